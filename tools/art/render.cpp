@@ -1,0 +1,124 @@
+#include "render.h"
+
+#include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <regex>
+
+#include "platform/bitmap.h"
+
+namespace art_tool {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Bitmap;
+
+/// How far colour is spread into transparent pixels: enough for a picture shown at an eighth of its size.
+constexpr int kBleedReach = 8;
+
+bool run(std::vector<std::string> command) {
+  std::vector<char*> arguments;
+  for (auto& word : command) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  pid_t child = 0;
+  int status = 0;
+  return posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) == 0 &&
+         waitpid(child, &status, 0) == child && status == 0;
+}
+
+void write(const fs::path& file, std::span<const std::byte> content) {
+  std::ofstream stream(file, std::ios::binary);
+  stream.write(reinterpret_cast<const char*>(content.data()), std::ssize(content));
+  if (!stream.flush()) throw BadSource(file, "cannot be written");
+}
+
+void write(const fs::path& file, const std::string& text) {
+  write(file, std::as_bytes(std::span(text)));
+}
+
+Bitmap readPng(const fs::path& file) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_file(&image, file.c_str())) throw BadSource(file, image.message);
+  image.format = PNG_FORMAT_BGRA;
+  Bitmap bitmap{.width = static_cast<int>(image.width), .height = static_cast<int>(image.height), .opaque = true};
+  bitmap.pixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) throw BadSource(file, image.message);
+  for (std::size_t i = Bitmap::kAlpha; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
+    bitmap.opaque &= bitmap.pixels[i] == 255;
+  }
+  return bitmap;
+}
+
+Bitmap rasterise(const Drawing& drawing, const std::string& svg, const fs::path& stamp) {
+  const std::string source = stamp.string() + ".svg";
+  const std::string png = stamp.string() + ".png";
+  const auto texels = [&](float px) { return std::to_string(static_cast<int>(std::ceil(px * drawing.density()))); };
+  write(source, svg);
+  if (!run({"rsvg-convert", "-w", texels(drawing.width()), "-h", texels(drawing.height()), "-o", png, source})) {
+    throw BadSource(drawing.file(), "rsvg-convert could not render it");
+  }
+  Bitmap bitmap = readPng(png);
+  fs::remove(source);
+  fs::remove(png);
+  return bitmap;
+}
+
+/// Gives faint and transparent pixels the colour of the nearest solid one. Smooth scaling mixes them into the edge,
+/// and their black would show as a dark fringe.
+void bleed(Bitmap& bitmap) {
+  // Below this alpha a pixel's own colour is mostly rounding noise.
+  constexpr std::uint8_t kFaint = 8;
+  const auto pixel = [&](int index) { return &bitmap.pixels[static_cast<std::size_t>(index) * Bitmap::kChannels]; };
+  const int count = bitmap.width * bitmap.height;
+  std::vector<bool> coloured(count);
+  std::vector<int> front;
+  for (int i = 0; i < count; ++i) {
+    coloured[i] = pixel(i)[Bitmap::kAlpha] >= kFaint;
+    if (coloured[i]) front.push_back(i);
+  }
+  for (int step = 0; step < kBleedReach; ++step) {
+    std::vector<int> next;
+    for (const auto& [dx, dy] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+      for (const int from : front) {
+        const int x = from % bitmap.width + dx;
+        const int y = from / bitmap.width + dy;
+        const int to = y * bitmap.width + x;
+        if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height || coloured[to]) continue;
+        std::copy_n(pixel(from), Bitmap::kAlpha, pixel(to));
+        coloured[to] = true;
+        next.push_back(to);
+      }
+    }
+    front = std::move(next);
+  }
+}
+
+std::string escaped(const fs::path& file) {
+  return std::regex_replace(file.string(), std::regex(" "), "\\ ");
+}
+
+}  // namespace
+
+void render(const Drawing& drawing, const fs::path& folder, const fs::path& stamp) {
+  fs::create_directories(folder);
+  fs::create_directories(stamp.parent_path());
+  std::set<fs::path> sources{drawing.file()};
+  const auto names = drawing.pictureNames();
+  for (std::size_t variant = 0; variant < names.size(); ++variant) {
+    Bitmap bitmap = rasterise(drawing, drawing.standalone(variant, sources), stamp);
+    if (!bitmap.opaque) bleed(bitmap);
+    write(folder / (names[variant] + std::string(platform::kBitmapExtension)), encodeBitmap(std::move(bitmap)));
+  }
+
+  std::string rule = escaped(stamp) + ":";
+  for (const auto& source : sources) rule += " " + escaped(source);
+  write(stamp.string() + ".d", rule + "\n");
+  write(stamp, "");
+}
+
+}  // namespace art_tool
