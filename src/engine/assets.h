@@ -1,0 +1,68 @@
+// Pictures and sounds, as the engine knows them: by name, size and length. The platform holds the pixels and samples.
+//
+// The build generates a Picture or Sound constant for every source in assets/. Turning one into a Sprite or an
+// AudioClip notes it in the running scene's manifest, which is how a scene gets everything it may show or play loaded
+// before its first frame. So keep static tables as Picture and Sound, and convert while the scene is being built.
+#pragma once
+
+#include <set>
+#include <string_view>
+
+#include "engine/math.h"
+
+namespace engine {
+
+inline constexpr float kPixelsPerUnit = 100;
+
+struct Picture {
+  std::string_view name;  // "kitchen/flour"
+  float width = 0;        // in px, as are the others
+  float height = 0;
+  float pivotX = 0;  // from the left edge
+  float pivotY = 0;  // from the top edge
+};
+
+struct Sound {
+  std::string_view name;  // "fx/pour"
+  float seconds = 0;
+};
+
+// A picture or sound in use, or none. Cheap to copy and to compare.
+template <class Source>
+class Asset {
+ public:
+  Asset() = default;
+  Asset(const Source& source);
+
+  explicit operator bool() const { return id_ >= 0; }
+  auto operator<=>(const Asset&) const = default;
+  // Small, dense and the same for the whole run, so it can index a table of textures or samples.
+  int id() const { return id_; }
+  const Source& operator*() const;
+  const Source* operator->() const { return &**this; }
+
+ private:
+  int id_ = -1;
+};
+
+using Sprite = Asset<Picture>;
+using AudioClip = Asset<Sound>;
+
+// A picture's size in world units.
+inline Vec2 sizeOf(const Picture& picture) {
+  return Vec2{picture.width, picture.height} / kPixelsPerUnit;
+}
+
+// What a picture covers around its pivot, in world units, y up.
+inline Rect boundsOf(const Picture& picture) {
+  const Vec2 corner = Vec2{-picture.pivotX, picture.pivotY - picture.height} / kPixelsPerUnit;
+  return {corner, corner + sizeOf(picture)};
+}
+
+// Everything that the running scene and the persistent objects may show or play.
+struct Manifest {
+  std::set<Sprite> pictures;
+  std::set<AudioClip> sounds;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+// The running game: the tree of objects, the clock, and the frame that drives every part of the engine. It needs no
+// window and no sound device; the platform feeds it input, steps it 60 times a second, and shows and plays what it says.
+//
+// There is one world at a time, and game code reaches it through the functions at the end of this file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/callback.h"
+#include "engine/camera.h"
+#include "engine/catalogue.h"
+#include "engine/device.h"
+#include "engine/draw_list.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/pointer.h"
+#include "engine/preferences.h"
+#include "engine/random.h"
+
+namespace engine {
+
+inline constexpr int kFramesPerSecond = 60;
+inline constexpr int kStepsPerSecond = 50;
+
+enum class AppState : std::uint8_t { foreground, background };
+
+struct Systems;
+
+class World {
+ public:
+  struct Setup {
+    const Catalogue* catalogue = nullptr;  // must outlive the world, as must the device
+    Device* device = nullptr;
+    Preferences preferences;
+    std::uint64_t seed = 1;
+  };
+
+  World() : World(Setup{}) {}
+  // Builds and starts the catalogue's persistent objects, but opens no scene.
+  explicit World(Setup setup);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world that exists, or null.
+  static World* current() { return current_; }
+
+  // For whoever runs the game.
+
+  // Replaces the scene now. Never from inside a frame.
+  void open(const SceneEntry& scene);
+  // Runs `builder`; the objects it makes wake when it returns, and then start.
+  void build(const std::function<void()>& builder);
+  // Queues an event for the next frame.
+  void send(InputEvent event) { input_.push_back(event); }
+  void step();
+  // Valid until the next call.
+  const DrawList& draw();
+  std::vector<Voice> voices() const;
+  const Manifest& manifest() const { return manifest_; }
+  // Grows with every scene that opens: the sign to load what the manifest lists.
+  int scenesOpened() const { return scenesOpened_; }
+  bool wantsToQuit() const { return quit_; }
+
+  Vec2 screenSize{1280, 720};  // of the window, in pixels
+  EventWith<AppState> appStateChanged;
+
+  // For the game.
+
+  // Changes the scene at the end of the frame. An unknown name is logged, and the game stays.
+  void loadScene(std::string_view name);
+  // Null before the first scene.
+  const SceneEntry* scene() const { return scene_; }
+  const Catalogue& catalogue() const { return *catalogue_; }
+  void quit() { quit_ = true; }
+
+  // Searches find only objects that are shown, in tree order.
+  List<Obj> findAll(const std::function<bool(Object&)>& matches) const;
+  Obj find(std::string_view name) const;
+  List<Obj> findTagged(std::string_view tag) const;
+  // The objects at the top of the tree, hidden ones included.
+  List<Obj> roots() const { return root_->children(); }
+
+  float timeScale = 1;
+  std::int64_t frame() const { return frame_; }
+  // Seconds since the app started.
+  double time() const { return time_; }
+  double realTime() const { return static_cast<double>(frame_) / kFramesPerSecond; }
+  // Of this frame, in game time.
+  float frameTime() const { return timeScale / kFramesPerSecond; }
+
+  Preferences preferences;
+  Random random;
+  Pointer pointer;
+  Camera& camera() const { return *camera_; }
+  Device& device() const { return *device_; }
+
+  // For the engine's own parts.
+  Systems& systems() const { return *systems_; }
+
+ private:
+  friend class Component;
+  friend class Object;
+  friend struct Placement;
+  template <class Source>
+  friend class Asset;
+
+  void addCamera();
+  void runStarts();
+  void runSteps();
+  void callAll(const std::vector<Ref<Component>>& components, void (Component::*hook)());
+  void sweep();
+
+  inline static World* current_ = nullptr;
+
+  const Catalogue* catalogue_;
+  Device* device_;
+  std::unique_ptr<Systems> systems_;
+  std::unique_ptr<Object> root_;
+  Ref<Camera> camera_;
+  const SceneEntry* scene_ = nullptr;
+  const SceneEntry* nextScene_ = nullptr;
+  Manifest manifest_;
+  Manifest persistentManifest_;
+  std::vector<InputEvent> input_;
+  std::vector<Ref<Component>> unsettled_;
+  std::vector<Ref<Component>> unstarted_;
+  std::vector<Ref<Component>> stepping_;
+  std::vector<Ref<Component>> everyFrame_;
+  std::vector<Ref<Component>> everyLateFrame_;
+  std::vector<Obj> toSweep_;
+  std::int64_t frame_ = 0;
+  std::int64_t steps_ = 0;
+  double time_ = 0;
+  int scenesOpened_ = 0;
+  bool building_ = false;
+  bool quit_ = false;
+};
+
+inline World& world() {
+  return *World::current();
+}
+inline Preferences& prefs() {
+  return world().preferences;
+}
+inline Random& rng() {
+  return world().random;
+}
+inline Pointer& pointer() {
+  return world().pointer;
+}
+inline void loadScene(std::string_view name) {
+  world().loadScene(name);
+}
+// The active scene's name, which loadScene takes to mean "again".
+std::string sceneName();
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+// Every scene of the game.
+#pragma once
+
+#include "engine/catalogue.h"
+
+namespace scenes {
+
+const engine::Catalogue& catalogue();
+
+}  // namespace scenes
