@@ -23,7 +23,7 @@ struct Bitmap {
   int height = 0;
   /// No pixel lets anything through, so drawing needs no blending.
   bool opaque = false;
-  /// Blue, green, red and straight alpha, top row first.
+  /// Blue, green, red and alpha, top row first. The colours are multiplied by alpha, so scaling leaves no dark fringe.
   std::vector<std::uint8_t> pixels;
 
   int pitch() const { return width * kChannels; }

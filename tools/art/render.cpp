@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <regex>
@@ -17,9 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::Bitmap;
-
-/// How far colour is spread into transparent pixels: enough for a picture shown at an eighth of its size.
-constexpr int kBleedReach = 8;
 
 bool run(std::vector<std::string> command) {
   std::vector<char*> arguments;
@@ -68,33 +64,12 @@ Bitmap rasterise(const Drawing& drawing, const std::string& svg, const fs::path&
   return bitmap;
 }
 
-/// Gives faint and transparent pixels the colour of the nearest solid one. Smooth scaling mixes them into the edge,
-/// and their black would show as a dark fringe.
-void bleed(Bitmap& bitmap) {
-  // Below this alpha a pixel's own colour is mostly rounding noise.
-  constexpr std::uint8_t kFaint = 8;
-  const auto pixel = [&](int index) { return &bitmap.pixels[static_cast<std::size_t>(index) * Bitmap::kChannels]; };
-  const int count = bitmap.width * bitmap.height;
-  std::vector<bool> coloured(count);
-  std::vector<int> front;
-  for (int i = 0; i < count; ++i) {
-    coloured[i] = pixel(i)[Bitmap::kAlpha] >= kFaint;
-    if (coloured[i]) front.push_back(i);
-  }
-  for (int step = 0; step < kBleedReach; ++step) {
-    std::vector<int> next;
-    for (const auto& [dx, dy] : {std::pair{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
-      for (const int from : front) {
-        const int x = from % bitmap.width + dx;
-        const int y = from / bitmap.width + dy;
-        const int to = y * bitmap.width + x;
-        if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height || coloured[to]) continue;
-        std::copy_n(pixel(from), Bitmap::kAlpha, pixel(to));
-        coloured[to] = true;
-        next.push_back(to);
-      }
+void premultiply(Bitmap& bitmap) {
+  for (std::size_t i = 0; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
+    std::uint8_t* pixel = &bitmap.pixels[i];
+    for (int channel = 0; channel < Bitmap::kAlpha; ++channel) {
+      pixel[channel] = (pixel[channel] * pixel[Bitmap::kAlpha] + 127) / 255;
     }
-    front = std::move(next);
   }
 }
 
@@ -111,7 +86,7 @@ void render(const Drawing& drawing, const fs::path& folder, const fs::path& stam
   const auto names = drawing.pictureNames();
   for (std::size_t variant = 0; variant < names.size(); ++variant) {
     Bitmap bitmap = rasterise(drawing, drawing.standalone(variant, sources), stamp);
-    if (!bitmap.opaque) bleed(bitmap);
+    premultiply(bitmap);
     write(folder / (names[variant] + std::string(platform::kBitmapExtension)), encodeBitmap(std::move(bitmap)));
   }
 
