@@ -1,0 +1,48 @@
+#include "scenes/props/hand.h"
+
+#include "art/ui.h"
+
+namespace scenes::props {
+namespace {
+
+constexpr float kLean = -16;
+constexpr Vec2 kPicture{0.3F, 0.05F};
+constexpr Vec2 kAboveFingertip{0.1F, 0.9F};  // of a hand that leans
+constexpr float kTapTime = 0.9F;
+constexpr float kTravelTime = 0.35F;
+
+}  // namespace
+
+Obj pointingHand(Obj parent, std::string name) {
+  const Obj hand = group(parent, {.name = std::move(name), .layer = Layer::particle, .order = 10, .hidden = true});
+  hand->add<Animation>();
+  const Obj picture = sprite(hand, art::ui::hand, {.at = kPicture});
+  const Vec2 raised = kPicture + Vec2{0, 0.32F};
+  animateOnShow(picture, Clip("tap")
+                             .position(picture, {{0, raised}, {kTapTime / 2, kPicture}, {kTapTime, raised}})
+                             .uniformScale(picture, {{0, 1.04F}, {kTapTime / 2, 0.97F}, {kTapTime, 1.04F}})
+                             .looping());
+  return hand;
+}
+
+void handClip(Obj hand, std::string clip, const std::vector<Vec2>& places) {
+  Keys<Vec3> tour;
+  float time = 0;
+  for (const Vec2 place : places) {
+    tour.push_back({time, place + kAboveFingertip});
+    tour.push_back({time + kTapTime - kTravelTime, place + kAboveFingertip});
+    time += kTapTime;
+  }
+  tour.push_back({time, places.front() + kAboveFingertip});
+  animate(hand, Clip(std::move(clip)).position(hand, tour).angle(hand, {{0, kLean}}).looping());
+}
+
+Obj handAt(Obj parent, Vec2 place) {
+  const Obj hand = pointingHand(parent);
+  hand->setLocalPosition(place + kAboveFingertip);
+  hand->setAngle(kLean);
+  hand->show();
+  return hand;
+}
+
+}  // namespace scenes::props

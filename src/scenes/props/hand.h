@@ -1,0 +1,21 @@
+// The hand that shows a child what to touch next. It taps gently wherever it is put, and its clips tour several places.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scenes/stage.h"
+
+namespace scenes::props {
+
+// Hidden, and in front of everything on the counter. Its fingertip is 0.9 below the object, so a hand put one unit over
+// a thing points at that thing's middle.
+Obj pointingHand(Obj parent = kStage, std::string name = "hand");
+
+// Gives the hand a looping clip in which its fingertip visits these places of its parent in turn, or stays on the one.
+void handClip(Obj hand, std::string clip, const std::vector<Vec2>& places);
+
+// A hand that stands by itself with its fingertip on a place: shown, unless its parent is hidden.
+Obj handAt(Obj parent, Vec2 place);
+
+}  // namespace scenes::props

@@ -1,0 +1,165 @@
+#include "scenes/props/streams.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/effects.h"
+
+namespace scenes::props {
+namespace {
+
+constexpr float kGravity = 14;
+constexpr float kShortestFlight = 0.2F;
+constexpr float kThrow = 0.45F;        // how far ahead of a tilted spout the stream likes to land
+constexpr float kHoverEasing = 0.22F;  // the share of the way that the vessel's picture goes in a frame
+
+// Keeps a stream's particles on the parabola from the spout to the landing, and the spout above the landing.
+class Aim final : public Component {
+ public:
+  Landing landing;
+  List<Ref<ParticleSystem>> strands;
+  Obj splash;
+  Vec2 spout;
+
+  void onLateFrame() override {
+    const Obj vessel = object()->parent();
+    const Vec2 from = vessel->toWorld()(spout);
+    const bool pouring = strands[0]->isEmitting();
+    chooseTarget(from);
+    if (!target_) return;
+
+    const Vec2 middle = target_->toWorld()(landing.at);
+    const float ahead = std::clamp(from.x - vessel->position().x, -kThrow, kThrow);
+    const Vec2 to{std::clamp(from.x + ahead, middle.x - landing.width / 2, middle.x + landing.width / 2), middle.y};
+    const bool hovers = pouring && landing.clearance > 0;
+    hover(vessel, hovers ? Vec2{to.x - ahead - from.x, std::max(0.0F, to.y + landing.clearance - from.y)} : Vec2{});
+
+    object()->setPosition(from + offset_);
+    splash->setPosition(to);
+    throwBetween(from + offset_, to);
+  }
+
+  void onDisable() override {
+    offset_ = {};
+    object()->parent()->flourish.position = {};
+  }
+
+ private:
+  void chooseTarget(Vec2 from) {
+    const auto remoteness = [from](Obj target) {
+      const Ref<Shape> shape = target->get<Shape>();
+      return std::pair{shape && !shape->enabled(), std::abs(target->position().x - from.x)};
+    };
+    if (!landing.targets.empty()) target_ = std::ranges::min(landing.targets, {}, remoteness);
+  }
+
+  void hover(Obj vessel, Vec2 wanted) {
+    if (offset_ == wanted) return;
+    offset_ = (wanted - offset_).length() < 0.01F ? wanted : mix(offset_, wanted, kHoverEasing);
+    vessel->flourish.position = offset_;
+  }
+
+  void throwBetween(Vec2 from, Vec2 to) {
+    const float flight = std::max(kShortestFlight, std::sqrt(2 * std::abs(from.y - to.y) / kGravity) * 0.9F);
+    const Vec2 velocity = (to - from) / flight + Vec2{0, kGravity * flight / 2};
+    for (const Ref<ParticleSystem>& strand : strands) {
+      strand->emitter.direction = std::atan2(velocity.y, velocity.x) * 180 / kPi;
+      strand->emitter.speed = {velocity.length(), velocity.length()};
+      strand->emitter.life = {flight, flight};
+    }
+  }
+
+  Obj target_;
+  Vec2 offset_;
+};
+
+Emitter falling(Sprite picture, Color color, float rate, Range size) {
+  return {.sprites = {picture},
+          .colors = {color},
+          .rate = rate,
+          .loop = true,
+          .direction = -90,
+          .spread = 0,
+          .life = {0.4F, 0.4F},
+          .gravity = kGravity,
+          .size = size,
+          .fade = 0.02F};
+}
+
+Emitter loose(Sprite picture, const Flow& flow, float rate, Range size) {
+  Emitter emitter = falling(picture, flow.color, rate, size);
+  emitter.area = Vec2{0.3F, 0.14F} * flow.thickness;
+  emitter.spread = 24;
+  emitter.spin = {-200, 200};
+  emitter.fade = 0.12F;
+  return emitter;
+}
+
+// A rope of overlapping dots, over a wider and darker one that outlines it.
+std::vector<Emitter> rope(const Flow& flow, float size, float endSize) {
+  const Color c = flow.color;
+  const float core = size * flow.thickness;
+  std::vector strands{
+      falling(art::effects::dot, {c.r * 0.74F, c.g * 0.74F, c.b * 0.84F}, 200, {core + 0.2F, core + 0.2F}),
+      falling(art::effects::dot, c, 200, {core, core})};
+  for (Emitter& strand : strands) strand.endSize = endSize;
+  return strands;
+}
+
+std::vector<Emitter> strandsOf(const Flow& flow) {
+  switch (flow.kind) {
+    case Flow::powder:
+      return {loose(art::effects::grain, flow, 170, {0.35F, 0.85F})};
+    case Flow::grains:
+      return {loose(art::effects::crystal, flow, 130, {0.3F, 0.55F})};
+    case Flow::chunks:
+      return {loose(art::effects::crystal, flow, 36, {0.7F, 1.2F})};
+    case Flow::liquid:
+      return rope(flow, 0.62F, 0.72F);
+    case Flow::cream:
+      return rope(flow, 0.6F, 1.25F);
+  }
+  return {};
+}
+
+// Dust where something dry lands, droplets where something wet does.
+Emitter splashOf(const Flow& flow) {
+  const bool dusty = flow.kind == Flow::powder;
+  return {.sprites = {dusty ? art::effects::puff : art::effects::dot},
+          .colors = {flow.color.withAlpha(dusty ? 0.7F : 1)},
+          .rate = flow.kind == Flow::liquid ? 26.0F : 10.0F,
+          .loop = true,
+          .area = {0.3F, 0.05F},
+          .spread = 120,
+          .life = {0.25F, 0.4F},
+          .speed = dusty ? Range{0.5F, 1.1F} : Range{1.4F, 2.4F},
+          .gravity = dusty ? 0.0F : 10.0F,
+          .size = {0.2F, 0.36F},
+          .endSize = dusty ? 2.0F : 0.7F,
+          .fade = 0.5F};
+}
+
+}  // namespace
+
+// Playing a system plays those below it, so the further strands and the splash are children of the first strand.
+Ref<ParticleSystem> stream(Obj vessel, Vec2 spout, const Flow& flow) {
+  List<Ref<ParticleSystem>> strands;
+  for (const Emitter& strand : strandsOf(flow)) {
+    strands.push_back(strands.empty() ? particles(vessel, strand, {.name = "stream", .at = spout, .lift = -1})
+                                      : particles(strands[0]->object(), strand, {.name = "strand"}));
+  }
+  const Obj root = strands[0]->object();
+  const Ref<Aim> aiming = root->add<Aim>();
+  aiming->strands = strands;
+  aiming->spout = spout;
+  aiming->splash = particles(root, splashOf(flow), {.name = "splash", .hidden = true})->object();
+  return strands[0];
+}
+
+void aim(Ref<ParticleSystem> stream, Landing landing) {
+  const Ref<Aim> aiming = stream->object()->get<Aim>();
+  aiming->landing = std::move(landing);
+  aiming->splash->show();
+}
+
+}  // namespace scenes::props

@@ -1,0 +1,36 @@
+// What is poured: powder, grains, liquid and cream. A step only plays and stops a stream; wherever a small hand holds
+// the vessel, the stream arcs from its spout into the target.
+//
+//   const auto milk = props::stream(bottle, {0, 1.5F}, {Flow::liquid, rgb(0xffffff)});
+//   props::aim(milk, {.targets = {bowl}, .at = {0, 0.7F}, .width = 2});
+#pragma once
+
+#include <cstdint>
+
+#include "scenes/stage.h"
+
+namespace scenes::props {
+
+struct Flow {
+  enum Kind : std::uint8_t { powder, grains, chunks, liquid, cream };
+
+  Kind kind = liquid;
+  Color color;
+  float thickness = 1;
+};
+
+// Where a stream ends.
+struct Landing {
+  List<Obj> targets;  // of several, the nearest one whose shape is on
+  Vec2 at;            // in the target's own space
+  float width = 0;    // of the stretch around `at` on which it may land
+  // While it pours, the vessel is drawn with its spout at least this far above the landing, and over it. Its pose and
+  // its shape stay under the finger. With 0 it is drawn where it is, as a tap should be.
+  float clearance = 1.3F;
+};
+
+// A stream, as the vessel's next child, drawn just behind it. Until it is aimed it falls straight down.
+Ref<ParticleSystem> stream(Obj vessel, Vec2 spout, const Flow& flow);
+void aim(Ref<ParticleSystem> stream, Landing landing);
+
+}  // namespace scenes::props
