@@ -1,0 +1,96 @@
+#include "platform/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+
+#include "engine/log.h"
+
+namespace platform {
+namespace {
+
+namespace log = engine::log;
+
+constexpr int kBufferSamples = 1024;
+
+std::shared_ptr<const Samples> decode(const std::filesystem::path& file) {
+  const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+  if (!chunk) return nullptr;
+  const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+  return std::make_shared<const Samples>(first, first + chunk->alen / sizeof(std::int16_t));
+}
+
+}  // namespace
+
+Mixer::Mixer(std::filesystem::path folder) : folder_(std::move(folder)) {
+  // No change of format is allowed, so SDL converts for the device and the sounds stay as they were rendered.
+  open_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+  if (!open_) {
+    log::info("There is no sound device, so the game plays silently: ", SDL_GetError());
+    return;
+  }
+  // The library's own channels change volume in steps, which clicks, and cannot start in the middle of a sound.
+  Mix_HookMusic(fill, this);
+}
+
+Mixer::~Mixer() {
+  if (!open_) return;
+  if (loading_.valid()) loading_.wait();
+  Mix_HookMusic(nullptr, nullptr);
+  Mix_CloseAudio();
+  Mix_Quit();
+}
+
+void Mixer::preload(const std::set<engine::AudioClip>& wanted) {
+  if (!open_) return;
+  finishLoading();
+  std::erase_if(library_, [&](const auto& entry) { return !wanted.contains(entry.first); });
+  startLoading(wanted);
+}
+
+void Mixer::startLoading(const std::set<engine::AudioClip>& clips) {
+  std::map<engine::AudioClip, std::filesystem::path> files;
+  for (const engine::AudioClip clip : clips) {
+    if (!library_.contains(clip)) files[clip] = folder_ / (std::string(clip->name) + ".ogg");
+  }
+  if (files.empty()) return;
+  loading_ = std::async(std::launch::async, [files = std::move(files)] {
+    Library loaded;
+    for (const auto& [clip, file] : files) loaded[clip] = decode(file);
+    return loaded;
+  });
+}
+
+void Mixer::finishLoading() {
+  if (!loading_.valid()) return;
+  for (auto& [clip, samples] : loading_.get()) {
+    if (!samples) log::error("The sound ", clip->name, " cannot be read from ", folder_.string());
+    library_[clip] = std::move(samples);
+  }
+}
+
+void Mixer::follow(const std::vector<engine::Voice>& voices) {
+  if (!open_) return;
+  if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) finishLoading();
+
+  const std::lock_guard lock(blending_);
+  blender_.follow(voices, [this](engine::AudioClip clip) -> std::shared_ptr<const Samples> {
+    if (const auto found = library_.find(clip); found != library_.end()) return found->second;
+    if (!loading_.valid()) {
+      log::warn("The sound ", clip->name, " was not loaded with its scene");
+      startLoading({clip});
+    }
+    return nullptr;
+  });
+}
+
+void Mixer::fill(void* mixer, std::uint8_t* stream, int bytes) {
+  auto& self = *static_cast<Mixer*>(mixer);
+  const std::lock_guard lock(self.blending_);
+  self.blender_.fill({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
+}
+
+}  // namespace platform
