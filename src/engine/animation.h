@@ -42,7 +42,6 @@ class ClipPlayer : public Component {
 
   std::vector<ClipPtr> clips_;
   float time_ = 0;
-  int plays_ = 0;
   bool fresh_ = false;
   bool playing_ = false;
 };

@@ -48,7 +48,6 @@ class Slider : public Touchable {
   void setValue(float value);
 
   bool listens() const override { return !displayOnly; }
-  bool usesDrags() const override { return true; }
   void onEnable() override { showValue(); }
   void onPress() override;
   void onDrag() override;
@@ -97,7 +96,6 @@ class DragEvents final : public Touchable {
   Event ended;
   Event released;
 
-  bool usesDrags() const override { return true; }
   void onPress() override;
   void onDrag() override;
   void onRelease() override;

@@ -20,8 +20,6 @@ class Touchable : public Component {
 
   // False for one that is only for show, which lets presses through.
   virtual bool listens() const { return true; }
-  // Whether it does something with a drag, so that a scrolling list takes over only drags along its own axis.
-  virtual bool usesDrags() const { return false; }
 
   virtual void onPress() {}
   // On every frame of the hold, moved or not.
@@ -57,6 +55,7 @@ class Pointer {
   Obj selection;
 
  private:
+  friend class Object;
   friend class World;
 
   void deliver(const std::vector<InputEvent>& events);
@@ -65,7 +64,7 @@ class Pointer {
   void drag();
   void release(bool mayTap);
   void offerToScrollList();
-  bool isHolding();
+  void forgetHeld() { held_ = {}; }
   void tell(void (Touchable::*hook)()) const;
 
   std::optional<std::int64_t> finger_;

@@ -114,6 +114,7 @@ class World {
   friend class Asset;
 
   void addCamera();
+  void clearScene();
   void runStarts();
   void runSteps();
   void callAll(const std::vector<Ref<Component>>& components, void (Component::*hook)());
@@ -131,7 +132,6 @@ class World {
   Manifest manifest_;
   Manifest persistentManifest_;
   std::vector<InputEvent> input_;
-  std::vector<Ref<Component>> unsettled_;
   std::vector<Ref<Component>> unstarted_;
   std::vector<Ref<Component>> stepping_;
   std::vector<Ref<Component>> everyFrame_;

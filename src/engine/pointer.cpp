@@ -1,0 +1,143 @@
+#include "engine/pointer.h"
+
+#include <algorithm>
+
+#include "engine/controls.h"
+#include "engine/placement.h"
+#include "engine/shapes.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+// Small fingers wobble. Both are shares of the stage's height.
+constexpr float kStillWithin = 0.025F;
+constexpr float kTapWithin = 0.1F;
+
+float stageShare(Vec2 pixels) {
+  return pixels.length() / world().camera().viewport().size().y;
+}
+
+bool covers(const Object& object, Vec2 point, bool hasHandler) {
+  const auto widgetCovers = [&](Ref<Widget> widget) {
+    return widget->isLive() && (hasHandler || widget->blocks) && widget->contains(point);
+  };
+  const auto shapeCovers = [&](Ref<Shape> shape) { return shape->isLive() && shape->outline().contains(point); };
+  return std::ranges::any_of(object.getAll<Widget>(), widgetCovers) ||
+         (hasHandler && std::ranges::any_of(object.getAll<Shape>(), shapeCovers));
+}
+
+bool reacts(Ref<Touchable> handler) {
+  return handler->isLive() && handler->interactable && handler->listens();
+}
+
+// Whether neither the object nor a canvas group above it has been switched off.
+bool stillReacts(Obj object) {
+  for (Obj above = object; above; above = above->parent()) {
+    const auto group = above->get<CanvasGroup>();
+    if (!group || !group->isLive()) continue;
+    if (!group->interactable) return false;
+    if (group->ignoreParentGroups) break;
+  }
+  return std::ranges::any_of(object->getAll<Touchable>(), reacts);
+}
+
+}  // namespace
+
+Pointer::Hit Pointer::hitAt(Vec2 worldPoint) {
+  Hit hit;
+  SortKey front;
+  Placement::walk([&](const Placement& placed) {
+    if (!placed.takesPointer || (placed.clip && !placed.clip->contains(worldPoint))) return;
+    if (hit.object && placed.key < front) return;
+    const auto handlers = placed.object->getAll<Touchable>();
+    if (!covers(*placed.object, worldPoint, std::ranges::any_of(handlers, &Touchable::listens))) return;
+    hit = {placed.object, placed.interactable && std::ranges::any_of(handlers, reacts)};
+    front = placed.key;
+  });
+  return hit;
+}
+
+Vec2 Pointer::position() const {
+  const Rect stage = world().camera().viewport();
+  const Vec2 within{std::clamp(pixel_.x, stage.min.x, stage.max.x), std::clamp(pixel_.y, stage.min.y, stage.max.y)};
+  return world().camera().toPixels().undo(within);
+}
+
+Vec2 Pointer::screenPosition() const {
+  return {pixel_.x, world().screenSize.y - pixel_.y};
+}
+
+void Pointer::deliver(const std::vector<InputEvent>& events) {
+  using Kind = InputEvent::Kind;
+  wentDown_ = wentUp_ = backPressed_ = false;
+  for (const InputEvent& event : events) {
+    const bool isOurs = finger_ == event.finger;
+    if (event.kind == Kind::back) backPressed_ = true;
+    if (event.kind == Kind::down && (isOurs || !held_)) press(event);
+    if (isOurs && (event.kind == Kind::move || event.kind == Kind::up)) move(event.at);
+    if (isOurs && event.kind == Kind::up) release(true);
+    if ((isOurs && event.kind == Kind::cancel) || (finger_ && event.kind == Kind::focusLost)) release(false);
+  }
+  drag();
+}
+
+void Pointer::press(const InputEvent& event) {
+  if (held_) release(false);  // the same finger again: its release was lost
+  finger_ = event.finger;
+  pixel_ = pressedAt_ = event.at;
+  moved_ = dragDue_ = false;
+  wentDown_ = true;
+  if (!world().camera().viewport().contains(event.at)) return;
+  const Hit hit = hitAt(position());
+  if (!hit.reacts) return;
+  held_ = hit.object;
+  tell(&Touchable::onPress);
+}
+
+void Pointer::move(Vec2 to) {
+  dragDue_ |= to != pixel_;
+  pixel_ = to;
+  if (moved_ || stageShare(pixel_ - pressedAt_) < kStillWithin) return;
+  moved_ = true;
+  offerToScrollList();
+}
+
+// A drag that starts on something inside a scrolling list scrolls the list, if it sets off along it.
+void Pointer::offerToScrollList() {
+  if (!held_ || !held_->parent()) return;
+  const auto list = held_->parent()->getAbove<ScrollList>();
+  if (!list || !reacts(list) || list->range <= 0) return;
+  const Vec2 way = pixel_ - pressedAt_;
+  if ((std::abs(way.y) > std::abs(way.x)) != list->vertical) return;
+  tell(&Touchable::onRelease);
+  held_ = list->object();
+  tell(&Touchable::onPress);
+}
+
+void Pointer::drag() {
+  dragDue_ = false;
+  tell(&Touchable::onDrag);
+}
+
+void Pointer::release(bool mayTap) {
+  if (dragDue_) drag();
+  const Obj pressed = held_;
+  const bool isTap = mayTap && pressed && stillReacts(pressed) &&
+                     (stageShare(pixel_ - pressedAt_) < kTapWithin || covers(*pressed, position(), true));
+  tell(&Touchable::onRelease);
+  if (isTap) tell(&Touchable::onTap);
+  held_ = {};
+  finger_.reset();
+  wentUp_ = true;
+}
+
+void Pointer::tell(void (Touchable::*hook)()) const {
+  const Obj target = held_;
+  if (!target) return;
+  for (const Ref<Touchable> handler : target->getAll<Touchable>()) {
+    if (handler->isLive() && handler->listens()) guarded(target.get(), [&] { (*handler.*hook)(); });
+  }
+}
+
+}  // namespace engine
