@@ -1,0 +1,41 @@
+#include "scenes/props/bowls.h"
+
+#include "art/kitchen.h"
+#include "scenes/props/counter.h"
+
+namespace scenes::props {
+
+Obj mixingBowl(Obj parent, const std::vector<Filling>& fillings, const Flow& flow, const Pose& pose) {
+  const Obj bowl = sprite(parent, art::kitchen::bowlBack, ordered(pose, kVesselOrder));
+  for (const Filling& filling : fillings) {
+    sprite(bowl, filling.picture, {.color = filling.color, .alpha = filling.alpha, .lift = 1});
+  }
+  sprite(bowl, art::kitchen::bowlFront, {.lift = kVesselDepth});
+  stream(bowl, {1.95F, 0.8F}, flow)->object()->setLift(kVesselDepth + 1);
+  shadow(bowl, -1.46F, 3.5F);
+  box(bowl, {4.2F, 3.7F}, {0, 0.4F}, Starts::off);
+  return bowl;
+}
+
+Ref<ParticleSystem> streamOf(Obj mixingBowl) {
+  return mixingBowl->find("stream")->get<ParticleSystem>();
+}
+
+Landing intoBowl(Obj mixingBowl) {
+  return {.targets = {mixingBowl}, .at = {0, 0.72F}, .width = 1.8F, .clearance = 1.6F};
+}
+
+Obj glassBowl(Obj parent, Sprite contents, const Pose& pose) {
+  const Obj bowl = sprite(parent, art::kitchen::glassBowlBack, ordered(pose, kApplianceOrder));
+  sprite(bowl, contents, {.alpha = 0});
+  sprite(bowl, art::kitchen::glassBowlFront);
+  shadow(bowl, -1.14F, 2.6F);
+  box(bowl, {3.3F, 3.2F}, {0, 0.45F}, Starts::off);
+  return bowl;
+}
+
+Landing intoGlassBowl(Obj glassBowl) {
+  return {.targets = {glassBowl}, .at = {0, 0.42F}, .width = 1.2F, .clearance = 1.9F};
+}
+
+}  // namespace scenes::props

@@ -1,0 +1,15 @@
+// The end of a recipe: the children who have come to watch, and the prompt to take a bite.
+#pragma once
+
+#include "scenes/stage.h"
+
+namespace scenes::props {
+
+// Four children, two on each side of a dish that keeps within x = +-3. Each is hidden; when it is shown it pops up from
+// the bottom edge and bounces for joy.
+List<Obj> audience(Obj parent = kStage);
+
+// A hand that taps the treat at this place, and a hungry face in a speech bubble beside it. Hidden.
+Obj eatPrompt(Obj parent, Vec2 treat);
+
+}  // namespace scenes::props

@@ -1,0 +1,48 @@
+// Fruit, and the board and plates that it is cut and carried on.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "art/fruit.h"
+#include "scenes/stage.h"
+
+namespace scenes::props {
+
+struct Fruit {
+  Picture whole;
+  std::array<Picture, 3> pieces;  // from right to left, which together look like the whole
+  Picture slice;
+};
+
+inline constexpr Fruit kStrawberry{art::fruit::strawberry, art::fruit::strawberryPiece, art::fruit::strawberrySlice};
+inline constexpr Fruit kOrange{art::fruit::orange, art::fruit::orangePiece, art::fruit::orangeSlice};
+inline constexpr Fruit kKiwi{art::fruit::kiwi, art::fruit::kiwiPiece, art::fruit::kiwiSlice};
+inline constexpr Fruit kPlum{art::fruit::plum, art::fruit::plumPiece, art::fruit::plumSlice};
+inline constexpr Fruit kWatermelon{art::fruit::watermelon, art::fruit::watermelonPiece, art::fruit::watermelonSlice};
+inline constexpr std::array kFruits{kStrawberry, kOrange, kKiwi, kPlum, kWatermelon};
+
+// Where a fruit lies on the board.
+inline constexpr Vec2 kCuttingPlace{-0.3F, -0.1F};
+
+// Its box shape is off.
+Obj cuttingBoard(Obj parent, const Pose& pose);
+// Child 0 is a group in its middle, for what it carries.
+Obj plate(Obj parent, const Pose& pose);
+
+// How a step sets a cut fruit aside: it moves the fruit's object from `start` to `place`, and shrinks it.
+struct SetAside {
+  Vec2 start;
+  Vec2 place;
+  Vec2 scale;
+};
+
+// A fruit that rides on the board: on the cutting place at first, and at `destination` once it is set aside.
+// Child 0 is its body, which is tagged "Finish", has a box shape that is on, and has the three pieces as children.
+// Child 1 holds three arrows on the first cut; they are on the second once they have the local position of piece 1.
+Obj fruitToCut(Obj board, const Fruit& fruit, SetAside aside, Vec2 destination);
+
+// A slice, with further slices as its children at these places, taken from the fruits in turn.
+Obj slices(Obj parent, const std::vector<Fruit>& fruits, const std::vector<Vec2>& places, const Pose& pose);
+
+}  // namespace scenes::props

@@ -1,0 +1,29 @@
+// Hand tools, and the egg. Their box shapes are off. A tool's picture is its child 0, so that a clip can wiggle the
+// picture without taking the tool from under the finger.
+#pragma once
+
+#include <string>
+
+#include "scenes/stage.h"
+
+namespace scenes::props {
+
+// These two are held by their working end, and lean at -51 degrees when they rest.
+Obj whisk(Obj parent, const Pose& pose);
+Obj handBlender(Obj parent, const Pose& pose);
+// A looping clip in which either of them stirs.
+Clip stirring(std::string name, Obj tool);
+// Two arrows that chase each other, to say "stir here". Hidden.
+Obj stirArrow(Obj parent, Vec2 at);
+
+Obj knife(Obj parent, const Pose& pose);
+Obj hammer(Obj parent, const Pose& pose);
+// Only for show. The pose places the middle of its rim.
+Obj sieve(Obj parent, const Pose& pose);
+
+Obj egg(Obj parent, const Pose& pose);
+// The egg floats over the mixing bowl, is knocked after one second and opens; its yolk falls and becomes `yolkInBowl`,
+// which fades in, and the shell vanishes.
+Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl);
+
+}  // namespace scenes::props
