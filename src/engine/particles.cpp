@@ -51,9 +51,10 @@ void ParticleSystem::advance(float seconds) {
   if ((!emitting_ && particles_.empty()) || seconds <= 0) return;
   for (Particle& particle : particles_) fly(particle, seconds);
   if (emitting_) {
-    // Births are spread over the frame, or a stream would come in clumps.
-    Random& random = world().systems().effectsRandom;
-    for (owed_ += emitter.rate * seconds; owed_ >= 1; --owed_) fly(emit(), random.between(0, seconds));
+    // Births are spread evenly over the frame, or a stream would come in clumps.
+    for (owed_ += emitter.rate * seconds; owed_ >= 1; --owed_) {
+      fly(emit(), emitter.rate > 0 ? std::min(seconds, (owed_ - 1) / emitter.rate) : 0);
+    }
     time_ += seconds;
     emitting_ = emitter.loop || time_ < emitter.duration;
   }

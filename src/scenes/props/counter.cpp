@@ -24,8 +24,8 @@ Pose ordered(Pose pose, int order) {
 
 Obj shadow(Obj item, float y, float width) {
   const float stretch = width / sizeOf(art::kitchen::shadow).x;
-  const Obj patch =
-      sprite(item, art::kitchen::shadow, {.name = "shadow", .at = {0, y}, .scale = {stretch, std::min(stretch, 1.3F)}, .lift = -2});
+  const Obj patch = sprite(item, art::kitchen::shadow,
+                           {.name = "shadow", .at = {0, y}, .scale = {stretch, std::min(stretch, 1.3F)}, .lift = -2});
   patch->add<Shadow>();
   return patch;
 }

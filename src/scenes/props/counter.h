@@ -8,7 +8,8 @@ namespace scenes::props {
 // Where things wait, under the stage, until a step slides them up.
 inline constexpr float kParked = -11;
 
-// A vessel's back is at kVesselOrder and its front kVesselDepth higher, so that a tool which a step sinks to 47 is inside.
+// A vessel's back is at kVesselOrder and its front kVesselDepth higher, so that a tool which a step sinks to 47 is
+// inside.
 inline constexpr int kApplianceOrder = 30;
 inline constexpr int kVesselOrder = 45;
 inline constexpr int kVesselDepth = 4;

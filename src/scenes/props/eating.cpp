@@ -16,11 +16,14 @@ List<Obj> audience(Obj parent) {
     const Obj child = group(parent, {.name = "child", .at = kSeats[i], .order = 90, .hidden = true});
     const Obj rising = group(child, {.at = {0, -5}});
     const Obj picture = sprite(rising, art::kitchen::child[i]);
-    animateOnShow(child, Clip("appear").position(rising, {{beat - 0.4F, {0, -5}}, {beat + 0.2F, {}, Ease::easeOutCubic}}));
-    animateOnShow(picture, Clip("bounce")
-                               .position(picture, {{0, {}}, {beat, {0, 0.16F}}, {2 * beat, {}}, {3 * beat, {0, 0.16F}}, {4 * beat, {}}})
-                               .angle(picture, {{0, -lean}, {2 * beat, lean}, {4 * beat, -lean}})
-                               .looping());
+    animateOnShow(child,
+                  Clip("appear").position(rising, {{beat - 0.4F, {0, -5}}, {beat + 0.2F, {}, Ease::easeOutCubic}}));
+    animateOnShow(
+        picture,
+        Clip("bounce")
+            .position(picture, {{0, {}}, {beat, {0, 0.16F}}, {2 * beat, {}}, {3 * beat, {0, 0.16F}}, {4 * beat, {}}})
+            .angle(picture, {{0, -lean}, {2 * beat, lean}, {4 * beat, -lean}})
+            .looping());
     children.push_back(child);
   }
   return children;
@@ -29,7 +32,8 @@ List<Obj> audience(Obj parent) {
 Obj eatPrompt(Obj parent, Vec2 treat) {
   const Obj prompt = group(parent, {.name = "eatText", .at = treat, .layer = Layer::particle, .hidden = true});
   const Obj bubble = sprite(prompt, art::kitchen::eatPrompt, {.at = {3.5F, 2.1F - treat.y}});
-  label(bubble, "Eat!", 44, {.at = {0, -0.72F}, .scale = 1 / kPixelsPerUnit, .size = {200, 60}, .color = rgb(0xc2366d)});
+  label(bubble, "Eat!", 44,
+        {.at = {0, -0.72F}, .scale = 1 / kPixelsPerUnit, .size = {200, 60}, .color = rgb(0xc2366d)});
   animateOnShow(bubble, Clip("beckon").uniformScale(bubble, {{0, 1}, {0.5F, 1.07F}, {1, 1}}).looping());
   handAt(prompt, {0.3F, 0.3F});
   return prompt;

@@ -27,7 +27,8 @@ Obj plate(Obj parent, const Pose& pose) {
 }
 
 Obj fruitToCut(Obj board, const Fruit& fruit, SetAside aside, Vec2 destination) {
-  // The move itself is short. The fruit is drawn so far from its object that the shrinking carries it the rest of the way.
+  // The move itself is short. The fruit is drawn so far from its object that the shrinking carries it the rest of the
+  // way.
   const Vec2 rest = destination - kCuttingPlace - (aside.place - aside.start);
   const Vec2 offset{rest.x / (aside.scale.x - 1), rest.y / (aside.scale.y - 1)};
   const Obj holder = group(board, {.name = "fruitHolder", .at = kCuttingPlace - aside.start - offset});

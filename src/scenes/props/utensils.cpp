@@ -76,9 +76,11 @@ Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl) {
 
   Clip clip(std::move(name));
   // A tween, not a key: the egg starts from wherever it met the bowl.
-  clip.event(0.01F, [egg, bowl] {
-        tween::moveTo(egg, {.position = bowl->position() + Vec3{0.1F, kHeight}, .time = 0.5F, .ease = Ease::easeOutSine});
-      })
+  clip.event(0.01F,
+             [egg, bowl] {
+               tween::moveTo(
+                   egg, {.position = bowl->position() + Vec3{0.1F, kHeight}, .time = 0.5F, .ease = Ease::easeOutSine});
+             })
       .active(egg->find("shadow"), {{0, false}})
       .angle(whole, {{0, 0}, {0.5F, 90}})
       .position(whole, {{0.5F, {}}, {0.8F, {0, 0.35F}}, {kKnock, {0, -0.9F}, Ease::easeInQuad}, {kOpens, {}}})

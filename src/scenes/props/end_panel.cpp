@@ -1,0 +1,41 @@
+#include "scenes/props/end_panel.h"
+
+#include "art/kitchen.h"
+#include "art/ui.h"
+
+namespace scenes::props {
+namespace {
+
+void popIn(Clip& clip, Obj object, float time) {
+  clip.uniformScale(object, {{0, 0}, {time, 0}, {time + 0.4F, object->scale().x, Ease::easeOutBack}});
+}
+
+void addWayOn(Obj card, Sprite picture, const Pose& pose, Callback go) {
+  button(card, picture, pose)->onClick.add(std::move(go));
+}
+
+}  // namespace
+
+Obj endPanel(const WaysOn& ways) {
+  const Obj panel = canvas("levelUp", Layer::panel);
+  panel->hide();
+  veil(panel, {.color = rgb(0x5a2a6e, 0.5F)});
+  const Obj rays = image(panel, art::kitchen::rays, {.at = {0, 60}, .scale = 3.4F});
+  animateOnShow(rays, Clip("turn").angle(rays, {{0, 0}, {3, -30, Ease::linear}}).looping());
+
+  const Obj card = image(panel, art::kitchen::endPanel, {.at = {0, -45}});
+  Clip opening("open");
+  popIn(opening, card, 0.01F);
+  popIn(opening, image(card, art::kitchen::endStar, {.at = {-165, 190}, .scale = 0.85F, .angle = 16}), 0.3F);
+  popIn(opening, image(card, art::kitchen::endStar, {.at = {165, 190}, .scale = 0.85F, .angle = -16}), 0.7F);
+  popIn(opening, image(card, art::kitchen::endStar, {.at = {0, 220}, .scale = 1.15F}), 0.5F);
+  animateOnShow(panel, std::move(opening));
+
+  label(card, "Well done!", 58, {.at = {0, 6}, .color = rgb(0xc2366d)});
+  addWayOn(card, art::ui::buttonHome, {.name = "endHome", .at = {-180, -112}, .scale = 1.35F}, ways.home);
+  addWayOn(card, art::ui::buttonReplay, {.name = "endReplay", .at = {0, -112}, .scale = 1.35F}, ways.replay);
+  addWayOn(card, art::ui::buttonNext, {.name = "endNext", .at = {180, -112}, .scale = 1.35F}, ways.next);
+  return panel;
+}
+
+}  // namespace scenes::props
