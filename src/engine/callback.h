@@ -26,7 +26,7 @@ struct BoundMethod {
   std::tuple<Given...> given;
 
   template <class... Rest>
-    requires std::invocable<Method, Owner&, const Given&..., Rest...>
+  requires std::invocable<Method, Owner&, const Given&..., Rest...>
   void operator()(Rest&&... rest) const {
     if (!owner) return;
     guarded(owner->place(), [&] {
@@ -57,9 +57,9 @@ class CallbackWith {
   CallbackWith() = default;
 
   template <class Target>
-    requires(!std::same_as<Target, CallbackWith> &&
-             (std::invocable<const Target&, Args...> || std::invocable<const Target&>))
-  CallbackWith(Target target) : target_(std::make_shared<Holder<Target>>(std::move(target))) {}
+  requires(!std::same_as<Target, CallbackWith> &&
+           (std::invocable<const Target&, Args...> || std::invocable<const Target&>)) CallbackWith(Target target)
+      : target_(std::make_shared<Holder<Target>>(std::move(target))) {}
 
   explicit operator bool() const { return target_ != nullptr; }
 

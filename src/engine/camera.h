@@ -12,8 +12,8 @@ class Camera final : public Component {
   // The camera stands this far in front of the plane z = 0.
   static constexpr float kDistance = 100;
 
-  float size = 5;            // half the stage's height, in world units
-  float aspect = 16.F / 9;   // a window of another shape gets a border, never more world
+  float size = 5;           // half the stage's height, in world units
+  float aspect = 16.F / 9;  // a window of another shape gets a border, never more world
 
   // The stage in world units, and in window pixels.
   Rect view() const;

@@ -40,8 +40,8 @@ class List : public std::vector<T> {
 
   // From any other range of things that convert: a generated array of pictures makes a list of sprites.
   template <std::ranges::common_range Range>
-    requires std::is_convertible_v<std::ranges::range_reference_t<const Range>, T>
-  List(const Range& range) : std::vector<T>(range.begin(), range.end()) {}
+  requires std::is_convertible_v<std::ranges::range_reference_t<const Range>, T> List(const Range& range)
+      : std::vector<T>(range.begin(), range.end()) {}
 
   int count() const { return static_cast<int>(this->size()); }
   bool hasIndex(long long index) const { return index >= 0 && index < count(); }

@@ -52,8 +52,8 @@ class Widget : public Graphic {
   Vec2 size{100, 100};
   // As fractions from the bottom left corner. Without one it is the picture's own pivot, or the centre.
   std::optional<Vec2> pivot;
-  float reach = 0;              // how far outside the rectangle a press still counts
-  bool blocks = false;          // swallows presses, as a panel's backdrop does
+  float reach = 0;             // how far outside the rectangle a press still counts
+  bool blocks = false;         // swallows presses, as a panel's backdrop does
   bool clipsChildren = false;  // descendants show, and take presses, only inside the rectangle
 
   // In the object's own space.

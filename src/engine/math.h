@@ -116,8 +116,8 @@ struct Affine {
     const float cos = std::cos(radians(degrees.z));
     const float sin = std::sin(radians(degrees.z));
     const Vec2 shorten{std::cos(radians(degrees.y)), std::cos(radians(degrees.x))};
-    return {
-        Vec2{cos * shorten.x, sin * shorten.y} * scale.x, Vec2{-sin * shorten.x, cos * shorten.y} * scale.y, position};
+    return {Vec2{cos * shorten.x, sin * shorten.y} * scale.x, Vec2{-sin * shorten.x, cos * shorten.y} * scale.y,
+            position};
   }
 
   constexpr Vec2 direction(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }

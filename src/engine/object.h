@@ -183,8 +183,8 @@ Ref<T> Object::add(Args&&... args) {
   attach(std::move(component), {.step = !requires { { &T::onStep } -> std::same_as<Inherited>; },
                                 .frame = !requires { { &T::onFrame } -> std::same_as<Inherited>; },
                                 .lateFrame = !requires { { &T::onLateFrame } -> std::same_as<Inherited>; }});
-  // clang-format on
-  return added;
+// clang-format on
+return added;
 }
 
 template <class T>

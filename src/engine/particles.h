@@ -11,23 +11,23 @@
 namespace engine {
 
 struct Emitter {
-  List<Sprite> sprites;          // each particle takes one at random,
-  List<Color> colors{Color{}};   // and one of these
-  int burst = 0;                 // particles at the start,
-  float rate = 0;                // and per second after that
-  float duration = 0.1F;         // how long it counts as running, unless it loops
+  List<Sprite> sprites;         // each particle takes one at random,
+  List<Color> colors{Color{}};  // and one of these
+  int burst = 0;                // particles at the start,
+  float rate = 0;               // and per second after that
+  float duration = 0.1F;        // how long it counts as running, unless it loops
   bool loop = false;
-  Vec2 area;                     // the box in which particles are born
-  float direction = 90;          // degrees, counter-clockwise from the right
+  Vec2 area;             // the box in which particles are born
+  float direction = 90;  // degrees, counter-clockwise from the right
   float spread = 360;
   bool turnsWithObject = false;  // the direction is the object's own, not the world's
   Range life{1, 1};
   Range speed{1, 1};
-  float gravity = 0;  // downwards
-  float drag = 0;     // the share of its speed that a particle loses in a second
-  Range size{1, 1};   // as a scale of the picture
-  float endSize = 1;  // relative to the size at birth
-  Range spin;         // degrees a second; a particle that may spin is born at any angle
+  float gravity = 0;         // downwards
+  float drag = 0;            // the share of its speed that a particle loses in a second
+  Range size{1, 1};          // as a scale of the picture
+  float endSize = 1;         // relative to the size at birth
+  Range spin;                // degrees a second; a particle that may spin is born at any angle
   bool pointsAhead = false;  // the picture's top trails behind its motion, as a drop's does
   float fade = 0.3F;         // the last share of its life, over which it fades
 };

@@ -41,8 +41,7 @@ class Ref {
   }
   Ref(T& target) : Ref(&target) {}
   template <class Derived>
-    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-  Ref(Ref<Derived> other) : Ref(other.get()) {}
+  requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(Ref<Derived> other) : Ref(other.get()) {}
 
   // The target, or null.
   T* get() const { return target_ && Referable::generations_[slot_] == generation_ ? target_ : nullptr; }

@@ -97,7 +97,8 @@ void World::step() {
     if (player->isLive()) guarded(player->place(), [&] { player->advance(frameTime()); });
   }
   callAll(everyLateFrame_, &Component::onLateFrame);
-  for (ParticleSystem* system : systems_->particleSystems) guarded(system->place(), [&] { system->advance(frameTime()); });
+  for (ParticleSystem* system : systems_->particleSystems)
+    guarded(system->place(), [&] { system->advance(frameTime()); });
   systems_->scheduler.runEndOfFrame();
 
   sweep();

@@ -1,5 +1,6 @@
 // The running game: the tree of objects, the clock, and the frame that drives every part of the engine. It needs no
-// window and no sound device; the platform feeds it input, steps it 60 times a second, and shows and plays what it says.
+// window and no sound device; the platform feeds it input, steps it 60 times a second, and shows and plays what it
+// says.
 //
 // There is one world at a time, and game code reaches it through the functions at the end of this file.
 #pragma once
