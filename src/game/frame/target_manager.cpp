@@ -1,0 +1,57 @@
+#include "game/frame/target_manager.h"
+
+#include <algorithm>
+
+#include "game/frame/common_manager.h"
+#include "game/frame/extension_methods.h"
+#include "game/frame/progress_locks.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kFirstOpen = "100000";
+constexpr float kUnlockDelay = 0.3F;
+
+}  // namespace
+
+void TargetManager::onStart() {
+  if (prefs().getString(levelMode).empty()) prefs().setString(levelMode, kFirstOpen);
+  levelStr = progress();
+  Dolock();
+  showText(false);
+}
+
+void TargetManager::Dolock() {
+  log::debug("Dolock");
+  log::debug(prefs().getString(levelMode));
+  lockBools = applyLocks(progress(), locks, btns);
+}
+
+void TargetManager::LevelEndCheck() {
+  showText(true);
+  const int count = static_cast<int>(std::count(lockBools.begin(), lockBools.end(), true));
+  log::debug(count);
+  if (count < lockBools.count()) {
+    // Characters beyond this set's targets stay as they are stored.
+    const std::string advanced = CommonManager::UpdateLevels(progress(), count);
+    prefs().setString(levelMode, prefs().getString(levelMode).replace(0, advanced.size(), advanced));
+  }
+  after(kUnlockDelay, &TargetManager::Dolock);
+  ExtensionMethods::VisibleObj(object(), true);
+}
+
+void TargetManager::HidePop() {
+  ExtensionMethods::VisibleObj(object(), false);
+}
+
+std::string TargetManager::progress() const {
+  return playableProgress(levelMode, kFirstOpen, locks.count());
+}
+
+void TargetManager::showText(bool finished) {
+  if (texts.empty()) return;
+  texts[0]->setActive(!finished);
+  texts[1]->setActive(finished);
+}
+
+}  // namespace game
