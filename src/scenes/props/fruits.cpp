@@ -51,4 +51,35 @@ Obj slices(Obj parent, const std::vector<Fruit>& fruits, const std::vector<Vec2>
   return first;
 }
 
+Clip tipping(std::string name, const Tipping& scene) {
+  constexpr float kSlides = 0.55F;
+  constexpr float kDrops = 0.95F;
+  constexpr float kLeaves = 1.7F;
+  const Obj plate = scene.plate;
+  const Vec3 parked = plate->localPosition();
+
+  Clip clip(std::move(name));
+  clip.event(0.01F,
+             [plate, jug = scene.jug, beside = Vec3{-2.1F, scene.mouth + 1.1F}] {
+               tween::moveTo(plate, {.position = jug->position() + beside, .time = 0.5F, .ease = Ease::easeOutSine});
+             })
+      .angle(plate, {{0.3F, 0}, {0.8F, -24}, {1.3F, -24}, {kLeaves, 0}})
+      .event(kLeaves, [plate, parked] {
+        tween::moveTo(plate, {.position = parked, .time = 0.55F, .ease = Ease::easeInSine, .local = true});
+      });
+  for (const Obj serving : scene.servings) {
+    const Vec3 rest = serving->localPosition();
+    const Vec3 size = serving->scale();
+    clip.position(serving, {{kSlides, rest}, {kDrops, rest + Vec3{2, 0}, Ease::easeInQuad}})
+        .scale(serving, {{kSlides, size}, {kDrops, scene.pieces[0]->scale()}, {kLeaves, size}})
+        .active(serving, {{kDrops, false}});
+  }
+  for (const Obj piece : scene.pieces) {
+    const Vec3 rest = piece->localPosition();
+    clip.active(piece, {{kDrops, true}})
+        .position(piece, {{kDrops, {rest.x, scene.mouth + 0.7F}}, {1.6F, rest, Ease::easeOutBounce}});
+  }
+  return clip;
+}
+
 }  // namespace scenes::props

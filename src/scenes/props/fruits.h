@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "art/fruit.h"
@@ -44,5 +45,18 @@ Obj fruitToCut(Obj board, const Fruit& fruit, SetAside aside, Vec2 destination);
 
 // A slice, with further slices as its children at these places, taken from the fruits in turn.
 Obj slices(Obj parent, const std::vector<Fruit>& fruits, const std::vector<Vec2>& places, const Pose& pose);
+
+// A plate of fruit on its way into a jug.
+struct Tipping {
+  Obj plate;
+  List<Obj> servings;  // on the plate; they slide off and are hidden
+  Obj jug;
+  float mouth = 0;   // how far above the jug's middle its opening is
+  List<Obj> pieces;  // in the jug; they are shown, and fall to where they were built
+};
+
+// The plate floats over the jug from wherever it is, the fruit drops in after one second, and the plate leaves the
+// stage.
+Clip tipping(std::string name, const Tipping& scene);
 
 }  // namespace scenes::props
