@@ -22,7 +22,7 @@ bool covers(const Object& object, Vec2 point, bool hasHandler) {
   const auto widgetCovers = [&](Ref<Widget> widget) {
     return widget->isLive() && (hasHandler || widget->blocks) && widget->contains(point);
   };
-  const auto shapeCovers = [&](Ref<Shape> shape) { return shape->isLive() && shape->outline().contains(point); };
+  const auto shapeCovers = [&](Ref<Shape> shape) { return shape->isLive() && shape->takesPress(point); };
   return std::ranges::any_of(object.getAll<Widget>(), widgetCovers) ||
          (hasHandler && std::ranges::any_of(object.getAll<Shape>(), shapeCovers));
 }

@@ -45,6 +45,12 @@ const Outline& Shape::outline() const {
   return outline_;
 }
 
+bool Shape::takesPress(Vec2 worldPoint) const {
+  const Affine& toWorld = object()->toWorld();
+  if (toWorld.isFlat()) return false;
+  return outline().contains(worldPoint) || Rect::around(centre, grip).contains(toWorld.undo(worldPoint));
+}
+
 void Shape::onEnable() {
   world().systems().contacts.add(*this);
 }

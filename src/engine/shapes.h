@@ -23,7 +23,10 @@ struct Outline {
 class Shape : public Component {
  public:
   Vec2 centre;
+  // A box around the centre that takes presses too, for a thing that is easy to grab and yet meets others narrowly.
+  Vec2 grip;
 
+  bool takesPress(Vec2 worldPoint) const;
   // Valid until the next call. Without points while the object is squashed flat.
   const Outline& outline() const;
 
