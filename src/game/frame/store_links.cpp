@@ -1,0 +1,39 @@
+#include "game/frame/store_links.h"
+
+#include <cctype>
+
+#include "game/build_settings.h"
+
+namespace game {
+namespace {
+
+// A publisher's name may hold spaces or an ampersand.
+std::string queryValue(std::string_view text) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char letter : text) {
+    const auto byte = static_cast<unsigned char>(letter);
+    if (std::isalnum(byte) || letter == '.' || letter == '_' || letter == '-') {
+      encoded += letter;
+    } else {
+      encoded += {'%', kHex[byte / 16], kHex[byte % 16]};
+    }
+  }
+  return encoded;
+}
+
+}  // namespace
+
+std::string store::appPage() {
+  return log::join(settings::kStoreAddress, "/store/apps/details?id=", settings::kAppIdentifier);
+}
+
+std::string store::publisherPage() {
+  return log::join(settings::kStoreAddress, "/store/apps/developer?id=", queryValue(settings::kPublisher), "&hl=en_US");
+}
+
+void RateUsControl::onStart() {
+  url = log::join("market://details?id=", settings::kAppIdentifier);
+}
+
+}  // namespace game

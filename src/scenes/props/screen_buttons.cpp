@@ -1,0 +1,28 @@
+#include "scenes/props/screen_buttons.h"
+
+#include "art/ui.h"
+#include "game/frame/settings_manager.h"
+
+namespace scenes::props {
+
+Ref<Button> homeButton(Obj canvas, Callback goHome) {
+  const Ref<Button> home = button(canvas, art::ui::buttonHome, {.name = "home", .at = kTopLeft});
+  home->onClick.add(std::move(goHome));
+  return home;
+}
+
+Ref<Button> soundButton(Obj canvas, SoundSwitcher& switcher, Callback onClick, Vec2 at) {
+  const Ref<Button> control = button(canvas, art::ui::buttonSoundOn, {.name = "sound", .at = at});
+  control->onClick.add(std::move(onClick));
+  switcher.SoundOn = art::ui::buttonSoundOn;
+  switcher.SoundOff = art::ui::buttonSoundOff;
+  switcher.attach(control->object());
+  return control;
+}
+
+Ref<Button> clicking(Ref<Button> control) {
+  control->onClick.add([] { SettingsManager::play(&SettingsManager::BtnClickSnd); });
+  return control;
+}
+
+}  // namespace scenes::props
