@@ -74,7 +74,7 @@ void selection1::BigBannerClose() {
 }
 
 void selection1::MoreGame() {
-  world().device().openUrl(store::publisherPage());
+  store::openPublisherPage();
 }
 
 void selection1::bakeAndEnter(int cakeBaked, std::string_view scene) {

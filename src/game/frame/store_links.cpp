@@ -24,12 +24,12 @@ std::string queryValue(std::string_view text) {
 
 }  // namespace
 
-std::string store::appPage() {
-  return log::join(settings::kStoreAddress, "/store/apps/details?id=", settings::kAppIdentifier);
+void store::openAppPage() {
+  world().device().openUrl(log::join(settings::kStoreAddress, "/store/apps/details?id=", settings::kAppIdentifier));
 }
 
-std::string store::publisherPage() {
-  return log::join(settings::kStoreAddress, "/store/apps/developer?id=", queryValue(settings::kPublisher), "&hl=en_US");
+void store::openPublisherPage() {
+  world().device().openUrl(log::join(settings::kStoreAddress, "/store/apps/developer?id=", queryValue(settings::kPublisher), "&hl=en_US"));
 }
 
 void RateUsControl::onStart() {

@@ -1,4 +1,4 @@
-// The game's addresses in the store, and the component behind a "rate us" button that opens the store's own app.
+// The game's pages in the store, and the component behind a "rate us" button that opens the store's own app.
 #pragma once
 
 #include <string>
@@ -8,8 +8,8 @@
 namespace game {
 
 namespace store {
-std::string appPage();
-std::string publisherPage();
+void openAppPage();
+void openPublisherPage();
 }  // namespace store
 
 class RateUsControl final : public Component {

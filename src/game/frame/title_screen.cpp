@@ -21,7 +21,7 @@ Routine MainController::goToSelection() {
 }
 
 void MainController::RateUs() {
-  world().device().openUrl(store::appPage());
+  store::openAppPage();
 }
 
 void SoundManager::PlayAudio(std::string_view AudioName) {

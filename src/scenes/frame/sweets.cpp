@@ -1,0 +1,93 @@
+// The choice of sweets: a hut for each of the first six that exist, with its name and a play button.
+#include <algorithm>
+#include <array>
+
+#include "art/ui.h"
+#include "art/village.h"
+#include "game/frame/selection_screens.h"
+#include "game/frame/store_links.h"
+#include "scenes/builders.h"
+#include "scenes/frame/grown_up_panels.h"
+#include "scenes/frame/huts.h"
+#include "scenes/props/dialog.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/settings.h"
+#include "sound/fx.h"
+
+namespace scenes {
+namespace {
+
+struct Sweet {
+  std::string_view scene;
+  std::string_view caption;
+  void (selection1::*enter)();
+};
+
+constexpr std::array kSweets{
+    Sweet{"level1", "Rainbow slush", &selection1::GoToLevel1}, Sweet{"level2", "Cupcakes", &selection1::GoToLevel2},
+    Sweet{"level3", "Roll cake", &selection1::GoToLevel3},     Sweet{"level4", "Donuts", &selection1::GoToLevel4},
+    Sweet{"level5", "Frozen slush", &selection1::GoToLevel5},  Sweet{"level6", "Doll cake", &selection1::GoToLevel6},
+};
+
+// None while the scene is only planned.
+std::optional<Picture> dishOf(const Sweet& sweet) {
+  const SceneEntry* scene = world().catalogue().resolve(sweet.scene, nullptr);
+  return scene && scene->book() == "sweets" ? scene->icon : std::nullopt;
+}
+
+// The hut and the button start at scale 0, for the screen to grow them.
+void addStall(Obj plot, const Sweet& sweet, Ref<selection1> screen) {
+  const std::string caption(sweet.caption);
+  const Obj stall = group(plot, {.name = caption, .at = {0, 62}, .scale = 0});
+  hut(stall, screen->selecHuts.count(), *dishOf(sweet), "hut")->onClick.add(screen, sweet.enter);
+  const Obj sign = image(stall, art::village::sign, {.at = {0, -176}});
+  label(sign, caption, 28, {.at = {0, 3}, .color = props::kInk});
+  const Ref<Button> play = button(plot, art::ui::buttonPlay, {.name = "play", .at = {0, -188}, .scale = 0});
+  play->onClick.add(screen, sweet.enter);
+
+  screen->selecHuts.push_back(stall);
+  screen->seleText.push_back(sign);
+  screen->selecBtns.push_back(play->object());
+}
+
+void addStalls(Ref<selection1> screen) {
+  std::vector<Sweet> sweets;
+  std::ranges::copy_if(kSweets, std::back_inserter(sweets), [](const Sweet& sweet) { return dishOf(sweet).has_value(); });
+  const List<Obj> places = plots(screen->object(), static_cast<int>(sweets.size()), kHutSize + Vec2{20, 150});
+  for (const Sweet& sweet : sweets) addStall(places[screen->selecHuts.count()], sweet, screen);
+
+  screen->handPointer = props::pointingHand();
+  screen->handPointer->setLayer(Layer::particle);
+  if (!sweets.empty()) screen->handPointer->setPosition(screen->selecHuts[0]->position() + Vec3{0.5F, 0.2F});
+}
+
+void addPanels(Ref<selection1> screen) {
+  const Obj object = screen->object();
+  const Ref<PanelHandler> panels = grownUpPanels({.sceneSwitch = props::settingsPanel()->object()->get<SwitchSceneCS>(),
+                                                  .rateUs = callback(object->add<RateUsControl>(), &RateUsControl::RateUs),
+                                                  .moreGames = callback(screen, &selection1::MoreGame),
+                                                  .closeBigAd = callback(screen, &selection1::BigBannerClose)});
+  screen->adLoadBg = panels->bigAdPanel;
+
+  const Ref<PanelControl> control = object->add<PanelControl>();
+  control->panelHndlr = panels;
+  control->privacyPanel = panels->privacyPanel;
+  control->moregamePanel = panels->moregamePanel;
+  control->bigAdPanel = panels->bigAdPanel;
+  opens(cornerButton(object, art::ui::buttonMore, "more games", 1), control, "Moregame");
+  opens(cornerButton(object, art::ui::buttonInfo, "learn more", 2), panels, "Learn");
+}
+
+}  // namespace
+
+void buildSweets() {
+  sprite(kStage, art::village::candyLand, {.layer = Layer::backdrop});
+  const Ref<selection1> screen = canvas("screen")->add<selection1>();
+  screen->selecSound = audio(kStage, sound::fx::touch);
+  addStalls(screen);
+  props::homeButton(screen->object(), callback(screen, &selection1::GoToMain));
+  props::clicking(props::soundButton(screen->object(), screen));
+  addPanels(screen);
+}
+
+}  // namespace scenes
