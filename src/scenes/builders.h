@@ -4,6 +4,10 @@
 namespace scenes {
 
 // frame
+void buildTitle();
+void buildSelection();
+void buildSweets();
+void buildConsent();
 
 // sweets
 

@@ -2,6 +2,7 @@
 
 #include "art/dishes.h"
 #include "scenes/builders.h"
+#include "scenes/frame/persistent.h"
 
 namespace scenes {
 
@@ -10,11 +11,16 @@ const engine::Catalogue& catalogue() {
       .scenes =
           {
               // The frame. The first scene opens the game.
+              {.id = "frame/title", .name = "MainScene", .aliases = {"Home", "HomeTitle"}, .build = buildTitle},
+              {.id = "frame/selection", .name = "selection", .aliases = {"Selection", "mene"}, .build = buildSelection},
+              {.id = "frame/sweets", .name = "Selection1", .build = buildSweets, .icon = art::dishes::sweets},
+              {.id = "frame/consent", .name = "ConsentScene", .build = buildConsent},
 
               // Sweets. Where scenes share a name, the name opens the first.
 
               // The playroom.
           },
+      .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
       .planned = {"level3", "level4", "level5", "level6"},
       .standIn = "frame/selection",

@@ -33,7 +33,7 @@ void store::openPublisherPage() {
 }
 
 void RateUsControl::onStart() {
-  url = log::join("market://details?id=", settings::kAppIdentifier);
+  url = log::join(settings::kMarketAddress, "details?id=", settings::kAppIdentifier);
 }
 
 }  // namespace game
