@@ -29,7 +29,8 @@ void store::openAppPage() {
 }
 
 void store::openPublisherPage() {
-  world().device().openUrl(log::join(settings::kStoreAddress, "/store/apps/developer?id=", queryValue(settings::kPublisher), "&hl=en_US"));
+  world().device().openUrl(
+      log::join(settings::kStoreAddress, "/store/apps/developer?id=", queryValue(settings::kPublisher), "&hl=en_US"));
 }
 
 void RateUsControl::onStart() {

@@ -76,16 +76,15 @@ void addPages(Obj screen, Ref<selection> hub) {
 void butterfly(Sprite picture, Vec2 home, float lap) {
   const Obj flight = group(kStage, {.name = "butterfly"});
   const Obj wings = sprite(flight, picture);
-  animateOnShow(wings, Clip("flap")
-                           .scale(wings, {{0, {0.7F, 0.7F}}, {0.3F, {0.3F, 0.7F}}, {0.6F, {0.7F, 0.7F}}})
-                           .looping());
-  animateOnShow(flight, Clip("wander")
-                            .position(flight, {{0, home},
-                                               {lap / 3, home + Vec2{0.9F, 0.7F}},
-                                               {lap * 2 / 3, home + Vec2{-0.3F, 1}},
-                                               {lap, home}})
-                            .angle(flight, {{0, -20}, {lap / 2, 20}, {lap, -20}})
-                            .looping());
+  animateOnShow(wings,
+                Clip("flap").scale(wings, {{0, {0.7F, 0.7F}}, {0.3F, {0.3F, 0.7F}}, {0.6F, {0.7F, 0.7F}}}).looping());
+  animateOnShow(
+      flight,
+      Clip("wander")
+          .position(flight,
+                    {{0, home}, {lap / 3, home + Vec2{0.9F, 0.7F}}, {lap * 2 / 3, home + Vec2{-0.3F, 1}}, {lap, home}})
+          .angle(flight, {{0, -20}, {lap / 2, 20}, {lap, -20}})
+          .looping());
 }
 
 }  // namespace

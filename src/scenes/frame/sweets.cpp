@@ -52,7 +52,8 @@ void addStall(Obj plot, const Sweet& sweet, Ref<selection1> screen) {
 
 void addStalls(Ref<selection1> screen) {
   std::vector<Sweet> sweets;
-  std::ranges::copy_if(kSweets, std::back_inserter(sweets), [](const Sweet& sweet) { return dishOf(sweet).has_value(); });
+  std::ranges::copy_if(kSweets, std::back_inserter(sweets),
+                       [](const Sweet& sweet) { return dishOf(sweet).has_value(); });
   const List<Obj> places = plots(screen->object(), static_cast<int>(sweets.size()), kHutSize + Vec2{20, 150});
   for (const Sweet& sweet : sweets) addStall(places[screen->selecHuts.count()], sweet, screen);
 
@@ -63,10 +64,11 @@ void addStalls(Ref<selection1> screen) {
 
 void addPanels(Ref<selection1> screen) {
   const Obj object = screen->object();
-  const Ref<PanelHandler> panels = grownUpPanels({.sceneSwitch = props::settingsPanel()->object()->get<SwitchSceneCS>(),
-                                                  .rateUs = callback(object->add<RateUsControl>(), &RateUsControl::RateUs),
-                                                  .moreGames = callback(screen, &selection1::MoreGame),
-                                                  .closeBigAd = callback(screen, &selection1::BigBannerClose)});
+  const Ref<PanelHandler> panels =
+      grownUpPanels({.sceneSwitch = props::settingsPanel()->object()->get<SwitchSceneCS>(),
+                     .rateUs = callback(object->add<RateUsControl>(), &RateUsControl::RateUs),
+                     .moreGames = callback(screen, &selection1::MoreGame),
+                     .closeBigAd = callback(screen, &selection1::BigBannerClose)});
   screen->adLoadBg = panels->bigAdPanel;
 
   const Ref<PanelControl> control = object->add<PanelControl>();
