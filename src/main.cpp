@@ -1,0 +1,76 @@
+// Reads the command line and starts the game.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "engine/log.h"
+#include "platform/files.h"
+#include "platform/shell.h"
+#include "scenes/catalogue.h"
+
+namespace {
+
+namespace log = engine::log;
+
+struct Options {
+  std::string scene;
+  std::string preferences;
+  bool fullScreen = false;
+  bool listScenes = false;
+  std::string logLevel = "info";
+};
+
+const std::map<std::string, log::Level> kLogLevels{{"debug", log::Level::debug},
+                                                   {"info", log::Level::info},
+                                                   {"warn", log::Level::warn},
+                                                   {"error", log::Level::error},
+                                                   {"off", log::Level::off}};
+
+void describe(CLI::App& command, Options& options) {
+  command.set_version_flag("--version", "Tiny Whisk " TINY_WHISK_VERSION, "Print the version and exit");
+  command.add_option("--scene", options.scene, "Start in this scene instead of the title")->type_name("ID");
+  command.add_option("--prefs", options.preferences, "Keep coins and settings in this file")->type_name("FILE");
+  command.add_flag("--fullscreen", options.fullScreen, "Fill the screen");
+  command.add_option("--log-level", options.logLevel, "How much to log (default: info)")
+      ->type_name("LEVEL")
+      ->check(CLI::IsMember(kLogLevels));
+  command.add_flag("--list-scenes", options.listScenes, "Print the id of every scene and exit");
+}
+
+void play(const Options& options) {
+  const auto& catalogue = scenes::catalogue();
+  const auto* first = options.scene.empty() ? &catalogue.scenes.at(0) : catalogue.byId(options.scene);
+  if (!first) throw platform::FatalError("there is no scene '" + options.scene + "'; --list-scenes names them");
+
+  platform::Shell shell(options.fullScreen);
+  platform::PreferencesFile file(options.preferences.empty() ? platform::defaultPreferencesPath()
+                                                             : std::filesystem::path(options.preferences));
+  engine::World world(
+      {.catalogue = &catalogue, .device = &shell, .preferences = file.load(), .seed = std::random_device()()});
+  world.screenSize = shell.screenSize();
+  world.open(*first);
+  shell.run(world, file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App command("Tiny Whisk, a cooking game for young children.", "tiny-whisk");
+  describe(command, options);
+  try {
+    command.parse(argc, argv);
+    log::setLevel(kLogLevels.at(options.logLevel));
+    if (options.listScenes) {
+      for (const auto& scene : scenes::catalogue().scenes) std::cout << scene.id << '\n';
+    } else {
+      play(options);
+    }
+    return EXIT_SUCCESS;
+  } catch (const CLI::Success& request) {
+    return command.exit(request);
+  } catch (const std::exception& error) {
+    std::cerr << "tiny-whisk: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,32 @@
+// Draws without a graphics card, and without a display if need be.
+//
+// SDL's own software renderer leaves turned pictures jagged and cannot mask, and an emulated OpenGL takes a fifth of a
+// second and a hundred megabytes just to start. This one filters every texel as a graphics card would.
+#pragma once
+
+#include "platform/rasterizer.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class CpuRasterizer final : public Rasterizer {
+ public:
+  explicit CpuRasterizer(SDL_Window* window = nullptr) : window_(window) {}
+
+  std::unique_ptr<Texture> upload(Bitmap bitmap) override;
+  std::unique_ptr<Texture> halve(const Texture& texture) override;
+  void begin(int width, int height, engine::Color background) override;
+  void draw(const Patch& patch, const engine::Rect& clip) override;
+  void drawMasked(const Patch& patch, const engine::Rect& clip, engine::Masking masking,
+                  std::span<const Patch> masks) override;
+  engine::ScreenShot read() override;
+  void present() override;
+
+ private:
+  SDL_Window* window_;
+  Bitmap frame_;
+  Bitmap coverage_;  // what the masks of one patch cover
+};
+
+}  // namespace platform

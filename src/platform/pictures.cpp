@@ -1,0 +1,70 @@
+#include "platform/pictures.h"
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+#include <utility>
+
+#include "engine/log.h"
+#include "platform/files.h"
+#include "platform/sdl.h"
+
+namespace platform {
+namespace {
+
+std::vector<Bitmap> loadSideBySide(const std::vector<engine::Sprite>& sprites) {
+  std::vector<Bitmap> bitmaps(sprites.size());
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < sprites.size(); i = next++) bitmaps[i] = loadBitmap(*sprites[i]);
+  };
+  std::vector<std::future<void>> workers;
+  const std::size_t threads = std::min<std::size_t>(std::thread::hardware_concurrency(), sprites.size());
+  for (std::size_t i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
+  work();
+  for (auto& worker : workers) worker.get();
+  return bitmaps;
+}
+
+}  // namespace
+
+Bitmap loadBitmap(const engine::Picture& picture) {
+  const auto path = assetPath("art").append(picture.name).concat(kBitmapExtension);
+  const auto file = readFile(path);
+  auto bitmap = file ? decodeBitmap(*file) : std::nullopt;
+  if (!bitmap) throw FatalError("the picture " + path.string() + " is " + (file ? "damaged" : "missing"));
+  return std::move(*bitmap);
+}
+
+void Pictures::keepOnly(const std::set<engine::Sprite>& wanted) {
+  auto before = std::exchange(textures_, {});
+  std::vector<engine::Sprite> missing;
+  for (const engine::Sprite sprite : wanted) {
+    if (sprite.id() < std::ssize(before)) slot(sprite) = std::move(before[sprite.id()]);
+    if (!slot(sprite)) missing.push_back(sprite);
+  }
+  before.clear();
+
+  // The largest go first, or one core would start on a backdrop when the others are done.
+  std::ranges::sort(missing, std::greater{}, [](engine::Sprite sprite) { return sprite->width * sprite->height; });
+  auto bitmaps = loadSideBySide(missing);
+  for (std::size_t i = 0; i < missing.size(); ++i) slot(missing[i]) = rasterizer_.upload(std::move(bitmaps[i]));
+}
+
+Texture& Pictures::get(engine::Sprite sprite) {
+  auto& texture = slot(sprite);
+  if (!texture) {
+    ++lateLoads_;
+    engine::log::warn("The picture ", sprite->name, " was loaded in the middle of a scene");
+    texture = rasterizer_.upload(loadBitmap(*sprite));
+  }
+  return *texture;
+}
+
+std::unique_ptr<Texture>& Pictures::slot(engine::Sprite sprite) {
+  if (sprite.id() >= std::ssize(textures_)) textures_.resize(sprite.id() + 1);
+  return textures_[sprite.id()];
+}
+
+}  // namespace platform

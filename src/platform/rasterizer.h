@@ -1,0 +1,62 @@
+// What finally turns textured quads into pixels. There are two: one for a graphics card, and one that needs none.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <span>
+
+#include "engine/device.h"
+#include "engine/draw_list.h"
+#include "platform/bitmap.h"
+
+namespace platform {
+
+// A bitmap in a rasterizer's keeping, which it must not outlive.
+struct Texture {
+  Texture(int width, int height) : width(width), height(height) {}
+  virtual ~Texture() = default;
+
+  const int width;
+  const int height;
+  // The same at half the size, once something has been drawn small enough to need it.
+  std::unique_ptr<Texture> half;
+};
+
+// A piece of a texture on a parallelogram, in pixels.
+struct Patch {
+  std::array<engine::Vec2, 4> corners;  // clockwise from the piece's top left
+  const Texture* texture = nullptr;
+  engine::Rect part{{0, 0}, {1, 1}};
+  engine::Color color;
+};
+
+inline std::array<engine::Vec2, 4> cornersOf(const engine::Rect& rect) {
+  return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+}
+
+// The first pixel whose centre lies at or beyond `edge`. Quads that share an edge leave no seam by this rule.
+inline int pixelFrom(float edge) {
+  return static_cast<int>(std::ceil(edge - 0.5F));
+}
+
+class Rasterizer {
+ public:
+  virtual ~Rasterizer() = default;
+
+  virtual std::unique_ptr<Texture> upload(Bitmap bitmap) = 0;
+  virtual std::unique_ptr<Texture> halve(const Texture& texture) = 0;
+
+  // Starts a frame of that size, filled with one colour.
+  virtual void begin(int width, int height, engine::Color background) = 0;
+  // `clip` lies within the frame.
+  virtual void draw(const Patch& patch, const engine::Rect& clip) = 0;
+  virtual void drawMasked(const Patch& patch, const engine::Rect& clip, engine::Masking masking,
+                          std::span<const Patch> masks) = 0;
+  // The frame as drawn so far.
+  virtual engine::ScreenShot read() = 0;
+  // Shows the frame, if there is a window to show it in.
+  virtual void present() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/renderer.h"
+
+#include <png.h>
+
+#include "art/app.h"
+#include "platform/sdl.h"
+
+namespace platform {
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+constexpr engine::Color kEmptyStage = engine::rgb(0xffe6ef);
+constexpr engine::Color kRim = engine::rgb(0xffffff);
+constexpr engine::Color kRimEdge = engine::rgb(0xf58fb2);
+
+}  // namespace
+
+Renderer::Renderer(Rasterizer& rasterizer)
+    : rasterizer_(rasterizer),
+      pictures_(rasterizer),
+      lettering_(rasterizer),
+      white_(rasterizer.upload({.width = 1, .height = 1, .pixels = {255, 255, 255, 255}})),
+      wallpaper_(rasterizer.upload(loadBitmap(art::app::wallpaper))) {}
+
+void Renderer::draw(engine::World& world) {
+  if (scenesOpened_ != world.scenesOpened()) {
+    scenesOpened_ = world.scenesOpened();
+    pictures_.keepOnly(world.manifest().pictures);
+  }
+  draw(world.draw(), world.screenSize);
+}
+
+void Renderer::draw(const engine::DrawList& list, Vec2 screenSize) {
+  const Rect screen{{}, screenSize};
+  const Rect stage = list.viewport.cutTo(screen);
+  rasterizer_.begin(pixelFrom(screenSize.x), pixelFrom(screenSize.y), kEmptyStage);
+  for (const auto& item : list.items) drawItem(item, list, stage);
+  drawBorder(screen, stage);
+  lettering_.endFrame();
+}
+
+void Renderer::drawBorder(const Rect& screen, const Rect& stage) {
+  const std::array<Rect, 4> strips{{{screen.min, {screen.max.x, stage.min.y}},
+                                    {{screen.min.x, stage.max.y}, screen.max},
+                                    {{screen.min.x, stage.min.y}, {stage.min.x, stage.max.y}},
+                                    {{stage.max.x, stage.min.y}, {screen.max.x, stage.max.y}}}};
+  const float tile = std::max(32.F, std::round(std::min(screen.max.x, screen.max.y) / 5));
+  const float rim = tile / 24;
+  for (const Rect& strip : strips) {
+    if (std::min(strip.size().x, strip.size().y) < 0.5F) continue;
+    for (float y = std::floor(strip.min.y / tile) * tile; y < strip.max.y; y += tile) {
+      for (float x = std::floor(strip.min.x / tile) * tile; x < strip.max.x; x += tile) {
+        const engine::Quad quad{cornersOf({{x, y}, {x + tile, y + tile}})};
+        rasterizer_.draw({quad.corners, &fitted(*wallpaper_, quad)}, strip);
+      }
+    }
+    rasterizer_.draw(patchOf({cornersOf(stage.grown(rim * 1.5F))}, kRimEdge), strip);
+    rasterizer_.draw(patchOf({cornersOf(stage.grown(rim))}, kRim), strip);
+  }
+}
+
+void Renderer::drawItem(const engine::DrawItem& item, const engine::DrawList& list, const Rect& stage) {
+  const Rect clip = item.clip < 0 ? stage : list.clips[item.clip].cutTo(stage);
+  if (item.text >= 0) {
+    for (const Patch& patch : lettering_.set(list.texts[item.text], item.quad, item.color))
+      rasterizer_.draw(patch, clip);
+    return;
+  }
+  const Patch patch = patchOf(item.quad, item.color);
+  if (item.masking == engine::Masking::none) return rasterizer_.draw(patch, clip);
+
+  std::vector<Patch> masks;
+  for (const auto& mask : std::span(list.masks).subspan(item.firstMask, item.maskCount)) {
+    masks.push_back(patchOf(mask, {}));
+  }
+  rasterizer_.drawMasked(patch, clip, item.masking, masks);
+}
+
+Patch Renderer::patchOf(const engine::Quad& quad, engine::Color color) {
+  return {quad.corners, quad.sprite ? &fitted(pictures_.get(quad.sprite), quad) : white_.get(), quad.part, color};
+}
+
+const Texture& Renderer::fitted(Texture& texture, const engine::Quad& quad) {
+  // Smooth scaling reads two texels a pixel; beyond that it skips some.
+  constexpr float kMostTexelsPerPixel = 1.9F;
+  const Vec2 part = quad.part.size();
+  const auto isDense = [](float texels, Vec2 edge) {
+    return std::abs(texels) > kMostTexelsPerPixel * std::max(edge.length(), 1.F);
+  };
+  if (!isDense(part.x * static_cast<float>(texture.width), quad.corners[1] - quad.corners[0]) ||
+      !isDense(part.y * static_cast<float>(texture.height), quad.corners[3] - quad.corners[0])) {
+    return texture;
+  }
+  if (!texture.half) texture.half = rasterizer_.halve(texture);
+  return fitted(*texture.half, quad);
+}
+
+void savePng(const engine::ScreenShot& shot, const std::filesystem::path& file) {
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(shot.width),
+                  .height = static_cast<png_uint_32>(shot.height),
+                  .format = PNG_FORMAT_RGB,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+  if (!png_image_write_to_file(&image, file.c_str(), 0, shot.rgb.data(), 0, nullptr)) {
+    throw FatalError("cannot write " + file.string() + " (" + image.message + ")");
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/shell.h"
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "engine/log.h"
+#include "platform/files.h"
+
+namespace platform {
+namespace {
+
+constexpr std::chrono::milliseconds kBackgroundNap{100};
+
+std::atomic<bool> toldToEnd = false;
+
+std::filesystem::path soundFolder() {
+  auto folder = assetPath("sound");
+  if (std::error_code error; !is_directory(folder, error)) {
+    throw FatalError("the sounds in " + folder.string() + " are missing");
+  }
+  return folder;
+}
+
+}  // namespace
+
+Shell::Shell(bool fullScreen) : window_(fullScreen), renderer_(window_.rasterizer()), mixer_(soundFolder()) {}
+
+void Shell::run(engine::World& world, PreferencesFile& file) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { toldToEnd = true; });
+
+  clock_.restart(Clock::now());
+  while (!closed_ && !toldToEnd && !world.wantsToQuit()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event, world);
+    if (inBackground_) {
+      file.save(world.preferences);
+      std::this_thread::sleep_for(kBackgroundNap);
+      continue;
+    }
+    advance(world);
+    show(world);
+    file.saveSoon(world.preferences, Clock::now());
+    std::this_thread::sleep_until(clock_.nextFrame());
+  }
+  file.save(world.preferences);
+}
+
+bool Shell::watch(engine::World& world) {
+  for (SDL_Event event; SDL_PollEvent(&event);) closed_ |= event.type == SDL_QUIT;
+  // On a machine too slow for every frame, some go unseen.
+  const bool behind = Clock::now() > clock_.nextFrame() + FrameClock::kFrame && scenesShown_ == world.scenesOpened();
+  world.screenSize = screenSize();
+  if (!behind) show(world);
+  std::this_thread::sleep_until(clock_.nextFrame());
+  clock_.restart(clock_.nextFrame() + FrameClock::kFrame);
+  return !closed_;
+}
+
+void Shell::openUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) engine::log::warn("Could not open ", url, ": ", SDL_GetError());
+}
+
+engine::ScreenShot Shell::captureScreen() {
+  renderer_.draw(engine::world());
+  return window_.rasterizer().read();
+}
+
+void Shell::handle(const SDL_Event& event, engine::World& world) {
+  if (const auto input = translate(event, window_.size())) world.send(*input);
+
+  const auto windowWas = [&](SDL_WindowEventID id) {
+    return event.type == SDL_WINDOWEVENT && event.window.event == id;
+  };
+  if (event.type == SDL_QUIT) {
+    closed_ = true;
+  } else if (event.type == SDL_APP_WILLENTERBACKGROUND || windowWas(SDL_WINDOWEVENT_MINIMIZED)) {
+    setInBackground(true, world);
+  } else if (event.type == SDL_APP_DIDENTERFOREGROUND || windowWas(SDL_WINDOWEVENT_RESTORED) ||
+             windowWas(SDL_WINDOWEVENT_MAXIMIZED) || windowWas(SDL_WINDOWEVENT_SHOWN)) {
+    setInBackground(false, world);
+  } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+    // The small copies of the pictures are gone.
+    renderer_.pictures().keepOnly({});
+    renderer_.pictures().keepOnly(world.manifest().pictures);
+  }
+}
+
+void Shell::setInBackground(bool inBackground, engine::World& world) {
+  if (inBackground == inBackground_) return;
+  inBackground_ = inBackground;
+  if (inBackground) mixer_.follow({});
+  world.appStateChanged(inBackground ? engine::AppState::background : engine::AppState::foreground);
+  clock_.restart(Clock::now());
+}
+
+void Shell::advance(engine::World& world) {
+  world.screenSize = screenSize();
+  // A new scene is loaded and shown before it plays on.
+  for (int due = clock_.takeDue(Clock::now()); due > 0 && scenesShown_ == world.scenesOpened(); --due) world.step();
+}
+
+void Shell::show(engine::World& world) {
+  const bool sceneIsNew = scenesShown_ != world.scenesOpened();
+  if (sceneIsNew) mixer_.preload(world.manifest().sounds);
+  renderer_.draw(world);
+  // The very first frame does not wait for the music.
+  if (sceneIsNew && scenesShown_ > 0) mixer_.finishLoading();
+  window_.rasterizer().present();
+  mixer_.follow(world.voices());
+  if (sceneIsNew) {
+    scenesShown_ = world.scenesOpened();
+    clock_.restart(Clock::now());
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/window.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+
+#include "art/app.h"
+#include "platform/cpu_rasterizer.h"
+#include "platform/gpu_rasterizer.h"
+#include "platform/pictures.h"
+
+namespace platform {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+bool videoDriverIs(std::string_view name) {
+  return name == SDL_GetCurrentVideoDriver();
+}
+
+Subsystem startVideo() {
+  SDL_SetHint("SDL_APP_NAME", "Tiny Whisk");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+#ifdef __LINUX__
+  // Without this variable there is no Wayland to find, and looking for one prints a message of its own.
+  if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_setenv("SDL_VIDEODRIVER", "x11", 0);
+#endif
+  return Subsystem(SDL_INIT_VIDEO);
+}
+
+// SDL falls back on drivers that show nothing; those count only when asked for by name.
+bool showsNothing() {
+  return !SDL_getenv("SDL_VIDEODRIVER") && (videoDriverIs("offscreen") || videoDriverIs("dummy"));
+}
+
+// SDL_RENDER_DRIVER decides if it is set. An X server on a machine without a graphics card would only emulate one.
+bool wantsGpu() {
+  if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return std::string_view(driver) != "software";
+  const auto exists = [](const char* device) {
+    std::error_code ignored;
+    return std::filesystem::exists(device, ignored);
+  };
+  return !videoDriverIs("x11") || std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}, exists);
+}
+
+void setIcon(SDL_Window* window, Bitmap icon) {
+  // Window systems take colours that are not multiplied by alpha.
+  for (std::size_t i = 0; i < icon.pixels.size(); i += Bitmap::kChannels) {
+    const int alpha = std::max<int>(icon.pixels[i + Bitmap::kAlpha], 1);
+    for (int channel = 0; channel < Bitmap::kAlpha; ++channel) {
+      icon.pixels[i + channel] = icon.pixels[i + channel] * 255 / alpha;
+    }
+  }
+  const OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                                icon.pitch(), SDL_PIXELFORMAT_BGRA32));
+  SDL_SetWindowIcon(window, surface.get());
+}
+
+}  // namespace
+
+Window::Window(bool fullScreen) : video_(startVideo()) {
+  if (!video_ || showsNothing()) throw FatalError("there is no display to open a window on");
+  Bitmap icon = loadBitmap(art::app::icon);
+
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_.reset(SDL_CreateWindow("Tiny Whisk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags));
+  if (!window_) throwSdlError("cannot open a window");
+  SDL_SetWindowMinimumSize(window_.get(), kWidth / 8, kHeight / 8);
+  setIcon(window_.get(), std::move(icon));
+  SDL_StopTextInput();
+
+  if (wantsGpu()) rasterizer_ = makeGpuRasterizer(window_.get());
+  if (!rasterizer_) {
+    if (videoDriverIs("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    rasterizer_ = std::make_unique<CpuRasterizer>(window_.get());
+  }
+}
+
+WindowSize Window::size() const {
+  const auto vector = [](SDL_Point size) {
+    return engine::Vec2{static_cast<float>(std::max(size.x, 1)), static_cast<float>(std::max(size.y, 1))};
+  };
+  SDL_Point points{};
+  SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+  SDL_Point pixels = points;
+  if (SDL_Renderer* renderer = SDL_GetRenderer(window_.get()))
+    SDL_GetRendererOutputSize(renderer, &pixels.x, &pixels.y);
+  return {vector(points), vector(pixels)};
+}
+
+}  // namespace platform

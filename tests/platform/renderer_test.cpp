@@ -1,0 +1,170 @@
+// Every test here runs on both rasterizers, which must draw alike.
+#include "platform/renderer.h"
+
+#include <gmock/gmock.h>
+
+#include "art/app.h"
+#include "engine/log.h"
+#include "platform/cpu_rasterizer.h"
+#include "platform/gpu_rasterizer.h"
+#include "platform/sdl.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+using testing::Each;
+using testing::Not;
+
+constexpr Vec2 kScreen{200, 100};
+constexpr Rect kWhole{{}, kScreen};
+constexpr unsigned kBlack = 0x000000;
+constexpr unsigned kRed = 0xff0000;
+
+MATCHER_P(IsColour, hex, "") {
+  const auto differs = [&](int shift) { return std::abs(int(arg >> shift & 0xff) - int(hex >> shift & 0xff)) > 3; };
+  *result_listener << "which is #" << std::hex << arg;
+  return !differs(0) && !differs(8) && !differs(16);
+}
+
+DrawItem plain(Rect rect, Color color) {
+  return {.quad = {cornersOf(rect)}, .color = color};
+}
+
+class Drawing : public testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == "cpu") {
+      rasterizer = std::make_unique<CpuRasterizer>();
+    } else {
+      SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      video.emplace(SDL_INIT_VIDEO);
+      window.reset(SDL_CreateWindow("", 0, 0, kScreen.x, kScreen.y, 0));
+      if (window) rasterizer = makeGpuRasterizer(window.get());
+      if (!rasterizer) GTEST_SKIP() << "no OpenGL here: " << SDL_GetError();
+    }
+    renderer.emplace(*rasterizer);
+    icon = art::app::icon;
+    renderer->pictures().keepOnly({icon});
+  }
+
+  void draw() {
+    renderer->draw(list, kScreen);
+    shot = rasterizer->read();
+  }
+
+  unsigned at(int x, int y) const {
+    const auto* rgb = &shot.rgb[(y * shot.width + x) * 3];
+    return rgb[0] << 16 | rgb[1] << 8 | rgb[2];
+  }
+
+  // The box round all pixels of that colour.
+  Rect extentOf(unsigned colour) const {
+    std::vector<Vec2> found;
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (testing::Value(at(x, y), IsColour(colour))) found.push_back({float(x), float(y)});
+      }
+    }
+    return found.empty() ? Rect{} : Rect::enclosing(found);
+  }
+
+  World world;
+  std::optional<Subsystem> video;
+  Owned<SDL_Window, SDL_DestroyWindow> window;
+  std::unique_ptr<Rasterizer> rasterizer;
+  std::optional<Renderer> renderer;
+  Sprite icon;  // a pink tile with round, transparent corners
+  DrawList list{.viewport = kWhole, .items = {plain(kWhole, rgb(kBlack))}};
+  ScreenShot shot;
+};
+
+TEST_P(Drawing, BlendsClipsAndLeavesNoSeamBetweenNeighbours) {
+  list.items.push_back(plain({{0, 0}, {20.5F, 50}}, rgb(kRed, 0.5F)));
+  list.items.push_back(plain({{20.5F, 0}, {40, 50}}, rgb(kRed, 0.5F)));
+  list.items.push_back(plain({{-1e6F, 60}, {1e6F, 1e6F}}, rgb(0x00ff00)));
+  list.items.back().clip = 0;
+  list.clips = {{{100, 0}, {150, 80}}};
+  list.items.push_back(plain({{70, 10}, {70, 10}}, rgb(0x00ff00)));
+  draw();
+  for (int x = 0; x < 40; ++x) EXPECT_THAT(at(x, 10), IsColour(0x800000)) << x;
+  EXPECT_EQ(extentOf(0x00ff00), (Rect{{100, 60}, {149, 79}}));
+}
+
+TEST_P(Drawing, MasksCoverWhatIsOpaqueInTheirPictures) {
+  list.masks = {{cornersOf({{0, 0}, {100, 100}}), icon}, {cornersOf({{150, 0}, {200, 50}}), icon}};
+  list.items.push_back(plain(kWhole, rgb(kRed)));
+  list.items.back().maskCount = 2;
+  for (const auto& [masking, covered, bare] :
+       {std::tuple{Masking::inside, kRed, kBlack}, std::tuple{Masking::outside, kBlack, kRed}}) {
+    list.items.back().masking = masking;
+    draw();
+    EXPECT_THAT((std::array{at(50, 50), at(175, 25)}), Each(IsColour(covered)));
+    EXPECT_THAT((std::array{at(2, 2), at(125, 50), at(175, 75)}), Each(IsColour(bare)));
+  }
+}
+
+TEST_P(Drawing, SmallAndTurnedPicturesNeitherShimmerNorGetADarkFringe) {
+  // Stripes a texel wide average to grey at any size.
+  Bitmap stripes{.width = 64, .height = 64};
+  for (int i = 0; i < 64 * 64; ++i) stripes.pixels.insert(stripes.pixels.end(), 4, i % 2 ? 255 : 0);
+  const auto half = rasterizer->halve(*rasterizer->upload(stripes));
+  rasterizer->begin(kScreen.x, kScreen.y, rgb(kBlack));
+  rasterizer->draw({cornersOf({{0, 0}, {21, 21}}), half.get()}, kWhole);
+  shot = rasterizer->read();
+  for (int x = 0; x < 21; ++x) EXPECT_THAT(at(x, 10), IsColour(0x808080));
+
+  // On its own outline's colour, the tile's edge cannot be told from the ground.
+  constexpr unsigned kOutline = 0xc2366b;
+  list.items = {plain(kWhole, rgb(kOutline)), {.quad = {{{{50, 20}, {80, 50}, {50, 80}, {20, 50}}}, icon}}};
+  draw();
+  EXPECT_TRUE(renderer->pictures().get(icon).half);
+  for (int x = 20; x < 30; ++x) EXPECT_GE(at(x, 48) >> 16, (kOutline >> 16) - 3) << x;
+  EXPECT_THAT(at(29, 48), Not(IsColour(kOutline)));
+}
+
+TEST_P(Drawing, TextsAreCentredOutlinedAndWrapped) {
+  list.texts = {{.text = "HI", .box = kScreen, .fontSize = 36, .outlineColor = rgb(kRed), .outline = 4}};
+  list.items.push_back({.quad = {cornersOf(kWhole)}, .text = 0});
+  draw();
+  const Rect letters = extentOf(0xffffff);
+  EXPECT_LT((letters.centre() - kScreen / 2).length(), 3);
+  EXPECT_NEAR(extentOf(kRed).size().y, letters.size().y + 8, 2);
+
+  list.texts[0].text = "HI HI HI HI HI HI";
+  draw();
+  EXPECT_GT(extentOf(0xffffff).size().y, 2 * letters.size().y);
+}
+
+TEST_P(Drawing, NothingOfTheWorldShowsInTheBorder) {
+  list.viewport = {{50, 0}, {150, 100}};
+  draw();
+  EXPECT_EQ(extentOf(kBlack), (Rect{{50, 0}, {149, 99}}));
+  EXPECT_THAT(at(0, 0), IsColour(0xffd0e0));
+}
+
+TEST_P(Drawing, APictureThatWasLetGoIsLoadedLateAndAMissingOneIsFatal) {
+  const log::Capture log;
+  list.items.push_back({.quad = {cornersOf(kWhole), icon}});
+  draw();
+  EXPECT_EQ(renderer->pictures().lateLoads(), 0);
+  renderer->pictures().keepOnly({});
+  draw();
+  EXPECT_EQ(renderer->pictures().lateLoads(), 1);
+  EXPECT_TRUE(log.contains("app/icon"));
+  EXPECT_THROW(renderer->pictures().keepOnly({icon, Picture{"app/nothing"}}), FatalError);
+}
+
+INSTANTIATE_TEST_SUITE_P(On, Drawing, testing::Values("cpu", "gpu"), [](const auto& info) { return info.param; });
+
+TEST(Bitmap, SurvivesItsFileUnlessThatIsCutShort) {
+  Bitmap bitmap{.width = 7, .height = 5};
+  Random random(1);
+  for (int i = 0; i < 7 * 5 * 4; ++i) bitmap.pixels.push_back(random.below(256));
+  const auto file = encodeBitmap(bitmap);
+  EXPECT_EQ(decodeBitmap(file).value().pixels, bitmap.pixels);
+  for (std::size_t size = 0; size < file.size(); ++size) EXPECT_FALSE(decodeBitmap(std::span(file).first(size)));
+}
+
+}  // namespace
+}  // namespace platform

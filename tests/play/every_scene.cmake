@@ -1,0 +1,7 @@
+# Read by ctest: plays every scene of the catalogue. One without a walkthrough fails.
+add_test(Playtest.ListsTheScenes "${playtest}" list)
+execute_process(COMMAND "${playtest}" list OUTPUT_VARIABLE listing)
+string(REGEX MATCHALL "[^\n]+" scenes "${listing}")
+foreach(scene IN LISTS scenes)
+  add_test(Walk.${scene} "${playtest}" walk ${scene})
+endforeach()

@@ -1,0 +1,36 @@
+// What a simulated player can tell by looking at the stage. Nothing here changes the world.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/shapes.h"
+
+namespace play {
+
+// The part of the world that is in view.
+engine::Rect stage();
+
+// The object's first shape that is switched on, or none.
+engine::Ref<engine::Shape> liveShapeOf(engine::Obj object);
+
+// The middle of the object's shape or widget or, without either, its position.
+engine::Vec2 middleOf(engine::Obj object);
+
+// A spot on stage, as near the object's middle as may be, where a press reaches it and it reacts.
+std::optional<engine::Vec2> pressPointOf(engine::Obj object);
+
+struct Pressable {
+  engine::Obj object;
+  engine::Vec2 at;
+};
+
+// Everything that has such a spot, in tree order.
+std::vector<Pressable> pressables();
+
+// The part of a tool that does its work: the first descendant with a shape that is switched on, or else the tool.
+engine::Obj workingPartOf(engine::Obj tool);
+
+}  // namespace play
