@@ -7,6 +7,7 @@ namespace scenes {
 void buildTitle();
 void buildSelection();
 void buildSweets();
+void buildShop();
 void buildConsent();
 
 // sweets

@@ -14,6 +14,7 @@ const engine::Catalogue& catalogue() {
               {.id = "frame/title", .name = "MainScene", .aliases = {"Home", "HomeTitle"}, .build = buildTitle},
               {.id = "frame/selection", .name = "selection", .aliases = {"Selection", "mene"}, .build = buildSelection},
               {.id = "frame/sweets", .name = "Selection1", .build = buildSweets, .icon = art::dishes::sweets},
+              {.id = "frame/shop", .name = "Shop", .build = buildShop, .icon = art::dishes::shop},
               {.id = "frame/consent", .name = "ConsentScene", .build = buildConsent},
 
               // Sweets. Where scenes share a name, the name opens the first.

@@ -1,0 +1,47 @@
+#include "game/ads/ad_controller.h"
+#include "game/ads/house_ads.h"
+#include "scenes/catalogue.h"
+#include "support/world_test.h"
+
+namespace game {
+namespace {
+
+class ToyShopTest : public WorldTest {
+ protected:
+  void launch(HouseAds::Outcome ads = HouseAds::Outcome::ad) {
+    scenes = scenes::catalogue();
+    restart();
+    AdController::Instance->object()->get<HouseAds>()->outcome = ads;
+    world().open(*scenes.byId("frame/shop"));
+    run(0.5F);
+  }
+  static Obj present(std::string_view toy) { return world().find(toy)->find("present"); }
+  static void askFor(std::string_view toy) {
+    tap(present(toy)->position() + Vec3{0, 1});
+    run(0.5F);
+    tap(world().find("watch"));
+  }
+};
+
+TEST_F(ToyShopTest, AnUnwrappedToyIsStillThereAfterARestart) {
+  launch();
+  askFor("Drum");
+  tap(world().find("closeAd"));
+  launch();
+  EXPECT_FALSE(present("Drum")->active());
+  EXPECT_TRUE(present("Teddy")->active());
+}
+
+TEST_F(ToyShopTest, WithoutAnAdThePresentStaysWrappedAndTheShopComesBack) {
+  launch(HouseAds::Outcome::nothing);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    askFor("Train");
+    EXPECT_TRUE(world().find("noVideo"));
+    run(2.1F);
+    EXPECT_FALSE(world().find("offer"));
+  }
+  EXPECT_TRUE(present("Train")->active());
+}
+
+}  // namespace
+}  // namespace game
