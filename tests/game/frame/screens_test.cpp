@@ -1,0 +1,266 @@
+// The frame's screens, sounds and persistent objects, as the game's own scenes put them together.
+#include <gmock/gmock.h>
+
+#include "art/ui.h"
+#include "game/build_settings.h"
+#include "game/frame/exit_panel.h"
+#include "game/frame/selection_screens.h"
+#include "game/frame/settings_manager.h"
+#include "game/frame/sound_bank.h"
+#include "game/frame/switch_scene.h"
+#include "scenes/catalogue.h"
+#include "scenes/frame/huts.h"
+#include "scenes/frame/persistent.h"
+#include "support/world_test.h"
+
+namespace scenes {
+namespace {
+
+class ScreensTest : public WorldTest {
+ protected:
+  ScreensTest() {
+    scenes = catalogue();
+    // The recipes themselves play no role here.
+    std::erase_if(scenes.scenes, [](const SceneEntry& scene) { return scene.book() != "frame"; });
+    for (const std::string name : {"level1", "level2"}) {
+      scenes.scenes.push_back({.id = "sweets/" + name, .name = name, .build = [] {}, .icon = kSquare});
+    }
+    restart();
+  }
+
+  // Gives the settings panel the time to find the audio manager.
+  void open(std::string_view id, float wait = 0.4F) {
+    world().open(*scenes.byId(id));
+    run(wait);
+  }
+  static void tapOn(std::string_view name, float wait = 0) {
+    tap(world().find(name));
+    run(wait);
+  }
+  static Ref<SettingsManager> settings() { return SettingsManager::Instance; }
+  static Ref<AudioManager> manager() { return world().findTagged(AudioManager::kTag)[0]->get<AudioManager>(); }
+  static float musicHeard() {
+    float volume = 0;
+    for (const Voice& voice : world().voices()) volume += voice.isMusic ? voice.volume : 0;
+    return volume;
+  }
+};
+
+TEST_F(ScreensTest, TheSoundSwitchStartsFromWhatIsStoredOnEveryScreen) {
+  open("frame/title");
+  EXPECT_EQ(musicHeard(), 1);
+  tapOn("sound");
+  EXPECT_EQ(prefs().getInt("bgsound"), 1);
+  EXPECT_EQ(musicHeard(), 0);
+
+  restart();
+  EXPECT_EQ(musicHeard(), 0);
+  for (const char* id : {"frame/title", "frame/selection", "frame/sweets"}) {
+    open(id);
+    EXPECT_EQ(world().find("sound")->sprite(), Sprite(art::ui::buttonSoundOff)) << id;
+  }
+  tapOn("sound");
+  EXPECT_EQ(world().find("sound")->sprite(), Sprite(art::ui::buttonSoundOn));
+  EXPECT_EQ(prefs().getInt("bgsound", -1), 0);
+  EXPECT_EQ(musicHeard(), 1);
+}
+
+TEST_F(ScreensTest, TheSettingsSwitchesOutlastASceneButNotTheRunAndLeaveTheSoundSwitchAlone) {
+  open("frame/title");
+  tapOn("gear", 1);
+  tapOn("music");
+  tapOn("effects");
+  EXPECT_FALSE(prefs().has("bgsound"));
+
+  open("frame/selection");
+  EXPECT_EQ(settings()->bgmBtn->sprite(), Sprite(art::ui::buttonMusicOff));
+  EXPECT_EQ(settings()->soundBtn->sprite(), Sprite(art::ui::buttonSoundOff));
+  for (const Obj source : manager()->object()->children()) EXPECT_TRUE(source->get<AudioSource>()->mute);
+  tapOn("sound");
+  tapOn("sound");
+  EXPECT_EQ(musicHeard(), 0);
+
+  restart();
+  open("frame/selection");
+  EXPECT_EQ(musicHeard(), 1);
+}
+
+TEST_F(ScreensTest, VolumesAndTogglesAreRemembered) {
+  open("frame/title");
+  tapOn("gear", 1);
+  tapOn("music volume");
+  tapOn("effects volume");
+  tapOn("vibration");
+  EXPECT_NEAR(musicHeard(), 0.5F, 0.01F);
+
+  restart();
+  open("frame/selection", 0.1F);
+  EXPECT_NEAR(musicHeard(), 0.5F, 0.01F);
+  run(0.3F);
+  EXPECT_NEAR(settings()->soundSlider->value(), 0.5F, 0.01F);
+  EXPECT_NEAR(manager()->dropSrc->volume, 0.5F, 0.01F);
+  EXPECT_EQ(manager()->starSrc->volume, 1);
+  EXPECT_FALSE(settings()->VibrateToggle->isOn());
+  EXPECT_TRUE(settings()->TutorialToggle->isOn());
+}
+
+TEST_F(ScreensTest, StoredVolumesOutOfRangeAreClampedAlsoWithoutSliders) {
+  prefs().setFloat("BGMVolume", 7);
+  prefs().setFloat("SoundVolume", -2);
+  open("frame/consent");
+  EXPECT_EQ(manager()->bgmSrc->volume, 1);
+  EXPECT_EQ(manager()->dropSrc->volume, 0);
+}
+
+TEST_F(ScreensTest, TheGearIgnoresPressesWhileItTurns) {
+  open("frame/title");
+  tapOn("gear", 0.2F);
+  EXPECT_GT(settings()->settingsBtn->angle(), 270) << "clockwise";
+  tapOn("gear", 1.5F);
+  EXPECT_TRUE(settings()->btnsMask->active());
+  tapOn("done", 0.7F);
+  EXPECT_TRUE(settings()->btnsMask->active());
+  run(0.2F);
+  EXPECT_FALSE(settings()->btnsMask->active());
+}
+
+TEST_F(ScreensTest, TheFacadeIsSilentAtFirstAndStopsOnlySomeSounds) {
+  open("frame/consent", 0.25F);
+  settings()->DropSnd();
+  EXPECT_FALSE(manager()->dropSrc->isPlaying());
+  run(0.1F);
+  const std::size_t before = world().voices().size();
+  settings()->DropSnd();
+  for (int twice = 0; twice < 2; ++twice) {
+    SettingsManager::play(&SettingsManager::PlayAtOnce, 0);
+    SettingsManager::play(&SettingsManager::PlayParticleSnd, 0);
+  }
+  EXPECT_EQ(world().voices().size(), before + 4) << "one-shots overlap, particle sounds restart";
+  settings()->StopSounds();
+  EXPECT_EQ(world().voices().size(), before + 1);
+  EXPECT_TRUE(manager()->dropSrc->isPlaying());
+}
+
+TEST_F(ScreensTest, SoundCallsWithNothingBehindThemLetTheCallerGoOn) {
+  open("frame/title");
+  const Ref<SoundManager23> bank = group(kStage)->add<SoundManager23>();
+  bank->SpeakingSound = audio(kStage, {});
+  EXPECT_NO_THROW(SoundManager23::cheer());
+  bank->SpeakingSoundClips = {kBeep};
+  SoundManager23::cheer();
+  EXPECT_TRUE(bank->SpeakingSound->isPlaying());
+
+  open("sweets/level1");
+  EXPECT_NO_THROW(SoundManager23::cheer());
+  EXPECT_NO_THROW(SoundManager23::play(&SoundManager23::mixSpeakSound));
+  EXPECT_NO_THROW(SettingsManager::play(&SettingsManager::DropSnd));
+}
+
+TEST_F(ScreensTest, TheBackKeyAsksInAnySceneAndOnlyLeaveQuits) {
+  open("sweets/level1");
+  touch(InputEvent::Kind::back, {});
+  tapOn("Stay");
+  const Obj question = ExitPanel::Instance()->object()->child(ExitPanel::kDialogChild);
+  EXPECT_TRUE(question->active());
+  EXPECT_FALSE(question->get<Image>()->bounds().overlaps(world().camera().view()));
+  EXPECT_FALSE(world().wantsToQuit());
+
+  open("frame/selection");
+  touch(InputEvent::Kind::back, {});
+  touch(InputEvent::Kind::back, {});
+  tapOn("home", 0.1F);
+  EXPECT_EQ(sceneName(), "selection") << "the question blocks the screen behind it";
+  tapOn("Leave");
+  EXPECT_TRUE(world().wantsToQuit());
+}
+
+TEST_F(ScreensTest, LaterCopiesOfThePersistentObjectsRemoveThemselves) {
+  const Ref<AudioManager> first = manager();
+  const Ref<ExitPanel> panel = ExitPanel::Instance();
+  const Ref<FlowerParticle> flowers = flowerShower();
+  const std::size_t objects = world().roots().size();
+  world().build([] {
+    group(kStage, {.tag = "Audio"})->add<AudioManager>();
+    group(kStage, {.tag = "Respawn"})->add<FlowerParticle>();
+    group(kStage)->add<ExitPanel>();
+  });
+  frames();
+  EXPECT_EQ(world().roots().size(), objects);
+  open("frame/title");
+  EXPECT_TRUE(first && panel && flowers);
+}
+
+TEST_F(ScreensTest, TheSweetsShowTheirHandOnceAndStoreTheStageOfTheLevelEntered) {
+  open("frame/sweets", 1.6F);
+  EXPECT_EQ(selection1::Instance()->selecHuts.count(), 2);
+  EXPECT_FALSE(selection1::Instance()->handPointer->active());
+  run(0.2F);
+  EXPECT_TRUE(selection1::Instance()->handPointer->active());
+
+  open("frame/sweets", 3);
+  EXPECT_FALSE(selection1::Instance()->handPointer->active());
+  tap(selection1::Instance()->selecHuts[1]);
+  EXPECT_EQ(sceneName(), "level2");
+  EXPECT_EQ(prefs().getInt("cakeBaked"), 2);
+
+  open("frame/sweets");
+  selection1::Instance()->GoToLevel6();
+  EXPECT_EQ(prefs().getInt("cakeBaked"), 2);
+}
+
+TEST_F(ScreensTest, OfTwoQuickSceneSwitchesTheSecondWins) {
+  open("frame/consent");
+  const Ref<SwitchSceneCS> change = settings()->object()->get<SwitchSceneCS>();
+  change->LoadLevel("level1");
+  run(0.2F);
+  change->LoadLevel("level2");
+  run(0.15F);
+  EXPECT_EQ(sceneName(), "level2");
+}
+
+TEST_F(ScreensTest, TheStoreLinksNameThisGameAndItsPublisher) {
+  open("frame/title");
+  tapOn("learn more", 0.5F);
+  tapOn("Rate this game");
+  open("frame/sweets");
+  tapOn("learn more", 0.5F);
+  tapOn("Rate this game");
+  tapOn("More games", 0.5F);
+  tapOn("Open the store");
+
+  const std::string address(game::settings::kStoreAddress);
+  const std::string details = "details?id=" + std::string(game::settings::kAppIdentifier);
+  ASSERT_EQ(device.urls.size(), 3U);
+  EXPECT_EQ(device.urls[0], address + "/store/apps/" + details);
+  EXPECT_EQ(device.urls[1], std::string(game::settings::kMarketAddress) + details);
+  EXPECT_THAT(device.urls[2], testing::StartsWith(address + "/store/apps/developer?id="));
+  EXPECT_THAT(device.urls[2], testing::EndsWith("&hl=en_US"));
+  EXPECT_THAT(device.urls[2], testing::Not(testing::HasSubstr(" ")));
+}
+
+TEST_F(ScreensTest, ABookOfUpToTwentyFourHutsFitsItsPageInTargetsLargeEnough) {
+  for (int count = 1; count <= 24; ++count) {
+    std::vector<Rect> taken;
+    for (const Obj plot : plots(group(kStage), count, kHutSize)) {
+      const Rect area = Rect::around(plot->position().xy(), kHutSize * plot->scale().x).grown(-1);
+      EXPECT_GE(area.size().x, 116) << count;
+      EXPECT_EQ(area.cutTo(Rect::around({}, kCanvasSize)), area) << count;
+      for (const Rect& other : taken) EXPECT_FALSE(area.overlaps(other)) << count;
+      taken.push_back(area);
+    }
+  }
+}
+
+TEST_F(ScreensTest, AutoResolutionZoomsOutFurtherOnlyForAScreenTwiceAsHighAsWide) {
+  const std::pair<Vec2, float> cases[] = {
+      {{1080, 1920}, 6.4F}, {{1080, 2400}, 7.6F}, {{0, 2400}, 6.4F}, {{1280, 720}, 6.4F}};
+  for (const auto& [screen, size] : cases) {
+    world().screenSize = screen;
+    world().camera().size = 5;
+    world().build([] { group(kStage)->add<AutoResolution>(); });
+    EXPECT_EQ(world().camera().size, size);
+  }
+}
+
+}  // namespace
+}  // namespace scenes
