@@ -111,7 +111,7 @@ Ref<SettingsManager> settingsPanel(Vec2 gearAt) {
   tick->onClick.add(settings, &SettingsManager::SettingsControl);
   addSlides(settings, box, tick->object());
 
-  const Ref<Button> gear = button(panel, art::ui::buttonGear, {.name = "gear", .at = gearAt});
+  const Ref<Button> gear = button(panel, art::ui::buttonGear, {.name = "settings", .at = gearAt});
   gear->onClick.add(settings, &SettingsManager::SettingsControl);
   settings->settingsBtn = gear->object();
   return settings;

@@ -26,14 +26,24 @@ TEST_F(ExtensionMethodsTest, EachMoveTakesItsOwnWayAndOnlySomeShowTheObject) {
     Vec3 then;
   } cases[] = {
       {[&] { ext::moveTo(item, from, to, 1); }, true, 0.5F, {4, 0}},
-      {[&] { ext::moveTo(item, from, Vec3{2, 2}, 1); }, false, 0.5F, {2, 1}},
+      {[&] {
+         ext::moveTo(item, from, Vec3{2, 2}, 1);
+       },
+       false,
+       0.5F,
+       {2, 1}},
       {[&] { ext::moveTo(item, from, 2, -2, 1); }, false, 0.5F, {3, -1}},
       {[&] { ext::moveToEffect(item, from, to, Ease::easeInQuad, 1); }, true, 0.5F, {3, 0}},
       {[&] { ext::moveToLoop(item, from, to, 1); }, true, 1.25F, {5, 0}},
       {[&] { ext::arrowhandAnim(item, from, to, 1); }, true, 1.25F, {3, 0}},
       {[&] { ext::moveFromEffect(item, from, Ease::linear, 1); }, true, 0.25F, {1.5F, 1}},
       {[&] { ext::moveToEffectHome(item, {}, to, Ease::linear, 1); }, true, 0.25F, {4.5F, 1}},
-      {[&] { ext::resetObjPos(item, {0, 0}); }, false, 0.15F, {0, 2}},
+      {[&] {
+         ext::resetObjPos(item, {0, 0});
+       },
+       false,
+       0.15F,
+       {0, 2}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(&each - cases);

@@ -67,7 +67,7 @@ TEST_F(ScreensTest, TheSoundSwitchStartsFromWhatIsStoredOnEveryScreen) {
 
 TEST_F(ScreensTest, TheSettingsSwitchesOutlastASceneButNotTheRunAndLeaveTheSoundSwitchAlone) {
   open("frame/title");
-  tapOn("gear", 1);
+  tapOn("settings", 1);
   tapOn("music");
   tapOn("effects");
   EXPECT_FALSE(prefs().has("bgsound"));
@@ -87,7 +87,7 @@ TEST_F(ScreensTest, TheSettingsSwitchesOutlastASceneButNotTheRunAndLeaveTheSound
 
 TEST_F(ScreensTest, VolumesAndTogglesAreRemembered) {
   open("frame/title");
-  tapOn("gear", 1);
+  tapOn("settings", 1);
   tapOn("music volume");
   tapOn("effects volume");
   tapOn("vibration");
@@ -114,9 +114,9 @@ TEST_F(ScreensTest, StoredVolumesOutOfRangeAreClampedAlsoWithoutSliders) {
 
 TEST_F(ScreensTest, TheGearIgnoresPressesWhileItTurns) {
   open("frame/title");
-  tapOn("gear", 0.2F);
+  tapOn("settings", 0.2F);
   EXPECT_GT(settings()->settingsBtn->angle(), 270) << "clockwise";
-  tapOn("gear", 1.5F);
+  tapOn("settings", 1.5F);
   EXPECT_TRUE(settings()->btnsMask->active());
   tapOn("done", 0.7F);
   EXPECT_TRUE(settings()->btnsMask->active());
