@@ -21,7 +21,7 @@
 namespace scenes {
 namespace {
 
-constexpr float kCounterY = -262;
+constexpr float kCounterY = -274;
 
 void layOutRoom() {
   const Obj room = group(kStage, {.name = "room", .layer = Layer::backdrop});
@@ -33,7 +33,7 @@ void layOutRoom() {
 
 void addEntry(Ref<MenuManager> menu, const std::string& name, Sprite picture, float x) {
   const int index = menu->btns.count();
-  const Ref<Button> entry = button(menu->object(), art::shop::card.at(index), {.name = name, .at = {x, 88}});
+  const Ref<Button> entry = button(menu->object(), art::shop::card.at(index), {.name = name, .at = {x, 104}});
   entry->onClick.add(menu, &MenuManager::LoadLevel, index);
   image(entry->object(), picture, {.at = {0, -4}});
 
@@ -67,6 +67,7 @@ Obj toy(Obj screen, const std::string& name, Sprite picture, AudioClip noise, fl
 void wrap(Obj place, Sprite paper, Ref<ItemLock> lock) {
   const Ref<Button> present = props::clicking(button(place, paper, {.name = "present"}));
   present->onClick.add(lock, &ItemLock::SaveOBect);
+  present->onClick.add([lock, paper] { lock->Panel1->find("prize")->setSprite(paper); });
   image(present->object(), art::ui::lock, {.at = {0, 58}, .scale = 0.72F});
   lock->locks.push_back(present->object());
 }
@@ -75,11 +76,11 @@ void wrap(Obj place, Sprite paper, Ref<ItemLock> lock) {
 Ref<Button> layOutOffer(Obj overlay, Ref<ItemLock> lock) {
   const Obj offer = veil(overlay, {.name = "offer", .color = props::kShade, .hidden = true});
   const Obj box = props::dialogBox(offer, {680, 400}, "A present!");
-  const Ref<Button> watch = button(box, art::ui::buttonVideo, {.name = "watch", .at = {-185, 5}, .scale = 1.7F});
+  const Ref<Button> watch = button(box, art::ui::buttonVideo, {.name = "watch", .at = {-185, -2}, .scale = 1.7F});
   const Obj face = watch->object();
   animateOnShow(face, Clip("beckon").uniformScale(face, {{0, 1.7F}, {0.6F, 1.87F}, {1.2F, 1.7F}}).looping());
-  label(box, "Watch an ad", 30, {.at = {-185, -125}, .color = props::kInk});
-  image(box, art::ui::arrow, {.at = {-5, 5}, .scale = 0.8F});
+  label(box, "Watch an ad", 30, {.at = {-185, -135}, .color = props::kInk});
+  image(box, art::ui::arrow, {.at = {-5, 0}, .scale = 0.8F});
   image(box, art::shop::gift[0], {.name = "prize", .at = {180, -95}});
   label(box, "Get a toy", 30, {.at = {180, -135}, .color = props::kInk});
 

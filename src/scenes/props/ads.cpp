@@ -41,7 +41,7 @@ void fullScreen(Ref<HouseAds> house) {
   veil(view, {.color = rgb(0xbfe8ff)});
   const Obj rays = image(view, art::ads::rays, {.at = {0, 30}, .scale = 1.9F});
   const Obj doily = image(view, art::ads::doily, {.at = {0, 30}, .scale = 1.75F});
-  const Obj dish = image(view, kAdvertised[0], {.name = "advertised", .at = {0, 30}, .scale = 1.5F});
+  const Obj dish = image(view, kAdvertised[0], {.name = "advertised", .at = {0, 30}, .scale = 1.65F});
   const Ref<Text> slogan = label(view, "Cook with Tiny Whisk!", 60, {.at = {0, -285}, .size = {900, 90}});
   slogan->outlineColor = kInk;
   slogan->outline = 6;
