@@ -13,5 +13,8 @@ void buildConsent();
 // sweets
 
 // playroom
+void buildDressup();
+void buildDressupScroll();
+void buildOutfit();
 
 }  // namespace scenes

@@ -20,6 +20,9 @@ const engine::Catalogue& catalogue() {
               // Sweets. Where scenes share a name, the name opens the first.
 
               // The playroom.
+              {.id = "playroom/dressup", .build = buildDressup, .icon = art::dishes::dressup},
+              {.id = "playroom/dressup-scroll", .build = buildDressupScroll, .icon = art::dishes::dressupScroll},
+              {.id = "playroom/outfit", .build = buildOutfit},
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},

@@ -24,4 +24,12 @@ class SoundSwitcher {
   Obj button_;
 };
 
+// The switch by itself, for a screen whose controller keeps none.
+class LoneSoundSwitch final : public Component {
+ public:
+  SoundSwitcher soundSwitcher;
+
+  void SoundSwitch() { soundSwitcher.flip(); }
+};
+
 }  // namespace game

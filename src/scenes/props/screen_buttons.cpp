@@ -20,6 +20,10 @@ Ref<Button> soundButton(Obj canvas, SoundSwitcher& switcher, Callback onClick, V
   return control;
 }
 
+Ref<Button> soundButton(Obj canvas) {
+  return soundButton(canvas, canvas->add<LoneSoundSwitch>());
+}
+
 Ref<Button> clicking(Ref<Button> control) {
   control->onClick.add([] { SettingsManager::play(&SettingsManager::BtnClickSnd); });
   return control;

@@ -19,6 +19,8 @@ template <class Screen>
 Ref<Button> soundButton(Obj canvas, Ref<Screen> screen, Vec2 at = kTopLeft + kButtonStep) {
   return soundButton(canvas, screen->soundSwitcher, callback(screen, &Screen::SoundSwitch), at);
 }
+// For a screen whose controller has no switch of its own.
+Ref<Button> soundButton(Obj canvas);
 
 // Makes a button click, through the scene's settings panel.
 Ref<Button> clicking(Ref<Button> control);

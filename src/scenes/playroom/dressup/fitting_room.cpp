@@ -1,0 +1,111 @@
+#include "scenes/playroom/dressup/fitting_room.h"
+
+#include "art/effects.h"
+#include "art/ui.h"
+#include "game/frame/switch_scene.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/screen_buttons.h"
+#include "scenes/props/settings.h"
+#include "sound/dressup.h"
+
+namespace scenes::dressup {
+namespace {
+
+constexpr float kFloor = -4.42F;
+constexpr float kModelScale = 1.18F / kPixelsPerUnit;
+constexpr float kHeadHeight = 440 * kModelScale;
+
+Clip hops(Obj feet) {
+  Keys<Vec3> way;
+  Keys<Vec3> squash;
+  const Vec3 ground = feet->localPosition();
+  for (const float start : {0.F, 0.6F, 1.2F}) {
+    way.insert(way.end(), {{start + 0.1F, ground},
+                           {start + 0.35F, ground + Vec3{0, 0.45F}, Ease::easeOutQuad},
+                           {start + 0.6F, ground, Ease::easeInQuad}});
+    squash.insert(squash.end(), {{start, {1, 1}}, {start + 0.1F, {1.04F, 0.95F}}, {start + 0.3F, {1, 1}}});
+  }
+  return std::move(Clip("hop").position(feet, way).scale(feet, squash));
+}
+
+Ref<ParticleSystem> magicSparkle() {
+  return particles(kStage,
+                   {.sprites = {art::effects::sparkle, art::effects::star},
+                    .colors = {rgb(0xffd84a), rgb(0xffffff), rgb(0xff8fb8), rgb(0x7fd4ff)},
+                    .burst = 26,
+                    .area = {1.6F, 1},
+                    .life = {0.5F, 0.9F},
+                    .speed = {2, 5},
+                    .drag = 2.5F,
+                    .size = {0.4F, 0.9F},
+                    .endSize = 0.3F,
+                    .spin = {-180, 180}},
+                   {.name = "sparkle", .layer = Layer::particle});
+}
+
+void popsIn(Obj object) {
+  animateOnShow(object, Clip("pop").uniformScale(object, {{0, 0}, {0.4F, object->scale().x, Ease::easeOutBack}}));
+}
+
+Obj waysOn(Obj screen, Ref<SwitchSceneCS> doors, const std::string& next) {
+  const Obj ways = group(screen, {.name = "waysOn", .hidden = true});
+  const auto replay = button(ways, art::ui::buttonReplay, {.name = "endReplay", .at = {330, -60}, .scale = 1.5F});
+  const auto onward = button(ways, art::ui::buttonNext, {.name = "endNext", .at = {510, -60}, .scale = 1.5F});
+  replay->onClick.add(doors, &SwitchSceneCS::LoadCurrentScene);
+  onward->onClick.add(doors, &SwitchSceneCS::LoadLevel, next);
+  popsIn(replay->object());
+  popsIn(onward->object());
+  return ways;
+}
+
+}  // namespace
+
+FittingRoom fittingRoom(const RoomPlan& plan) {
+  FittingRoom room;
+  sprite(kStage, plan.backdrop, {.layer = Layer::backdrop});
+  const Obj feet = group(kStage, {.name = "feet", .at = {plan.modelX, kFloor}, .layer = Layer::items});
+  room.model = group(feet, {.name = "model", .at = {0, kHeadHeight}, .scale = kModelScale});
+  room.sparkle = magicSparkle();
+
+  const auto doors = props::soundFacade()->object()->get<SwitchSceneCS>();
+  const Obj buttons = canvas("buttons", Layer::ui, 20);
+  props::homeButton(buttons, callback(doors, &SwitchSceneCS::LoadLevel, plan.home));
+  props::soundButton(buttons);
+  room.screen = canvas("screen");
+  room.doneButton =
+      button(room.screen, art::ui::buttonTick,
+             {.name = "done", .at = {plan.modelX * kCanvasUnitsPerUnit + 305, -240}, .scale = 1.35F, .hidden = true})
+          ->object();
+  popsIn(room.doneButton);
+  room.waysOn = waysOn(buttons, doors, plan.home);
+
+  const auto confetti = props::confettiRain(kStage);
+  confetti->playOnShow = true;
+  room.confetti = confetti->object();
+  room.confetti->hide();
+
+  const auto voice = audio(kStage, plan.greeting, "voice");
+  voice->playOnShow = true;
+  room.celebrate = [hop = animate(feet, hops(feet)), voice, thanks = AudioClip(sound::dressup::iLoveIt)] {
+    hop->play();
+    voice->clip = thanks;
+    voice->after(1, &AudioSource::play);
+  };
+  return room;
+}
+
+Obj modelImage(Obj model, Sprite picture, Vec2 at, std::string name) {
+  const Vec2 size = picture ? sizeOf(*picture) * kPixelsPerUnit : Vec2{};
+  const Obj made = image(model, picture, {.name = std::move(name), .at = at, .size = size, .hidden = !picture});
+  made->get<Image>()->fillFrom = Image::FillFrom::top;
+  return made;
+}
+
+Obj hintHand() {
+  const Obj hand = group(kStage, {.name = "hint", .hidden = true});
+  props::handAt(hand, {});
+  return hand;
+}
+
+}  // namespace scenes::dressup
