@@ -1,0 +1,185 @@
+// Flour, water, a second powder, milk, an egg and sugar go into the bowl, and the whisk makes a batter of them.
+#include "game/levels/level2/level2.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kBowlPlace{-0.77F, -0.48F};
+constexpr Vec3 kFarPlace{4, -1};
+constexpr Vec3 kNearPlace{3.07F, -0.54F};
+constexpr Vec3 kWhiskPlace{5.07F, -0.8F};
+constexpr std::string_view kBowlHint = "handIndiBowl";
+
+}  // namespace
+
+void level2::addBatterRules() {
+  for (const char* name : {"powder", "jug", "powder2", "milk", "egg", "sugar"}) {
+    rules_.onPress(named(name), [this](Obj item) {
+      playHand(kBowlHint);
+      arm(bowl);
+      pulse(item, false);
+      if (item != egg) item->setAngle(65);
+    });
+    rules_.onRelease(named(name), [this](Obj item) {
+      stopAiming(item, bowl);
+      if (item == egg) return;
+      item->setAngle(0);
+      streamOf(item)->stop();
+      (item == jug || item == milk ? waterSound : powderound)->stop();
+    });
+  }
+  rules_.onRelease(named("powder"), [this] { settleSieve(); });
+  rules_.onStay(named("powder"), named("bowl"), [this] { powderPourFun(); });
+  rules_.onStay(named("jug"), named("bowl"), [this] { waterPourFun(); });
+  rules_.onStay(named("powder2"), named("bowl"), [this] { powderPourFun2(); });
+  rules_.onStay(named("milk"), named("bowl"), [this] { milkPourFun(); });
+  rules_.onBegin(named("egg"), named("bowl"), [this] { eggCrackFun(); });
+  rules_.onStay(named("sugar"), named("bowl"), [this] { sugarPourFun(); });
+
+  rules_.onPress(named("grander"), [this](Obj whisk) {
+    handIndi->hide();
+    handIndi->get<Animation>()->play(kBowlHint);
+    arm(bowlCollider);
+    pulse(whisk, false);
+    whisk->setAngle(0);
+    arrow->show();
+  });
+  rules_.onRelease(named("grander"), [this](Obj whisk) {
+    stopAiming(whisk, bowlCollider);
+    disarm(bowl);
+    stopStirring(whisk, mixParticle, bowlLayers(kBatter + 1));
+  });
+  rules_.onStay(named("grander"), named("bowlCollider"), [this] { granderRub(); });
+}
+
+bool level2::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest) {
+  const bool done = fill({.tool = tool,
+                          .target = bowl,
+                          .sound = sound,
+                          .stream = streamOf(tool),
+                          .fadesIn = {bowl->child(layer)},
+                          .rest = rest});
+  if (done) CoinMove();
+  return done;
+}
+
+Routine level2::bowlCome() {
+  slide(bowl, kBowlPlace);
+  co_await seconds(0.4F);
+  slide(powder, kFarPlace);
+  co_await seconds(1);
+  offer(powder);
+}
+
+void level2::powderPourFun() {
+  rattle(stainer, {0.16F, 0}, 0.4F);
+  if (!pourIntoBowl(powder, powderound, kPowderLayer, kFarPlace)) return;
+  settleSieve();
+  start(jugCome());
+}
+
+void level2::settleSieve() const {
+  tween::stop(stainer);
+  stainer->setLocalPosition({-0.01F, 0.22F});
+}
+
+Routine level2::jugCome() {
+  co_await seconds(0.4F);
+  slide(stainer, {-0.77F, -10.48F});
+  slide(powder, {3.72F, -11.42F});
+  co_await seconds(0.1F);
+  slide(jug, kFarPlace);
+  stainer->hide();
+  co_await seconds(1);
+  offer(jug);
+}
+
+void level2::waterPourFun() {
+  if (pourIntoBowl(jug, waterSound, kWaterLayer, kFarPlace)) start(powderCome2());
+}
+
+Routine level2::powderCome2() {
+  co_await seconds(0.4F);
+  slide(jug, {4, -11});
+  co_await seconds(0.1F);
+  slide(powder2, kFarPlace);
+  offer(powder2);
+}
+
+void level2::powderPourFun2() {
+  if (pourIntoBowl(powder2, powderound, kPowder2Layer, kFarPlace)) start(milkCome());
+}
+
+Routine level2::milkCome() {
+  co_await seconds(0.4F);
+  slide(powder2, {3.07F, -11.37F});
+  slide(milk, kNearPlace);
+  co_await seconds(0.1F);
+  offer(milk);
+}
+
+void level2::milkPourFun() {
+  if (pourIntoBowl(milk, waterSound, kMilkLayer, kNearPlace)) start(eggCome());
+}
+
+Routine level2::eggCome() {
+  co_await seconds(0.4F);
+  slide(milk, {3.07F, -11.37F});
+  co_await seconds(0.1F);
+  slide(egg, {3.07F, -1.2F});
+  co_await seconds(1);
+  offer(egg);
+}
+
+Routine level2::eggCrack() {
+  co_await dropByClip(egg, bowl, "eggMove2", eggCrackSound, 1.2F);
+  start(sugarCome());
+}
+
+Routine level2::sugarCome() {
+  co_await seconds(0.8F);
+  slide(sugar, kNearPlace);
+  co_await seconds(0.1F);
+  offer(sugar);
+}
+
+void level2::sugarPourFun() {
+  if (pourIntoBowl(sugar, powderound, kSugarLayer, kNearPlace)) start(granderCome());
+}
+
+Routine level2::granderCome() {
+  co_await seconds(0.4F);
+  slide(sugar, {3.07F, -10.54F});
+  co_await seconds(0.8F);
+  slide(grander, kWhiskPlace);
+  co_await seconds(1);
+  offer(grander);
+}
+
+List<Obj> level2::bowlLayers(int count) const {
+  List<Obj> layers;
+  for (int i = 0; i < count; ++i) layers.push_back(bowlItems[i]);
+  return layers;
+}
+
+void level2::granderRub() {
+  const EasedFill whisking{.tool = grander,
+                           .target = bowlCollider,
+                           .sound = granderSOund,
+                           .stream = mixParticle,
+                           .rate = 0.005F,
+                           .fadesIn = {bowlItems[kBatter]},
+                           .fadesOut = bowlLayers(kBatter),
+                           .rest = kWhiskPlace};
+  if (stir(whisking, "granderAni", bowlLayers(kBatter + 1))) start(bowlBlink());
+}
+
+Routine level2::bowlBlink() {
+  co_await seconds(0.4F);
+  slide(grander, {3.07F, -10.54F});
+  slide(bowl, kBowlPlace);
+  co_await seconds(1.8F);
+  offer(bowl);
+}
+
+}  // namespace game

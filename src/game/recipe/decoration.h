@@ -1,0 +1,50 @@
+// Decorating the dish: a row of category buttons opens one grid at a time. Three grids each set a topping, and one
+// chooses what a touch on the dish stamps. Every button is named by its number, and is found as the current selection.
+#pragma once
+
+#include "game/recipe/recipe_level.h"
+
+namespace game {
+
+class Decoration {
+ public:
+  // From where a grid or the row shows to where it waits.
+  static constexpr Vec3 kAside{10, 0};
+
+  explicit Decoration(RecipeLevel& level) : level_(level) {}
+
+  List<Obj> decGrids;
+  Obj gridBtns;
+  Obj gridPos1;  // marks the place of the row,
+  Obj gridPos2;  // and of the open grid
+  Obj circle1;   // the ring around the chosen category,
+  Obj circle2;   // and around the chosen item
+  Ref<ParticleSystem> clickEffect;
+  Obj dec1, dec2, dec3;
+  List<Sprite> decSprites1, decSprites2, decSprites3;
+  List<Sprite> AppliedIng;
+  Obj IngredientPrefabe;  // the template of a stamp
+  Ref<AudioSource> decApplySound;
+  Obj tickBtnDec;
+  int current = 0;
+  int CurrentIng = 0;
+
+  Routine comeIn() const;
+  void openGrid();
+  void chooseTopping(Obj topping, const List<Sprite>& choices);
+  // Also points the hand that far above the dish, and arms the area that takes the stamps.
+  void chooseIngredient(Obj dish, float handAbove, Obj area);
+  Obj stamp(Obj area, Vec3 at) const;
+  void offerTick() const;
+  // The tick: sends the grids away. False if it was not on offer.
+  bool finish();
+
+ private:
+  int markSelection(Obj ring, float ringScale) const;
+  void closeGrids(float time) const;
+
+  RecipeLevel& level_;
+  bool finished_ = false;  // a grid can still be pressed while it leaves
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/recipe/eating.h"
+
+namespace game {
+
+void Eating::serve(Obj dish, Obj treat) const {
+  dish->hide();
+  treat->show();
+  invite(treat);
+}
+
+void Eating::invite(Obj treat) const {
+  eatText->show();
+  arm(treat);
+  freeze(treat);
+}
+
+Routine Eating::bite(Obj treat) {
+  eatText->hide();
+  disarm(treat);
+  treat->child(eatCount)->hide();
+  eatingSound->play();
+  co_await seconds(2);
+  eatingSound->stop();
+  level_.burst();
+  if (++eatCount == bites_) {
+    level_.start(level_.levelUpCal());
+  } else {
+    invite(treat);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// Eating the dish: each press on the treat takes its next child away, and the last bite ends the level.
+#pragma once
+
+#include "game/recipe/recipe_level.h"
+
+namespace game {
+
+class Eating {
+ public:
+  explicit Eating(RecipeLevel& level, int bites = 3) : level_(level), bites_(bites) {}
+
+  Obj eatText;
+  Ref<AudioSource> eatingSound;
+  int eatCount = 0;
+
+  // The treat takes the place of the decorated dish.
+  void serve(Obj dish, Obj treat) const;
+  Routine bite(Obj treat);
+
+ private:
+  void invite(Obj treat) const;
+
+  RecipeLevel& level_;
+  int bites_;
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/recipe/fruit_cutting.h"
+
+namespace game {
+namespace {
+
+constexpr float kArrowStep = 0.02F;
+constexpr int kArrowsPerCut = 3;
+constexpr int kCutsPerFruit = 2;
+constexpr int kArrowsChild = 1;
+
+}  // namespace
+
+bool FruitCutting::cut(Obj body) {
+  level_.knifeSound->keepPlaying();
+  level_.showBar(ArrowValue);
+  ArrowValue += kArrowStep;
+  if (ArrowValue < 1) return false;
+
+  ArrowValue = 0;
+  const Obj arrows = body->parent()->child(kArrowsChild);
+  arrows->child(arrowCounter)->setSprite(YellowArrow);
+  log::debug(arrowCounter);
+  if (++arrowCounter < kArrowsPerCut) return false;
+
+  arrowCounter = 0;
+  level_.itemDropSound2->play();
+  for (const Obj arrow : arrows->children()) arrow->setSprite(whiteArrow);
+  const Obj slice = body->child(partCounter);
+  slice->setPosition(slice->position() + Vec3{rng().between(0, 0.7F), -0.2F});
+  if (++partCounter < kCutsPerFruit) {
+    arrows->setLocalPosition(body->child(partCounter)->localPosition());
+    return false;
+  }
+
+  partCounter = 0;
+  level_.burst();
+  level_.itemDropSound2->play();
+  arrows->hide();
+  disarm(body);
+  return true;
+}
+
+void FruitCutting::setAside(int fruit, Vec3 place, Vec3 scale) const {
+  slide(FruitList[fruit], place, 0.6F);
+  resize(FruitList[fruit], scale, 0.6F);
+}
+
+bool FruitCutting::countFruit() {
+  if (++counter < kFruits) return false;
+  counter = 0;
+  retire(knife);
+  return true;
+}
+
+void FruitCutting::clearAway() {
+  level_.burst();
+  tween::stop(knife);
+  slide(CuttingTray, {-0.01F, -11.61F});
+  slide(knife, {kKnifeRest.x, -11.27F});
+  level_.clearBar();
+  counter = 0;
+}
+
+}  // namespace game

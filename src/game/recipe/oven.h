@@ -1,0 +1,56 @@
+// Baking: a hold with a catch. While the button is held the bar fills slowly and the heat climbs fast; while it is not,
+// the heat sinks. Too much heat burns the dish, and a panel offers to try again or to skip.
+#pragma once
+
+#include <cstdint>
+
+#include "game/recipe/hold.h"
+#include "game/recipe/recipe_level.h"
+
+namespace game {
+
+class OvenBake {
+ public:
+  // The heat is the pointer's local x. The gauge's picture has to match these marks.
+  static constexpr float kCold = -2.1F;
+  static constexpr float kHoldBelow = -1;
+  static constexpr float kReleaseFrom = 0.4F;
+  static constexpr float kBurnFrom = 1.17F;
+
+  enum class Outcome : std::uint8_t { none, baked, burnt };
+
+  explicit OvenBake(RecipeLevel& level) : level_(level) {}
+
+  Obj Oven;
+  Obj OvenDoor;
+  Obj btnOven;
+  Obj barOven;  // the gauge
+  Obj pointer;
+  Obj releaseText;
+  Obj holdText;  // switched from the level's first frame on, so it belongs under the hidden gauge
+  Obj burntPanel;
+  Ref<AudioSource> OvenSound;
+  Ref<ParticleSystem> OvenParticle;
+  bool isOvenWorking = false;
+  bool isBaked = false;  // the heat does not sink: while the button is held, and once the bake is over
+
+  void setDoorOpen(bool open) const;
+  void offerButton() const;
+  void press();
+  void release();
+
+  // One frame is `heat`, then whatever its outcome asks for, then `cool`.
+  Outcome heat();
+  void cool() const;
+  // Baked or burnt, the oven stops.
+  void end();
+  void startOver() const;
+
+ private:
+  Hold hold();
+  float addHeat(float amount) const;
+
+  RecipeLevel& level_;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/recipe/piping.h"
+
+namespace game {
+namespace {
+
+constexpr int kOnRack = 41;
+constexpr int kInHand = 62;
+
+}  // namespace
+
+void Piping::offerAll() const {
+  for (const Obj tool : tools) {
+    offer(tool);
+    tool->setOrder(kOnRack);
+  }
+  armAll(targets);
+  level.statusSlider->setValue(0);
+}
+
+void Piping::pickUp(Obj tool, std::string_view handClip) const {
+  level.playHand(handClip);
+  arm(tool->child(nozzleChild));
+  heartbeat(tool, false);
+  tool->setOrder(kInHand);
+  tool->setAngle(tilt);
+}
+
+void Piping::putDown(Obj tool) const {
+  level.handIndi->hide();
+  disarm(tool->child(nozzleChild));
+  heartbeat(tool, true);
+  tool->setOrder(kOnRack);
+  tool->setAngle(0);
+  streamOf(tool)->stop();
+  level.creamSound->stop();
+}
+
+bool Piping::pipe(int tool, Obj target) const {
+  const Obj layer = target->child(layerChild);
+  layer->setSprite(creams[tool]);
+  if (!level.fill({.tool = tools[tool],
+                   .target = target,
+                   .sound = level.creamSound,
+                   .stream = streamOf(tools[tool]),
+                   .fadesIn = {layer},
+                   .rest = rests[tool]})) {
+    return false;
+  }
+  disarm(tools[tool]->child(nozzleChild));  // or it would wipe the other targets on its way home
+  level.CoinMove();
+  tick->show();
+  return true;
+}
+
+bool Piping::finish(Vec3 away) const {
+  if (!takeOnce(tick)) return false;
+  slide(rack, away);
+  for (const Obj tool : tools) {
+    tool->hide();
+    retire(tool);
+    tool->setOrder(kOnRack);
+  }
+  level.clearBar();  // a half-done fill would count towards the next step
+  return true;
+}
+
+}  // namespace game

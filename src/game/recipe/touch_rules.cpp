@@ -1,0 +1,40 @@
+#include "game/recipe/touch_rules.h"
+
+#include <algorithm>
+
+namespace game {
+
+void TouchRules::onBegin(Match self, Match other, Reaction<Obj, Obj> react) {
+  contacts_.push_back({Contact::begin, std::move(self), std::move(other), Hand::hidden, std::move(react)});
+}
+
+void TouchRules::onStay(Match self, Match other, Reaction<Obj, Obj> react, Hand hand) {
+  contacts_.push_back({Contact::stay, std::move(self), std::move(other), hand, std::move(react)});
+}
+
+void TouchRules::onEnd(Match self, Match other, Reaction<Obj, Obj> react) {
+  contacts_.push_back({Contact::end, std::move(self), std::move(other), Hand::kept, std::move(react)});
+}
+
+void TouchRules::run(const std::vector<ItemRow>& rows, Obj item) {
+  for (const ItemRow& row : rows) {
+    if (row.item(*item)) row.react(item);
+  }
+}
+
+bool TouchRules::isPinned(Obj item) const {
+  return std::ranges::any_of(pinned_, [item](const Match& pinned) { return pinned(*item); });
+}
+
+bool TouchRules::contact(Contact phase, Obj self, Obj other, Obj hand) const {
+  bool ran = false;
+  for (const ContactRow& row : contacts_) {
+    if (row.phase != phase || !row.self(*self) || !row.other(*other)) continue;
+    if (row.hand == Hand::hidden) hand->hide();
+    row.react(self, other);
+    ran = true;
+  }
+  return ran;
+}
+
+}  // namespace game
