@@ -6,8 +6,7 @@ namespace {
 
 constexpr int kSlices = 3;
 // Where each cut fruit waits.
-constexpr Vec3 kSetAside[FruitCutting::kFruits] = {
-    {0.36F, 1.3F}, {0.16F, 0.8F}, {0.6F, 0.6F}, {0.9F, 0.5F}, {0.36F, 0.5F}};
+const List<Vec3> kSetAside{{0.36F, 1.3F}, {0.16F, 0.8F}, {0.6F, 0.6F}, {0.9F, 0.5F}, {0.36F, 0.5F}};
 
 }  // namespace
 
@@ -51,7 +50,7 @@ void level2::fruitPlace() {
 
 void level2::ArrowCollider(Obj /*obj*/, Obj collision) {
   if (!cutting.cut(collision)) return;
-  cutting.setAside(fCounter, List<Vec3>(kSetAside)[fCounter], Vec3::all(0.5F));
+  cutting.setAside(fCounter, kSetAside[fCounter], Vec3::all(0.5F));
   if (!cutting.countFruit()) {
     start(cuttingBoardCome());
     return;
