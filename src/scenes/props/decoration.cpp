@@ -1,0 +1,88 @@
+#include "scenes/props/decoration.h"
+
+#include <string>
+
+#include "art/kitchen.h"
+#include "art/ui.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/kitchen.h"
+#include "sound/fx.h"
+
+namespace scenes::props {
+namespace {
+
+constexpr Vec2 kColumnPlace{-7.75F, -0.2F};
+constexpr std::array<Vec2, 4> kColumnCells{{{0, 2.58F}, {0, 0.86F}, {0, -0.86F}, {0, -2.58F}}};
+
+constexpr Vec2 onCanvas(Vec2 place) {
+  return place * kCanvasUnitsPerUnit;
+}
+
+// A numbered button that shows a choice, `room` world units across at most.
+Ref<Button> choiceButton(Obj parent, Sprite face, int number, Vec2 place, Sprite choice, float room) {
+  const auto control = button(parent, face, {.name = std::to_string(number), .at = onCanvas(place)});
+  const Rect bounds = boundsOf(*choice);
+  const float fit = std::min(1.3F, room / std::max(bounds.size().x, bounds.size().y));
+  image(control->object(), choice, {.at = onCanvas(bounds.centre() * -fit), .scale = fit});
+  return control;
+}
+
+// The level gives a ring a tiny scale when it puts it on a button, which the picture makes up for.
+Obj ring(Obj parent, float scaleOnButton) {
+  const Obj holder = group(parent, {.name = "ring", .hidden = true});
+  image(holder, art::ui::ring, {.scale = 1 / scaleOnButton});
+  return holder;
+}
+
+Obj grid(Obj parent, int category, const List<Sprite>& choices, const Callback& choose) {
+  const Obj tray =
+      image(parent, art::kitchen::tray,
+            {.name = "grid" + std::to_string(category), .at = onCanvas(kTrayPlace + Decoration::kAside.xy())});
+  for (int i = 0; i < choices.count(); ++i) {
+    choiceButton(tray, art::ui::tile, i, kTrayCells.at(i), choices[i], 1.24F)->onClick.add(choose);
+  }
+  return tray;
+}
+
+// Shows the way to the categories until one has been opened.
+Obj categoryHint(Obj column) {
+  const Obj hand = pointingHand(group(column, {.scale = kCanvasUnitsPerUnit}));
+  std::vector<Vec2> places;
+  for (const Vec2 cell : kColumnCells) places.push_back(cell + Vec2{0.45F, -0.1F});
+  handClip(hand, "tour", places);
+  hand->get<Animation>()->playOnShow = true;
+  hand->show();
+  return hand;
+}
+
+}  // namespace
+
+void decoration(Decoration& fields, const DecorationChoices& choices, const DecorationHandlers& handlers) {
+  const Obj controls = canvas("decoration");
+  fields.gridPos1 = group(kStage, {.name = "gridPos1", .at = kColumnPlace});
+  fields.gridPos2 = group(kStage, {.name = "gridPos2", .at = kTrayPlace});
+  fields.gridBtns = group(controls, {.name = "categories", .at = onCanvas(kColumnPlace - Vec2{3, 0}), .hidden = true});
+
+  const Obj hint = categoryHint(fields.gridBtns);
+  for (int i = 0; i < std::ssize(kColumnCells); ++i) {
+    const List<Sprite>& offered = i < std::ssize(choices.toppings) ? choices.toppings[i] : choices.stamps;
+    Event& opened =
+        choiceButton(fields.gridBtns, art::kitchen::categoryButton[i], i, kColumnCells[i], offered[0], 1.05F)->onClick;
+    opened.add(handlers.openGrid);
+    opened.add([hint] { hint->hide(); });
+    fields.decGrids.push_back(grid(controls, i, offered, handlers.choose[i]));
+  }
+
+  fields.circle1 = ring(controls, 0.06F);
+  fields.circle2 = ring(controls, 0.07F);
+  fields.clickEffect = touchSparkle(kStage);
+  fields.decApplySound = audio(controls, sound::fx::apply);
+  fields.tickBtnDec = tickButton(controls, "tickBtnDec", handlers.tick)->object();
+  fields.AppliedIng = choices.stamps;
+  fields.IngredientPrefabe =
+      sprite(kStage, choices.stamps[0],
+             {.name = "stamp", .scale = choices.stampScale, .lift = choices.stampLift, .hidden = true});
+}
+
+}  // namespace scenes::props

@@ -1,0 +1,43 @@
+// The controls for decorating a dish, which should keep within x = +-3: a column of category buttons on the left, and
+// on the right a tray of choices for each. The buttons are "categories/0" to "3", and "grid0/0" to "grid3/5".
+#pragma once
+
+#include <array>
+
+#include "game/recipe/decoration.h"
+#include "scenes/stage.h"
+
+namespace scenes::props {
+
+// Where a tray of choices stands while it is open, and its six cells.
+inline constexpr Vec2 kTrayPlace{6.75F, -0.1F};
+inline constexpr std::array<Vec2, 6> kTrayCells{
+    {{-0.84F, 1.72F}, {0.84F, 1.72F}, {-0.84F, 0}, {0.84F, 0}, {-0.84F, -1.72F}, {0.84F, -1.72F}}};
+
+// Up to six of each. A picture of any size and pivot is fitted into its cell; the first stands for its category.
+struct DecorationChoices {
+  std::array<List<Sprite>, 3> toppings;  // as they look in the grids
+  List<Sprite> stamps;
+  float stampScale = 1;
+  int stampLift = 3;  // above the area that takes them
+};
+
+struct DecorationHandlers {
+  Callback openGrid;
+  std::array<Callback, 4> choose;
+  Callback tick;
+};
+
+// Fills in all of the decoration but the dish's own part: `dec1` to `dec3` and their sprites.
+void decoration(Decoration& fields, const DecorationChoices& choices, const DecorationHandlers& handlers);
+
+template <class Level>
+void decoration(Ref<Level> level, const DecorationChoices& choices) {
+  decoration(level->decoration, choices,
+             {.openGrid = callback(level, &Level::decgridIn1),
+              .choose = {callback(level, &Level::changeDec1), callback(level, &Level::changeDec2),
+                         callback(level, &Level::changeDec3), callback(level, &Level::SelectIngredient)},
+              .tick = callback(level, &Level::tickBtndecPress)});
+}
+
+}  // namespace scenes::props
