@@ -1,0 +1,12 @@
+// The middle of the cupcake recipe: five fruits on their tray, the board they are cut on, and the four juices.
+#pragma once
+
+#include "game/levels/level2/level2.h"
+#include "scenes/stage.h"
+
+namespace scenes {
+
+// After the kitchen is built.
+void layOutFruit(Ref<level2> level, Obj sounds);
+
+}  // namespace scenes
