@@ -45,7 +45,8 @@ void buildDressupScroll() {
   parts[kBoots] = {.image = bare("boots", place::kFeet), .props = pictures::boots, .shownOnBadge = 3};
   parts[kTop] = {.image = bare("top", {0, -195}), .props = pictures::top, .shownOnBadge = 1};
   parts[kCap] = {.image = bare("cap", {0, 148}), .props = pictures::cap, .shownOnBadge = 3};
-  parts[kStickers] = {.image = group(room.model, {.name = "stickers", .at = {0, -70}}), .props = pictures::sticker};
+  parts[kStickers] = {
+      .image = group(room.model, {.name = "stickers", .at = {0, -70}}), .props = pictures::sticker, .shownOnBadge = 2};
 
   const auto manager = scrollingDressup(room, parts);
   manager->levelMode = "Costumes";

@@ -67,7 +67,7 @@ void buildDressup() {
   wear(kHair, "hair", place::kHair, {.props = pictures::hair, .shownOnBadge = 1});
   wear(kToy, "toy", {160, -170}, {.props = pictures::toy});
   modelImage(room.model, pictures::girlHand, {122, -228});
-  wear(kHat, "hat", {0, 168}, {.props = pictures::hat, .shownOnBadge = 1});
+  wear(kHat, "hat", {0, 168}, {.props = pictures::hat, .shownOnBadge = 3});
 
   const auto manager = pagedDressup(room, parts);
   manager->levelMode = "Fairy";
