@@ -1,0 +1,83 @@
+// The screens around the recipes.
+#include "play/walkthrough.h"
+
+namespace play {
+namespace {
+
+void tryTheSettings(Player& child) {
+  child.tap("settings");
+  child.tap("controls/music");
+  child.drag("effects volume", Target("effects volume").by(-1.4F, 0));
+  child.tap("tutorial");
+  child.tap("done");
+  child.waitUntil(gone("shade"), "the settings to close");
+  const float volume = engine::prefs().getFloat("SoundVolume", 1);
+  child.expect(volume > 0.1F && volume < 0.4F, "the effects are turned down");
+  child.expect(engine::prefs().getInt("MiniTutor", 1) == 0, "the tutorial switch is stored");
+}
+
+void lookAroundTheTitle(Player& child) {
+  child.tap("sound");
+  tryTheSettings(child);
+
+  child.tap("learn more");
+  child.tap("Learn/More games");
+  child.tap("See our ad");
+  for (const std::string panel : {"BigAd", "Moregame", "Learn"}) {
+    child.tap(panel + "/close");
+    child.waitUntil(gone(engine::world().find(panel)), panel + " to close");
+  }
+
+  child.pressBack();
+  child.tap("Stay");
+
+  child.tap("play");
+  child.wait(0.3F);
+  child.shoot("flowers");
+  child.waitForScene("frame/selection");
+}
+
+void walkThroughTheVillage(Player& child) {
+  child.tap("next page");
+  child.wait(1);
+  child.shoot("the next page");
+  child.expect(!shown("pages/sweets")(), "the first page has slid away");
+  child.tap("previous page");
+  child.tap(where("the hut of the sweets", [](engine::Object& object) {
+    return object.parent() && object.parent()->name == "frame/sweets";
+  }));
+  child.waitForScene("frame/sweets");
+  child.tap("home");
+  child.waitForScene("frame/title");
+  child.tap("play");
+  child.waitForScene("frame/selection");
+  child.tap("home");
+  child.waitForScene("frame/title");
+}
+
+void chooseASweet(Player& child) {
+  child.waitUntilShown("hand");
+  child.shoot("first visit");
+  child.tap("more games");
+  child.tap("See our ad");
+  child.tap("BigAd/close");
+  child.tap("Moregame/close");
+  child.tap("plot/play");
+  child.waitForScene("sweets/slush");
+}
+
+void readTheNotice(Player& child) {
+  child.tap("back");
+  child.waitForScene("frame/title");
+  child.tap("privacy");
+  child.tap("Ads and consent");
+  child.waitForScene("frame/consent");
+}
+
+const Walkthrough kTitle{"frame/title", {}, lookAroundTheTitle};
+const Walkthrough kSelection{"frame/selection", {}, walkThroughTheVillage};
+const Walkthrough kSweets{"frame/sweets", {}, chooseASweet};
+const Walkthrough kConsent{"frame/consent", {}, readTheNotice};
+
+}  // namespace
+}  // namespace play
