@@ -4,16 +4,24 @@
 
 namespace game {
 
+void PageTurner::onWake() {
+  if (!bookmark_) {
+    bookmark_ = Object::create("bookmark")->add<Bookmark>();
+    bookmark_->object()->persist();
+  }
+  strip->setLocalPosition({stripPlace(), 0});
+  showArrows();
+}
+
 void PageTurner::turn(int by) {
-  page_ = std::clamp(page_ + by, 0, pageCount - 1);
-  tween::moveTo(strip,
-                {.x = -pageWidth * static_cast<float>(page_), .time = 0.6F, .ease = Ease::easeOutBack, .local = true});
+  bookmark_->page = std::clamp(bookmark_->page + by, 0, pageCount - 1);
+  tween::moveTo(strip, {.x = stripPlace(), .time = 0.6F, .ease = Ease::easeOutBack, .local = true});
   showArrows();
 }
 
 void PageTurner::showArrows() const {
-  backArrow->setActive(page_ > 0);
-  nextArrow->setActive(page_ < pageCount - 1);
+  backArrow->setActive(bookmark_->page > 0);
+  nextArrow->setActive(bookmark_->page < pageCount - 1);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // Turns the hub's pages. They lie side by side on a strip, which slides until the open one fills the stage; the arrow
-// that would lead past either end is hidden.
+// that would lead past either end is hidden. A child who comes back from a scene finds the page that was left open.
 #pragma once
 
 #include "game/prelude.h"
@@ -16,12 +16,18 @@ class PageTurner final : public Component {
 
   void turn(int by);
 
-  void onWake() override { showArrows(); }
+  void onWake() override;
 
  private:
+  // Outlives the scene, but not the run.
+  struct Bookmark final : Component {
+    int page = 0;
+  };
+
+  float stripPlace() const { return -pageWidth * static_cast<float>(bookmark_->page); }
   void showArrows() const;
 
-  int page_ = 0;
+  inline static Ref<Bookmark> bookmark_;
 };
 
 }  // namespace game

@@ -17,7 +17,7 @@
 namespace scenes {
 namespace {
 
-constexpr Vec2 kPlayButton{1.6F, -2.35F};
+constexpr Vec2 kPlayButton{1.7F, -2.5F};
 
 void shopFront() {
   sprite(kStage, art::title::backdrop, {.layer = Layer::backdrop});
@@ -43,7 +43,7 @@ void chef() {
 }
 
 void logo() {
-  const Obj sign = sprite(kStage, art::title::logo, {.at = {1.9F, 1.5F}, .scale = 0.84F});
+  const Obj sign = sprite(kStage, art::title::logo, {.at = {1.9F, 1.32F}, .scale = 0.84F});
   const Ref<Floating> bob = sign->add<Floating>();
   bob->floatSpeed = 1.6F;
   bob->floatDistance = 0.08F;

@@ -37,18 +37,23 @@ void lookAroundTheTitle(Player& child) {
   child.waitForScene("frame/selection");
 }
 
+Target hutOf(const std::string& scene) {
+  return where("the hut of " + scene,
+               [scene](engine::Object& object) { return object.parent() && object.parent()->name == scene; });
+}
+
 void walkThroughTheVillage(Player& child) {
   child.tap("next page");
-  child.wait(1);
-  child.shoot("the next page");
-  child.expect(!shown("pages/sweets")(), "the first page has slid away");
+  child.tap(hutOf("frame/shop"));
+  child.waitForScene("frame/shop");
+  child.tap("home");
+  child.waitForScene("frame/selection");
+  child.expect(shown(hutOf("frame/shop"))(), "the village is open at the page that was left");
+
   child.tap("previous page");
-  child.tap(where("the hut of the sweets", [](engine::Object& object) {
-    return object.parent() && object.parent()->name == "frame/sweets";
-  }));
+  child.tap(hutOf("frame/sweets"));
   child.waitForScene("frame/sweets");
   child.tap("home");
-  child.waitForScene("frame/title");
   child.tap("play");
   child.waitForScene("frame/selection");
   child.tap("home");
