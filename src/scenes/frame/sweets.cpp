@@ -59,7 +59,9 @@ void addStalls(Ref<selection1> screen) {
 
   screen->handPointer = props::pointingHand();
   screen->handPointer->setLayer(Layer::particle);
-  if (!sweets.empty()) screen->handPointer->setPosition(screen->selecHuts[0]->position() + Vec3{0.5F, 0.2F});
+  // It comes from the side, so that it hides neither the dish nor its name.
+  screen->handPointer->setAngle(-100);
+  if (!sweets.empty()) screen->handPointer->setPosition(screen->selecBtns[0]->position() + Vec3{1.3F, -0.35F});
 }
 
 void addPanels(Ref<selection1> screen) {
