@@ -1,0 +1,207 @@
+// The slush machine, the cabinet of glasses, and the glasses that are filled under its taps.
+#include "art/slush.h"
+#include "art/ui.h"
+#include "game/frame/motion_helpers.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/item.h"
+#include "scenes/props/streams.h"
+#include "scenes/sweets/slush/parts.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes::slush {
+namespace {
+
+// On the machine's picture, from the middle of its foot.
+constexpr std::array<float, kColours> kColumns{2.77F, 0.92F, -0.92F, -2.77F};
+constexpr float kTankHeight = 5.92F;
+constexpr float kTapHeight = 4.02F;
+constexpr float kNozzleHeight = 3.14F;
+
+// Where the level puts the hanger for the glass, how it scales it, and where that is to leave the machine. The
+// machine's foot is well above the hanger's pivot, so that the level's last stretch lifts all of it out of view.
+constexpr Vec2 kHangerPlace{-0.97F, 3.08F};
+constexpr Vec2 kHangerScale{1.26F, 1.49F};
+constexpr Vec2 kMachineFoot{-0.97F, -2.3F};
+constexpr float kAbovePivot = 1;
+
+constexpr Vec2 kCabinetPlace{6.35F, -0.15F};
+constexpr float kServedScale = 0.82F;  // which the level gives the full glass
+constexpr std::array kSlushPictures{art::slush::slushTumbler, art::slush::slushTulip, art::slush::slushGlobe,
+                                    art::slush::slushBubbles, art::slush::slushBear,  art::slush::slushSweetheart};
+constexpr int kGlasses = static_cast<int>(kSlushPictures.size());
+
+// Shrinks what a small bowl holds as the tank that it is poured into fills.
+class Drains final : public Component {
+ public:
+  Obj into;
+
+  void onLateFrame() override {
+    constexpr float kPoured = 0.9F;
+    const float left = 1 - std::min(into->alpha() / kPoured, 1.0F);
+    object()->setScale(left);
+  }
+};
+
+Obj tap(Obj body, int colour, const std::string& tag) {
+  const Obj knob = sprite(body, art::slush::tap[colour],
+                          {.name = std::to_string(colour), .tag = tag, .at = {kColumns[colour], kTapHeight}, .lift = 1});
+  box(knob, {1.8F, 1.8F}, {}, Starts::off);
+  const auto turn = knob->add<RotateHelper>();
+  turn->setEnabled(false);
+  turn->FinalScale = {0, 0, -108};
+  turn->easeType = Ease::easeOutBack;
+  turn->time = 0.4F;
+  return props::draggable<level1DragTool>(knob, {.pulses = false, .frozen = false});
+}
+
+// Children: 0 the back, 1 the layers, 2 the stamping area, 3 the front.
+Obj glassToFill(Obj tray, int number) {
+  // The stage shrinks the layers of glass 1, and their parent makes up for it.
+  const float layerScale = number == 1 ? 1 / 0.9F : 1;
+  const Obj glass = group(tray, {.name = std::to_string(number), .scale = kGlassUnderTap * kServedScale, .hidden = true});
+  sprite(glass, art::slush::glassBack[number], {.name = "back", .lift = kGlassBackLift});
+  group(glass, {.name = "layers", .scale = layerScale, .lift = kSlushLift});
+  stampingArea(glass, "scope", kSlushPictures[number][0]);
+  sprite(glass, art::slush::glassFront[number], {.name = "front", .lift = kGlassFrontLift});
+  return glass;
+}
+
+void layOutCabinet(level1& level) {
+  level.gridWafferPos = group(kStage, {.name = "cabinetPlace", .at = kCabinetPlace});
+  level.gridWaffles = sprite(kStage, art::slush::cabinet,
+                             {.at = {11.2F, kCabinetPlace.y}, .order = kMachineOrder, .hidden = true});
+  audio(level.gridWaffles, sound::voice::chooseAGlass)->playOnShow = true;
+  for (int number = 0; number < kGlasses; ++number) {
+    const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
+    const Obj glass = sprite(level.gridWaffles, art::slush::glassChoice[number],
+                             {.name = std::to_string(number), .tag = level1::kGlassTag, .at = cubby, .order = kGlassOrder + 5});
+    box(glass, {1.7F, 1.9F}, {}, Starts::off);
+    level.waffles.push_back(props::draggable<level1DragTool, level1Collider>(glass));
+  }
+}
+
+// Six unseen strips, side by side over the machine, so that a glass dropped anywhere on it is chosen.
+Obj layOutPlaces(level1& level) {
+  constexpr float kStripWidth = 1.05F;
+  const Obj places = group(kStage, {.name = "places", .at = {kMachineFoot.x - 0.7F, 0}});
+  for (int number = 0; number < kGlasses; ++number) {
+    const float x = kStripWidth * (static_cast<float>(number) - 2.5F);
+    const Obj place = sprite(places, {}, {.name = std::to_string(number), .tag = level1::kTargetTag, .at = {x, 0}, .hidden = true});
+    box(place, {kStripWidth, 6}, {}, Starts::off);
+    level.wafflesShadow.push_back(place);
+  }
+  return places;
+}
+
+// The tick that confirms the glass. Until it shows, an outline on the tray says where a glass goes.
+Obj layOutTick(level1& level, Ref<decoManager3> stage, Obj places, Vec2 trayMiddle) {
+  const Obj outline = sprite(level.wafflesShadow[0], art::slush::glassGhost, {.order = kGlassOrder});
+  outline->setPosition(trayMiddle);
+  animateOnShow(outline, Clip("beckon").alpha(outline, {{0, 0}, {0.5F, 1}}));
+
+  const Ref<Button> tick = button(canvas("glassChoice"), art::ui::buttonTick,
+                                  {.name = "GridTickButton", .at = {-480, -60}, .hidden = true});
+  const Obj face = tick->object();
+  animateOnShow(face, Clip("beckon")
+                          .active(outline, {{0, false}})
+                          .uniformScale(face, {{0, 1.25F}, {0.5F, 1.4F}, {1, 1.25F}})
+                          .looping());
+  tick->onClick.add(stage, &decoManager3::GridTickClick);
+  // A glass that was left astray cannot be chosen any more, and goes with the cabinet.
+  tick->onClick.add([stage, places, cabinet = level.gridWaffles, line = audio(stage->object(), sound::voice::fillTheGlass)] {
+    places->hide();
+    stage->after(0.5F, [cabinet] { cabinet->hide(); });
+    line->play();
+  });
+  return face;
+}
+
+}  // namespace
+
+Machine machine(Obj parent, Sprite shell, const std::string& tapTag, const Pose& pose) {
+  const Obj body = sprite(parent, shell, pose);
+  body->setOrder(kMachineOrder);
+  Machine made;
+  for (int colour = 0; colour < kColours; ++colour) {
+    const float x = kColumns[colour];
+    const Obj tank = sprite(body, art::slush::tankBack[colour], {.name = log::join("tank", colour), .tag = level1::kTargetTag, .at = {x, kTankHeight}});
+    made.tanks.push_back(tank);
+    made.slush.push_back(sprite(tank, art::slush::tankSlush[colour]));
+    sprite(tank, art::slush::tankFront[colour]);
+    box(tank, {3.4F, 3}, {0, 0.3F}, Starts::off);
+
+    made.taps.push_back(tap(body, colour, tapTag));
+    made.spots.push_back(group(body, {.name = "spot", .at = {x, kSpotHeight}}));
+    const Obj nozzle = group(body, {.name = "nozzle", .at = {x, kNozzleHeight}, .order = kGlassOrder + 1});
+    made.streams.push_back(props::stream(nozzle, {}, {props::Flow::liquid, kTints[colour], 0.8F}));
+    props::aim(made.streams.back(), {.targets = {made.spots.back()}, .at = {0, -0.45F}, .clearance = 0});
+  }
+  return made;
+}
+
+void hintAtTaps(Obj hand, std::string clip, Vec2 foot, float size) {
+  std::vector<Vec2> taps;
+  for (const float x : kColumns) taps.insert(taps.begin(), foot + Vec2{x, kTapHeight} * size);
+  props::handClip(hand, std::move(clip), taps);
+}
+
+void connect(SlushGlass& stage, const Machine& machine) {
+  stage.SlushButtons = machine.taps;
+  stage.Glasses = machine.spots;
+  stage.slusheParticles = machine.streams;
+  stage.waterSound = loopingAudio(stage.object(), sound::fx::tapFlow);
+}
+
+void layerTemplates(SlushGlass& stage, int glass, const std::array<Picture, kColours>& pictures) {
+  const Obj store = group(stage.object(), {.name = "layerTemplates", .hidden = true});
+  for (int colour = 0; colour < kColours; ++colour) {
+    const Obj layer = image(store, pictures[colour], {.size = sizeOf(pictures[colour])});
+    layer->get<Image>()->fillFrom = Image::FillFrom::bottom;
+    *stage.layerSets()[glass][colour] = layer;
+  }
+}
+
+Obj stampingArea(Obj glass, std::string name, Sprite slush) {
+  const Obj area = group(glass, {.name = std::move(name)});
+  const Rect body = boundsOf(*slush);
+  constexpr float kTop = kMouth + 1.7F;  // over the cream too
+  polygon(area,
+          {{-0.6F, body.min.y}, {0.6F, body.min.y}, {body.max.x, 0}, {body.max.x, kMouth + 0.6F}, {0.5F, kTop},
+           {-0.5F, kTop}, {body.min.x, kMouth + 0.6F}, {body.min.x, 0}},
+          Starts::off);
+  return props::draggable<level1DragTool>(area, {.pulses = false});
+}
+
+void layOutMachine(level1& level) {
+  const Obj rail = group(kStage, {.name = "machineRail", .at = kMachineFoot - kHangerPlace - Vec2{0, kAbovePivot}});
+  level.hanger3 = group(rail, {.name = "hanger3", .at = {14, 3.13F}, .scale = {1.1F, 1.3F}});
+  const Machine made = machine(level.hanger3, art::slush::machine[0], level1::kTapTag,
+                               {.at = {0, kAbovePivot / kHangerScale.y}, .scale = {1 / kHangerScale.x, 1 / kHangerScale.y}});
+  level.icecreamBowls = made.tanks;
+  level.mixIcecream = made.slush;
+  level.tap = made.taps;
+  level.icecreamPutInMachine = audio(level.object(), sound::voice::pourIntoMachine);
+  hintAtTaps(level.handIndi, "handIndiPop4", kMachineFoot, 1);
+  for (int colour = 0; colour < kColours; ++colour) {
+    const Obj bowl = level.creamBowl[colour];
+    made.slush[colour]->setAlpha(0);
+    bowl->child(level1::kMixed)->add<Drains>()->into = made.slush[colour];
+    props::aim(bowl->child(level1::kSmallBowlStream)->get<ParticleSystem>(),
+               {.targets = {made.tanks[colour]}, .at = {0, -0.1F}, .width = 0.4F, .clearance = 0.8F});
+  }
+
+  const auto stage = group(kStage, {.name = "decoManager3"})->add<decoManager3>();
+  connect(*stage, made);
+  const Vec2 trayMiddle = kMachineFoot + Vec2{0, kSpotHeight};
+  const Obj tray = group(kStage, {.name = "glasses", .at = trayMiddle, .scale = 1 / kServedScale, .order = kGlassOrder});
+  for (int number = 0; number < kGlasses; ++number) {
+    stage->Glasses2.push_back(glassToFill(tray, number));
+    layerTemplates(*stage, number, kSlushPictures[number]);
+  }
+  layOutCabinet(level);
+  stage->Grid = level.gridWaffles;
+  stage->GridTickButton = layOutTick(level, stage, layOutPlaces(level), trayMiddle);
+}
+
+}  // namespace scenes::slush

@@ -1,0 +1,85 @@
+// The end of the recipe: the toppings and stamps, and the treat that is made of the very glass they went on.
+#include "art/slush.h"
+#include "scenes/props/decoration.h"
+#include "scenes/props/eating.h"
+#include "scenes/props/item.h"
+#include "scenes/sweets/slush/parts.h"
+#include "sound/fx.h"
+
+namespace scenes::slush {
+namespace {
+
+// How much of the slush there is before each bite.
+constexpr std::array kLeft{1.0F, 0.6F, 0.33F};
+constexpr int kBites = static_cast<int>(kLeft.size());
+
+// When the treat is shown, it takes over the glass that has just been hidden. Each of its first three children gets
+// the slush as it is before that bite, and the stamps that go with the bite.
+class Serving final : public Component {
+ public:
+  Ref<level1> level;
+
+  void onEnable() override {
+    const Obj glass = level->CurrentGlass;
+    const Obj layers = glass->find("layers");
+    for (int bite = 0; bite < kBites; ++bite) {
+      const Obj helping = layers->clone();
+      adopt(helping, object()->child(bite));
+      for (const Obj& layer : helping->children()) {
+        float& fill = layer->get<Image>()->fill;
+        fill = std::min(fill, kLeft[bite]);
+      }
+    }
+    const Rect slush = boundsOf(*layers->child(0)->sprite());
+    for (const Obj& stamp : glass->find("scope")->children()) {
+      const float height = (stamp->localPosition().y - slush.min.y) / slush.size().y;
+      const auto bite = std::ranges::count_if(kLeft.begin() + 1, kLeft.end(), [&](float left) { return height < left; });
+      adopt(stamp, object()->child(static_cast<int>(bite)));
+    }
+    adopt(glass->find("back"), object());
+    adopt(glass->find("front"), object());
+    level->decoration.dec1->setParent(object()->child(0));
+    level->decoration.dec3->setParent(object()->child(1));
+  }
+
+ private:
+  // Keeps the local pose: the treat stands where the glass does, and is as large.
+  static void adopt(Obj part, Obj parent) {
+    const Vec3 position = part->localPosition();
+    const Vec3 scale = part->scale();
+    part->setParent(parent);
+    part->setLocalPosition(position);
+    part->setScale(scale);
+  }
+};
+
+void layOutToppings(level1& level) {
+  const Obj toppings = group(kStage, {.name = "toppings", .at = kServed, .order = kGlassOrder});
+  level.decoration.dec1 = sprite(toppings, {}, {.name = "cream", .at = {0, kMouth + 0.03F}, .lift = kToppingLift, .hidden = true});
+  level.decoration.dec2 = sprite(toppings, {}, {.name = "straw", .at = {0.62F, kMouth}, .angle = -13, .hidden = true});
+  level.decoration.dec3 = sprite(toppings, {},
+                      {.name = "garnish", .at = {-1.15F, kMouth}, .angle = 14, .lift = kToppingLift + 1, .hidden = true});
+  level.decoration.decSprites1 = art::slush::cream;
+  level.decoration.decSprites2 = art::slush::straw;
+  level.decoration.decSprites3 = art::slush::garnish;
+  props::decoration(Ref(level), {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish},
+                            .stamps = art::slush::stamp, .stampLift = kToppingLift + 2});
+}
+
+}  // namespace
+
+void layOutTreat(level1& level) {
+  layOutToppings(level);
+
+  const Obj treat =
+      group(kStage, {.name = "iceCreamEat", .tag = level1::kTreatTag, .at = kServed, .order = kGlassOrder, .hidden = true});
+  for (int bite = 0; bite < kBites; ++bite) group(treat, {.name = log::join("bite", bite)});
+  box(treat, {4, 6.6F}, {0, 1.3F}, Starts::off);
+  treat->add<Serving>()->level = level;
+  level.iceCreamEat = props::draggable<level1DragTool>(treat, {.pulses = false});
+  level.eating.eatText = props::eatPrompt(kStage, kServed);
+  level.eating.eatingSound = audio(level.object(), sound::fx::slurp);
+  level.kids = props::audience();
+}
+
+}  // namespace scenes::slush

@@ -1,0 +1,79 @@
+// The twin slush: once the first glass is full, a second machine brings a mug for a friend.
+#include "art/slush.h"
+#include "scenes/builders.h"
+#include "scenes/sweets/slush/parts.h"
+#include "scenes/sweets/slush/slush.h"
+
+namespace scenes::slush {
+namespace {
+
+// Where the level puts the second hanger and the full mug, and how it scales and turns them.
+constexpr Vec2 kHangerPlace{0.97F, 0.75F};
+constexpr float kHangerScale = 0.7F;
+constexpr Vec2 kMugPivot{0, -0.4F};
+constexpr float kMugScale = 0.8F;
+constexpr float kMugAngle = 157;
+
+// And where that is to leave them: both to the right of the first glass.
+constexpr Vec2 kMachineFoot{4.7F, -2.7F};
+constexpr float kMachineSize = 0.92F;
+constexpr float kMugSize = 0.86F;
+constexpr Vec2 kMugServed{1.5F, kServed.y + kFoot * (1 - kMugSize)};
+// From the mug's pivot to its pictures, at the size they are drawn.
+constexpr Vec2 kMugOffset = (kMugServed - kMugPivot) / kMugSize;
+constexpr float kMugUnderTap = kGlassUnderTap * kMachineSize;
+
+// The mug is turned from the start, and its children are turned back. Children: 0 what shows once it is full,
+// 1 the layers, 2 the stamping area for a level without a first glass, 3 the back, 4 the front.
+Obj mug(level1& level) {
+  const Obj shelf = group(kStage, {.name = "mugs", .scale = kMugSize / kMugScale, .order = kGlassOrder});
+  const Obj mug = image(shelf, {}, {.name = "0", .angle = kMugAngle, .size = {1, 1}, .alpha = 0, .hidden = true});
+  const Obj garnished = group(mug, {.name = "garnished", .hidden = true});
+  group(mug, {.name = "layers", .lift = kSlushLift});
+  stampingArea(mug, "scope", art::slush::slushMug[0]);
+  sprite(mug, art::slush::mugBack, {.name = "back", .lift = kGlassBackLift});
+  sprite(mug, art::slush::mugFront, {.name = "front", .lift = kGlassFrontLift});
+  for (const Obj& part : mug->children()) {
+    part->setAngle(0);
+    part->setPosition(kMugOffset * shelf->scale().x);
+  }
+  mug->setScale(kMugUnderTap / shelf->scale().x);
+  mug->setPosition(kMachineFoot + Vec2{0, kSpotHeight * kMachineSize} - kMugOffset * kMugUnderTap);
+
+  sprite(garnished, art::slush::straw[2], {.at = {0.5F, kMouth}, .angle = -13});
+  sprite(garnished, art::slush::garnish[2], {.at = {1.1F, kMouth}, .scale = 0.9F, .lift = kToppingLift});
+  level.scope2 = stampingArea(garnished, "scope2", art::slush::slushMug[0]);
+  level.scope2->enable<PolygonShape>();
+  return mug;
+}
+
+void layOutSecondGlass(level1& level) {
+  const Obj rail = group(kStage, {.name = "secondRail", .at = kMachineFoot - kHangerPlace});
+  level.hanger4 = group(rail, {.name = "hanger4", .at = kHangerPlace + Vec2{10, 0}, .scale = kHangerScale});
+  const Machine made = machine(level.hanger4, art::slush::machine[1], level1::kSecondTapTag, {.scale = kMachineSize / kHangerScale});
+  level.tap2 = made.taps;
+  level.handIndi2 = level.handIndi;  // a stamp on either glass sends the one hand away
+  hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
+
+  const auto stage = group(kStage, {.name = "DecoManager"})->add<DecoManager>();
+  connect(*stage, made);
+  for (Obj& spot : stage->Glasses) spot = group(spot, {.name = "mugPivot", .at = kMugOffset * -kGlassUnderTap});
+  layerTemplates(*stage, 0, art::slush::slushMug);
+  stage->CurrentGlass = mug(level);
+  stage->Glasses2 = {stage->CurrentGlass};
+  stage->GridTickButton = group(stage->object(), {.name = "GridTickButton", .hidden = true});
+
+  // The first glass calls the categories in too early: until the mug is full, they are sent to a place off stage.
+  const Ref<level1> host = level;
+  const Vec3 categories = level.decoration.gridPos1->position();
+  level.decoration.gridPos1->setPosition(level.decoration.gridBtns->position());
+  world().find("decoManager3")->get<decoManager3>()->handedOver.add([host] { host->start(host->juiceMachineCome()); });
+  stage->handedOver.add([host, categories] { host->decoration.gridPos1->setPosition(categories); });
+}
+
+}  // namespace
+}  // namespace scenes::slush
+
+void scenes::buildSlushTwin() {
+  slush::layOutSecondGlass(*layOutSlush());
+}

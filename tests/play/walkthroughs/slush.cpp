@@ -1,0 +1,88 @@
+#include "play/walkthroughs/slush.h"
+
+#include "play/walkthrough.h"
+
+namespace play {
+namespace {
+
+constexpr int kColours = 4;
+
+std::string numbered(const std::string& name, int number) {
+  return name + std::to_string(number);
+}
+
+void mixColours(Player& child) {
+  for (int i = kColours - 1; i >= 0; --i) {
+    const std::string small = numbered("smallBowl", i);
+    child.waitUntilPressable(small);
+    child.holdOver("bowl", small, [small] { return !pressable(small)(); });
+  }
+  for (int i = 0; i < kColours; ++i) child.holdOver(numbered("cream", i), numbered("smallBowl", i));
+  for (int i = kColours - 1; i >= 0; --i) {
+    const std::string small = numbered("smallBowl", i);
+    child.waitUntilPressable("spoon");
+    child.rub("spoon", small, [small] { return !pressable(small)(); });
+  }
+  for (int i = 0; i < kColours; ++i) child.holdOver(numbered("smallBowl", i), numbered("hanger3/tank", i));
+}
+
+// Later layers rise more slowly, so each tap is held longer than the one before.
+void pourRainbow(Player& child, const std::string& machine) {
+  child.hold(machine + "/3", elapsed(0.9F));
+  child.hold(machine + "/2", elapsed(1.2F));
+  child.hold(machine + "/0", elapsed(1.8F));
+  child.hold(machine + "/1");
+}
+
+void fillGlass(Player& child, const std::string& glass) {
+  child.drag("cabinet/0", "places/3");
+  child.drag("cabinet/" + glass, "places/3");
+  child.tap("GridTickButton");
+  pourRainbow(child, "hanger3");
+}
+
+void decorate(Player& child, int choice) {
+  for (int category = 0; category < 4; ++category) {
+    child.tap(numbered("categories/", category));
+    child.tap(numbered(numbered("grid", category) + "/", choice));
+  }
+  child.tap(at(-1.9F, -0.2F));
+  child.tap("grid3/1");
+  child.tap(at(-1.2F, -1.6F));
+}
+
+void eat(Player& child) {
+  child.tap("tickBtnDec");
+  for (int bite = 0; bite < 3; ++bite) child.tap("iceCreamEat");
+  child.waitUntilPressable("endReplay");
+  child.shoot("end");
+}
+
+const Walkthrough kSlush{"sweets/slush", {.coins = 4}, [](Player& child) {
+                           makeSlush(child);
+                           child.tap("endReplay");
+                           child.waitUntilPressable("bowl");
+                           child.expect(inScene("sweets/slush")(), "replay brings the same dish");
+                         }};
+
+const Walkthrough kTwin{"sweets/slush-twin", {.coins = 4}, [](Player& child) {
+                          mixColours(child);
+                          fillGlass(child, "1");
+                          child.waitUntilPressable("hanger4/0");
+                          child.expect(!pressable("categories/0")(), "the categories wait for the second glass");
+                          pourRainbow(child, "hanger4");
+                          decorate(child, 4);
+                          child.tap(at(1.9F, -2));
+                          eat(child);
+                        }};
+
+}  // namespace
+
+void makeSlush(Player& child) {
+  mixColours(child);
+  fillGlass(child, "2");
+  decorate(child, 0);
+  eat(child);
+}
+
+}  // namespace play
