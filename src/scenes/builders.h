@@ -11,6 +11,8 @@ void buildShop();
 void buildConsent();
 
 // sweets
+void buildSlush();
+void buildSlushTwin();
 
 // playroom
 void buildDressup();

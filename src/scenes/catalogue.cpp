@@ -7,6 +7,7 @@
 namespace scenes {
 
 const engine::Catalogue& catalogue() {
+  static const std::vector<std::string> kSlushReplays{"level10Part2", "level10Part2 1"};
   static const engine::Catalogue kAll{
       .scenes =
           {
@@ -18,6 +19,8 @@ const engine::Catalogue& catalogue() {
               {.id = "frame/consent", .name = "ConsentScene", .build = buildConsent},
 
               // Sweets. Where scenes share a name, the name opens the first.
+{.id = "sweets/slush", .name = "level1", .self = kSlushReplays, .aliases = kSlushReplays, .build = buildSlush, .icon = art::dishes::slush},
+{.id = "sweets/slush-twin", .name = "level1", .self = kSlushReplays, .build = buildSlushTwin, .icon = art::dishes::slushTwin},
 
               // The playroom.
               {.id = "playroom/dressup", .build = buildDressup, .icon = art::dishes::dressup},
