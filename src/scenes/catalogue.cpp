@@ -19,8 +19,17 @@ const engine::Catalogue& catalogue() {
               {.id = "frame/consent", .name = "ConsentScene", .build = buildConsent},
 
               // Sweets. Where scenes share a name, the name opens the first.
-{.id = "sweets/slush", .name = "level1", .self = kSlushReplays, .aliases = kSlushReplays, .build = buildSlush, .icon = art::dishes::slush},
-{.id = "sweets/slush-twin", .name = "level1", .self = kSlushReplays, .build = buildSlushTwin, .icon = art::dishes::slushTwin},
+              {.id = "sweets/slush",
+               .name = "level1",
+               .self = kSlushReplays,
+               .aliases = kSlushReplays,
+               .build = buildSlush,
+               .icon = art::dishes::slush},
+              {.id = "sweets/slush-twin",
+               .name = "level1",
+               .self = kSlushReplays,
+               .build = buildSlushTwin,
+               .icon = art::dishes::slushTwin},
 
               // The playroom.
               {.id = "playroom/dressup", .build = buildDressup, .icon = art::dishes::dressup},

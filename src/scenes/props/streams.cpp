@@ -24,9 +24,10 @@ class Aim final : public Component {
   void onLateFrame() override {
     const Obj vessel = object()->parent();
     const Vec2 from = vessel->toWorld()(spout);
-    const bool pouring = strands[0]->isEmitting();
-    chooseTarget(from);
+    chooseTarget(vessel->position().xy());
     if (!target_) return;
+    if (landing.needsContact && strands[0]->isEmitting() && !touchesTarget(vessel)) strands[0]->stop();
+    const bool pouring = strands[0]->isEmitting();
 
     const Vec2 middle = target_->toWorld()(landing.at);
     const float ahead = std::clamp(from.x - vessel->position().x, -kThrow, kThrow);
@@ -51,6 +52,11 @@ class Aim final : public Component {
       return std::pair{shape && !shape->enabled(), std::abs(target->position().x - from.x)};
     };
     if (!landing.targets.empty()) target_ = std::ranges::min(landing.targets, {}, remoteness);
+  }
+
+  bool touchesTarget(Obj vessel) const {
+    const Ref<Shape> shape = target_->get<Shape>();
+    return shape->enabled() && shape->outline().overlaps(vessel->get<Shape>()->outline());
   }
 
   void hover(Obj vessel, Vec2 wanted) {

@@ -27,6 +27,8 @@ struct Landing {
   // While it pours, the vessel is drawn with its spout at least this far above the landing, and over it. Its pose and
   // its shape stay under the finger. With 0 it is drawn where it is, as a tap should be.
   float clearance = 1.3F;
+  // The stream runs only while the vessel's shape is on the target's, so it never seems to pour while nothing fills.
+  bool needsContact = false;
 };
 
 // A stream, as the vessel's next child, drawn just behind it. Until it is aimed it falls straight down.

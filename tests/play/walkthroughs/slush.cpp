@@ -1,5 +1,6 @@
 #include "play/walkthroughs/slush.h"
 
+#include "engine/shapes.h"
 #include "play/walkthrough.h"
 
 namespace play {
@@ -11,17 +12,19 @@ std::string numbered(const std::string& name, int number) {
   return name + std::to_string(number);
 }
 
+Condition finished(const Target& smallBowl) {
+  return [smallBowl] { return !smallBowl.find()->get<engine::Shape>()->enabled(); };
+}
+
 void mixColours(Player& child) {
   for (int i = kColours - 1; i >= 0; --i) {
     const std::string small = numbered("smallBowl", i);
-    child.waitUntilPressable(small);
-    child.holdOver("bowl", small, [small] { return !pressable(small)(); });
+    child.holdOver("bowl", small, finished(small));
   }
   for (int i = 0; i < kColours; ++i) child.holdOver(numbered("cream", i), numbered("smallBowl", i));
   for (int i = kColours - 1; i >= 0; --i) {
     const std::string small = numbered("smallBowl", i);
-    child.waitUntilPressable("spoon");
-    child.rub("spoon", small, [small] { return !pressable(small)(); });
+    child.rub("spoon", small, finished(small));
   }
   for (int i = 0; i < kColours; ++i) child.holdOver(numbered("smallBowl", i), numbered("hanger3/tank", i));
 }

@@ -1,8 +1,8 @@
 // The first half of the recipe: the big bowl, the four small ones, the cream bottles and the spoon.
+#include "scenes/props/bowls.h"
 #include "art/kitchen.h"
 #include "art/slush.h"
 #include "game/frame/idle_motion.h"
-#include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
@@ -49,22 +49,26 @@ Obj smallBowl(Obj row, int colour) {
 }
 
 Obj bigBowl(const List<Obj>& smallBowls) {
-  const Obj bowl = props::mixingBowl(kStage, {{art::kitchen::bowlMix, kMixture, 1}}, {props::Flow::liquid, kMixture},
-                                     {.name = "bowl", .at = {-5.26F, props::kParked}, .order = props::kToolOrder});
+  const Obj bowl =
+      props::mixingBowl(kStage, {{art::kitchen::bowlMix, rgb(0xffe4ee), 1}}, {props::Flow::liquid, kMixture},
+                        {.name = "bowl", .at = {-5.26F, props::kParked}, .order = props::kToolOrder});
   const Ref<BoxShape> shape = bowl->get<BoxShape>();
   shape->grip = shape->size;
   shape->size = {2.4F, 2};
   shape->centre = {0, 0.2F};
-  props::aim(props::streamOf(bowl), {.targets = smallBowls, .at = kSurface, .width = 0.6F});
+  props::aim(props::streamOf(bowl),
+             {.targets = smallBowls, .at = kSurface, .width = 0.6F, .clearance = 1.5F, .needsContact = true});
   return props::draggable<level1DragTool, level1Collider>(bowl);
 }
 
 // Child 0 is the stream.
 Obj bottle(Obj rack, int colour, Obj into) {
-  const Obj item = sprite(rack, art::slush::bottle[colour],
-                          {.name = log::join("cream", colour), .tag = level1::kBottleTag, .at = {-6, 4.16F}, .order = 41});
-  props::aim(props::stream(item, {0, 1.58F}, {props::Flow::cream, kTints[colour], 0.7F}),
-             {.targets = {into}, .at = kSurface + Vec2{0, 0.3F}, .width = 0.2F, .clearance = 0.9F});
+  const Obj item =
+      sprite(rack, art::slush::bottle[colour],
+             {.name = log::join("cream", colour), .tag = level1::kBottleTag, .at = {-6, 4.16F}, .order = 41});
+  props::aim(
+      props::stream(item, {0, 1.58F}, {props::Flow::cream, kTints[colour], 0.7F}),
+      {.targets = {into}, .at = kSurface + Vec2{0, 0.3F}, .width = 0.2F, .clearance = 0.9F, .needsContact = true});
   props::shadow(item, -1.42F, 1.9F);
   box(item, {2, 3.2F}, {}, Starts::off);
   return props::draggable<level1DragTool, level1Collider>(item);

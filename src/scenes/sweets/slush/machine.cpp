@@ -44,8 +44,9 @@ class Drains final : public Component {
 };
 
 Obj tap(Obj body, int colour, const std::string& tag) {
-  const Obj knob = sprite(body, art::slush::tap[colour],
-                          {.name = std::to_string(colour), .tag = tag, .at = {kColumns[colour], kTapHeight}, .lift = 1});
+  const Obj knob =
+      sprite(body, art::slush::tap[colour],
+             {.name = std::to_string(colour), .tag = tag, .at = {kColumns[colour], kTapHeight}, .lift = 1});
   box(knob, {1.8F, 1.8F}, {}, Starts::off);
   const auto turn = knob->add<RotateHelper>();
   turn->setEnabled(false);
@@ -59,7 +60,8 @@ Obj tap(Obj body, int colour, const std::string& tag) {
 Obj glassToFill(Obj tray, int number) {
   // The stage shrinks the layers of glass 1, and their parent makes up for it.
   const float layerScale = number == 1 ? 1 / 0.9F : 1;
-  const Obj glass = group(tray, {.name = std::to_string(number), .scale = kGlassUnderTap * kServedScale, .hidden = true});
+  const Obj glass =
+      group(tray, {.name = std::to_string(number), .scale = kGlassUnderTap * kServedScale, .hidden = true});
   sprite(glass, art::slush::glassBack[number], {.name = "back", .lift = kGlassBackLift});
   group(glass, {.name = "layers", .scale = layerScale, .lift = kSlushLift});
   stampingArea(glass, "scope", kSlushPictures[number][0]);
@@ -69,13 +71,14 @@ Obj glassToFill(Obj tray, int number) {
 
 void layOutCabinet(level1& level) {
   level.gridWafferPos = group(kStage, {.name = "cabinetPlace", .at = kCabinetPlace});
-  level.gridWaffles = sprite(kStage, art::slush::cabinet,
-                             {.at = {11.2F, kCabinetPlace.y}, .order = kMachineOrder, .hidden = true});
+  level.gridWaffles =
+      sprite(kStage, art::slush::cabinet, {.at = {11.2F, kCabinetPlace.y}, .order = kMachineOrder, .hidden = true});
   audio(level.gridWaffles, sound::voice::chooseAGlass)->playOnShow = true;
   for (int number = 0; number < kGlasses; ++number) {
     const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
-    const Obj glass = sprite(level.gridWaffles, art::slush::glassChoice[number],
-                             {.name = std::to_string(number), .tag = level1::kGlassTag, .at = cubby, .order = kGlassOrder + 5});
+    const Obj glass =
+        sprite(level.gridWaffles, art::slush::glassChoice[number],
+               {.name = std::to_string(number), .tag = level1::kGlassTag, .at = cubby, .order = kGlassOrder + 5});
     box(glass, {1.7F, 1.9F}, {}, Starts::off);
     level.waffles.push_back(props::draggable<level1DragTool, level1Collider>(glass));
   }
@@ -87,7 +90,8 @@ Obj layOutPlaces(level1& level) {
   const Obj places = group(kStage, {.name = "places", .at = {kMachineFoot.x - 0.7F, 0}});
   for (int number = 0; number < kGlasses; ++number) {
     const float x = kStripWidth * (static_cast<float>(number) - 2.5F);
-    const Obj place = sprite(places, {}, {.name = std::to_string(number), .tag = level1::kTargetTag, .at = {x, 0}, .hidden = true});
+    const Obj place =
+        sprite(places, {}, {.name = std::to_string(number), .tag = level1::kTargetTag, .at = {x, 0}, .hidden = true});
     box(place, {kStripWidth, 6}, {}, Starts::off);
     level.wafflesShadow.push_back(place);
   }
@@ -100,8 +104,8 @@ Obj layOutTick(level1& level, Ref<decoManager3> stage, Obj places, Vec2 trayMidd
   outline->setPosition(trayMiddle);
   animateOnShow(outline, Clip("beckon").alpha(outline, {{0, 0}, {0.5F, 1}}));
 
-  const Ref<Button> tick = button(canvas("glassChoice"), art::ui::buttonTick,
-                                  {.name = "GridTickButton", .at = {-480, -60}, .hidden = true});
+  const Ref<Button> tick =
+      button(canvas("glassChoice"), art::ui::buttonTick, {.name = "GridTickButton", .at = {-480, -60}, .hidden = true});
   const Obj face = tick->object();
   animateOnShow(face, Clip("beckon")
                           .active(outline, {{0, false}})
@@ -109,11 +113,12 @@ Obj layOutTick(level1& level, Ref<decoManager3> stage, Obj places, Vec2 trayMidd
                           .looping());
   tick->onClick.add(stage, &decoManager3::GridTickClick);
   // A glass that was left astray cannot be chosen any more, and goes with the cabinet.
-  tick->onClick.add([stage, places, cabinet = level.gridWaffles, line = audio(stage->object(), sound::voice::fillTheGlass)] {
-    places->hide();
-    stage->after(0.5F, [cabinet] { cabinet->hide(); });
-    line->play();
-  });
+  tick->onClick.add(
+      [stage, places, cabinet = level.gridWaffles, line = audio(stage->object(), sound::voice::fillTheGlass)] {
+        places->hide();
+        stage->after(0.5F, [cabinet] { cabinet->hide(); });
+        line->play();
+      });
   return face;
 }
 
@@ -125,7 +130,8 @@ Machine machine(Obj parent, Sprite shell, const std::string& tapTag, const Pose&
   Machine made;
   for (int colour = 0; colour < kColours; ++colour) {
     const float x = kColumns[colour];
-    const Obj tank = sprite(body, art::slush::tankBack[colour], {.name = log::join("tank", colour), .tag = level1::kTargetTag, .at = {x, kTankHeight}});
+    const Obj tank = sprite(body, art::slush::tankBack[colour],
+                            {.name = log::join("tank", colour), .tag = level1::kTargetTag, .at = {x, kTankHeight}});
     made.tanks.push_back(tank);
     made.slush.push_back(sprite(tank, art::slush::tankSlush[colour]));
     sprite(tank, art::slush::tankFront[colour]);
@@ -167,8 +173,14 @@ Obj stampingArea(Obj glass, std::string name, Sprite slush) {
   const Rect body = boundsOf(*slush);
   constexpr float kTop = kMouth + 1.7F;  // over the cream too
   polygon(area,
-          {{-0.6F, body.min.y}, {0.6F, body.min.y}, {body.max.x, 0}, {body.max.x, kMouth + 0.6F}, {0.5F, kTop},
-           {-0.5F, kTop}, {body.min.x, kMouth + 0.6F}, {body.min.x, 0}},
+          {{-0.6F, body.min.y},
+           {0.6F, body.min.y},
+           {body.max.x, 0},
+           {body.max.x, kMouth + 0.6F},
+           {0.5F, kTop},
+           {-0.5F, kTop},
+           {body.min.x, kMouth + 0.6F},
+           {body.min.x, 0}},
           Starts::off);
   return props::draggable<level1DragTool>(area, {.pulses = false});
 }
@@ -176,8 +188,9 @@ Obj stampingArea(Obj glass, std::string name, Sprite slush) {
 void layOutMachine(level1& level) {
   const Obj rail = group(kStage, {.name = "machineRail", .at = kMachineFoot - kHangerPlace - Vec2{0, kAbovePivot}});
   level.hanger3 = group(rail, {.name = "hanger3", .at = {14, 3.13F}, .scale = {1.1F, 1.3F}});
-  const Machine made = machine(level.hanger3, art::slush::machine[0], level1::kTapTag,
-                               {.at = {0, kAbovePivot / kHangerScale.y}, .scale = {1 / kHangerScale.x, 1 / kHangerScale.y}});
+  const Machine made =
+      machine(level.hanger3, art::slush::machine[0], level1::kTapTag,
+              {.at = {0, kAbovePivot / kHangerScale.y}, .scale = {1 / kHangerScale.x, 1 / kHangerScale.y}});
   level.icecreamBowls = made.tanks;
   level.mixIcecream = made.slush;
   level.tap = made.taps;
@@ -187,14 +200,16 @@ void layOutMachine(level1& level) {
     const Obj bowl = level.creamBowl[colour];
     made.slush[colour]->setAlpha(0);
     bowl->child(level1::kMixed)->add<Drains>()->into = made.slush[colour];
-    props::aim(bowl->child(level1::kSmallBowlStream)->get<ParticleSystem>(),
-               {.targets = {made.tanks[colour]}, .at = {0, -0.1F}, .width = 0.4F, .clearance = 0.8F});
+    props::aim(
+        bowl->child(level1::kSmallBowlStream)->get<ParticleSystem>(),
+        {.targets = {made.tanks[colour]}, .at = {0, -0.1F}, .width = 0.4F, .clearance = 0.8F, .needsContact = true});
   }
 
   const auto stage = group(kStage, {.name = "decoManager3"})->add<decoManager3>();
   connect(*stage, made);
   const Vec2 trayMiddle = kMachineFoot + Vec2{0, kSpotHeight};
-  const Obj tray = group(kStage, {.name = "glasses", .at = trayMiddle, .scale = 1 / kServedScale, .order = kGlassOrder});
+  const Obj tray =
+      group(kStage, {.name = "glasses", .at = trayMiddle, .scale = 1 / kServedScale, .order = kGlassOrder});
   for (int number = 0; number < kGlasses; ++number) {
     stage->Glasses2.push_back(glassToFill(tray, number));
     layerTemplates(*stage, number, kSlushPictures[number]);

@@ -33,7 +33,8 @@ class Serving final : public Component {
     const Rect slush = boundsOf(*layers->child(0)->sprite());
     for (const Obj& stamp : glass->find("scope")->children()) {
       const float height = (stamp->localPosition().y - slush.min.y) / slush.size().y;
-      const auto bite = std::ranges::count_if(kLeft.begin() + 1, kLeft.end(), [&](float left) { return height < left; });
+      const auto bite =
+          std::ranges::count_if(kLeft.begin() + 1, kLeft.end(), [&](float left) { return height < left; });
       adopt(stamp, object()->child(static_cast<int>(bite)));
     }
     adopt(glass->find("back"), object());
@@ -55,15 +56,17 @@ class Serving final : public Component {
 
 void layOutToppings(level1& level) {
   const Obj toppings = group(kStage, {.name = "toppings", .at = kServed, .order = kGlassOrder});
-  level.decoration.dec1 = sprite(toppings, {}, {.name = "cream", .at = {0, kMouth + 0.03F}, .lift = kToppingLift, .hidden = true});
+  level.decoration.dec1 =
+      sprite(toppings, {}, {.name = "cream", .at = {0, kMouth + 0.03F}, .lift = kToppingLift, .hidden = true});
   level.decoration.dec2 = sprite(toppings, {}, {.name = "straw", .at = {0.62F, kMouth}, .angle = -13, .hidden = true});
-  level.decoration.dec3 = sprite(toppings, {},
-                      {.name = "garnish", .at = {-1.15F, kMouth}, .angle = 14, .lift = kToppingLift + 1, .hidden = true});
+  level.decoration.dec3 = sprite(
+      toppings, {}, {.name = "garnish", .at = {-1.15F, kMouth}, .angle = 14, .lift = kToppingLift + 1, .hidden = true});
   level.decoration.decSprites1 = art::slush::cream;
   level.decoration.decSprites2 = art::slush::straw;
   level.decoration.decSprites3 = art::slush::garnish;
   props::decoration(Ref(level), {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish},
-                            .stamps = art::slush::stamp, .stampLift = kToppingLift + 2});
+                                 .stamps = art::slush::stamp,
+                                 .stampLift = kToppingLift + 2});
 }
 
 }  // namespace
@@ -71,8 +74,8 @@ void layOutToppings(level1& level) {
 void layOutTreat(level1& level) {
   layOutToppings(level);
 
-  const Obj treat =
-      group(kStage, {.name = "iceCreamEat", .tag = level1::kTreatTag, .at = kServed, .order = kGlassOrder, .hidden = true});
+  const Obj treat = group(
+      kStage, {.name = "iceCreamEat", .tag = level1::kTreatTag, .at = kServed, .order = kGlassOrder, .hidden = true});
   for (int bite = 0; bite < kBites; ++bite) group(treat, {.name = log::join("bite", bite)});
   box(treat, {4, 6.6F}, {0, 1.3F}, Starts::off);
   treat->add<Serving>()->level = level;

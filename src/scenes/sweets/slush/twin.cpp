@@ -18,7 +18,7 @@ constexpr float kMugAngle = 157;
 constexpr Vec2 kMachineFoot{4.7F, -2.7F};
 constexpr float kMachineSize = 0.92F;
 constexpr float kMugSize = 0.86F;
-constexpr Vec2 kMugServed{1.5F, kServed.y + kFoot * (1 - kMugSize)};
+constexpr Vec2 kMugServed{1.5F, kServed.y + kFoot*(1 - kMugSize)};
 // From the mug's pivot to its pictures, at the size they are drawn.
 constexpr Vec2 kMugOffset = (kMugServed - kMugPivot) / kMugSize;
 constexpr float kMugUnderTap = kGlassUnderTap * kMachineSize;
@@ -50,7 +50,8 @@ Obj mug(level1& level) {
 void layOutSecondGlass(level1& level) {
   const Obj rail = group(kStage, {.name = "secondRail", .at = kMachineFoot - kHangerPlace});
   level.hanger4 = group(rail, {.name = "hanger4", .at = kHangerPlace + Vec2{10, 0}, .scale = kHangerScale});
-  const Machine made = machine(level.hanger4, art::slush::machine[1], level1::kSecondTapTag, {.scale = kMachineSize / kHangerScale});
+  const Machine made =
+      machine(level.hanger4, art::slush::machine[1], level1::kSecondTapTag, {.scale = kMachineSize / kHangerScale});
   level.tap2 = made.taps;
   level.handIndi2 = level.handIndi;  // a stamp on either glass sends the one hand away
   hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
