@@ -44,7 +44,7 @@ Juicer juicer(Obj parent, Color juice, const Pose& pose) {
 }
 
 Landing intoJug(Obj jug) {
-  return {.targets = {jug}, .at = {0, -0.1F}, .width = 0.3F, .clearance = 2.2F};
+  return {.targets = {jug}, .at = {0, -0.1F}, .width = 0.3F, .clearance = 2.6F};
 }
 
 Pitcher pitcher(Obj parent, const Pose& pose) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Vec2 kFirstCut{0.72F, 0};
 constexpr Vec2 kSecondCut{-0.24F, 0};
-constexpr int kArrowOrder = 58;
+constexpr int kArrowOrder = 61;  // over the knife, which would hide them
 
 }  // namespace
 
@@ -60,7 +60,7 @@ Clip tipping(std::string name, const Tipping& scene) {
 
   Clip clip(std::move(name));
   clip.event(0.01F,
-             [plate, jug = scene.jug, beside = Vec3{-2.1F, scene.mouth + 1.1F}] {
+             [plate, jug = scene.jug, beside = Vec3{-2.1F, scene.mouth + 0.85F}] {
                tween::moveTo(plate, {.position = jug->position() + beside, .time = 0.5F, .ease = Ease::easeOutSine});
              })
       .angle(plate, {{0.3F, 0}, {0.8F, -24}, {1.3F, -24}, {kLeaves, 0}})

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kGravity = 14;
 constexpr float kShortestFlight = 0.2F;
-constexpr float kThrow = 0.45F;        // how far ahead of a tilted spout the stream likes to land
+constexpr float kThrow = 0.65F;        // how far ahead of a tilted spout the stream likes to land
 constexpr float kHoverEasing = 0.22F;  // the share of the way that the vessel's picture goes in a frame
 
 // Keeps a stream's particles on the parabola from the spout to the landing, and the spout above the landing.

@@ -6,6 +6,25 @@
 namespace scenes::props {
 namespace {
 
+class Dip final : public Component {
+ public:
+  Obj target;
+  Rect area;
+
+  void onLateFrame() override {
+    constexpr float kEasing = 0.3F;
+    const Obj tool = object();
+    const Ref<Shape> vessel = target->get<Shape>();
+    Vec2 wanted;
+    if (pointer().held() == tool && vessel->enabled() && vessel->outline().overlaps(tool->get<Shape>()->outline())) {
+      const Vec2 at = (tool->position() - target->position()).xy();
+      wanted = Vec2{std::clamp(at.x, area.min.x, area.max.x), std::clamp(at.y, area.min.y, area.max.y)} - at;
+    }
+    Vec3& offset = tool->flourish.position;
+    offset = moveTowards(offset, wanted, std::max(0.01F, (offset - wanted).length() * kEasing));
+  }
+};
+
 Obj tool(Obj parent, Sprite picture, const Pose& pose, const Pose& picturePose, Vec2 size) {
   const Obj item = group(parent, ordered(pose, kToolOrder));
   sprite(item, picture, picturePose);
@@ -26,6 +45,12 @@ Obj whisk(Obj parent, const Pose& pose) {
 
 Obj handBlender(Obj parent, const Pose& pose) {
   return mixer(parent, art::kitchen::handBlender, pose);
+}
+
+void dipInto(Obj tool, Obj target, Rect area) {
+  const auto dip = tool->add<Dip>();
+  dip->target = target;
+  dip->area = area;
 }
 
 Clip stirring(std::string name, Obj tool) {

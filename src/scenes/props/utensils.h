@@ -11,6 +11,9 @@ namespace scenes::props {
 // These two are held by their working end, and lean at -51 degrees when they rest.
 Obj whisk(Obj parent, const Pose& pose);
 Obj handBlender(Obj parent, const Pose& pose);
+// While the tool is held against the target's shape, it is drawn with its working end within this area of the target,
+// so that it never pokes through the vessel. Its pose and its shape stay under the finger.
+void dipInto(Obj tool, Obj target, Rect area);
 // A looping clip in which either of them stirs.
 Clip stirring(std::string name, Obj tool);
 // Two arrows that chase each other, to say "stir here". Hidden.

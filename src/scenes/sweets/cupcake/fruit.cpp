@@ -42,8 +42,7 @@ void layOutBoard(level2& level) {
   constexpr Vec2 kPlate{-6.2F, -0.75F};
   // Where the level moves each cut fruit's object, and where on the plate that is to put the fruit.
   constexpr std::array<Vec2, 5> kMovedTo{{{0.36F, 1.3F}, {0.16F, 0.8F}, {0.6F, 0.6F}, {0.9F, 0.5F}, {0.36F, 0.5F}}};
-  constexpr std::array<Vec2, 5> kOnPlate{
-      {{-1.05F, 0.2F}, {-0.6F, 1.25F}, {-0.05F, 0.1F}, {0.95F, 0.3F}, {0.55F, 1.2F}}};
+  constexpr std::array<Vec2, 5> kOnPlate{{{-1.05F, 0.2F}, {-0.6F, 1}, {-0.05F, 0.1F}, {0.95F, 0.3F}, {0.55F, 0.95F}}};
 
   FruitCutting& cutting = level.cutting;
   cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {-0.58F, kParked}});
@@ -102,6 +101,7 @@ void layOutJuices(level2& level) {
                                                          .pieces = level.fruitsJug}));
 
   level.grander2 = item(props::handBlender(kStage, {.name = "grander2", .at = {-2.56F, kParked}}));
+  props::dipInto(level.grander2, pitcher.jug, Rect::around({0, -0.1F}, {1.3F, 0.8F}));
   animate(level.tableItems, props::stirring("granderAniJ", level.grander2));
 }
 
