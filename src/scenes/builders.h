@@ -13,6 +13,8 @@ void buildConsent();
 // sweets
 void buildSlush();
 void buildSlushTwin();
+void buildCupcake();
+void buildCupcakeShapes();
 
 // playroom
 void buildDressup();

@@ -30,6 +30,16 @@ const engine::Catalogue& catalogue() {
                .self = kSlushReplays,
                .build = buildSlushTwin,
                .icon = art::dishes::slushTwin},
+              {.id = "sweets/cupcake",
+               .name = "level2",
+               .self = {"level3"},
+               .build = buildCupcake,
+               .icon = art::dishes::cupcake},
+              {.id = "sweets/cupcake-shapes",
+               .name = "level2",
+               .self = {"level3"},
+               .build = buildCupcakeShapes,
+               .icon = art::dishes::cupcakeShapes},
 
               // The playroom.
               {.id = "playroom/dressup", .build = buildDressup, .icon = art::dishes::dressup},

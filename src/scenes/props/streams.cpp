@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "art/effects.h"
 
@@ -49,7 +50,8 @@ class Aim final : public Component {
   void chooseTarget(Vec2 from) {
     const auto remoteness = [from](Obj target) {
       const Ref<Shape> shape = target->get<Shape>();
-      return std::pair{shape && !shape->enabled(), std::abs(target->position().x - from.x)};
+      const bool over = shape && shape->outline().contains(from);
+      return std::tuple{shape && !shape->enabled(), !over, std::abs(target->position().x - from.x)};
     };
     if (!landing.targets.empty()) target_ = std::ranges::min(landing.targets, {}, remoteness);
   }

@@ -21,7 +21,7 @@ struct Flow {
 
 // Where a stream ends.
 struct Landing {
-  List<Obj> targets;  // of several, the nearest one whose shape is on
+  List<Obj> targets;  // of several, the one that the spout is in, or else the nearest whose shape is on
   Vec2 at;            // in the target's own space
   float width = 0;    // of the stretch around `at` on which it may land
   // While it pours, the vessel is drawn with its spout at least this far above the landing, and over it. Its pose and

@@ -1,0 +1,32 @@
+// The oven, with its gauge on the side that the tray has left.
+#include "art/oven.h"
+#include "scenes/props/oven.h"
+#include "scenes/sweets/cupcake/cupcake.h"
+#include "sound/fx.h"
+
+namespace scenes::cupcake {
+
+void layOutBaking(Ref<level2> level, const props::Kitchen& kitchen) {
+  OvenBake& bake = level->oven;
+  const props::Oven oven = props::oven(kStage, {14.08F, -0.7F});
+  bake.Oven = oven.body;
+  bake.OvenDoor = oven.door;
+  bake.btnOven = pressable(oven.button);
+  bake.OvenParticle = oven.heat;
+  bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);
+
+  const props::HeatGauge gauge = props::heatGauge(kStage, {-3.2F, -2.3F});
+  bake.barOven = gauge.dial;
+  bake.pointer = gauge.needle;
+  bake.holdText = gauge.holdPrompt;
+  bake.releaseText = gauge.releasePrompt;
+
+  List<Obj> tops;
+  for (const Obj place : level->CupsT) tops.push_back(place->child(kBakedTop));
+  props::brownWith(gauge, level->statusSlider, tops);
+
+  bake.burntPanel =
+      props::burntPanel(art::oven::burnt, callback(level, &level2::retry), callback(level, &level2::skip));
+}
+
+}  // namespace scenes::cupcake

@@ -1,0 +1,33 @@
+// The stages of the cupcake recipe, each laid out in a file of its own.
+#pragma once
+
+#include "game/levels/level2/level2.h"
+#include "scenes/props/item.h"
+#include "scenes/props/kitchen.h"
+
+namespace scenes::cupcake {
+
+// Something to carry to a target.
+inline Obj item(Obj object, props::Handling handling = {}) {
+  return props::draggable<level2DragTool, level2Collider>(object, handling);
+}
+
+// Something that is only pressed.
+inline Obj pressable(Obj object) {
+  return props::draggable<level2DragTool>(object, {.pulses = false});
+}
+
+// A place on the tray has one child beyond those that the level knows: the cupcake's risen top.
+inline constexpr int kBakedTop = level2::kSetCup + 1;
+
+// In the order they are called: a stage may use what the ones before it have made.
+void layOutBatter(Ref<level2> level, const props::Kitchen& kitchen);
+void layOutCups(Ref<level2> level, const props::Kitchen& kitchen);
+void layOutCream(Ref<level2> level, const props::Kitchen& kitchen);
+void layOutBaking(Ref<level2> level, const props::Kitchen& kitchen);
+void layOutServing(Ref<level2> level, const props::Kitchen& kitchen);
+
+// Brings the tray on, lined with dough, for the shape press to make its six cups.
+void layOutShapePress(Ref<level2> level);
+
+}  // namespace scenes::cupcake

@@ -1,0 +1,121 @@
+// The dough on the counter and its pieces, the paper cups, the tray that takes them, and the shape press.
+#include <string>
+
+#include "art/cupcake.h"
+#include "scenes/props/baking_tray.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/utensils.h"
+#include "scenes/sweets/cupcake/cupcake.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes::cupcake {
+namespace {
+
+using props::kParked;
+
+constexpr Vec2 kDoughPlace{4.7F, -2.1F};
+constexpr int kDoughOrder = 5;
+constexpr int kCupOrder = 36;
+constexpr float kTrayX = 4.39F;
+constexpr float kCupInTray = 0.7F;      // its scale there,
+constexpr Vec2 kRimOverWell{0, 0.75F};  // and where that puts its pivot
+
+// No step brings the rubbing hand in or takes it away, so it shows for as long as it can be used.
+class ShownWhileArmed final : public Component {
+ public:
+  void onLateFrame() override { object()->child(0)->setActive(object()->get<Shape>()->enabled()); }
+};
+
+void addDough(level2& level) {
+  level.mixtureTable = sprite(kStage, art::cupcake::dough,
+                              {.name = "mixtureTable", .at = kDoughPlace, .alpha = 0, .order = kDoughOrder});
+  sprite(level.mixtureTable, art::cupcake::flourDust, {.lift = -1});
+  box(level.mixtureTable, {5, 3.4F}, {0.2F, 0.5F}, Starts::off);
+  props::aim(props::streamOf(level.bowl), {.targets = {level.mixtureTable}, .width = 2.4F, .clearance = 1.9F});
+  level.knife2 = item(props::knife(kStage, {.name = "knife2", .at = {-3.55F, kParked}}));
+
+  for (int i = 0; i < level2::kCups; ++i) {
+    const Vec2 cut{1.9F * static_cast<float>(i % 3 - 1), i < 3 ? 0.8F : -0.6F};
+    const Obj piece = sprite(kStage, art::cupcake::piece,
+                             {.tag = level2::kPieceTag, .at = kDoughPlace + cut, .order = kDoughOrder, .hidden = true});
+    box(piece, {2.2F, 2}, {}, Starts::off);
+    level.itemP.push_back(item(piece));
+  }
+}
+
+Obj paperCup(int number) {
+  const Obj cup = sprite(kStage, art::cupcake::cup[number],
+                         {.name = "cup", .tag = level2::kCupTag, .at = {-3.33F, kParked}, .order = kCupOrder});
+  sprite(cup, art::cupcake::cupPiece, {.hidden = true});
+  sprite(cup, art::cupcake::cupBatter, {.alpha = 0});
+  box(cup, {2.3F, 2}, {0, -0.3F}, Starts::off)->grip = {2.8F, 2.6F};
+  return item(cup);
+}
+
+// Wherever the last cup left it, a press on the next one finds it.
+Obj rubbingHand() {
+  const Obj hand = group(kStage, {.name = "handRub", .at = {-1.2F, -1.5F}, .order = props::kToolOrder});
+  sprite(hand, art::cupcake::rubHand, {.hidden = true});
+  box(hand, {1.6F, 1.8F}, {}, Starts::off)->grip = {8, 7};
+  hand->add<ShownWhileArmed>();
+  return item(hand, {.pulses = false});
+}
+
+// The children are, by index, the filling, the frosting, the batter and the baked top; they draw in the order in which
+// they are made in the kitchen. The shapes of the six tile the tray, so that a nozzle is always over exactly one.
+Obj placeOnTray(Obj tray, int number) {
+  const Vec2 well = props::kWells.at(number);
+  const bool inFront = number >= 3;
+  const Obj place = sprite(tray->child(1), art::cupcake::cup[number],
+                           {.name = "place" + std::to_string(number),
+                            .tag = level2::kTargetTag,
+                            .at = well + kRimOverWell,
+                            .scale = kCupInTray,
+                            .lift = inFront ? 3 : 0});
+  place->disable<Graphic>();
+  sprite(place, art::cupcake::cupCream[0], {.name = "filling", .alpha = 0, .lift = 1});
+  sprite(place, art::cupcake::cupFrosting[0], {.name = "frosting", .alpha = 0, .lift = 2});
+  sprite(place, art::cupcake::cupBatter, {.hidden = true});
+  sprite(place, art::cupcake::cupBaked, {.alpha = 0});
+
+  constexpr Vec2 kCell{1.9F, 1.9F};
+  constexpr float kBetweenRows = -0.3F;
+  const Vec2 middle{kCell.x * static_cast<float>(number % 3 - 1), kBetweenRows + (inFront ? -kCell.y : kCell.y) / 2};
+  box(place, kCell / kCupInTray, (middle - place->localPosition().xy()) / kCupInTray, Starts::off);
+  return place;
+}
+
+}  // namespace
+
+void layOutCups(Ref<level2> level, const props::Kitchen& kitchen) {
+  addDough(*level);
+  level->tray = item(props::bakingTray(kStage, art::cupcake::trayDough, {kTrayX, kParked}));
+  for (int i = 0; i < level2::kCups; ++i) {
+    level->cups.push_back(paperCup(i));
+    level->CupsT.push_back(placeOnTray(level->tray, i));
+  }
+  level->handRub = rubbingHand();
+  level->rubSound = audio(kitchen.sounds, sound::fx::rub);
+  level->selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
+}
+
+void layOutShapePress(Ref<level2> level) {
+  const Obj press =
+      sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = kCupOrder});
+  props::shadow(press, -1.75F, 5.6F);
+  box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
+  level->shapes = item(press);
+
+  level->mixtureTable->hide();
+  level->tray->setLocalPosition({kTrayX, -1.31F});
+  level->tray->child(0)->show();
+  level->tray->child(1)->hide();
+  for (const Obj place : level->CupsT) {
+    place->enable<Graphic>();
+    place->child(level2::kSetCup)->show();
+  }
+}
+
+}  // namespace scenes::cupcake

@@ -1,0 +1,125 @@
+// The big cupcake. It takes its filling and frosting from the tray, is decorated, and is then eaten just as it is.
+#include <algorithm>
+
+#include "art/cupcake.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/decoration.h"
+#include "scenes/props/eating.h"
+#include "scenes/sweets/cupcake/cupcake.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes::cupcake {
+namespace {
+
+constexpr Vec2 kPlace{0.14F, -0.85F};
+constexpr int kOrder = 50;
+// The layers, from the back. The paper is between the sponge and the cream that drips over it.
+enum Lift { kPlate, kCrumb, kSponge, kPaper, kCream, kStamps, kTopper };
+
+// Shows, large, the cream that was last finished on one of the tray's cupcakes.
+class Likeness final : public Component {
+ public:
+  List<Obj> layers;
+  List<Sprite> small;
+  List<Sprite> large;
+
+  void onStart() override { finished_.resize(layers.size()); }
+
+  void onLateFrame() override {
+    for (int i = 0; i < layers.count(); ++i) {
+      const Sprite now = layers[i]->alpha() >= 1 ? layers[i]->sprite() : Sprite{};
+      if (std::exchange(finished_[i], now) == now || !now) continue;
+      object()->setSprite(large[std::ranges::find(small, now) - small.begin()]);
+    }
+  }
+
+ private:
+  List<Sprite> finished_;
+};
+
+// When the treat is shown, it takes over the pictures of the decorated cupcake, and its masks then cut the bites out.
+class Serving final : public Component {
+ public:
+  Obj paper;
+  Obj cake;
+  Obj stamps;
+
+  void onWake() override {
+    for (const Obj stamp : stamps->children()) stamp->setParent(cake);
+    for (const Obj layer : cake->children()) layer->get<SpriteRenderer>()->masking = Masking::inside;
+    paper->setParent(object());
+    cake->setParent(object());
+  }
+};
+
+void addCream(const level2& level, Obj cake, int layer, List<Sprite> small, List<Sprite> large) {
+  const auto likeness = sprite(cake, large[0], {.lift = kCream})->add<Likeness>();
+  for (const Obj place : level.creamBowl) likeness->layers.push_back(place->child(layer));
+  likeness->small = std::move(small);
+  likeness->large = std::move(large);
+}
+
+Obj paperOnPlate(Obj cupcake, Decoration& toppings) {
+  const Obj paper = sprite(cupcake, art::cupcake::bigPlate, {.name = "paper", .lift = kPlate});
+  sprite(paper, art::cupcake::caseInside);
+  toppings.dec1 = sprite(paper, art::cupcake::bigCase, {.lift = kPaper});
+  toppings.decSprites1 = art::cupcake::paper;
+  return paper;
+}
+
+Obj cakeOf(Obj cupcake, level2& level) {
+  const Obj cake = group(cupcake, {.name = "cake"});
+  sprite(cake, art::cupcake::bigSponge, {.lift = kSponge});
+  addCream(level, cake, level2::kFilling, art::cupcake::cupCream, art::cupcake::bigCream);
+  addCream(level, cake, level2::kFrosting, art::cupcake::cupFrosting, art::cupcake::bigFrosting);
+  Decoration& toppings = level.decoration;
+  toppings.dec2 = sprite(cake, {}, {.name = "sauce", .lift = kCream, .hidden = true});
+  toppings.decSprites2 = art::cupcake::sauce;
+  toppings.dec3 = sprite(cake, {}, {.name = "topper", .at = {0.04F, 2.55F}, .lift = kTopper, .hidden = true});
+  toppings.decSprites3 = art::cupcake::topper;
+  return cake;
+}
+
+// Children 0 to 2 are masks, each over what is left before that bite, with the inside that the bite before laid bare.
+Obj treat() {
+  const Obj eaten =
+      group(kStage, {.name = "cupCakeEat", .tag = level2::kTreatTag, .at = kPlace, .order = kOrder, .hidden = true});
+  for (std::size_t bite = 0; bite < art::cupcake::uneaten.size(); ++bite) {
+    const Obj left = group(eaten, {.name = "uneaten"});
+    left->add<SpriteMask>()->sprite = art::cupcake::uneaten[bite];
+    if (bite > 0) sprite(left, art::cupcake::bitten[bite - 1], {.lift = kCrumb});
+  }
+  box(eaten, {5, 6.6F}, {0, 0.6F}, Starts::off);
+  return pressable(eaten);
+}
+
+}  // namespace
+
+void layOutServing(Ref<level2> level, const props::Kitchen& kitchen) {
+  props::decoration(level, {.toppings = {art::cupcake::paper, art::cupcake::sauceChoice, art::cupcake::topper},
+                            .stamps = art::cupcake::stamp,
+                            .stampLift = kStamps});
+  audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
+
+  level->cupCake = group(kStage, {.name = "cupCake", .at = {kPlace.x, props::kParked}, .order = kOrder});
+  level->scope = group(level->cupCake, {.name = "scope"});
+  polygon(level->scope,
+          {{-1.3F, -2.2F}, {1.3F, -2.2F}, {2.1F, -0.3F}, {1.4F, 1.7F}, {0, 2.8F}, {-1.4F, 1.7F}, {-2.1F, -0.3F}},
+          Starts::off);
+  pressable(level->scope);
+
+  level->cupCakeEat = treat();
+  const auto serving = level->cupCakeEat->add<Serving>();
+  serving->paper = paperOnPlate(level->cupCake, level->decoration);
+  serving->cake = cakeOf(level->cupCake, *level);
+  serving->stamps = level->scope;
+
+  for (const Obj child : props::audience(group(level->cupCakeEat, {.name = "audience", .at = kPlace * -1})))
+    child->show();
+  audio(level->cupCakeEat, sound::voice::timeToEat)->playOnShow = true;
+  level->eating.eatText = props::eatPrompt(kStage, kPlace);
+  level->eating.eatingSound = audio(kitchen.sounds, sound::fx::bite);
+}
+
+}  // namespace scenes::cupcake

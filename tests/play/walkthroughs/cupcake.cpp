@@ -1,0 +1,95 @@
+#include <string>
+
+#include "game/levels/level2/level2.h"
+#include "play/walkthrough.h"
+#include "play/walkthroughs/cupcake_fruit.h"
+
+namespace play {
+namespace {
+
+using game::level2;
+
+void mixBatter(Player& child) {
+  for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
+  child.drag("egg", "bowl");
+  child.holdOver("sugar", "bowl");
+  child.rub("grander", "bowlCollider");
+}
+
+void fillCups(Player& child) {
+  child.holdOver("bowl", "mixtureTable");
+  child.rub("knife2", "mixtureTable");
+  for (int i = 0; i < level2::kCups; ++i) {
+    child.drag("piece", "cup");
+    child.rub("handRub", "cup");
+  }
+  for (int i = 0; i < level2::kCups; ++i) child.drag("cup", "place" + std::to_string(i));
+}
+
+// Holds the button until the prompt says to let go, and waits until it says to hold again, as long as the gauge shows.
+void bake(Player& child) {
+  const Condition baked = gone("barOven");
+  child.waitUntilPressable("btnOven");
+  while (!baked()) {
+    child.hold("btnOven", [&] { return shown("releaseText")() || baked(); });
+    child.waitUntil([&] { return shown("holdText")() || baked(); }, "the prompt to hold");
+  }
+}
+
+void burnAndRetry(Player& child) {
+  child.hold("btnOven", shown("burntPanel"));
+  child.tap("retry");
+}
+
+void decorate(Player& child, const std::string& choice) {
+  for (const std::string category : {"0", "1", "2", "3"}) {
+    child.tap("categories/" + category);
+    child.tap("grid" + category + "/" + choice);
+  }
+  for (const Target& spot : {at(-0.9F, -0.2F), at(1.2F, -0.3F), at(0.2F, 0.5F)}) child.tap(spot);
+  child.tap("tickBtnDec");
+}
+
+void eat(Player& child) {
+  for (int bite = 0; bite < 3; ++bite) child.tap("cupCakeEat");
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+const Walkthrough kCupcake{"sweets/cupcake", {.coins = 25, .interstitials = 1}, [](Player& child) {
+                             mixBatter(child);
+                             fillCups(child);
+                             cutAndJuiceFruit(child);
+                             child.holdOver("hanger/0", "place4");
+                             child.tap("tickBtn3");
+                             child.drag("tray", "oven");
+                             bake(child);
+                             child.holdOver("hangerCone/3", "place4");
+                             child.tap("tickBtn4");
+                             decorate(child, "0");
+                             eat(child);
+                           }};
+
+// This child fills and frosts the whole tray.
+const Walkthrough kShapes{"sweets/cupcake-shapes", {.coins = 20, .interstitials = 1}, [](Player& child) {
+                            const auto pipeAll = [&](const std::string& rack, int tools) {
+                              for (int i = 0; i < level2::kCups; ++i) {
+                                child.holdOver(rack + std::to_string(i % tools), "place" + std::to_string(i));
+                              }
+                            };
+                            child.drag("shapes", "tray");
+                            cutAndJuiceFruit(child);
+                            pipeAll("hanger/", 4);
+                            child.tap("tickBtn3");
+                            child.drag("tray", "oven");
+                            burnAndRetry(child);
+                            bake(child);
+                            pipeAll("hangerCone/", 5);
+                            child.tap("tickBtn4");
+                            decorate(child, "2");
+                            eat(child);
+                          }};
+
+}  // namespace
+}  // namespace play
