@@ -12,6 +12,7 @@ void buildConsent();
 
 // sweets
 void buildSlush();
+void buildSlushJuice();
 void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();

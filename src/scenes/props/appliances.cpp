@@ -44,7 +44,7 @@ Juicer juicer(Obj parent, Color juice, const Pose& pose) {
 }
 
 Landing intoJug(Obj jug) {
-  return {.targets = {jug}, .at = {0, -0.1F}, .width = 0.3F, .clearance = 2.6F};
+  return {.targets = {jug}, .at = {0, -0.1F}, .width = 0.3F, .clearance = 2.6F, .needsContact = true};
 }
 
 Pitcher pitcher(Obj parent, const Pose& pose) {
@@ -59,12 +59,13 @@ Pitcher pitcher(Obj parent, const Pose& pose) {
 
 Fridge fridge(Obj parent, const Pose& pose) {
   constexpr float kHinge = 2.66F;
+  constexpr int kDoorOrder = 60;  // in front of any bowl
   const Obj cabinet = sprite(parent, art::kitchen::fridge, ordered(pose, kApplianceOrder));
   box(cabinet, {4.4F, 5.4F}, {0.4F, 0}, Starts::off);
-  const Obj door = sprite(cabinet, art::kitchen::fridgeDoor, {.at = {kHinge, 0}, .order = kToolOrder + 4});
+  const Obj door = sprite(cabinet, art::kitchen::fridgeDoor, {.at = {kHinge, 0}, .order = kDoorOrder});
   const Obj button = sprite(door, art::kitchen::fridgeButton, {.at = {-kHinge, -0.2F}});
   box(button, {3.4F, 3.2F}, {}, Starts::off);
-  return {cabinet, door, button, frost(cabinet, {5, 4.4F}, {.name = "frost", .order = kToolOrder + 5})};
+  return {cabinet, door, button, frost(cabinet, {5, 4.4F}, {.name = "frost", .order = kDoorOrder + 1})};
 }
 
 }  // namespace scenes::props

@@ -22,7 +22,7 @@ Ref<ParticleSystem> streamOf(Obj mixingBowl) {
 }
 
 Landing intoBowl(Obj mixingBowl) {
-  return {.targets = {mixingBowl}, .at = {0, 0.72F}, .width = 1.8F, .clearance = 1.6F};
+  return {.targets = {mixingBowl}, .at = {0, 0.72F}, .width = 1.8F, .clearance = 1.6F, .needsContact = true};
 }
 
 Obj glassBowl(Obj parent, Sprite contents, const Pose& pose) {
@@ -35,7 +35,7 @@ Obj glassBowl(Obj parent, Sprite contents, const Pose& pose) {
 }
 
 Landing intoGlassBowl(Obj glassBowl) {
-  return {.targets = {glassBowl}, .at = {0, 0.42F}, .width = 1.2F, .clearance = 1.9F};
+  return {.targets = {glassBowl}, .at = {0, 0.42F}, .width = 1.2F, .clearance = 1.9F, .needsContact = true};
 }
 
 }  // namespace scenes::props

@@ -1,0 +1,168 @@
+// The rainbow slush from the very beginning: fruit is cut, blended with powder, water, sugar and ice, poured into the
+// big bowl and cooled in the fridge. From there on it is the plain slush scene.
+#include "art/kitchen.h"
+#include "game/frame/motion_helpers.h"
+#include "scenes/builders.h"
+#include "scenes/props/appliances.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/fruits.h"
+#include "scenes/props/item.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/utensils.h"
+#include "scenes/sweets/slush/slush.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes {
+namespace {
+
+using props::kParked;
+
+constexpr Color kJuice = rgb(0xffd0e2);
+
+Obj item(Obj prop) {
+  return props::draggable<level1DragTool, level1Collider>(prop);
+}
+
+void layOutBoard(level1& level) {
+  constexpr Vec2 kPlate{-5.9F, -0.9F};
+  constexpr Vec2 kOnBoard{0.4F, 0.54F};
+  // How the level sets each cut fruit aside, and where on the plate that is to put it. The last one stays on the board.
+  constexpr struct {
+    props::SetAside aside;
+    Vec2 onPlate;
+  } kFruitWays[FruitCutting::kFruits] = {{{kOnBoard, {0.36F, 1}, {0.5F, 0.5F}}, {-0.75F, 0.95F}},
+                                         {{kOnBoard, {0.16F, 0.8F}, {0.55F, 0.55F}}, {0.65F, 1}},
+                                         {{kOnBoard, {0.26F, 0.6F}, {0.56F, 0.6F}}, {-1, 0.25F}},
+                                         {{kOnBoard, {0.2F, 0.5F}, {0.6F, 0.6F}}, {0.75F, 0.3F}},
+                                         {{kOnBoard, {}, {0.5F, 0.5F}}, {}}};
+
+  FruitCutting& cutting = level.cutting;
+  cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {0, kParked}});
+  props::plate(cutting.CuttingTray, {.at = kPlate});
+  for (int i = 0; i < FruitCutting::kFruits; ++i) {
+    const auto& [aside, onPlate] = kFruitWays[i];
+    const Obj fruit = props::fruitToCut(cutting.CuttingTray, props::kFruits[i], aside, kPlate + onPlate);
+    if (i > 0) fruit->setLocalPosition({kOnBoard.x, kParked});
+    cutting.FruitList.push_back(fruit);
+  }
+  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {FruitCutting::kKnifeRest.x, kParked}}));
+  cutting.whiteArrow = art::kitchen::arrowWhite;
+  cutting.YellowArrow = art::kitchen::arrowYellow;
+}
+
+void layOutPlate(level1& level) {
+  const std::vector fruits(props::kFruits.begin(), props::kFruits.end());
+  level.plate2 = item(props::plate(kStage, {.name = "plate2", .at = {-1.36F, kParked}, .order = props::kToolOrder}));
+  box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
+  const Obj serving =
+      props::slices(level.plate2->child(0), fruits,
+                    {{-0.95F, -0.25F}, {0.95F, -0.25F}, {-0.45F, -0.6F}, {0.45F, -0.6F}}, {.at = {0, 0.8F}});
+  const Obj inJug = props::slices(level.jugJuicer->child(props::Juicer::fruit), fruits,
+                                  {{-0.58F, -0.62F}, {0.58F, -0.66F}, {-0.45F, -1.5F}, {0.45F, -1.5F}},
+                                  {.at = {0, -0.02F}, .scale = 0.66F, .hidden = true});
+  animate(level.tableItems,
+          props::tipping(
+              "putFruit",
+              {.plate = level.plate2, .servings = {serving}, .jug = level.jugJuicer, .mouth = 1.05F, .pieces = {inJug}})
+              .angle(level.jugJuicer->child(props::Juicer::lid), {{1.8F, -165}, {2.2F, 0}}));
+}
+
+void layOutIngredients(level1& level) {
+  const props::Landing jug = props::intoJug(level.jugJuicer);
+  props::Landing lower = jug;  // the water's lip is high, and its handle would go behind the banner
+  lower.clearance = 1.8F;
+  const auto pourer = [](const props::Ingredient& ingredient, const props::Landing& landing, const char* name) {
+    return item(props::pourer(kStage, ingredient.tippedRight(), landing, {.name = name, .at = {-2.75F, kParked}}));
+  };
+  level.powder = pourer(props::kBerryPowder, jug, "powder");
+  level.jug = pourer(props::kWater, lower, "jug");
+  level.sugar = pourer(props::kSugar, jug, "sugar");
+  level.wrapper = item(props::iceBag(kStage, jug, {.name = "wrapper", .at = {-4.14F, kParked}}));
+
+  level.hammer = item(props::hammer(kStage, {.name = "hammer", .at = {-0.48F, kParked}}));
+  const auto swing = level.hammer->add<RotateHelper>();
+  swing->FinalScale = {0, 0, 55};
+  swing->easeType = Ease::easeInQuad;
+  swing->loopType = Loop::pingPong;
+  swing->time = 0.17F;
+  swing->setEnabled(false);
+}
+
+// The jug floats over the bowl from wherever it met it, empties, and goes back onto its motor.
+Clip juicePour(const props::Juicer& juicer, Obj bowl) {
+  constexpr float kPours = 0.6F;
+  constexpr float kEmpty = 2.3F;
+  const Obj jug = juicer.jug;
+  const Obj mixture = bowl->child(0);
+  Clip clip("juicePour");
+  clip.event(0.01F,
+             [jug, bowl] {
+               tween::moveTo(
+                   jug, {.position = bowl->position() + Vec3{2.1F, 3.05F}, .time = 0.5F, .ease = Ease::easeOutSine});
+             })
+      .uniformScale(jug, {{0, 1}})
+      .angle(jug, {{0.1F, 0}, {kPours, 62}, {kEmpty, 84}, {2.9F, 0}})
+      .angle(jug->child(props::Juicer::lid), {{0, 0}, {0.4F, -110}, {2.4F, -110}, {2.9F, 0}})
+      .event(kPours, callback(juicer.stream, &ParticleSystem::play))
+      .event(kEmpty, callback(juicer.stream, &ParticleSystem::stop))
+      .alpha(jug->child(props::Juicer::juice), {{kPours, 1}, {kEmpty, 0, Ease::easeInQuad}})
+      .alpha(mixture, {{kPours + 0.2F, 0}, {1.5F, 1}})
+      .event(2.45F, [jug, seat = jug->localPosition()] {
+        tween::moveTo(jug, {.position = seat, .time = 0.55F, .ease = Ease::easeInOutSine, .local = true});
+      });
+  for (int part = props::Juicer::fruit; part < props::Juicer::juice; ++part)
+    clip.active(jug->child(part), {{0, false}});
+  return clip;
+}
+
+void layOutJuicer(level1& level) {
+  const props::Juicer juicer = props::juicer(kStage, kJuice, {.name = "juicer", .at = {3.64F, kParked}});
+  level.juicer = props::draggable<level1DragTool>(juicer.machine, {.pulses = false});
+  juicer.jug->name = "jugJuicer";
+  level.jugJuicer = item(juicer.jug);
+  level.juicerParticle = juicer.whirl;
+
+  level.bowl->child(0)->setAlpha(0);
+  level.bowl->setLocalPosition({-2.93F, kParked});
+  props::Landing bowl = props::intoBowl(level.bowl);
+  bowl.clearance = 0;  // the clip carries the jug
+  bowl.needsContact = false;
+  props::aim(juicer.stream, bowl);
+  animate(level.tableItems, juicePour(juicer, level.bowl));
+}
+
+void layOutFridge(level1& level) {
+  const props::Fridge fridge = props::fridge(kStage, {.name = "fridge", .at = {4.25F, kParked}});
+  fridge.cabinet->add<Body>();
+  fridge.button->name = "btnFridge";
+  level.fridge = fridge.cabinet;
+  level.fridgeDoor = fridge.door;
+  level.btnFridge = props::draggable<level1DragTool>(fridge.button, {.pulses = false, .frozen = false});
+  level.fridgeParticle = fridge.frost;
+}
+
+void addSounds(level1& level) {
+  const Obj sounds = group(kStage, {.name = "juiceSounds"});
+  level.cutFruit = audio(sounds, sound::voice::cutTheFruit);
+  level.grandFruit = audio(sounds, sound::voice::blendTheFruit);
+  level.hammerSound = audio(sounds, sound::fx::hammer);
+  level.juicerSound = loopingAudio(sounds, sound::fx::juicer);
+  level.fridgeSound = loopingAudio(sounds, sound::fx::fridge);
+}
+
+}  // namespace
+
+void buildSlushJuice() {
+  const Ref<level1> level = layOutSlush();
+  layOutBoard(*level);
+  layOutJuicer(*level);
+  layOutPlate(*level);
+  layOutIngredients(*level);
+  layOutFridge(*level);
+  addSounds(*level);
+  level->openWith(&level1::cuttingBoardCome);
+}
+
+}  // namespace scenes

@@ -1,0 +1,29 @@
+#include "play/walkthrough.h"
+#include "play/walkthroughs/slush.h"
+
+namespace play {
+namespace {
+
+void makeJuice(Player& child) {
+  for (int fruit = 0; fruit < 5; ++fruit) {
+    const engine::Obj arrows = child.waitUntilShown("arrows");
+    child.rub("fruitKnife", arrows, gone(arrows));
+  }
+  child.drag("plate2", "jugJuicer");
+  for (const char* ingredient : {"powder", "jug", "sugar"}) child.holdOver(ingredient, "jugJuicer");
+  child.rub("hammer", "wrapper");
+  child.holdOver("wrapper", "jugJuicer");
+  child.hold("juicer");
+  child.drag("jugJuicer", "bowl");
+  child.drag("bowl", "fridge");
+  child.hold("btnFridge");
+  child.expect(child.coins() == 5, "the juice earns five coins");
+}
+
+const Walkthrough kSlushJuice{"sweets/slush-juice", {.coins = 9}, [](Player& child) {
+                                makeJuice(child);
+                                makeSlush(child);
+                              }};
+
+}  // namespace
+}  // namespace play
