@@ -16,12 +16,21 @@ Condition finished(const Target& smallBowl) {
   return [smallBowl] { return !smallBowl.find()->get<engine::Shape>()->enabled(); };
 }
 
+// A picture of the moment at which a child has to see what comes next.
+void look(Player& child, const std::string& offered) {
+  child.waitUntilPressable(offered);
+  child.wait(0.6F);
+  child.shoot("offered");
+}
+
 void mixColours(Player& child) {
   for (int i = kColours - 1; i >= 0; --i) {
     const std::string small = numbered("smallBowl", i);
     child.holdOver("bowl", small, finished(small));
   }
+  look(child, "cream0");
   for (int i = 0; i < kColours; ++i) child.holdOver(numbered("cream", i), numbered("smallBowl", i));
+  look(child, "spoon");
   for (int i = kColours - 1; i >= 0; --i) {
     const std::string small = numbered("smallBowl", i);
     child.rub("spoon", small, finished(small));
@@ -38,6 +47,7 @@ void pourRainbow(Player& child, const std::string& machine) {
 }
 
 void fillGlass(Player& child, const std::string& glass) {
+  look(child, "cabinet/0");
   child.drag("cabinet/0", "places/3");
   child.drag("cabinet/" + glass, "places/3");
   child.tap("GridTickButton");

@@ -18,7 +18,7 @@ constexpr Color kMixture = rgb(0xffdbe6);
 constexpr std::array<Vec2, kColours> kBowlPlaces{{{6.39F, -1.2F}, {3.63F, -1.2F}, {0.96F, -1.2F}, {-1.69F, -1.2F}}};
 // The level's places are local. These parents bring them to the front of the counter, clear of the machine and of
 // the banner.
-constexpr Vec2 kBowlRow{0, -1};
+constexpr Vec2 kBowlRow{0, -1.2F};
 constexpr Vec2 kBottleRack{-5.5F, -5.6F};
 constexpr Vec2 kSpoonRest{-0.4F, -1.3F};
 
@@ -50,7 +50,7 @@ Obj smallBowl(Obj row, int colour) {
 
 Obj bigBowl(const List<Obj>& smallBowls) {
   const Obj bowl =
-      props::mixingBowl(kStage, {{art::kitchen::bowlMix, rgb(0xffe4ee), 1}}, {props::Flow::liquid, kMixture},
+      props::mixingBowl(kStage, {{art::kitchen::bowlMix, rgb(0xffd3e4), 1}}, {props::Flow::liquid, kMixture},
                         {.name = "bowl", .at = {-5.26F, props::kParked}, .order = props::kToolOrder});
   const Ref<BoxShape> shape = bowl->get<BoxShape>();
   shape->grip = shape->size;

@@ -14,15 +14,15 @@ namespace {
 
 // On the machine's picture, from the middle of its foot.
 constexpr std::array<float, kColours> kColumns{2.77F, 0.92F, -0.92F, -2.77F};
-constexpr float kTankHeight = 5.92F;
+constexpr float kTankHeight = 5.66F;
 constexpr float kTapHeight = 4.02F;
-constexpr float kNozzleHeight = 3.14F;
+constexpr float kNozzleHeight = 3.02F;
 
 // Where the level puts the hanger for the glass, how it scales it, and where that is to leave the machine. The
 // machine's foot is well above the hanger's pivot, so that the level's last stretch lifts all of it out of view.
 constexpr Vec2 kHangerPlace{-0.97F, 3.08F};
 constexpr Vec2 kHangerScale{1.26F, 1.49F};
-constexpr Vec2 kMachineFoot{-0.97F, -2.3F};
+constexpr Vec2 kMachineFoot{-0.97F, -2.45F};
 constexpr float kAbovePivot = 1;
 
 constexpr Vec2 kCabinetPlace{6.35F, -0.15F};
@@ -171,16 +171,17 @@ void layerTemplates(SlushGlass& stage, int glass, const std::array<Picture, kCol
 Obj stampingArea(Obj glass, std::string name, Sprite slush) {
   const Obj area = group(glass, {.name = std::move(name)});
   const Rect body = boundsOf(*slush);
-  constexpr float kTop = kMouth + 1.7F;  // over the cream too
+  constexpr float kTop = kMouth + 0.9F;  // over the heap too
+  const float waist = 0.85F * body.max.x;
   polygon(area,
           {{-0.6F, body.min.y},
            {0.6F, body.min.y},
-           {body.max.x, 0},
-           {body.max.x, kMouth + 0.6F},
+           {waist, 0},
+           {body.max.x, kMouth},
            {0.5F, kTop},
            {-0.5F, kTop},
-           {body.min.x, kMouth + 0.6F},
-           {body.min.x, 0}},
+           {body.min.x, kMouth},
+           {-waist, 0}},
           Starts::off);
   return props::draggable<level1DragTool>(area, {.pulses = false});
 }
@@ -202,7 +203,7 @@ void layOutMachine(level1& level) {
     bowl->child(level1::kMixed)->add<Drains>()->into = made.slush[colour];
     props::aim(
         bowl->child(level1::kSmallBowlStream)->get<ParticleSystem>(),
-        {.targets = {made.tanks[colour]}, .at = {0, -0.1F}, .width = 0.4F, .clearance = 0.8F, .needsContact = true});
+        {.targets = {made.tanks[colour]}, .at = {0, -0.2F}, .width = 0.4F, .clearance = 0.65F, .needsContact = true});
   }
 
   const auto stage = group(kStage, {.name = "decoManager3"})->add<decoManager3>();

@@ -5,6 +5,7 @@
 #include "scenes/props/item.h"
 #include "scenes/sweets/slush/parts.h"
 #include "sound/fx.h"
+#include "sound/voice.h"
 
 namespace scenes::slush {
 namespace {
@@ -73,6 +74,7 @@ void layOutToppings(level1& level) {
 
 void layOutTreat(level1& level) {
   layOutToppings(level);
+  audio(level.decoration.gridBtns, sound::voice::decorate, "letsDecorate")->playOnShow = true;
 
   const Obj treat = group(
       kStage, {.name = "iceCreamEat", .tag = level1::kTreatTag, .at = kServed, .order = kGlassOrder, .hidden = true});
@@ -82,6 +84,7 @@ void layOutTreat(level1& level) {
   level.iceCreamEat = props::draggable<level1DragTool>(treat, {.pulses = false});
   level.eating.eatText = props::eatPrompt(kStage, kServed);
   level.eating.eatingSound = audio(level.object(), sound::fx::slurp);
+  audio(treat, sound::voice::timeToEat)->playOnShow = true;
   level.kids = props::audience();
 }
 

@@ -47,7 +47,7 @@ Obj mug(level1& level) {
   return mug;
 }
 
-void layOutSecondGlass(level1& level) {
+Ref<DecoManager> layOutSecondGlass(level1& level) {
   const Obj rail = group(kStage, {.name = "secondRail", .at = kMachineFoot - kHangerPlace});
   level.hanger4 = group(rail, {.name = "hanger4", .at = kHangerPlace + Vec2{10, 0}, .scale = kHangerScale});
   const Machine made =
@@ -63,18 +63,27 @@ void layOutSecondGlass(level1& level) {
   stage->CurrentGlass = mug(level);
   stage->Glasses2 = {stage->CurrentGlass};
   stage->GridTickButton = group(stage->object(), {.name = "GridTickButton", .hidden = true});
+  return stage;
+}
 
-  // The first glass calls the categories in too early: until the mug is full, they are sent to a place off stage.
-  const Ref<level1> host = level;
-  const Vec3 categories = level.decoration.gridPos1->position();
-  level.decoration.gridPos1->setPosition(level.decoration.gridBtns->position());
-  world().find("decoManager3")->get<decoManager3>()->handedOver.add([host] { host->start(host->juiceMachineCome()); });
-  stage->handedOver.add([host, categories] { host->decoration.gridPos1->setPosition(categories); });
+// The first glass calls the categories in too early: until the mug is full, they are sent to a place off stage.
+void holdBackCategories(const Decoration& decoration, Event& mugIsFull) {
+  const auto invitation = decoration.gridBtns->find("letsDecorate")->get<AudioSource>();
+  invitation->playOnShow = false;
+  mugIsFull.add([marker = decoration.gridPos1, place = decoration.gridPos1->position(), invitation] {
+    marker->setPosition(place);
+    invitation->play();
+  });
+  decoration.gridPos1->setPosition(decoration.gridBtns->position());
 }
 
 }  // namespace
 }  // namespace scenes::slush
 
 void scenes::buildSlushTwin() {
-  slush::layOutSecondGlass(*layOutSlush());
+  const Ref<level1> level = layOutSlush();
+  const auto first = world().find("decoManager3")->get<decoManager3>();
+  const auto second = slush::layOutSecondGlass(*level);
+  first->handedOver.add([level] { level->start(level->juiceMachineCome()); });
+  slush::holdBackCategories(level->decoration, second->handedOver);
 }
