@@ -81,7 +81,9 @@ class SlushTest : public WorldTest {
   static void letGo() { release(pointer().position()); }
   static int coins() { return prefs().getInt("TotalCoins"); }
   static bool isArmed(Obj thing) { return thing->get<Shape>()->enabled(); }
-  static bool isOnStage(Obj thing) { return thing->shown() && world().camera().view().contains(thing->position().xy()); }
+  static bool isOnStage(Obj thing) {
+    return thing->shown() && world().camera().view().contains(thing->position().xy());
+  }
 
   Ref<level1> level;
 };
@@ -321,9 +323,8 @@ TEST_F(SlushTest, TheCameraClearsTheControlsForAMoment) {
 }
 
 TEST_F(SlushTest, TheEndPanelLeadsOnAgainAndHome) {
-  for (const auto& [button, scene] : {std::pair{"endNext", "frame/selection"},
-                                      {"endReplay", "sweets/slush-twin"},
-                                      {"endHome", "frame/selection"}}) {
+  for (const auto& [button, scene] :
+       {std::pair{"endNext", "frame/selection"}, {"endReplay", "sweets/slush-twin"}, {"endHome", "frame/selection"}}) {
     open("sweets/slush-twin");
     level->levelUpCall();
     run(3);
