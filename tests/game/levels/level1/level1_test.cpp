@@ -314,7 +314,7 @@ TEST_F(SlushTest, TheFridgeTakes487FramesOverSeveralHolds) {
 
 TEST_F(SlushTest, TheCameraClearsTheControlsForAMoment) {
   open();
-  const Obj camera = world().find("camera");
+  const Obj camera = world().find("hud")->find("camera");
   tap(camera);
   EXPECT_FALSE(camera->shown());
   run(0.2F);
