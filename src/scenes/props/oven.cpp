@@ -39,7 +39,7 @@ void sayOnShow(Obj object, AudioClip line) {
 Ref<ParticleSystem> heat(Obj oven) {
   const auto glow = particles(oven,
                               {.sprites = {art::oven::glow},
-                               .colors = {rgb(0xffffff, 0.4F)},
+                               .colors = {rgb(0xffffff, 0.75F)},
                                .burst = 1,
                                .rate = 12,
                                .loop = true,

@@ -25,9 +25,10 @@ class Aim final : public Component {
   void onLateFrame() override {
     const Obj vessel = object()->parent();
     const Vec2 from = vessel->toWorld()(spout);
-    chooseTarget(vessel->position().xy());
+    const Obj toucher = landing.nozzle ? landing.nozzle : vessel;
+    chooseTarget(toucher->position().xy());
     if (!target_) return;
-    if (landing.needsContact && strands[0]->isEmitting() && !touchesTarget(vessel)) strands[0]->stop();
+    if (landing.needsContact && strands[0]->isEmitting() && !touchesTarget(toucher)) strands[0]->stop();
     const bool pouring = strands[0]->isEmitting();
 
     const Vec2 middle = target_->toWorld()(landing.at);
@@ -56,9 +57,9 @@ class Aim final : public Component {
     if (!landing.targets.empty()) target_ = std::ranges::min(landing.targets, {}, remoteness);
   }
 
-  bool touchesTarget(Obj vessel) const {
+  bool touchesTarget(Obj toucher) const {
     const Ref<Shape> shape = target_->get<Shape>();
-    return shape->enabled() && shape->outline().overlaps(vessel->get<Shape>()->outline());
+    return shape->enabled() && shape->outline().overlaps(toucher->get<Shape>()->outline());
   }
 
   void hover(Obj vessel, Vec2 wanted) {

@@ -21,7 +21,7 @@ struct Flow {
 
 // Where a stream ends.
 struct Landing {
-  List<Obj> targets;  // of several, the one that the spout is in, or else the nearest whose shape is on
+  List<Obj> targets;  // of several, the one that the vessel is in, or else the nearest whose shape is on
   Vec2 at;            // in the target's own space
   float width = 0;    // of the stretch around `at` on which it may land
   // While it pours, the vessel is drawn with its spout at least this far above the landing, and over it. Its pose and
@@ -29,6 +29,7 @@ struct Landing {
   float clearance = 1.3F;
   // The stream runs only while the vessel's shape is on the target's, so it never seems to pour while nothing fills.
   bool needsContact = false;
+  Obj nozzle;  // the part whose shape meets the targets, if that is not the vessel itself
 };
 
 // A stream, as the vessel's next child, drawn just behind it. Until it is aimed it falls straight down.

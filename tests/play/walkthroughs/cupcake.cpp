@@ -20,6 +20,8 @@ void fillCups(Player& child) {
   child.holdOver("bowl", "mixtureTable");
   child.rub("knife2", "mixtureTable");
   for (int i = 0; i < level2::kCups; ++i) {
+    child.waitUntilPressable("piece");
+    if (i == 0) child.shoot("the first piece");
     child.drag("piece", "cup");
     child.rub("handRub", "cup");
   }
@@ -37,7 +39,13 @@ void bake(Player& child) {
 }
 
 void burnAndRetry(Player& child) {
-  child.hold("btnOven", shown("burntPanel"));
+  child.waitUntilPressable("btnOven");
+  child.shoot("the prompt to hold");
+  child.press("btnOven");
+  child.waitUntilShown("releaseText");
+  child.shoot("the prompt to let go");
+  child.waitUntilShown("burntPanel");
+  child.release();
   child.tap("retry");
 }
 
@@ -79,6 +87,8 @@ const Walkthrough kShapes{"sweets/cupcake-shapes", {.coins = 20, .interstitials 
                               }
                             };
                             child.drag("shapes", "tray");
+                            child.waitUntilShown("place0");
+                            child.shoot("six cups");
                             cutAndJuiceFruit(child);
                             pipeAll("hanger/", 4);
                             child.tap("tickBtn3");

@@ -39,12 +39,12 @@ void addIngredients(level2& level, Obj table) {
     return item(props::pourer(table, what, landing, {.name = name, .at = {x, kParked}}));
   };
 
-  // The sieve rides in on the bowl, and hides the flour on its way through.
-  level.stainer = props::sieve(group(level.bowl, {.name = "sieveRest", .at = {0, 1.75F}}),
+  // The sieve rides in on the bowl. It is drawn over the stream, which seems to fall through it.
+  level.stainer = props::sieve(group(level.bowl, {.name = "sieveRest", .at = {0, 1.55F}}),
                                {.name = "stainer", .at = {-0.01F, 0.22F}, .order = props::kToolOrder});
   props::Landing throughSieve = inBowl;
   throughSieve.width = 1;
-  throughSieve.clearance = 2.3F;
+  throughSieve.clearance = 2.9F;
 
   level.powder = pourer("powder", props::kFlour, 4, throughSieve);
   level.jug = pourer("jug", props::kWater, 4, inBowl);

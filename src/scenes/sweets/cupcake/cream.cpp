@@ -1,6 +1,8 @@
 // The rack of syringes, one for each juice, and the rack of frosting cones.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "art/cupcake.h"
 #include "game/frame/heart_beat.h"
@@ -22,6 +24,26 @@ constexpr float kToolSpacing = 1.63F;
 constexpr Vec2 kTip{0, -0.35F};
 constexpr Vec2 kPicture{0, 0.55F};
 
+class FinishedCream final : public Component {
+ public:
+  List<Obj> layers;
+  List<Sprite> creams;
+  List<Sprite> looks;
+
+  void onStart() override { finished_.resize(layers.size()); }
+
+  void onLateFrame() override {
+    for (int i = 0; i < layers.count(); ++i) {
+      const Sprite now = layers[i]->alpha() >= 1 ? layers[i]->sprite() : Sprite{};
+      if (std::exchange(finished_[i], now) == now || !now) continue;
+      object()->setSprite(looks[std::ranges::find(creams, now) - creams.begin()]);
+    }
+  }
+
+ private:
+  List<Sprite> finished_;
+};
+
 struct Rack {
   const char* name;
   Sprite picture;
@@ -38,14 +60,15 @@ struct Rack {
 
 // Child 0 is the stream, and the nozzle is at the index where the level looks for it.
 Obj pipingTool(Obj parent, const Rack& rack, int number, Vec3 at, const List<Obj>& cupcakes) {
-  const Obj tool = group(parent, {.name = std::to_string(number), .tag = rack.tag, .at = at, .order = 41});
-  props::aim(props::stream(tool, kTip, {props::Flow::cream, rack.colors[number], 0.8F}),
-             {.targets = cupcakes, .at = {0, rack.landing}, .clearance = 0.8F});
+  const Obj tool = group(parent, {.name = std::to_string(number), .tag = rack.tag, .at = at, .order = kRackOrder - 2});
+  const auto stream = props::stream(tool, kTip, {props::Flow::cream, rack.colors[number], 0.8F});
   sprite(tool, rack.tools[number], {.at = kPicture});
   while (tool->childCount() < rack.nozzleChild) group(tool);
   const Obj nozzle = group(tool, {.name = rack.nozzle, .at = kTip});
   box(nozzle, {0.01F, 0.01F}, {}, Starts::off);
   nozzle->add<level2Collider>();
+  props::aim(stream,
+             {.targets = cupcakes, .at = {0, rack.landing}, .clearance = 0.8F, .needsContact = true, .nozzle = nozzle});
 
   box(tool, {kToolSpacing, 4}, {0, 1.4F}, Starts::off);
   tool->add<Body>();
@@ -74,10 +97,27 @@ Obj tick(Obj hud, std::string name, Callback onClick) {
   return button;
 }
 
+// A nozzle starts a layer afresh the moment it is over it. With a copy beneath, a finished cupcake keeps its cream
+// when a tool is only carried across it.
+void keepFinishedCream(Obj place, int child, const List<Sprite>& creams, int lift) {
+  showFinishedCream(sprite(place, {}, {.name = "finishedCream", .lift = lift}), {place->child(child)}, creams, creams);
+}
+
 }  // namespace
+
+void showFinishedCream(Obj picture, List<Obj> layers, List<Sprite> creams, List<Sprite> looks) {
+  const auto finished = picture->add<FinishedCream>();
+  finished->layers = std::move(layers);
+  finished->creams = std::move(creams);
+  finished->looks = std::move(looks);
+}
 
 void layOutCream(Ref<level2> level, const props::Kitchen& kitchen) {
   level->creamBowl = level->CupsT;
+  for (const Obj place : level->creamBowl) {
+    keepFinishedCream(place, level2::kFilling, art::cupcake::cupCream, 0);
+    keepFinishedCream(place, level2::kFrosting, art::cupcake::cupFrosting, 1);
+  }
   props::handClip(level->handIndi, "handiNidsmallBowls", {{2.3F, -0.4F}, {4.06F, -0.4F}, {5.8F, -0.4F}});
 
   level->hanger = fillRack({.name = "hanger",

@@ -17,8 +17,11 @@ inline Obj pressable(Obj object) {
   return props::draggable<level2DragTool>(object, {.pulses = false});
 }
 
-// A place on the tray has one child beyond those that the level knows: the cupcake's risen top.
+// A place on the tray has a child after those that the level knows: the cupcake's risen top.
 inline constexpr int kBakedTop = level2::kSetCup + 1;
+
+// Gives the picture the look of whichever cream was last finished in one of these layers.
+void showFinishedCream(Obj picture, List<Obj> layers, List<Sprite> creams, List<Sprite> looks);
 
 // In the order they are called: a stage may use what the ones before it have made.
 void layOutBatter(Ref<level2> level, const props::Kitchen& kitchen);

@@ -22,7 +22,7 @@ constexpr float kTrayX = 4.39F;
 constexpr float kCupInTray = 0.7F;      // its scale there,
 constexpr Vec2 kRimOverWell{0, 0.75F};  // and where that puts its pivot
 
-// No step brings the rubbing hand in or takes it away, so it shows for as long as it can be used.
+// Shows the object's child 0 for as long as the object can be picked up.
 class ShownWhileArmed final : public Component {
  public:
   void onLateFrame() override { object()->child(0)->setActive(object()->get<Shape>()->enabled()); }
@@ -33,7 +33,8 @@ void addDough(level2& level) {
                               {.name = "mixtureTable", .at = kDoughPlace, .alpha = 0, .order = kDoughOrder});
   sprite(level.mixtureTable, art::cupcake::flourDust, {.lift = -1});
   box(level.mixtureTable, {5, 3.4F}, {0.2F, 0.5F}, Starts::off);
-  props::aim(props::streamOf(level.bowl), {.targets = {level.mixtureTable}, .width = 2.4F, .clearance = 1.9F});
+  props::aim(props::streamOf(level.bowl),
+             {.targets = {level.mixtureTable}, .width = 2.4F, .clearance = 1.9F, .needsContact = true});
   level.knife2 = item(props::knife(kStage, {.name = "knife2", .at = {-3.55F, kParked}}));
 
   for (int i = 0; i < level2::kCups; ++i) {
@@ -41,23 +42,28 @@ void addDough(level2& level) {
     const Obj piece = sprite(kStage, art::cupcake::piece,
                              {.tag = level2::kPieceTag, .at = kDoughPlace + cut, .order = kDoughOrder, .hidden = true});
     box(piece, {2.2F, 2}, {}, Starts::off);
+    // A piece that is put back stops pulsing, and only its glow tells it from the five others.
+    sprite(piece, art::cupcake::pieceGlow, {.lift = -1, .hidden = true});
+    piece->add<ShownWhileArmed>();
     level.itemP.push_back(item(piece));
   }
 }
 
 Obj paperCup(int number) {
-  const Obj cup = sprite(kStage, art::cupcake::cup[number],
-                         {.name = "cup", .tag = level2::kCupTag, .at = {-3.33F, kParked}, .order = kCupOrder});
+  const Obj cup =
+      sprite(kStage, art::cupcake::cup[number],
+             {.name = "cup", .tag = level2::kCupTag, .at = {-3.33F, kParked}, .scale = 1.25F, .order = kCupOrder});
   sprite(cup, art::cupcake::cupPiece, {.hidden = true});
   sprite(cup, art::cupcake::cupBatter, {.alpha = 0});
-  box(cup, {2.3F, 2}, {0, -0.3F}, Starts::off)->grip = {2.8F, 2.6F};
+  box(cup, {2, 1.8F}, {0, -0.25F}, Starts::off)->grip = {2.6F, 2.4F};
   return item(cup);
 }
 
-// Wherever the last cup left it, a press on the next one finds it.
+// No step brings it in or takes it away. Its grip is wide, so that a press on the next cup finds it wherever the last
+// one left it.
 Obj rubbingHand() {
-  const Obj hand = group(kStage, {.name = "handRub", .at = {-1.2F, -1.5F}, .order = props::kToolOrder});
-  sprite(hand, art::cupcake::rubHand, {.hidden = true});
+  const Obj hand = group(kStage, {.name = "handRub", .at = {-1.1F, -1.5F}, .order = props::kToolOrder});
+  sprite(hand, art::cupcake::rubHand, {.at = {0.3F, -0.1F}, .hidden = true});
   box(hand, {1.6F, 1.8F}, {}, Starts::off)->grip = {8, 7};
   hand->add<ShownWhileArmed>();
   return item(hand, {.pulses = false});

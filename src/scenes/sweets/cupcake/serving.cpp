@@ -1,6 +1,4 @@
 // The big cupcake. It takes its filling and frosting from the tray, is decorated, and is then eaten just as it is.
-#include <algorithm>
-
 #include "art/cupcake.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/decoration.h"
@@ -17,27 +15,6 @@ constexpr int kOrder = 50;
 // The layers, from the back. The paper is between the sponge and the cream that drips over it.
 enum Lift { kPlate, kCrumb, kSponge, kPaper, kCream, kStamps, kTopper };
 
-// Shows, large, the cream that was last finished on one of the tray's cupcakes.
-class Likeness final : public Component {
- public:
-  List<Obj> layers;
-  List<Sprite> small;
-  List<Sprite> large;
-
-  void onStart() override { finished_.resize(layers.size()); }
-
-  void onLateFrame() override {
-    for (int i = 0; i < layers.count(); ++i) {
-      const Sprite now = layers[i]->alpha() >= 1 ? layers[i]->sprite() : Sprite{};
-      if (std::exchange(finished_[i], now) == now || !now) continue;
-      object()->setSprite(large[std::ranges::find(small, now) - small.begin()]);
-    }
-  }
-
- private:
-  List<Sprite> finished_;
-};
-
 // When the treat is shown, it takes over the pictures of the decorated cupcake, and its masks then cut the bites out.
 class Serving final : public Component {
  public:
@@ -53,11 +30,10 @@ class Serving final : public Component {
   }
 };
 
-void addCream(const level2& level, Obj cake, int layer, List<Sprite> small, List<Sprite> large) {
-  const auto likeness = sprite(cake, large[0], {.lift = kCream})->add<Likeness>();
-  for (const Obj place : level.creamBowl) likeness->layers.push_back(place->child(layer));
-  likeness->small = std::move(small);
-  likeness->large = std::move(large);
+void addCream(const level2& level, Obj cake, int layer, List<Sprite> small, const List<Sprite>& large) {
+  List<Obj> layers;
+  for (const Obj place : level.creamBowl) layers.push_back(place->child(layer));
+  showFinishedCream(sprite(cake, large[0], {.lift = kCream}), layers, std::move(small), large);
 }
 
 Obj paperOnPlate(Obj cupcake, Decoration& toppings) {
