@@ -1,8 +1,11 @@
 // Plays the game's scenes with simulated players.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <regex>
+#include <thread>
 
 #include "engine/log.h"
+#include "play/trials.h"
 #include "play/walkthrough.h"
 #include "scenes/catalogue.h"
 
@@ -22,11 +25,24 @@ bool walk(const std::string& id, const play::Rig::Options& options) {
   return walkthrough->walk(rig, std::cout);
 }
 
+// "7" or "1..500"
+play::Seeds seedsIn(const std::string& text) {
+  std::smatch match;
+  if (!std::regex_match(text, match, std::regex(R"((\d{1,9})(?:\.\.(\d{1,9}))?)"))) {
+    throw std::runtime_error("--seeds takes A..B, not '" + text + "'");
+  }
+  const play::Seeds seeds{std::stoi(match[1]), std::stoi(match[match[2].matched ? 2 : 1])};
+  if (seeds.last < seeds.first) throw std::runtime_error("there are no seeds in " + text);
+  return seeds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string id;
   std::string shots;
+  std::string seeds;
+  int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
   bool watch = false;
   bool verbose = false;
 
@@ -34,10 +50,16 @@ int main(int argc, char** argv) {
   command.require_subcommand(1);
   auto* list = command.add_subcommand("list", "Print the id of every scene");
   auto* walker = command.add_subcommand("walk", "Play a scene's walkthrough");
-  walker->add_option("ID", id, "The scene")->required();
   walker->add_option("--shots", shots, "Save a picture during and after every action")->type_name("DIR");
-  walker->add_flag("--watch", watch, "Show it in the window");
-  walker->add_flag("--verbose", verbose, "Log every action, and the game's debug lines");
+  auto* toddler = command.add_subcommand("toddler", "Let a toddler loose on a scene, once for every seed");
+  toddler->add_option("--seeds", seeds, "Which toddlers")->type_name("A..B")->required();
+  toddler->add_option("--shots", shots, "Where a failing run leaves its picture")->type_name("DIR");
+  toddler->add_option("--jobs", jobs, "Runs at a time (default: one for every core)")->check(CLI::PositiveNumber);
+  for (auto* player : {walker, toddler}) {
+    player->add_option("ID", id, "The scene")->required();
+    player->add_flag("--watch", watch, "Show it in the window");
+    player->add_flag("--verbose", verbose, "Log every action, and the game's debug lines");
+  }
 
   try {
     command.parse(argc, argv);
@@ -46,7 +68,11 @@ int main(int argc, char** argv) {
       for (const auto& scene : scenes::catalogue().scenes) std::cout << scene.id << '\n';
       return EXIT_SUCCESS;
     }
-    return walk(id, {.shots = shots, .watch = watch}) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const play::Rig::Options options{.shots = shots, .watch = watch};
+    const bool passed =
+        *walker ? walk(id, options)
+                : play::runTrials(scenes::catalogue(), sceneCalled(id), seedsIn(seeds), watch ? 1 : jobs, options);
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const CLI::Success& request) {
     return command.exit(request);
   } catch (const std::exception& error) {

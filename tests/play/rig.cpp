@@ -56,17 +56,25 @@ class Rig::Machine final : public engine::Device {
 };
 
 Rig::Rig(const engine::Catalogue& catalogue, const engine::SceneEntry& scene, Options options)
-    : options_(std::move(options)), errorsBefore_(engine::log::errorCount()), machine_(std::make_unique<Machine>()) {
+    : scene_(scene),
+      options_(std::move(options)),
+      errorsBefore_(engine::log::errorCount()),
+      machine_(std::make_unique<Machine>()) {
   if (options_.watch) machine_->shell.emplace();
   world_ = std::make_unique<World>(World::Setup{
       .catalogue = &catalogue, .device = machine_.get(), .preferences = options_.preferences, .seed = options_.seed});
   for (int frame = 0; frame < framesIn(kSecondsInTheHub); ++frame) world_->step();
   if (game::AdController::Instance) ads_ = game::AdController::Instance->object()->get<game::HouseAds>();
-  world_->open(scene);
-  checkNothingLoadsLate();
+  reopen();
 }
 
 Rig::~Rig() = default;
+
+void Rig::reopen() {
+  world_->open(scene_);
+  visit_ = world_->scenesOpened();
+  checkNothingLoadsLate();
+}
 
 void Rig::step() {
   world_->step();

@@ -44,6 +44,10 @@ class Rig {
 
   engine::World& world() { return *world_; }
   void step();
+  // Opens the scene again, as when the child comes back to it.
+  void reopen();
+  // Whether another scene has opened, or this one anew, since the rig last opened it.
+  bool hasLeft() const { return world_->scenesOpened() != visit_; }
   // `at` is in the world.
   void send(engine::InputEvent::Kind kind, engine::Vec2 at = {}, std::int64_t finger = 0);
   // Saves the stage as <name>.png, if pictures were asked for.
@@ -61,6 +65,7 @@ class Rig {
 
   void checkNothingLoadsLate();
 
+  const engine::SceneEntry& scene_;
   Options options_;
   int errorsBefore_;
   std::unique_ptr<Machine> machine_;
@@ -68,6 +73,7 @@ class Rig {
   engine::Manifest loaded_;
   engine::Ref<game::HouseAds> ads_;
   int scenesOpened_ = 0;
+  int visit_ = 0;
   int frames_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "play/sight.h"
 
-#include "engine/graphics.h"
+#include "art/ui.h"
+#include "engine/controls.h"
 #include "engine/world.h"
 
 namespace play {
@@ -12,10 +13,19 @@ using namespace engine;
 std::vector<Rect> areasOf(Obj object) {
   std::vector<Rect> areas;
   for (const auto& shape : object->getAll<Shape>()) {
-    if (shape->isLive() && !shape->outline().points.empty()) areas.push_back(shape->outline().bounds);
+    if (!shape->isLive() || shape->outline().points.empty()) continue;
+    areas.push_back(shape->outline().bounds);
+    if (shape->grip == Vec2{}) continue;
+    const Rect grip = Rect::around(shape->centre, shape->grip);
+    areas.push_back(Rect::enclosing(std::array{object->toWorld()(grip.min), object->toWorld()(grip.max)}));
   }
   for (const auto& widget : object->getAll<Widget>()) areas.push_back(widget->bounds());
   return areas;
+}
+
+// By name, since making a Sprite of the picture would add it to the scene's manifest.
+bool shows(Ref<Graphic> graphic, const Picture& picture) {
+  return graphic && graphic->sprite && graphic->sprite->name == picture.name;
 }
 
 Obj firstWithShapeUnder(Obj parent) {
@@ -72,6 +82,42 @@ std::vector<Pressable> pressables() {
 Obj workingPartOf(Obj tool) {
   const Obj part = firstWithShapeUnder(tool);
   return part ? part : tool;
+}
+
+List<Obj> targetsInView() {
+  return world().findAll([](Object& any) {
+    const auto shape = liveShapeOf(any);
+    return shape && shape->outline().bounds.overlaps(stage());
+  });
+}
+
+std::vector<Vec2> fingertips() {
+  constexpr Vec2 kFingertip{-0.15F, -0.95F};
+  std::vector<Vec2> tips;
+  for (const Obj& hand : world().findAll([](Object& any) { return shows(any.get<SpriteRenderer>(), art::ui::hand); })) {
+    if (const Vec2 tip = hand->toWorld()(kFingertip); stage().contains(tip)) tips.push_back(tip);
+  }
+  return tips;
+}
+
+float barReading() {
+  float sum = 0;
+  for (const Obj& bar : world().findAll([](Object& any) { return static_cast<bool>(any.get<Slider>()); })) {
+    if (bar->get<Slider>()->displayOnly) sum += bar->get<Slider>()->value();
+  }
+  return sum;
+}
+
+List<Obj> picturesInView() {
+  return world().findAll([](Object& any) {
+    const auto graphic = any.get<Graphic>();
+    return graphic && graphic->isLive() && graphic->sprite && stage().contains(any.position().xy());
+  });
+}
+
+bool isWayOut(Obj object) {
+  const auto face = object ? object->get<Graphic>() : nullptr;
+  return shows(face, art::ui::buttonHome) || shows(face, art::ui::buttonQuit);
 }
 
 }  // namespace play

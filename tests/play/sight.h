@@ -33,4 +33,19 @@ std::vector<Pressable> pressables();
 // The part of a tool that does its work: the first descendant with a shape that is switched on, or else the tool.
 engine::Obj workingPartOf(engine::Obj tool);
 
+// Everything in view with a shape that is switched on.
+engine::List<engine::Obj> targetsInView();
+
+// Where the hint hands point.
+std::vector<engine::Vec2> fingertips();
+
+// A number that changes whenever a progress bar moves.
+float barReading();
+
+// The sprites and images on stage.
+engine::List<engine::Obj> picturesInView();
+
+// Whether the object wears the picture of a button that leaves the scene or the game.
+bool isWayOut(engine::Obj object);
+
 }  // namespace play

@@ -1,36 +1,59 @@
 // The smallest level that the simulated players can be tried on: a jug slides in and is poured into a bowl, which earns
-// a coin; a tick then brings the end panel.
+// a coin; a tick then brings the end panel. It can be built with a fault that careful play never meets.
 #pragma once
 
 #include "engine/engine.h"
 
 namespace play {
 
+enum class ToyFault { none, tickActsTwice, soundOutlivesThePour, droppedJugIsLost };
+
 class ToyJug final : public engine::Touchable {
  public:
+  ToyFault fault = ToyFault::none;
   engine::Obj bowl;
+  engine::Obj tick;
+  engine::Ref<engine::AudioSource> gurgle;
+  int poured = 0;
 
-  void onPress() override { bowl->enable<engine::Shape>(); }
+  void onPress() override {
+    bowl->enable<engine::Shape>();
+    if (fault == ToyFault::soundOutlivesThePour && poured > 0) gurgle->play();
+  }
   void onDrag() override { object()->setPosition(engine::pointer().position()); }
-  void onRelease() override { bowl->disable<engine::Shape>(); }
+  void onRelease() override {
+    bowl->disable<engine::Shape>();
+    if (fault == ToyFault::droppedJugIsLost) object()->hide();
+  }
+  void pour() {
+    if (++poured < 100) return;
+    object()->hide();
+    engine::prefs().setInt("TotalCoins", 1);
+    tick->show();
+  }
 };
 
 class ToySpout final : public engine::Component {
  public:
-  engine::Obj tick;
-
   void onContactStay(engine::Obj other) override {
-    if (other->name != "bowl" || ++reports_ < 100) return;
-    object()->parent()->hide();
-    engine::prefs().setInt("TotalCoins", 1);
-    tick->show();
+    if (other->name == "bowl") object()->getAbove<ToyJug>()->pour();
   }
-
- private:
-  int reports_ = 0;
 };
 
-inline engine::Catalogue toyKitchen() {
+class ToyTick final : public engine::Button {
+ public:
+  ToyFault fault = ToyFault::none;
+  engine::Obj panel;
+  int presses = 0;
+
+  void onTap() override {
+    interactable = fault == ToyFault::tickActsTwice;
+    panel->child(presses++)->show();
+    after(0.5F, [panel = panel] { panel->show(); });
+  }
+};
+
+inline void buildToyKitchen(ToyFault fault) {
   using namespace engine;
   const auto box = [](const char* name, Obj parent, Vec2 at) {
     const Obj object = Object::create(name, parent);
@@ -38,27 +61,29 @@ inline engine::Catalogue toyKitchen() {
     object->add<BoxShape>();
     return object;
   };
-  const auto build = [box] {
-    const Obj counter = Object::create("counter");
-    const Obj bowl = box("bowl", counter, {-3, -1});
-    bowl->disable<Shape>();
-    const Obj jug = box("jug", counter, {12, 0});
-    jug->add<Body>();
-    jug->add<ToyJug>()->bowl = bowl;
-    tween::moveTo(jug, {.position = {4, 0}, .time = 1, .ease = Ease::linear});
+  const Obj counter = Object::create("counter");
+  const auto jug = box("jug", counter, {12, 0})->add<ToyJug>();
+  jug->fault = fault;
+  jug->object()->add<Body>();
+  box("spout", jug->object(), {-2, 1.5F})->add<ToySpout>();
+  tween::moveTo(jug->object(), {.position = {4, 0}, .time = 1, .ease = Ease::linear});
+  jug->bowl = box("bowl", counter, {-3, -1});
+  jug->bowl->disable<Shape>();
+  jug->gurgle = counter->add<AudioSource>();
+  jug->gurgle->clip = Sound{"toy/gurgle", 1};
+  jug->gurgle->loop = true;
 
-    const Obj panel = Object::create("levelUp");
-    box("home", panel, {0, 0})->add<Button>();
-    panel->hide();
-    const Obj tick = box("tick", {}, {5, -3});
-    tick->add<Button>()->onClick.add([tick, panel] {
-      tick->hide();
-      panel->show();
-    });
-    tick->hide();
-    box("spout", jug, {-2, 1.5F})->add<ToySpout>()->tick = tick;
-  };
-  return {.scenes = {{.id = "toy/kitchen", .build = build}}};
+  const auto tick = box("tick", {}, {5, -3})->add<ToyTick>();
+  tick->fault = fault;
+  tick->panel = Object::create("levelUp");
+  box("home", tick->panel, {0, 0})->add<Button>();
+  tick->panel->hide();
+  jug->tick = tick->object();
+  jug->tick->hide();
+}
+
+inline engine::Catalogue toyKitchen(ToyFault fault = ToyFault::none) {
+  return {.scenes = {{.id = "toy/kitchen", .build = [fault] { buildToyKitchen(fault); }}}};
 }
 
 }  // namespace play

@@ -1,0 +1,149 @@
+#include "play/trials.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <map>
+
+#include "engine/log.h"
+#include "engine/particles.h"
+#include "play/toddler.h"
+
+namespace play {
+namespace {
+
+using namespace engine;
+
+constexpr int kTimeOnAScreen = framesIn(120);
+constexpr int kTimeToFinish = framesIn(60 * 60);
+constexpr int kTimeToSettle = framesIn(4);
+// Real seconds after which a run is taken to hang.
+constexpr unsigned kWatchdog = 900;
+
+// Thrown through the toddler when its time is over.
+struct Over {};
+
+Obj findEvenIfHidden(std::string_view name) {
+  for (const Obj& root : world().roots()) {
+    if (const Obj found = root->name == name ? root : root->find(name)) return found;
+  }
+  return {};
+}
+
+// What runs although nobody touches anything. Steam or sparkle that belongs to an object's look is no stream.
+void logWhatStillRuns() {
+  for (const Voice& voice : world().voices()) {
+    if (voice.loop && !voice.isMusic && !voice.paused) log::error("The sound ", voice.clip->name, " is left looping");
+  }
+  for (const Obj& object : world().findAll([](Object& any) { return static_cast<bool>(any.get<ParticleSystem>()); })) {
+    const auto system = object->get<ParticleSystem>();
+    if (system->isEmitting() && system->emitter.loop && !system->playOnShow) {
+      log::error("The stream ", object->path(), " is left running");
+    }
+  }
+}
+
+std::string whatTakesAPress() {
+  std::string names;
+  for (const Pressable& thing : pressables()) names += " " + thing.object->path();
+  return names;
+}
+
+// A run's process tells its verdict through its exit status, clear of the 1 that a sanitizer ends with.
+constexpr int kPassed = 0;
+constexpr int kFailed = 128;
+constexpr int kButFinished = 64;
+constexpr int kMostErrors = 63;
+
+int runSeed(const Catalogue& catalogue, const SceneEntry& scene, int seed, Rig::Options options) {
+  if (!options.watch) alarm(kWatchdog);
+  options.seed = seed;
+  Rig rig(catalogue, scene, options);
+  const Verdict verdict = runTrial(rig, seed);
+  log::debug("Seed ", seed, " played for ", rig.frames() / kFramesPerSecond, " s");
+  if (verdict.trouble.empty()) return kPassed;
+
+  std::string name = log::join(scene.id, "-seed-", seed);
+  std::ranges::replace(name, '/', '-');
+  rig.shoot(name);
+  std::cout << log::join("seed ", seed, " failed at frame ", rig.frames(), ": ", verdict.trouble, "\n  see ",
+                         (options.shots / name).string(), ".png\n")
+            << std::flush;
+  return kFailed | (verdict.finished ? kButFinished : 0) | std::min(verdict.errors, kMostErrors);
+}
+
+}  // namespace
+
+Verdict runTrial(Rig& rig, std::uint64_t seed) {
+  const Obj endPanel = findEvenIfHidden("levelUp");
+  const bool endsWithPanel = static_cast<bool>(endPanel);
+  const bool hasEnd = endsWithPanel;
+  const auto reachedEnd = [&] {
+    if (!hasEnd) return rig.frames() >= kTimeOnAScreen;
+    return endsWithPanel ? endPanel && endPanel->shown() : rig.hasLeft();
+  };
+
+  Toddler toddler(rig, seed, [&] {
+    if (!hasEnd && rig.hasLeft()) rig.reopen();
+    const bool cutShort = rig.hasLeft() || rig.errors() > 0 || world().wantsToQuit() || rig.frames() >= kTimeToFinish;
+    if (reachedEnd() || cutShort) throw Over{};
+  });
+  try {
+    while (true) toddler.act();
+  } catch (const Over&) {
+    toddler.handsOff();
+  }
+
+  const bool finished = reachedEnd();
+  if (finished) {
+    for (int frame = 0; frame < kTimeToSettle; ++frame) rig.step();
+    logWhatStillRuns();
+  }
+  std::string trouble;
+  if (rig.errors() > 0) {
+    trouble = "an error was logged";
+  } else if (!finished) {
+    trouble = rig.hasLeft() || world().wantsToQuit() ? "it left the scene before the end"
+                                                     : "it is stuck; what takes a press:" + whatTakesAPress();
+  }
+  return {finished, rig.errors(), trouble};
+}
+
+bool runTrials(const Catalogue& catalogue, const SceneEntry& scene, Seeds seeds, int jobs, Rig::Options options) {
+  if (options.shots.empty()) options.shots = std::filesystem::temp_directory_path() / "tiny-whisk-toddler";
+  std::map<pid_t, int> running;
+  int finished = 0;
+  int errors = 0;
+  const auto collectOne = [&] {
+    int status = 0;
+    const int seed = running.extract(wait(&status)).mapped();
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
+    if (code == kPassed || (code & kFailed)) {
+      finished += code == kPassed || (code & kButFinished);
+      errors += code & kMostErrors;
+    } else {
+      ++errors;
+      std::cout << "seed " << seed << " crashed" << (WIFSIGNALED(status) ? ": " : "")
+                << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "") << std::endl;
+    }
+  };
+
+  std::cout.flush();
+  for (int seed = seeds.first; seed <= seeds.last; ++seed) {
+    if (std::ssize(running) == jobs) collectOne();
+    const pid_t process = fork();
+    if (process < 0) throw std::runtime_error("cannot start a process");
+    if (process == 0) std::exit(runSeed(catalogue, scene, seed, options));
+    running[process] = seed;
+  }
+  while (!running.empty()) collectOne();
+
+  const int runs = seeds.last - seeds.first + 1;
+  std::cout << scene.id << " runs=" << runs << " finished=" << finished << " errors=" << errors << std::endl;
+  return finished == runs && errors == 0;
+}
+
+}  // namespace play
