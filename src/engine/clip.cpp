@@ -52,6 +52,10 @@ Clip& Clip::alpha(Obj object, Keys<float> keys) {
   return track(object, std::move(keys), [](Object& o, float value) { o.setAlpha(value); });
 }
 
+Clip& Clip::fill(Obj image, Keys<float> keys) {
+  return track(image, std::move(keys), [](Object& o, float value) { o.get<Image>()->fill = value; });
+}
+
 Clip& Clip::sprite(Obj object, Keys<Sprite> keys) {
   return track(object, std::move(keys), [](Object& o, Sprite value) { o.setSprite(value); });
 }

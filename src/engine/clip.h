@@ -38,6 +38,7 @@ class Clip {
   Clip& scale(Obj object, Keys<Vec3> keys);
   Clip& uniformScale(Obj object, Keys<float> keys);
   Clip& alpha(Obj object, Keys<float> keys);
+  Clip& fill(Obj image, Keys<float> keys);
   // These jump at each key, and do nothing before the first.
   Clip& sprite(Obj object, Keys<Sprite> keys);
   Clip& rendered(Obj object, Keys<bool> keys);

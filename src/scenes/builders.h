@@ -18,8 +18,10 @@ void buildCupcake();
 void buildCupcakeShapes();
 
 // playroom
+void buildMakeUp();
 void buildDressup();
 void buildDressupScroll();
 void buildOutfit();
+void buildPicnic();
 
 }  // namespace scenes

@@ -47,9 +47,11 @@ const engine::Catalogue& catalogue() {
                .icon = art::dishes::cupcakeShapes},
 
               // The playroom.
+              {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
               {.id = "playroom/dressup", .build = buildDressup, .icon = art::dishes::dressup},
               {.id = "playroom/dressup-scroll", .build = buildDressupScroll, .icon = art::dishes::dressupScroll},
               {.id = "playroom/outfit", .build = buildOutfit},
+              {.id = "playroom/picnic", .build = buildPicnic},
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
