@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kBrushReady{-5.24F, -1.97F};
 constexpr Vec3 kBrushFinished{-10.24F, -1.97F};
 constexpr Vec3 kCategoryEffectScale{0.3F, 0.3F, 0};
 constexpr float kPressedGrowth = 0.1F;

@@ -27,6 +27,7 @@ class levelMakeUp final : public Component {
   static constexpr View kCloseUp{{-1.03F, -5.25F, 0}, {-1, 1, 0}};
   static constexpr View kFullLength{{-1.43F, -1.03F, 0}, {-0.45F, 0.45F, 0}};
   static constexpr Vec3 kGridSlide{1300, 0};
+  static constexpr Vec3 kBrushReady{-5.24F, -1.97F};
   static constexpr Vec3 kBrushAway{-12, 0};
   static constexpr Vec3 kCategoryRingScale{0.06F, 0.06F, 0};
   static constexpr Vec3 kItemRingScale{0.07F, 0.07F, 0};

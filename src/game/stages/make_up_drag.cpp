@@ -15,6 +15,7 @@ void makeUpDrag::offer() {
   object()->enable<BoxShape>();
   object()->enable<ScaleHelper2>();
   isStop = false;
+  if (hint) hint->show();
 }
 
 void makeUpDrag::park() {
@@ -24,6 +25,7 @@ void makeUpDrag::park() {
   object()->child(0)->disable<BoxShape>();
   object()->disable<ScaleHelper2>();
   tween::stop(object());
+  if (hint) hint->hide();
 }
 
 void makeUpDrag::onStart() {
@@ -33,6 +35,7 @@ void makeUpDrag::onStart() {
 void makeUpDrag::onPress() {
   isDone = false;
   setHeld(true);
+  if (hint) hint->hide();
   startPos = object()->position();
 }
 

@@ -15,6 +15,7 @@ class makeUpDrag final : public Touchable {
   bool isStop = false;  // cannot be dragged
   bool isDone = false;  // gliding back
   Vec3 startPos;
+  Obj hint;  // optional: shows what to do until the brush is picked up
 
   // Lets the brush pulse and be picked up.
   void offer();

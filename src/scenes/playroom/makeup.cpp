@@ -1,7 +1,6 @@
 // The dressing room: the girl before her mirror, the open grid beside her and the categories down the right edge.
 #include "art/makeup.h"
 
-#include "art/kitchen.h"
 #include "art/ui.h"
 #include "game/frame/eyes.h"
 #include "game/frame/motion_helpers.h"
@@ -10,6 +9,8 @@
 #include "scenes/builders.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/end_panel.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/kitchen.h"
 #include "scenes/props/screen_buttons.h"
 #include "sound/fx.h"
 #include "sound/makeup.h"
@@ -111,11 +112,13 @@ void layOutGirl(levelMakeUp& level) {
 }
 
 // Brushes are in front of the grids, so that none can be left out of reach behind one.
-Obj makeUpBrush(Sprite picture) {
+Obj makeUpBrush(Sprite picture, Vec2 aim) {
   const Obj brush = sprite(
       kStage, picture, {.name = makeUpDrag::kBrushName, .at = levelMakeUp::kBrushAway, .layer = Layer::ui, .order = 5});
   brush->add<Body>();
-  brush->add<makeUpDrag>()->isStop = true;
+  const auto drag = brush->add<makeUpDrag>();
+  drag->isStop = true;
+  drag->hint = props::strokingHand(kStage, "brushHint", levelMakeUp::kBrushReady.xy() - Vec2{0.2F, 0.8F}, aim);
   box(brush, {2.2F, 3}, {-0.15F, -0.65F}, Starts::off);
   const auto pulse = brush->add<ScaleHelper2>();
   pulse->FinalScale = Vec3::all(1.12F);
@@ -135,10 +138,10 @@ Obj ring(Obj parent, float across, Vec3 scale, bool hidden) {
 }
 
 void layOutGrids(Obj hud, levelMakeUp& level) {
-  const List<List<Sprite>> choices{pictures::pickDress,     pictures::pickShoes, pictures::pickCrown,
-                                   pictures::pickNecklace,  pictures::pickEarrings, pictures::pickWings,
-                                   pictures::pickEyes,      pictures::pickHair,  pictures::pickEyeShadow,
-                                   pictures::pickBlush,     pictures::pickLips};
+  const List<List<Sprite>> choices{pictures::pickDress,    pictures::pickShoes,    pictures::pickCrown,
+                                   pictures::pickNecklace, pictures::pickEarrings, pictures::pickWings,
+                                   pictures::pickEyes,     pictures::pickHair,     pictures::pickEyeShadow,
+                                   pictures::pickBlush,    pictures::pickLips};
   level.pos = group(hud, {.name = "gridRest", .at = kGridRest});
   for (int number = 0; number < levelMakeUp::kGridCount; ++number) {
     const bool open = number == level.GridNumber;
@@ -150,18 +153,20 @@ void layOutGrids(Obj hud, levelMakeUp& level) {
     const auto choose = number < levelMakeUp::kFirstBrushGrid ? &levelMakeUp::ApplyDeco : &levelMakeUp::brushCome;
     for (int item = 0; item < choices[number].count(); ++item) {
       const Vec2 cell{item % 2 == 0 ? -0.5F : 0.5F, item < 2 ? 0.5F : -0.5F};
-      const auto tile = button(grid, art::ui::tile, {.name = std::to_string(item), .at = cell * kTilePitch, .size = {130, 133}});
+      const auto tile =
+          button(grid, art::ui::tile, {.name = std::to_string(item), .at = cell * kTilePitch, .size = {130, 133}});
       image(tile->object(), choices[number][item], {.scale = 0.94F});
       tile->onClick.add(&level, choose);
     }
     level.DecoGrid.push_back(grid);
   }
-  level.circle2 = ring(hud, 156, levelMakeUp::kItemRingScale, true);
+  level.circle2 = ring(hud, 146, levelMakeUp::kItemRingScale, true);
 }
 
 // The list opens at its lower end and runs up to the top, which shows that it scrolls.
 void layOutCategories(Obj hud, levelMakeUp& level) {
-  level.gridBtns = image(hud, {}, {.name = "categories", .at = {574, 0}, .size = {132, kCanvasSize.y}, .color = rgb(0xffffff, 0.6F)});
+  level.gridBtns = image(
+      hud, {}, {.name = "categories", .at = {574, 0}, .size = {132, kCanvasSize.y}, .color = rgb(0xffffff, 0.6F)});
   const auto list = level.gridBtns->add<ScrollList>();
   list->content = group(level.gridBtns, {.name = "content"});
   list->range = kCategoryPitch * levelMakeUp::kGridCount + 12 - kCanvasSize.y;
@@ -170,10 +175,11 @@ void layOutCategories(Obj hud, levelMakeUp& level) {
 
   float y = (kCanvasSize.y - kCategoryPitch) / 2 - 6;
   for (const Grid grid : kCategoryOrder) {
-    const auto category = button(list->content, pictures::categoryDisc, {.name = std::to_string(grid), .at = {0, y}});
+    const auto category =
+        button(list->content, art::ui::tile, {.name = std::to_string(grid), .at = {0, y}, .size = {112, 115}});
     image(category->object(), pictures::category[grid]);
     category->onClick.add(&level, &levelMakeUp::ShowGrids);
-    if (grid == level.GridNumber) level.circle = ring(category->object(), 128, levelMakeUp::kCategoryRingScale, false);
+    if (grid == level.GridNumber) level.circle = ring(category->object(), 124, levelMakeUp::kCategoryRingScale, false);
     y -= kCategoryPitch;
   }
 }
@@ -187,10 +193,7 @@ void layOutButtons(Obj hud, Ref<levelMakeUp> level) {
   button(buttons, art::ui::buttonTick, {.name = "done", .at = {kGridRest.x, 250}, .scale = 1.1F})
       ->onClick.add(level, &levelMakeUp::levelUpCall);
 
-  const Obj bar = image(hud, art::kitchen::barTrack, {.name = "progress", .at = {-74, -310}, .hidden = true});
-  level->statusSlider = bar->add<Slider>();
-  level->statusSlider->displayOnly = true;
-  level->statusSlider->fill = image(bar, art::kitchen::barFill)->get<Image>();
+  level->statusSlider = props::progressBar(hud);
 
   level->screenCapture.HideItems = {buttons, level->gridBtns};
   level->screenCapture.cameraLight = veil(hud, {.name = "flash", .alpha = 0.6F, .layer = Layer::panel, .hidden = true});
@@ -198,7 +201,8 @@ void layOutButtons(Obj hud, Ref<levelMakeUp> level) {
 
 void addSoundsAndEffects(levelMakeUp& level) {
   const Obj sounds = group(kStage, {.name = "sounds"});
-  audio(sounds, sound::makeup::welcome)->playOnShow = true;
+  animateOnShow(sounds,
+                Clip("welcome").event(0.6F, callback(audio(sounds, sound::makeup::welcome), &AudioSource::play)));
   level.clickSound = audio(sounds, sound::fx::click);
   level.completionSound = audio(sounds, sound::fx::apply);
   level.rubSound = audio(sounds, sound::fx::rub);
@@ -218,7 +222,8 @@ void buildMakeUp() {
   const auto level = group(kStage, {.name = "makeUp"})->add<levelMakeUp>();
   sprite(kStage, pictures::room, {.layer = Layer::backdrop});
   layOutGirl(*level);
-  for (const Picture& picture : pictures::brush) level->brushes.push_back(makeUpBrush(picture));
+  level->brushes = {makeUpBrush(pictures::brush[0], {-2.3F, 0.5F}), makeUpBrush(pictures::brush[1], {-2.6F, -1.3F}),
+                    makeUpBrush(pictures::brush[2], {-1, -1.7F})};
   level->brush = level->brushes[0];
   addSoundsAndEffects(*level);
 

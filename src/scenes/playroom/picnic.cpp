@@ -59,8 +59,8 @@ Callback hiding(Obj object) {
   return [object] { object->hide(); };
 }
 
-// Builds the story in the order in which it is told. Each chapter adds what opens it to the activity's chain, and is
-// given the event that ends the chapter before.
+// Builds the story in the order in which it is told. Each chapter takes its cue from the one before, and returns the
+// event that is the cue for the next.
 class Picnic {
  public:
   void build() {
@@ -120,7 +120,8 @@ void Picnic::layOutMeadow() {
   const Obj tip = sprite(activity_->arrow, art::ui::arrow, {.scale = 0.85F, .angle = -90});
   animateOnShow(tip, Clip("bob").position(tip, {{0, {0, 1.7F}}, {0.4F, {0, 1.35F}}, {0.8F, {0, 1.7F}}}).looping());
 
-  const Obj bubble = cutOut(kStage, pictures::speech[0], {.name = "speech", .at = {0, 3.45F}, .layer = Layer::items, .hidden = true});
+  const Obj bubble =
+      cutOut(kStage, pictures::speech[0], {.name = "speech", .at = {0, 3.45F}, .layer = Layer::items, .hidden = true});
   speech_ = label(bubble, "", 44, {.size = {790, 130}, .color = rgb(0x7a4a8c)});
   voice_ = audio(kStage, {}, "voice");
 
@@ -181,7 +182,7 @@ Callback Picnic::remark(std::string text, AudioClip spoken) {
   return callback(line, &Typewritter::StartTyping);
 }
 
-// Makes the object the next step. Returns the link of the chain that opens it, which lasts until the next is added.
+// Makes the object the next step. Returns the link of the chain that opens it; adding another step ends that reference.
 Event& Picnic::addStep(Obj object, Callback prompt) {
   Event& opening = activity_->activities.emplace_back();
   opening.add(activity_->objs.empty() ? showing(guide_) : Callback(callback(activity_, &SceneActivity::GotoNextstep)));
@@ -191,7 +192,7 @@ Event& Picnic::addStep(Obj object, Callback prompt) {
 }
 
 Event& Picnic::chat() {
-  constexpr Vec2 kBesideBubble{5.4F, 3};
+  constexpr Vec2 kBetweenThem{0, -1.6F};
   const auto talk = writer(
       "chat", {"Hello, Teddy! Let's have a picnic!", "Oh yes! My tummy is rumbling!", "Will you help us get ready?"},
       lines::chat);
@@ -206,10 +207,10 @@ Event& Picnic::chat() {
   talk->pop->characterOrder = {0, 1, 0};
   teddy_->OnComplete.add(talk, &Typewritter::StartTyping);
 
-  const auto more = wayOn(meadow_, art::ui::buttonNext, "continue", kBesideBubble);
+  const auto more = wayOn(meadow_, art::ui::buttonNext, "continue", kBetweenThem);
   more->onClick.add(talk, &Typewritter::StartTyping);
   talk->continueBtn = more->object();
-  const auto begin = wayOn(meadow_, art::ui::buttonTick, "begin", kBesideBubble);
+  const auto begin = wayOn(meadow_, art::ui::buttonTick, "begin", kBetweenThem);
   begin->onClick.add(hiding(begin->object()));
   talk->NextBtn = begin->object();
   return begin->onClick;
@@ -224,9 +225,7 @@ Event& Picnic::rollOutBlanket(Event& cue) {
   const Obj roll = sprite(meadow_, pictures::blanketRoll, {.at = kRolledUp, .hidden = true});
   cue.add(activity_, &SceneActivity::ShowObjWithFun, roll);
 
-  const Obj hint = group(meadow_, {.name = "swipeHint", .hidden = true});
-  props::handAt(hint, {});
-  animateOnShow(hint, Clip("swipe").position(hint, {{0, kRolledUp}, {0.3F, kRolledUp}, {1.3F, kBlanket + Vec2{2, 0}}}).lasting(1.6F).looping());
+  const Obj hint = props::strokingHand(meadow_, "swipeHint", kRolledUp, kBlanket + Vec2{2, 0});
 
   const auto events = blanket->add<ObjAnimControl>();
   const auto unrolling = animate(
@@ -263,25 +262,31 @@ Event& Picnic::openBasket(Event& cue) {
 
 // Each treat that is set out unlocks the next, for this picnic and all later ones.
 Event& Picnic::setOutTreats(Event& cue) {
-  constexpr Vec2 kPlaces[] = {{-0.2F, -1.8F}, {1.35F, -1.8F}, {-2.7F, -3.3F}, {-0.9F, -3.3F}, {0.9F, -3.3F}, {2.7F, -3.3F}};
+  constexpr Vec2 kPlaces[] = {{-0.2F, -1.8F}, {1.35F, -1.8F}, {-2.7F, -3.3F},
+                              {-0.9F, -3.3F}, {0.9F, -3.3F},  {2.7F, -3.3F}};
   constexpr float kPitch = 170;
   const Obj shelf = group(kStage, {.name = "treats", .at = {0, 1.45F}, .layer = Layer::ui, .hidden = true});
   const Obj tray = slicedImage(shelf, art::ui::panel, 80, {.scale = 1 / kPixelsPerUnit, .size = {1090, 230}});
   // The step's place is the first treat's, so that the arrow points there.
   const Obj choices = group(tray, {.name = "choices", .at = {-2.5F * kPitch, 0}});
 
-  const Obj rosette = cutOut(shelf, pictures::rosette, {.at = {7.9F, 0.6F}, .scale = 1.1F});
+  const Obj rosette = cutOut(shelf, pictures::rosette, {.at = {7.9F, 0.2F}, .scale = 1.1F});
   const auto targets = rosette->add<TargetManager>();
   targets->levelMode = "PicnicTreats";
-  targets->texts = {image(rosette, pictures::basketShut, {.size = {110, 80}}), image(rosette, pictures::rosetteStar, {.size = {90, 90}})};
+  targets->texts = {image(rosette, pictures::basketShut, {.size = {110, 80}}),
+                    image(rosette, pictures::rosetteStar, {.size = {90, 90}})};
   rosette->add<Button>()->onClick.add(targets, &TargetManager::HidePop);
   ExtensionMethods::VisibleObj(rosette, false);
 
   const auto enough = wayOn(meadow_, art::ui::buttonTick, "enoughTreats", {6.4F, 1.45F});
+  // Its hand waits for the last treat, so that it hurries nobody.
+  const Obj hand = enough->object()->find("hand");
+  hand->hide();
   for (std::size_t n = 0; n < pictures::treat.size(); ++n) {
     const Obj treat = sprite(meadow_, pictures::treat[n], {.at = kPlaces[n], .hidden = true});
     const Obj cell = image(choices, art::ui::tile, {.at = {static_cast<float>(n) * kPitch, 0}, .size = {162, 166}});
-    const auto pick = button(cell, pictures::treat[n], {.name = "treat" + std::to_string(n), .size = sizeOf(pictures::treat[n]) * 88});
+    const auto pick = button(cell, pictures::treat[n],
+                             {.name = "treat" + std::to_string(n), .size = sizeOf(pictures::treat[n]) * 88});
     pick->object()->get<Image>()->reach = 24;
     pick->object()->add<Pulsate>();
     pick->onClick.add(hiding(pick->object()));
@@ -293,6 +298,7 @@ Event& Picnic::setOutTreats(Event& cue) {
     targets->btns.push_back(pick->object());
     targets->locks.push_back(image(cell, art::ui::lock, {.at = {40, -34}, .size = {67, 82}}));
   }
+  targets->btns.back()->get<Button>()->onClick.add(showing(hand));
 
   cue.add(activity_, &SceneActivity::ShowObjWithFun, shelf);
   addStep(choices, remark("Pick some tasty treats!", lines::pickTreats));
@@ -329,7 +335,8 @@ Event& Picnic::fetchHoney(Event& cue) {
   send->onClick.add(hiding(activity_->arrow));
   send->onClick.add(flight, &PathAnimControl::StartAnimation);
 
-  const Obj restingBee = sprite(meadow_, pictures::bee, {.name = "restingBee", .at = {1.1F, 0.5F}, .scale = 0.8F, .hidden = true});
+  const Obj restingBee =
+      sprite(meadow_, pictures::bee, {.name = "restingBee", .at = {1.1F, 0.5F}, .scale = 0.8F, .hidden = true});
   restingBee->add<Floating>()->floatDistance = 0.12F;
   flight->Oncomplete.add(hiding(trail));
   flight->Oncomplete.add(hiding(jar));
@@ -352,14 +359,13 @@ void Picnic::feedTeddy(Event& cue) {
   const Obj bear = thought_->object();
   activity_->dragEndObj = group(bear, {.name = "tummy", .at = {0, -0.9F}});
   activity_->hitValue = 2.3F;
-  const Obj hint = group(meadow_, {.name = "dragHint", .hidden = true});
-  props::handAt(hint, {});
-  animateOnShow(hint, Clip("drag").position(hint, {{0, kJar}, {0.3F, kJar}, {1.2F, kTeddy - Vec2{0, 1.6F}}}).lasting(1.6F).looping());
+  const Obj hint = props::strokingHand(meadow_, "dragHint", kJar, kTeddy - Vec2{0, 1.6F});
   activity_->hand = hint;
 
   Event& fed = activity_->dropped;
   fed.add(hiding(activity_->arrow));
-  fed.add(activity_, &SceneActivity::ShowObj, sprite(bear, pictures::honey, {.name = "teddysHoney", .at = {0, -2.05F}, .scale = 0.85F, .hidden = true}));
+  fed.add(activity_, &SceneActivity::ShowObj,
+          sprite(bear, pictures::honey, {.name = "teddysHoney", .at = {0, -2.05F}, .scale = 0.85F, .hidden = true}));
   fed.add([hop = bear->get<Animation>()] { hop->play(); });
   fed.add(thought_, &DreamControl::ShowDream);
   fed.add(activity_, &SceneActivity::GotoNextstep);

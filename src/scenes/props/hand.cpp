@@ -45,4 +45,11 @@ Obj handAt(Obj parent, Vec2 place) {
   return hand;
 }
 
+Obj strokingHand(Obj parent, std::string name, Vec2 from, Vec2 to) {
+  const Obj stroke = group(parent, {.name = std::move(name), .at = from, .hidden = true});
+  handAt(stroke, {});
+  animateOnShow(stroke, Clip("stroke").position(stroke, {{0.4F, from}, {1.4F, to}}).lasting(2 * kTapTime).looping());
+  return stroke;
+}
+
 }  // namespace scenes::props

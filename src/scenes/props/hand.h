@@ -18,4 +18,7 @@ void handClip(Obj hand, std::string clip, const std::vector<Vec2>& places);
 // A hand that stands by itself with its fingertip on a place: shown, unless its parent is hidden.
 Obj handAt(Obj parent, Vec2 place);
 
+// A hidden hand that, while it is shown, strokes from one place to the other again and again.
+Obj strokingHand(Obj parent, std::string name, Vec2 from, Vec2 to);
+
 }  // namespace scenes::props

@@ -45,14 +45,6 @@ void addCoins(RecipeLevel& level, Obj parent) {
   level.coin = coin;
 }
 
-Ref<Slider> progressBar(Obj hud) {
-  const Obj track = image(hud, art::kitchen::barTrack, {.name = "progress", .at = {0, -310}, .hidden = true});
-  const auto bar = track->add<Slider>();
-  bar->displayOnly = true;
-  bar->fill = image(track, art::kitchen::barFill)->get<Image>();
-  return bar;
-}
-
 Obj bigBanner(Ref<RecipeLevel> level) {
   const Obj banner = canvas("bigBanner", Layer::panel);
   banner->hide();
@@ -91,6 +83,14 @@ Kitchen kitchen(Ref<RecipeLevel> level) {
                              .replay = callback(level, &RecipeLevel::replay),
                              .next = callback(level, &RecipeLevel::Next)});
   return {hud, sounds, bigBanner(level)};
+}
+
+Ref<Slider> progressBar(Obj hud) {
+  const Obj track = image(hud, art::kitchen::barTrack, {.name = "progress", .at = {0, -310}, .hidden = true});
+  const auto bar = track->add<Slider>();
+  bar->displayOnly = true;
+  bar->fill = image(track, art::kitchen::barFill)->get<Image>();
+  return bar;
 }
 
 Ref<Button> tickButton(Obj canvas, std::string name, Callback onClick) {

@@ -16,6 +16,9 @@ struct Kitchen {
 // `handIndi` and `tableItems` have no clips yet.
 Kitchen kitchen(Ref<RecipeLevel> level);
 
+// The bar along the bottom edge. Hidden.
+Ref<Slider> progressBar(Obj hud);
+
 // The big tick that ends an open-ended step, in the place where it always is. Hidden.
 Ref<Button> tickButton(Obj canvas, std::string name, Callback onClick);
 

@@ -26,7 +26,9 @@ TEST_F(SequenceControlsTest, APathHidesEveryPointButTheLastAndFillsItsLine) {
     EXPECT_NEAR(path->object()->angle(), path->poses[point]->angle(), 0.01F);
     run(0.15F);
     EXPECT_FALSE(path->poses[point]->shown());
-    if (point == 1) { EXPECT_NEAR(path->line->get<Image>()->fill, 0.55F, 0.03F); }
+    if (point == 1) {
+      EXPECT_NEAR(path->line->get<Image>()->fill, 0.55F, 0.03F);
+    }
     if (point < 2) run(0.35F);
   }
   run(1);

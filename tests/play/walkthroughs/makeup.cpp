@@ -30,21 +30,21 @@ void scrollDown(Player& child) {
 }
 
 void playMakeUp(Player& child) {
-                            choose(child, 0, 0);
-                            choose(child, 7, 1);
-                            paint(child, 9, 0);
-                            paint(child, 10, 1);
-                            choose(child, 2, 0);
-                            paint(child, 8, 2);
-                            scrollDown(child);
-                            choose(child, 5, 0);
-                            choose(child, 1, 2);
-                            choose(child, 6, 1);
-                            choose(child, 3, 1);
-                            choose(child, 4, 1);
-                            child.tap("camera");
-                            child.tap("done");
-                            child.waitUntilPressable("endHome");
+  choose(child, 0, 0);
+  choose(child, 7, 1);
+  paint(child, 9, 0);
+  paint(child, 10, 1);
+  choose(child, 2, 0);
+  paint(child, 8, 2);
+  scrollDown(child);
+  choose(child, 5, 0);
+  choose(child, 1, 2);
+  choose(child, 6, 1);
+  choose(child, 3, 1);
+  choose(child, 4, 1);
+  child.tap("camera");
+  child.tap("done");
+  child.waitUntilPressable("endHome");
 }
 
 const Walkthrough kMakeUp{"playroom/makeup", {.interstitials = 1}, playMakeUp};
