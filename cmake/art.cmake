@@ -1,9 +1,6 @@
 # Renders assets/art/<folder>/*.svg into share/tiny-whisk/art, each file on its own and only when it changed, and names
 # the pictures in one header per folder. Link `art` to include "art/<folder>.h" and to have the pictures rendered.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-find_package(PNG REQUIRED)
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(zstd REQUIRED IMPORTED_TARGET libzstd)
 
 file(GLOB art_tool_sources CONFIGURE_DEPENDS tools/art/*.cpp)
 add_executable(art-tool ${art_tool_sources} src/platform/bitmap.cpp)
