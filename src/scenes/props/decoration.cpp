@@ -29,9 +29,9 @@ Ref<Button> choiceButton(Obj parent, Sprite face, int number, Vec2 place, Sprite
 }
 
 // The level gives a ring a tiny scale when it puts it on a button, which the picture makes up for.
-Obj ring(Obj parent, float scaleOnButton) {
+Obj ring(Obj parent, Sprite picture, float scaleOnButton) {
   const Obj holder = group(parent, {.name = "ring", .hidden = true});
-  image(holder, art::ui::ring, {.scale = 1 / scaleOnButton});
+  image(holder, picture, {.scale = 1 / scaleOnButton});
   return holder;
 }
 
@@ -74,8 +74,8 @@ void decoration(Decoration& fields, const DecorationChoices& choices, const Deco
     fields.decGrids.push_back(grid(controls, i, offered, handlers.choose[i]));
   }
 
-  fields.circle1 = ring(controls, 0.06F);
-  fields.circle2 = ring(controls, 0.07F);
+  fields.circle1 = ring(controls, art::kitchen::categoryRing, 0.06F);
+  fields.circle2 = ring(controls, art::ui::ring, 0.07F);
   fields.clickEffect = touchSparkle(kStage);
   fields.decApplySound = audio(controls, sound::fx::apply);
   fields.tickBtnDec = tickButton(controls, "tickBtnDec", handlers.tick)->object();

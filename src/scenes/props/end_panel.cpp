@@ -19,7 +19,7 @@ void addWayOn(Obj card, Sprite picture, const Pose& pose, Callback go) {
 Obj endPanel(const WaysOn& ways) {
   const Obj panel = canvas("levelUp", Layer::panel);
   panel->hide();
-  veil(panel, {.color = rgb(0x5a2a6e, 0.5F)});
+  veil(panel, {.color = rgb(0xc45fd0, 0.42F)});
   const Obj rays = image(panel, art::kitchen::rays, {.at = {0, 60}, .scale = 3.4F});
   animateOnShow(rays, Clip("turn").angle(rays, {{0, 0}, {3, -30, Ease::linear}}).looping());
 
