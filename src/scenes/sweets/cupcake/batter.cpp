@@ -60,6 +60,7 @@ void addWhisk(level2& level, Obj table) {
   level.grander = item(props::whisk(table, {.name = "grander", .at = {5.07F, kParked}}));
   level.bowlCollider = group(level.bowl, {.name = "bowlCollider", .at = {0, 0.7F}});
   box(level.bowlCollider, {2.2F, 1.6F}, {}, Starts::off);
+  props::dipInto(level.grander, level.bowlCollider, Rect::around({0, 0.1F}, {2, 0.4F}));
   level.arrow = props::stirArrow(kStage, kBowlRim);
   level.mixParticle = props::splashes(level.bowlCollider, kBatterColor, 2.4F, {.lift = props::kVesselDepth + 1});
   animate(level.tableItems, props::stirring("granderAni", level.grander));

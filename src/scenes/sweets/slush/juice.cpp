@@ -19,7 +19,7 @@ namespace {
 
 using props::kParked;
 
-constexpr Color kJuice = rgb(0xffd0e2);
+constexpr Color kJuice = rgb(0xffc0da);
 
 Obj item(Obj prop) {
   return props::draggable<level1DragTool, level1Collider>(prop);
@@ -100,11 +100,11 @@ Clip juicePour(const props::Juicer& juicer, Obj bowl) {
   clip.event(0.01F,
              [jug, bowl] {
                tween::moveTo(
-                   jug, {.position = bowl->position() + Vec3{2.1F, 3.05F}, .time = 0.5F, .ease = Ease::easeOutSine});
+                   jug, {.position = bowl->position() + Vec3{2.1F, 2.85F}, .time = 0.5F, .ease = Ease::easeOutSine});
              })
       .uniformScale(jug, {{0, 1}})
       .angle(jug, {{0.1F, 0}, {kPours, 62}, {kEmpty, 84}, {2.9F, 0}})
-      .angle(jug->child(props::Juicer::lid), {{0, 0}, {0.4F, -110}, {2.4F, -110}, {2.9F, 0}})
+      .angle(jug->child(props::Juicer::lid), {{0, 0}, {0.4F, -30}, {2.4F, -30}, {2.9F, 0}})
       .event(kPours, callback(juicer.stream, &ParticleSystem::play))
       .event(kEmpty, callback(juicer.stream, &ParticleSystem::stop))
       .alpha(jug->child(props::Juicer::juice), {{kPours, 1}, {kEmpty, 0, Ease::easeInQuad}})
@@ -130,6 +130,7 @@ void layOutJuicer(level1& level) {
   bowl.clearance = 0;  // the clip carries the jug
   bowl.needsContact = false;
   props::aim(juicer.stream, bowl);
+  juicer.stream->object()->setOrder(level.bowl->order() + props::kVesselDepth);
   animate(level.tableItems, juicePour(juicer, level.bowl));
 }
 

@@ -1,0 +1,58 @@
+#include <algorithm>
+
+#include "art/effects.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/fruits.h"
+#include "scenes/props/pourers.h"
+#include "support/world_test.h"
+
+namespace scenes {
+namespace {
+
+using Props = WorldTest;
+
+// The lowest particle that is drawn with this picture.
+Vec2 lowestDrawn(Sprite picture) {
+  std::vector<Vec2> pixels;
+  for (const DrawItem& item : world().draw().items) {
+    if (item.quad.sprite == picture) pixels.push_back(Rect::enclosing(item.quad.corners).centre());
+  }
+  return pixels.empty() ? Vec2{99, 99} : world().camera().toPixels().undo(std::ranges::max(pixels, {}, &Vec2::y));
+}
+
+TEST_F(Props, AStreamEndsInTheBowlWhereverThePourerIsHeldAgainstIt) {
+  const Obj bowl = props::mixingBowl(kStage, {}, {}, {});
+  const Obj flour = props::pourer(kStage, props::kFlour, props::intoBowl(bowl), {.angle = 65});
+  for (const Obj thing : {bowl, flour}) thing->enable<Shape>();
+  const auto stream = flour->child(0)->get<ParticleSystem>();
+
+  for (const Vec2 held : {Vec2{0, 0}, Vec2{3, -1.5F}, Vec2{-3, 0}, Vec2{1, 3}}) {
+    flour->setPosition(held);
+    stream->play();
+    run(1.5F);
+    EXPECT_TRUE(Rect::around({0, 0.78F}, {3, 0.8F}).contains(lowestDrawn(art::effects::grain))) << held.x;
+    EXPECT_EQ(flour->position(), Vec3{held});
+  }
+
+  flour->setPosition({7, 0});
+  run(1);
+  EXPECT_EQ(stream->particleCount(), 0);
+  EXPECT_EQ(flour->flourish.position, Vec3{});
+}
+
+TEST_F(Props, ACutFruitThatIsSetAsideLiesAtItsDestination) {
+  const props::SetAside aside{.start = {0.4F, 0.54F}, .place = {0.26F, 0.6F}, .scale = {0.56F, 0.6F}};
+  const Obj fruit = props::fruitToCut(props::cuttingBoard(kStage, {}), props::kKiwi, aside, {-6, -1});
+  const Obj piece = fruit->child(0)->child(1);
+  EXPECT_TRUE(isNear(piece->position(), props::kCuttingPlace));
+
+  fruit->child(1)->setLocalPosition(piece->localPosition());
+  EXPECT_TRUE(isNear(fruit->child(1)->position(), props::kCuttingPlace, 0.5F));
+
+  fruit->setLocalPosition(aside.place);
+  fruit->setScale(Vec3{aside.scale});
+  EXPECT_TRUE(isNear(piece->position(), {-6, -1}));
+}
+
+}  // namespace
+}  // namespace scenes
