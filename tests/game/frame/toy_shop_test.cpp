@@ -32,6 +32,16 @@ TEST_F(ToyShopTest, AnUnwrappedToyIsStillThereAfterARestart) {
   EXPECT_TRUE(present("Teddy")->active());
 }
 
+TEST_F(ToyShopTest, TheOutfitOpensOnlyOnceThePicnicIsFinished) {
+  for (const auto& [progress, scene] : {std::pair{"1000", "frame/shop"}, {"1100", "playroom/outfit"}}) {
+    prefs().setString("level", progress);
+    launch();
+    tap(world().find("outfit"));
+    run(0.4F);
+    EXPECT_EQ(world().scene()->id, scene);
+  }
+}
+
 TEST_F(ToyShopTest, WithoutAnAdThePresentStaysWrappedAndTheShopComesBack) {
   launch(HouseAds::Outcome::nothing);
   for (int attempt = 0; attempt < 2; ++attempt) {

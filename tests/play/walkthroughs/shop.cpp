@@ -17,8 +17,8 @@ void visitShop(Player& child) {
     child.tap(toy + "/toy");
   }
 
-  child.tap("home");
-  child.waitForScene("frame/selection");
+  child.tap("menu/picnic");
+  child.waitForScene("playroom/picnic");
 }
 
 const Walkthrough kShop{"frame/shop", {}, visitShop};
