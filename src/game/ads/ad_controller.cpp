@@ -20,6 +20,7 @@ Callback printing(std::string text) {
 // What sets the full-screen formats apart. The log's spellings are uneven, and are kept for those who search it.
 struct AdController::Format {
   std::shared_ptr<FullScreenAd> AdController::*slot;
+  void (AdController::*destroyPrevious)() = nullptr;  // without one, the next ad simply replaces it
   std::string_view unit;
   std::string_view title;  // in requests and refusals
   std::string_view name;   // in failures and events
@@ -32,6 +33,7 @@ struct AdController::Format {
 const AdController::Format& AdController::describe(AdFormat format) {
   static constexpr std::array kFormats{
       Format{.slot = &AdController::interstitialAd,
+             .destroyPrevious = &AdController::DestroyInterstitialAd,
              .unit = settings::kInterstitialUnit,
              .title = "Interstitial ad",
              .name = "Interstitial ad",
@@ -49,6 +51,7 @@ const AdController::Format& AdController::describe(AdFormat format) {
              .loaded = "Rewarded interstitial ad loaded.",
              .granted = "Rewarded interstitial granded a reward: "},
       Format{.slot = &AdController::appOpenAd,
+             .destroyPrevious = &AdController::DestroyAppOpenAd,
              .unit = settings::kAppOpenUnit,
              .title = "App Open ad",
              .name = "App open ad",
@@ -112,7 +115,6 @@ void AdController::DestroyBannerAd() {
 }
 
 void AdController::RequestAndLoadInterstitialAd() {
-  DestroyInterstitialAd();
   load(AdFormat::interstitial);
 }
 
@@ -151,7 +153,6 @@ bool AdController::IsAppOpenAdAvailable() const {
 }
 
 void AdController::RequestAndLoadAppOpenAd() {
-  DestroyAppOpenAd();
   load(AdFormat::appOpen);
 }
 
@@ -192,6 +193,7 @@ AdRequest AdController::CreateAdRequest() {
 void AdController::load(AdFormat format) {
   const Format& about = describe(format);
   PrintStatus(log::join("Requesting ", about.title, "."));
+  if (about.destroyPrevious) (this->*about.destroyPrevious)();
   network->load({.format = format, .unit = about.unit, .request = CreateAdRequest(), .orientation = about.orientation},
                 callback(this, &AdController::receive, format));
 }

@@ -58,6 +58,8 @@ class HouseAds::Poster final : public FullScreenAd, public std::enable_shared_fr
     house_->picture->setSprite(house_->dishes[house_->nextDish_]);
     house_->nextDish_ = (house_->nextDish_ + 1) % house_->dishes.count();
     house_->screen->show();
+    // A finger that is down already must not go on dragging, or click, behind the ad.
+    world().send({.kind = InputEvent::Kind::focusLost});
     house_->open_ = shared_from_this();
     ++house_->shown_[format_];
     spent_ = true;

@@ -27,8 +27,10 @@ class HeartBeatAnimationEffect::HideWatch final : public Component {
 
 void HeartBeatAnimationEffect::onStart() {
   animationFlag = true;
-  startScale_ = object()->scale().xy();
-  endScale_ = startScale_ * intensity;
+  startScaleX = object()->scale().x;
+  startScaleY = object()->scale().y;
+  endScaleX = startScaleX * intensity;
+  endScaleY = startScaleY * intensity;
   if (!object()->get<HideWatch>()) object()->add<HideWatch>();
 }
 
@@ -39,13 +41,15 @@ void HeartBeatAnimationEffect::onFrame() {
 }
 
 Routine HeartBeatAnimationEffect::beat() {
+  const Vec2 resting{startScaleX, startScaleY};
+  const Vec2 swollen{endScaleX, endScaleY};
   co_await seconds(delay);
   offRest_ = true;
-  co_await swell(startScale_, endScale_, kGrowRate);
-  if (object()->scale().x >= endScale_.x) co_await swell(endScale_, startScale_, kShrinkRate);
+  co_await swell(resting, swollen, kGrowRate);
+  if (object()->scale().x >= endScaleX) co_await swell(swollen, resting, kShrinkRate);
   offRest_ = false;
   // Something else has taken charge of the scale.
-  if (object()->scale().x > startScale_.x) co_return;
+  if (object()->scale().x > startScaleX) co_return;
   co_await seconds(kRest);
   animationFlag = true;
 }
@@ -59,7 +63,7 @@ Routine HeartBeatAnimationEffect::swell(Vec2 from, Vec2 to, float rate) {
 }
 
 void HeartBeatAnimationEffect::cutShort() {
-  if (offRest_) resize(startScale_);
+  if (offRest_) resize({startScaleX, startScaleY});
   offRest_ = false;
   animationFlag = true;
 }

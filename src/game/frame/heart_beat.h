@@ -25,8 +25,10 @@ class HeartBeatAnimationEffect final : public Component {
 
   bool animationFlag = false;  // a beat may start
   bool offRest_ = false;
-  Vec2 startScale_;
-  Vec2 endScale_;
+  float startScaleX = 0;
+  float startScaleY = 0;
+  float endScaleX = 0;
+  float endScaleY = 0;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-constexpr float kPulseScale = 0.1F;
+constexpr float pulseScale = 0.1F;
 
 bool isUsable(Obj item) {
   const Ref<CanvasGroup> group = item->get<CanvasGroup>();
@@ -13,7 +13,7 @@ bool isUsable(Obj item) {
 }
 
 void pulse(Obj item, Vec3 startScale, float speed) {
-  item->setScale(startScale + Vec3::all(static_cast<float>(std::cos(world().realTime() * speed)) * kPulseScale));
+  item->setScale(startScale + Vec3::all(static_cast<float>(std::cos(world().realTime() * speed)) * pulseScale));
 }
 
 }  // namespace

@@ -48,14 +48,15 @@ Obj PanelControl::ChoosePanel(std::string_view panel) const {
 void PanelHandler::ShowPanel(Obj panel) {
   if (panel->active()) return;
   panel->show();
-  spinIn(panel->child(0));
+  panelChild = panel->child(0);
+  spinIn(panelChild);
   ExtensionMethods::FadeTo(panel, 0, 1, kSpinTime);
 }
 
 void PanelHandler::HidePanel(Obj panel) {
-  const Obj box = panel->child(0);
-  if (isMoving(box)) return;
-  spinOut(box, panel);
+  panelChild = panel->child(0);
+  if (isMoving(panelChild)) return;
+  spinOut(panelChild, panel);
   ExtensionMethods::FadeTo(panel, 1, 0, kSpinTime);
 }
 

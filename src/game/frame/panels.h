@@ -44,6 +44,7 @@ class PanelHandler final : public Component {
   void HideMe(Obj obj) { obj->hide(); }
   void HideMeMove(Obj obj);
 
+  Obj panelChild;  // the box of the panel that was opened or closed last
   std::vector<SlideOut> slideOuts_;
 };
 

@@ -136,6 +136,7 @@ void buildShop() {
 
   const Ref<SwitchSceneCS> exits = props::settingsPanel()->object()->get<SwitchSceneCS>();
   props::homeButton(screen, callback(exits, &SwitchSceneCS::LoadLevel, std::string("selection")));
+  props::clicking(props::soundButton(screen));
 }
 
 }  // namespace scenes

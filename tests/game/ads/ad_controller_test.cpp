@@ -77,6 +77,20 @@ TEST_F(AdsTest, AnInterstitialTakesAllInputAndOutlivesItsReload) {
   EXPECT_EQ(presses, 1);
 }
 
+TEST_F(AdsTest, AnAdThatOpensUnderAFingerTakesItAway) {
+  int clicks = 0;
+  const auto home = scenes::button(scenes::canvas("hud"), kSquare, {.at = {-500, 0}});
+  home->onClick.add([&] { ++clicks; });
+  said();
+  press(home->object()->position());
+  ASSERT_EQ(pointer().held(), home->object());
+  ads->ShowInterstitialAd();
+  frames();
+  EXPECT_FALSE(pointer().held());
+  release(home->object()->position());
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(AdsTest, AFailedReloadLeavesADestroyedAdUntilTheNextShowAsksAgain) {
   said();
   house->outcome = Outcome::error;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/ads/ad_controller.h"
 #include "game/ads/house_ads.h"
 #include "scenes/catalogue.h"
@@ -51,6 +53,14 @@ TEST_F(ToyShopTest, WithoutAnAdThePresentStaysWrappedAndTheShopComesBack) {
     EXPECT_FALSE(world().find("offer"));
   }
   EXPECT_TRUE(present("Train")->active());
+}
+
+TEST_F(ToyShopTest, TheSoundButtonSilencesTheMusic) {
+  const auto musicPlays = [] { return std::ranges::any_of(world().voices(), &Voice::isMusic); };
+  launch();
+  ASSERT_TRUE(musicPlays());
+  tap(world().find("sound"));
+  EXPECT_FALSE(musicPlays());
 }
 
 }  // namespace
