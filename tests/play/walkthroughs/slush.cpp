@@ -80,7 +80,7 @@ const Walkthrough kSlush{"sweets/slush", {.coins = 4}, [](Player& child) {
 
 const Walkthrough kTwin{"sweets/slush-twin", {.coins = 4}, [](Player& child) {
                           mixColours(child);
-                          fillGlass(child, "1");
+                          fillGlass(child, "4");
                           child.waitUntilPressable("hanger4/0");
                           child.expect(!pressable("categories/0")(), "the categories wait for the second glass");
                           pourRainbow(child, "hanger4");

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array kLeft{1.0F, 0.6F, 0.33F};
 constexpr int kBites = static_cast<int>(kLeft.size());
 
-// When the treat is shown, it takes over the glass that has just been hidden. Each of its first three children gets
+// When the treat is shown, it copies the glass that has just been hidden. Each of its first three children gets
 // the slush as it is before that bite, and the stamps that go with the bite.
 class Serving final : public Component {
  public:
@@ -38,8 +38,8 @@ class Serving final : public Component {
           std::ranges::count_if(kLeft.begin() + 1, kLeft.end(), [&](float left) { return height < left; });
       adopt(stamp, object()->child(static_cast<int>(bite)));
     }
-    adopt(glass->find("back"), object());
-    adopt(glass->find("front"), object());
+    adopt(glass->find("back")->clone(), object());
+    adopt(glass->find("front")->clone(), object());
     level->decoration.dec1->setParent(object()->child(0));
     level->decoration.dec3->setParent(object()->child(1));
   }

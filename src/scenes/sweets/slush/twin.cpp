@@ -43,7 +43,10 @@ Obj mug(level1& level) {
   sprite(garnished, art::slush::straw[2], {.at = {0.5F, kMouth}, .angle = -13});
   sprite(garnished, art::slush::garnish[2], {.at = {1.1F, kMouth}, .scale = 0.9F, .lift = kToppingLift});
   level.scope2 = stampingArea(garnished, "scope2", art::slush::slushMug[0]);
-  level.scope2->enable<PolygonShape>();
+  // The level arms only the first glass's area.
+  for (const Obj& choice : level.decoration.decGrids.back()->children()) {
+    choice->get<Button>()->onClick.add([area = level.scope2] { area->enable<PolygonShape>(); });
+  }
   return mug;
 }
 

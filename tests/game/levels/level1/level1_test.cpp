@@ -255,6 +255,7 @@ TEST_F(SlushTest, WhatWasMadeIsEatenInThreeBites) {
   const Obj stamp = level->temp;
   tap(decoration.tickBtnDec);
   EXPECT_FALSE(decoration.tickBtnDec->shown());
+  tap(decoration.decGrids[3]->find("0"));  // the grid is still on its way out
   const Obj treat = level->iceCreamEat;
   EXPECT_EQ(treat->find("front")->sprite()->name, "slush/glass_front_4");
   EXPECT_EQ(treat->child(0)->find("layers")->childCount(), 2);
