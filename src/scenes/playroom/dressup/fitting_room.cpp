@@ -49,7 +49,7 @@ void popsIn(Obj object) {
 }
 
 Obj waysOn(Obj screen, Ref<SwitchSceneCS> doors, const std::string& next) {
-  const Obj ways = group(screen, {.name = "waysOn", .hidden = true});
+  const Obj ways = group(screen, {.name = "levelUp", .hidden = true});
   const auto replay = button(ways, art::ui::buttonReplay, {.name = "endReplay", .at = {330, -60}, .scale = 1.5F});
   const auto onward = button(ways, art::ui::buttonNext, {.name = "endNext", .at = {510, -60}, .scale = 1.5F});
   replay->onClick.add(doors, &SwitchSceneCS::LoadCurrentScene);

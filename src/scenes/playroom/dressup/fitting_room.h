@@ -27,7 +27,7 @@ struct FittingRoom {
   Obj model;  // one unit is one px of its pictures, and it hops for joy when the room celebrates
   Obj screen;
   Obj doneButton;  // hidden, like the next two
-  Obj waysOn;      // "endReplay" and "endNext"
+  Obj waysOn;      // "levelUp", with the buttons "endReplay" and "endNext"
   Obj confetti;
   Ref<ParticleSystem> sparkle;
   Callback celebrate;
