@@ -126,6 +126,12 @@ TEST_F(SlushTest, TheBigBowlFillsOnlyTheBowlItIsOverAndFallsSilentAfterTheFourth
   EXPECT_FALSE(isOnStage(level->bowl));
 }
 
+TEST_F(SlushTest, TheBigBowlCanBeGrabbedByItsRim) {
+  open();
+  press(level->bowl->position() + Vec3{-1.9F, 0.8F});
+  EXPECT_EQ(pointer().held(), level->bowl);
+}
+
 TEST_F(SlushTest, ClosingTheBigBannerRestartsOnlyAnUntouchedLevel) {
   open();
   level->bowl->setPosition({0, 3});
