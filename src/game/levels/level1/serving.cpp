@@ -15,6 +15,7 @@ void level1::changeDec3() {
 }
 
 void level1::SelectIngredient() {
+  if (decoration.isFinished()) return;  // the glass has become the treat
   scope = CurrentGlass->child(kScopeChild);
   decoration.chooseIngredient(CurrentGlass, 2.3F, scope);
 }
