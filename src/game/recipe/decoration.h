@@ -38,7 +38,6 @@ class Decoration {
   void offerTick() const;
   // The tick: sends the grids away. False if it was not on offer.
   bool finish();
-  bool isFinished() const { return finished_; }
 
  private:
   int markSelection(Obj ring, float ringScale) const;

@@ -15,7 +15,6 @@ void level1::changeDec3() {
 }
 
 void level1::SelectIngredient() {
-  if (decoration.isFinished()) return;  // the glass has become the treat
   scope = CurrentGlass->child(kScopeChild);
   decoration.chooseIngredient(CurrentGlass, 2.3F, scope);
 }
