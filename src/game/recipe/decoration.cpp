@@ -3,12 +3,6 @@
 #include "game/frame/sound_bank.h"
 
 namespace game {
-namespace {
-
-constexpr float kCategoryRing = 0.06F;
-constexpr float kItemRing = 0.07F;
-
-}  // namespace
 
 Routine Decoration::comeIn() const {
   co_await seconds(0.5F);

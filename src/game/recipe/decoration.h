@@ -10,6 +10,9 @@ class Decoration {
  public:
   // From where a grid or the row shows to where it waits.
   static constexpr Vec3 kAside{10, 0};
+  // The scales that the rings get on a button.
+  static constexpr float kCategoryRing = 0.06F;
+  static constexpr float kItemRing = 0.07F;
 
   explicit Decoration(RecipeLevel& level) : level_(level) {}
 

@@ -40,9 +40,9 @@ bool FruitCutting::cut(Obj body) {
   return true;
 }
 
-void FruitCutting::setAside(int fruit, Vec3 place, Vec3 scale) const {
-  slide(FruitList[fruit], place, 0.6F);
-  resize(FruitList[fruit], scale, 0.6F);
+void FruitCutting::setAside(int fruit, Aside aside) const {
+  slide(FruitList[fruit], aside.place, 0.6F);
+  resize(FruitList[fruit], aside.scale, 0.6F);
 }
 
 bool FruitCutting::countFruit() {

@@ -12,6 +12,12 @@ class FruitCutting {
   static constexpr int kFruits = 5;
   static constexpr Vec3 kKnifeRest{5.05F, -1.27F};
 
+  // Where a cut fruit waits, and how small.
+  struct Aside {
+    Vec3 place;
+    Vec3 scale = Vec3::all(0.5F);
+  };
+
   explicit FruitCutting(RecipeLevel& level) : level_(level) {}
 
   Obj CuttingTray;
@@ -23,7 +29,7 @@ class FruitCutting {
 
   // One contact report. True for the one that finishes the fruit.
   bool cut(Obj body);
-  void setAside(int fruit, Vec3 place, Vec3 scale) const;
+  void setAside(int fruit, Aside aside) const;
   // Counts a finished fruit. After the last one it retires the knife and returns true.
   bool countFruit();
   // The board and the knife leave.

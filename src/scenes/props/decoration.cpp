@@ -74,8 +74,8 @@ void decoration(Decoration& fields, const DecorationChoices& choices, const Deco
     fields.decGrids.push_back(grid(controls, i, offered, handlers.choose[i]));
   }
 
-  fields.circle1 = ring(controls, art::kitchen::categoryRing, 0.06F);
-  fields.circle2 = ring(controls, art::ui::ring, 0.07F);
+  fields.circle1 = ring(controls, art::kitchen::categoryRing, Decoration::kCategoryRing);
+  fields.circle2 = ring(controls, art::ui::ring, Decoration::kItemRing);
   fields.clickEffect = touchSparkle(kStage);
   fields.decApplySound = audio(controls, sound::fx::apply);
   fields.tickBtnDec = tickButton(controls, "tickBtnDec", handlers.tick)->object();

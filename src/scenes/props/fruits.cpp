@@ -26,13 +26,13 @@ Obj plate(Obj parent, const Pose& pose) {
   return dish;
 }
 
-Obj fruitToCut(Obj board, const Fruit& fruit, SetAside aside, Vec2 destination) {
+Obj fruitToCut(Obj board, const Fruit& fruit, Vec2 start, FruitCutting::Aside aside, Vec2 destination) {
   // The move itself is short. The fruit is drawn so far from its object that the shrinking carries it the rest of the
   // way.
-  const Vec2 rest = destination - kCuttingPlace - (aside.place - aside.start);
+  const Vec2 rest = destination - kCuttingPlace - (aside.place.xy() - start);
   const Vec2 offset{rest.x / (aside.scale.x - 1), rest.y / (aside.scale.y - 1)};
-  const Obj holder = group(board, {.name = "fruitHolder", .at = kCuttingPlace - aside.start - offset});
-  const Obj entry = group(holder, {.name = "fruit", .at = aside.start});
+  const Obj holder = group(board, {.name = "fruitHolder", .at = kCuttingPlace - start - offset});
+  const Obj entry = group(holder, {.name = "fruit", .at = start});
 
   const Obj body = group(entry, {.name = "body", .tag = "Finish", .at = kSecondCut * -1});
   for (const Picture& piece : fruit.pieces) sprite(body, piece, {.at = offset + kSecondCut});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/fruit.h"
+#include "game/recipe/fruit_cutting.h"
 #include "scenes/stage.h"
 
 namespace scenes::props {
@@ -31,17 +32,11 @@ Obj cuttingBoard(Obj parent, const Pose& pose);
 // Child 0 is a group in its middle, for what it carries.
 Obj plate(Obj parent, const Pose& pose);
 
-// How a step sets a cut fruit aside: it moves the fruit's object from `start` to `place`, and shrinks it.
-struct SetAside {
-  Vec2 start;
-  Vec2 place;
-  Vec2 scale;
-};
-
-// A fruit that rides on the board: on the cutting place at first, and at `destination` once it is set aside.
+// A fruit that rides on the board: on the cutting place at first, and at `destination` once a step has moved
+// its object from `start` to `aside`.
 // Child 0 is its body, which is tagged "Finish", has a box shape that is on, and has the three pieces as children.
 // Child 1 holds three arrows on the first cut; they are on the second once they have the local position of piece 1.
-Obj fruitToCut(Obj board, const Fruit& fruit, SetAside aside, Vec2 destination);
+Obj fruitToCut(Obj board, const Fruit& fruit, Vec2 start, FruitCutting::Aside aside, Vec2 destination);
 
 // A slice, with further slices as its children at these places, taken from the fruits in turn.
 Obj slices(Obj parent, const std::vector<Fruit>& fruits, const std::vector<Vec2>& places, const Pose& pose);

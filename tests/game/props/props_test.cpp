@@ -41,8 +41,8 @@ TEST_F(Props, AStreamEndsInTheBowlWhereverThePourerIsHeldAgainstIt) {
 }
 
 TEST_F(Props, ACutFruitThatIsSetAsideLiesAtItsDestination) {
-  const props::SetAside aside{.start = {0.4F, 0.54F}, .place = {0.26F, 0.6F}, .scale = {0.56F, 0.6F}};
-  const Obj fruit = props::fruitToCut(props::cuttingBoard(kStage, {}), props::kKiwi, aside, {-6, -1});
+  const game::FruitCutting::Aside aside{.place = {0.26F, 0.6F}, .scale = {0.56F, 0.6F}};
+  const Obj fruit = props::fruitToCut(props::cuttingBoard(kStage, {}), props::kKiwi, {0.4F, 0.54F}, aside, {-6, -1});
   const Obj piece = fruit->child(0)->child(1);
   EXPECT_TRUE(isNear(piece->position(), props::kCuttingPlace));
 
@@ -50,7 +50,7 @@ TEST_F(Props, ACutFruitThatIsSetAsideLiesAtItsDestination) {
   EXPECT_TRUE(isNear(fruit->child(1)->position(), props::kCuttingPlace, 0.5F));
 
   fruit->setLocalPosition(aside.place);
-  fruit->setScale(Vec3{aside.scale});
+  fruit->setScale(aside.scale);
   EXPECT_TRUE(isNear(piece->position(), {-6, -1}));
 }
 

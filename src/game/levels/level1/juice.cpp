@@ -9,17 +9,6 @@ constexpr Vec3 kPourerAway{-2.75F, -10.75F};
 constexpr Vec3 kHammerAway{-0.48F, -10.74F};
 constexpr Vec3 kIceBagPlace{-4.14F, -0.71F};
 
-// Where the cut fruits wait. The last one stays where it was cut.
-constexpr struct {
-  Vec3 place;
-  Vec3 scale;
-} kSetAside[] = {
-    {{0.36F, 1}, {0.5F, 0.5F, 0.5F}},
-    {{0.16F, 0.8F}, {0.55F, 0.55F, 0.5F}},
-    {{0.26F, 0.6F}, {0.56F, 0.6F, 0.5F}},
-    {{0.2F, 0.5F}, {0.6F, 0.6F, 0.6F}},
-};
-
 }  // namespace
 
 void level1::addJuiceRules() {
@@ -80,14 +69,12 @@ Routine level1::cuttingBoardCome() {
 
 void level1::ArrowCollider(Obj /*obj*/, Obj collision) {
   if (!cutting.cut(collision)) return;
-  if (const int fruit = cutting.counter; fruit < std::ssize(kSetAside)) {
-    cutting.setAside(fruit, kSetAside[fruit].place, kSetAside[fruit].scale);
-  }
+  if (kSetAside.hasIndex(cutting.counter)) cutting.setAside(cutting.counter, kSetAside[cutting.counter]);
   if (cutting.countFruit()) {
     start(setFruitz());
     return;
   }
-  slide(cutting.FruitList[cutting.counter], {0.4F, 0.54F}, 0.6F);
+  slide(cutting.FruitList[cutting.counter], kCuttingPlace, 0.6F);
   slide(cutting.knife, FruitCutting::kKnifeRest);
   pulse(cutting.knife, true);
 }

@@ -40,6 +40,13 @@ class level1 final : public RecipeLevel {
 
   // The juice (juice.cpp).
 
+  static constexpr Vec2 kCuttingPlace{0.4F, 0.54F};
+  // The last fruit stays where it was cut.
+  inline static const List<FruitCutting::Aside> kSetAside{{{0.36F, 1}},
+                                                          {{0.16F, 0.8F}, {0.55F, 0.55F, 0.5F}},
+                                                          {{0.26F, 0.6F}, {0.56F, 0.6F, 0.5F}},
+                                                          {{0.2F, 0.5F}, Vec3::all(0.6F)}};
+
   FruitCutting cutting{*this};
   Obj juicer;
   Obj jugJuicer;

@@ -5,8 +5,6 @@ namespace game {
 namespace {
 
 constexpr int kSlices = 3;
-// Where each cut fruit waits.
-const List<Vec3> kSetAside{{0.36F, 1.3F}, {0.16F, 0.8F}, {0.6F, 0.6F}, {0.9F, 0.5F}, {0.36F, 0.5F}};
 
 }  // namespace
 
@@ -50,7 +48,7 @@ void level2::fruitPlace() {
 
 void level2::ArrowCollider(Obj /*obj*/, Obj collision) {
   if (!cutting.cut(collision)) return;
-  cutting.setAside(fCounter, kSetAside[fCounter], Vec3::all(0.5F));
+  cutting.setAside(fCounter, kSetAside[fCounter]);
   if (!cutting.countFruit()) {
     start(cuttingBoardCome());
     return;

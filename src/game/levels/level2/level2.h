@@ -107,6 +107,9 @@ class level2 final : public RecipeLevel {
 
   // Cutting the fruit (fruit.cpp).
 
+  inline static const List<FruitCutting::Aside> kSetAside{
+      {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}};
+
   FruitCutting cutting{*this};
   Obj gridFruit;
   List<Obj> fruitG;  // the whole fruits

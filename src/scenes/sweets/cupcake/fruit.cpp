@@ -40,16 +40,14 @@ void layOutTray(level2& level) {
 
 void layOutBoard(level2& level) {
   constexpr Vec2 kPlate{-6.2F, -0.75F};
-  // Where the level moves each cut fruit's object, and where on the plate that is to put the fruit.
-  constexpr std::array<Vec2, 5> kMovedTo{{{0.36F, 1.3F}, {0.16F, 0.8F}, {0.6F, 0.6F}, {0.9F, 0.5F}, {0.36F, 0.5F}}};
   constexpr std::array<Vec2, 5> kOnPlate{{{-1.05F, 0.2F}, {-0.6F, 1}, {-0.05F, 0.1F}, {0.95F, 0.3F}, {0.55F, 0.95F}}};
 
   FruitCutting& cutting = level.cutting;
   cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {-0.58F, kParked}});
   props::plate(cutting.CuttingTray, {.at = kPlate, .scale = 0.92F});
   for (int i = 0; i < FruitCutting::kFruits; ++i) {
-    const Obj fruit = props::fruitToCut(cutting.CuttingTray, props::kFruits[i],
-                                        {.place = kMovedTo[i], .scale = {0.5F, 0.5F}}, kPlate + kOnPlate[i]);
+    const Obj fruit =
+        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, level2::kSetAside[i], kPlate + kOnPlate[i]);
     fruit->hide();
     cutting.FruitList.push_back(fruit);
   }

@@ -27,24 +27,16 @@ Obj item(Obj prop) {
 
 void layOutBoard(level1& level) {
   constexpr Vec2 kPlate{-5.9F, -0.9F};
-  constexpr Vec2 kOnBoard{0.4F, 0.54F};
-  // How the level sets each cut fruit aside, and where on the plate that is to put it. The last one stays on the board.
-  constexpr struct {
-    props::SetAside aside;
-    Vec2 onPlate;
-  } kFruitWays[FruitCutting::kFruits] = {{{kOnBoard, {0.36F, 1}, {0.5F, 0.5F}}, {-0.75F, 0.95F}},
-                                         {{kOnBoard, {0.16F, 0.8F}, {0.55F, 0.55F}}, {0.65F, 1}},
-                                         {{kOnBoard, {0.26F, 0.6F}, {0.56F, 0.6F}}, {-1, 0.25F}},
-                                         {{kOnBoard, {0.2F, 0.5F}, {0.6F, 0.6F}}, {0.75F, 0.3F}},
-                                         {{kOnBoard, {}, {0.5F, 0.5F}}, {}}};
+  constexpr Vec2 kOnPlate[FruitCutting::kFruits] = {{-0.75F, 0.95F}, {0.65F, 1}, {-1, 0.25F}, {0.75F, 0.3F}};
 
   FruitCutting& cutting = level.cutting;
   cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {0, kParked}});
   props::plate(cutting.CuttingTray, {.at = kPlate});
   for (int i = 0; i < FruitCutting::kFruits; ++i) {
-    const auto& [aside, onPlate] = kFruitWays[i];
-    const Obj fruit = props::fruitToCut(cutting.CuttingTray, props::kFruits[i], aside, kPlate + onPlate);
-    if (i > 0) fruit->setLocalPosition({kOnBoard.x, kParked});
+    const auto aside = level1::kSetAside.hasIndex(i) ? level1::kSetAside[i] : FruitCutting::Aside{};
+    const Obj fruit =
+        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], level1::kCuttingPlace, aside, kPlate + kOnPlate[i]);
+    if (i > 0) fruit->setLocalPosition({level1::kCuttingPlace.x, kParked});
     cutting.FruitList.push_back(fruit);
   }
   cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {FruitCutting::kKnifeRest.x, kParked}}));
