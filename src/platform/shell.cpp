@@ -108,6 +108,7 @@ void Shell::show(engine::World& world) {
   window_.rasterizer().present();
   mixer_.follow(world.voices());
   if (sceneIsNew) {
+    engine::log::debug("Showing ", world.scene()->id);
     scenesShown_ = world.scenesOpened();
     clock_.restart(Clock::now());
   }

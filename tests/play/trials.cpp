@@ -10,6 +10,7 @@
 
 #include "engine/log.h"
 #include "engine/particles.h"
+#include "game/frame/scene_activity.h"
 #include "play/toddler.h"
 
 namespace play {
@@ -31,6 +32,10 @@ Obj findEvenIfHidden(std::string_view name) {
     if (const Obj found = root->name == name ? root : root->find(name)) return found;
   }
   return {};
+}
+
+bool isStory() {
+  return !world().findAll([](Object& any) { return static_cast<bool>(any.get<game::SceneActivity>()); }).empty();
 }
 
 // What runs although nobody touches anything. Steam or sparkle that belongs to an object's look is no stream.
@@ -80,7 +85,7 @@ int runSeed(const Catalogue& catalogue, const SceneEntry& scene, int seed, Rig::
 Verdict runTrial(Rig& rig, std::uint64_t seed) {
   const Obj endPanel = findEvenIfHidden("levelUp");
   const bool endsWithPanel = static_cast<bool>(endPanel);
-  const bool hasEnd = endsWithPanel;
+  const bool hasEnd = endsWithPanel || isStory();
   const auto reachedEnd = [&] {
     if (!hasEnd) return rig.frames() >= kTimeOnAScreen;
     return endsWithPanel ? endPanel && endPanel->shown() : rig.hasLeft();

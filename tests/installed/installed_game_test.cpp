@@ -1,0 +1,168 @@
+// The game as it is installed, in a real window on an X server of its own, played with xdotool.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "installed/process.h"
+#include "platform/preferences_file.h"
+#include "play/player.h"
+#include "scenes/catalogue.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using engine::log::join;
+using testing::HasSubstr;
+
+// Where things lie in the window, as "x y". A run without a window finds out, so the test outlives any change of
+// layout.
+struct Spots {
+  Spots() {
+    const auto& catalogue = scenes::catalogue();
+    play::Rig rig(catalogue, catalogue.scenes.front(), {});
+    play::Player child(rig);
+    const auto pixels = [](engine::Vec2 place) {
+      const engine::Vec2 pixel = engine::world().camera().toPixels()(place);
+      return join(static_cast<int>(pixel.x), " ", static_cast<int>(pixel.y));
+    };
+    const auto spotOf = [&](const play::Target& thing) {
+      return pixels(play::pressPointOf(child.waitUntilPressable(thing)).value());
+    };
+
+    playButton = spotOf("play");
+    child.tap("play");
+    child.waitForScene("frame/selection");
+    const auto cupcakeHut = play::where(
+        "the hut", [](engine::Object& any) { return any.parent() && any.parent()->name == "sweets/cupcake"; });
+    hut = spotOf(cupcakeHut);
+    child.tap(cupcakeHut);
+    while (!rig.adCloseButton() && rig.frames() < play::framesIn(30)) rig.step();
+    closeAd = pixels(play::middleOf(rig.adCloseButton()));
+    flour = spotOf("powder");
+    child.press("powder");
+    child.carryTo("bowl");
+    overBowl = pixels(engine::pointer().position());
+    child.release();
+    child.pressBack();
+    leave = spotOf("Leave");
+  }
+
+  std::string playButton, hut, closeAd, flour, overBowl, leave;
+};
+
+class InstalledGame : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(home);
+    Process install(join("'" CMAKE_COMMAND "' --install '" BUILD_FOLDER "' --prefix '", home.string(), "/usr'"),
+                    home / "install.log");
+    ASSERT_EQ(install.exitCode(), 0) << install.output();
+    server.emplace("sh -c 'exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 2>/dev/null'", home / "server.log");
+    ASSERT_TRUE(eventually([&] { return server->printed("\n") || server->hasEnded(); }));
+    ASSERT_FALSE(server->hasEnded()) << server->output();
+    display = ":" + std::to_string(std::stoi(server->output()));
+  }
+
+  void TearDown() override {
+    game.reset();
+    server.reset();
+    fs::remove_all(home);
+  }
+
+  // Without a sound device. The system's libraries keep memory to the end, which is no leak of the game's.
+  void start(const std::string& options) {
+    game.emplace(join("env -i -C / ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none DISPLAY=", display, " HOME='",
+                      home.string(), "' '", home.string(), "/usr/bin/tiny-whisk' ", options),
+                 home / "game.log");
+  }
+
+  void xdotool(const std::string& commands) {
+    Process tool(join("env DISPLAY=", display, " xdotool ", commands), home / "xdotool.log");
+    EXPECT_EQ(tool.exitCode(), 0) << tool.output();
+  }
+
+  static std::string click(const std::string& spot) { return "mousemove " + spot + " click 1 "; }
+
+  // The game runs by the clock, and a busy machine holds it up: so a gesture is repeated until it has worked.
+  bool repeat(const std::string& gesture, const std::function<bool()>& worked) {
+    return eventually(
+        [&] {
+          xdotool(gesture);
+          return eventually(worked, 2s);
+        },
+        120s);
+  }
+
+  bool shows(const std::string& scene) const { return game->printed("Showing " + scene); }
+  int savedCoins() const {
+    return platform::PreferencesFile(home / ".local/share/tiny-whisk/preferences.json").load().getInt("TotalCoins");
+  }
+
+  bool pourTheFlour(const Spots& spots) {
+    const int before = savedCoins();
+    const bool earned = repeat(join("mouseup 1 ", click(spots.closeAd), "sleep 1 mousemove ", spots.flour,
+                                    " mousedown 1 sleep 0.2 mousemove ", spots.overBowl, " sleep 3"),
+                               [&] { return savedCoins() != before; });
+    xdotool("mouseup 1");
+    return earned;
+  }
+
+  const fs::path home = fs::path(testing::TempDir()) / join("tiny-whisk-home-", getpid());
+  std::optional<Process> server;
+  std::optional<Process> game;
+  std::string display;
+};
+
+TEST_F(InstalledGame, KeepsACoinFromOneStartToTheNext) {
+  const Spots spots;
+  start("--log-level debug");
+  ASSERT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
+  xdotool(click(spots.playButton));
+  ASSERT_TRUE(eventually([&] { return shows("frame/selection"); })) << game->output();
+  ASSERT_TRUE(repeat(click(spots.hut), [&] { return shows("sweets/cupcake"); })) << game->output();
+  ASSERT_TRUE(pourTheFlour(spots)) << game->output();
+  ASSERT_TRUE(repeat("key Escape sleep 1 " + click(spots.leave), [&] { return game->hasEnded(); }));
+  EXPECT_EQ(game->exitCode(), 0);
+  EXPECT_FALSE(game->printed("error:") || game->printed("warning:")) << game->output();
+  EXPECT_EQ(savedCoins(), 1);
+
+  start("--log-level debug --scene sweets/cupcake");
+  ASSERT_TRUE(eventually([&] { return shows("sweets/cupcake"); })) << game->output();
+  ASSERT_TRUE(pourTheFlour(spots)) << game->output();
+  EXPECT_EQ(savedCoins(), 2);
+}
+
+// The scene stores a value that cannot be saved until the moment the signal comes.
+TEST_F(InstalledGame, SavesWhenItIsToldToEnd) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    const fs::path folder = home / join("signal-", signal);
+    std::ofstream(folder) << "a file in the folder's way";
+    start(join("--scene frame/sweets --prefs '", folder.string(), "/saved.json'"));
+    ASSERT_TRUE(eventually([&] { return game->printed("cannot be saved"); })) << game->output();
+    fs::remove(folder);
+    game->signal(signal);
+    EXPECT_EQ(game->exitCode(), 0);
+    EXPECT_TRUE(platform::PreferencesFile(folder / "saved.json").load().has("isFirstTime"));
+  }
+}
+
+TEST_F(InstalledGame, RefusesInOneClearLine) {
+  const auto expectRefusal = [&](const std::string& options, const std::string& reason) {
+    start(options + " --log-level warn");
+    EXPECT_EQ(game->exitCode(), 1) << reason;
+    EXPECT_THAT(game->output(), HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(game->output(), '\n'), 1) << game->output();
+  };
+  expectRefusal("--fly", "--fly");
+  expectRefusal("--scene moon", "no scene 'moon'");
+  for (const std::string missing : {"art/title", "sound", "fonts", "art"}) {
+    fs::remove_all(home / "usr/share/tiny-whisk" / missing);
+    expectRefusal("", "share/tiny-whisk/" + missing);
+  }
+  display.clear();
+  expectRefusal("", "no display");
+}
+
+}  // namespace
