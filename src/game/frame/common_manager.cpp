@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
+#include "game/frame/extension_methods.h"
 #include "game/frame/obj_manager.h"
 
 namespace game {
@@ -57,10 +57,7 @@ void CommonManager::RemoveCoins(int n) {
 }
 
 Obj CommonManager::SetSprite(Obj obj, Sprite spr, float ratio) {
-  const Ref<Image> image = obj->get<Image>();
-  image->sprite = spr;
-  image->size = sizeOf(*spr) * ratio;
-  return obj;
+  return ExtensionMethods::SetSprite(obj, spr, ratio, obj->active());
 }
 
 Obj CommonManager::SetSpriteG(Obj obj, Sprite spr, Obj /*_panel3*/, Obj /*_resize*/, const List<Obj>& /*_Btns*/) {
@@ -107,14 +104,7 @@ List<Obj> CommonManager::GenerateMoney(int totalValue, Obj runTimeObj, const Lis
 }
 
 List<int>& CommonManager::GenerateRandArray1(List<int>& ary, int maxN) {
-  List<int> unused(static_cast<std::size_t>(std::max(maxN, 0)));
-  std::iota(unused.begin(), unused.end(), 0);
-  for (int i = 0; i < maxN; ++i) {
-    const int drawn = rng().below(unused.count());
-    ary[i] = unused[drawn];
-    unused.erase(unused.begin() + drawn);
-  }
-  return ary;
+  return maxN < 1 ? ary : ExtensionMethods::GenerateRandArray(ary, maxN);
 }
 
 Ref<Animator> CommonManager::EyeControl(Ref<Animator> ac, std::string_view stateName) {
@@ -126,8 +116,10 @@ void CommonManager::checkHeight() {
   const float limit = roomInPanel() - kLeastGap * (buttonCount() + 1);
   const auto canShrink = [](Obj button) { return button->get<Widget>()->size.x > 1; };
   measureButtons();
-  while (limit > 0 && btnHeight > limit && std::ranges::all_of(Btns, canShrink)) {
-    for (int i = 0; i < Btns.count(); ++i) resizeButtons(Btns[i], pos[i]);
+  while (limit > 0 && btnHeight > limit && std::ranges::any_of(Btns, canShrink)) {
+    for (int i = 0; i < Btns.count(); ++i) {
+      if (canShrink(Btns[i])) resizeButtons(Btns[i], pos[i]);
+    }
     measureButtons();
   }
   setPosition();

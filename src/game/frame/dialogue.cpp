@@ -78,7 +78,9 @@ void Typewritter::StartTyping() {
   fullText = Dialogues[InfoStep];
   istyping = true;
   timeElapsed = 0;
-  every(0, kFramesPerTypeSound * world().frameTime(), &Typewritter::typeSound);
+  const float period = kFramesPerTypeSound * world().frameTime();
+  typeSound();
+  every(period, period, &Typewritter::typeSound);
   if (voice) {
     voice->clip = spokenLines[InfoStep];
     voice->play();

@@ -138,7 +138,7 @@ List<T>& ShuffleArray(List<T>& ary) {
   return ary;
 }
 void BoolControl(List<bool>& obj, bool mode);
-// Reads a progress string: everything but '0' is open.
+// Reads a progress string: everything but '0' is open. Missing characters are locked, and surplus ones ignored.
 List<bool>& CheckLevels(List<bool>& obj, std::string_view str);
 // Whether the object's name is a whole number.
 bool NameCheck(Obj obj);

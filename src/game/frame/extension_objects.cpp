@@ -249,8 +249,7 @@ void BoolControl(List<bool>& obj, bool mode) {
 }
 
 List<bool>& CheckLevels(List<bool>& obj, std::string_view str) {
-  int level = 0;
-  for (const char mark : str) obj[level++] = mark != '0';
+  for (std::size_t level = 0; level < obj.size(); ++level) obj[level] = level < str.size() && str[level] != '0';
   return obj;
 }
 

@@ -18,7 +18,7 @@ constexpr float kPopTime = 1;
 constexpr float kDoorTime = 1;
 
 void openEntry(std::string_view key, const std::string& fallback, int entry) {
-  prefs().setString(key, CommonManager::UpdateLevels(storedProgress(key, fallback, kGradeCount), entry));
+  storeProgress(key, CommonManager::UpdateLevels(storedProgress(key, fallback, kGradeCount), entry));
 }
 
 }  // namespace
@@ -86,7 +86,8 @@ void SceneActivity::onDrag() {
 }
 
 void SceneActivity::EndDrag() {
-  const bool hit = getDistance(curObj, dragEndObj) < hitValue;
+  const float dist = getDistance(curObj, dragEndObj);
+  const bool hit = dist < hitValue;
   if (hit) {
     SettingsManager::play(&SettingsManager::DropSnd);
     curObj->hide();

@@ -25,4 +25,8 @@ std::string storedProgress(std::string_view key, std::string fallback, int count
   return progress;
 }
 
+void storeProgress(std::string_view key, const std::string& progress) {
+  prefs().setString(key, prefs().getString(key).replace(0, progress.size(), progress));
+}
+
 }  // namespace game

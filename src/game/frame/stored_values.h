@@ -19,4 +19,7 @@ int storedGrade(int count, int fallback = 0);
 // A progress string of exactly `count` characters: missing ones are locked, and surplus ones are left out.
 std::string storedProgress(std::string_view key, std::string fallback, int count);
 
+// Stores such a string. Surplus characters that were left out of it stay as they are stored.
+void storeProgress(std::string_view key, const std::string& progress);
+
 }  // namespace game

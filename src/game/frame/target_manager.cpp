@@ -5,6 +5,7 @@
 #include "game/frame/common_manager.h"
 #include "game/frame/extension_methods.h"
 #include "game/frame/progress_locks.h"
+#include "game/frame/stored_values.h"
 
 namespace game {
 namespace {
@@ -31,11 +32,7 @@ void TargetManager::LevelEndCheck() {
   showText(true);
   const int count = static_cast<int>(std::count(lockBools.begin(), lockBools.end(), true));
   log::debug(count);
-  if (count < lockBools.count()) {
-    // Characters beyond this set's targets stay as they are stored.
-    const std::string advanced = CommonManager::UpdateLevels(progress(), count);
-    prefs().setString(levelMode, prefs().getString(levelMode).replace(0, advanced.size(), advanced));
-  }
+  if (count < lockBools.count()) storeProgress(levelMode, CommonManager::UpdateLevels(progress(), count));
   after(kUnlockDelay, &TargetManager::Dolock);
   ExtensionMethods::VisibleObj(object(), true);
 }

@@ -1,11 +1,14 @@
 // Eyes, dialogue, the thought bubble and grade variants.
+#include <algorithm>
 #include <set>
 
+#include "game/frame/audio_manager.h"
 #include "game/frame/dialogue.h"
 #include "game/frame/dream_control.h"
 #include "game/frame/eyes.h"
 #include "game/frame/grade_control.h"
 #include "game/frame/settings_manager.h"
+#include "scenes/frame/persistent.h"
 #include "scenes/stage.h"
 #include "support/world_test.h"
 
@@ -107,6 +110,31 @@ TEST_F(CharactersTest, ALineIsWrittenWordByWord) {
   frames();
   EXPECT_FALSE(writer->continueBtn->shown());
   EXPECT_TRUE(writer->NextBtn->shown());
+}
+
+TEST_F(CharactersTest, TheTypingSoundComesAtOnceThenEveryTenthFrameAndNeverTwiceInOne) {
+  // Long enough for every sounding to be counted.
+  static constexpr Sound kClack{"test/clack", 60};
+  const auto clacks = [] { return std::ranges::count(world().voices(), AudioClip(kClack), &Voice::clip); };
+  Ref<Typewritter> writer;
+  world().build([&] {
+    buildPersistent();
+    world().findTagged(AudioManager::kTag)[0]->get<AudioManager>()->clips = {kClack};
+    writer = writerOf({"word", "word"});
+    writer->StartOnPlay = false;
+    writer->EnableSound = true;
+  });
+  run(0.4F);
+  writer->wordsPerSecond = 1.1F;
+  writer->StartTyping();
+  EXPECT_EQ(clacks(), 1);
+  run(2);
+  EXPECT_EQ(clacks(), 6) << "the line ends in its 55th frame";
+
+  world().timeScale = 0;
+  writer->StartTyping();
+  frames(3);
+  EXPECT_EQ(clacks(), 10);
 }
 
 TEST_F(CharactersTest, AConversationGivesEachLineItsSpeakerAndTheLastSpeakerTheRest) {

@@ -73,6 +73,14 @@ TEST_F(CommonManagerTest, ShrinksButtonsJustEnoughAndGivesUpWithoutRoom) {
   EXPECT_EQ(buttonSize(), Vec3(130, 260));
 }
 
+TEST_F(CommonManagerTest, AnUnusedButtonDoesNotKeepTheOthersFromShrinking) {
+  layOutButtons(2000);
+  CommonManager::Btns[0]->get<Image>()->size = {};
+  CommonManager::panel3->get<Image>()->size.y = 77 + 15 + 3 * 100;
+  CommonManager::checkHeight();
+  EXPECT_EQ(buttonSize(), Vec3(50, 100));
+}
+
 TEST_F(CommonManagerTest, PaysLargestFirstAndSkipsWorthlessCoins) {
   const Obj coin = image(kStage, {}, {.scale = 2, .angle = 30, .hidden = true});
   coin->add<ObjManager>();

@@ -63,6 +63,18 @@ TEST_F(SequenceControlsTest, ATapSequenceShowsEachSpriteAndThenIgnoresTapsUntilI
   }
 }
 
+TEST_F(SequenceControlsTest, ATapSequenceThatStartsByItselfPopsInToItsOwnSize) {
+  Ref<MyClickControl> taps;
+  world().build([&] {
+    taps = image(kStage, kSquare, {.scale = 2})->add<MyClickControl>();
+    taps->defaultStart = true;
+  });
+  EXPECT_LT(taps->object()->scale().x, 1);
+  run(1.1F);
+  EXPECT_EQ(taps->object()->scale().x, 2);
+  EXPECT_TRUE(taps->isClickable && taps->object()->get<CanvasGroup>()->interactable);
+}
+
 TEST_F(SequenceControlsTest, AMoveCanEndItsActivity) {
   Ref<MyMoveControl> move;
   world().build([&] {

@@ -119,6 +119,19 @@ TEST_F(DressupTest, SizesButtonsAutomatically) {
   EXPECT_EQ(Vec3(prop(7)->get<Image>()->size), Vec3(127, 127));  // 600 - 77 - 15 leaves 508 for the four
 }
 
+TEST_F(DressupTest, OnlyTheBagOfGradeFourShrinksTheButtonsOfItsThirdPart) {
+  for (const auto& [mode, grade, ratio] : {std::tuple{"Bag", 4, 50}, {"Bag", 3, 60}, {"Doll", 4, 60}}) {
+    prefs().setInt("Grade", grade);
+    open([&] {
+      m->levelMode = mode;
+      m->isruntimePropSprChangeMode = true;
+      m->IndividualPropSize = {60, 60, 60};
+    });
+    m->ShowPanel3Props(0);
+    EXPECT_THAT(m->IndividualPropSize, ElementsAre(60, 60, ratio)) << mode << grade;
+  }
+}
+
 TEST_F(DressupTest, ScrollArrowsFollowTheBarExceptJustAfterAJump) {
   open([&] { m->isScrollAvailable = true; });
   const auto bar = group(kStage)->add<Scrollbar>();

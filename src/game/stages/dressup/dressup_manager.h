@@ -176,6 +176,7 @@ class DressupManagerWOVideoAd final : public Component {
   int curP3GID = 0;
   int curItemCount = 0;
   bool scrollable = false;
+  bool isVideoAdAvailable = false;
   Obj curObj;
   Ref<ObjManager> curObjMngr;
   Vec3 startPos;  // local, since the panel may slide or scroll while its prop is away

@@ -68,6 +68,7 @@ void DressupManagerWOVideoAd::RewardUnlock() {
 }
 
 void DressupManagerWOVideoAd::VideoAdAvailable() {
+  isVideoAdAvailable = true;
   log::debug("Video Available");
 }
 
