@@ -1,5 +1,7 @@
 #include "game/recipe/piping.h"
 
+#include "game/recipe/drag_tool.h"
+
 namespace game {
 namespace {
 
@@ -12,6 +14,8 @@ void Piping::offerAll() const {
   for (const Obj tool : tools) {
     offer(tool);
     tool->setOrder(kOnRack);
+    // A finger that never let go has its tool back, and no new press will open the nozzle.
+    if (tool->get<DragTool>()->isHeld()) arm(tool->child(nozzleChild));
   }
   armAll(targets);
   level.statusSlider->setValue(0);

@@ -4,8 +4,8 @@
 
 namespace game {
 
-void TouchRules::onBegin(Match self, Match other, Reaction<Obj, Obj> react) {
-  contacts_.push_back({Contact::begin, std::move(self), std::move(other), Hand::hidden, std::move(react)});
+void TouchRules::onBegin(Match self, Match other, Reaction<Obj, Obj> react, Hand hand) {
+  contacts_.push_back({Contact::begin, std::move(self), std::move(other), hand, std::move(react)});
 }
 
 void TouchRules::onStay(Match self, Match other, Reaction<Obj, Obj> react, Hand hand) {

@@ -53,7 +53,7 @@ class TouchRules {
   // Such an item stays where it is when dragged, as a button or a tap should.
   void pin(Match item) { pinned_.push_back(std::move(item)); }
 
-  void onBegin(Match self, Match other, Reaction<Obj, Obj> react);
+  void onBegin(Match self, Match other, Reaction<Obj, Obj> react, Hand hand = Hand::hidden);
   void onStay(Match self, Match other, Reaction<Obj, Obj> react, Hand hand = Hand::hidden);
   void onEnd(Match self, Match other, Reaction<Obj, Obj> react);
 

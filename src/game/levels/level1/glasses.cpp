@@ -65,10 +65,14 @@ void level1::addGlassRules() {
     pulse(glass, true);
     wafflesBlinkFun();
   });
-  rules_.onBegin(tagged(kGlassTag), tagged(kTargetTag), [this](Obj glass, Obj place) {
-    itemDropCount = place->number();
-    wafflesPlaceFun(glass);
-  });
+  rules_.onBegin(
+      tagged(kGlassTag), tagged(kTargetTag),
+      [this](Obj glass, Obj place) {
+        itemDropCount = place->number();  // on a place without a number the hand stays
+        handIndi->hide();
+        wafflesPlaceFun(glass);
+      },
+      TouchRules::Hand::kept);
 
   addTapRules<decoManager3>(rules_, *this, kTapTag, tap, kGlassHint);
   addTapRules<DecoManager>(rules_, *this, kSecondTapTag, tap2, kSecondGlassHint);

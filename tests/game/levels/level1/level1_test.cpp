@@ -193,6 +193,21 @@ TEST_F(SlushTest, ABottlePoursOnlyIntoItsOwnBowlAndStopsWhenLetGo) {
   EXPECT_EQ(level->fillValue, poured);
 }
 
+// No frame passes here, since the scene's streams also stop by themselves once they have nothing to pour into.
+TEST_F(SlushTest, TheFourthBowlAndAReleasedBottleStopTheirStreamsAtOnce) {
+  open();
+  for (const Obj small : level->creamBowl) {
+    count([&] { level->mixturePourInsmallBowl(small); }, [&] { return !isArmed(small); });
+  }
+  EXPECT_FALSE(level->pourParticle->isEmitting());
+
+  const Obj bottle = level->creams[0];
+  level->creamPour(bottle, level->creamBowl[0]);
+  ASSERT_TRUE(streamOf(bottle)->isEmitting());
+  level->rules().release(bottle);
+  EXPECT_FALSE(streamOf(bottle)->isEmitting());
+}
+
 TEST_F(SlushTest, ASpoonThatGlidesHomeOverTheBowlsStirsNone) {
   openAtColours();
   level->tickPress3();

@@ -146,6 +146,14 @@ TEST_P(CupcakeRackTest, AToolOnItsWayHomeLeavesTheOtherCupcakesAlone) {
   EXPECT_EQ(level->fillValue, 0);
 }
 
+TEST_P(CupcakeRackTest, AToolThatIsNeverLetGoPipesAgainWhenItIsBackOnOffer) {
+  carry(tool(0), level->creamBowl[3]->position());
+  runUntil([] { return coins() == 1; });
+  moveTo(level->creamBowl[5]->position());
+  runUntil([] { return coins() == 2; });
+  EXPECT_EQ(cream(5), kOpaque);
+}
+
 TEST_P(CupcakeRackTest, AToolCarriedAcrossAFinishedCupcakeLeavesItsCreamShowing) {
   pipe(tool(1), 3);
   const Sprite piped = level->creamBowl[3]->child(GetParam().layer)->sprite();
