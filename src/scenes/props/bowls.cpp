@@ -27,7 +27,7 @@ Landing intoBowl(Obj mixingBowl) {
 
 Obj glassBowl(Obj parent, Sprite contents, const Pose& pose) {
   const Obj bowl = sprite(parent, art::kitchen::glassBowlBack, ordered(pose, kApplianceOrder));
-  sprite(bowl, contents, {.alpha = 0});
+  heapsUp(sprite(bowl, contents, {.alpha = 0}), {0, -0.9F});
   sprite(bowl, art::kitchen::glassBowlFront);
   shadow(bowl, -1.14F, 2.6F);
   box(bowl, {3.3F, 3.2F}, {0, 0.45F}, Starts::off);

@@ -1,5 +1,8 @@
 #include "scenes/props/counter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/kitchen.h"
 
 namespace scenes::props {
@@ -15,6 +18,36 @@ class Shadow final : public Component {
   }
 };
 
+class Heap final : public Component {
+ public:
+  Obj layer;
+
+  void onLateFrame() override {
+    constexpr float kFull = 0.85F;  // the alpha at which the steps are about to finish
+    object()->setScale(std::sqrt(std::clamp(layer->alpha() / kFull, 0.0F, 1.0F)));
+  }
+};
+
+class ComesUp final : public Component {
+ public:
+  std::function<bool()> wanted;
+  float patience = 0;
+  float height = 0;
+
+  void onLateFrame() override {
+    constexpr float kEasing = 0.12F;
+    constexpr float kLeastStep = 0.01F;
+    wantedFor_ = wanted() ? wantedFor_ + 1.0F / kFramesPerSecond : 0;
+    const Vec3 now = object()->localPosition();
+    const Vec3 goal{now.x, wantedFor_ > patience ? height : kParked};
+    if (now == goal) return;
+    object()->setLocalPosition(moveTowards(now, goal, std::max(kLeastStep, (goal - now).length() * kEasing)));
+  }
+
+ private:
+  float wantedFor_ = 0;
+};
+
 }  // namespace
 
 Pose ordered(Pose pose, int order) {
@@ -28,6 +61,27 @@ Obj shadow(Obj item, float y, float width) {
                            {.name = "shadow", .at = {0, y}, .scale = {stretch, std::min(stretch, 1.3F)}, .lift = -2});
   patch->add<Shadow>();
   return patch;
+}
+
+Obj heapsUp(Obj layer, Vec2 foot) {
+  const Obj heap = group(layer, {.name = "heap", .at = foot, .scale = 0});
+  sprite(heap, layer->sprite(), {.at = foot * -1});
+  heap->add<Heap>()->layer = layer;
+  layer->disable<Graphic>();
+  return layer;
+}
+
+bool isOnStage(Obj thing) {
+  constexpr Rect kStageAndWings = Rect::around({}, {20, 19});
+  return thing && thing->shown() && kStageAndWings.contains(thing->position().xy());
+}
+
+void comesUpWhile(Obj scenery, std::function<bool()> wanted, float patience) {
+  const auto rising = scenery->add<ComesUp>();
+  rising->wanted = std::move(wanted);
+  rising->patience = patience;
+  rising->height = scenery->localPosition().y;
+  scenery->setLocalPosition({scenery->localPosition().x, kParked});
 }
 
 }  // namespace scenes::props

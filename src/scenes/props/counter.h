@@ -1,6 +1,8 @@
 // What all things on the kitchen counter have in common: where they wait, how they stack, and their shadows.
 #pragma once
 
+#include <functional>
+
 #include "scenes/stage.h"
 
 namespace scenes::props {
@@ -20,5 +22,16 @@ Pose ordered(Pose pose, int order);
 
 // A soft shadow as the item's next child. It fades while the item is carried or tipped.
 Obj shadow(Obj item, float y, float width);
+
+// A step fades its layers in and out. This makes the layer's picture grow from `foot` instead, as a heap or a puddle
+// does, rather than show as a ghost. Returns the layer.
+Obj heapsUp(Obj layer, Vec2 foot);
+
+// Whether there is such a thing, and it is on the stage or about to slide onto it.
+bool isOnStage(Obj thing);
+
+// For scenery that no step moves: it waits under the stage, slides up to where it was built once it has been wanted
+// for `patience` seconds, and leaves as soon as it is not.
+void comesUpWhile(Obj scenery, std::function<bool()> wanted, float patience = 0);
 
 }  // namespace scenes::props

@@ -45,11 +45,11 @@ Obj grid(Obj parent, int category, const List<Sprite>& choices, const Callback& 
   return tray;
 }
 
-// Shows the way to the categories until one has been opened.
+// Shows the way to the categories until one has been opened. It lies on its side, so that it covers none of them.
 Obj categoryHint(Obj column) {
-  const Obj hand = pointingHand(group(column, {.scale = kCanvasUnitsPerUnit}));
+  const Obj hand = pointingHand(group(column, {.scale = kCanvasUnitsPerUnit, .angle = -90}));
   std::vector<Vec2> places;
-  for (const Vec2 cell : kColumnCells) places.push_back(cell + Vec2{0.45F, -0.1F});
+  for (const Vec2 cell : kColumnCells) places.push_back({-cell.y, cell.x + 0.5F});
   handClip(hand, "tour", places);
   hand->get<Animation>()->playOnShow = true;
   hand->show();
@@ -62,7 +62,7 @@ void decoration(Decoration& fields, const DecorationChoices& choices, const Deco
   const Obj controls = canvas("decoration");
   fields.gridPos1 = group(kStage, {.name = "gridPos1", .at = kColumnPlace});
   fields.gridPos2 = group(kStage, {.name = "gridPos2", .at = kTrayPlace});
-  fields.gridBtns = group(controls, {.name = "categories", .at = onCanvas(kColumnPlace - Vec2{3, 0}), .hidden = true});
+  fields.gridBtns = group(controls, {.name = "categories", .at = onCanvas(kColumnPlace - Vec2{5, 0}), .hidden = true});
 
   const Obj hint = categoryHint(fields.gridBtns);
   for (int i = 0; i < std::ssize(kColumnCells); ++i) {

@@ -1,6 +1,7 @@
 #include "scenes/props/end_panel.h"
 
 #include "art/kitchen.h"
+#include "art/people.h"
 #include "art/ui.h"
 
 namespace scenes::props {
@@ -14,12 +15,19 @@ void addWayOn(Obj card, Sprite picture, const Pose& pose, Callback go) {
   button(card, picture, pose)->onClick.add(std::move(go));
 }
 
+void addChef(Clip& opening, Obj panel) {
+  const Obj waist = group(panel, {.name = "chef", .at = {-478, -385}, .scale = 1.08F});
+  const Obj girl = image(waist, art::people::chefCheering, {.at = {0, 185}});
+  animateOnShow(waist, Clip("dance").angle(waist, {{0, 2}, {0.6F, -5}, {1.2F, 2}}).looping());
+  opening.position(girl, {{0, {0, -240}}, {0.2F, {0, -240}}, {0.7F, girl->localPosition(), Ease::easeOutCubic}});
+}
+
 }  // namespace
 
 Obj endPanel(const WaysOn& ways) {
   const Obj panel = canvas("levelUp", Layer::panel);
   panel->hide();
-  veil(panel, {.color = rgb(0xc45fd0, 0.42F)});
+  veil(panel, {.color = rgb(0xffa9d4, 0.72F)});
   const Obj rays = image(panel, art::kitchen::rays, {.at = {0, 60}, .scale = 3.4F});
   animateOnShow(rays, Clip("turn").angle(rays, {{0, 0}, {3, -30, Ease::linear}}).looping());
 
@@ -29,6 +37,7 @@ Obj endPanel(const WaysOn& ways) {
   popIn(opening, image(card, art::kitchen::endStar, {.at = {-165, 190}, .scale = 0.85F, .angle = 16}), 0.3F);
   popIn(opening, image(card, art::kitchen::endStar, {.at = {165, 190}, .scale = 0.85F, .angle = -16}), 0.7F);
   popIn(opening, image(card, art::kitchen::endStar, {.at = {0, 220}, .scale = 1.15F}), 0.5F);
+  addChef(opening, panel);
   animateOnShow(panel, std::move(opening));
 
   label(card, "Well done!", 58, {.at = {0, 6}, .color = rgb(0xc2366d)});

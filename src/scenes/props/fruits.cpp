@@ -10,6 +10,34 @@ constexpr Vec2 kFirstCut{0.72F, 0};
 constexpr Vec2 kSecondCut{-0.24F, 0};
 constexpr int kArrowOrder = 61;  // over the knife, which would hide them
 
+// A cut moves a piece by a random step, which may be too short to see. This draws the pieces well apart and leaning
+// away from each other, so that their juicy faces show.
+class FallsApart final : public Component {
+ public:
+  Vec3 uncut;  // every piece's local position
+
+  void onLateFrame() override {
+    constexpr struct {
+      int cut;  // the piece whose move sets this one free
+      Vec2 shift;
+      float lean;
+    } kPieces[] = {{0, {0.75F, -0.16F}, -12}, {1, {0.08F, -0.08F}, -3}, {1, {-0.62F, 0}, 6}};
+    constexpr float kFrames = 10;
+
+    for (int i = 0; i < std::ssize(kPieces); ++i) {
+      const auto& [cut, shift, lean] = kPieces[i];
+      if (object()->child(cut)->localPosition() == uncut) continue;
+      apart_[i] = std::min(1.0F, apart_[i] + 1 / kFrames);
+      const Obj piece = object()->child(i);
+      piece->flourish.position = object()->toWorld()(uncut.xy() + shift * apart_[i]) - piece->position().xy();
+      piece->flourish.rotation.z = lean * apart_[i];
+    }
+  }
+
+ private:
+  std::array<float, 3> apart_{};
+};
+
 }  // namespace
 
 Obj cuttingBoard(Obj parent, const Pose& pose) {
@@ -37,6 +65,7 @@ Obj fruitToCut(Obj board, const Fruit& fruit, Vec2 start, FruitCutting::Aside as
   const Obj body = group(entry, {.name = "body", .tag = "Finish", .at = kSecondCut * -1});
   for (const Picture& piece : fruit.pieces) sprite(body, piece, {.at = offset + kSecondCut});
   box(body, {3, 2.8F}, offset + kSecondCut);
+  body->add<FallsApart>()->uncut = offset + kSecondCut;
 
   const Obj arrows = group(entry, {.name = "arrows", .at = offset + kFirstCut, .order = kArrowOrder});
   for (const float y : {0.76F, 0.0F, -0.76F}) sprite(arrows, art::kitchen::arrowWhite, {.at = {0, y}});

@@ -11,6 +11,15 @@ constexpr Vec2 kAboveFingertip{0.1F, 0.9F};  // of a hand that leans
 constexpr float kTapTime = 0.9F;
 constexpr float kTravelTime = 0.35F;
 
+class Overruled final : public Component {
+ public:
+  std::function<std::optional<Vec2>()> place;
+
+  void onLateFrame() override {
+    if (const std::optional<Vec2> fingertip = place()) object()->setPosition(*fingertip + kAboveFingertip);
+  }
+};
+
 }  // namespace
 
 Obj pointingHand(Obj parent, std::string name) {
@@ -35,6 +44,10 @@ void handClip(Obj hand, std::string clip, const std::vector<Vec2>& places) {
   }
   tour.push_back({time, places.front() + kAboveFingertip});
   animate(hand, Clip(std::move(clip)).position(hand, tour).angle(hand, {{0, kLean}}).looping());
+}
+
+void overruleClip(Obj hand, std::function<std::optional<Vec2>()> place) {
+  hand->add<Overruled>()->place = std::move(place);
 }
 
 Obj handAt(Obj parent, Vec2 place) {

@@ -1,6 +1,8 @@
 // The hand that shows a child what to touch next. It taps gently wherever it is put, and its clips tour several places.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ Obj pointingHand(Obj parent = kStage, std::string name = "hand");
 
 // Gives the hand a looping clip in which its fingertip visits these places of its parent in turn, or stays on the one.
 void handClip(Obj hand, std::string clip, const std::vector<Vec2>& places);
+
+// Whenever `place` names one, the fingertip is there, whichever clip is playing. For a clip that serves several steps.
+void overruleClip(Obj hand, std::function<std::optional<Vec2>()> place);
 
 // A hand that stands by itself with its fingertip on a place: shown, unless its parent is hidden.
 Obj handAt(Obj parent, Vec2 place);

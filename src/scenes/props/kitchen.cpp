@@ -7,6 +7,7 @@
 #include "scenes/props/effects.h"
 #include "scenes/props/end_panel.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/highlights.h"
 #include "scenes/props/screen_buttons.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
@@ -66,8 +67,9 @@ Kitchen kitchen(Ref<RecipeLevel> level) {
   level->tableItems = group(kStage, {.name = "tableItems"});
   level->tableItems->add<Animation>();
   level->handIndi = pointingHand(kStage, "handIndi");
-  level->explosion = bursts(kStage);
+  level->explosion = bursts(whereTheWorkIs());
   level->explosion1 = confettiRain(kStage);
+  twinkleOnOfferedItems();
 
   const Obj hud = canvas("hud");
   const Obj corners = group(hud, {.name = "corners"});

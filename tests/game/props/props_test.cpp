@@ -2,6 +2,7 @@
 
 #include "art/effects.h"
 #include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/pourers.h"
 #include "support/world_test.h"
@@ -52,6 +53,36 @@ TEST_F(Props, ACutFruitThatIsSetAsideLiesAtItsDestination) {
   fruit->setLocalPosition(aside.place);
   fruit->setScale(aside.scale);
   EXPECT_TRUE(isNear(piece->position(), {-6, -1}));
+}
+
+TEST_F(Props, EvenTheShortestCutLeavesAGap) {
+  const Obj body = props::fruitToCut(props::cuttingBoard(kStage, {}), props::kKiwi, {}, {}, {})->child(0);
+  const auto drawnX = [&](int piece) {
+    return (body->child(piece)->position() + body->child(piece)->flourish.position).x;
+  };
+  run(0.5F);
+  EXPECT_EQ(drawnX(0), drawnX(1));
+
+  for (const auto& [piece, step] : {std::pair{0, 0.0F}, std::pair{1, 0.7F}}) {
+    body->child(piece)->setPosition(body->child(piece)->position() + Vec3{step, -0.2F});
+    run(0.5F);
+    EXPECT_GT(drawnX(0) - drawnX(1), 0.5F);
+  }
+  EXPECT_GT(drawnX(1) - drawnX(2), 0.5F);
+}
+
+TEST_F(Props, SceneryComesUpOnlyAfterItsPatienceAndLeavesAtOnce) {
+  const Obj board = group(kStage, {.at = {0, props::kParked}});
+  const Obj scenery = group(kStage, {.at = {-7, -3}});
+  props::comesUpWhile(
+      scenery, [board] { return !props::isOnStage(board); }, 1);
+  run(0.9F);
+  EXPECT_FALSE(props::isOnStage(scenery));
+  run(1.5F);
+  EXPECT_EQ(scenery->position(), Vec3(-7, -3));
+  board->setPosition({});
+  run(0.5F);
+  EXPECT_FALSE(props::isOnStage(scenery));
 }
 
 }  // namespace

@@ -40,11 +40,11 @@ void addIngredients(level2& level, Obj table) {
   };
 
   // The sieve rides in on the bowl. It is drawn over the stream, which seems to fall through it.
-  level.stainer = props::sieve(group(level.bowl, {.name = "sieveRest", .at = {0, 1.55F}}),
+  level.stainer = props::sieve(group(level.bowl, {.name = "sieveRest", .at = {0, 1.12F}}),
                                {.name = "stainer", .at = {-0.01F, 0.22F}, .order = props::kToolOrder});
   props::Landing throughSieve = inBowl;
   throughSieve.width = 1;
-  throughSieve.clearance = 2.9F;
+  throughSieve.clearance = 2.7F;
 
   level.powder = pourer("powder", props::kFlour, 4, throughSieve);
   level.jug = pourer("jug", props::kWater, 4, inBowl);
@@ -72,6 +72,9 @@ void layOutBatter(Ref<level2> level, const props::Kitchen& kitchen) {
   const Obj table = group(level->tableItems, {.name = "batter", .at = kForward});
   level->bowl = item(mixingBowl(table));
   for (int i = 0; i <= level2::kBatter; ++i) level->bowlItems.push_back(level->bowl->child(i));
+  props::heapsUp(level->bowlItems[level2::kPowderLayer], {0, 0.3F});
+  props::heapsUp(level->bowlItems[level2::kPowder2Layer], {-0.7F, 0.45F});
+  props::heapsUp(level->bowlItems[level2::kSugarLayer], {0.9F, 0.45F});
   addIngredients(*level, table);
   addWhisk(*level, table);
   level->eggCrackSound = audio(kitchen.sounds, sound::fx::eggCrack);

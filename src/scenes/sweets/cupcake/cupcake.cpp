@@ -1,7 +1,12 @@
 // The two cupcake scenes: the whole recipe, and a shorter one that starts with the shape press.
 #include "scenes/sweets/cupcake/cupcake.h"
 
+#include <algorithm>
+#include <array>
+
 #include "scenes/builders.h"
+#include "scenes/props/chef.h"
+#include "scenes/props/counter.h"
 #include "scenes/sweets/cupcake/fruit.h"
 
 namespace scenes {
@@ -16,6 +21,9 @@ Ref<level2> layOutRecipe() {
   cupcake::layOutBaking(level, kitchen);
   cupcake::layOutServing(level, kitchen);
   layOutFruit(level, kitchen.sounds);
+  const std::array onTheLeft{level->cutting.CuttingTray, level->hanger,    level->oven.barOven, level->hangerCone,
+                             level->decoration.gridBtns, level->cupCakeEat};
+  props::chef(*level, [onTheLeft] { return std::ranges::any_of(onTheLeft, props::isOnStage); });
   return level;
 }
 

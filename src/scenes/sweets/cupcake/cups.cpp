@@ -1,4 +1,5 @@
 // The dough on the counter and its pieces, the paper cups, the tray that takes them, and the shape press.
+#include <algorithm>
 #include <string>
 
 #include "art/cupcake.h"
@@ -31,10 +32,11 @@ class ShownWhileArmed final : public Component {
 void addDough(level2& level) {
   level.mixtureTable = sprite(kStage, art::cupcake::dough,
                               {.name = "mixtureTable", .at = kDoughPlace, .alpha = 0, .order = kDoughOrder});
-  sprite(level.mixtureTable, art::cupcake::flourDust, {.lift = -1});
+  props::heapsUp(level.mixtureTable, {0.6F, 0});
   box(level.mixtureTable, {5, 3.4F}, {0.2F, 0.5F}, Starts::off);
-  props::aim(props::streamOf(level.bowl),
-             {.targets = {level.mixtureTable}, .width = 2.4F, .clearance = 1.9F, .needsContact = true});
+  props::aim(
+      props::streamOf(level.bowl),
+      {.targets = {level.mixtureTable}, .at = {0.4F, 0}, .width = 1.4F, .clearance = 1.9F, .needsContact = true});
   level.knife2 = item(props::knife(kStage, {.name = "knife2", .at = {-3.55F, kParked}}));
 
   for (int i = 0; i < level2::kCups; ++i) {
@@ -47,6 +49,15 @@ void addDough(level2& level) {
     piece->add<ShownWhileArmed>();
     level.itemP.push_back(item(piece));
   }
+}
+
+// It is laid out once the batter is whisked, and cleared away with the last piece.
+void addPastryMat(const level2& level) {
+  const Obj mat = sprite(kStage, art::cupcake::pastryMat, {.at = kDoughPlace, .order = kDoughOrder - 2});
+  props::comesUpWhile(
+      mat, [batter = level.bowlItems[level2::kBatter], dough = level.mixtureTable, pieces = level.itemP] {
+        return batter->alpha() >= 1 && (dough->active() || std::ranges::any_of(pieces, props::isOnStage));
+      });
 }
 
 Obj paperCup(int number) {
@@ -97,6 +108,7 @@ Obj placeOnTray(Obj tray, int number) {
 
 void layOutCups(Ref<level2> level, const props::Kitchen& kitchen) {
   addDough(*level);
+  addPastryMat(*level);
   level->tray = item(props::bakingTray(kStage, art::cupcake::trayDough, {kTrayX, kParked}));
   for (int i = 0; i < level2::kCups; ++i) {
     level->cups.push_back(paperCup(i));

@@ -40,7 +40,7 @@ void layOutTray(level2& level) {
 
 void layOutBoard(level2& level) {
   constexpr Vec2 kPlate{-6.2F, -0.75F};
-  constexpr std::array<Vec2, 5> kOnPlate{{{-1.05F, 0.2F}, {-0.6F, 1}, {-0.05F, 0.1F}, {0.95F, 0.3F}, {0.55F, 0.95F}}};
+  constexpr std::array<Vec2, 5> kOnPlate{{{-0.85F, 0.3F}, {-0.6F, 0.85F}, {0, 0.05F}, {0.85F, 0.35F}, {0.55F, 0.85F}}};
 
   FruitCutting& cutting = level.cutting;
   cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {-0.58F, kParked}});
@@ -58,6 +58,7 @@ void layOutBoard(level2& level) {
 
 void layOutJuices(level2& level) {
   constexpr Vec2 kJuicerPlace{2.77F, -0.54F};
+  constexpr Vec2 kForward{0, -0.85F};  // from the steps' places to the middle of the counter
   const struct {
     std::vector<props::Fruit> fruits;
     Color color;
@@ -66,16 +67,17 @@ void layOutJuices(level2& level) {
                                {{props::kKiwi}, rgb(0x9fe35f)},
                                {{props::kPlum}, rgb(0xbf82ee)}};
 
-  const props::Pitcher pitcher = props::pitcher(kStage, {.name = "juicer", .at = {kJuicerPlace.x, kParked}});
+  const Obj table = group(kStage, {.name = "juices", .at = kForward});
+  const props::Pitcher pitcher = props::pitcher(table, {.name = "juicer", .at = {kJuicerPlace.x, kParked}});
   level.juicer = item(pitcher.jug);
   level.juice = pitcher.juice;
   level.juiceSprites = art::kitchen::pitcherJuice;
   level.jugJuicer = group(pitcher.jug, {.name = "jugJuicer"});
   box(level.jugJuicer, {3, 4.4F}, {0, 0.5F}, Starts::off);
   level.juicerParticle = props::splashes(pitcher.jug, rgb(0xffe9b8), 1.8F, {.at = {0, 0.5F}, .lift = 3});
-  props::handClip(level.handIndi, "handIndiJuicerJug", {kJuicerPlace + Vec2{0, 1.2F}});
+  props::handClip(level.handIndi, "handIndiJuicerJug", {kJuicerPlace + kForward + Vec2{0, 1.2F}});
 
-  level.plate2 = item(props::plate(kStage, {.name = "plate2", .at = {-2.28F, kParked}, .order = props::kToolOrder}));
+  level.plate2 = item(props::plate(table, {.name = "plate2", .at = {-2.28F, kParked}, .order = props::kToolOrder}));
   box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
   const Obj servings = level.plate2->child(0);
   servings->setLocalPosition({-0.38F, 0.05F});
@@ -86,7 +88,7 @@ void layOutJuices(level2& level) {
                                               {.at = {0.38F, 0.58F}, .scale = 1.1F, .hidden = true}));
     level.fruitsJug.push_back(
         props::slices(pitcher.contents, fruits, {{-0.62F, -0.8F}, {0.62F, -0.8F}}, {.at = {0, 0.05F}, .hidden = true}));
-    const Obj bowl = props::glassBowl(kStage, art::kitchen::glassBowlJuice[i],
+    const Obj bowl = props::glassBowl(table, art::kitchen::glassBowlJuice[i],
                                       {.name = "juiceBowl", .tag = level2::kTargetTag, .at = {-2.49F, kParked}});
     level.injectionBowl.push_back(bowl);
     level.juiceFall.push_back(props::stream(pitcher.jug, props::Pitcher::kSpout, {props::Flow::liquid, color, 1.1F}));
@@ -98,7 +100,7 @@ void layOutJuices(level2& level) {
                                                          .mouth = 1.3F,
                                                          .pieces = level.fruitsJug}));
 
-  level.grander2 = item(props::handBlender(kStage, {.name = "grander2", .at = {-2.56F, kParked}}));
+  level.grander2 = item(props::handBlender(table, {.name = "grander2", .at = {-2.56F, kParked}}));
   props::dipInto(level.grander2, pitcher.jug, Rect::around({0, -0.1F}, {1.3F, 0.8F}));
   animate(level.tableItems, props::stirring("granderAniJ", level.grander2));
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr Vec2 kPlace{0.14F, -0.85F};
 constexpr int kOrder = 50;
 // The layers, from the back. The paper is between the sponge and the cream that drips over it.
-enum Lift { kPlate, kCrumb, kSponge, kPaper, kCream, kStamps, kTopper };
+enum Lift { kPlate, kCrumb, kHollow, kSponge, kPaper, kCream, kStamps, kTopper };
 
 // When the treat is shown, it takes over the pictures of the decorated cupcake, and its masks then cut the bites out.
 class Serving final : public Component {
@@ -30,10 +30,12 @@ class Serving final : public Component {
   }
 };
 
-void addCream(const level2& level, Obj cake, int layer, List<Sprite> small, const List<Sprite>& large) {
+// A picture in the colour of the filling or the frosting that was last finished on the tray.
+void addCream(const level2& level, Obj parent, int layer, const List<Sprite>& looks, int lift) {
   List<Obj> layers;
   for (const Obj place : level.creamBowl) layers.push_back(place->child(layer));
-  showFinishedCream(sprite(cake, large[0], {.lift = kCream}), layers, std::move(small), large);
+  const List<Sprite>& creams = layer == level2::kFilling ? level.creamSprite : level.coneSprites;
+  showFinishedCream(sprite(parent, looks[0], {.lift = lift}), layers, creams, looks);
 }
 
 Obj paperOnPlate(Obj cupcake, Decoration& toppings) {
@@ -47,8 +49,8 @@ Obj paperOnPlate(Obj cupcake, Decoration& toppings) {
 Obj cakeOf(Obj cupcake, level2& level) {
   const Obj cake = group(cupcake, {.name = "cake"});
   sprite(cake, art::cupcake::bigSponge, {.lift = kSponge});
-  addCream(level, cake, level2::kFilling, art::cupcake::cupCream, art::cupcake::bigCream);
-  addCream(level, cake, level2::kFrosting, art::cupcake::cupFrosting, art::cupcake::bigFrosting);
+  addCream(level, cake, level2::kFilling, art::cupcake::bigCream, kCream);
+  addCream(level, cake, level2::kFrosting, art::cupcake::bigFrosting, kCream);
   Decoration& toppings = level.decoration;
   toppings.dec2 = sprite(cake, {}, {.name = "sauce", .lift = kCream, .hidden = true});
   toppings.decSprites2 = art::cupcake::sauce;
@@ -58,14 +60,12 @@ Obj cakeOf(Obj cupcake, level2& level) {
 }
 
 // Children 0 to 2 are masks, each over what is left before that bite, with the inside that the bite before laid bare.
-Obj treat() {
+Obj treat(const level2& level) {
   const Obj eaten =
       group(kStage, {.name = "cupCakeEat", .tag = level2::kTreatTag, .at = kPlace, .order = kOrder, .hidden = true});
-  for (std::size_t bite = 0; bite < art::cupcake::uneaten.size(); ++bite) {
-    const Obj left = group(eaten, {.name = "uneaten"});
-    left->add<SpriteMask>()->sprite = art::cupcake::uneaten[bite];
-    if (bite > 0) sprite(left, art::cupcake::bitten[bite - 1], {.lift = kCrumb});
-  }
+  for (const Picture& left : art::cupcake::uneaten) group(eaten, {.name = "uneaten"})->add<SpriteMask>()->sprite = left;
+  addCream(level, eaten->child(1), level2::kFrosting, art::cupcake::bittenFrosting, kHollow);
+  addCream(level, eaten->child(2), level2::kFilling, art::cupcake::bittenSponge, kCrumb);
   box(eaten, {5, 6.6F}, {0, 0.6F}, Starts::off);
   return pressable(eaten);
 }
@@ -85,7 +85,7 @@ void layOutServing(Ref<level2> level, const props::Kitchen& kitchen) {
           Starts::off);
   pressable(level->scope);
 
-  level->cupCakeEat = treat();
+  level->cupCakeEat = treat(*level);
   const auto serving = level->cupCakeEat->add<Serving>();
   serving->paper = paperOnPlate(level->cupCake, level->decoration);
   serving->cake = cakeOf(level->cupCake, *level);

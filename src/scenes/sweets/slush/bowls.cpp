@@ -1,8 +1,10 @@
 // The first half of the recipe: the big bowl, the four small ones, the cream bottles and the spoon.
-#include "scenes/props/bowls.h"
+#include <ranges>
+
 #include "art/kitchen.h"
 #include "art/slush.h"
 #include "game/frame/idle_motion.h"
+#include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
@@ -14,7 +16,7 @@
 namespace scenes::slush {
 namespace {
 
-constexpr Color kMixture = rgb(0xffdbe6);
+constexpr Color kMixture = rgb(0xffbfd9);
 constexpr std::array<Vec2, kColours> kBowlPlaces{{{6.39F, -1.2F}, {3.63F, -1.2F}, {0.96F, -1.2F}, {-1.69F, -1.2F}}};
 // The level's places are local. These parents bring them to the front of the counter, clear of the machine and of
 // the banner.
@@ -36,7 +38,7 @@ Obj smallBowl(Obj row, int colour) {
                            .at = {kBowlPlaces[colour].x, props::kParked},
                            .order = kSmallBowlOrder});
   sprite(bowl, art::slush::bowlMixture, {.at = kSurface, .scale = 0});
-  sprite(bowl, art::slush::bowlCream[colour], {.at = kSurface, .alpha = 0, .lift = 1});
+  props::heapsUp(sprite(bowl, art::slush::bowlCream[colour], {.at = kSurface, .alpha = 0, .lift = 1}), {});
   const Obj surface = sprite(bowl, {}, {.name = "surface", .at = kSurface, .scale = {1, 0.31F}});
   sprite(surface, art::slush::bowlSwirl[colour], {.alpha = 0})->add<Rotate>()->speed = -4;
   sprite(bowl, art::slush::bowlBlend[colour], {.at = {0.04F, 0.55F}, .alpha = 0, .lift = 2});
@@ -49,9 +51,9 @@ Obj smallBowl(Obj row, int colour) {
 }
 
 Obj bigBowl(const List<Obj>& smallBowls) {
-  const Obj bowl =
-      props::mixingBowl(kStage, {{art::kitchen::bowlMix, rgb(0xffd3e4), 1}}, {props::Flow::liquid, kMixture},
-                        {.name = "bowl", .at = {-5.26F, props::kParked}, .order = props::kToolOrder});
+  const Obj bowl = props::mixingBowl(group(kStage, {.at = kForward}), {{art::kitchen::bowlMix, kMixture, 1}},
+                                     {props::Flow::liquid, kMixture},
+                                     {.name = "bowl", .at = {-5.26F, props::kParked}, .order = props::kToolOrder});
   const Ref<BoxShape> shape = bowl->get<BoxShape>();
   shape->grip = shape->size;
   shape->size = {2.4F, 2};
@@ -88,6 +90,18 @@ Obj stirArrow(Obj spoon) {
   return arrow;
 }
 
+// The level plays one clip for the big bowl and the spoon, however many small bowls are done by then.
+void pointAtNextBowl(const level1& level) {
+  props::overruleClip(level.handIndi,
+                      [bowl = level.bowl, spoon = level.spoon, row = level.creamBowl]() -> std::optional<Vec2> {
+                        if (pointer().held() != bowl && pointer().held() != spoon) return {};
+                        for (const Obj small : row | std::views::reverse) {
+                          if (small->get<Shape>()->enabled()) return small->position().xy() + kSurface;
+                        }
+                        return {};
+                      });
+}
+
 }  // namespace
 
 void layOutBowls(level1& level) {
@@ -113,6 +127,7 @@ void layOutBowls(level1& level) {
   level.allBowlItems.push_back(level.arrow);
   level.allBowlItems.insert(level.allBowlItems.end(), swirls.begin(), swirls.end());
   props::handClip(level.handIndi, "handiNidsmallBowls", surfaces);
+  pointAtNextBowl(level);
 
   const Obj sounds = level.object();
   level.mixSound = audio(sounds, sound::fx::stir);

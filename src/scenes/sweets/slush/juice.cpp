@@ -10,6 +10,7 @@
 #include "scenes/props/item.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/utensils.h"
+#include "scenes/sweets/slush/parts.h"
 #include "scenes/sweets/slush/slush.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
@@ -20,6 +21,9 @@ namespace {
 using props::kParked;
 
 constexpr Color kJuice = rgb(0xffc0da);
+// The jug is carried in front of the big bowl, and what goes into it in front of the jug.
+constexpr int kJugOrder = props::kToolOrder + props::kVesselDepth + 2;
+constexpr int kOverJugOrder = kJugOrder + props::kVesselDepth + 3;
 
 Obj item(Obj prop) {
   return props::draggable<level1DragTool, level1Collider>(prop);
@@ -46,7 +50,7 @@ void layOutBoard(level1& level) {
 
 void layOutPlate(level1& level) {
   const std::vector fruits(props::kFruits.begin(), props::kFruits.end());
-  level.plate2 = item(props::plate(kStage, {.name = "plate2", .at = {-1.36F, kParked}, .order = props::kToolOrder}));
+  level.plate2 = item(props::plate(kStage, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
   box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
   const Obj serving =
       props::slices(level.plate2->child(0), fruits,
@@ -61,19 +65,20 @@ void layOutPlate(level1& level) {
               .angle(level.jugJuicer->child(props::Juicer::lid), {{1.8F, -165}, {2.2F, 0}}));
 }
 
-void layOutIngredients(level1& level) {
+void layOutIngredients(level1& level, Obj table) {
   const props::Landing jug = props::intoJug(level.jugJuicer);
   props::Landing lower = jug;  // the water's lip is high, and its handle would go behind the banner
   lower.clearance = 1.8F;
-  const auto pourer = [](const props::Ingredient& ingredient, const props::Landing& landing, const char* name) {
-    return item(props::pourer(kStage, ingredient.tippedRight(), landing, {.name = name, .at = {-2.75F, kParked}}));
+  const auto pourer = [table](const props::Ingredient& ingredient, const props::Landing& landing, const char* name) {
+    return item(props::pourer(table, ingredient.tippedRight(), landing,
+                              {.name = name, .at = {-2.75F, kParked}, .order = kOverJugOrder}));
   };
   level.powder = pourer(props::kBerryPowder, jug, "powder");
   level.jug = pourer(props::kWater, lower, "jug");
   level.sugar = pourer(props::kSugar, jug, "sugar");
-  level.wrapper = item(props::iceBag(kStage, jug, {.name = "wrapper", .at = {-4.14F, kParked}}));
+  level.wrapper = item(props::iceBag(table, jug, {.name = "wrapper", .at = {-4.14F, kParked}, .order = kOverJugOrder}));
 
-  level.hammer = item(props::hammer(kStage, {.name = "hammer", .at = {-0.48F, kParked}}));
+  level.hammer = item(props::hammer(table, {.name = "hammer", .at = {-0.48F, kParked}, .order = kOverJugOrder + 2}));
   const auto swing = level.hammer->add<RotateHelper>();
   swing->FinalScale = {0, 0, 55};
   swing->easeType = Ease::easeInQuad;
@@ -113,6 +118,7 @@ void layOutJuicer(level1& level) {
   const props::Juicer juicer = props::juicer(kStage, kJuice, {.name = "juicer", .at = {3.64F, kParked}});
   level.juicer = props::draggable<level1DragTool>(juicer.machine, {.pulses = false});
   juicer.jug->name = "jugJuicer";
+  juicer.jug->setOrder(kJugOrder);
   level.jugJuicer = item(juicer.jug);
   level.juicerParticle = juicer.whirl;
 
@@ -126,8 +132,8 @@ void layOutJuicer(level1& level) {
   animate(level.tableItems, juicePour(juicer, level.bowl));
 }
 
-void layOutFridge(level1& level) {
-  const props::Fridge fridge = props::fridge(kStage, {.name = "fridge", .at = {4.25F, kParked}});
+void layOutFridge(level1& level, Obj table) {
+  const props::Fridge fridge = props::fridge(table, {.name = "fridge", .at = {4.25F, kParked}});
   fridge.cabinet->add<Body>();
   fridge.button->name = "btnFridge";
   level.fridge = fridge.cabinet;
@@ -152,8 +158,9 @@ void buildSlushJuice() {
   layOutBoard(*level);
   layOutJuicer(*level);
   layOutPlate(*level);
-  layOutIngredients(*level);
-  layOutFridge(*level);
+  const Obj table = group(kStage, {.name = "forward", .at = slush::kForward});
+  layOutIngredients(*level, table);
+  layOutFridge(*level, table);
   addSounds(*level);
   level->openWith(&level1::cuttingBoardCome);
 }

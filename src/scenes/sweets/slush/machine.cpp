@@ -2,6 +2,7 @@
 #include "art/slush.h"
 #include "art/ui.h"
 #include "game/frame/motion_helpers.h"
+#include "scenes/props/counter.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/item.h"
 #include "scenes/props/streams.h"
@@ -105,7 +106,7 @@ Obj layOutTick(level1& level, Ref<decoManager3> stage, Obj places, Vec2 trayMidd
   animateOnShow(outline, Clip("beckon").alpha(outline, {{0, 0}, {0.5F, 1}}));
 
   const Ref<Button> tick =
-      button(canvas("glassChoice"), art::ui::buttonTick, {.name = "GridTickButton", .at = {-480, -60}, .hidden = true});
+      button(canvas("glassChoice"), art::ui::buttonTick, {.name = "GridTickButton", .at = {-490, 60}, .hidden = true});
   const Obj face = tick->object();
   animateOnShow(face, Clip("beckon")
                           .active(outline, {{0, false}})
@@ -199,7 +200,7 @@ void layOutMachine(level1& level) {
   hintAtTaps(level.handIndi, "handIndiPop4", kMachineFoot, 1);
   for (int colour = 0; colour < kColours; ++colour) {
     const Obj bowl = level.creamBowl[colour];
-    made.slush[colour]->setAlpha(0);
+    props::heapsUp(made.slush[colour], {0, -0.84F})->setAlpha(0);
     bowl->child(level1::kMixed)->add<Drains>()->into = made.slush[colour];
     props::aim(
         bowl->child(level1::kSmallBowlStream)->get<ParticleSystem>(),
@@ -216,6 +217,12 @@ void layOutMachine(level1& level) {
     layerTemplates(*stage, number, kSlushPictures[number]);
   }
   layOutCabinet(level);
+  // The level plays the taps' clip for a carried glass too.
+  props::overruleClip(level.handIndi, [trayMiddle]() -> std::optional<Vec2> {
+    const Obj held = pointer().held();
+    if (held && held->tag == level1::kGlassTag) return trayMiddle + Vec2{0, 0.6F};
+    return {};
+  });
   stage->Grid = level.gridWaffles;
   stage->GridTickButton = layOutTick(level, stage, layOutPlaces(level), trayMiddle);
 }

@@ -14,6 +14,9 @@ namespace scenes::slush {
 inline constexpr int kColours = SlushGlass::kColours;
 inline constexpr std::array<Color, kColours> kTints{rgb(0xffdd3c), rgb(0xff9a3d), rgb(0x74d957), rgb(0x55bdff)};
 
+// From the steps' places for the big bowl, and for all that it meets, to the middle of the counter.
+inline constexpr Vec2 kForward{0, -0.55F};
+
 inline constexpr int kMachineOrder = 20;
 inline constexpr int kGlassOrder = 30;
 // The parts of a glass, from back to front. The taps' streams and the straw run at 0, inside it.

@@ -1,6 +1,8 @@
 #include "scenes/sweets/slush/slush.h"
 
 #include "scenes/builders.h"
+#include "scenes/props/chef.h"
+#include "scenes/props/counter.h"
 #include "scenes/props/kitchen.h"
 #include "scenes/sweets/slush/parts.h"
 
@@ -12,6 +14,12 @@ Ref<level1> layOutSlush() {
   slush::layOutBowls(*level);
   slush::layOutMachine(*level);
   slush::layOutTreat(*level);
+  props::chef(*level, [level] {
+    using props::isOnStage;
+    const bool mixing = isOnStage(level->creamBowl[0]) && !isOnStage(level->hanger3);
+    return isOnStage(level->cutting.CuttingTray) || mixing || isOnStage(level->decoration.gridBtns) ||
+           isOnStage(level->iceCreamEat);
+  });
   return level;
 }
 

@@ -1,0 +1,43 @@
+#include "scenes/props/chef.h"
+
+#include "art/people.h"
+#include "scenes/props/counter.h"
+
+namespace scenes::props {
+namespace {
+
+constexpr Vec2 kWaist{-6.95F, -5.3F};
+constexpr Vec2 kPicture{0, 2.55F};
+constexpr float kPatience = 1.2F;  // so that she does not bob up between two things that need her corner
+
+class Cheers final : public Component {
+ public:
+  Ref<AudioSource> fanfare;
+
+  void onLateFrame() override {
+    const bool playing = fanfare->isPlaying();
+    if (playing && !wasPlaying_) object()->get<Animation>()->play();
+    wasPlaying_ = playing;
+  }
+
+ private:
+  bool wasPlaying_ = false;
+};
+
+}  // namespace
+
+void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken) {
+  const Obj waist = group(kStage, {.name = "chef", .at = kWaist, .scale = 0.88F, .layer = Layer::backdrop, .order = 1});
+  animateOnShow(waist, Clip("sway").angle(waist, {{0, 0.5F}, {2, -2}, {4, 0.5F}}).looping());
+  comesUpWhile(
+      waist, [taken = std::move(cornerIsTaken)] { return !taken(); }, kPatience);
+
+  const Obj girl = sprite(waist, art::people::chef, {.at = kPicture});
+  const Vec2 hop = kPicture + Vec2{0, 0.3F};
+  animate(girl, Clip("cheer")
+                    .sprite(girl, {{0, art::people::chefCheering}, {1.3F, art::people::chef}})
+                    .position(girl, {{0, kPicture}, {0.25F, hop}, {0.55F, kPicture}, {0.8F, hop}, {1.1F, kPicture}}));
+  girl->add<Cheers>()->fanfare = level.completion;
+}
+
+}  // namespace scenes::props
