@@ -73,8 +73,8 @@ void layOutBatter(Ref<level2> level, const props::Kitchen& kitchen) {
   level->bowl = item(mixingBowl(table));
   for (int i = 0; i <= level2::kBatter; ++i) level->bowlItems.push_back(level->bowl->child(i));
   props::heapsUp(level->bowlItems[level2::kPowderLayer], {0, 0.3F});
-  props::heapsUp(level->bowlItems[level2::kPowder2Layer], {-0.7F, 0.45F});
-  props::heapsUp(level->bowlItems[level2::kSugarLayer], {0.9F, 0.45F});
+  props::heapsUp(level->bowlItems[level2::kPowder2Layer], {-0.72F, 0.55F});
+  props::heapsUp(level->bowlItems[level2::kSugarLayer], {0.97F, 0.65F});
   addIngredients(*level, table);
   addWhisk(*level, table);
   level->eggCrackSound = audio(kitchen.sounds, sound::fx::eggCrack);
