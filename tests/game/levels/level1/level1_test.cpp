@@ -137,7 +137,7 @@ TEST_F(SlushTest, ClosingTheBigBannerRestartsOnlyAnUntouchedLevel) {
   level->bowl->setPosition({0, 3});
   level->bigBannerCross();
   run(2);
-  EXPECT_TRUE(isNear(level->bowl->position(), {-5.26F, -0.55F}));
+  EXPECT_TRUE(isNear(level->bowl->localPosition(), {-5.26F, -0.55F}));
 
   carry(level->bowl, level->creamBowl[3]->position());
   runUntil([&] { return level->mixtureCounter == 1; });
