@@ -35,7 +35,7 @@ Obj glassBowl(Obj parent, Sprite contents, const Pose& pose) {
 }
 
 Landing intoGlassBowl(Obj glassBowl) {
-  return {.targets = {glassBowl}, .at = {0, 0.42F}, .width = 1.2F, .clearance = 1.9F, .needsContact = true};
+  return {.targets = {glassBowl}, .at = {0, -0.15F}, .width = 0.6F, .clearance = 2.45F, .needsContact = true};
 }
 
 }  // namespace scenes::props

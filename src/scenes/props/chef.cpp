@@ -2,6 +2,7 @@
 
 #include "art/people.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
 
 namespace scenes::props {
 namespace {
@@ -9,20 +10,6 @@ namespace {
 constexpr Vec2 kWaist{-6.95F, -5.3F};
 constexpr Vec2 kPicture{0, 2.55F};
 constexpr float kPatience = 1.2F;  // so that she does not bob up between two things that need her corner
-
-class Cheers final : public Component {
- public:
-  Ref<AudioSource> fanfare;
-
-  void onLateFrame() override {
-    const bool playing = fanfare->isPlaying();
-    if (playing && !wasPlaying_) object()->get<Animation>()->play();
-    wasPlaying_ = playing;
-  }
-
- private:
-  bool wasPlaying_ = false;
-};
 
 }  // namespace
 
@@ -37,7 +24,8 @@ void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken) {
   animate(girl, Clip("cheer")
                     .sprite(girl, {{0, art::people::chefCheering}, {1.3F, art::people::chef}})
                     .position(girl, {{0, kPicture}, {0.25F, hop}, {0.55F, kPicture}, {0.8F, hop}, {1.1F, kPicture}}));
-  girl->add<Cheers>()->fanfare = level.completion;
+  cue(
+      girl, [fanfare = level.completion] { return fanfare->isPlaying(); }, [girl] { girl->get<Animation>()->play(); });
 }
 
 }  // namespace scenes::props

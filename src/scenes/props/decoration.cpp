@@ -1,5 +1,6 @@
 #include "scenes/props/decoration.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/kitchen.h"
@@ -45,15 +46,31 @@ Obj grid(Obj parent, int category, const List<Sprite>& choices, const Callback& 
   return tray;
 }
 
-// Shows the way to the categories until one has been opened. It lies on its side, so that it covers none of them.
+// It tours the categories until one has been opened, and has a clip for each, named by its number. It lies on its side,
+// so that it covers none of them.
 Obj categoryHint(Obj column) {
   const Obj hand = pointingHand(group(column, {.scale = kCanvasUnitsPerUnit, .angle = -90}));
   std::vector<Vec2> places;
   for (const Vec2 cell : kColumnCells) places.push_back({-cell.y, cell.x + 0.5F});
   handClip(hand, "tour", places);
+  for (std::size_t i = 0; i < places.size(); ++i) handClip(hand, std::to_string(i), {places[i]});
   hand->get<Animation>()->playOnShow = true;
   hand->show();
   return hand;
+}
+
+// Only the last topping is sure to bring the tick, so a child who lingers over a choice is led on towards it.
+Callback leadOn(Obj hint, Obj category, Obj categoryRing, Obj tick) {
+  constexpr int kLastTopping = 2;
+  const int next = std::min(category->number() + 1, kLastTopping);
+  const float pause = category->number() > kLastTopping ? 6.0F : 2.0F;  // stamps take a while
+  return [=] {
+    hint->get<Animation>()->after(pause, [=] {
+      if (tick->shown() || categoryRing->parent() != category) return;
+      hint->show();
+      hint->get<Animation>()->play(std::to_string(next));
+    });
+  };
 }
 
 }  // namespace
@@ -64,21 +81,25 @@ void decoration(Decoration& fields, const DecorationChoices& choices, const Deco
   fields.gridPos2 = group(kStage, {.name = "gridPos2", .at = kTrayPlace});
   fields.gridBtns = group(controls, {.name = "categories", .at = onCanvas(kColumnPlace - Vec2{5, 0}), .hidden = true});
 
-  const Obj hint = categoryHint(fields.gridBtns);
-  for (int i = 0; i < std::ssize(kColumnCells); ++i) {
-    const List<Sprite>& offered = i < std::ssize(choices.toppings) ? choices.toppings[i] : choices.stamps;
-    Event& opened =
-        choiceButton(fields.gridBtns, art::kitchen::categoryButton[i], i, kColumnCells[i], offered[0], 1.05F)->onClick;
-    opened.add(handlers.openGrid);
-    opened.add([hint] { hint->hide(); });
-    fields.decGrids.push_back(grid(controls, i, offered, handlers.choose[i]));
-  }
-
   fields.circle1 = ring(controls, art::kitchen::categoryRing, Decoration::kCategoryRing);
   fields.circle2 = ring(controls, art::ui::ring, Decoration::kItemRing);
   fields.clickEffect = touchSparkle(kStage);
   fields.decApplySound = audio(controls, sound::fx::apply);
   fields.tickBtnDec = tickButton(controls, "tickBtnDec", handlers.tick)->object();
+
+  const Obj hint = categoryHint(fields.gridBtns);
+  for (int i = 0; i < std::ssize(kColumnCells); ++i) {
+    const List<Sprite>& offered = i < std::ssize(choices.toppings) ? choices.toppings[i] : choices.stamps;
+    const auto category =
+        choiceButton(fields.gridBtns, art::kitchen::categoryButton[i], i, kColumnCells[i], offered[0], 1.05F);
+    category->onClick.add(handlers.openGrid);
+    category->onClick.add([hint] { hint->hide(); });
+    fields.decGrids.push_back(grid(controls, i, offered, handlers.choose[i]));
+    for (const Obj choice : fields.decGrids.back()->children()) {
+      choice->get<Button>()->onClick.add(leadOn(hint, category->object(), fields.circle1, fields.tickBtnDec));
+    }
+  }
+
   fields.AppliedIng = choices.stamps;
   fields.IngredientPrefabe =
       sprite(kStage, choices.stamps[0],

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "art/kitchen.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/hand.h"
+#include "sound/voice.h"
 
 namespace scenes::props {
 
@@ -37,6 +39,11 @@ Obj eatPrompt(Obj parent, Vec2 treat) {
   animateOnShow(bubble, Clip("beckon").uniformScale(bubble, {{0, 1}, {0.5F, 1.07F}, {1, 1}}).looping());
   handAt(prompt, {0.3F, 0.3F});
   return prompt;
+}
+
+void praiseWhenEaten(Obj treat, Obj lastHelping) {
+  soundCue(
+      treat, [lastHelping] { return !lastHelping->active(); }, sound::voice::delicious);
 }
 
 }  // namespace scenes::props

@@ -12,4 +12,7 @@ List<Obj> audience(Obj parent = kStage);
 // A hand that taps the treat at this place, and a hungry face in a speech bubble beside it. Hidden.
 Obj eatPrompt(Obj parent, Vec2 treat);
 
+// The children say how good it was once this last helping is gone.
+void praiseWhenEaten(Obj treat, Obj lastHelping);
+
 }  // namespace scenes::props

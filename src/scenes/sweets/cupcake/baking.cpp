@@ -1,8 +1,10 @@
 // The oven, with its gauge on the side that the tray has left.
 #include "art/oven.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/oven.h"
 #include "scenes/sweets/cupcake/cupcake.h"
 #include "sound/fx.h"
+#include "sound/voice.h"
 
 namespace scenes::cupcake {
 
@@ -24,6 +26,10 @@ void layOutBaking(Ref<level2> level, const props::Kitchen& kitchen) {
   List<Obj> tops;
   for (const Obj place : level->CupsT) tops.push_back(place->child(kBakedTop));
   props::brownWith(gauge, level->statusSlider, tops);
+
+  props::soundCue(
+      kitchen.sounds, [top = tops[0], door = oven.door] { return top->alpha() >= 1 && door->scale().y < 0; },
+      sound::voice::ovenDone);
 
   bake.burntPanel =
       props::burntPanel(art::oven::burnt, callback(level, &level2::retry), callback(level, &level2::skip));

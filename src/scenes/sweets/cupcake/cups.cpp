@@ -6,6 +6,7 @@
 #include "scenes/props/baking_tray.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/cupcake/cupcake.h"
 #include "sound/fx.h"
@@ -125,6 +126,10 @@ void layOutShapePress(Ref<level2> level) {
   props::shadow(press, -1.75F, 5.6F);
   box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
   level->shapes = item(press);
+  props::soundCue(
+      press, [press] { return pointer().held() == press; }, sound::voice::makeShapes);
+  props::soundCue(
+      press, [press] { return press->flourish.position.y > 0; }, sound::fx::rub);  // as it is shaken
 
   level->mixtureTable->hide();
   level->tray->setLocalPosition({kTrayX, -1.31F});

@@ -66,6 +66,7 @@ Obj treat(const level2& level) {
   for (const Picture& left : art::cupcake::uneaten) group(eaten, {.name = "uneaten"})->add<SpriteMask>()->sprite = left;
   addCream(level, eaten->child(1), level2::kFrosting, art::cupcake::bittenFrosting, kHollow);
   addCream(level, eaten->child(2), level2::kFilling, art::cupcake::bittenSponge, kCrumb);
+  props::praiseWhenEaten(eaten, eaten->child(2));
   box(eaten, {5, 6.6F}, {0, 0.6F}, Starts::off);
   return pressable(eaten);
 }

@@ -6,6 +6,7 @@
 #include "scenes/props/appliances.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/item.h"
 #include "scenes/props/pourers.h"
@@ -146,6 +147,12 @@ void addSounds(level1& level) {
   const Obj sounds = group(kStage, {.name = "juiceSounds"});
   level.cutFruit = audio(sounds, sound::voice::cutTheFruit);
   level.grandFruit = audio(sounds, sound::voice::blendTheFruit);
+  // Each time that the last tinkle has died away, while the ice runs.
+  const Ref<AudioSource> tinkle = audio(sounds, sound::fx::ice);
+  props::cue(
+      sounds,
+      [tinkle, ice = streamOf(level.wrapper, level1::kIceStream)] { return ice->isEmitting() && !tinkle->isPlaying(); },
+      callback(tinkle, &AudioSource::play));
   level.hammerSound = audio(sounds, sound::fx::hammer);
   level.juicerSound = loopingAudio(sounds, sound::fx::juicer);
   level.fridgeSound = loopingAudio(sounds, sound::fx::fridge);

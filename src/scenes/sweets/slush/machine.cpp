@@ -204,7 +204,7 @@ void layOutMachine(level1& level) {
     bowl->child(level1::kMixed)->add<Drains>()->into = made.slush[colour];
     props::aim(
         bowl->child(level1::kSmallBowlStream)->get<ParticleSystem>(),
-        {.targets = {made.tanks[colour]}, .at = {0, -0.2F}, .width = 0.4F, .clearance = 0.65F, .needsContact = true});
+        {.targets = {made.tanks[colour]}, .at = {0, -0.4F}, .width = 0.3F, .clearance = 0.85F, .needsContact = true});
   }
 
   const auto stage = group(kStage, {.name = "decoManager3"})->add<decoManager3>();

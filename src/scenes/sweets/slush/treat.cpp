@@ -79,6 +79,7 @@ void layOutTreat(level1& level) {
   const Obj treat = group(
       kStage, {.name = "iceCreamEat", .tag = level1::kTreatTag, .at = kServed, .order = kGlassOrder, .hidden = true});
   for (int bite = 0; bite < kBites; ++bite) group(treat, {.name = log::join("bite", bite)});
+  props::praiseWhenEaten(treat, treat->child(kBites - 1));
   box(treat, {4, 6.6F}, {0, 1.3F}, Starts::off);
   treat->add<Serving>()->level = level;
   level.iceCreamEat = props::draggable<level1DragTool>(treat, {.pulses = false});

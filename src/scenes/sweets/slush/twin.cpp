@@ -87,6 +87,8 @@ void scenes::buildSlushTwin() {
   const Ref<level1> level = layOutSlush();
   const auto first = world().find("decoManager3")->get<decoManager3>();
   const auto second = slush::layOutSecondGlass(*level);
+  const Obj bubble = level->eating.eatText->child(0);
+  bubble->setPosition(bubble->position() + Vec3{2.3F, 0});  // clear of the mug's straw
   first->handedOver.add([level] { level->start(level->juiceMachineCome()); });
   slush::holdBackCategories(level->decoration, second->handedOver);
 }
