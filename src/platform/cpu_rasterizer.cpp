@@ -15,109 +15,151 @@ using engine::Vec2;
 
 static_assert(std::endian::native == std::endian::little, "a pixel is read as one word, with alpha on top");
 
-// A pixel's four channels, each in 16 bits of its own, so that one multiplication scales them all.
-using Lanes = std::uint64_t;
-constexpr Lanes kLowBytes = 0x00ff00ff00ff00ff;
-constexpr int kWhole = 256;  // a weight of 1
+// Pixels are worked on four at a time, in the compiler's portable vectors.
+constexpr int kBatch = 4;
+using Words = std::uint32_t __attribute__((vector_size(16)));
+using Halves = std::uint16_t __attribute__((vector_size(16)));
+
+constexpr std::uint16_t kWhole = 256;  // a weight of 1
 
 // Texel coordinates have this many bits after the point.
 constexpr int kFractionBits = 16;
 constexpr float kTexel = 1 << kFractionBits;
 
-struct CpuTexture final : Texture {
-  explicit CpuTexture(Bitmap source) : Texture(source.width, source.height), bitmap(std::move(source)) {}
-  Bitmap bitmap;
+// Four pixels, with room in every channel to be multiplied by a weight.
+struct Pixels {
+  Halves blueRed;
+  Halves greenAlpha;
+
+  static Pixels of(Words packed) { return {std::bit_cast<Halves>(packed) & 0xff, std::bit_cast<Halves>(packed) >> 8}; }
+  Words packed() const { return std::bit_cast<Words>(blueRed | greenAlpha << 8); }
+  Words alpha() const { return std::bit_cast<Words>(greenAlpha) >> 16; }
 };
 
-std::uint32_t load(const std::uint8_t* row, std::int64_t x) {
-  std::uint32_t pixel = 0;
-  std::memcpy(&pixel, row + x * Bitmap::kChannels, sizeof pixel);
-  return pixel;
+// The same weight for all channels of each pixel.
+Pixels evenly(Words weights) {
+  const auto both = std::bit_cast<Halves>(weights | weights << 16);
+  return {both, both};
 }
 
-void store(std::uint8_t* row, std::int64_t x, std::uint32_t pixel) {
-  std::memcpy(row + x * Bitmap::kChannels, &pixel, sizeof pixel);
+Pixels scaled(Pixels pixels, Pixels weights) {
+  return {pixels.blueRed * weights.blueRed >> 8, pixels.greenAlpha * weights.greenAlpha >> 8};
 }
 
-auto* rowOf(auto& bitmap, std::int64_t y) {
-  return bitmap.pixels.data() + y * bitmap.pitch();
+Pixels mixed(Pixels from, Pixels to, Words weights) {
+  const Halves share = evenly(weights).blueRed;
+  return {(from.blueRed * (kWhole - share) + to.blueRed * share) >> 8,
+          (from.greenAlpha * (kWhole - share) + to.greenAlpha * share) >> 8};
 }
 
-// The lanes hold blue, red, green and alpha, from the low end.
-Lanes spread(std::uint32_t pixel) {
-  return (pixel | Lanes{pixel} << 24) & kLowBytes;
+Pixels weightsOf(engine::Color color) {
+  const auto weigh = [](float share) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(share, 0.F, 1.F) * kWhole));
+  };
+  const auto pair = [&](float low, float high) {
+    return std::bit_cast<Halves>(Words{} + (weigh(low) | weigh(high) << 16));
+  };
+  return {pair(color.b * color.a, color.r * color.a), pair(color.g * color.a, color.a)};
 }
 
-std::uint32_t pack(Lanes lanes) {
-  return static_cast<std::uint32_t>(lanes | lanes >> 24);
+auto* pixelAt(auto& bitmap, int x, int y) {
+  return bitmap.pixels.data() + static_cast<std::ptrdiff_t>(y) * bitmap.pitch() + x * Bitmap::kChannels;
 }
 
-int alphaOf(Lanes lanes) {
-  return static_cast<int>(lanes >> 48);
+// Only the end of a row has fewer than a batch left.
+void copyPixels(void* to, const void* from, int count) {
+  if (count >= kBatch) {
+    std::memcpy(to, from, sizeof(Words));
+  } else {
+    std::memcpy(to, from, count * sizeof(std::uint32_t));
+  }
 }
 
-int weightOf(int alpha) {
-  return alpha + (alpha >> 7);
+Words loadBatch(const Bitmap& bitmap, int x, int y, int count) {
+  Words batch{};
+  copyPixels(&batch, pixelAt(bitmap, x, y), count);
+  return batch;
 }
 
-Lanes scaled(Lanes lanes, int weight) {
-  return (lanes * weight >> 8) & kLowBytes;
-}
-
-Lanes mixed(Lanes from, Lanes to, int weight) {
-  return ((from * (kWhole - weight) + to * weight) >> 8) & kLowBytes;
-}
-
-class Tint {
+// Most rows of a picture begin and end with a run of one colour, transparent as a rule. Only two texels of such a run
+// are kept, and whoever reads beyond them gets those. This saves a third of a level's memory.
+class CpuTexture final : public Texture {
  public:
-  explicit Tint(engine::Color color)
-      : weights_{weigh(color.b * color.a), weigh(color.r * color.a), weigh(color.g * color.a), weigh(color.a)},
-        even_(std::ranges::count(weights_, weights_[0]) == 4) {}
+  explicit CpuTexture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) {
+    int count = 0;
+    for (int y = 0; y < height; ++y) {
+      const auto same = [&](int x, int other) {
+        return std::memcmp(pixelAt(bitmap, x, y), pixelAt(bitmap, other, y), Bitmap::kChannels) == 0;
+      };
+      int first = 0;
+      int last = width - 1;
+      while (first < last && same(first, first + 1)) ++first;
+      while (first < last && same(last, last - 1)) --last;
+      rows_.push_back({first, last, count + 1 - first});
+      count += last - first + 3;
+    }
+    texels_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    for (int y = 0; y < height; ++y) {
+      const auto [first, last, origin] = rows_[y];
+      std::memcpy(&texels_[origin + first], pixelAt(bitmap, first, y), (last - first + 1) * sizeof(std::uint32_t));
+      texels_[origin + first - 1] = texels_[origin + first];
+      texels_[origin + last + 1] = texels_[origin + last];
+    }
+  }
 
-  Lanes operator()(Lanes lanes) const {
-    if (even_) return scaled(lanes, weights_[0]);
-    Lanes tinted = 0;
-    for (int lane = 0; lane < 4; ++lane) tinted |= (lanes & Lanes{0xff} << 16 * lane) * weights_[lane];
-    return (tinted >> 8) & kLowBytes;
+  // The colours between the texels at four places: (u, v), and on in steps of (du, dv).
+  Pixels sample(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv) const {
+    const auto [a, b] = neighbours(u, v, du, dv);
+    const auto [c, d] = neighbours(u, v + (1 << kFractionBits), du, dv);
+    const Words across = fractions(u, du);
+    return mixed(mixed(a, b, across), mixed(c, d, across), fractions(v, dv));
   }
 
  private:
-  static int weigh(float share) { return static_cast<int>(std::lround(std::clamp(share, 0.F, 1.F) * kWhole)); }
+  struct Row {
+    int first;
+    int last;
+    int origin;  // where texel 0 would be
+  };
 
-  std::array<int, 4> weights_;
-  bool even_;
-};
-
-// Reads a bitmap between its texels.
-class Sampler {
- public:
-  explicit Sampler(const Bitmap& bitmap)
-      : pixels_(bitmap.pixels.data()), pitch_(bitmap.pitch()), lastX_(bitmap.width - 1), lastY_(bitmap.height - 1) {}
-
-  Lanes operator()(std::int64_t u, std::int64_t v) const {
-    u = std::clamp<std::int64_t>(u, 0, lastX_ << kFractionBits);
-    v = std::clamp<std::int64_t>(v, 0, lastY_ << kFractionBits);
-    const std::int64_t left = u >> kFractionBits;
-    const std::int64_t right = std::min(left + 1, lastX_);
-    const std::int64_t y = v >> kFractionBits;
-    const std::uint8_t* above = pixels_ + y * pitch_;
-    const std::uint8_t* below = y < lastY_ ? above + pitch_ : above;
-    const std::uint32_t a = load(above, left);
-    const std::uint32_t b = load(above, right);
-    const std::uint32_t c = load(below, left);
-    const std::uint32_t d = load(below, right);
-    if (((a ^ b) | (a ^ c) | (a ^ d)) == 0) return spread(a);
-    const int across = fractionOf(u);
-    return mixed(mixed(spread(a), spread(b), across), mixed(spread(c), spread(d), across), fractionOf(v));
+  static Words fractions(std::int64_t start, std::int64_t step) {
+    const Words places = static_cast<std::uint32_t>(start) + Words{0, 1, 2, 3} * static_cast<std::uint32_t>(step);
+    return places >> (kFractionBits - 8) & 0xff;
   }
 
- private:
-  static int fractionOf(std::int64_t coordinate) { return static_cast<int>(coordinate >> (kFractionBits - 8)) & 0xff; }
+  // The texels at four places, and those to their right.
+  std::pair<Pixels, Pixels> neighbours(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv) const {
+    using Pairs = std::uint64_t __attribute__((vector_size(16)));
+    const auto rowAt = [&](int i) {
+      return rows_[std::clamp<std::int64_t>((v + i * dv) >> kFractionBits, 0, height - 1)];
+    };
+    const Row level = rowAt(0);
+    const auto pairAt = [&](int i) {
+      const Row row = dv == 0 ? level : rowAt(i);
+      const int x = std::min(std::max(static_cast<int>((u + i * du) >> kFractionBits), row.first - 1), row.last);
+      std::uint64_t pair = 0;
+      std::memcpy(&pair, &texels_[row.origin + x], sizeof pair);
+      return pair;
+    };
+    const auto low = std::bit_cast<Words>(Pairs{pairAt(0), pairAt(1)});
+    const auto high = std::bit_cast<Words>(Pairs{pairAt(2), pairAt(3)});
+    return {Pixels::of(Words{low[0], low[2], high[0], high[2]}), Pixels::of(Words{low[1], low[3], high[1], high[3]})};
+  }
 
-  const std::uint8_t* pixels_;
-  std::int64_t pitch_;
-  std::int64_t lastX_;
-  std::int64_t lastY_;
+  std::vector<Row> rows_;
+  std::unique_ptr<std::uint32_t[]> texels_;
+};
+
+// Lets a patch through where a bitmap is opaque, or where it is not.
+struct Stencil {
+  const Bitmap& coverage;
+  bool inside;
+
+  Pixels weightsAt(int x, int y, int count) const {
+    const Words alpha = Pixels::of(loadBatch(coverage, x, y, count)).alpha();
+    const Words covered = alpha + (alpha >> 7);
+    return evenly(inside ? covered : kWhole - covered);
+  }
 };
 
 // Where a horizontal line enters and leaves a quad; the wrong way round if it misses.
@@ -135,23 +177,21 @@ std::pair<float, float> crossing(const std::array<Vec2, 4>& corners, float y) {
   return {left, right};
 }
 
-// Lays a patch over `target`, each pixel as strongly as `weightAt(x, y)` says.
-void paint(Bitmap& target, const Patch& patch, const Rect& clip, const auto& weightAt) {
+[[gnu::flatten]] void paint(Bitmap& target, const Patch& patch, const Rect& clip, const Stencil* stencil = nullptr) {
   const auto& corners = patch.corners;
   const engine::Affine placement{corners[1] - corners[0], corners[3] - corners[0], corners[0]};
   const Rect box = Rect::enclosing(corners).cutTo(clip);
   constexpr float kSmallestArea = 0.01F;
   if (!(std::abs(placement.determinant()) > kSmallestArea) || box.min.y >= box.max.y) return;
 
-  const Bitmap& source = static_cast<const CpuTexture&>(*patch.texture).bitmap;
+  const auto& source = static_cast<const CpuTexture&>(*patch.texture);
   const Vec2 size{static_cast<float>(source.width), static_cast<float>(source.height)};
   const auto inTexels = [&](Vec2 part) { return Vec2{part.x * size.x, part.y * size.y} * kTexel; };
   const Vec2 slope = engine::Affine{placement.xAxis, placement.yAxis, {}}.undo({1, 0});
   const Vec2 stride = inTexels({slope.x * patch.part.size().x, slope.y * patch.part.size().y});
   const std::int64_t du = std::llround(stride.x);
   const std::int64_t dv = std::llround(stride.y);
-  const Sampler sample(source);
-  const Tint tint(patch.color);
+  const Pixels tint = weightsOf(patch.color);
 
   for (int y = pixelFrom(box.min.y), endY = pixelFrom(box.max.y); y < endY; ++y) {
     // Just below the centre line, so that a top edge through the centres counts and a bottom edge does not.
@@ -164,19 +204,14 @@ void paint(Bitmap& target, const Patch& patch, const Rect& clip, const auto& wei
     const Vec2 start = inTexels(patch.part.at(placement.undo({static_cast<float>(x) + 0.5F, line})));
     std::int64_t u = std::llround(start.x - kTexel / 2);
     std::int64_t v = std::llround(start.y - kTexel / 2);
-    std::uint8_t* row = rowOf(target, y);
-    for (const int endX = pixelFrom(right); x < endX; ++x, u += du, v += dv) {
-      Lanes colour = sample(u, v);
-      if (colour == 0) continue;
-      colour = scaled(tint(colour), weightAt(x, y));
-      if (alphaOf(colour) != 255) colour += scaled(spread(load(row, x)), kWhole - alphaOf(colour));
-      store(row, x, pack(colour));
+    for (const int endX = pixelFrom(right); x < endX; x += kBatch, u += kBatch * du, v += kBatch * dv) {
+      Pixels colour = scaled(source.sample(u, v, du, dv), tint);
+      if (stencil) colour = scaled(colour, stencil->weightsAt(x, y, endX - x));
+      const Pixels below = scaled(Pixels::of(loadBatch(target, x, y, endX - x)), evenly(kWhole - colour.alpha()));
+      const Words result = colour.packed() + below.packed();
+      copyPixels(pixelAt(target, x, y), &result, endX - x);
     }
   }
-}
-
-void paint(Bitmap& target, const Patch& patch, const Rect& clip) {
-  paint(target, patch, clip, [](int, int) { return kWhole; });
 }
 
 void resize(Bitmap& bitmap, int width, int height) {
@@ -188,7 +223,7 @@ void resize(Bitmap& bitmap, int width, int height) {
 }  // namespace
 
 std::unique_ptr<Texture> CpuRasterizer::upload(Bitmap bitmap) {
-  return std::make_unique<CpuTexture>(std::move(bitmap));
+  return std::make_unique<CpuTexture>(bitmap);
 }
 
 std::unique_ptr<Texture> CpuRasterizer::halve(const Texture& texture) {
@@ -201,7 +236,8 @@ std::unique_ptr<Texture> CpuRasterizer::halve(const Texture& texture) {
 
 void CpuRasterizer::begin(int width, int height, engine::Color background) {
   resize(frame_, width, height);
-  SDL_memset4(frame_.pixels.data(), pack(Tint(background)(kLowBytes)), frame_.pixels.size() / Bitmap::kChannels);
+  SDL_memset4(frame_.pixels.data(), scaled(Pixels::of(~Words{}), weightsOf(background)).packed()[0],
+              frame_.pixels.size() / Bitmap::kChannels);
 }
 
 void CpuRasterizer::draw(const Patch& patch, const Rect& clip) {
@@ -215,13 +251,12 @@ void CpuRasterizer::drawMasked(const Patch& patch, const Rect& clip, engine::Mas
   resize(coverage_, frame_.width, frame_.height);
   const int left = pixelFrom(box.min.x);
   for (int y = pixelFrom(box.min.y); y < pixelFrom(box.max.y); ++y) {
-    std::fill_n(rowOf(coverage_, y) + left * Bitmap::kChannels, (pixelFrom(box.max.x) - left) * Bitmap::kChannels, 0);
+    std::fill_n(pixelAt(coverage_, left, y), (pixelFrom(box.max.x) - left) * Bitmap::kChannels, 0);
   }
   for (const Patch& mask : masks) paint(coverage_, mask, box);
 
-  const int flip = masking == engine::Masking::outside ? 0xff : 0;
-  paint(frame_, patch, box,
-        [&](int x, int y) { return weightOf(rowOf(coverage_, y)[x * Bitmap::kChannels + Bitmap::kAlpha] ^ flip); });
+  const Stencil stencil{coverage_, masking == engine::Masking::inside};
+  paint(frame_, patch, box, &stencil);
 }
 
 engine::ScreenShot CpuRasterizer::read() {

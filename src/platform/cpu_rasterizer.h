@@ -15,6 +15,7 @@ class CpuRasterizer final : public Rasterizer {
   explicit CpuRasterizer(SDL_Window* window = nullptr) : window_(window) {}
 
   std::unique_ptr<Texture> upload(Bitmap bitmap) override;
+  bool uploadsOnAnyThread() const override { return true; }
   std::unique_ptr<Texture> halve(const Texture& texture) override;
   void begin(int width, int height, engine::Color background) override;
   void draw(const Patch& patch, const engine::Rect& clip) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <thread>
 #include <utility>
@@ -13,18 +14,17 @@
 namespace platform {
 namespace {
 
-std::vector<Bitmap> loadSideBySide(const std::vector<engine::Sprite>& sprites) {
-  std::vector<Bitmap> bitmaps(sprites.size());
+// Calls `task` with every index below `count`, on all cores.
+void sideBySide(std::size_t count, const std::function<void(std::size_t)>& task) {
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
-    for (std::size_t i = next++; i < sprites.size(); i = next++) bitmaps[i] = loadBitmap(*sprites[i]);
+    for (std::size_t i = next++; i < count; i = next++) task(i);
   };
   std::vector<std::future<void>> workers;
-  const std::size_t threads = std::min<std::size_t>(std::thread::hardware_concurrency(), sprites.size());
+  const std::size_t threads = std::min<std::size_t>(std::thread::hardware_concurrency(), count);
   for (std::size_t i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
   work();
   for (auto& worker : workers) worker.get();
-  return bitmaps;
 }
 
 }  // namespace
@@ -48,7 +48,12 @@ void Pictures::keepOnly(const std::set<engine::Sprite>& wanted) {
 
   // The largest go first, or one core would start on a backdrop when the others are done.
   std::ranges::sort(missing, std::greater{}, [](engine::Sprite sprite) { return sprite->width * sprite->height; });
-  auto bitmaps = loadSideBySide(missing);
+  if (rasterizer_.uploadsOnAnyThread()) {
+    return sideBySide(missing.size(),
+                      [&](std::size_t i) { textures_[missing[i].id()] = rasterizer_.upload(loadBitmap(*missing[i])); });
+  }
+  std::vector<Bitmap> bitmaps(missing.size());
+  sideBySide(missing.size(), [&](std::size_t i) { bitmaps[i] = loadBitmap(*missing[i]); });
   for (std::size_t i = 0; i < missing.size(); ++i) slot(missing[i]) = rasterizer_.upload(std::move(bitmaps[i]));
 }
 

@@ -45,6 +45,7 @@ class Rasterizer {
   virtual ~Rasterizer() = default;
 
   virtual std::unique_ptr<Texture> upload(Bitmap bitmap) = 0;
+  virtual bool uploadsOnAnyThread() const { return false; }
   virtual std::unique_ptr<Texture> halve(const Texture& texture) = 0;
 
   // Starts a frame of that size, filled with one colour.

@@ -4,6 +4,10 @@
 #include <csignal>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/log.h"
 #include "platform/files.h"
 
@@ -24,7 +28,12 @@ std::filesystem::path soundFolder() {
 
 }  // namespace
 
-Shell::Shell(bool fullScreen) : window_(fullScreen), renderer_(window_.rasterizer()), mixer_(soundFolder()) {}
+Shell::Shell(bool fullScreen) : window_(fullScreen), renderer_(window_.rasterizer()), mixer_(soundFolder()) {
+#ifdef __GLIBC__
+  // With a heap for each loading thread, the room that one scene leaves would be of no use to the next.
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 void Shell::run(engine::World& world, PreferencesFile& file) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { toldToEnd = true; });
