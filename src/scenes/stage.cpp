@@ -134,6 +134,14 @@ Ref<ParticleSystem> particles(Obj parent, Emitter emitter, const Pose& pose) {
   return system;
 }
 
+Callback showing(Obj object) {
+  return [object] { object->show(); };
+}
+
+Callback hiding(Obj object) {
+  return [object] { object->hide(); };
+}
+
 Ref<Animation> animate(Obj object, Clip clip) {
   const auto animation = object->get<Animation>() ? object->get<Animation>() : object->add<Animation>();
   animation->add(std::move(clip));

@@ -72,6 +72,10 @@ Ref<AudioSource> audio(Obj parent, AudioClip clip, std::string name = {});
 Ref<AudioSource> loopingAudio(Obj parent, AudioClip clip);
 Ref<ParticleSystem> particles(Obj parent, Emitter emitter, const Pose& pose = {});
 
+// For bindings that do nothing but show or hide an object.
+Callback showing(Obj object);
+Callback hiding(Obj object);
+
 // Adds a clip to the object's animation, which it gets if it has none.
 Ref<Animation> animate(Obj object, Clip clip);
 // The same, for a clip that plays whenever the object is shown.

@@ -60,9 +60,9 @@ Obj privacy(Ref<PanelHandler> handler, const GrownUpLinks& links) {
 Obj moreGames(Ref<PanelHandler> handler, const GrownUpLinks& links) {
   const Obj made = panel(handler, "Moregame", "More games", kBoxSize);
   const Obj box = made->child(0);
-  pictureRow(box, art::dishes::makeup, art::dishes::sweets, art::dishes::dressup);
+  pictureRow(box, art::dishes::makeup, art::dishes::shop, art::dishes::dressup);
   props::paragraph(box, kFirstLine,
-                   {"There is more to play in the village's playroom.", "Any other games of ours are in the store,",
+                   {"There is more to play on the village's next page.", "Any other games of ours are in the store,",
                     "which opens outside Tiny Whisk."});
   opens(props::wordButton(box, "See our ad", {-170, kButtonRow}), handler, "BigAd");
   props::wordButton(box, "Open the store", {170, kButtonRow})->onClick.add(links.moreGames);

@@ -13,6 +13,7 @@
 #include "scenes/props/hand.h"
 #include "scenes/props/settings.h"
 #include "sound/fx.h"
+#include "sound/voice.h"
 
 namespace scenes {
 namespace {
@@ -86,6 +87,7 @@ void addPanels(Ref<selection1> screen) {
 
 void buildSweets() {
   sprite(kStage, art::village::candyLand, {.layer = Layer::backdrop});
+  audio(kStage, sound::voice::pickASweet)->playOnShow = true;
   const Ref<selection1> screen = canvas("screen")->add<selection1>();
   screen->selecSound = audio(kStage, sound::fx::touch);
   addStalls(screen);

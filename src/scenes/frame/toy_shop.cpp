@@ -31,6 +31,13 @@ void layOutRoom() {
   sprite(room, art::shop::counter, {.at = {0, -2.4F}});
 }
 
+// The chef greets the child. She has one voice, so that a new line cuts the last one short.
+Ref<AudioSource> shopkeepersVoice() {
+  const Ref<AudioSource> voice = audio(kStage, sound::shop::welcome, "voice");
+  voice->playOnShow = true;
+  return voice;
+}
+
 void addEntry(Ref<MenuManager> menu, const std::string& name, Sprite picture, float x) {
   const int index = menu->btns.count();
   const Ref<Button> entry = button(menu->object(), art::shop::card.at(index), {.name = name, .at = {x, 104}});
@@ -46,11 +53,23 @@ void addEntry(Ref<MenuManager> menu, const std::string& name, Sprite picture, fl
   menu->levelNames.push_back("playroom/" + name);
 }
 
+// A press on the locked picture says what opens it, and the picnic's picture waves.
+void explainLock(Obj lock, Obj picnic, Ref<AudioSource> voice) {
+  Event& press = lock->find("frosting")->add<Button>()->onClick;
+  press.add([voice, line = AudioClip(sound::shop::picnicFirst)] {
+    voice->clip = line;
+    voice->play();
+  });
+  const auto wave = animate(picnic, Clip("wave").angle(picnic, {{0, 0}, {0.2F, 7}, {0.6F, -7}, {1, 7}, {1.3F, 0}}));
+  press.add([wave] { wave->play(); });
+}
+
 void layOutMenu(Obj screen) {
   const Ref<MenuManager> menu = group(screen, {.name = "menu"})->add<MenuManager>();
   menu->isAnimationOn = true;
   addEntry(menu, "picnic", art::dishes::picnic, -140);
   addEntry(menu, "outfit", art::dishes::outfit, 190);
+  explainLock(menu->locks[1], menu->btns[0], shopkeepersVoice());
 }
 
 // Returns the toy's place on the counter, which bears its name.
@@ -85,7 +104,7 @@ Ref<Button> layOutOffer(Obj overlay, Ref<ItemLock> lock) {
   label(box, "Get a toy", 30, {.at = {180, -135}, .color = props::kInk});
 
   const Ref<Button> close = button(box, art::ui::buttonClose, {.name = "closeOffer", .at = {325, 180}, .scale = 1.15F});
-  props::clicking(close)->onClick.add([offer] { offer->hide(); });
+  props::clicking(close)->onClick.add(hiding(offer));
   lock->Panel1 = offer;
   return watch;
 }

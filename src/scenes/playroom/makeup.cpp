@@ -184,14 +184,50 @@ void layOutCategories(Obj hud, levelMakeUp& level) {
   }
 }
 
+void onAnyButtonOf(Obj parent, const Callback& action) {
+  for (const Obj child : parent->children()) {
+    if (const auto control = child->get<Button>()) control->onClick.add(action);
+  }
+}
+
+// A hand points at the first dress, then at the hair styles. Once she wears a crown, it shows that the list goes on.
+Obj layOutHints(levelMakeUp& level) {
+  const Obj hints = group(kStage, {.name = "hints"});
+  const Obj categories = level.gridBtns->get<ScrollList>()->content;
+  // Hands come at the list from its left, where there is room for them. In here, x runs up the list.
+  const Pose besideList{.at = {7.7F, 0}, .angle = 90};
+
+  const Obj firstSteps = group(hints);
+  const Obj atDress = props::handAt(firstSteps, level.DecoGrid[kDress]->child(0)->position().xy() + Vec2{0.3F, 0.1F});
+  const Obj atHair = props::handAt(group(firstSteps, besideList), {2.3F, 0});
+  atHair->hide();
+  onAnyButtonOf(level.DecoGrid[kDress], hiding(atDress));
+  onAnyButtonOf(level.DecoGrid[kDress], showing(atHair));
+  onAnyButtonOf(categories, hiding(firstSteps));
+
+  const Obj scroll = props::strokingHand(group(hints, besideList), "scrollHint", {-4.4F, 0}, {-1.4F, 0});
+  onAnyButtonOf(level.DecoGrid[kCrown], showing(scroll));
+  onAnyButtonOf(categories, hiding(scroll));
+  level.sb->onChange.add(hiding(scroll));
+  return hints;
+}
+
+// The tick waits for the first choice, so that it is not the first thing that a child presses.
+void layOutTick(Obj buttons, Ref<levelMakeUp> level, Obj hints) {
+  const auto tick =
+      button(buttons, art::ui::buttonTick, {.name = "done", .at = {kGridRest.x, 250}, .scale = 1.1F, .hidden = true});
+  tick->onClick.add(level, &levelMakeUp::levelUpCall);
+  tick->onClick.add(hiding(hints));
+  for (const Obj grid : level->DecoGrid) onAnyButtonOf(grid, showing(tick->object()));
+}
+
 void layOutButtons(Obj hud, Ref<levelMakeUp> level) {
   const Obj buttons = group(hud, {.name = "buttons"});
   props::homeButton(buttons, callback(level, &levelMakeUp::home));
   props::soundButton(buttons, level);
   button(buttons, art::ui::buttonCamera, {.name = "camera", .at = props::kTopLeft + props::kButtonStep * 2})
       ->onClick.add(level, &levelMakeUp::CaptureScreenShot);
-  button(buttons, art::ui::buttonTick, {.name = "done", .at = {kGridRest.x, 250}, .scale = 1.1F})
-      ->onClick.add(level, &levelMakeUp::levelUpCall);
+  layOutTick(buttons, level, layOutHints(*level));
 
   level->statusSlider = props::progressBar(hud);
 

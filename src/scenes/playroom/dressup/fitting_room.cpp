@@ -15,6 +15,7 @@ namespace {
 constexpr float kFloor = -4.42F;
 constexpr float kModelScale = 1.18F / kPixelsPerUnit;
 constexpr float kHeadHeight = 440 * kModelScale;
+constexpr float kHopHeight = 0.24F;  // the tallest hat stays below the banner
 
 Clip hops(Obj feet) {
   Keys<Vec3> way;
@@ -22,7 +23,7 @@ Clip hops(Obj feet) {
   const Vec3 ground = feet->localPosition();
   for (const float start : {0.F, 0.6F, 1.2F}) {
     way.insert(way.end(), {{start + 0.1F, ground},
-                           {start + 0.35F, ground + Vec3{0, 0.45F}, Ease::easeOutQuad},
+                           {start + 0.35F, ground + Vec3{0, kHopHeight}, Ease::easeOutQuad},
                            {start + 0.6F, ground, Ease::easeInQuad}});
     squash.insert(squash.end(), {{start, {1, 1}}, {start + 0.1F, {1.04F, 0.95F}}, {start + 0.3F, {1, 1}}});
   }

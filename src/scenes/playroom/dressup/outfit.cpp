@@ -73,7 +73,7 @@ void buildOutfit() {
   panel->moreBtn = moreButton(room.screen, panel);
   room.doneButton->get<Button>()->onClick.add(panel, &SimpleDressup::FromDone);
   panel->OnComplete.add(panel, &SimpleDressup::LevelEnd);
-  panel->OnComplete.add([confetti = room.confetti] { confetti->show(); });
+  panel->OnComplete.add(showing(room.confetti));
   panel->OnComplete.add(room.celebrate);
 }
 

@@ -1,0 +1,168 @@
+#include "scenes/playroom/picnic/picnic.h"
+
+#include "art/ui.h"
+#include "game/frame/eyes.h"
+#include "game/frame/grade_control.h"
+#include "scenes/builders.h"
+#include "scenes/frame/persistent.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/screen_buttons.h"
+#include "scenes/props/settings.h"
+
+namespace scenes::picnic {
+namespace {
+
+constexpr float kWordsPerSecond = 3;
+
+Ref<LipControl> mouth(Obj face, const List<Sprite>& frames, float y) {
+  const auto lips = cutOut(face, frames[0], {.name = "mouth", .at = {0, y}})->add<LipControl>();
+  lips->isScriptControl = true;
+  lips->sprs0 = frames;
+  return lips;
+}
+
+}  // namespace
+
+Obj cutOut(Obj parent, Sprite picture, Pose pose) {
+  pose.scale = pose.scale * (1 / kPixelsPerUnit);
+  pose.size = sizeOf(*picture) * kPixelsPerUnit;
+  return image(parent, picture, pose);
+}
+
+Ref<Button> wayOn(Obj parent, Sprite picture, std::string name, Vec2 at) {
+  const Obj holder = group(parent, {.name = std::move(name), .at = at, .layer = Layer::ui, .hidden = true});
+  sprite(holder, picture, {.scale = 1.2F});
+  circle(holder, 1);
+  props::handAt(holder, {0.45F, 0.1F});
+  return holder->add<Button>();
+}
+
+void Picnic::build() {
+  layOutMeadow();
+  layOutMia();
+  layOutTeddy();
+  feedTeddy(fetchHoney(setOutTreats(openBasket(rollOutBlanket(chat())))));
+  goHome();
+}
+
+void Picnic::layOutMeadow() {
+  activity_ = group(kStage, {.name = "picnic"})->add<SceneActivity>();
+  activity_->isFinalLevel = true;
+  activity_->bg = cutOut(kStage, pictures::meadow, {.layer = Layer::backdrop});
+  activity_->bgSprs = {pictures::meadow};
+  activity_->startPos = group(kStage, {.name = "basketMouth", .at = kBasket + Vec2{0, 0.4F}});
+  activity_->moveTime = 0.8F;
+  activity_->dragParent = group(kStage, {.name = "held", .layer = Layer::ui});
+  meadow_ = group(kStage, {.name = "meadow", .layer = Layer::items});
+
+  // The arrow waits out of sight until the chat is over.
+  guide_ = group(kStage, {.name = "guide", .layer = Layer::particle, .hidden = true});
+  activity_->arrow = group(guide_, {.name = "arrow"});
+  const Obj tip = sprite(activity_->arrow, art::ui::arrow, {.scale = 0.85F, .angle = -90});
+  animateOnShow(tip, Clip("bob").position(tip, {{0, {0, 1.7F}}, {0.4F, {0, 1.35F}}, {0.8F, {0, 1.7F}}}).looping());
+
+  const Obj bubble =
+      cutOut(kStage, pictures::speech[0], {.name = "speech", .at = {0, 3.45F}, .layer = Layer::items, .hidden = true});
+  speech_ = label(bubble, "", 44, {.size = {790, 130}, .color = rgb(0x7a4a8c)});
+  voice_ = audio(kStage, {}, "voice");
+
+  props::soundFacade();
+  const Obj hud = canvas("hud");
+  props::homeButton(hud, callback(activity_, &SceneActivity::LoadScene, std::string("selection")));
+  props::soundButton(hud);
+}
+
+void Picnic::layOutMia() {
+  const Obj mia = sprite(meadow_, pictures::mia, {.at = {-6.9F, 0}});
+  const auto lids = sprite(mia, pictures::miaLids[0])->add<EyeBlinkControl>();
+  lids->isScriptControl = true;
+  lids->sprs0 = pictures::miaLids;
+  miaLips_ = mouth(mia, pictures::miaMouth, -0.54F);
+}
+
+void Picnic::layOutTeddy() {
+  constexpr Vec2 kOffStage{11, kTeddy.y};
+  teddy_ = group(meadow_, {.name = "teddy", .at = kOffStage})->add<MyMoveControl>();
+  teddy_->startPos = group(meadow_, {.name = "teddyStart", .at = kOffStage});
+  teddy_->endPos = group(meadow_, {.name = "teddySeat", .at = kTeddy});
+  teddy_->time = 1.2F;
+  teddy_->defaultStart = true;
+
+  const Obj bear = sprite(teddy_->object(), pictures::teddy, {.name = "bear"});
+  Keys<Vec3> hops{{0, {}}};
+  for (const float takeOff : {0.F, 0.4F, 0.8F}) {
+    hops.push_back({takeOff + 0.2F, {0, 0.5F}, Ease::easeOutQuad});
+    hops.push_back({takeOff + 0.4F, {}, Ease::easeInQuad});
+  }
+  animateOnShow(bear, Clip("hop").position(bear, hops));
+  bear->add<EyeClose>()->closeEye = sprite(bear, pictures::teddyLids, {.hidden = true});
+  teddyLips_ = mouth(bear, pictures::teddyMouth, -0.58F);
+  cutOut(bear, pictures::bowTie[0], {.at = {0, -1.1F}})->add<GradeControl>()->mySprs = pictures::bowTie;
+
+  thought_ = bear->add<DreamControl>();
+  thought_->dream = cutOut(meadow_, pictures::thought, {.at = {6.7F, 2.1F}, .lift = 1});
+  thought_->dreamTxt = label(thought_->dream, "", 46, {.at = {0, -26}, .color = rgb(0xc2366d)});
+  thought_->words = {"Yum!", "Mmm!", "Tasty!"};
+}
+
+Ref<Typewritter> Picnic::writer(std::string name, List<std::string> texts, List<AudioClip> spoken) {
+  const auto made = group(activity_->object(), {.name = std::move(name)})->add<Typewritter>();
+  made->Dialogues = std::move(texts);
+  made->spokenLines = std::move(spoken);
+  made->InfoTxt = speech_;
+  made->voice = voice_;
+  made->wordsPerSecond = kWordsPerSecond;
+  made->StartOnPlay = false;
+  return made;
+}
+
+Callback Picnic::remark(std::string text, AudioClip spoken) {
+  const auto line = writer("remark", {std::move(text)}, {spoken});
+  line->lipCtrl = miaLips_;
+  return callback(line, &Typewritter::StartTyping);
+}
+
+Event& Picnic::addStep(Obj object, Callback prompt) {
+  Event& opening = activity_->activities.emplace_back();
+  opening.add(activity_->objs.empty() ? showing(guide_) : Callback(callback(activity_, &SceneActivity::GotoNextstep)));
+  opening.add(std::move(prompt));
+  activity_->objs.push_back(object);
+  return opening;
+}
+
+void Picnic::addStroke(Obj object, Callback prompt, Obj hand) {
+  Event& opening = addStep(object, std::move(prompt));
+  opening.add(hiding(activity_->arrow));
+  opening.add(showing(hand));
+}
+
+Event& Picnic::chat() {
+  constexpr Vec2 kBetweenThem{0, -1.6F};
+  const auto talk = writer(
+      "chat", {"Hello, Teddy! Let's have a picnic!", "Oh yes! My tummy is rumbling!", "Will you help us get ready?"},
+      lines::chat);
+  talk->EnableSound = true;
+  talk->TypeSoundIndex = kTypeShot;
+  talk->isConversation = true;
+  talk->pop = talk->object()->add<Popupchange>();
+  talk->pop->type = talk;
+  talk->pop->popup = speech_->object()->parent();
+  talk->pop->lips = {miaLips_, teddyLips_};
+  talk->pop->popupSpr = pictures::speech;
+  talk->pop->characterOrder = {0, 1, 0};
+  teddy_->OnComplete.add(talk, &Typewritter::StartTyping);
+
+  const auto more = wayOn(meadow_, art::ui::buttonNext, "continue", kBetweenThem);
+  more->onClick.add(talk, &Typewritter::StartTyping);
+  talk->continueBtn = more->object();
+  const auto begin = wayOn(meadow_, art::ui::buttonTick, "begin", kBetweenThem);
+  begin->onClick.add(hiding(begin->object()));
+  talk->NextBtn = begin->object();
+  return begin->onClick;
+}
+
+}  // namespace scenes::picnic
+
+void scenes::buildPicnic() {
+  picnic::Picnic().build();
+}

@@ -1,0 +1,70 @@
+// The picnic. Mia and Teddy chat; the child rolls out the blanket, opens the basket, sets out treats, sends the bee for
+// honey and gives it to Teddy; then the cottage doors open. Every step is spoken, and pointed at.
+#pragma once
+
+#include <string>
+
+#include "art/picnic.h"
+#include "game/frame/dialogue.h"
+#include "game/frame/dream_control.h"
+#include "game/frame/scene_activity.h"
+#include "game/frame/sequence_controls.h"
+#include "scenes/stage.h"
+#include "sound/picnic.h"
+
+namespace scenes::picnic {
+
+namespace pictures = art::picnic;
+namespace lines = sound::picnic;
+
+inline constexpr Vec2 kTeddy{6.7F, -0.9F};
+inline constexpr Vec2 kBasket{-2.6F, -0.8F};
+
+// An image that stands in the meadow among the sprites, at their size: its own units are the picture's px.
+Obj cutOut(Obj parent, Sprite picture, Pose pose = {});
+// A round button under a pointing hand, hidden until it is the way on.
+Ref<Button> wayOn(Obj parent, Sprite picture, std::string name, Vec2 at);
+
+// Builds the story in the order in which it is told. Each chapter takes its cue from the one before, and returns the
+// event that is the cue for the next.
+class Picnic {
+ public:
+  void build();
+
+ private:
+  // The setting and the chat: picnic.cpp.
+  void layOutMeadow();
+  void layOutMia();
+  void layOutTeddy();
+  Event& chat();
+
+  // Getting ready: spread.cpp.
+  Event& rollOutBlanket(Event& cue);
+  Event& openBasket(Event& cue);
+  Event& setOutTreats(Event& cue);
+
+  // The ending: honey.cpp.
+  Event& fetchHoney(Event& cue);
+  void feedTeddy(Event& cue);
+  void goHome();
+
+  Ref<Typewritter> writer(std::string name, List<std::string> texts, List<AudioClip> spoken);
+  // One line of Mia's.
+  Callback remark(std::string text, AudioClip spoken);
+  // Makes the object the next step. Returns the link of the chain that opens it; adding another step ends that
+  // reference.
+  Event& addStep(Obj object, Callback prompt);
+  // A step that a moving hand shows, in place of the arrow.
+  void addStroke(Obj object, Callback prompt, Obj hand);
+
+  Ref<SceneActivity> activity_;
+  Obj meadow_;
+  Obj guide_;
+  Ref<LipControl> miaLips_, teddyLips_;
+  Ref<MyMoveControl> teddy_;
+  Ref<DreamControl> thought_;
+  Ref<Text> speech_;
+  Ref<AudioSource> voice_;
+};
+
+}  // namespace scenes::picnic

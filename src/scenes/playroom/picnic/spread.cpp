@@ -1,0 +1,120 @@
+// The picnic is spread: the blanket, the basket and the treats.
+#include <algorithm>
+
+#include "art/ui.h"
+#include "game/frame/extension_methods.h"
+#include "game/frame/idle_motion.h"
+#include "game/frame/swipe_control.h"
+#include "game/frame/target_manager.h"
+#include "scenes/frame/persistent.h"
+#include "scenes/playroom/picnic/picnic.h"
+#include "scenes/props/hand.h"
+
+namespace scenes::picnic {
+namespace {
+
+constexpr Vec2 kBlanket{0, -2.25F};
+
+// The arrow goes to the first treat that is left. After the last, the hand on the tick takes over.
+void pointAtNextTreat(const List<Obj>& treats, Obj arrow, Obj hand) {
+  const auto next = std::ranges::find_if(treats, [](Obj treat) { return treat->active(); });
+  const bool anyLeft = next != treats.end();
+  if (anyLeft) arrow->setPosition((*next)->position());
+  arrow->setActive(anyLeft);
+  hand->setActive(!anyLeft);
+}
+
+}  // namespace
+
+Event& Picnic::rollOutBlanket(Event& cue) {
+  constexpr float kRollTime = 1.1F;
+  constexpr Vec2 kRolledUp = kBlanket - Vec2{4.4F, 0};
+  constexpr Vec2 kRolledOut = kBlanket + Vec2{4.9F, 0};
+  const Obj blanket = cutOut(meadow_, pictures::blanket, {.at = kBlanket, .lift = -1});
+  blanket->get<Image>()->fill = 0;
+  const Obj roll = sprite(meadow_, pictures::blanketRoll, {.at = kRolledUp, .hidden = true});
+  cue.add(activity_, &SceneActivity::ShowObjWithFun, roll);
+
+  const Obj hint = props::strokingHand(meadow_, "swipeHint", kRolledUp, kBlanket + Vec2{2, 0});
+
+  const auto events = blanket->add<ObjAnimControl>();
+  const auto unrolling = animate(
+      blanket, Clip("unroll")
+                   .position(roll, {{0, kRolledUp}, {kRollTime, kRolledOut, Ease::linear}})
+                   .scale(roll, {{0, {1, 1}}, {kRollTime - 0.1F, {0.5F, 0.9F}, Ease::linear}, {kRollTime, {0, 0.9F}}})
+                   .fill(blanket, {{0, 0.05F}, {kRollTime, 1, Ease::linear}})
+                   .event(0, callback(events, &ObjAnimControl::PlaySound, kPopShot))
+                   .event(kRollTime, callback(events, &ObjAnimControl::GotoNextStep)));
+
+  // A stroke in any direction will do for small hands.
+  const auto swipe = hint->add<SwipeControl>();
+  swipe->Left = swipe->Right = swipe->Up = swipe->Down = true;
+  for (Event* stroke : {&swipe->SwipeLeft, &swipe->SwipeRight, &swipe->SwipeUp, &swipe->SwipeDown}) {
+    stroke->add(hiding(hint));
+    stroke->add([unrolling] { unrolling->play(); });
+  }
+  addStroke(roll, remark("Swipe to roll out the blanket!", lines::rollOut), hint);
+  return events->NextStep.emplace_back();
+}
+
+Event& Picnic::openBasket(Event& cue) {
+  const Obj basket = cutOut(meadow_, pictures::basketShut, {.name = "basket", .at = kBasket, .hidden = true});
+  const auto taps = basket->add<MyClickControl>();
+  taps->sprs = pictures::basket;
+  taps->arrow = activity_->arrow;
+  basket->add<Button>()->onClick.add(taps, &MyClickControl::MyClick);
+
+  cue.add(activity_, &SceneActivity::ShowObjWithFun, basket);
+  addStep(basket, remark("Tap the basket to open it!", lines::openBasket)).add(taps, &MyClickControl::StartClick);
+  return taps->OnComplete;
+}
+
+// Each treat that is set out unlocks the next, for this picnic and all later ones.
+Event& Picnic::setOutTreats(Event& cue) {
+  constexpr Vec2 kPlaces[] = {{-0.2F, -1.05F},  {1.35F, -1.05F}, {-3.1F, -2.35F},
+                              {-1.15F, -2.35F}, {0.6F, -2.35F},  {2.2F, -2.35F}};
+  constexpr float kPitch = 166;
+  const Obj shelf = group(kStage, {.name = "treats", .at = {0, -4.02F}, .layer = Layer::ui, .hidden = true});
+  const Obj tray = group(shelf, {.name = "tray", .scale = 1 / kPixelsPerUnit});
+  // The step's place is the first treat's, so that the arrow points there.
+  const Obj choices = group(tray, {.name = "choices", .at = {-2.5F * kPitch, 0}});
+
+  const Obj rosette = cutOut(shelf, pictures::rosette, {.at = {5.3F, 7.6F}});
+  const auto targets = rosette->add<TargetManager>();
+  targets->levelMode = "PicnicTreats";
+  targets->texts = {image(rosette, pictures::basketShut, {.size = {110, 80}}),
+                    image(rosette, pictures::rosetteStar, {.size = {90, 90}})};
+  rosette->add<Button>()->onClick.add(targets, &TargetManager::HidePop);
+  ExtensionMethods::VisibleObj(rosette, false);
+
+  const auto enough = wayOn(meadow_, art::ui::buttonTick, "enoughTreats", {0.3F, 1.1F});
+  // Its hand waits for the last treat, so that it hurries nobody.
+  const Obj hand = enough->object()->find("hand");
+  hand->hide();
+  for (std::size_t n = 0; n < pictures::treat.size(); ++n) {
+    const Obj treat = sprite(meadow_, pictures::treat[n], {.at = kPlaces[n], .hidden = true});
+    const Obj cell = image(choices, art::ui::tile, {.at = {static_cast<float>(n) * kPitch, 0}, .size = {162, 166}});
+    const Obj star = image(cell, art::ui::star, {.size = {96, 96}, .hidden = true});
+    const auto pick = button(cell, pictures::treat[n],
+                             {.name = "treat" + std::to_string(n), .size = sizeOf(pictures::treat[n]) * 88});
+    pick->object()->get<Image>()->reach = 24;
+    pick->object()->add<Pulsate>();
+    pick->onClick.add(hiding(pick->object()));
+    pick->onClick.add(showing(star));
+    pick->onClick.add([targets, arrow = activity_->arrow, hand] { pointAtNextTreat(targets->btns, arrow, hand); });
+    pick->onClick.add(activity_, &SceneActivity::MoveObj, treat);
+    pick->onClick.add(activity_, &SceneActivity::PlayParticleSound, kSparkleSound);
+    pick->onClick.add(targets, &TargetManager::LevelEndCheck);
+    pick->onClick.add(showing(enough->object()));
+    targets->btns.push_back(pick->object());
+    targets->locks.push_back(image(cell, art::ui::lock, {.at = {40, -34}, .size = {67, 82}}));
+  }
+
+  cue.add(activity_, &SceneActivity::ShowObjWithFun, shelf);
+  addStep(choices, remark("Pick some tasty treats!", lines::pickTreats));
+  enough->onClick.add(hiding(enough->object()));
+  enough->onClick.add(hiding(shelf));
+  return enough->onClick;
+}
+
+}  // namespace scenes::picnic
