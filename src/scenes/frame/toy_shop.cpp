@@ -21,6 +21,7 @@
 namespace scenes {
 namespace {
 
+constexpr float kPictureY = 104;
 constexpr float kCounterY = -274;
 
 void layOutRoom() {
@@ -40,7 +41,7 @@ Ref<AudioSource> shopkeepersVoice() {
 
 void addEntry(Ref<MenuManager> menu, const std::string& name, Sprite picture, float x) {
   const int index = menu->btns.count();
-  const Ref<Button> entry = button(menu->object(), art::shop::card.at(index), {.name = name, .at = {x, 104}});
+  const Ref<Button> entry = button(menu->object(), art::shop::card.at(index), {.name = name, .at = {x, kPictureY}});
   entry->onClick.add(menu, &MenuManager::LoadLevel, index);
   image(entry->object(), picture, {.at = {0, -4}});
 
@@ -53,9 +54,9 @@ void addEntry(Ref<MenuManager> menu, const std::string& name, Sprite picture, fl
   menu->levelNames.push_back("playroom/" + name);
 }
 
-// A press on the locked picture says what opens it, and the picnic's picture waves.
-void explainLock(Obj lock, Obj picnic, Ref<AudioSource> voice) {
-  Event& press = lock->find("frosting")->add<Button>()->onClick;
+// A locked picture lets presses through. The wall behind it says what opens it, and the picnic's picture waves.
+void explainLock(Obj wall, Obj picnic, Ref<AudioSource> voice) {
+  Event& press = wall->add<Button>()->onClick;
   press.add([voice, line = AudioClip(sound::shop::picnicFirst)] {
     voice->clip = line;
     voice->play();
@@ -67,9 +68,12 @@ void explainLock(Obj lock, Obj picnic, Ref<AudioSource> voice) {
 void layOutMenu(Obj screen) {
   const Ref<MenuManager> menu = group(screen, {.name = "menu"})->add<MenuManager>();
   menu->isAnimationOn = true;
+  constexpr float kOutfitX = 190;
+  const Obj wall =
+      image(menu->object(), {}, {.name = "wall", .at = {kOutfitX, kPictureY}, .size = {250, 230}, .alpha = 0});
   addEntry(menu, "picnic", art::dishes::picnic, -140);
-  addEntry(menu, "outfit", art::dishes::outfit, 190);
-  explainLock(menu->locks[1], menu->btns[0], shopkeepersVoice());
+  addEntry(menu, "outfit", art::dishes::outfit, kOutfitX);
+  explainLock(wall, menu->btns[0], shopkeepersVoice());
 }
 
 // Returns the toy's place on the counter, which bears its name.

@@ -190,34 +190,45 @@ void onAnyButtonOf(Obj parent, const Callback& action) {
   }
 }
 
+// It comes from the left, since the list is at the edge of the stage.
+Obj handBesideList(Obj parent, float y) {
+  const Obj wrist = group(parent, {.at = {7.7F, y}});
+  props::handAt(wrist, {});
+  wrist->setAngle(110);
+  return wrist;
+}
+
 // A hand points at the first dress, then at the hair styles. Once she wears a crown, it shows that the list goes on.
 Obj layOutHints(levelMakeUp& level) {
   const Obj hints = group(kStage, {.name = "hints"});
   const Obj categories = level.gridBtns->get<ScrollList>()->content;
-  // Hands come at the list from its left, where there is room for them. In here, x runs up the list.
-  const Pose besideList{.at = {7.7F, 0}, .angle = 90};
 
   const Obj firstSteps = group(hints);
   const Obj atDress = props::handAt(firstSteps, level.DecoGrid[kDress]->child(0)->position().xy() + Vec2{0.3F, 0.1F});
-  const Obj atHair = props::handAt(group(firstSteps, besideList), {2.3F, 0});
+  const Obj atHair = handBesideList(firstSteps, 2.3F);
   atHair->hide();
   onAnyButtonOf(level.DecoGrid[kDress], hiding(atDress));
   onAnyButtonOf(level.DecoGrid[kDress], showing(atHair));
   onAnyButtonOf(categories, hiding(firstSteps));
 
-  const Obj scroll = props::strokingHand(group(hints, besideList), "scrollHint", {-4.4F, 0}, {-1.4F, 0});
+  const Obj scroll = group(hints, {.name = "scrollHint", .hidden = true});
+  handBesideList(scroll, -4.3F);
+  animateOnShow(scroll, Clip("stroke").position(scroll, {{0.4F, {}}, {1.4F, {0, 3}}}).lasting(1.8F).looping());
   onAnyButtonOf(level.DecoGrid[kCrown], showing(scroll));
   onAnyButtonOf(categories, hiding(scroll));
   level.sb->onChange.add(hiding(scroll));
   return hints;
 }
 
-// The tick waits for the first choice, so that it is not the first thing that a child presses.
+// The tick waits for the first choice, so that it is not the first thing that a child presses. It clears the room of
+// everything but the girl.
 void layOutTick(Obj buttons, Ref<levelMakeUp> level, Obj hints) {
   const auto tick =
       button(buttons, art::ui::buttonTick, {.name = "done", .at = {kGridRest.x, 250}, .scale = 1.1F, .hidden = true});
   tick->onClick.add(level, &levelMakeUp::levelUpCall);
+  tick->onClick.add(level, &levelMakeUp::resetMask);
   tick->onClick.add(hiding(hints));
+  tick->onClick.add(hiding(buttons->parent()));
   for (const Obj grid : level->DecoGrid) onAnyButtonOf(grid, showing(tick->object()));
 }
 
@@ -269,7 +280,8 @@ void buildMakeUp() {
   layOutButtons(hud, level);
   level->levelUp = props::endPanel({.home = callback(level, &levelMakeUp::home),
                                     .replay = [] { loadScene(sceneName()); },
-                                    .next = callback(level, &levelMakeUp::Next)});
+                                    .next = callback(level, &levelMakeUp::Next)},
+                                   props::CardPlace::aside);
 }
 
 }  // namespace scenes

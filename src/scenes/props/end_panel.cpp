@@ -22,22 +22,28 @@ void addChef(Clip& opening, Obj panel) {
   opening.position(girl, {{0, {0, -240}}, {0.2F, {0, -240}}, {0.7F, girl->localPosition(), Ease::easeOutCubic}});
 }
 
-}  // namespace
-
-Obj endPanel(const WaysOn& ways) {
-  const Obj panel = canvas("levelUp", Layer::panel);
-  panel->hide();
-  veil(panel, {.color = rgb(0xffa9d4, 0.72F)});
+void addRays(Obj panel) {
   const Obj rays = image(panel, art::kitchen::rays, {.at = {0, 60}, .scale = 3.4F});
   animateOnShow(rays, Clip("turn").angle(rays, {{0, 0}, {3, -30, Ease::linear}}).looping());
+}
 
-  const Obj card = image(panel, art::kitchen::endPanel, {.at = {0, -45}});
+}  // namespace
+
+Obj endPanel(const WaysOn& ways, CardPlace place) {
+  const Obj panel = canvas("levelUp", Layer::panel);
+  panel->hide();
+  const bool aside = place == CardPlace::aside;
+  veil(panel, {.color = rgb(0xffa9d4, aside ? 0 : 0.72F)});
+  if (!aside) addRays(panel);
+
+  const Obj card =
+      image(panel, art::kitchen::endPanel, aside ? Pose{.at = {385, -45}, .scale = 0.76F} : Pose{.at = {0, -45}});
   Clip opening("open");
   popIn(opening, card, 0.01F);
   popIn(opening, image(card, art::kitchen::endStar, {.at = {-165, 190}, .scale = 0.85F, .angle = 16}), 0.3F);
   popIn(opening, image(card, art::kitchen::endStar, {.at = {165, 190}, .scale = 0.85F, .angle = -16}), 0.7F);
   popIn(opening, image(card, art::kitchen::endStar, {.at = {0, 220}, .scale = 1.15F}), 0.5F);
-  addChef(opening, panel);
+  if (!aside) addChef(opening, panel);
   animateOnShow(panel, std::move(opening));
 
   label(card, "Well done!", 58, {.at = {0, 6}, .color = rgb(0xc2366d)});

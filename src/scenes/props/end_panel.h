@@ -11,8 +11,11 @@ struct WaysOn {
   Callback next;
 };
 
+// In the middle the card shades the stage and the chef cheers. Aside, it leaves what the child has made in full view.
+enum class CardPlace { middle, aside };
+
 // The hidden object "levelUp", which covers and blocks the stage when it is shown. Its buttons are named "endHome",
 // "endReplay" and "endNext".
-Obj endPanel(const WaysOn& ways);
+Obj endPanel(const WaysOn& ways, CardPlace place = CardPlace::middle);
 
 }  // namespace scenes::props

@@ -6,6 +6,7 @@ namespace {
 void visitShop(Player& child) {
   child.tap("Duck/toy");
   child.expect(shown("outfit/lock")() && !pressable("menu/outfit")(), "the outfit is locked until after the picnic");
+  child.tap("menu/wall");
 
   child.tap("Teddy/present");
   child.tap("closeOffer");

@@ -19,7 +19,7 @@ constexpr Vec2 kDoors{3.6F, 0.63F};
 Event& Picnic::fetchHoney(Event& cue) {
   // The trail's picture runs through these.
   constexpr Vec2 kBeeStart{-4.2F, 0.7F};
-  constexpr Vec2 kBlossoms[] = {{-2.9F, 1.7F}, {-1.5F, 0.5F}, {-0.1F, 1.6F}, {1.3F, 0.3F}};
+  constexpr Vec2 kBlossoms[] = {{-2.9F, 1.7F}, {-1.3F, 0.7F}, {-0.1F, 1.6F}, {1.3F, 0.5F}};
   const Obj trail = cutOut(meadow_, pictures::beeTrail, {.hidden = true});
   List<Obj> points;
   for (std::size_t n = 0; n < pictures::blossom.size(); ++n) {

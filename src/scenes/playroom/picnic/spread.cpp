@@ -71,8 +71,8 @@ Event& Picnic::openBasket(Event& cue) {
 
 // Each treat that is set out unlocks the next, for this picnic and all later ones.
 Event& Picnic::setOutTreats(Event& cue) {
-  constexpr Vec2 kPlaces[] = {{-0.2F, -1.05F},  {1.35F, -1.05F}, {-3.1F, -2.35F},
-                              {-1.15F, -2.35F}, {0.6F, -2.35F},  {2.2F, -2.35F}};
+  constexpr Vec2 kPlaces[] = {{-0.2F, -1.05F},  {1.35F, -1.05F}, {-3.1F, -2.55F},
+                              {-1.15F, -2.55F}, {0.6F, -2.55F},  {2.2F, -2.55F}};
   constexpr float kPitch = 166;
   const Obj shelf = group(kStage, {.name = "treats", .at = {0, -4.02F}, .layer = Layer::ui, .hidden = true});
   const Obj tray = group(shelf, {.name = "tray", .scale = 1 / kPixelsPerUnit});
