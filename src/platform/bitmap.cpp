@@ -16,10 +16,9 @@ struct Header {
   std::array<char, 4> magic;
   std::uint16_t width;
   std::uint16_t height;
-  std::uint32_t opaque;
 };
 
-/// Adds a row to the one below it, a pixel at a time: the masks keep a carry out of the neighbouring channel.
+// Adds a row to the one below it, a pixel at a time: the masks keep a carry out of the neighbouring channel.
 void addRow(const std::uint8_t* above, std::uint8_t* row, std::size_t size) {
   constexpr std::uint32_t kTopBits = 0x80808080;
   for (std::size_t i = 0; i < size; i += Bitmap::kChannels) {
@@ -39,8 +38,7 @@ std::vector<std::byte> encodeBitmap(Bitmap bitmap) {
   const std::size_t pitch = bitmap.pitch();
   for (std::size_t i = pixels.size(); i-- > pitch;) pixels[i] -= pixels[i - pitch];
 
-  const Header header{kMagic, static_cast<std::uint16_t>(bitmap.width), static_cast<std::uint16_t>(bitmap.height),
-                      bitmap.opaque};
+  const Header header{kMagic, static_cast<std::uint16_t>(bitmap.width), static_cast<std::uint16_t>(bitmap.height)};
   std::vector<std::byte> file(sizeof header + ZSTD_compressBound(pixels.size()));
   std::memcpy(file.data(), &header, sizeof header);
   const std::size_t size = ZSTD_compress(file.data() + sizeof header, file.size() - sizeof header, pixels.data(),
@@ -56,7 +54,7 @@ std::optional<Bitmap> decodeBitmap(std::span<const std::byte> file) {
   std::memcpy(&header, file.data(), sizeof header);
   const auto packed = file.subspan(sizeof header);
 
-  Bitmap bitmap{.width = header.width, .height = header.height, .opaque = header.opaque != 0};
+  Bitmap bitmap{.width = header.width, .height = header.height};
   const std::size_t pitch = bitmap.pitch();
   const std::size_t size = pitch * bitmap.height;
   if (header.magic != kMagic || size == 0 || ZSTD_getFrameContentSize(packed.data(), packed.size()) != size) return {};

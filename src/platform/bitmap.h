@@ -21,9 +21,7 @@ struct Bitmap {
 
   int width = 0;
   int height = 0;
-  /// No pixel lets anything through, so drawing needs no blending.
-  bool opaque = false;
-  /// Blue, green, red and alpha, top row first. The colours are multiplied by alpha, so scaling leaves no dark fringe.
+  // Blue, green, red and alpha, top row first. The colours are multiplied by alpha, so scaling leaves no dark fringe.
   std::vector<std::uint8_t> pixels;
 
   int pitch() const { return width * kChannels; }
@@ -31,7 +29,7 @@ struct Bitmap {
 
 std::vector<std::byte> encodeBitmap(Bitmap bitmap);
 
-/// Empty if `file` is not a whole, sound picture file.
+// Empty if `file` is not a whole, sound picture file.
 std::optional<Bitmap> decodeBitmap(std::span<const std::byte> file);
 
 }  // namespace platform

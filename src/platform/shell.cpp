@@ -18,6 +18,19 @@ constexpr std::chrono::milliseconds kBackgroundNap{100};
 
 std::atomic<bool> toldToEnd = false;
 
+// A scene change frees some tens of megabytes and takes as many again, on several threads. With one heap that holds on
+// to its pages, the next scene moves into the room that the last one left: the process does not grow, and need not wait
+// for fresh pages from the system.
+void tuneHeap() {
+#ifdef __GLIBC__
+  constexpr int kMiB = 1 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 16 * kMiB);
+  mallopt(M_TRIM_THRESHOLD, 128 * kMiB);
+  mallopt(M_TOP_PAD, 16 * kMiB);
+#endif
+}
+
 std::filesystem::path soundFolder() {
   auto folder = assetPath("sound");
   if (std::error_code error; !is_directory(folder, error)) {
@@ -29,10 +42,7 @@ std::filesystem::path soundFolder() {
 }  // namespace
 
 Shell::Shell(bool fullScreen) : window_(fullScreen), renderer_(window_.rasterizer()), mixer_(soundFolder()) {
-#ifdef __GLIBC__
-  // With a heap for each loading thread, the room that one scene leaves would be of no use to the next.
-  mallopt(M_ARENA_MAX, 1);
-#endif
+  tuneHeap();
 }
 
 void Shell::run(engine::World& world, PreferencesFile& file) {

@@ -30,7 +30,7 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
-/// The numbers in an attribute of `tag`; none if it is absent.
+// The numbers in an attribute of `tag`; none if it is absent.
 std::vector<float> numbersOf(const std::string& tag, const std::string& attribute) {
   std::smatch match;
   if (!std::regex_search(tag, match, std::regex("\\s" + attribute + "=[\"']([^\"']*)"))) return {};
@@ -49,7 +49,7 @@ std::string prefixOf(const fs::path& file) {
   return file.stem().string() + "--";
 }
 
-/// A neighbour's root element with its ids made unique, ready to be put into another drawing.
+// A neighbour's root element with its ids made unique, ready to be put into another drawing.
 std::string asGuest(const fs::path& file) {
   static const std::regex kIdOrReference(R"((\sid=["']|href=["']#|url\(#)([^"')]+))");
   const std::string svg = readText(file);
@@ -61,8 +61,8 @@ std::string asGuest(const fs::path& file) {
   });
 }
 
-/// Turns the references of `svg` to its neighbours into local ones, and appends the neighbours to `guests`. Left to
-/// itself the renderer would look for a borrowed shape's gradients in the wrong file, and variants would not reach it.
+// Turns the references of `svg` to its neighbours into local ones, and appends the neighbours to `guests`. Left to
+// itself the renderer would look for a borrowed shape's gradients in the wrong file, and variants would not reach it.
 std::string borrow(const std::string& svg, const fs::path& file, std::set<fs::path>& borrowed, std::string& guests) {
   static const std::regex kForeignReference(R"((href=["']|url\()(\w+\.svg)#([^"')]+))");
   return replaceEach(svg, kForeignReference, [&](const std::smatch& match) {

@@ -10,7 +10,7 @@
 
 namespace art_tool {
 
-/// A fault in a source file, worded like a compiler's.
+// A fault in a source file, worded like a compiler's.
 struct BadSource : std::runtime_error {
   BadSource(const std::filesystem::path& file, const std::string& what)
       : std::runtime_error(file.string() + ": error: " + what) {}
@@ -20,7 +20,7 @@ std::string readText(const std::filesystem::path& file);
 
 class Drawing {
  public:
-  /// Throws BadSource if the file breaks the rules for pictures.
+  // Throws BadSource if the file breaks the rules for pictures.
   explicit Drawing(std::filesystem::path file);
 
   const std::filesystem::path& file() const { return file_; }
@@ -31,10 +31,10 @@ class Drawing {
   float density() const { return density_; }
   bool hasVariants() const { return !palettes_.empty(); }
 
-  /// The names of the pictures this source gives: its own, or "name.0", "name.1", ... if it has variants.
+  // The names of the pictures this source gives: its own, or "name.0", "name.1", ... if it has variants.
   std::vector<std::string> pictureNames() const;
 
-  /// The SVG of one of those pictures, complete in itself. Adds the files it borrows from to `borrowed`.
+  // The SVG of one of those pictures, complete in itself. Adds the files it borrows from to `borrowed`.
   std::string standalone(std::size_t variant, std::set<std::filesystem::path>& borrowed) const;
 
  private:

@@ -31,7 +31,7 @@ std::string valueOf(const std::string& folder, const Drawing& drawing) {
   return drawing.hasVariants() ? arrayOf(pictures) : pictures.front();
 }
 
-/// Takes "name_0", "name_1", ... out of `drawings`, up to the first gap.
+// Takes "name_0", "name_1", ... out of `drawings`, up to the first gap.
 std::vector<const Drawing*> takeSeries(std::map<std::string, const Drawing*>& drawings, const std::string& name) {
   std::vector<const Drawing*> series;
   while (auto next = drawings.extract(name + "_" + std::to_string(series.size()))) series.push_back(next.mapped());

@@ -8,7 +8,7 @@
 
 namespace art_tool {
 
-/// The text of "art/<folder>.h". Variants, and files numbered from 0, become arrays.
+// The text of "art/<folder>.h". Variants, and files numbered from 0, become arrays.
 std::string headerFor(const std::string& folder, const std::vector<Drawing>& drawings);
 
 }  // namespace art_tool

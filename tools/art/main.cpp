@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using art_tool::Drawing;
 
-/// An unchanged header keeps its date, so that redrawing a picture recompiles nothing.
+// An unchanged header keeps its date, so that redrawing a picture recompiles nothing.
 void writeIfChanged(const fs::path& file, const std::string& text) {
   if (fs::exists(file) && art_tool::readText(file) == text) return;
   fs::create_directories(file.parent_path());

@@ -41,12 +41,9 @@ Bitmap readPng(const fs::path& file) {
   png_image image{.version = PNG_IMAGE_VERSION};
   if (!png_image_begin_read_from_file(&image, file.c_str())) throw BadSource(file, image.message);
   image.format = PNG_FORMAT_BGRA;
-  Bitmap bitmap{.width = static_cast<int>(image.width), .height = static_cast<int>(image.height), .opaque = true};
+  Bitmap bitmap{.width = static_cast<int>(image.width), .height = static_cast<int>(image.height)};
   bitmap.pixels.resize(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) throw BadSource(file, image.message);
-  for (std::size_t i = Bitmap::kAlpha; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
-    bitmap.opaque &= bitmap.pixels[i] == 255;
-  }
   return bitmap;
 }
 
