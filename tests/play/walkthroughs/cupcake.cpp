@@ -1,3 +1,5 @@
+#include "play/walkthroughs/cupcake.h"
+
 #include <string>
 
 #include "game/levels/level2/level2.h"
@@ -66,15 +68,7 @@ void eat(Player& child) {
 }
 
 const Walkthrough kCupcake{"sweets/cupcake", {.coins = 25, .interstitials = 1}, [](Player& child) {
-                             mixBatter(child);
-                             fillCups(child);
-                             cutAndJuiceFruit(child);
-                             child.holdOver("hanger/0", "place4");
-                             child.tap("tickBtn3");
-                             child.drag("tray", "oven");
-                             bake(child);
-                             child.holdOver("hangerCone/3", "place4");
-                             child.tap("tickBtn4");
+                             makeCupcakes(child);
                              decorate(child, "0");
                              eat(child);
                            }};
@@ -102,4 +96,17 @@ const Walkthrough kShapes{"sweets/cupcake-shapes", {.coins = 20, .interstitials 
                           }};
 
 }  // namespace
+
+void makeCupcakes(Player& child) {
+  mixBatter(child);
+  fillCups(child);
+  cutAndJuiceFruit(child);
+  child.holdOver("hanger/0", "place4");
+  child.tap("tickBtn3");
+  child.drag("tray", "oven");
+  bake(child);
+  child.holdOver("hangerCone/3", "place4");
+  child.tap("tickBtn4");
+}
+
 }  // namespace play

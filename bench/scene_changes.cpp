@@ -1,0 +1,77 @@
+// Scene changes in the game's own shell, which loads the pictures and sounds and draws the first frame.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "benchmarks.h"
+#include "platform/shell.h"
+#include "scenes/catalogue.h"
+
+namespace bench {
+namespace {
+
+constexpr int kChanges = 200;
+constexpr double kMiB = 1024 * 1024;
+
+class Game {
+ public:
+  void show(const engine::SceneEntry& scene) {
+    world_.open(scene);
+    shell_.watch(world_);
+  }
+
+  void playASecond() {
+    for (int frame = 0; frame < engine::kFramesPerSecond; ++frame) world_.step();
+  }
+
+ private:
+  platform::Shell shell_;
+  engine::World world_{{.catalogue = &scenes::catalogue(), .device = &shell_}};
+};
+
+double residentMiB() {
+  double allPages = 0;
+  double residentPages = 0;
+  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMiB;
+}
+
+double allocatedMiB() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / kMiB;
+}
+
+// Goes round the catalogue twice to warm up, and then on. Memory is read in the same scene before and after.
+void memoryOverSceneChanges(benchmark::State& state) {
+  const auto& scenes = scenes::catalogue().scenes;
+  Game game;
+  const auto goRound = [&](std::size_t changes) {
+    for (std::size_t left = changes; left-- > 0;) {
+      game.show(scenes[left % scenes.size()]);
+      game.playASecond();
+    }
+  };
+  goRound(2 * scenes.size());
+  state.counters["residentMiBBefore"] = residentMiB();
+  state.counters["allocatedMiBBefore"] = allocatedMiB();
+  for (auto _ : state) goRound(state.range());
+  state.counters["residentMiBAfter"] = residentMiB();
+  state.counters["allocatedMiBAfter"] = allocatedMiB();
+}
+BENCHMARK(memoryOverSceneChanges)->Arg(kChanges)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+// From an empty scene, so that only what the persistent objects use is loaded already.
+void sceneChange(benchmark::State& state, const engine::SceneEntry* scene) {
+  const engine::SceneEntry empty{.id = "empty", .build = [] {}};
+  Game game;
+  game.show(empty);
+  for (auto _ : state) {
+    game.show(empty);
+    timeOnly(state, [&] { game.show(*scene); });
+  }
+}
+
+}  // namespace bench
