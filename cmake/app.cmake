@@ -11,8 +11,10 @@ add_layer(platform)
 target_link_libraries(platform
   PUBLIC engine PkgConfig::sdl
   PRIVATE art nlohmann_json::nlohmann_json PkgConfig::zstd PNG::PNG Threads::Threads)
+target_precompile_headers(platform PRIVATE ${COMMON_HEADERS})
 # These touch every pixel, and would crawl in a debug build.
-set_source_files_properties(src/platform/cpu_rasterizer.cpp src/platform/bitmap.cpp PROPERTIES COMPILE_OPTIONS -O2)
+set_source_files_properties(src/platform/cpu_rasterizer.cpp src/platform/bitmap.cpp
+  PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 
 add_executable(tiny-whisk src/main.cpp)
 target_compile_definitions(tiny-whisk PRIVATE TINY_WHISK_VERSION="${PROJECT_VERSION}")
