@@ -10,7 +10,7 @@
 namespace scenes::props {
 
 // Of the veil behind a box, and of the words in it.
-inline constexpr Color kShade = rgb(0x4a2545, 0.55F);
+inline constexpr Color kShade = rgb(0x9c62c8, 0.62F);
 inline constexpr Color kInk = rgb(0x6b3a55);
 
 // A framed box in the middle of its parent, with its heading on a ribbon across the top edge.

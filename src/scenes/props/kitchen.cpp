@@ -4,6 +4,7 @@
 #include "art/ui.h"
 #include "game/frame/sound_bank.h"
 #include "scenes/props/ads.h"
+#include "scenes/props/dialog.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/end_panel.h"
 #include "scenes/props/hand.h"
@@ -49,7 +50,7 @@ void addCoins(RecipeLevel& level, Obj parent) {
 Obj bigBanner(Ref<RecipeLevel> level) {
   const Obj banner = canvas("bigBanner", Layer::panel);
   banner->hide();
-  veil(banner, {.color = rgb(0x5a2a6e, 0.5F)});
+  veil(banner, {.color = kShade});
   houseAd(banner, {.scale = 1.5F});
   Event& close = button(banner, art::ui::buttonClose, {.name = "closeBigBanner", .at = {190, 170}})->onClick;
   close.add([banner] { banner->hide(); });

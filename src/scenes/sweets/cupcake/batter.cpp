@@ -39,12 +39,13 @@ void addIngredients(level2& level, Obj table) {
     return item(props::pourer(table, what, landing, {.name = name, .at = {x, kParked}}));
   };
 
-  // The sieve rides in on the bowl. It is drawn over the stream, which seems to fall through it.
+  // The sieve rides in on the bowl. It lies over the rim and under the stream, which ends in its mesh.
   level.stainer = props::sieve(group(level.bowl, {.name = "sieveRest", .at = {0, 1.12F}}),
-                               {.name = "stainer", .at = {-0.01F, 0.22F}, .order = props::kToolOrder});
+                               {.name = "stainer", .at = {-0.01F, 0.22F}, .order = props::kToolOrder - 2});
   props::Landing throughSieve = inBowl;
   throughSieve.width = 1;
-  throughSieve.clearance = 2.7F;
+  throughSieve.at.y = 1.4F;
+  throughSieve.clearance = 2;
 
   level.powder = pourer("powder", props::kFlour, 4, throughSieve);
   level.jug = pourer("jug", props::kWater, 4, inBowl);
