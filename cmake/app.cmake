@@ -21,7 +21,6 @@ target_compile_definitions(tiny-whisk PRIVATE TINY_WHISK_VERSION="${PROJECT_VERS
 target_link_libraries(tiny-whisk PRIVATE scenes platform CLI11::CLI11)
 
 install(TARGETS tiny-whisk DESTINATION bin)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/share/tiny-whisk/art ${CMAKE_BINARY_DIR}/share/tiny-whisk/fonts
-  DESTINATION share/tiny-whisk)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/share/tiny-whisk/fonts DESTINATION share/tiny-whisk)
 install(FILES packaging/tiny-whisk.desktop DESTINATION share/applications)
 install(FILES assets/art/app/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tiny-whisk.svg)

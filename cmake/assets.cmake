@@ -23,4 +23,6 @@ foreach(kind art sound)
     file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${parent})
     file(CREATE_LINK ${WHISK_ASSETS_FROM}/${parent}/${kind} ${PROJECT_BINARY_DIR}/${parent}/${kind} SYMBOLIC)
   endforeach()
+  # From where they are, or the link would be installed in their place.
+  install(DIRECTORY ${WHISK_ASSETS_FROM}/share/tiny-whisk/${kind} DESTINATION share/tiny-whisk)
 endforeach()
