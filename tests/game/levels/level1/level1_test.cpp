@@ -299,6 +299,33 @@ TEST_F(SlushTest, WhatWasMadeIsEatenInThreeBites) {
   EXPECT_FALSE(isArmed(treat));
 }
 
+TEST_F(SlushTest, TheSecondGlassOpensOnceItsMachineIsInAndIsServedBesideTheFirst) {
+  openAtGlasses("sweets/slush-twin");
+  chooseGlass(4);
+  press(level->tap[3]->position());
+  runUntil([this] { return bool(level->CurrentGlass); });
+  letGo();
+  const Obj first = level->CurrentGlass;
+
+  run(1.4F);
+  EXPECT_FALSE(isArmed(level->tap2[0]) || isArmed(level->tap2[3]));
+  run(0.2F);
+  EXPECT_TRUE(isArmed(level->tap2[0]) && isArmed(level->tap2[3]));
+  EXPECT_TRUE(level->handIndi->active());
+  EXPECT_TRUE(isNear(level->hanger4->localPosition(), {0.97F, 0.75F}));
+
+  holdTap(level->tap2[2], 7);
+  run(1.2F);
+  const Obj second = level->CurrentGlass2;
+  EXPECT_EQ(level->CurrentGlass, first);
+  EXPECT_TRUE(isNear(first->position(), kServed));
+  EXPECT_TRUE(isNear(second->position(), {0, -0.4F}));
+  EXPECT_NEAR(second->angle(), 157, 1e-3F);
+  EXPECT_TRUE(second->child(0)->active() && !second->child(level1::kScopeChild)->active());
+  EXPECT_TRUE(isNear(level->hanger4->localPosition(), {3.97F, 20.75F}));
+  EXPECT_FALSE(isArmed(level->tap2[2]));
+}
+
 TEST_F(SlushTest, WithoutAFirstGlassTheSecondIsDecorated) {
   open("sweets/slush-twin", &level1::juiceMachineCome);
   holdTap(level->tap2[1], 7);
