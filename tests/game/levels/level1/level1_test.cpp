@@ -343,6 +343,29 @@ TEST_F(SlushTest, TheJuiceOpensInPlaceOfTheSmallBowls) {
   EXPECT_FALSE(level->isSmallBowlTurn || isOnStage(level->creamBowl[0]));
 }
 
+TEST_F(SlushTest, EveryFruitTakesTwoCutsOfThreeArrowsAndTheLastOneStaysOnTheBoard) {
+  open("sweets/slush-juice");
+  const FruitCutting& cutting = level->cutting;
+  const List<Obj>& fruits = cutting.FruitList;
+  const auto cut = [&](int fruit) { level->ArrowCollider(cutting.knife, fruits[fruit]->find("body")); };
+  const Obj firstArrow = fruits[0]->child(1)->child(0);
+  EXPECT_EQ(count([&] { cut(0); }, [&] { return firstArrow->sprite() == cutting.YellowArrow; }), 51);
+  for (int fruit = 0; fruit < FruitCutting::kFruits; ++fruit) {
+    const Obj body = fruits[fruit]->find("body");
+    const int left = fruit == 0 ? 5 * 51 : 6 * 51;
+    EXPECT_EQ(count([&] { cut(fruit); }, [&] { return !isArmed(body); }), left) << fruit;
+  }
+  EXPECT_FALSE(isArmed(cutting.knife));
+  run(1);
+  EXPECT_TRUE(isNear(fruits[0]->localPosition(), {0.36F, 1}));
+  EXPECT_TRUE(isNear(fruits[4]->localPosition(), {level1::kCuttingPlace.x, level1::kCuttingPlace.y}));
+
+  run(3);
+  EXPECT_TRUE(isOnStage(level->juicer));
+  EXPECT_FALSE(isOnStage(cutting.CuttingTray));
+  EXPECT_EQ(coins(), 0);
+}
+
 TEST_F(SlushTest, TheHammerLeavesAsSoonAsTheIceIsCrushed) {
   open("sweets/slush-juice", &level1::hammerBlink);
   carry(level->hammer, level->wrapper->position());
