@@ -94,6 +94,32 @@ TEST_F(CharactersTest, LidsFollowAStoredGradeThatTheCharacterHas) {
   }
 }
 
+TEST_F(CharactersTest, ClosedEyesShowForAMomentNowAndThen) {
+  Obj closed;
+  world().build([&] { closed = group(kStage)->add<EyeClose>()->closeEye = image(kStage, kSquare, {.hidden = true}); });
+  // How long each blink lasts, and how long it waits before it.
+  std::vector<std::pair<float, float>> blinks;
+  float since = 0;
+  for (int frame = 0; frame < 20 * kFramesPerSecond; ++frame) {
+    const bool wasShown = closed->shown();
+    frames();
+    since += 1.F / kFramesPerSecond;
+    if (closed->shown() == wasShown) continue;
+    if (closed->shown()) {
+      blinks.emplace_back(0, since);
+    } else {
+      blinks.back().first = since;
+    }
+    since = 0;
+  }
+  if (closed->shown()) blinks.pop_back();  // not over yet
+  ASSERT_GE(blinks.size(), 8U);
+  for (const auto& [lasting, waited] : blinks) {
+    EXPECT_NEAR(lasting, 0.25F, 0.07F);
+    EXPECT_NEAR(waited, 1.75F, 0.27F);
+  }
+}
+
 TEST_F(CharactersTest, ALineIsWrittenWordByWord) {
   Ref<Typewritter> writer;
   world().build([&] { writer = writerOf({"one two  four five", ""}); });

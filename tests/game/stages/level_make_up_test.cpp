@@ -52,6 +52,27 @@ TEST_F(MakeUpTest, OnlyTheLastPressedCategoryIsEnlargedAndOnlyOnce) {
   }
 }
 
+TEST_F(MakeUpTest, CategoriesAndColoursShareOneEnlargedScaleThatNeverGrows) {
+  const auto buttons = [&] {
+    List<Obj> all = level->gridBtns->find("content")->children();
+    for (const int grid : {kBlush, kLips}) {
+      for (const Obj colour : level->DecoGrid[grid]->children()) all.push_back(colour);
+    }
+    return all;
+  };
+  for (const auto& [grid, colour] : {std::pair{kBlush, 0}, {kBlush, 2}, {kLips, 1}, {kLips, -1}, {kHair, -1}}) {
+    tap(category(grid));
+    run(0.8F);
+    if (colour >= 0) tap(item(grid, colour));
+  }
+  int enlarged = 0;
+  for (const Obj button : buttons()) {
+    EXPECT_LE(button->scale().x, 1.1F + 1e-5F) << button->name;
+    if (button->scale().x > 1.05F) ++enlarged;
+  }
+  EXPECT_EQ(enlarged, 3) << "the last category, and the last colour of each brush grid";
+}
+
 TEST_F(MakeUpTest, OfTwoQuickCategoriesOnlyTheLaterComesInAndALeavingGridIsDeaf) {
   const Sprite dress = level->deco[0]->sprite();
   const Sprite hair = level->deco[kHair]->sprite();
@@ -117,6 +138,26 @@ TEST_F(MakeUpTest, ABrushThatIsPutAwayStaysAwayWhetherItWasComingOrGliding) {
   tap(category(kHair));
   run(1);
   EXPECT_EQ(level->brushes[1]->position(), levelMakeUp::kBrushAway);
+}
+
+TEST_F(MakeUpTest, TheCameraPutsTheControlsAsideForOneCaptureAndTheTickEndsTheRoom) {
+  const Obj buttons = level->gridBtns->parent()->find("buttons");
+  const Obj tick = buttons->find("done");
+  EXPECT_FALSE(tick->shown()) << "it waits for a first choice";
+  choose(0, 1);
+  ASSERT_TRUE(tick->shown());
+
+  tap(buttons->find("camera"));
+  EXPECT_FALSE(buttons->shown() || level->gridBtns->shown());
+  EXPECT_TRUE(level->screenCapture.cameraLight->shown());
+  run(0.3F);
+  EXPECT_TRUE(buttons->shown() && level->gridBtns->shown());
+  EXPECT_FALSE(level->screenCapture.cameraLight->shown());
+  EXPECT_EQ(device.captures, 1);
+
+  tap(tick);
+  EXPECT_TRUE(level->levelUp->shown());
+  EXPECT_FALSE(level->gridBtns->shown());
 }
 
 }  // namespace
