@@ -138,7 +138,8 @@ List<T>& ShuffleArray(List<T>& ary) {
   return ary;
 }
 void BoolControl(List<bool>& obj, bool mode);
-// Reads a progress string: everything but '0' is open. Missing characters are locked, and surplus ones ignored.
+// Reads a progress string: everything but '0' is open. Flags past the string's end are left as they are, and
+// characters past the list's end are ignored, so that a longer stored string does not break a menu.
 List<bool>& CheckLevels(List<bool>& obj, std::string_view str);
 // Whether the object's name is a whole number.
 bool NameCheck(Obj obj);

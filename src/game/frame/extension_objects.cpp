@@ -249,7 +249,8 @@ void BoolControl(List<bool>& obj, bool mode) {
 }
 
 List<bool>& CheckLevels(List<bool>& obj, std::string_view str) {
-  for (std::size_t level = 0; level < obj.size(); ++level) obj[level] = level < str.size() && str[level] != '0';
+  const std::size_t read = std::min(obj.size(), str.size());
+  for (std::size_t level = 0; level < read; ++level) obj[level] = str[level] != '0';
   return obj;
 }
 

@@ -135,9 +135,9 @@ TEST_F(ExtensionMethodsTest, ListsAreFilledOnlyAsFarAsAskedAndNeverPastTheirEnd)
   EXPECT_GT(orders.size(), 5U);
   EXPECT_THROW(ext::GenerateRandArray(numbers, 6), GameError);
 
-  List<bool> open{false, true, false, true};
-  EXPECT_THAT(ext::CheckLevels(open, "10x"), ElementsAre(true, false, true, false));
-  EXPECT_THAT(ext::CheckLevels(open, "00001"), testing::Each(false));
+  List<bool> open{false, true, false, true, true};
+  EXPECT_THAT(ext::CheckLevels(open, "10x"), ElementsAre(true, false, true, true, true)) << "the rest is left";
+  EXPECT_THAT(ext::CheckLevels(open, "000001"), testing::Each(false));
 }
 
 }  // namespace
