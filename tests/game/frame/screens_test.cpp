@@ -8,6 +8,7 @@
 #include "game/frame/settings_manager.h"
 #include "game/frame/sound_bank.h"
 #include "game/frame/switch_scene.h"
+#include "game/frame/title_screen.h"
 #include "scenes/catalogue.h"
 #include "scenes/frame/huts.h"
 #include "scenes/frame/persistent.h"
@@ -63,6 +64,34 @@ TEST_F(ScreensTest, TheSoundSwitchStartsFromWhatIsStoredOnEveryScreen) {
   EXPECT_EQ(world().find("sound")->sprite(), Sprite(art::ui::buttonSoundOn));
   EXPECT_EQ(prefs().getInt("bgsound", -1), 0);
   EXPECT_EQ(musicHeard(), 1);
+}
+
+TEST_F(ScreensTest, PlayAndAHutLeaveASecondAfterThePressWithoutCuttingTheirSound) {
+  open("frame/title");
+  tapOn("play", 0.1F);
+  const Ref<AudioSource> touch = SoundManager::Instance()->Audios[0];
+  const auto touchHeard = [&] {
+    double position = -1;
+    for (const Voice& voice : world().voices()) position = voice.clip == touch->clip ? voice.position : position;
+    return position;
+  };
+  ASSERT_TRUE(touch->isPlaying());
+  tapOn("play");
+  EXPECT_GT(touchHeard(), 0.1) << "a second press does not start the sound again";
+  run(0.8F);
+  EXPECT_EQ(sceneName(), "MainScene");
+  run(0.1F);
+  EXPECT_EQ(sceneName(), "selection");
+
+  const Obj button = world().find("0");
+  const std::string entered = button->parent()->name;
+  tap(button);
+  EXPECT_EQ(tween::count(button->parent()), 1) << "the hut shakes";
+  EXPECT_TRUE(world().find("touch")->get<AudioSource>()->isPlaying());
+  run(0.9F);
+  EXPECT_EQ(sceneName(), "selection");
+  run(0.1F);
+  EXPECT_EQ(world().scene()->id, entered);
 }
 
 TEST_F(ScreensTest, TheSettingsSwitchesOutlastASceneButNotTheRunAndLeaveTheSoundSwitchAlone) {
