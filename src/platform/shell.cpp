@@ -49,17 +49,23 @@ void Shell::run(engine::World& world, PreferencesFile& file) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { toldToEnd = true; });
 
   clock_.restart(Clock::now());
-  while (!closed_ && !toldToEnd && !world.wantsToQuit()) {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event, world);
-    if (inBackground_) {
-      file.save(world.preferences);
-      std::this_thread::sleep_for(kBackgroundNap);
-      continue;
+  try {
+    while (!closed_ && !toldToEnd && !world.wantsToQuit()) {
+      for (SDL_Event event; SDL_PollEvent(&event);) handle(event, world);
+      if (inBackground_) {
+        file.save(world.preferences);
+        std::this_thread::sleep_for(kBackgroundNap);
+        continue;
+      }
+      advance(world);
+      show(world);
+      file.saveSoon(world.preferences, Clock::now());
+      std::this_thread::sleep_until(clock_.nextFrame());
     }
-    advance(world);
-    show(world);
-    file.saveSoon(world.preferences, Clock::now());
-    std::this_thread::sleep_until(clock_.nextFrame());
+  } catch (...) {
+    // A picture that has gone missing since the start ends the game too, but not the coins that were just won.
+    file.save(world.preferences);
+    throw;
   }
   file.save(world.preferences);
 }

@@ -17,6 +17,7 @@ class Shell final : public engine::Device {
   explicit Shell(bool fullScreen = false);
 
   // Plays until the game quits, the window is closed or the process is told to end, and keeps the preferences saved.
+  // A FatalError, such as a missing picture, ends it too, once the preferences are saved.
   void run(engine::World& world, PreferencesFile& file);
   // For a world that someone else steps and sends input to: shows one frame, at the game's pace. False once the
   // window has been closed.
