@@ -15,21 +15,8 @@ constexpr Vec2 kWindow{-0.3F, -0.6F};
 constexpr Vec2 kHinge{-0.3F, -1.94F};
 constexpr int kGaugeOrder = 70;
 
-class Browning final : public Component {
- public:
-  Ref<Slider> bar;
-  List<Obj> layers;
-
-  void onLateFrame() override { fadeTo(bar->value()); }
-  void onDisable() override { fadeTo(1); }
-
- private:
-  void fadeTo(float alpha) const {
-    for (const Obj layer : layers) {
-      if (layer) layer->setAlpha(alpha);
-    }
-  }
-};
+// A burnt dish is as dark as the one on the panel, where the golden picture is drawn through this.
+constexpr Color kBurnt = rgb(0x6e4c40);
 
 void sayOnShow(Obj object, AudioClip line) {
   audio(object, line)->playOnShow = true;
@@ -96,10 +83,35 @@ HeatGauge heatGauge(Obj parent, Vec2 at) {
   };
 }
 
-void brownWith(const HeatGauge& gauge, Ref<Slider> bar, List<Obj> bakedLayers) {
+void Browning::onLateFrame() {
+  show(bar->value());
+}
+
+// The gauge goes when the bake is over: the needle tells whether it was baked or burnt.
+void Browning::onDisable() {
+  if (needle->localPosition().x >= game::OvenBake::kBurnFrom) {
+    paint(kBurnt);
+  } else {
+    show(1);
+  }
+}
+
+void Browning::show(float baked) const {
+  paint(Color{}.withAlpha(baked));
+}
+
+void Browning::paint(Color color) const {
+  for (const Obj layer : layers) {
+    if (layer) layer->get<Graphic>()->color = color;
+  }
+}
+
+Ref<Browning> brownWith(const HeatGauge& gauge, Ref<Slider> bar, List<Obj> bakedLayers) {
   const auto browning = gauge.dial->add<Browning>();
-  browning->bar = bar;
+  browning->bar = std::move(bar);
+  browning->needle = gauge.needle;
   browning->layers = std::move(bakedLayers);
+  return browning;
 }
 
 Obj burntPanel(Sprite burntDish, Callback retry, Callback skip) {

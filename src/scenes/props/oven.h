@@ -27,9 +27,24 @@ struct HeatGauge {
 
 HeatGauge heatGauge(Obj parent, Vec2 at);
 
-// Makes the dish brown as it bakes: while the gauge shows, these layers fade in with the bar, and once it has gone
-// they are fully there.
-void brownWith(const HeatGauge& gauge, Ref<Slider> bar, List<Obj> bakedLayers);
+// Makes the dish brown as it bakes: while the gauge shows, these layers fade in with the bar. Once it has gone they are
+// fully there, or dark if the dish burnt, until the panel's buttons say otherwise.
+class Browning final : public Component {
+ public:
+  Ref<Slider> bar;
+  Obj needle;
+  List<Obj> layers;
+
+  void onLateFrame() override;
+  void onDisable() override;
+  // Golden, as far as baked: 0 is raw and 1 done.
+  void show(float baked) const;
+
+ private:
+  void paint(Color color) const;
+};
+
+Ref<Browning> brownWith(const HeatGauge& gauge, Ref<Slider> bar, List<Obj> bakedLayers);
 
 // The hidden object "burntPanel", which blocks the stage. Its buttons are named "retry" and "skip".
 Obj burntPanel(Sprite burntDish, Callback retry, Callback skip);

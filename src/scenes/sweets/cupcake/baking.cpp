@@ -25,14 +25,21 @@ void layOutBaking(Ref<level2> level, const props::Kitchen& kitchen) {
 
   List<Obj> tops;
   for (const Obj place : level->CupsT) tops.push_back(place->child(kBakedTop));
-  props::brownWith(gauge, level->statusSlider, tops);
+  const Ref<props::Browning> browning = props::brownWith(gauge, level->statusSlider, tops);
 
   props::soundCue(
       kitchen.sounds, [top = tops[0], door = oven.door] { return top->alpha() >= 1 && door->scale().y < 0; },
       sound::voice::ovenDone);
 
-  bake.burntPanel =
-      props::burntPanel(art::oven::burnt, callback(level, &level2::retry), callback(level, &level2::skip));
+  // Trying again starts from raw cupcakes, and skipping brings them out baked.
+  const auto afterBurn = [level, browning](void (level2::*choice)(), float baked) {
+    return [level, browning, choice, baked] {
+      if (!level) return;
+      if (level->oven.burntPanel->shown()) browning->show(baked);
+      ((*level).*choice)();
+    };
+  };
+  bake.burntPanel = props::burntPanel(art::oven::burnt, afterBurn(&level2::retry, 0), afterBurn(&level2::skip, 1));
 }
 
 }  // namespace scenes::cupcake

@@ -198,6 +198,7 @@ class CupcakeOvenTest : public CupcakeTest {
   }
 
   OvenBake& oven() const { return level->oven; }
+  const Graphic& bakedTop() const { return *level->CupsT[0]->find("cup_baked")->get<Graphic>(); }
   // The number of frames that the button was held.
   int holdUntilShown(Obj thing) const {
     press(oven().btnOven->position());
@@ -226,8 +227,11 @@ TEST_F(CupcakeOvenTest, SeveralHoldsOf571FramesInAllBakeTheCupcakes) {
 
 TEST_F(CupcakeOvenTest, AfterARetryTheHeatRestsAndThenWarnsOnFrame81AndBurnsOn106) {
   burn();
+  EXPECT_EQ(bakedTop().color.a, 1);
+  EXPECT_LT(bakedTop().color.r, 0.5F) << "the burnt cupcakes look burnt";
   tap(world().find("retry"));
   EXPECT_FALSE(oven().burntPanel->shown());
+  EXPECT_EQ(bakedTop().color.a, 0) << "and raw again at once";
   run(2);
   EXPECT_EQ(oven().pointer->localPosition().x, -2);
   EXPECT_TRUE(oven().holdText->shown());
@@ -243,7 +247,7 @@ TEST_F(CupcakeOvenTest, SkipCountsAsBakedAndLeavesNoRetry) {
   EXPECT_FALSE(isArmed(oven().btnOven));
   runUntil([&] { return isArmed(level->cones[0]); });
   EXPECT_FALSE(isOnStage(oven().Oven));
-  EXPECT_EQ(level->CupsT[0]->find("cup_baked")->alpha(), 1);
+  EXPECT_EQ(bakedTop().color, Color{});
 }
 
 TEST_F(CupcakeTest, TheCupcakeThatWasMadeIsEatenInThreeBitesAndReplayBringsItAgain) {
