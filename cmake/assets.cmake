@@ -23,6 +23,8 @@ foreach(kind art sound)
     file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${parent})
     file(CREATE_LINK ${WHISK_ASSETS_FROM}/${parent}/${kind} ${PROJECT_BINARY_DIR}/${parent}/${kind} SYMBOLIC)
   endforeach()
-  # From where they are, or the link would be installed in their place.
-  install(DIRECTORY ${WHISK_ASSETS_FROM}/share/tiny-whisk/${kind} DESTINATION share/tiny-whisk)
+  # From where they really are, or a link would be installed in their place: the lender may itself be a borrower,
+  # and a copy that is a link lets whoever changes the installed game change the lender's build too.
+  file(REAL_PATH ${WHISK_ASSETS_FROM}/share/tiny-whisk/${kind} lent)
+  install(DIRECTORY ${lent}/ DESTINATION share/tiny-whisk/${kind})
 endforeach()
