@@ -154,10 +154,11 @@ void layOutToys(Obj screen) {
 void buildShop() {
   layOutRoom();
   const Obj screen = canvas("screen");
+  // Before the toys, so that the gear lies under the offer's shade like everything else in the shop.
+  const Ref<SwitchSceneCS> exits = props::settingsPanel()->object()->get<SwitchSceneCS>();
   layOutMenu(screen);
   layOutToys(screen);
 
-  const Ref<SwitchSceneCS> exits = props::settingsPanel()->object()->get<SwitchSceneCS>();
   props::homeButton(screen, callback(exits, &SwitchSceneCS::LoadLevel, std::string("selection")));
   props::clicking(props::soundButton(screen));
 }

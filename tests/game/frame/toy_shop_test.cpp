@@ -55,6 +55,15 @@ TEST_F(ToyShopTest, WithoutAnAdThePresentStaysWrappedAndTheShopComesBack) {
   EXPECT_TRUE(present("Train")->active());
 }
 
+TEST_F(ToyShopTest, TheOfferShadesTheWholeShopGearIncluded) {
+  launch();
+  const Vec2 gear = world().find("settings")->position().xy();
+  ASSERT_EQ(Pointer::hitAt(gear).object, world().find("settings"));
+  tap(present("Teddy")->position() + Vec3{0, 1});
+  run(0.5F);
+  EXPECT_TRUE(Pointer::hitAt(gear).object->isWithin(world().find("offer")));
+}
+
 TEST_F(ToyShopTest, TheSoundButtonSilencesTheMusic) {
   const auto musicPlays = [] { return std::ranges::any_of(world().voices(), &Voice::isMusic); };
   launch();
