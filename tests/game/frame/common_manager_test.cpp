@@ -56,6 +56,32 @@ TEST_F(CommonManagerTest, StoredValuesThatDoNotFitReadAsTheDefault) {
   }
 }
 
+TEST_F(CommonManagerTest, PropButtonsAreAllAsWideAndKeepTheirShapeRoundedDown) {
+  static constexpr Picture kWide{"test/wide", 300, 100, 150, 50};
+  for (const auto& [picture, size] : {std::pair{kTall, Vec3(130, 260)}, {kWide, Vec3(130, 43)}}) {
+    const Obj button = image(kStage, kSquare);
+    EXPECT_EQ(Vec3(CommonManager::SetSpriteG(button, picture, {}, {}, {})->get<Image>()->size), size);
+    EXPECT_EQ(button->sprite(), Sprite(picture));
+  }
+}
+
+TEST_F(CommonManagerTest, CopiesStandUprightUnderTheirParentAtTheTemplatesScale) {
+  const Obj model = image(kStage, kSquare, {.scale = 2, .angle = 30, .hidden = true});
+  const Obj holder = group(kStage, {.at = {3, 3}, .scale = 0.5F, .angle = 45});
+  const Vec3 modelSize = model->get<Image>()->size;
+  const Obj plain = CommonManager::CreateGameObject(model, {1, 2}, holder, 40);
+  const Obj pictured = CommonManager::CreateGameObject(model, kTall, {1, 2}, holder, 40);
+  for (const Obj copy : {plain, pictured}) {
+    EXPECT_TRUE(copy->shown() && copy->parent() == holder);
+    EXPECT_TRUE(isNear(copy->position(), {1, 2}));
+    EXPECT_NEAR(copy->angle(), 0, 0.01F);
+    EXPECT_EQ(copy->scale(), Vec3::all(2));
+  }
+  EXPECT_EQ(Vec3(plain->get<Image>()->size), modelSize);
+  EXPECT_EQ(pictured->sprite(), Sprite(kTall));
+  EXPECT_EQ(Vec3(pictured->get<Image>()->size), Vec3(40, 80));
+}
+
 TEST_F(CommonManagerTest, CentresButtonsThatFit) {
   layOutButtons(77 + 4 * 260 + 5 * 10);
   EXPECT_EQ(buttonSize(), Vec3(130, 260));

@@ -28,6 +28,7 @@ class SceneActivityTest : public WorldTest {
       activity->nextBtn = group(kStage, {.hidden = true});
       activity->dragParent = group(kStage);
       activity->dragEndObj = group(kStage, {.at = {4, 2}});
+      activity->hitValue = 1;
       activity->startPos = group(kStage, {.at = {0, -4}});
       activity->bg = image(kStage, {});
       activity->bgSprs = {kSquare, kTall};
@@ -93,8 +94,9 @@ TEST_F(SceneActivityTest, ADraggedObjectGoesBackToItsPlaceAndParentAndAHitHidesI
   int drops = 0;
   activity->dropped.add([&] { ++drops; });
   const Obj step = activity->objs[0];
-  for (const bool hit : {false, true}) {
-    const Vec3 to{hit ? 3.1F : 2.9F, 2};
+  // The target is at (4, 2), and a drop must be nearer than 1.
+  for (const auto& [x, hit] : {std::pair{2.9F, false}, {3.F, false}, {3.1F, true}}) {
+    const Vec3 to{x, 2};
     press({-4, 0});
     moveTo(to);
     EXPECT_EQ(step->parent(), activity->dragParent);

@@ -93,6 +93,24 @@ TEST_F(SequenceControlsTest, AMoveCanEndItsActivity) {
   EXPECT_TRUE(move->nextBtn->shown() && move->moreBtn->shown());
 }
 
+TEST_F(SequenceControlsTest, AClipsEventsRaiseOnlyTheFirstNextStep) {
+  std::string raised;
+  const Obj actor = group(kStage);
+  const auto events = actor->add<ObjAnimControl>();
+  events->NextStep.resize(2);
+  events->NextStep[0].add([&] { raised += "first "; });
+  events->NextStep[1].add([&] { raised += "second "; });
+  animate(actor, Clip("act")
+                     .position(actor, {{0, {}}, {1, {1, 0}}})
+                     .event(0.5F, callback(events, &ObjAnimControl::GotoNextStep))
+                     .event(1, callback(events, &ObjAnimControl::GotoNextStep)))
+      ->play();
+  run(0.6F);
+  EXPECT_EQ(raised, "first ");
+  run(0.5F);
+  EXPECT_EQ(raised, "first first ");
+}
+
 TEST_F(SequenceControlsTest, OnlyAStrokeNearAWantedDirectionIsASwipe) {
   const auto swipe = group(kStage)->add<SwipeControl>();
   swipe->Up = swipe->Down = swipe->Right = true;
