@@ -2,6 +2,7 @@
 
 #include "game/frame/common_manager.h"
 #include "game/frame/extension_methods.h"
+#include "game/frame/progress_locks.h"
 #include "game/frame/settings_manager.h"
 #include "game/frame/stored_values.h"
 
@@ -17,8 +18,8 @@ constexpr int kDoorClip = 1;
 constexpr float kPopTime = 1;
 constexpr float kDoorTime = 1;
 
-void openEntry(std::string_view key, const std::string& fallback, int entry) {
-  storeProgress(key, CommonManager::UpdateLevels(storedProgress(key, fallback, kGradeCount), entry));
+void openEntry(std::string_view key, const std::string& progress, int entry) {
+  storeProgress(key, CommonManager::UpdateLevels(progress, entry));
 }
 
 }  // namespace
@@ -51,8 +52,9 @@ void SceneActivity::LevelFinished1() {
   if (winParticle) winParticle->show();
   if (isFinalLevel) {
     const int grade = storedGrade(kGradeCount);
-    openEntry("levelFin", "0000", grade);
-    if (grade + 1 < kGradeCount) openEntry("level", "1000", grade + 1);
+    openEntry("levelFin", storedProgress("levelFin", "0000", kGradeCount), grade);
+    // Read as the level menu reads it, so that an entry it shows open stays open.
+    if (grade + 1 < kGradeCount) openEntry("level", playableProgress("level", "1000", kGradeCount), grade + 1);
   }
   nextBtn->show();
   SettingsManager::play(&SettingsManager::LevelFinishSnd);

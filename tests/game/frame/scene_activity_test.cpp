@@ -74,7 +74,7 @@ TEST_F(SceneActivityTest, TheGradeChoosesPopupBackgroundAndProgress) {
   };
   for (const Case& c : {Case{{}, "1000", 3, 0, "1000", "1100"}, Case{1, "1000", 1, 1, "0100", "1010"},
                         Case{3, "1000", 3, 0, "0001", "1000"}, Case{-7, "1", 3, 0, "1000", "1100"},
-                        Case{99, "100011", 3, 0, "1000", "110011"}}) {
+                        Case{99, "100011", 3, 0, "1000", "110011"}, Case{{}, "0000", 3, 0, "1000", "1100"}}) {
     SCOPED_TRACE(c.grade.value_or(-1));
     restart();
     prefs() = {};
