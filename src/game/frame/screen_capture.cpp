@@ -23,7 +23,11 @@ Routine ScreenCapture::Reactive() {
 
 void ScreenCapture::setPosing(bool posing) {
   for (const Obj item : HideItems) item->setActive(!posing);
-  if (cameraLight) cameraLight->setActive(posing);
+  if (!cameraLight) return;
+  const std::int64_t now = world().frame();
+  if (posing && lastFlash_ && now - *lastFlash_ < kFramesBetweenFlashes) return;
+  if (posing) lastFlash_ = now;
+  cameraLight->setActive(posing);
 }
 
 }  // namespace game

@@ -15,9 +15,14 @@ class ScreenCapture {
   void take(Component& screen);
 
  private:
+  // A child may tap the camera as fast as it comes back, but the flash lights at most three times a second.
+  static constexpr std::int64_t kFramesBetweenFlashes = engine::kFramesPerSecond / 3;
+
   static Routine TakeScreenshotAndSave();
   Routine Reactive();
   void setPosing(bool posing);
+
+  std::optional<std::int64_t> lastFlash_;
 };
 
 }  // namespace game

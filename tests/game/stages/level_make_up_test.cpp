@@ -155,6 +155,17 @@ TEST_F(MakeUpTest, TheCameraPutsTheControlsAsideForOneCaptureAndTheTickEndsTheRo
   EXPECT_FALSE(level->screenCapture.cameraLight->shown());
   EXPECT_EQ(device.captures, 1);
 
+  // Taps as fast as the camera comes back capture every time, but flash no more than three times a second.
+  int flashes = 0;
+  for (int press = 0; press < 6; ++press) {
+    tap(buttons->find("camera"));
+    flashes += level->screenCapture.cameraLight->shown() ? 1 : 0;
+    run(0.15F);
+  }
+  EXPECT_EQ(device.captures, 7);
+  EXPECT_EQ(flashes, 3);
+  EXPECT_FALSE(level->screenCapture.cameraLight->shown());
+
   tap(tick);
   EXPECT_TRUE(level->levelUp->shown());
   EXPECT_FALSE(level->gridBtns->shown());
