@@ -1,5 +1,7 @@
 #include "play/sight.h"
 
+#include <algorithm>
+
 #include "art/ui.h"
 #include "engine/controls.h"
 #include "engine/world.h"
@@ -106,6 +108,17 @@ float barReading() {
     if (bar->get<Slider>()->displayOnly) sum += bar->get<Slider>()->value();
   }
   return sum;
+}
+
+std::string numbersInView() {
+  std::string numbers;
+  for (const Obj& writing : world().findAll([](Object& any) { return static_cast<bool>(any.get<Text>()); })) {
+    const auto text = writing->get<Text>();
+    const bool isNumber =
+        !text->text.empty() && std::ranges::all_of(text->text, [](char c) { return c >= '0' && c <= '9'; });
+    if (isNumber && text->isLive() && stage().contains(writing->position().xy())) numbers += text->text + ' ';
+  }
+  return numbers;
 }
 
 List<Obj> picturesInView() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -41,6 +42,9 @@ std::vector<engine::Vec2> fingertips();
 
 // A number that changes whenever a progress bar moves.
 float barReading();
+
+// The numbers written on stage, such as the coin counter's, one after another.
+std::string numbersInView();
 
 // The sprites and images on stage.
 engine::List<engine::Obj> picturesInView();

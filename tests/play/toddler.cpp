@@ -119,7 +119,7 @@ void Toddler::use(const Pressable& thing) {
   }
 
   const auto targetsBefore = targetsInView();
-  const int coinsBefore = storedCoins();
+  const std::string numbersBefore = numbersInView();
   BarWatch bar;
   fingers_.down(thing.at);
   fingers_.wait(kGlance);
@@ -139,7 +139,8 @@ void Toddler::use(const Pressable& thing) {
   } else if (follows || chance(0.5F)) {
     carryAround(object, targetsBefore);
   }
-  if (storedCoins() != coinsBefore) pressed_[path] /= 2;
+  // A counter on stage went up: something that pays stays interesting for longer.
+  if (numbersInView() != numbersBefore) pressed_[path] /= 2;
   letGo();
 }
 
