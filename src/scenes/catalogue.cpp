@@ -45,6 +45,10 @@ const engine::Catalogue& catalogue() {
                .self = {"level3"},
                .build = buildCupcakeShapes,
                .icon = art::dishes::cupcakeShapes},
+              {.id = "sweets/frozen-slush",
+               .name = "level5",
+               .build = buildFrozenSlush,
+               .icon = art::dishes::frozenSlush},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
@@ -55,7 +59,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level3", "level4", "level5", "level6"},
+      .planned = {"level3", "level4", "level6"},
       .standIn = "frame/selection",
   };
   return kAll;

@@ -89,9 +89,7 @@ void level5::fruitPlace() {
 
 void level5::ArrowCollider(Obj /*obj*/, Obj collision) {
   if (!cutting.cut(collision)) return;
-  if (fCounter >= 0 && static_cast<List<int>::size_type>(fCounter) < kAsideCount) {
-    cutting.setAside(fCounter, kSetAside[fCounter]);
-  }
+  cutting.setAside(fCounter, kSetAside[fCounter]);
   if (++cutting.counter < kCutFruits) {
     start(cuttingBoardCome());
     return;

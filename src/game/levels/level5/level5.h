@@ -68,6 +68,10 @@ class level5 final : public RecipeLevel {
 
   // Cutting the fruit and filling the moulds (fruit.cpp).
 
+  // Where each fruit waits once it is cut, whichever turn it had.
+  inline static const List<FruitCutting::Aside> kSetAside{
+      {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}};
+
   FruitCutting cutting{*this};
   Obj gridFruit;
   Obj gridPos2;  // the place that the grids come to

@@ -119,6 +119,7 @@ void level5::tick2Press() {
   trayChosen_ = true;
   stop(trayOffer_);
   for (const Obj style : trays) retire(style);
+  disarm(trayIce);  // a re-offer may have armed it, and it waits for the fridge
   slide(gridTray, gridPos2->position() + Vec3{10.3F, 0.5F});
   handIndi->hide();
   start(jugCome2());
