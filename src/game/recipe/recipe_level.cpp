@@ -52,7 +52,7 @@ void RecipeLevel::CoinMove() {
 }
 
 Routine RecipeLevel::levelUpCal() {
-  co_await seconds(1.2F);
+  co_await seconds(frame_.levelUpWait);
   levelUpCall();
 }
 
