@@ -124,6 +124,7 @@ class RecipeLevel : public Component {
     std::string_view next;
     std::string_view replay;
     std::string_view home = "selection";
+    float levelUpWait = 1.2F;  // from the last bite to the end panel
   };
 
   explicit RecipeLevel(Frame frame) : frame_(frame) {}
