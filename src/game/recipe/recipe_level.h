@@ -27,6 +27,7 @@ struct EasedFill {
   List<Obj> fadesOut;  // these do the opposite
   float lag = 0;       // how far the fading in trails the fill
   MaybeVec3 rest;      // where the tool then slides, upright
+  bool bursts = true;  // a finish without the burst has only the sound
 };
 
 class RecipeLevel : public Component {
@@ -118,10 +119,12 @@ class RecipeLevel : public Component {
   struct Frame {
     float firstWait = 0.5F;
     bool showsInterstitial = true;
+    float levelUpWait = 1.2F;  // from the last bite to the end panel
     // The scenes that the end panel's buttons load.
     std::string_view next;
     std::string_view replay;
     std::string_view home = "selection";
+    float levelUpWait = 1.2F;  // from the last bite to the end panel
   };
 
   explicit RecipeLevel(Frame frame) : frame_(frame) {}
