@@ -29,12 +29,12 @@ void level4::aimAt(Obj item, Obj target) const {
 }
 
 void level4::lift(Obj item) {
-  item->get<level4DragTool>()->itemOrder = item->order();
+  item->get<DragTool>()->itemOrder = item->order();
   item->setOrder(kInHandOrder);
 }
 
 void level4::lower(Obj item) {
-  item->setOrder(item->get<level4DragTool>()->itemOrder);
+  item->setOrder(item->get<DragTool>()->itemOrder);
 }
 
 bool level4::isPlaced(Obj item) {

@@ -219,10 +219,6 @@ class level4 final : public RecipeLevel {
 };
 
 class level4DragTool final : public DragTool {
- public:
-  int itemOrder = 0;  // the item's own order, while it is drawn over the others
-
- private:
   RecipeLevel& level() const override { return *level4::instance; }
   float glideStep() const override { return level4::kGlide; }
 };
