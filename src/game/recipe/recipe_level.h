@@ -119,7 +119,6 @@ class RecipeLevel : public Component {
   struct Frame {
     float firstWait = 0.5F;
     bool showsInterstitial = true;
-    float levelUpWait = 1.2F;  // from the last bite to the end panel
     // The scenes that the end panel's buttons load.
     std::string_view next;
     std::string_view replay;

@@ -6,10 +6,10 @@ namespace game {
 
 level3::level3()
     : RecipeLevel({.showsInterstitial = false,
-                   .levelUpWait = 2.5F,
                    .next = "level4",
                    .replay = "level3",
-                   .home = "Selection1"}) {
+                   .home = "Selection1",
+                   .levelUpWait = 2.5F}) {
   openWith(&level3::basketCome);
   addFrameRules();
   // The second set's held machines come first in each frame: the mixer's buttons, then the juicer.
