@@ -68,6 +68,7 @@ Kitchen kitchen(Ref<RecipeLevel> level) {
   level->tableItems = group(kStage, {.name = "tableItems"});
   level->tableItems->add<Animation>();
   level->handIndi = pointingHand(kStage, "handIndi");
+  idleHand(sounds);
   level->explosion = bursts(whereTheWorkIs());
   level->explosion1 = confettiRain(kStage);
   twinkleOnOfferedItems();
