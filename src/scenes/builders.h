@@ -17,6 +17,8 @@ void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
 void buildDonuts();
+void buildDollCake();
+void buildCoveredCake();
 
 // playroom
 void buildMakeUp();
