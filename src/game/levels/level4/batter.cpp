@@ -19,8 +19,8 @@ constexpr Vec3 kEggAside{16.25F, -0.33F};
 }  // namespace
 
 void level4::addBatterRules() {
-  for (const auto& [name, tilt] : {std::pair{"powder", -65.0F}, std::pair{"powder2", -65.0F},
-                                   std::pair{"jug", 65.0F}, std::pair{"milk", -65.0F}, std::pair{"sugar", 65.0F}}) {
+  for (const auto& [name, tilt] : {std::pair{"powder", -65.0F}, std::pair{"powder2", -65.0F}, std::pair{"jug", 65.0F},
+                                   std::pair{"milk", -65.0F}, std::pair{"sugar", 65.0F}}) {
     rules_.onPress(named(name), [this, tilt](Obj item) {
       aimAt(item, bowl);
       item->setAngle(tilt);

@@ -136,7 +136,11 @@ Routine level4::handInidCup() {
 }
 
 void level4::RubPiece(Obj piece) {
-  if (!fill({.tool = handRub, .target = piece, .sound = rubSound, .fadesIn = {piece->child(kBall)}, .fadesOut = {piece}})) {
+  if (!fill({.tool = handRub,
+             .target = piece,
+             .sound = rubSound,
+             .fadesIn = {piece->child(kBall)},
+             .fadesOut = {piece}})) {
     return;
   }
   handIndi->hide();

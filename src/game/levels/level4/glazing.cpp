@@ -53,8 +53,8 @@ void level4::creamPour(Obj jar, Obj donut) {
   colorCounter = jar->number();
   donutCounter = donut->number();
   const std::array looks{&creamSprite, &creamSprite2, &creamSprite3, &creamSprite4, &creamSprite5, &creamSprite6};
-  const Sprite look = donutCounter >= 0 && donutCounter < std::ssize(looks) ? (*looks[donutCounter])[colorCounter]
-                                                                              : Sprite{};
+  const Sprite look =
+      donutCounter >= 0 && donutCounter < std::ssize(looks) ? (*looks[donutCounter])[colorCounter] : Sprite{};
   if (glazing().pipe(jarCounter, donut, look)) start(&level4::jamCome);
 }
 

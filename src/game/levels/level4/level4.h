@@ -14,11 +14,11 @@ namespace game {
 
 class level4 final : public RecipeLevel {
  public:
-  static constexpr const char* kPieceTag = "nail1";   // a piece of dough, then a ball
-  static constexpr const char* kSpotTag = "nail2";    // a ball's spot on the tray
-  static constexpr const char* kCutterTag = "pot1";   // a ring cutter
+  static constexpr const char* kPieceTag = "nail1";    // a piece of dough, then a ball
+  static constexpr const char* kSpotTag = "nail2";     // a ball's spot on the tray
+  static constexpr const char* kCutterTag = "pot1";    // a ring cutter
   static constexpr const char* kDonutTag = "circle5";  // a donut, from the cut ring to the glazed one
-  static constexpr const char* kPlaceTag = "Finish";  // where a cutter or a donut in the pan goes
+  static constexpr const char* kPlaceTag = "Finish";   // where a cutter or a donut in the pan goes
   static constexpr const char* kJarTag = "ribbon";
   static constexpr const char* kStampTag = "Respawn";  // a glaze that takes toppings
   static constexpr const char* kBiteTag = "Lock2";     // a glaze that can be eaten now
@@ -27,16 +27,24 @@ class level4 final : public RecipeLevel {
   static constexpr float kGlide = 1;  // world units a frame
 
   // The children of the batter bowl that the steps use: the poured layers, the mix that forms, and two whirls in it.
-  enum BowlChild { kFlourLayer = 1, kWaterLayer, kPowder2Layer, kMilkLayer, kSugarLayer = 6, kMix, kWhirl = 13,
-                   kWhirl2 };
-  enum DoughChild { kSheet };                        // of the dough
-  enum SheetChild { kLump, kRolled };                // of the sheet
-  enum PieceChild { kBall };                         // of a piece of dough
-  enum DonutChild { kFriedLook, kGlaze };            // of a donut
-  enum StoveChild { kOil, kFlame, kKnob };           // of the stove
-  enum JarChild { kJarStream, kJarNozzle };          // of a jam jar
-  static constexpr int kTrayTop = 0;                 // of the tray: what goes when the rings are cut
-  static constexpr int kSpoonNozzle = 0;             // of the frying spoon
+  enum BowlChild {
+    kFlourLayer = 1,
+    kWaterLayer,
+    kPowder2Layer,
+    kMilkLayer,
+    kSugarLayer = 6,
+    kMix,
+    kWhirl = 13,
+    kWhirl2
+  };
+  enum DoughChild { kSheet };                // of the dough
+  enum SheetChild { kLump, kRolled };        // of the sheet
+  enum PieceChild { kBall };                 // of a piece of dough
+  enum DonutChild { kFriedLook, kGlaze };    // of a donut
+  enum StoveChild { kOil, kFlame, kKnob };   // of the stove
+  enum JarChild { kJarStream, kJarNozzle };  // of a jam jar
+  static constexpr int kTrayTop = 0;         // of the tray: what goes when the rings are cut
+  static constexpr int kSpoonNozzle = 0;     // of the frying spoon
 
   inline static Ref<level4> instance;
   static Ref<level4> Instance() { return instance; }

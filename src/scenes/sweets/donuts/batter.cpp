@@ -36,8 +36,8 @@ class FollowsMix final : public Component {
 };
 
 Obj layer(Obj bowl, Sprite picture, Color color = {}) {
-  return sprite(bowl, picture, {.at = kRim - Vec2{0, 0.62F}, .scale = kLayerScale, .color = color, .alpha = 0,
-                                .order = kInBowl});
+  return sprite(bowl, picture,
+                {.at = kRim - Vec2{0, 0.62F}, .scale = kLayerScale, .color = color, .alpha = 0, .order = kInBowl});
 }
 
 Obj whirl(Obj bowl, Vec2 at, float speed, Obj mix) {

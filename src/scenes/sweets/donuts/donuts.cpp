@@ -1,8 +1,8 @@
 // The donut scene: the whole recipe, from the trolley of ingredients to the last donut.
+#include "scenes/sweets/donuts/donuts.h"
 #include "scenes/builders.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
-#include "scenes/sweets/donuts/donuts.h"
 
 namespace scenes {
 

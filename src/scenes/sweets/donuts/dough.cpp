@@ -1,4 +1,5 @@
 // The table with the dough and its tools, the tray that the balls and then the donuts lie on, and the ring cutters.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -41,10 +42,13 @@ Obj dough(Obj table) {
 }
 
 void addPieces(level4& level, Obj table) {
-  for (const Vec2 cut : kCuts) {
-    const Obj piece =
-        sprite(table, art::cupcake::piece,
-               {.tag = level4::kPieceTag, .at = kDoughPlace + cut, .order = kDoughOrder + 1, .hidden = true});
+  for (int i = 0; i < level4::kPieces; ++i) {
+    const Obj piece = sprite(table, art::cupcake::piece,
+                             {.name = "piece" + std::to_string(i),
+                              .tag = level4::kPieceTag,
+                              .at = kDoughPlace + kCuts[i],
+                              .order = kDoughOrder + 1,
+                              .hidden = true});
     sprite(piece, art::donuts::ball, {.at = {0, 0.05F}, .alpha = 0});
     box(piece, {1.7F, 1.3F}, {}, Starts::off);
     level.itemD.push_back(item(piece));
@@ -60,8 +64,9 @@ Obj tray(level4& level) {
   const Obj top = sprite(tray, art::donuts::parchment, {.name = "parchment", .at = {0, -0.6F}, .lift = 1});
   sprite(top, art::donuts::flourPuff, {.at = {-2.5F, 0.7F}});
   sprite(top, art::donuts::flourPuff, {.at = {2.4F, -0.9F}, .scale = {-1, 1}});
-  for (const Vec2 place : kOnTray) {
-    const Obj spot = sprite(tray, art::donuts::ball, {.tag = level4::kSpotTag, .at = place, .lift = 2});
+  for (int i = 0; i < level4::kPieces; ++i) {
+    const Obj spot = sprite(tray, art::donuts::ball,
+                            {.name = "spot" + std::to_string(i), .tag = level4::kSpotTag, .at = kOnTray[i], .lift = 2});
     spot->disable<Graphic>();
     box(spot, {1.6F, 1.2F}, {}, Starts::off);
     level.itemDShadow.push_back(spot);
@@ -78,8 +83,11 @@ Obj tray(level4& level) {
   }
   for (int i = 0; i < level4::kPieces; ++i) {
     const Obj donut = sprite(tray, art::donuts::ring,
-                             {.name = std::to_string(i), .tag = level4::kDonutTag, .at = kOnTray[i],
-                              .order = kDonutOrder + (i < 3 ? 0 : 1), .hidden = true});
+                             {.name = std::to_string(i),
+                              .tag = level4::kDonutTag,
+                              .at = kOnTray[i],
+                              .order = kDonutOrder + (i < 3 ? 0 : 1),
+                              .hidden = true});
     sprite(donut, art::donuts::fried, {.name = "fried", .alpha = 0});
     const Obj glaze = sprite(donut, art::donuts::glaze[0], {.name = "glaze", .tag = level4::kStampTag, .alpha = 0});
     box(glaze, {1.6F, 1.2F}, {0, -0.05F}, Starts::off);
@@ -95,10 +103,10 @@ void addCutters(level4& level, Obj table) {
   for (int i = 0; i < level4::kPieces; ++i) {
     const float lean = i % 2 == 0 ? 10.0F : -8.0F;
     level.itemP.push_back(item(props::ringCutter(table, {.name = std::to_string(i),
-                                                        .tag = level4::kCutterTag,
-                                                        .at = kCutterRests[i],
-                                                        .angle = lean,
-                                                        .hidden = true}),
+                                                         .tag = level4::kCutterTag,
+                                                         .at = kCutterRests[i],
+                                                         .angle = lean,
+                                                         .hidden = true}),
                                {.frozen = false}));
   }
 }
@@ -106,9 +114,13 @@ void addCutters(level4& level, Obj table) {
 }  // namespace
 
 void layOutDough(level4& level, Obj table, const props::Kitchen& kitchen) {
-  level.tableF = sprite(table, art::cupcake::pastryMat, {.name = "tableF", .at = kDoughPlace, .order = kDoughOrder - 2,
-                                                         .hidden = true});
+  level.tableF = sprite(table, art::cupcake::pastryMat,
+                        {.name = "tableF", .at = kDoughPlace, .order = kDoughOrder - 2, .hidden = true});
   level.bowl3 = dough(table);
+  // It goes once the dough and the balls have left it.
+  props::comesUpWhile(level.tableF, [dough = level.bowl3, pieces = &level.itemD] {
+    return props::isOnStage(dough) || std::ranges::any_of(*pieces, props::isOnStage);
+  });
   level.hands = item(props::kneadingHands(table, {.name = "hands", .at = {-0.45F, kParked}}));
   animate(level.tableItems, props::kneading("handsRub", level.hands, level.bowl3->child(0)->child(0)));
   level.roller = item(props::rollingPin(table, {.name = "roller", .at = {0.13F, kParked}}));
