@@ -1,5 +1,8 @@
 #include "scenes/playroom/dressup/fitting_room.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/effects.h"
 #include "art/ui.h"
 #include "game/frame/switch_scene.h"
@@ -44,6 +47,30 @@ Ref<ParticleSystem> magicSparkle() {
                     .spin = {-180, 180}},
                    {.name = "sparkle", .layer = Layer::particle});
 }
+
+class GivesWay final : public Component {
+ public:
+  Ref<Image> newer;
+
+  void onLateFrame() override {
+    const Ref<Image> older = object()->get<Image>();
+    const Rect was = older->bounds();
+    const Rect is = newer->bounds();
+    const float top = std::max(was.max.y, is.max.y);
+    const float bottom = std::min(was.min.y, is.min.y);
+    const float line = top - newer->fill * (top - bottom);
+    older->fillFrom = Image::FillFrom::bottom;
+    older->fill = newer->fill >= 1 || was.size().y <= 0 ? 0 : std::clamp((line - was.min.y) / was.size().y, 0.F, 1.F);
+  }
+};
+
+class VanishesWhenTiny final : public Component {
+ public:
+  void onLateFrame() override {
+    constexpr float kTiny = 0.15F;
+    object()->get<CanvasGroup>()->alpha = std::abs(object()->scale().x) < kTiny ? 0 : 1;
+  }
+};
 
 void popsIn(Obj object) {
   animateOnShow(object, Clip("pop").uniformScale(object, {{0, 0}, {0.4F, object->scale().x, Ease::easeOutBack}}));
@@ -101,6 +128,15 @@ Obj modelImage(Obj model, Sprite picture, Vec2 at, std::string name) {
   const Obj made = image(model, picture, {.name = std::move(name), .at = at, .size = size, .hidden = !picture});
   made->get<Image>()->fillFrom = Image::FillFrom::top;
   return made;
+}
+
+void wipedAwayBy(Obj old, Obj newer) {
+  old->add<GivesWay>()->newer = newer->get<Image>();
+}
+
+void vanishesWhenTiny(Obj panel) {
+  if (!panel->get<CanvasGroup>()) panel->add<CanvasGroup>();
+  panel->add<VanishesWhenTiny>();
 }
 
 Obj hintHand() {
