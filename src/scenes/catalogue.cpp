@@ -46,6 +46,10 @@ const engine::Catalogue& catalogue() {
                .build = buildCupcakeShapes,
                .icon = art::dishes::cupcakeShapes},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
+              {.id = "sweets/covered-cake",
+               .name = "level7",
+               .build = buildCoveredCake,
+               .icon = art::dishes::coveredCake},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
