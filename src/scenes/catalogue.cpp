@@ -45,6 +45,7 @@ const engine::Catalogue& catalogue() {
                .self = {"level3"},
                .build = buildCupcakeShapes,
                .icon = art::dishes::cupcakeShapes},
+              {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
