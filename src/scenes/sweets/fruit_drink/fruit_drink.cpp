@@ -9,6 +9,7 @@
 #include "scenes/props/appliances.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
 #include "scenes/props/drinks.h"
 #include "scenes/props/fruits.h"
@@ -17,6 +18,7 @@
 #include "scenes/props/kitchen.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/utensils.h"
+#include "sound/drink.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
 
@@ -144,7 +146,7 @@ props::TallGlass layOutGlass(level8& level, const props::Kitchen& kitchen, const
   const props::FlavourMachine machine = props::flavourMachine(kStage, {.name = "machine", .at = {20.25F, -0.66F}});
   level.machine = machine.machine;
   props::draggable<level8DragTool>(machine.button, {.pulses = false});
-  level.machineSound = loopingAudio(kitchen.sounds, sound::fx::juicer);
+  level.machineSound = loopingAudio(kitchen.sounds, sound::fx::fizz);
 
   const Ref<level8> self(&level);
   // A flavour is chosen by its fruit, in the order of the drink's colours.
@@ -154,6 +156,24 @@ props::TallGlass layOutGlass(level8& level, const props::Kitchen& kitchen, const
       props::choiceGrid(kitchen.hud, "gridMachine", props::columnPlace(), flavours, callback(self, &level8::changeMachine));
   level.tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(self, &level8::tickMachinepress))->object();
   return glass;
+}
+
+// The voice says what to do at the moments when something new is to be done.
+void addCues(const level8& level, Obj sounds) {
+  const auto armed = [](Obj thing) { return [thing] { return thing->shown() && thing->get<Shape>()->enabled(); }; };
+  props::soundCue(sounds, [crate = level.gridFruit] { return crate->shown(); }, sound::voice::pickAFruit);
+  props::soundCue(sounds, armed(level.cutting.knife), sound::voice::cutTheFruit);
+  props::soundCue(sounds, armed(level.hammer), sound::drink::crushTheIce);
+  props::soundCue(sounds, armed(level.juicer), sound::voice::blendTheFruit);
+  props::soundCue(
+      sounds, [jug = armed(level.jugJuicer), glass = level.glass] { return jug() && glass->position().x > -6; },
+      sound::voice::fillTheGlass);
+  props::soundCue(
+      sounds, [grid = level.gridMachine, mark = level.decoration.gridPos1] {
+        return (grid->position() - mark->position()).xy().length() < 0.1F;
+      },
+      sound::drink::pickAFlavour);
+  props::soundCue(sounds, armed(level.machine->child(level8::kMachineButton)), sound::drink::holdTheButton);
 }
 
 void layOutDecoration(level8& level, const props::TallGlass& glass) {
@@ -178,6 +198,7 @@ void buildFruitDrink() {
   const props::Juicer juicer = layOutJug(*level, kitchen.sounds);
   layOutIce(*level, kitchen.sounds);
   layOutDecoration(*level, layOutGlass(*level, kitchen, juicer));
+  addCues(*level, kitchen.sounds);
   props::chef(*level, [level] {
     return props::isOnStage(level->cutting.CuttingTray) || props::isOnStage(level->fridge) ||
            props::isOnStage(level->decoration.gridBtns);
