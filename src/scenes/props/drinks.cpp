@@ -20,11 +20,14 @@ TallGlass tallGlass(Obj parent, Sprite drink, const Pose& pose) {
   glass.scope = group(glass.glass, {.name = "scope", .lift = 3});
   polygon(glass.scope, kInside, Starts::off);
   sprite(glass.glass, art::drink::glassFront, {.name = "front", .lift = kVesselDepth + 2});
-  glass.rim = sprite(glass.glass, {}, {.name = "rim", .at = {0, TallGlass::kMouth}, .lift = kVesselDepth + 3, .hidden = true});
+  glass.rim =
+      sprite(glass.glass, {}, {.name = "rim", .at = {0, TallGlass::kMouth}, .lift = kVesselDepth + 3, .hidden = true});
   glass.straw =
-      sprite(glass.glass, {}, {.name = "straw", .at = {0.45F, TallGlass::kMouth - 0.2F}, .angle = -12, .lift = 1, .hidden = true});
-  glass.garnish = sprite(glass.glass, {},
-                         {.name = "garnish", .at = {-0.98F, TallGlass::kMouth}, .angle = 12, .lift = kVesselDepth + 4, .hidden = true});
+      sprite(glass.glass, {},
+             {.name = "straw", .at = {0.45F, TallGlass::kMouth - 0.2F}, .angle = -12, .lift = 1, .hidden = true});
+  glass.garnish = sprite(
+      glass.glass, {},
+      {.name = "garnish", .at = {-0.98F, TallGlass::kMouth}, .angle = 12, .lift = kVesselDepth + 4, .hidden = true});
   shadow(glass.glass, TallGlass::kFoot, 2.4F);
   box(glass.glass, {2.6F, 4.4F}, {}, Starts::off);
   return glass;
@@ -39,8 +42,8 @@ Clip pourIntoGlass(std::string name, const Juicer& juicer, const TallGlass& glas
   Clip clip(std::move(name));
   clip.event(0.01F,
              [jug, to = glass.glass] {
-               tween::moveTo(
-                   jug, {.position = to->position() + Vec3{2.25F, 3.7F}, .time = 0.5F, .ease = Ease::easeOutSine});
+               tween::moveTo(jug,
+                             {.position = to->position() + Vec3{2.25F, 3.7F}, .time = 0.5F, .ease = Ease::easeOutSine});
              })
       .angle(jug, {{0.1F, 0}, {kPours, 62}, {kEmpty, 84}, {2.9F, 0}})
       .angle(jug->child(Juicer::lid), {{0, 0}, {0.4F, -30}, {2.4F, -30}, {2.9F, 0}})

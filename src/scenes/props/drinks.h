@@ -8,7 +8,8 @@ namespace scenes::props {
 
 // A tall glass, drawn by its back. Children, which steps rely on: 0 the plain juice that is poured in first, unseen,
 // 1 the drink, which takes its picture from a flavour and starts unseen over the juice, 2 the area that takes stamps,
-// with its shape off, 3 its front, and 4 to 6 the places for a rim, a straw and a garnish, hidden. Its box shape is off.
+// with its shape off, 3 its front, and 4 to 6 the places for a rim, a straw and a garnish, hidden. Its box shape is
+// off.
 struct TallGlass {
   static constexpr float kMouth = 2.02F;  // over the pivot, as is the foot under it
   static constexpr float kFoot = -2.04F;

@@ -9,11 +9,8 @@ constexpr Vec3 kBoardPlace{0.85F, -1.21F};
 constexpr Vec3 kKnifePlace{-3.43F, -0.98F};
 constexpr Vec3 kKnifeGone{5.05F, -11.27F};
 // Where each fruit waits once it is cut, by its number.
-inline const List<FruitCutting::Aside> kSetAside{{{0.36F, 1.3F}},
-                                                 {{0.16F, 0.8F}},
-                                                 {{0.6F, 0.6F}},
-                                                 {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}},
-                                                 {{0.36F, 0.5F}}};
+inline const List<FruitCutting::Aside> kSetAside{
+    {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}};
 constexpr int kSlices = 3;
 
 }  // namespace

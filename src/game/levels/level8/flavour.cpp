@@ -77,8 +77,9 @@ void level8::changeMachine() {
 void level8::tickMachinepress() {
   if (flavourConfirmed_ || !takeOnce(tickBtn2)) return;
   flavourConfirmed_ = true;
-  tween::moveTo(gridMachine,
-                {.position = decoration.gridPos2->position() + Decoration::kAside, .time = 0.5F, .ease = Ease::easeOutCubic});
+  tween::moveTo(
+      gridMachine,
+      {.position = decoration.gridPos2->position() + Decoration::kAside, .time = 0.5F, .ease = Ease::easeOutCubic});
   start(btnMachineIndi());
 }
 
@@ -92,8 +93,8 @@ Routine level8::btnMachineIndi() {
 }
 
 Hold level8::machineHold() {
-  return {*this,        isMachineWorking, machine->child(kMachineButton), machineSound,
-          streamOf(machine, kMachineParticle), {machine}};
+  return {*this,    isMachineWorking, machine->child(kMachineButton), machineSound, streamOf(machine, kMachineParticle),
+          {machine}};
 }
 
 void level8::machineWorkingFun() {

@@ -5,7 +5,6 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kLidRest{0.964F, 1.05F};
 constexpr Vec3 kFridgePlace{-4.27F, 0.437F};
 constexpr Vec3 kFridgeGone{-14.27F, 0.437F};
 constexpr Vec3 kDoorOpen{-0.65F, 1, 0};
@@ -116,14 +115,9 @@ Routine level8::bowlIceBlink() {
 }
 
 void level8::icePour() {
-  if (pourIntoJug(bowlIce, streamOf(bowlIce, kIceStream), powderound, kIceLayer, {-2.75F, -10.75F})) {
+  if (juicing().pourIn(bowlIce, streamOf(bowlIce, kIceStream), powderound, Juicing::kIceLayer, {-2.75F, -10.75F})) {
     start(juicerIndi());
   }
-}
-
-Hold level8::juicerHold() {
-  const List<Obj> shaken{juicer, juicer->child(kRockerChild), jugJuicer->child(kLid)};
-  return {*this, isJuicerWorking, juicer, juicerSound, juicerParticle, shaken};
 }
 
 Routine level8::juicerIndi() {
@@ -133,23 +127,15 @@ Routine level8::juicerIndi() {
 }
 
 void level8::juicerWorkingFun() {
-  juicerHold().press();
-  rattle(juicer, {0, 0.13F}, 0.3F);
-  tween::shakeRotation(juicer->child(kRockerChild), {.y = -45, .time = 0.7F, .loop = Loop::pingPong});
-  tween::shakePosition(jugJuicer->child(kLid), {.y = -0.13F, .time = 0.4F, .loop = Loop::pingPong});
+  juicing().press();
 }
 
 void level8::juicerWorkingStopFun() {
-  juicerHold().release();
-  jugJuicer->child(kLid)->setLocalPosition(kLidRest);
+  juicing().release();
 }
 
 Routine level8::juicerDone() {
-  juicerHold().end();
-  celebrate();
-  co_await seconds(0.5F);
-  slide(jugJuicer->child(kLid), kLidRest, 0.1F);
-  co_await seconds(1);
+  co_await juicing().finish();
   itemDropCount = 0;
   start(glassCome());
 }

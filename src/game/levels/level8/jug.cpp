@@ -6,7 +6,6 @@ namespace {
 
 constexpr Vec3 kPourerPlace{-2.75F, -0.75F};
 constexpr Vec3 kPourerAway{-2.75F, -10.75F};
-constexpr float kLidOpen = -165;
 constexpr float kPouringTilt = -50;
 constexpr float kIceHandTilt = -42;
 
@@ -15,7 +14,7 @@ constexpr float kIceHandTilt = -42;
 void level8::addJugRules() {
   for (const char* name : {"plate2", "powder", "jug", "sugar", "bowlIce"}) {
     rules_.onPress(named(name), [this](Obj item) {
-      setLidOpen(true);
+      juicing().openLid(true);
       // The hand is placed over the jug, but not shown.
       handIndi->setAngle(item == bowlIce ? kIceHandTilt : kHandTilt);
       handIndi->setPosition(juicer->position() + Vec3{0, 2.8F});
@@ -27,7 +26,7 @@ void level8::addJugRules() {
       handIndi->hide();
       disarm(jugJuicer);
       pulse(item, true);
-      setLidOpen(false);
+      juicing().openLid(false);
       if (item == plate2) return;
       item->setAngle(0);
       (item == jug ? waterSound : powderound)->stop();
@@ -61,24 +60,6 @@ Routine level8::fruitMove() {
   start(powderCome());
 }
 
-void level8::setLidOpen(bool open) const {
-  jugJuicer->child(kLid)->setAngle(open ? kLidOpen : 0);
-}
-
-bool level8::pourIntoJug(Obj tool, Ref<ParticleSystem> stream, Ref<AudioSource> sound, JugChild layer, Vec3 rest) {
-  if (!fill({.tool = tool,
-             .target = jugJuicer,
-             .sound = sound,
-             .stream = stream,
-             .fadesIn = {jugJuicer->child(layer)},
-             .rest = rest})) {
-    return false;
-  }
-  setLidOpen(false);
-  CoinMove();
-  return true;
-}
-
 Routine level8::powderCome() {
   co_await seconds(0.4F);
   slide(powder, kPourerPlace);
@@ -87,7 +68,7 @@ Routine level8::powderCome() {
 }
 
 void level8::powderPourFun() {
-  if (pourIntoJug(powder, streamOf(powder), powderound, kPowderLayer, kPourerPlace)) start(jugCome22());
+  if (juicing().pourIn(powder, streamOf(powder), powderound, Juicing::kPowderLayer, kPourerPlace)) start(jugCome22());
 }
 
 Routine level8::jugCome22() {
@@ -100,7 +81,7 @@ Routine level8::jugCome22() {
 }
 
 void level8::waterPourFun() {
-  if (pourIntoJug(jug, streamOf(jug), waterSound, kWaterLayer, kPourerPlace)) start(sugarCome2());
+  if (juicing().pourIn(jug, streamOf(jug), waterSound, Juicing::kWaterLayer, kPourerPlace)) start(sugarCome2());
 }
 
 Routine level8::sugarCome2() {
@@ -113,7 +94,7 @@ Routine level8::sugarCome2() {
 }
 
 void level8::sugarPourFun() {
-  if (pourIntoJug(sugar, streamOf(sugar), powderound, kSugarLayer, kPourerAway)) start(fridgeCome());
+  if (juicing().pourIn(sugar, streamOf(sugar), powderound, Juicing::kSugarLayer, kPourerAway)) start(fridgeCome());
 }
 
 }  // namespace game

@@ -33,7 +33,7 @@ void level8::onFrame() {
     layer->setAlpha(statusSlider->value());
     advanceBar(kHoldStep);
   };
-  run(isJuicerWorking, jugJuicer->child(kJuiceLayer), &level8::juicerDone);
+  run(isJuicerWorking, jugJuicer->child(Juicing::kJuiceLayer), &level8::juicerDone);
   run(isMachineWorking, glass->child(kDrinkChild), &level8::machineDone);
 }
 

@@ -9,6 +9,7 @@
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/fruit_cutting.h"
 #include "game/recipe/hold.h"
+#include "game/recipe/juicer.h"
 #include "game/recipe/recipe_level.h"
 
 namespace game {
@@ -18,12 +19,10 @@ class level8 final : public RecipeLevel {
   static constexpr const char* kWholeFruitTag = "circle0";  // a fruit to choose, named by its number
   static constexpr const char* kFruitBodyTag = "Finish";    // what the knife rubs
 
-  enum JugChild { kLid, kPowderLayer = 2, kWaterLayer, kSugarLayer, kIceLayer, kJuiceLayer };
   enum IceBowlChild { kIceBlock, kCrushedIce, kIceStream };
   enum MachineChild { kMachineButton, kMachineParticle };
   static constexpr int kFridgeDoorChild = 0;
-  static constexpr int kRockerChild = 1;  // of the juicer
-  static constexpr int kDrinkChild = 1;   // of the glass
+  static constexpr int kDrinkChild = 1;  // of the glass
 
   inline static Ref<level8> instance;
   static Ref<level8> Instance() { return instance; }
@@ -137,10 +136,8 @@ class level8 final : public RecipeLevel {
   void addIceRules();
   void addGlassRules();
 
-  bool pourIntoJug(Obj tool, Ref<ParticleSystem> stream, Ref<AudioSource> sound, JugChild layer, Vec3 rest);
-  void setLidOpen(bool open) const;
+  Juicing juicing() { return {*this, juicer, jugJuicer, isJuicerWorking, juicerSound, juicerParticle}; }
   void setFridgeOpen(bool open) const;
-  Hold juicerHold();
   Hold machineHold();
 
   bool flavourConfirmed_ = false;

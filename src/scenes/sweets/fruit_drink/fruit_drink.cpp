@@ -40,11 +40,8 @@ constexpr std::array<Vec2, FruitCutting::kFruits> kOnPlate{
 constexpr std::array<Vec2, FruitCutting::kFruits> kInCrate{
     {{-0.95F, 0.55F}, {0.2F, 0.7F}, {1.15F, 0.5F}, {-0.5F, -0.25F}, {0.65F, -0.2F}}};
 // Once a fruit has been cut, where it waits, by its number: the level moves it there.
-constexpr std::array<FruitCutting::Aside, FruitCutting::kFruits> kAside{{{{0.36F, 1.3F}},
-                                                                          {{0.16F, 0.8F}},
-                                                                          {{0.6F, 0.6F}},
-                                                                          {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}},
-                                                                          {{0.36F, 0.5F}}}};
+constexpr std::array<FruitCutting::Aside, FruitCutting::kFruits> kAside{
+    {{{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}}};
 // The glass at its full size, where the decoration finds it.
 constexpr Vec2 kServed{-0.03F, -0.1F};
 
@@ -57,8 +54,8 @@ void layOutCutting(level8& level) {
   cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {0.85F, kParked}});
   props::plate(cutting.CuttingTray, {.at = kPlate});
   for (int i = 0; i < FruitCutting::kFruits; ++i) {
-    const Obj fruit = props::fruitToCut(cutting.CuttingTray, props::kFruits[i], kCuttingPlace, kAside[i],
-                                        kPlate + kOnPlate[i]);
+    const Obj fruit =
+        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], kCuttingPlace, kAside[i], kPlate + kOnPlate[i]);
     fruit->hide();
     cutting.FruitList.push_back(fruit);
   }
@@ -70,9 +67,9 @@ void layOutCutting(level8& level) {
   // The crate rides in with the board's first coming and stays while fruit is chosen.
   level.gridFruit = props::fruitCrate(kStage, {.name = "gridFruit", .at = {5.7F, -1.35F}, .hidden = true});
   for (int i = 0; i < FruitCutting::kFruits; ++i) {
-    const Obj fruit = sprite(level.gridFruit, props::kFruits[i].whole,
-                             {.name = std::to_string(i), .tag = level8::kWholeFruitTag, .at = kInCrate[i],
-                              .scale = 0.62F, .lift = 2 + i});
+    const Obj fruit = sprite(
+        level.gridFruit, props::kFruits[i].whole,
+        {.name = std::to_string(i), .tag = level8::kWholeFruitTag, .at = kInCrate[i], .scale = 0.62F, .lift = 2 + i});
     circle(fruit, 1.2F, {}, Starts::off);
     level.fruitG.push_back(item(fruit));
   }
@@ -91,9 +88,9 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
   const std::vector fruits(props::kFruits.begin(), props::kFruits.end());
   level.plate2 = item(props::plate(kStage, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
   box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
-  const Obj serving = props::slices(level.plate2->child(0), fruits,
-                                    {{-0.95F, -0.25F}, {0.95F, -0.25F}, {-0.45F, -0.6F}, {0.45F, -0.6F}},
-                                    {.at = {0, 0.8F}});
+  const Obj serving =
+      props::slices(level.plate2->child(0), fruits,
+                    {{-0.95F, -0.25F}, {0.95F, -0.25F}, {-0.45F, -0.6F}, {0.45F, -0.6F}}, {.at = {0, 0.8F}});
   level.plate2->child(0)->hide();
   const Obj inJug = props::slices(level.jugJuicer->child(props::Juicer::fruit), fruits,
                                   {{-0.58F, -0.62F}, {0.58F, -0.66F}, {-0.45F, -1.5F}, {0.45F, -1.5F}},
@@ -152,8 +149,8 @@ props::TallGlass layOutGlass(level8& level, const props::Kitchen& kitchen, const
   // A flavour is chosen by its fruit, in the order of the drink's colours.
   const List<Sprite> flavours{art::fruit::strawberry, art::fruit::orange, art::fruit::kiwi, art::fruit::plum,
                               art::fruit::watermelon};
-  level.gridMachine =
-      props::choiceGrid(kitchen.hud, "gridMachine", props::columnPlace(), flavours, callback(self, &level8::changeMachine));
+  level.gridMachine = props::choiceGrid(kitchen.hud, "gridMachine", props::columnPlace(), flavours,
+                                        callback(self, &level8::changeMachine));
   level.tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(self, &level8::tickMachinepress))->object();
   return glass;
 }
@@ -161,7 +158,8 @@ props::TallGlass layOutGlass(level8& level, const props::Kitchen& kitchen, const
 // The voice says what to do at the moments when something new is to be done.
 void addCues(const level8& level, Obj sounds) {
   const auto armed = [](Obj thing) { return [thing] { return thing->shown() && thing->get<Shape>()->enabled(); }; };
-  props::soundCue(sounds, [crate = level.gridFruit] { return crate->shown(); }, sound::voice::pickAFruit);
+  props::soundCue(
+      sounds, [crate = level.gridFruit] { return crate->shown(); }, sound::voice::pickAFruit);
   props::soundCue(sounds, armed(level.cutting.knife), sound::voice::cutTheFruit);
   props::soundCue(sounds, armed(level.hammer), sound::drink::crushTheIce);
   props::soundCue(sounds, armed(level.juicer), sound::voice::blendTheFruit);
@@ -169,7 +167,8 @@ void addCues(const level8& level, Obj sounds) {
       sounds, [jug = armed(level.jugJuicer), glass = level.glass] { return jug() && glass->position().x > -6; },
       sound::voice::fillTheGlass);
   props::soundCue(
-      sounds, [grid = level.gridMachine, mark = level.decoration.gridPos1] {
+      sounds,
+      [grid = level.gridMachine, mark = level.decoration.gridPos1] {
         return (grid->position() - mark->position()).xy().length() < 0.1F;
       },
       sound::drink::pickAFlavour);
