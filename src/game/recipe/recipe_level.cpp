@@ -52,7 +52,7 @@ void RecipeLevel::CoinMove() {
 }
 
 Routine RecipeLevel::levelUpCal() {
-  co_await seconds(1.2F);
+  co_await seconds(frame_.levelUpWait);
   levelUpCall();
 }
 
@@ -115,7 +115,11 @@ bool RecipeLevel::fill(const EasedFill& work) {
     work.tool->setAngle(0);
   }
   clearBar();
-  celebrate();
+  if (work.bursts) {
+    celebrate();
+  } else {
+    completion->play();
+  }
   work.sound->stop();
   if (work.stream) work.stream->stop();
   return true;

@@ -27,6 +27,7 @@ struct EasedFill {
   List<Obj> fadesOut;  // these do the opposite
   float lag = 0;       // how far the fading in trails the fill
   MaybeVec3 rest;      // where the tool then slides, upright
+  bool bursts = true;  // a finish without the burst has only the sound
 };
 
 class RecipeLevel : public Component {
@@ -122,6 +123,7 @@ class RecipeLevel : public Component {
     std::string_view next;
     std::string_view replay;
     std::string_view home = "selection";
+    float levelUpWait = 1.2F;  // from the last bite to the end panel
   };
 
   explicit RecipeLevel(Frame frame) : frame_(frame) {}

@@ -57,13 +57,18 @@ Pitcher pitcher(Obj parent, const Pose& pose) {
   return {jug, contents, juice};
 }
 
-Fridge fridge(Obj parent, const Pose& pose) {
+Fridge fridge(Obj parent, const Pose& pose, Fridge::Hinge hinge) {
   constexpr float kHinge = 2.66F;
-  constexpr int kDoorOrder = 60;  // in front of any bowl
+  constexpr float kTopHinge = 2.86F;
+  constexpr float kTopDoorMiddle = -2.7F;  // under its hinge
+  constexpr int kDoorOrder = 60;           // in front of any bowl
   const Obj cabinet = sprite(parent, art::kitchen::fridge, ordered(pose, kApplianceOrder));
   box(cabinet, {4.4F, 5.4F}, {0.4F, 0}, Starts::off);
-  const Obj door = sprite(cabinet, art::kitchen::fridgeDoor, {.at = {kHinge, 0}, .order = kDoorOrder});
-  const Obj button = sprite(door, art::kitchen::fridgeButton, {.at = {-kHinge, -0.2F}});
+  const bool onTop = hinge == Fridge::Hinge::top;
+  const Obj door = onTop ? sprite(cabinet, art::kitchen::fridgeTopDoor, {.at = {0, kTopHinge}, .order = kDoorOrder})
+                         : sprite(cabinet, art::kitchen::fridgeDoor, {.at = {kHinge, 0}, .order = kDoorOrder});
+  const Obj button =
+      sprite(door, art::kitchen::fridgeButton, {.at = onTop ? Vec2{0, kTopDoorMiddle} : Vec2{-kHinge, -0.2F}});
   box(button, {3.4F, 3.2F}, {}, Starts::off);
   return {cabinet, door, button, frost(cabinet, {5, 4.4F}, {.name = "frost", .order = kDoorOrder + 1})};
 }

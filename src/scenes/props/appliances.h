@@ -30,11 +30,17 @@ Pitcher pitcher(Obj parent, const Pose& pose);
 
 // Big enough for the mixing bowl, which shows through its window.
 struct Fridge {
+  // Where the door hangs. A side door opens with a negative x scale; a top door flips up with a negative y scale, and
+  // a scale of (1, -0.7) shows it standing open over the fridge.
+  enum class Hinge : std::uint8_t { side, top };
+  // The place inside, in the cabinet's own space, where a bowl put in stands.
+  static constexpr Vec2 kShelf{0, -0.9F};
+
   Obj cabinet;
-  Obj door;    // hinged on the right: a negative x scale opens it
+  Obj door;
   Obj button;  // in the middle of the door
   Ref<ParticleSystem> frost;
 };
-Fridge fridge(Obj parent, const Pose& pose);
+Fridge fridge(Obj parent, const Pose& pose, Fridge::Hinge hinge = Fridge::Hinge::side);
 
 }  // namespace scenes::props

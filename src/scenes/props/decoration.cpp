@@ -78,6 +78,15 @@ Callback leadOn(Obj hint, Obj category, Obj categoryRing, Obj tick) {
 
 }  // namespace
 
+Obj choiceColumn(const Decoration& fields, std::string name, const List<Sprite>& choices, const Callback& choose) {
+  const Obj column = group(fields.gridBtns->parent(),
+                           {.name = std::move(name), .at = onCanvas(kColumnPlace + Decoration::kAside.xy())});
+  for (int i = 0; i < std::min<int>(choices.count(), std::ssize(kColumnCells)); ++i) {
+    choiceButton(column, art::ui::tile, i, kColumnCells.at(i), choices[i], 1.3F)->onClick.add(choose);
+  }
+  return column;
+}
+
 void decoration(Decoration& fields, const DecorationChoices& choices, const DecorationHandlers& handlers) {
   const Obj controls = canvas("decoration");
   fields.gridPos1 = group(kStage, {.name = "gridPos1", .at = kColumnPlace});

@@ -37,6 +37,9 @@ void decoration(Decoration& fields, const DecorationChoices& choices, const Deco
 Obj choiceGrid(Obj parent, std::string name, Vec2 anchor, const List<Sprite>& choices, const Callback& choose);
 // Where the column of categories stands.
 Vec2 columnPlace();
+// A column of numbered buttons, where the categories stand but hidden aside to the right of it, each showing a choice
+// as its child 0. For a choice that comes before the decoration, once the decoration's controls are laid out.
+Obj choiceColumn(const Decoration& fields, std::string name, const List<Sprite>& choices, const Callback& choose);
 
 template <class Level>
 void decoration(Ref<Level> level, const DecorationChoices& choices) {

@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "art/effects.h"
+#include "scenes/props/appliances.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/fruits.h"
+#include "scenes/props/mixer.h"
 #include "scenes/props/pourers.h"
 #include "support/world_test.h"
 
@@ -53,6 +55,46 @@ TEST_F(Props, ACutFruitThatIsSetAsideLiesAtItsDestination) {
   fruit->setLocalPosition(aside.place);
   fruit->setScale(aside.scale);
   EXPECT_TRUE(isNear(piece->position(), {-6, -1}));
+}
+
+// Where the drawn picture of an object lies, from the draw list.
+Rect drawnRect(Obj thing) {
+  for (const DrawItem& item : world().draw().items) {
+    if (item.quad.sprite != thing->sprite()) continue;
+    const Rect pixels = Rect::enclosing(item.quad.corners);
+    const Vec2 a = world().camera().toPixels().undo(pixels.min);
+    const Vec2 b = world().camera().toPixels().undo(pixels.max);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  }
+  return {};
+}
+
+TEST_F(Props, ATopDoorStandsOpenOverTheFridgeAndShutsOverItsFront) {
+  const props::Fridge fridge = props::fridge(kStage, {.at = {4, -1.5F}}, props::Fridge::Hinge::top);
+  run(0.1F);
+  const Rect cabinet = drawnRect(fridge.cabinet);
+  EXPECT_TRUE(cabinet.contains(drawnRect(fridge.door).centre()));
+
+  fridge.door->setScale({1, -0.7F, 0});
+  run(0.1F);
+  const Rect open = drawnRect(fridge.door);
+  EXPECT_GT(open.centre().y, cabinet.max.y);
+  EXPECT_LT(open.min.y, cabinet.max.y + 0.2F);
+}
+
+TEST_F(Props, TheMixturePouredIntoTheMixerFillsItsBowl) {
+  const props::Mixer mixer = props::mixer(kStage, {.buttons = 3}, {.at = {0.7F, -1}});
+  const Obj mixture = mixer.machine->child(props::Mixer::mixture);
+  mixture->setScale(props::Mixer::kFilled);
+  run(0.1F);
+  const Rect bowl = drawnRect(mixer.bowl);
+  const Rect poured = drawnRect(mixture);
+  EXPECT_TRUE(bowl.contains(poured.centre()));
+  EXPECT_LT(poured.size().x, bowl.size().x);
+  EXPECT_GT(poured.size().x, bowl.size().x * 0.8F);
+  EXPECT_EQ(mixer.machine->child(props::Mixer::pourSpot)->name, "powderCollider");
+  // The buttons stand on the base, clear of the bowl.
+  for (const Obj button : mixer.buttons) EXPECT_FALSE(bowl.contains(Vec2{button->position().x, button->position().y}));
 }
 
 TEST_F(Props, EvenTheShortestCutLeavesAGap) {

@@ -1,0 +1,371 @@
+// The chocolate roll cake. Seven things are bought and carried home in a basket; chocolate is made with the machines
+// and the grinder, stirred into a batter on the stove with powders, water, milk, an egg and sugar, chilled in the
+// fridge, turned out and rubbed flat; creams, powder, sugar and fruit go on top; it is baked, rolled up three times,
+// glazed, set in a cup, sprinkled and eaten. Beside the recipe the level has a second set of steps that scenes may
+// start at: mixers, cream bowls, fruit, juice, crushed ice, slush, glitter and jars.
+//
+// The header is laid out by stage, as the source files are. Each stage file adds its own touch rules, and registers
+// the per-frame work of its held machines, in the constructor's order.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "game/recipe/decoration.h"
+#include "game/recipe/drag_tool.h"
+#include "game/recipe/eating.h"
+#include "game/recipe/oven.h"
+#include "game/recipe/recipe_level.h"
+
+namespace game {
+
+class level3 final : public RecipeLevel {
+ public:
+  // Tags of the items that come as a choice, each named by its number.
+  static constexpr const char* kShopItemTag = "Player";
+  static constexpr const char* kChocolateMachineTag = "circle4";
+  static constexpr const char* kFruitPieceTag = "circle2";
+  static constexpr const char* kCreamBottleTag = "ribbon";
+  static constexpr const char* kCreamZoneTag = "dummy2";
+  static constexpr const char* kGlazeBottleTag = "pot";
+  static constexpr const char* kGlazeLayerTag = "dummy3";
+  static constexpr const char* kCupTag = "circle1";
+  static constexpr const char* kRollPieceTag = "mask";
+  static constexpr const char* kTreatTag = "dummy";
+  static constexpr const char* kShakeOnlyTag = "blackLayer";
+
+  static constexpr int kShopItems = 7;
+  static constexpr int kFruitPlaces = 9;
+  static constexpr int kRolls = 3;
+  // The children of the stove, in the order the other kitchens rely on: what stands on it, its flame, its knob.
+  enum StoveChild { kStoveContents, kFlame, kKnob };
+  // The layers of the mixing bowl: what each pour fades in.
+  enum BowlChild {
+    kChocolateLayer,
+    kPowderLayer,
+    kWaterLayer,
+    kPowder2Layer,
+    kMilkLayer,
+    kEggLayer,
+    kSugarLayer,
+    kBatterLayer,
+    kBowlFront,
+    kBatterStream
+  };
+  static constexpr int kBowlItems = 8;  // the seven ingredients, and the batter that replaces them
+  enum PlateChild { kFirstRoll, kSecondRoll, kThirdRoll, kPlateCup };
+
+  inline static Ref<level3> instance;
+  static Ref<level3> Instance() { return instance; }
+
+  level3();
+  void onStart() override;
+  void onFrame() override;
+
+  // The frame (level3.cpp).
+
+  bool isToolDone = false;
+  Ref<AudioSource> rubSound;
+  Obj tickBtn;   // the chocolate machines', and the jars'
+  Obj tickBtn2;  // the cream bowls'
+  Obj tickBtn3;  // the toppings'
+  Obj tickBtn4;  // the glaze's, and the glitter's
+  Obj tickBtn5;  // the slush glass's
+  Obj tickBtn6;  // the cups'
+  Obj tickBtn7;  // the sprinkles'
+  int itemCount = 0;
+  int itemDropCount = 0;
+  int jarCounter = 0;  // the cream, glaze, jar or bowl pressed last
+
+  // Spoken lines, as each stage begins.
+  Ref<AudioSource> buyItems;
+  Ref<AudioSource> choclateRub;
+  Ref<AudioSource> cutfruits;
+  Ref<AudioSource> chocolatesSelect;
+  Ref<AudioSource> crushChoclate;
+  Ref<AudioSource> makeRools;
+  Ref<AudioSource> putALlThingsInChoclatemix;
+  Ref<AudioSource> stoveCook;
+  Ref<AudioSource> machineDoneSound;
+
+  // The held machines (level3.cpp). Each stage that has one registers its frame's work with `workWhileHeld`.
+
+  bool isJuicerWorking = false;
+  bool isfridgeWorking = false;
+  bool isMachineWorking = false;
+
+  // Shopping (shopping.cpp).
+
+  List<Obj> itemP1;        // the things on the shelf, named by their number
+  List<Obj> itemsShadow1;  // the copy of each that drops into the basket
+  Obj book;                // the list; child i ticks item i
+  Obj basket;
+  Obj shelf;
+  Obj bgmixing;  // the kitchen's backdrop; its parent's children 2 and 3 are the shop's
+  Obj table;     // the kitchen table; its parent's child 0 is the kitchen, child 1 the shop floor
+
+  Routine basketCome();
+  void itemPlaceFun1();
+  Routine itemPlace1();
+  Routine basketDone();
+
+  // The chocolate machines and the grinder (chocolate.cpp).
+
+  Obj hanger1;
+  Obj bowl2;  // the chocolate bowl
+  Obj machine;
+  List<Obj> choclateMachines;  // child 1 of each is its stream
+  Ref<ParticleSystem> choclateFall;
+  int choclateCounter = 0;
+  List<Vec3> bowlPos;
+  List<Vec3> machinePos;
+  Obj handle;
+  Obj crushedChoclate;
+  Ref<AudioSource> machineSound;
+  Ref<AudioSource> machineSound3;
+
+  Routine choclateMachineComes();
+  Routine machineChocIndi();
+  void machineChocWorkingFun();
+  void machineChocWorkingStopFun();
+  void tickChocPress();
+  Routine machineIndi();
+  void machineWorkingFun();
+  void machineWorkingStopFun();
+  Routine machineDone();
+
+  // The batter on the stove (batter.cpp).
+
+  Obj stove;
+  Obj powder;
+  Obj bowl;
+  Obj jug;
+  Obj powder2;
+  Obj milk;
+  Obj sugar;
+  Obj platesItems;
+
+  Routine stoveCome();
+  void choclatePour();
+  Routine itemsCome();
+  void powderPourFun();
+  Routine jugCome();
+  void waterPourFun();
+  Routine powderCome2();
+  void powderPourFun2();
+  Routine milkCome();
+  void milkPourFun();
+  Routine sugarCome();
+  void sugarPourFun();
+  Routine itemsDone();
+
+  // The egg, the flame and the whisk (whisking.cpp).
+
+  Obj egg;
+  Ref<AudioSource> eggCrackSound;
+  Ref<AudioSource> stoveSound;
+  List<Obj> bowlItems;
+  Ref<AudioSource> mixSound;
+  Ref<ParticleSystem> mixParticle;
+  Obj grander;  // the whisk
+  Obj bowl3;    // the tin that the batter sets in
+
+  Routine eggCome();
+  void eggCrackFun();
+  Routine eggCrack();
+  Routine stoveBtnAni();
+  void stoveOn();
+  Routine granderCome();
+  void granderRub();
+  Routine stoveDone();
+  void mixPour2();
+
+  // The fridge and the chocolate ball (fridge.cpp).
+
+  Obj btnFridge;
+  Ref<AudioSource> fridgeSound;
+  Ref<ParticleSystem> fridgeParticle;
+  Obj fridge;
+  Obj fridgeDoor;
+  Obj machine3;  // the baking plate that the chocolate is turned out on, topped and baked
+  Obj choclateLayer;
+  bool isBallTurn = false;
+  Obj ballTool;
+  Obj ball;
+
+  Routine fridgeCome3();
+  void trayMoveInFridgeFun();
+  Routine trayMoveInFridge();
+  Routine fridgeBtnIndi();
+  void fridgeAqkingFun();
+  void fridge2WorkingStopFun();
+  Routine fridge2Done();
+  Routine trayComeOut();
+  Routine bowl3Blink();
+  void putBallFun();
+  Routine putBall();
+  Routine ballToolCoem();
+  void ballRub();
+
+  // The toppings (toppings.cpp).
+
+  Obj powder3;
+  List<Obj> creams;
+  Obj hanger;
+  List<Sprite> creamSprite;
+  List<Obj> creamLayers;
+  List<Obj> fruits1;
+  Obj gridCreamPos;
+  Obj gridFruit1;
+  Obj sugar2;
+  Obj sugarLayer;
+  Obj powderLayer;
+  List<Vec3> creamPos;
+  List<Obj> dummyFruits;
+  int fPlaceCount = 0;
+  List<Obj> newFrut;  // grows with every fruit dropped
+  int arrayCount = 0;
+  Obj gridPos2;
+
+  Routine creamCome();
+  void creamPour(Obj creamBottle, Obj creamLayer);
+  void powderPourFun3();
+  Routine powderBlink3();
+  void sugarPour2();
+  Routine sugarBlink2();
+  void fruitMoveFun1(Obj fruit);
+  void fruitBlinksFun();
+  Routine fruitBlinks1();
+  void tickPress3();
+  // After a cream or glaze bottle is put down, neither rack can be picked from for a moment.
+  Routine stopItemsANi2();
+
+  // Baking (baking.cpp).
+
+  OvenBake oven{*this};  // its oven is machine3, its button btnMachine3
+  Obj bakedLayer;
+  Obj burntLayer;
+  Ref<ParticleSystem> burntParticle;
+  Ref<AudioSource> burntSound;
+
+  Routine machine3BtnIndi();
+  void machine3WorkingFun();
+  void machine3StopWorkingFun();
+  Routine machine3Done();
+  Routine mictureBurnt();
+  void retry();
+  void skip();
+
+  // Rolling (rolling.cpp).
+
+  Obj roolTool;  // the rolling pin, "rollTool"
+  Obj cutLayer;
+  Obj roolMask1, roolMask2, roolMask3;
+  Obj arrow1;
+  List<Obj> roolsCut;
+  int MaskCounter = 0;
+  Obj plateRool;
+  bool isPlateTurn = false;
+  int rollCount = 0;
+
+  Routine roolToolCome();
+  void roolMake1(Obj piece);
+  void roolMake2(Obj piece);
+  void roolMake3(Obj piece);
+  Routine roolToolBlink();
+  void roolMoveToPlateFun(Obj plate);
+  Routine roolToolCome2();
+  Routine roolToolCome3();
+
+  // The glaze and the cups (glaze.cpp).
+
+  List<Obj> roolP;
+  List<Obj> colors;
+  List<Obj> colorLayers;
+  Obj gridColors;
+  List<Sprite> colorSprite;
+  List<Sprite> cupsprite;
+  List<Sprite> cupUpperSprites;
+  Obj gridCups;
+  List<Obj> cups;
+  int tapCount = 0;
+
+  Routine colorCome();
+  void colorsPour(Obj bottle, Obj layer);
+  void tick4Press();
+  Routine cupsCome();
+  Routine cupsBlink();
+  void cupsBlinkFun();
+  void cupsPlaceFun(Obj cup);
+  Routine cupsPlace();
+  void tick6Press();
+
+  // Sprinkles and eating (serving.cpp).
+
+  Decoration decoration{*this};  // its stamps, their pictures and the one chosen
+  Obj decGrid;
+  Obj temp;
+  Obj Tickbtn6;
+  Obj rollDec;
+  Eating eating{*this};
+  Obj cakeEat;
+  Ref<ParticleSystem> eatParticle;
+
+  Routine decgridCome();
+  void SelectIngredient();
+  void SpawnIng(Vec3 at);
+  void Tick7Press();
+  void cakeEtacome();
+  void EatFun();
+  Routine eatCake();
+
+ private:
+  void addFrameRules();
+  void addShoppingRules();
+  void addChocolateRules();
+  void addBatterRules();
+  void addWhiskingRules();
+  void addFridgeRules();
+  void addToppingRules();
+  void addBakingRules();
+  void addRollingRules();
+  void addGlazeRules();
+  void addServingRules();
+
+  // Each frame, the held machines are checked in the order that their stages register them.
+  void workWhileHeld(std::function<void()> work) { heldMachines_.push_back(std::move(work)); }
+
+  // The hand over a target and its shape on, as an item is picked up; and the reverse, as it is let go.
+  void aimAt(Obj target, float handAbove, float angle = 0) const;
+  void stopAiming(Obj target) const;
+  // A pour of the stove's batter: into the bowl, with a coin.
+  bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, int streamChild, BowlChild layer, Vec3 rest);
+  void roolMake(Obj piece, Obj pieces, int roll);
+  // The pin's home becomes its new column.
+  void setOutFrom(Vec3 column) const;
+  Routine nextRoll(Vec3 column, std::string_view clip, Obj pieces);
+  // A cream or glaze bottle in the hand, and put back in its rack.
+  void holdBottle(Obj bottle, Obj over);
+  void putDownBottle(Obj bottle, const List<Obj>& rack);
+  // One report of a bottle over a layer, which takes the bottle's look as the bar fills. True once it is done.
+  bool pourBottle(Obj bottle, Obj layer, const List<Obj>& rack, const List<Sprite>& looks);
+  // Sends the topping tools away, or brings them back.
+  void moveToppings(Vec2 fruitOffset, float hangerRise) const;
+  void lockToppings() const;
+
+  std::vector<std::function<void()>> heldMachines_;
+  bool bakeAccepted_ = false;  // skip counts once per bake
+};
+
+class level3DragTool final : public DragTool {
+ private:
+  RecipeLevel& level() const override { return *level3::instance; }
+  float glideStep() const override { return 1; }
+};
+
+class level3Collider final : public ItemCollider {
+  RecipeLevel& level() const override { return *level3::instance; }
+};
+
+}  // namespace game

@@ -1,0 +1,218 @@
+// Powder, water, a second powder, milk, an egg and sugar go into the bowl, and the grater makes one mixture of them.
+#include "game/levels/level5/level5.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kBowlHint = "handIndiBowl";
+constexpr int kGratingOrder = 47;
+constexpr int kRestingOrder = 51;
+constexpr float kRestingTilt = -51;
+constexpr int kFirstLayers = 7;  // of the bowl's items, for the first grater
+constexpr int kAllLayers = 13;
+
+}  // namespace
+
+void level5::addBatterRules() {
+  const struct {
+    const char* name;
+    float tilt;
+    bool liquid;
+  } pourers[] = {
+      {"powder", 180, false}, {"powder2", 65, false}, {"jug", 65, true}, {"milk", 65, true}, {"sugar", 180, false}};
+  for (const auto& [name, tilt, liquid] : pourers) {
+    rules_.onPress(named(name), [this, tilt](Obj tool) {
+      playHand(kBowlHint);
+      arm(bowl);
+      pulse(tool, false);
+      tool->setAngle(tilt);
+    });
+    rules_.onRelease(named(name), [this, liquid](Obj tool) {
+      handIndi->hide();
+      disarm(bowl);
+      pulse(tool, true);
+      tool->setAngle(0);
+      (liquid ? waterSound : powderound)->stop();
+      streamOf(tool)->stop();
+    });
+  }
+  rules_.onStay(named("powder"), named("bowl"), [this] { powderPourFun(); });
+  rules_.onStay(named("jug"), named("bowl"), [this] { waterPourFun(); });
+  rules_.onStay(named("powder2"), named("bowl"), [this] { powderPourFun2(); });
+  rules_.onStay(named("milk"), named("bowl"), [this] { milkPourFun(); });
+  rules_.onStay(named("sugar"), named("bowl"), [this] { sugarPourFun(); });
+
+  rules_.onPress(named("egg"), [this](Obj item) {
+    playHand(kBowlHint);
+    arm(bowl);
+    pulse(item, false);
+  });
+  rules_.onRelease(named("egg"), [this](Obj item) {
+    handIndi->hide();
+    disarm(bowl);
+    pulse(item, true);
+  });
+  rules_.onBegin(named("egg"), named("bowl"), [this] { eggCrackFun(); });
+
+  rules_.onPress(named("grander"), [this](Obj grater) {
+    arrow->show();
+    playHand(kBowlHint);
+    handIndi->hide();
+    arm(bowlCollider);
+    pulse(grater, false);
+    grater->setAngle(0);
+  });
+  rules_.onRelease(named("grander"), [this](Obj grater) {
+    arrow->hide();
+    handIndi->hide();
+    disarm(bowlCollider);
+    pulse(grater, true);
+    grater->setAngle(kRestingTilt);
+    grater->setOrder(kRestingOrder);
+    mixParticle->stop();
+    tableClips().stop();
+    granderSOund->stop();
+    for (int i = granderTurn2 ? kFirstLayers : 0; i < (granderTurn2 ? kAllLayers : kFirstLayers); ++i) {
+      tween::stop(bowlItems[i]);
+    }
+    disarm(bowl);
+  });
+  rules_.onStay(named("grander"), named("bowlCollider"), [this] {
+    arrow->hide();
+    if (granderTurn2) {
+      granderRub2();
+    } else {
+      granderRub();
+    }
+  });
+}
+
+bool level5::pourIntoBowl(Obj tool, Ref<AudioSource> sound, int layer, Vec3 rest) {
+  const bool done = fill({.tool = tool,
+                          .target = bowl,
+                          .sound = sound,
+                          .stream = streamOf(tool),
+                          .fadesIn = {bowl->child(layer)},
+                          .rest = rest});
+  if (done) CoinMove();
+  return done;
+}
+
+Routine level5::bowlCome() {
+  slide(bowlIce2, {3.92F, -10.9F});
+  slide(bowl, {-0.61F, -1.11F});
+  slide(platesItems, {3.54F, 0.23F});
+  slide(powder, {1.16F, 1.7F});
+  slide(powder2, {6.48F, 1.74F});
+  slide(milk, {4.5F, 1.28F});
+  slide(jug, {3.03F, 1.42F});
+  co_await seconds(1);
+  offer(powder);
+}
+
+void level5::powderPourFun() {
+  if (pourIntoBowl(powder, powderound, 0, {1.16F, 1.7F})) start(jugCome());
+}
+
+Routine level5::jugCome() {
+  co_await seconds(0.4F);
+  co_await seconds(0.1F);
+  co_await seconds(1);
+  offer(jug);
+}
+
+void level5::waterPourFun() {
+  if (pourIntoBowl(jug, waterSound, 1, {3.03F, 1.42F})) start(powderCome2());
+}
+
+Routine level5::powderCome2() {
+  co_await seconds(0.4F);
+  co_await seconds(0.1F);
+  offer(powder2);
+}
+
+void level5::powderPourFun2() {
+  if (pourIntoBowl(powder2, powderound, 2, {6.48F, 1.74F})) start(milkCome());
+}
+
+Routine level5::milkCome() {
+  co_await seconds(0.4F);
+  co_await seconds(0.1F);
+  offer(milk);
+}
+
+void level5::milkPourFun() {
+  if (pourIntoBowl(milk, waterSound, 3, {4.5F, 1.28F})) start(eggCome());
+}
+
+Routine level5::eggCome() {
+  co_await seconds(0.4F);
+  slide(milk, {14.5F, 1.28F});
+  slide(powder2, {16.48F, 1.74F});
+  slide(sugar, {6.56F, 1.69F});
+  slide(egg, {4.6F, 1.24F});
+  co_await seconds(1);
+  offer(egg);
+}
+
+Routine level5::eggCrack() {
+  co_await dropByClip(egg, bowl, "eggMove2", eggCrackSound, 1.2F);
+  start(sugarCome());
+}
+
+Routine level5::sugarCome() {
+  co_await seconds(0.5F);
+  co_await seconds(0.1F);
+  offer(sugar);
+}
+
+void level5::sugarPourFun() {
+  if (pourIntoBowl(sugar, powderound, 5, {6.56F, 1.69F})) start(granderCome());
+}
+
+Routine level5::granderCome() {
+  co_await seconds(1.2F);
+  slide(platesItems, {13.54F, 0.23F});
+  slide(powder, {11.16F, 1.7F});
+  slide(powder2, {16.48F, 1.74F});
+  slide(milk, {14.5F, 1.28F});
+  slide(egg, {14.6F, 1.24F});
+  slide(jug, {13.03F, 1.42F});
+  slide(sugar, {12.87F, 1.78F});
+  slide(grander, {4.08F, -1.47F});
+  co_await seconds(1);
+  offer(grander);
+}
+
+void level5::granderRub() {
+  if (!granderSOund->isPlaying()) {
+    grander->setOrder(kGratingOrder);
+    tableClips().play("granderAni2");
+  }
+  List<Obj> layers;
+  List<Obj> ingredients;
+  for (int i = 0; i < kFirstLayers; ++i) {
+    layers.push_back(bowlItems[i]);
+    if (i < kFirstLayers - 1) ingredients.push_back(bowlItems[i]);
+  }
+  for (const Obj layer : layers) rattle(layer, {0, 0.16F}, 0.4F);
+  if (!fill({.tool = grander,
+             .target = bowlCollider,
+             .sound = granderSOund,
+             .stream = mixParticle,
+             .rate = 0.005F,
+             .fadesIn = {bowlItems[kFirstLayers - 1]},
+             .fadesOut = ingredients,
+             .rest = {4.08F, -11.47F}})) {
+    return;
+  }
+  tableClips().stop();
+  grander->setOrder(kGratingOrder);
+  grander->setAngle(kRestingTilt);
+  stopTweens(layers);
+  CoinMove();
+  mixAllThing->play();
+  start(iceCreamMachineComes());
+}
+
+}  // namespace game
