@@ -46,6 +46,7 @@ const engine::Catalogue& catalogue() {
                .build = buildCupcakeShapes,
                .icon = art::dishes::cupcakeShapes},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
+              {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
@@ -56,7 +57,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level3", "level4", "level5", "level8"},
+      .planned = {"level3", "level4", "level5", "level9"},
       .standIn = "frame/selection",
   };
   return kAll;
