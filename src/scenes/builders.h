@@ -18,6 +18,7 @@ void buildCupcake();
 void buildCupcakeShapes();
 void buildDollCake();
 void buildCoveredCake();
+void buildFruitDrink();
 
 // playroom
 void buildMakeUp();

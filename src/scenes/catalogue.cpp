@@ -50,6 +50,7 @@ const engine::Catalogue& catalogue() {
                .name = "level7",
                .build = buildCoveredCake,
                .icon = art::dishes::coveredCake},
+              {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
@@ -60,7 +61,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level3", "level4", "level5", "level8"},
+      .planned = {"level3", "level4", "level5", "level9"},
       .standIn = "frame/selection",
   };
   return kAll;
