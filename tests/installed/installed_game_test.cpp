@@ -134,18 +134,47 @@ TEST_F(InstalledGame, KeepsACoinFromOneStartToTheNext) {
   EXPECT_EQ(savedCoins(), 2);
 }
 
-// The scene stores a value that cannot be saved until the moment the signal comes.
-TEST_F(InstalledGame, SavesWhenItIsToldToEnd) {
-  for (const int signal : {SIGTERM, SIGINT}) {
-    const fs::path folder = home / join("signal-", signal);
+// The scene stores a value that cannot be saved until the moment the game is ended: by a signal, or by the display
+// going away, as when the desktop session ends.
+TEST_F(InstalledGame, SavesHoweverItIsEnded) {
+  const std::pair<std::string, std::function<void()>> ends[] = {
+      {"SIGTERM", [&] { game->signal(SIGTERM); }},
+      {"SIGINT", [&] { game->signal(SIGINT); }},
+      {"display", [&] { server.reset(); }},
+  };
+  for (const auto& [end, endIt] : ends) {
+    const fs::path folder = home / end;
     std::ofstream(folder) << "a file in the folder's way";
     start(join("--scene frame/sweets --prefs '", folder.string(), "/saved.json'"));
     ASSERT_TRUE(eventually([&] { return game->printed("cannot be saved"); })) << game->output();
     fs::remove(folder);
-    game->signal(signal);
-    EXPECT_EQ(game->exitCode(), 0);
-    EXPECT_TRUE(platform::PreferencesFile(folder / "saved.json").load().has("isFirstTime"));
+    endIt();
+    ASSERT_TRUE(eventually([&] { return game->hasEnded(); })) << end;
+    if (end != "display") {
+      EXPECT_EQ(game->exitCode(), 0) << end;
+    }
+    EXPECT_TRUE(platform::PreferencesFile(folder / "saved.json").load().has("isFirstTime")) << end;
   }
+}
+
+// Whichever copy saved last would wipe what the other had won.
+TEST_F(InstalledGame, PlaysOneCopyAtATime) {
+  const std::string preferences = (home / "preferences.json").string();
+  start(join("--log-level debug --prefs '", preferences, "'"));
+  ASSERT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
+  std::optional<Process> second;
+  second.emplace(join("env -i -C / DISPLAY=", display, " SDL_AUDIODRIVER=none '", home.string(),
+                      "/usr/bin/tiny-whisk' --prefs '", preferences, "'"),
+                 home / "second.log");
+  EXPECT_EQ(second->exitCode(), 1);
+  EXPECT_THAT(second->output(), HasSubstr("already running"));
+  EXPECT_EQ(std::ranges::count(second->output(), '\n'), 1) << second->output();
+
+  // A copy that was killed keeps nobody out.
+  game->signal(SIGKILL);
+  ASSERT_TRUE(eventually([&] { return game->hasEnded(); }));
+  start(join("--log-level debug --prefs '", preferences, "'"));
+  EXPECT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
 }
 
 TEST_F(InstalledGame, RefusesInOneClearLine) {

@@ -18,11 +18,13 @@ Routine Eating::bite(Obj treat) {
   eatText->hide();
   disarm(treat);
   treat->child(eatCount)->hide();
+  if (crumbs) crumbs->play();
   eatingSound->play();
-  co_await seconds(2);
+  co_await seconds(biteTime);
   eatingSound->stop();
-  level_.burst();
+  if (!crumbs) level_.burst();
   if (++eatCount == bites_) {
+    if (lastBiteSpeech) lastBiteSpeech->play();
     level_.start(level_.levelUpCal());
   } else {
     invite(treat);

@@ -12,6 +12,9 @@ class Eating {
   Obj eatText;
   Ref<AudioSource> eatingSound;
   int eatCount = 0;
+  float biteTime = 2;
+  Ref<ParticleSystem> crumbs;       // at every bite, if there are any; else a celebration after it
+  Ref<AudioSource> lastBiteSpeech;  // said once it is all gone, if there is one
 
   // The treat takes the place of the decorated dish.
   void serve(Obj dish, Obj treat) const;
