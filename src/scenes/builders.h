@@ -16,6 +16,9 @@ void buildSlushJuice();
 void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
+void buildDollCake();
+void buildCoveredCake();
+void buildFruitDrink();
 
 // playroom
 void buildMakeUp();
