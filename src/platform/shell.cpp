@@ -125,11 +125,14 @@ void Shell::handle(const SDL_Event& event, engine::World& world) {
   } else if (event.type == SDL_APP_DIDENTERFOREGROUND || windowWas(SDL_WINDOWEVENT_RESTORED) ||
              windowWas(SDL_WINDOWEVENT_MAXIMIZED) || windowWas(SDL_WINDOWEVENT_SHOWN)) {
     setInBackground(false, world);
-  } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+  } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
     // The small copies of the pictures are gone.
     renderer_.pictures().keepOnly({});
     renderer_.pictures().keepOnly(world.manifest().pictures);
+    renderer_.redrawAll();
   }
+  // What the window showed may be gone.
+  if (windowWas(SDL_WINDOWEVENT_EXPOSED) || windowWas(SDL_WINDOWEVENT_SIZE_CHANGED)) renderer_.redrawAll();
 }
 
 void Shell::setInBackground(bool inBackground, engine::World& world) {

@@ -19,6 +19,7 @@ void buildCupcakeShapes();
 void buildDonuts();
 void buildDollCake();
 void buildCoveredCake();
+void buildFruitDrink();
 
 // playroom
 void buildMakeUp();

@@ -47,6 +47,11 @@ const engine::Catalogue& catalogue() {
                .icon = art::dishes::cupcakeShapes},
               {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
+              {.id = "sweets/covered-cake",
+               .name = "level7",
+               .build = buildCoveredCake,
+               .icon = art::dishes::coveredCake},
+              {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
@@ -57,7 +62,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level3", "level5", "level8"},
+      .planned = {"level3", "level5", "level9"},
       .standIn = "frame/selection",
   };
   return kAll;

@@ -46,9 +46,10 @@ class Decoration {
   void offerTick() const;
   // The tick: sends the grids away. False if it was not on offer.
   bool finish();
+  // For any grid of numbered choices: puts the ring and the sparkle on the button just pressed, and returns its number.
+  int markSelection(Obj ring, float ringScale) const;
 
  private:
-  int markSelection(Obj ring, float ringScale) const;
   void closeGrids(float time) const;
 
   RecipeLevel& level_;
