@@ -49,6 +49,13 @@ const engine::Catalogue& catalogue() {
                .name = "level5",
                .build = buildFrozenSlush,
                .icon = art::dishes::frozenSlush},
+              {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
+              {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
+              {.id = "sweets/covered-cake",
+               .name = "level7",
+               .build = buildCoveredCake,
+               .icon = art::dishes::coveredCake},
+              {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
@@ -59,7 +66,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level3", "level4", "level6"},
+      .planned = {"level3", "level9"},
       .standIn = "frame/selection",
   };
   return kAll;

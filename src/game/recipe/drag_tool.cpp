@@ -26,7 +26,10 @@ void DragTool::onDrag() {
   if (isStop) return;
   const Obj item = object();
   const Vec2 finger = pointer().position();
-  if (!level().rules().isPinned(item)) item->setPosition({finger.x, finger.y, item->position().z});
+  if (!level().rules().isPinned(item)) {
+    const float x = level().rules().isPinnedAcross(item) ? item->position().x : finger.x;
+    item->setPosition({x, finger.y, item->position().z});
+  }
   if (const auto animation = item->get<Animation>()) animation->stop();
   if (const auto animator = item->get<Animator>()) animator->setEnabled(false);
   if (const auto pulse = item->get<ScaleHelper2>()) pulse->setEnabled(false);

@@ -15,6 +15,7 @@ class DragTool : public Touchable {
   bool isStop = false;  // frozen: a press still counts, a drag and a release do not
   bool isDone = false;  // gliding home
   Vec3 startPos;        // home: where the item was last picked up
+  int itemOrder = 0;    // its drawing order before a press raised it
 
   // Freezing also ends a glide, which would drag a finished item back on stage.
   void setFrozen(bool frozen);

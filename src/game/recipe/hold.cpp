@@ -13,15 +13,26 @@ void Hold::release() const {
   level.handIndi->show();
   working = false;
   sound->stop();
-  particles->stop();
+  if (!particlesLinger) particles->stop();
   stopTweens(shaken);
 }
 
 void Hold::end() const {
   release();
+  particles->stop();
   level.handIndi->hide();
   level.clearBar();
   retire(button);
+}
+
+bool heldTick(RecipeLevel& level, bool working, float rate, const List<Obj>& fadesIn, const List<Obj>& fadesOut) {
+  if (!working) return false;
+  const float value = level.statusSlider->value();
+  const bool full = value > Hold::kDoneAbove;
+  for (const Obj layer : fadesIn) layer->setAlpha(full ? kOpaque : value);
+  for (const Obj layer : fadesOut) layer->setAlpha(full ? 0 : 1 - value);
+  if (!full) level.advanceBar(rate);
+  return full;
 }
 
 }  // namespace game

@@ -14,7 +14,8 @@ struct Hold {
   Obj button;
   Ref<AudioSource> sound;
   Ref<ParticleSystem> particles;
-  List<Obj> shaken;  // what the level shakes while the machine works
+  List<Obj> shaken;              // what the level shakes while the machine works
+  bool particlesLinger = false;  // they go on after a release, until the end
 
   void press() const;
   // The bar keeps its value, so the next hold goes on from there.
@@ -23,5 +24,10 @@ struct Hold {
   // Stops the machine for good, and clears the bar.
   void end() const;
 };
+
+// One frame of a held machine: while it works, the layers follow the bar as it was, and the bar grows by `rate`. Once
+// the bar is full the layers are finished and it returns true, for the machine's own ending to run. The bar is shared,
+// so two machines held together fill it together.
+bool heldTick(RecipeLevel& level, bool working, float rate, const List<Obj>& fadesIn, const List<Obj>& fadesOut = {});
 
 }  // namespace game

@@ -14,7 +14,7 @@ constexpr float kHeatAfterRetry = -2;
 }  // namespace
 
 Hold OvenBake::hold() {
-  return {level_, isOvenWorking, btnOven, OvenSound, OvenParticle, {Oven}};
+  return {level_, isOvenWorking, btnOven, OvenSound, OvenParticle, {Oven}, smokeLingers};
 }
 
 void OvenBake::setDoorOpen(bool open) const {

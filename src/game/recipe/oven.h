@@ -32,7 +32,8 @@ class OvenBake {
   Ref<AudioSource> OvenSound;
   Ref<ParticleSystem> OvenParticle;
   bool isOvenWorking = false;
-  bool isBaked = false;  // the heat does not sink: while the button is held, and once the bake is over
+  bool smokeLingers = false;  // the oven's particles go on between holds
+  bool isBaked = false;       // the heat does not sink: while the button is held, and once the bake is over
 
   void setDoorOpen(bool open) const;
   void offerButton() const;

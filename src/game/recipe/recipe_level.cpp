@@ -115,7 +115,11 @@ bool RecipeLevel::fill(const EasedFill& work) {
     work.tool->setAngle(0);
   }
   clearBar();
-  celebrate();
+  if (work.bursts) {
+    celebrate();
+  } else {
+    completion->play();
+  }
   work.sound->stop();
   if (work.stream) work.stream->stop();
   return true;

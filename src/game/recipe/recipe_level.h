@@ -27,6 +27,7 @@ struct EasedFill {
   List<Obj> fadesOut;  // these do the opposite
   float lag = 0;       // how far the fading in trails the fill
   MaybeVec3 rest;      // where the tool then slides, upright
+  bool bursts = true;  // a finish without the burst has only the sound
 };
 
 class RecipeLevel : public Component {

@@ -26,6 +26,10 @@ bool TouchRules::isPinned(Obj item) const {
   return std::ranges::any_of(pinned_, [item](const Match& pinned) { return pinned(*item); });
 }
 
+bool TouchRules::isPinnedAcross(Obj item) const {
+  return std::ranges::any_of(pinnedAcross_, [item](const Match& pinned) { return pinned(*item); });
+}
+
 bool TouchRules::contact(Contact phase, Obj self, Obj other, Obj hand) const {
   bool ran = false;
   for (const ContactRow& row : contacts_) {

@@ -52,6 +52,8 @@ class TouchRules {
   void onRelease(Match item, Reaction<Obj> react) { releases_.push_back({std::move(item), std::move(react)}); }
   // Such an item stays where it is when dragged, as a button or a tap should.
   void pin(Match item) { pinned_.push_back(std::move(item)); }
+  // Such an item keeps its x when dragged, and follows the finger only up and down.
+  void pinAcross(Match item) { pinnedAcross_.push_back(std::move(item)); }
 
   void onBegin(Match self, Match other, Reaction<Obj, Obj> react, Hand hand = Hand::hidden);
   void onStay(Match self, Match other, Reaction<Obj, Obj> react, Hand hand = Hand::hidden);
@@ -60,6 +62,7 @@ class TouchRules {
   void press(Obj item) const { run(presses_, item); }
   void release(Obj item) const { run(releases_, item); }
   bool isPinned(Obj item) const;
+  bool isPinnedAcross(Obj item) const;
   // Tells whether any row ran.
   bool contact(Contact phase, Obj self, Obj other, Obj hand) const;
 
@@ -81,6 +84,7 @@ class TouchRules {
   std::vector<ItemRow> presses_;
   std::vector<ItemRow> releases_;
   std::vector<Match> pinned_;
+  std::vector<Match> pinnedAcross_;
   std::vector<ContactRow> contacts_;
 };
 

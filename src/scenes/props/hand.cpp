@@ -1,6 +1,8 @@
 #include "scenes/props/hand.h"
 
 #include "art/ui.h"
+#include "game/recipe/idle_hand.h"
+#include "sound/fx.h"
 
 namespace scenes::props {
 namespace {
@@ -25,6 +27,7 @@ class Overruled final : public Component {
 Obj pointingHand(Obj parent, std::string name) {
   const Obj hand = group(parent, {.name = std::move(name), .layer = Layer::particle, .order = 10, .hidden = true});
   hand->add<Animation>();
+  hand->add<Hint>();
   const Obj picture = sprite(hand, art::ui::hand, {.at = kPicture});
   const Vec2 raised = kPicture + Vec2{0, 0.32F};
   animateOnShow(picture, Clip("tap")
@@ -63,6 +66,15 @@ Obj strokingHand(Obj parent, std::string name, Vec2 from, Vec2 to) {
   handAt(stroke, {});
   animateOnShow(stroke, Clip("stroke").position(stroke, {{0.4F, from}, {1.4F, to}}).lasting(2 * kTapTime).looping());
   return stroke;
+}
+
+Obj idleHand(Obj sounds) {
+  const auto idle = group(kStage, {.name = "idleHand"})->add<IdleHand>();
+  idle->hand = pointingHand(idle->object(), "hand");
+  idle->hand->setAngle(kLean);
+  idle->aboveFingertip = kAboveFingertip;
+  idle->sound = audio(sounds, sound::fx::nudge);
+  return idle->object();
 }
 
 }  // namespace scenes::props

@@ -10,8 +10,8 @@
 
 namespace scenes::props {
 
-// Hidden, and in front of everything on the counter. Its fingertip is 0.9 below the object, so a hand put one unit over
-// a thing points at that thing's middle.
+// Hidden, and in front of everything on the counter. It is a hint, which keeps the idle hand away while it shows. Its
+// fingertip is 0.9 below the object, so a hand put one unit over a thing points at that thing's middle.
 Obj pointingHand(Obj parent = kStage, std::string name = "hand");
 
 // Gives the hand a looping clip in which its fingertip visits these places of its parent in turn, or stays on the one.
@@ -25,5 +25,8 @@ Obj handAt(Obj parent, Vec2 place);
 
 // A hidden hand that, while it is shown, strokes from one place to the other again and again.
 Obj strokingHand(Obj parent, std::string name, Vec2 from, Vec2 to);
+
+// The hand that, after a while without a touch, presses whatever the steps have offered, with a soft sound.
+Obj idleHand(Obj sounds);
 
 }  // namespace scenes::props

@@ -1,5 +1,5 @@
-// Things that freeze and hold ice: moulds, ice trays, the wrapper that ice is crushed in, the scoop that spoons it,
-// and the sticks that go into a frozen treat. Their box shapes are off.
+// Things that freeze and hold ice: moulds, ice trays, bowls and the wrapper that ice is crushed in, the scoop that
+// spoons it, and the sticks that go into a frozen treat. Their box shapes are off.
 #pragma once
 
 #include <array>
@@ -31,7 +31,7 @@ inline constexpr int kTrayStyles = 4;
 struct IceTray {
   static constexpr float kEmptyCell = 0.3F;
 };
-Obj iceTray(Obj parent, const Pose& pose);
+Obj iceTrayToFill(Obj parent, const Pose& pose);
 // Where a tray style shows in a grid of choices.
 Obj trayStyle(Obj parent, int style, const Pose& pose);
 
@@ -57,5 +57,12 @@ Obj iceScoop(Obj parent, const Pose& pose);
 // Sticks for a frozen treat, which differ in shape.
 inline constexpr int kSticks = 4;
 Obj stick(Obj parent, int kind, const Pose& pose);
+
+// A tray of ice cubes from the fridge, one child per cell.
+Obj iceTray(Obj parent, const Pose& pose);
+
+// A glass bowl that cubes are tipped into, crushed in with the hammer, and poured from to the left. Children, which
+// steps rely on: 0 the block of cubes, hidden; 1 the crushed ice, hidden and sunk; 2 the stream.
+Obj iceBowl(Obj parent, Landing landing, const Pose& pose);
 
 }  // namespace scenes::props

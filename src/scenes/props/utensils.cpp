@@ -1,6 +1,7 @@
 #include "scenes/props/utensils.h"
 
 #include "art/kitchen.h"
+#include "game/recipe/idle_hand.h"
 #include "scenes/props/counter.h"
 
 namespace scenes::props {
@@ -65,6 +66,7 @@ Clip stirring(std::string name, Obj tool) {
 
 Obj stirArrow(Obj parent, Vec2 at) {
   const Obj arrow = group(parent, {.name = "arrow", .at = at, .layer = Layer::particle, .hidden = true});
+  arrow->add<Hint>();
   const Obj picture = sprite(arrow, art::kitchen::stirArrow);
   animateOnShow(arrow, Clip("beckon").uniformScale(picture, {{0, 0.9F}, {0.45F, 1.05F}, {0.9F, 0.9F}}).looping());
   return arrow;

@@ -43,7 +43,7 @@ void layOutTray(level5& level, const props::Kitchen& kitchen) {
     level.waterSprites.push_back(art::ice::trayWater[style]);
     level.iceSprites.push_back(art::ice::ice[style]);
   }
-  level.trayIce = item(props::iceTray(kStage, {.at = kTrayPlace, .hidden = true}));
+  level.trayIce = item(props::iceTrayToFill(kStage, {.at = kTrayPlace, .hidden = true}));
   level.icecubstyleelect = audio(kitchen.sounds, sound::frozen::pickATray);
   level.tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(Ref(level), &level5::tick2Press))->object();
 
