@@ -17,7 +17,10 @@ void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
 void buildDollCake();
+void buildDollCakeCones();
 void buildCoveredCake();
+void buildCoveredCakeFlour();
+void buildCoveredCakeTopping();
 void buildFruitDrink();
 
 // playroom
