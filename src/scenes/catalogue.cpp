@@ -46,6 +46,10 @@ const engine::Catalogue& catalogue() {
                .build = buildCupcakeShapes,
                .icon = art::dishes::cupcakeShapes},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
+              {.id = "sweets/covered-cake",
+               .name = "level7",
+               .build = buildCoveredCake,
+               .icon = art::dishes::coveredCake},
               {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
 
               // The playroom.

@@ -183,7 +183,7 @@ void layOutDecoration(level8& level, const props::TallGlass& glass) {
   decoration.decSprites1 = art::drink::rim;
   decoration.decSprites2 = art::drink::straw;
   decoration.decSprites3 = art::drink::garnish;
-  props::decoration(Ref(&level), {.toppings = {art::drink::rim, art::drink::strawChoice, art::drink::garnish},
+  props::decoration(Ref(&level), {.toppings = {art::drink::rimChoice, art::drink::strawChoice, art::drink::garnish},
                                   .stamps = art::drink::stamp,
                                   .stampLift = 1});
 }
