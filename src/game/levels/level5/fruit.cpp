@@ -161,7 +161,7 @@ Routine level5::itemPlace1(int piece) {
   itemCount = itemDropCount = 0;
   CoinMove();
   slide(cutting.CuttingTray, {-0.01F, -11.61F});
-  start(creamCome());
+  start(&level5::creamCome);
 }
 
 }  // namespace game
