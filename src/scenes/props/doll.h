@@ -1,6 +1,8 @@
 // A doll whose skirt is a cake, for dressing with a piping cone.
 #pragma once
 
+#include <vector>
+
 #include "scenes/stage.h"
 
 namespace scenes::props {
@@ -11,6 +13,10 @@ inline constexpr const char* kSpotTag = "mask";
 // inside masks; child 2 holds the spots that the cone must visit, hidden: each is tagged "mask", has a mask and a
 // circle shape that are off, and shows a mark while its shape is on.
 Obj doll(Obj parent, Sprite dress, const Pose& pose);
+
+// Spots for a cone to visit, as hidden children of `holder`: each is tagged "mask", has a mask of `size` and a circle
+// shape that are off, and shows a mark while its shape is on.
+void pipingSpots(Obj holder, const std::vector<Vec2>& places, float size);
 
 // The doll as she is served: her body, and in front of it child 0, the skirt.
 Obj dressedDoll(Obj parent, Sprite dress, const Pose& pose);

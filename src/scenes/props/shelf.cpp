@@ -7,8 +7,8 @@
 namespace scenes::props {
 namespace {
 
-constexpr Color kOutline = rgb(0x4a2c4e);
-constexpr float kOutlineAlpha = 0.42F;
+constexpr Color kOutline = rgb(0x7a5f7c);
+constexpr float kOutlineAlpha = 1;  // a placed thing keeps it, in its own colours
 constexpr int kOrder = 12;
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
 #include "art/kitchen.h"
-#include "art/makeup.h"
 #include "art/oven.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
@@ -32,12 +31,12 @@ constexpr int kShelfItemOrder = 40;
 // The tin stands lower than the steps' places, on the counter and in the oven.
 constexpr Vec2 kTinLowered{0, -0.74F};
 
-Obj mixingBowl(Obj parent) {
+Obj mixingBowl(Obj parent, Sprite thirdLayer) {
   namespace pictures = art::kitchen;
   return props::mixingBowl(parent,
                            {{pictures::bowlFlour},
                             {pictures::bowlWater},
-                            {pictures::bowlCustard},
+                            {thirdLayer},
                             {pictures::bowlMilk},
                             {pictures::bowlEgg},
                             {pictures::bowlSugar},
@@ -66,12 +65,12 @@ void layOutShelf(CakeLevel& level, const Kit& kit, const Shelf& shelf) {
       made.board, [first = level.itemP[0]] { return first->get<Shape>()->enabled(); }, sound::voice::tidyUp);
 }
 
-void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen) {
+void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, Sprite thirdLayer, bool heapsUp) {
   const Obj counter = group(level.tableItems, {.name = "batter", .at = kForward});
-  level.bowl = kit.item(mixingBowl(counter), {});
+  level.bowl = kit.item(mixingBowl(counter, thirdLayer), {});
   for (int i = 0; i < CakeLevel::kBowlItems; ++i) level.bowlItems.push_back(level.bowl->child(i));
   props::heapsUp(level.bowlItems[CakeLevel::kPowderLayer], {0, 0.3F});
-  props::heapsUp(level.bowlItems[CakeLevel::kPowder2Layer], {-0.72F, 0.55F});
+  if (heapsUp) props::heapsUp(level.bowlItems[CakeLevel::kPowder2Layer], {-0.72F, 0.55F});
   props::heapsUp(level.bowlItems[CakeLevel::kSugarLayer], {0.97F, 0.65F});
 
   const props::Landing inBowl = props::intoBowl(level.bowl);
@@ -164,24 +163,28 @@ Obj helper(CakeLevel& level) {
   return child;
 }
 
-void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake) {
-  props::decoration(level, {.toppings = {art::makeup::pickCrown, art::cupcake::sauceChoice, art::cupcake::topper},
+void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
+                      std::vector<Vec2> stampArea) {
+  props::decoration(level, {.toppings = {toppings[0].faces, toppings[1].faces, toppings[2].faces},
                             .stamps = art::cupcake::stamp,
                             .stampScale = 1.2F,
                             .stampLift = 6});
   audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
-  Decoration& toppings = level->decoration;
-  toppings.dec1 = sprite(cake, {}, {.name = "crown", .at = {0.05F, 3.6F}, .scale = 1.1F, .lift = 7, .hidden = true});
-  toppings.decSprites1 = art::makeup::crown;
-  toppings.dec2 = sprite(cake, {}, {.name = "sprinkles", .at = {0, -3.1F}, .scale = 1.15F, .lift = 5, .hidden = true});
-  toppings.decSprites2 = art::cupcake::sauce;
-  toppings.dec3 = sprite(cake, {}, {.name = "topper", .at = {0, -1.6F}, .scale = 1.2F, .lift = 6, .hidden = true});
-  toppings.decSprites3 = art::cupcake::topper;
+  Decoration& fields = level->decoration;
+  const auto topping = [cake](const Topping& topping, int lift) {
+    return sprite(cake, {},
+                  {.name = "topping", .at = topping.at, .scale = topping.scale, .lift = lift, .hidden = true});
+  };
+  fields.dec1 = topping(toppings[0], 7);
+  fields.decSprites1 = toppings[0].pictures;
+  fields.dec2 = topping(toppings[1], 5);
+  fields.decSprites2 = toppings[1].pictures;
+  fields.dec3 = topping(toppings[2], 6);
+  fields.decSprites3 = toppings[2].pictures;
 
   level->cupCake = cake;
   level->scope = group(cake, {.name = "scope"});
-  polygon(level->scope, {{-2.8F, -3.3F}, {2.8F, -3.3F}, {2.2F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.2F, -1.2F}},
-          Starts::off);
+  polygon(level->scope, std::move(stampArea), Starts::off);
   kit.pressable(level->scope);
 }
 

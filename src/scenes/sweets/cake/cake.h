@@ -2,6 +2,7 @@
 // decoration. Each cake's own file adds the rest and says where things stand.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/levels/cake/cake_level.h"
@@ -44,13 +45,22 @@ struct Backdrops {
 };
 
 void layOutShelf(CakeLevel& level, const Kit& kit, const Shelf& shelf);
-// The second powder is the doll cake's; the covered cake has cheese instead.
-void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen);
+// The bowl's third layer is the second powder's, which heaps up, or else what is dropped in whole.
+void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, Sprite thirdLayer, bool heapsUp);
 // A tin with its five layers, over a parent that lowers it to the counter.
 void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams);
 void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
-// The decoration, with its toppings placed on `cake`, which also takes the stamps.
-void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake);
+// One of the three toppings: how it looks in its grid and on the cake, and where it goes on the cake.
+struct Topping {
+  List<Sprite> faces;
+  List<Sprite> pictures;
+  Vec2 at;
+  float scale = 1;
+};
+
+// The decoration, with its toppings placed on `cake`, which also takes stamps within the outline.
+void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
+                      std::vector<Vec2> stampArea);
 Backdrops backdrops(CakeLevel& level);
 
 // The helper who makes room once the shelf is tidy.

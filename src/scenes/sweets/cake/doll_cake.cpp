@@ -7,6 +7,7 @@
 #include "art/doll_cake.h"
 #include "art/fruit.h"
 #include "art/kitchen.h"
+#include "art/makeup.h"
 #include "art/shelf.h"
 #include "game/levels/level6/level6.h"
 #include "scenes/builders.h"
@@ -116,12 +117,16 @@ void buildDollCake() {
   backdrops(*level);
   helper(*level);
   layOutShelf(*level, kKit, dollShelf());
-  layOutBatter(*level, kKit, kitchen);
+  layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
                         {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8, .hidden = true});
   layOutTin(*level, kKit, art::doll_cake::cream);
   layOutDoll(level, kitchen);
-  layOutDecoration(level, kKit, level->finalCake);
+  layOutDecoration(level, kKit, level->finalCake,
+                   {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F},
+                     {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.1F}, 1.15F},
+                     {art::cupcake::topper, art::cupcake::topper, {0, -1.6F}, 1.2F}}},
+                   {{-2.8F, -3.3F}, {2.8F, -3.3F}, {2.2F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.2F, -1.2F}});
   layOutChoice(level, kitchen);
   layOutOven(level, kKit, kitchen);
   props::chef(*level, [level] {

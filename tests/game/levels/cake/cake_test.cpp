@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "game/levels/level6/level6.h"
+#include "game/levels/level7/level7.h"
 #include "scenes/catalogue.h"
 #include "support/world_test.h"
 
@@ -99,6 +100,74 @@ TEST_F(DollCakeTest, TheBurntPanelsButtonsActOnceSoASkipCannotFollowARetry) {
   EXPECT_EQ(level->tray->child(CakeLevel::kTrayBaked)->alpha(), kOpaque);
   run(5);
   EXPECT_FALSE(isNear(level->tray->localPosition(), inOven));
+}
+
+class CoveredCakeTest : public WorldTest {
+ protected:
+  template <class Level>
+  void openAt(Routine (Level::*step)()) {
+    scenes = ::scenes::catalogue();
+    scenes.buildPersistent = {};
+    world().open(*scenes.byId("sweets/covered-cake"));
+    level = level7::instance;
+    level->openWith(step);
+    run(1);
+  }
+
+  static int coins() { return prefs().getInt("TotalCoins"); }
+
+  Ref<level7> level;
+};
+
+TEST_F(CoveredCakeTest, TheCheeseGoesInWithoutACoinAndTheMilkComesNext) {
+  openAt(&level7::plateCheezCome);
+  run(1);
+  level->cheezMoveFun();
+  run(2);
+  EXPECT_EQ(coins(), 0);
+  EXPECT_FALSE(level->cheez->shown());
+  EXPECT_TRUE(level->bowl->child(level7::kCheeseInBowl)->shown());
+  EXPECT_TRUE(level->milk->get<Shape>()->enabled());
+}
+
+TEST_F(CoveredCakeTest, TheStoveLightsOnceAndTheChocolateMeltsOnThe287thStir) {
+  openAt(&level7::stoveCome);
+  run(3);
+  for (int i = 0; i < 164; ++i) level->powder3PourFun();
+  run(2);
+  for (int i = 0; i < 164; ++i) {
+    level->oilPourFun();
+    EXPECT_FALSE(level->statusSlider->object()->shown()) << "the oil pours without the bar";
+  }
+  EXPECT_EQ(coins(), 2);
+  run(2);
+  ASSERT_TRUE(level->stove->get<Shape>()->enabled());
+  level->stoveOn();
+  EXPECT_FALSE(level->stove->get<Shape>()->enabled());
+  EXPECT_TRUE(level->stoveSound->isPlaying());
+  run(2);
+
+  for (int i = 1; i < 287; ++i) level->spoonDRUb(level->choclateChip);
+  EXPECT_EQ(coins(), 2);
+  level->spoonDRUb(level->choclateChip);
+  EXPECT_EQ(coins(), 3);
+  EXPECT_FALSE(level->stoveSound->isPlaying());
+  EXPECT_FALSE(level->spoonD->shown());
+  EXPECT_TRUE(isNear(level->choclateChip->localPosition(), {-0.63F, -0.1F}));
+}
+
+TEST_F(CoveredCakeTest, OnlyTheSecondSpoonfulBringsTheConeToTheCake) {
+  openAt(&level7::spoonD2Come);
+  run(2);
+  level->spoond2MoveFun();
+  run(3);
+  EXPECT_EQ(level->spoonD2Count, 1);
+  EXPECT_FALSE(level->tray->child(CakeLevel::kTrayCoat)->child(0)->child(0)->shown());
+  level->spoond2MoveFun();
+  run(4);
+  EXPECT_EQ(coins(), 0);
+  EXPECT_TRUE(level->tray->child(CakeLevel::kTrayCoat)->child(0)->child(0)->shown());
+  EXPECT_TRUE(level->Cone->get<Shape>()->enabled());
 }
 
 }  // namespace
