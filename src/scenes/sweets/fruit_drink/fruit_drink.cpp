@@ -95,10 +95,11 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
   const Obj inJug = props::slices(level.jugJuicer->child(props::Juicer::fruit), fruits,
                                   {{-0.58F, -0.62F}, {0.58F, -0.66F}, {-0.45F, -1.5F}, {0.45F, -1.5F}},
                                   {.at = {0, -0.02F}, .scale = 0.66F, .hidden = true});
-  animate(level.tableItems,
-          props::tipping(
-              "putFruit",
-              {.plate = level.plate2, .servings = {serving}, .jug = level.jugJuicer, .mouth = 1.05F, .pieces = {inJug}}));
+  animate(
+      level.tableItems,
+      props::tipping(
+          "putFruit",
+          {.plate = level.plate2, .servings = {serving}, .jug = level.jugJuicer, .mouth = 1.05F, .pieces = {inJug}}));
 
   const props::Landing jug = props::intoJug(level.jugJuicer);
   props::Landing lower = jug;  // the water's lip is high, and its handle would go behind the banner
