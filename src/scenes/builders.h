@@ -18,7 +18,10 @@ void buildCupcake();
 void buildCupcakeShapes();
 void buildDonuts();
 void buildDollCake();
+void buildDollCakeCones();
 void buildCoveredCake();
+void buildCoveredCakeFlour();
+void buildCoveredCakeTopping();
 void buildFruitDrink();
 
 // playroom
