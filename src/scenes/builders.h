@@ -16,6 +16,7 @@ void buildSlushJuice();
 void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
+void buildRollCake();
 
 // playroom
 void buildMakeUp();
