@@ -42,9 +42,13 @@ void play(const Options& options) {
   const auto* first = options.scene.empty() ? &catalogue.scenes.at(0) : catalogue.byId(options.scene);
   if (!first) throw platform::FatalError("there is no scene '" + options.scene + "'; --list-scenes names them");
 
-  platform::Shell shell(options.fullScreen);
+  // One copy of the game at a time keeps the coins: a second one would save over what the first has won.
   platform::PreferencesFile file(options.preferences.empty() ? platform::defaultPreferencesPath()
                                                              : std::filesystem::path(options.preferences));
+  if (file.claim() == platform::PreferencesFile::Claim::another) {
+    throw platform::FatalError("Tiny Whisk is already running with the preferences in " + file.path().string());
+  }
+  platform::Shell shell(options.fullScreen);
   engine::World world(
       {.catalogue = &catalogue, .device = &shell, .preferences = file.load(), .seed = std::random_device()()});
   world.screenSize = shell.screenSize();

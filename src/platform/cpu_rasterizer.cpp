@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "platform/sdl.h"
 
@@ -200,10 +202,14 @@ std::pair<float, float> crossing(const std::array<Vec2, 4>& corners, float y) {
     const float left = std::max(enters, box.min.x);
     const float right = std::min(leaves, box.max.x);
     if (!(left < right)) continue;
+    // The texels are found from where the row enters the quad, or the frame, and not from where the clip lets it
+    // begin: a pixel comes out the same however the patch is clipped, and a frame drawn in parts matches one drawn
+    // whole.
+    const int entry = pixelFrom(std::clamp(enters, 0.F, static_cast<float>(target.width)));
+    const Vec2 start = inTexels(patch.part.at(placement.undo({static_cast<float>(entry) + 0.5F, line})));
     int x = pixelFrom(left);
-    const Vec2 start = inTexels(patch.part.at(placement.undo({static_cast<float>(x) + 0.5F, line})));
-    std::int64_t u = std::llround(start.x - kTexel / 2);
-    std::int64_t v = std::llround(start.y - kTexel / 2);
+    std::int64_t u = std::llround(start.x - kTexel / 2) + (x - entry) * du;
+    std::int64_t v = std::llround(start.y - kTexel / 2) + (x - entry) * dv;
     for (const int endX = pixelFrom(right); x < endX; x += kBatch, u += kBatch * du, v += kBatch * dv) {
       Pixels colour = scaled(source.sample(u, v, du, dv), tint);
       if (stencil) colour = scaled(colour, stencil->weightsAt(x, y, endX - x));
@@ -212,6 +218,10 @@ std::pair<float, float> crossing(const std::array<Vec2, 4>& corners, float y) {
       copyPixels(pixelAt(target, x, y), &result, endX - x);
     }
   }
+}
+
+std::uint32_t colourOf(engine::Color color) {
+  return scaled(Pixels::of(~Words{}), weightsOf(color)).packed()[0];
 }
 
 void resize(Bitmap& bitmap, int width, int height) {
@@ -236,8 +246,17 @@ std::unique_ptr<Texture> CpuRasterizer::halve(const Texture& texture) {
 
 void CpuRasterizer::begin(int width, int height, engine::Color background) {
   resize(frame_, width, height);
-  SDL_memset4(frame_.pixels.data(), scaled(Pixels::of(~Words{}), weightsOf(background)).packed()[0],
-              frame_.pixels.size() / Bitmap::kChannels);
+  SDL_memset4(frame_.pixels.data(), colourOf(background), frame_.pixels.size() / Bitmap::kChannels);
+  unshown_ = {Rect{{}, {static_cast<float>(width), static_cast<float>(height)}}};
+}
+
+void CpuRasterizer::clear(const Rect& area, engine::Color background) {
+  const int left = pixelFrom(area.min.x);
+  const int width = pixelFrom(area.max.x) - left;
+  for (int y = pixelFrom(area.min.y); y < pixelFrom(area.max.y); ++y) {
+    SDL_memset4(pixelAt(frame_, left, y), colourOf(background), width);
+  }
+  unshown_.push_back(area);
 }
 
 void CpuRasterizer::draw(const Patch& patch, const Rect& clip) {
@@ -268,12 +287,31 @@ engine::ScreenShot CpuRasterizer::read() {
 }
 
 void CpuRasterizer::present() {
+  auto areas = std::exchange(unshown_, {});
   if (!window_) return;
-  const SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) throwSdlError("cannot draw in the window");
-  SDL_ConvertPixels(std::min(frame_.width, screen->w), std::min(frame_.height, screen->h), SDL_PIXELFORMAT_RGB888,
-                    frame_.pixels.data(), frame_.pitch(), screen->format->format, screen->pixels, screen->pitch);
-  SDL_UpdateWindowSurface(window_);
+  const Rect whole{
+      {},
+      {static_cast<float>(std::min(frame_.width, screen->w)), static_cast<float>(std::min(frame_.height, screen->h))}};
+  // A window that was resized, or whose pixels were lost, has new ones that show nothing yet.
+  const Screen now{screen, screen->pixels, screen->w, screen->h};
+  if (std::exchange(screen_, now) != now) areas = {whole};
+  std::vector<SDL_Rect> rects;
+  for (const Rect& area : areas) {
+    const Rect cut = area.cutTo(whole);
+    const int left = pixelFrom(cut.min.x);
+    const int top = pixelFrom(cut.min.y);
+    const SDL_Rect rect{left, top, pixelFrom(cut.max.x) - left, pixelFrom(cut.max.y) - top};
+    if (rect.w <= 0 || rect.h <= 0) continue;
+    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB888, pixelAt(frame_, left, top), frame_.pitch(),
+                      screen->format->format,
+                      static_cast<std::uint8_t*>(screen->pixels) + static_cast<std::ptrdiff_t>(top) * screen->pitch +
+                          static_cast<std::ptrdiff_t>(left) * screen->format->BytesPerPixel,
+                      screen->pitch);
+    rects.push_back(rect);
+  }
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 }  // namespace platform

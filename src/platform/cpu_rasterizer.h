@@ -4,6 +4,9 @@
 // second and a hundred megabytes just to start. This one filters every texel as a graphics card would.
 #pragma once
 
+#include <tuple>
+#include <vector>
+
 #include "platform/rasterizer.h"
 
 struct SDL_Window;
@@ -18,6 +21,8 @@ class CpuRasterizer final : public Rasterizer {
   bool uploadsOnAnyThread() const override { return true; }
   std::unique_ptr<Texture> halve(const Texture& texture) override;
   void begin(int width, int height, engine::Color background) override;
+  bool keepsFrame() const override { return true; }
+  void clear(const engine::Rect& area, engine::Color background) override;
   void draw(const Patch& patch, const engine::Rect& clip) override;
   void drawMasked(const Patch& patch, const engine::Rect& clip, engine::Masking masking,
                   std::span<const Patch> masks) override;
@@ -27,6 +32,10 @@ class CpuRasterizer final : public Rasterizer {
  private:
   SDL_Window* window_;
   Bitmap frame_;
+  std::vector<engine::Rect> unshown_;  // what has been drawn since the last present, in whole pixels
+  // The window's pixels at the last present. A resize replaces them.
+  using Screen = std::tuple<const void*, const void*, int, int>;
+  Screen screen_;
   Bitmap coverage_;  // what the masks of one patch cover
 };
 

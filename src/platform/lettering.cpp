@@ -105,13 +105,29 @@ std::vector<Patch> Lettering::set(const engine::TextRun& run, const engine::Quad
   const Vec2 down = quad.corners[3] - quad.corners[0];
   if (!(run.box.x > 0 && run.box.y > 0 && run.fontSize > 0 && down.length() > 0)) return {};
 
-  // From here on lengths are in texels.
-  const int size = steppedSize(run.fontSize * down.length() / run.box.y);
-  const float texelsPerUnit = static_cast<float>(size) / run.fontSize;
-  const Vec2 box = run.box * texelsPerUnit;
+  // From here on lengths are in texels. A word too long for the box, such as a large number, is set smaller until it
+  // fits, and what the steps of font sizes leave over is squeezed.
+  float fontSize = run.fontSize;
+  int size = 0;
+  Vec2 box;
+  const Block* laidOut = nullptr;
+  float widest = 0;
+  for (int attempt = 0; attempt < 2 && (!laidOut || widest > box.x); ++attempt) {
+    if (laidOut) fontSize *= box.x / widest;
+    size = steppedSize(fontSize * down.length() / run.box.y);
+    const float texelsPerUnit = static_cast<float>(size) / fontSize;
+    box = run.box * texelsPerUnit;
+    laidOut = &blockFor(
+        {run.text, size, static_cast<int>(std::lround(run.outline * texelsPerUnit)), static_cast<int>(box.x)});
+    // As the lines are broken: by the letters, without their outline and the pictures' room round them.
+    widest = 0;
+    for (const Line& line : laidOut->lines) {
+      if (line.letters) widest = std::max(widest, sizeOf(*line.letters).x - 2);
+    }
+  }
+  const Block& block = *laidOut;
+  const float squeeze = widest > box.x ? box.x / widest : 1;
   const engine::Affine toScreen{across / box.x, down / box.y, quad.corners[0]};
-  const Block& block =
-      blockFor({run.text, size, static_cast<int>(std::lround(run.outline * texelsPerUnit)), static_cast<int>(box.x)});
 
   std::vector<Patch> outlines;
   std::vector<Patch> letters;
@@ -120,10 +136,10 @@ std::vector<Patch> Lettering::set(const engine::TextRun& run, const engine::Quad
   for (const Line& line : block.lines) {
     y += spacing;
     if (!line.letters) continue;
-    const float inset = run.align == engine::Align::centre ? box.x / 2 : sizeOf(*line.letters).x / 2;
+    const float inset = run.align == engine::Align::centre ? box.x / 2 : sizeOf(*line.letters).x * squeeze / 2;
     const Vec2 centre{run.align == engine::Align::right ? box.x - inset : inset, y};
     const auto place = [&](const Texture& texture, engine::Color tint) {
-      auto corners = cornersOf(engine::Rect::around(centre, sizeOf(texture)));
+      auto corners = cornersOf(engine::Rect::around(centre, sizeOf(texture) * squeeze));
       for (Vec2& corner : corners) corner = toScreen(corner);
       return Patch{.corners = corners, .texture = &texture, .color = tint};
     };

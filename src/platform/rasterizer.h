@@ -50,13 +50,20 @@ class Rasterizer {
 
   // Starts a frame of that size, filled with one colour.
   virtual void begin(int width, int height, engine::Color background) = 0;
+  // Whether the frame keeps its pixels from one present to the next, so that a frame can be drawn only where it
+  // differs from the one before.
+  virtual bool keepsFrame() const { return false; }
+  // Fills a part of the kept frame with one colour, to draw it again; `area` is in whole pixels, within the frame.
+  // Only for a rasterizer that keeps its frame.
+  virtual void clear(const engine::Rect& /*area*/, engine::Color /*background*/) {}
   // `clip` lies within the frame.
   virtual void draw(const Patch& patch, const engine::Rect& clip) = 0;
   virtual void drawMasked(const Patch& patch, const engine::Rect& clip, engine::Masking masking,
                           std::span<const Patch> masks) = 0;
   // The frame as drawn so far.
   virtual engine::ScreenShot read() = 0;
-  // Shows the frame, if there is a window to show it in.
+  // Shows the frame, if there is a window to show it in: all of it after `begin`, and only what was cleared and drawn
+  // again after `clear`. Nothing, if nothing has been.
   virtual void present() = 0;
 };
 

@@ -28,6 +28,7 @@ void Renderer::draw(engine::World& world) {
   if (scenesOpened_ != world.scenesOpened()) {
     scenesOpened_ = world.scenesOpened();
     pictures_.keepOnly(world.manifest().pictures);
+    redrawAll();
   }
   draw(world.draw(), world.screenSize);
 }
@@ -35,13 +36,36 @@ void Renderer::draw(engine::World& world) {
 void Renderer::draw(const engine::DrawList& list, Vec2 screenSize) {
   const Rect screen{{}, screenSize};
   const Rect stage = list.viewport.cutTo(screen);
-  rasterizer_.begin(pixelFrom(screenSize.x), pixelFrom(screenSize.y), kEmptyStage);
-  for (const auto& item : list.items) drawItem(item, list, stage);
-  drawBorder(screen, stage);
+  next_.clear();
+  for (const auto& item : list.items) addItem(item, list, stage);
+  addBorder(screen, stage);
+
+  const Vec2 frameSize{static_cast<float>(pixelFrom(screenSize.x)), static_cast<float>(pixelFrom(screenSize.y))};
+  const bool whole = redrawAll_ || !rasterizer_.keepsFrame() || frameSize != frameSize_;
+  const std::vector<Rect> areas = whole ? std::vector<Rect>{} : changedAreas(shown_, next_);
+  std::swap(shown_, next_);
+  frameSize_ = frameSize;
+  redrawAll_ = false;
+
+  if (whole) {
+    rasterizer_.begin(static_cast<int>(frameSize.x), static_cast<int>(frameSize.y), kEmptyStage);
+    for (const Stroke& stroke : shown_.all()) paint(stroke, stroke.clip);
+  }
+  for (const Rect& area : areas) {
+    rasterizer_.clear(area, kEmptyStage);
+    for (const Stroke& stroke : shown_.all()) {
+      if (share(stroke.area, area)) paint(stroke, stroke.clip.cutTo(area));
+    }
+  }
   lettering_.endFrame();
 }
 
-void Renderer::drawBorder(const Rect& screen, const Rect& stage) {
+void Renderer::paint(const Stroke& stroke, const Rect& clip) {
+  if (stroke.masking == engine::Masking::none) return rasterizer_.draw(stroke.patch, clip);
+  rasterizer_.drawMasked(stroke.patch, clip, stroke.masking, shown_.masksOf(stroke));
+}
+
+void Renderer::addBorder(const Rect& screen, const Rect& stage) {
   const std::array<Rect, 4> strips{{{screen.min, {screen.max.x, stage.min.y}},
                                     {{screen.min.x, stage.max.y}, screen.max},
                                     {{screen.min.x, stage.min.y}, {stage.min.x, stage.max.y}},
@@ -53,29 +77,28 @@ void Renderer::drawBorder(const Rect& screen, const Rect& stage) {
     for (float y = std::floor(strip.min.y / tile) * tile; y < strip.max.y; y += tile) {
       for (float x = std::floor(strip.min.x / tile) * tile; x < strip.max.x; x += tile) {
         const engine::Quad quad{cornersOf({{x, y}, {x + tile, y + tile}})};
-        rasterizer_.draw({quad.corners, &fitted(*wallpaper_, quad)}, strip);
+        next_.add({quad.corners, &fitted(*wallpaper_, quad)}, strip);
       }
     }
-    rasterizer_.draw(patchOf({cornersOf(stage.grown(rim * 1.5F))}, kRimEdge), strip);
-    rasterizer_.draw(patchOf({cornersOf(stage.grown(rim))}, kRim), strip);
+    next_.add(patchOf({cornersOf(stage.grown(rim * 1.5F))}, kRimEdge), strip);
+    next_.add(patchOf({cornersOf(stage.grown(rim))}, kRim), strip);
   }
 }
 
-void Renderer::drawItem(const engine::DrawItem& item, const engine::DrawList& list, const Rect& stage) {
+void Renderer::addItem(const engine::DrawItem& item, const engine::DrawList& list, const Rect& stage) {
   const Rect clip = item.clip < 0 ? stage : list.clips[item.clip].cutTo(stage);
   if (item.text >= 0) {
-    for (const Patch& patch : lettering_.set(list.texts[item.text], item.quad, item.color))
-      rasterizer_.draw(patch, clip);
+    for (const Patch& patch : lettering_.set(list.texts[item.text], item.quad, item.color)) next_.add(patch, clip);
     return;
   }
   const Patch patch = patchOf(item.quad, item.color);
-  if (item.masking == engine::Masking::none) return rasterizer_.draw(patch, clip);
+  if (item.masking == engine::Masking::none) return next_.add(patch, clip);
 
-  std::vector<Patch> masks;
+  masks_.clear();
   for (const auto& mask : std::span(list.masks).subspan(item.firstMask, item.maskCount)) {
-    masks.push_back(patchOf(mask, {}));
+    masks_.push_back(patchOf(mask, {}));
   }
-  rasterizer_.drawMasked(patch, clip, item.masking, masks);
+  next_.addMasked(patch, clip, item.masking, masks_);
 }
 
 Patch Renderer::patchOf(const engine::Quad& quad, engine::Color color) {

@@ -1,4 +1,6 @@
-// Draws the engine's draw list, and the border round the stage, with whichever rasterizer it is given.
+// Draws the engine's draw list, and the border round the stage, with whichever rasterizer it is given. A rasterizer
+// that keeps its frame is given only the parts that differ from the frame before; when nothing moves, nothing is
+// drawn. The pixels are the same as if all were drawn anew.
 #pragma once
 
 #include <filesystem>
@@ -6,6 +8,7 @@
 #include "engine/world.h"
 #include "platform/lettering.h"
 #include "platform/pictures.h"
+#include "platform/strokes.h"
 
 namespace platform {
 
@@ -18,10 +21,14 @@ class Renderer {
   void draw(engine::World& world);
   void draw(const engine::DrawList& list, engine::Vec2 screenSize);
   Pictures& pictures() { return pictures_; }
+  // The next frame is drawn whole, as when the window was uncovered or its pixels were lost. Pictures that are loaded
+  // again must be followed by this, since a new one may take the place of an old.
+  void redrawAll() { redrawAll_ = true; }
 
  private:
-  void drawBorder(const engine::Rect& screen, const engine::Rect& stage);
-  void drawItem(const engine::DrawItem& item, const engine::DrawList& list, const engine::Rect& stage);
+  void addBorder(const engine::Rect& screen, const engine::Rect& stage);
+  void addItem(const engine::DrawItem& item, const engine::DrawList& list, const engine::Rect& stage);
+  void paint(const Stroke& stroke, const engine::Rect& clip);
   Patch patchOf(const engine::Quad& quad, engine::Color color);
   // The texture, or a smaller copy if it would shimmer at the size of the quad.
   const Texture& fitted(Texture& texture, const engine::Quad& quad);
@@ -32,6 +39,11 @@ class Renderer {
   std::unique_ptr<Texture> white_;
   std::unique_ptr<Texture> wallpaper_;
   int scenesOpened_ = 0;
+  Strokes shown_;  // what the frame holds
+  Strokes next_;
+  std::vector<Patch> masks_;
+  engine::Vec2 frameSize_;
+  bool redrawAll_ = true;
 };
 
 // Throws a FatalError if the file cannot be written.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -17,6 +18,31 @@ namespace {
 constexpr std::chrono::milliseconds kBackgroundNap{100};
 
 std::atomic<bool> toldToEnd = false;
+
+// What the last save needs while the game plays. When the display goes away, because its server stops or the desktop
+// session ends, the windowing library ends the process there and then; the exit handlers still run.
+engine::World* playing = nullptr;
+PreferencesFile* playingFile = nullptr;
+
+void saveBeforeTheEnd() {
+  if (playing && playingFile) playingFile->save(playing->preferences);
+}
+
+class LastSave {
+ public:
+  LastSave(engine::World& world, PreferencesFile& file) {
+    [[maybe_unused]] static const int registered = std::atexit(saveBeforeTheEnd);
+    playing = &world;
+    playingFile = &file;
+  }
+  ~LastSave() {
+    saveBeforeTheEnd();
+    playing = nullptr;
+    playingFile = nullptr;
+  }
+  LastSave(const LastSave&) = delete;
+  LastSave& operator=(const LastSave&) = delete;
+};
 
 // A scene change frees some tens of megabytes and takes as many again, on several threads. With one heap that holds on
 // to its pages, the next scene moves into the room that the last one left: the process does not grow, and need not wait
@@ -48,26 +74,22 @@ Shell::Shell(bool fullScreen) : window_(fullScreen), renderer_(window_.rasterize
 void Shell::run(engine::World& world, PreferencesFile& file) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { toldToEnd = true; });
 
+  // However the play ends, it saves first: a picture that has gone missing since the start ends it too, but not the
+  // coins that were just won.
+  const LastSave lastSave(world, file);
   clock_.restart(Clock::now());
-  try {
-    while (!closed_ && !toldToEnd && !world.wantsToQuit()) {
-      for (SDL_Event event; SDL_PollEvent(&event);) handle(event, world);
-      if (inBackground_) {
-        file.save(world.preferences);
-        std::this_thread::sleep_for(kBackgroundNap);
-        continue;
-      }
-      advance(world);
-      show(world);
-      file.saveSoon(world.preferences, Clock::now());
-      std::this_thread::sleep_until(clock_.nextFrame());
+  while (!closed_ && !toldToEnd && !world.wantsToQuit()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event, world);
+    if (inBackground_) {
+      file.save(world.preferences);
+      std::this_thread::sleep_for(kBackgroundNap);
+      continue;
     }
-  } catch (...) {
-    // A picture that has gone missing since the start ends the game too, but not the coins that were just won.
-    file.save(world.preferences);
-    throw;
+    advance(world);
+    show(world);
+    file.saveSoon(world.preferences, Clock::now());
+    std::this_thread::sleep_until(clock_.nextFrame());
   }
-  file.save(world.preferences);
 }
 
 bool Shell::watch(engine::World& world) {
@@ -103,11 +125,14 @@ void Shell::handle(const SDL_Event& event, engine::World& world) {
   } else if (event.type == SDL_APP_DIDENTERFOREGROUND || windowWas(SDL_WINDOWEVENT_RESTORED) ||
              windowWas(SDL_WINDOWEVENT_MAXIMIZED) || windowWas(SDL_WINDOWEVENT_SHOWN)) {
     setInBackground(false, world);
-  } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+  } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
     // The small copies of the pictures are gone.
     renderer_.pictures().keepOnly({});
     renderer_.pictures().keepOnly(world.manifest().pictures);
+    renderer_.redrawAll();
   }
+  // What the window showed may be gone.
+  if (windowWas(SDL_WINDOWEVENT_EXPOSED) || windowWas(SDL_WINDOWEVENT_SIZE_CHANGED)) renderer_.redrawAll();
 }
 
 void Shell::setInBackground(bool inBackground, engine::World& world) {

@@ -17,6 +17,10 @@ void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
 void buildRollCake();
+void buildDonuts();
+void buildDollCake();
+void buildCoveredCake();
+void buildFruitDrink();
 
 // playroom
 void buildMakeUp();

@@ -46,6 +46,13 @@ const engine::Catalogue& catalogue() {
                .build = buildCupcakeShapes,
                .icon = art::dishes::cupcakeShapes},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
+              {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
+              {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
+              {.id = "sweets/covered-cake",
+               .name = "level7",
+               .build = buildCoveredCake,
+               .icon = art::dishes::coveredCake},
+              {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
@@ -56,7 +63,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level4", "level5", "level6"},
+      .planned = {"level5", "level9"},
       .standIn = "frame/selection",
   };
   return kAll;

@@ -134,18 +134,66 @@ TEST_F(InstalledGame, KeepsACoinFromOneStartToTheNext) {
   EXPECT_EQ(savedCoins(), 2);
 }
 
-// The scene stores a value that cannot be saved until the moment the signal comes.
-TEST_F(InstalledGame, SavesWhenItIsToldToEnd) {
-  for (const int signal : {SIGTERM, SIGINT}) {
-    const fs::path folder = home / join("signal-", signal);
+// The scene stores a value that cannot be saved until the moment the game is ended: by a signal, or by the display
+// going away, as when the desktop session ends.
+TEST_F(InstalledGame, SavesHoweverItIsEnded) {
+  const std::pair<std::string, std::function<void()>> ends[] = {
+      {"SIGTERM", [&] { game->signal(SIGTERM); }},
+      {"SIGINT", [&] { game->signal(SIGINT); }},
+      {"display", [&] { server.reset(); }},
+  };
+  for (const auto& [end, endIt] : ends) {
+    const fs::path folder = home / end;
     std::ofstream(folder) << "a file in the folder's way";
     start(join("--scene frame/sweets --prefs '", folder.string(), "/saved.json'"));
     ASSERT_TRUE(eventually([&] { return game->printed("cannot be saved"); })) << game->output();
     fs::remove(folder);
-    game->signal(signal);
-    EXPECT_EQ(game->exitCode(), 0);
-    EXPECT_TRUE(platform::PreferencesFile(folder / "saved.json").load().has("isFirstTime"));
+    endIt();
+    ASSERT_TRUE(eventually([&] { return game->hasEnded(); })) << end;
+    if (end != "display") {
+      EXPECT_EQ(game->exitCode(), 0) << end;
+    }
+    EXPECT_TRUE(platform::PreferencesFile(folder / "saved.json").load().has("isFirstTime")) << end;
   }
+}
+
+// As for a user of the system that has no home folder, such as nobody.
+TEST_F(InstalledGame, KeepsThePreferencesAmongTheTemporaryFilesWithoutAHome) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can start the game as a user without a home folder";
+  const fs::path temporary = home / "tmp";
+  fs::create_directories(temporary);
+  fs::permissions(temporary, fs::perms::all);
+  Process game(join("env -i -C / ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none DISPLAY=", display, " HOME= TMPDIR='",
+                    temporary.string(), "' setpriv --reuid=65534 --regid=65534 --clear-groups '", home.string(),
+                    "/usr/bin/tiny-whisk' --scene frame/sweets"),
+               home / "homeless.log");
+  const fs::path saved = temporary / "tiny-whisk-65534/preferences.json";
+  ASSERT_TRUE(eventually([&] { return platform::PreferencesFile(saved).load().has("isFirstTime"); })) << game.output();
+  // Said once, with what was tried.
+  const std::string log = game.output();
+  EXPECT_EQ(log.find("warning:"), log.rfind("warning:")) << log;
+  EXPECT_THAT(log, HasSubstr("HOME is empty"));
+  EXPECT_THAT(log, HasSubstr(saved.parent_path().string()));
+}
+
+// Whichever copy saved last would wipe what the other had won.
+TEST_F(InstalledGame, PlaysOneCopyAtATime) {
+  const std::string preferences = (home / "preferences.json").string();
+  start(join("--log-level debug --prefs '", preferences, "'"));
+  ASSERT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
+  std::optional<Process> second;
+  second.emplace(join("env -i -C / DISPLAY=", display, " SDL_AUDIODRIVER=none '", home.string(),
+                      "/usr/bin/tiny-whisk' --prefs '", preferences, "'"),
+                 home / "second.log");
+  EXPECT_EQ(second->exitCode(), 1);
+  EXPECT_THAT(second->output(), HasSubstr("already running"));
+  EXPECT_EQ(std::ranges::count(second->output(), '\n'), 1) << second->output();
+
+  // A copy that was killed keeps nobody out.
+  game->signal(SIGKILL);
+  ASSERT_TRUE(eventually([&] { return game->hasEnded(); }));
+  start(join("--log-level debug --prefs '", preferences, "'"));
+  EXPECT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
 }
 
 TEST_F(InstalledGame, RefusesInOneClearLine) {

@@ -157,6 +157,138 @@ TEST_P(Drawing, APictureThatWasLetGoIsLoadedLateAndAMissingOneIsFatal) {
 
 INSTANTIATE_TEST_SUITE_P(On, Drawing, testing::Values("cpu", "gpu"), [](const auto& info) { return info.param; });
 
+// Draws with the software rasterizer, and notes what it was asked to draw again.
+class Recording final : public Rasterizer {
+ public:
+  std::unique_ptr<Texture> upload(Bitmap bitmap) override { return pixels.upload(std::move(bitmap)); }
+  std::unique_ptr<Texture> halve(const Texture& texture) override { return pixels.halve(texture); }
+  void begin(int width, int height, Color background) override {
+    ++wholeFrames;
+    pixels.begin(width, height, background);
+  }
+  bool keepsFrame() const override { return true; }
+  void clear(const Rect& area, Color background) override {
+    cleared.push_back(area);
+    pixels.clear(area, background);
+  }
+  void draw(const Patch& patch, const Rect& clip) override {
+    ++strokes;
+    pixels.draw(patch, clip);
+  }
+  void drawMasked(const Patch& patch, const Rect& clip, Masking masking, std::span<const Patch> masks) override {
+    ++strokes;
+    pixels.drawMasked(patch, clip, masking, masks);
+  }
+  ScreenShot read() override { return pixels.read(); }
+  void present() override {
+    cleared.clear();
+    strokes = 0;
+    wholeFrames = 0;
+    pixels.present();
+  }
+
+  bool redrew(Vec2 pixel) const {
+    return wholeFrames > 0 || std::ranges::any_of(cleared, [&](const Rect& area) { return area.contains(pixel); });
+  }
+
+  CpuRasterizer pixels;
+  std::vector<Rect> cleared;
+  int strokes = 0;
+  int wholeFrames = 0;
+};
+
+class DrawingInPart : public testing::Test {
+ protected:
+  DrawingInPart() { renderer.pictures().keepOnly({icon}); }
+
+  ScreenShot drawWhole() {
+    CpuRasterizer pixels;
+    Renderer whole(pixels);
+    whole.pictures().keepOnly({icon});
+    whole.draw(list, kScreen);
+    return pixels.read();
+  }
+  void drawInPart() {
+    recording.present();
+    renderer.draw(list, kScreen);
+  }
+
+  Recording recording;
+  Renderer renderer{recording};
+  Sprite icon = art::app::icon;
+  // A ground, two squares that overlap, a masked one that is clipped, and one far away that never changes.
+  DrawList list{.viewport = kWhole,
+                .items = {plain(kWhole, rgb(0x204060)),
+                          plain({{10, 10}, {40, 40}}, rgb(kRed, 0.5F)),
+                          {.quad = {cornersOf({{30, 20}, {60, 50}}), art::app::icon}, .color = rgb(0xffffff, 0.8F)},
+                          {.quad = {cornersOf({{70, 10}, {120, 60}})},
+                           .color = rgb(0x00ff00),
+                           .clip = 0,
+                           .masking = Masking::inside,
+                           .maskCount = 1},
+                          plain({{170, 70}, {190, 90}}, rgb(0xffff00))},
+                .clips = {{{75, 0}, {200, 55}}},
+                .masks = {{cornersOf({{65, 5}, {110, 50}}), art::app::icon}}};
+};
+
+TEST_F(DrawingInPart, DrawsOnlyWhatChangedAndComesOutAsIfWhole) {
+  using Change = std::function<void(DrawList&)>;
+  const std::vector<std::tuple<const char*, Change, Vec2>> changes{
+      {"added",
+       [](DrawList& l) {
+         l.items.push_back(plain({{100, 70}, {130, 95}}, rgb(0xff00ff)));
+       },
+       {115, 80}},
+      {"removed", [](DrawList& l) { l.items.erase(l.items.begin() + 1); }, {15, 15}},
+      {"moved", [](DrawList& l) { l.items[1].quad.corners[2].x += 0.3F; }, {38, 38}},
+      {"recoloured", [](DrawList& l) { l.items[2].color.a = 0.5F; }, {45, 45}},
+      {"pictured anew", [](DrawList& l) { l.items[1].quad.sprite = art::app::icon; }, {15, 15}},
+      {"a piece of the picture", [](DrawList& l) { l.items[2].quad.part.min.x = 0.5F; }, {45, 45}},
+      {"re-ordered", [](DrawList& l) { std::swap(l.items[1], l.items[2]); }, {35, 35}},
+      {"the mask moved", [](DrawList& l) { l.masks[0].corners[1].x += 5; }, {100, 30}},
+      {"masked the other way", [](DrawList& l) { l.items[3].masking = Masking::outside; }, {100, 30}},
+      {"the clip", [](DrawList& l) { l.clips[0].max.y = 40; }, {100, 45}},
+      {"the same again", [](DrawList&) {}, {-1, -1}},
+  };
+  const DrawList before = list;
+  for (const auto& [name, change, redrawn] : changes) {
+    SCOPED_TRACE(name);
+    list = before;
+    drawInPart();
+    change(list);
+    drawInPart();
+    EXPECT_EQ(recording.wholeFrames, 0);
+    EXPECT_EQ(recording.read().rgb, drawWhole().rgb);
+    if (redrawn.x >= 0) {
+      EXPECT_TRUE(recording.redrew(redrawn));
+    }
+    EXPECT_FALSE(recording.redrew({180, 80}));
+  }
+  EXPECT_TRUE(recording.cleared.empty());
+  EXPECT_EQ(recording.strokes, 0);
+}
+
+TEST_F(DrawingInPart, DrawsAllAfterAResizeANewSceneOrWhenAsked) {
+  drawInPart();
+  EXPECT_EQ(recording.wholeFrames, 1);
+  drawInPart();
+  EXPECT_EQ(recording.wholeFrames, 0);
+  renderer.redrawAll();
+  drawInPart();
+  EXPECT_EQ(recording.wholeFrames, 1);
+
+  recording.present();
+  renderer.draw(list, kScreen + Vec2{1, 0});
+  EXPECT_EQ(recording.wholeFrames, 1);
+
+  World world;
+  world.open({.id = "empty", .build = [] {}});
+  world.screenSize = kScreen;
+  recording.present();
+  renderer.draw(world);
+  EXPECT_EQ(recording.wholeFrames, 1);
+}
+
 TEST(Bitmap, SurvivesItsFileUnlessThatIsCutShort) {
   Bitmap bitmap{.width = 7, .height = 5};
   Random random(1);

@@ -1,5 +1,6 @@
 #include "play/fingers.h"
 
+#include "engine/controls.h"
 #include "engine/log.h"
 #include "play/sight.h"
 
@@ -58,11 +59,21 @@ void Fingers::liftAll() {
   for (const Stray& stray : std::exchange(strays_, {})) rig_.send(Kind::up, stray.at, stray.finger);
 }
 
+bool Fingers::spares(Obj thing) const {
+  if (rig_.frames() >= sparedUntil_) return false;
+  for (Obj part = thing; part; part = part->parent()) {
+    if (spared_.contains(part->path())) return true;
+  }
+  return false;
+}
+
 bool Fingers::touch(Vec2 at, std::int64_t finger) {
   // The pointer is rounded on its way through pixels, so the edge of a way out is given a little room.
   for (const Vec2 slip : {Vec2{0.01F, 0.01F}, Vec2{-0.01F, -0.01F}}) {
-    if (isWayOut(Pointer::hitAt(at + slip).object)) return false;
+    const Obj hit = Pointer::hitAt(at + slip).object;
+    if (isWayOut(hit) || spares(hit)) return false;
   }
+  if (const auto hit = Pointer::hitAt(at); hit.reacts && hit.object->get<Button>()) lastButton_ = hit.object->path();
   rig_.send(Kind::down, at, finger);
   return true;
 }

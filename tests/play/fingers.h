@@ -2,10 +2,12 @@
 // rest of the child may get in the way: a palm comes to rest on the glass, a second finger pokes, the back key is hit,
 // the window loses focus.
 //
-// The one thing these hands never do is come down on a way out of the scene.
+// The one thing these hands never do is come down on a way out of the scene, or on what they have been told to spare.
 #pragma once
 
 #include <functional>
+#include <set>
+#include <string>
 
 #include "engine/random.h"
 #include "play/rig.h"
@@ -33,6 +35,15 @@ class Fingers {
   // Lifts every finger, and the palm.
   void liftAll();
 
+  // Leaves these things alone, by their paths, until the rig has played that many frames.
+  void spare(std::set<std::string> paths, int untilFrame) {
+    spared_ = std::move(paths);
+    sparedUntil_ = untilFrame;
+  }
+  bool spares(engine::Obj thing) const;
+  // The path of the last button that a press came down on, by any finger.
+  const std::string& lastButton() const { return lastButton_; }
+
  private:
   struct Stray {
     std::int64_t finger;
@@ -54,6 +65,9 @@ class Fingers {
   bool down_ = false;
   std::vector<Stray> strays_;
   std::int64_t lastFinger_ = 0;
+  std::set<std::string> spared_;
+  int sparedUntil_ = 0;
+  std::string lastButton_;
 };
 
 inline bool chance(engine::Random& random, float probability) {

@@ -80,6 +80,7 @@ void Rig::step() {
   world_->step();
   ++frames_;
   checkNothingLoadsLate();
+  if (options_.afterEachFrame) options_.afterEachFrame(*world_);
   if (machine_->shell && !machine_->shell->watch(*world_)) throw Stuck("the window was closed");
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +37,7 @@ class Rig {
     std::filesystem::path shots;  // where pictures go; empty for none
     bool watch = false;
     engine::Preferences preferences;
+    std::function<void(engine::World&)> afterEachFrame;  // once the frame is done, say to look at it
   };
 
   // Lets the persistent objects run until their ads are loaded, then opens the scene.

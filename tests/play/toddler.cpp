@@ -26,12 +26,6 @@ Vec3 lookOf(Obj object) {
   return object->scale() + object->flourish.scale;
 }
 
-std::vector<Pressable> temptations() {
-  auto things = pressables();
-  std::erase_if(things, [](const Pressable& thing) { return isWayOut(thing.object); });
-  return things;
-}
-
 // Tells whether the bar has moved since it was last asked.
 class BarWatch {
  public:
@@ -63,6 +57,13 @@ Toddler::Toddler(Rig& rig, std::uint64_t seed, std::function<void()> afterFrame)
       naughtiness_(random_.between(0.15F, 0.55F)),
       speed_(random_.between(0.15F, 0.5F)),
       fingers_(rig, random_, random_.between(0.03F, 0.3F), std::move(afterFrame)) {}
+
+std::vector<Pressable> Toddler::temptations() const {
+  auto things = pressables();
+  std::erase_if(things,
+                [&](const Pressable& thing) { return isWayOut(thing.object) || fingers_.spares(thing.object); });
+  return things;
+}
 
 void Toddler::act() {
   if (chance(naughtiness_)) {

@@ -22,9 +22,17 @@ class Toddler {
   void act();
   void handsOff() { fingers_.liftAll(); }
 
+  // Leaves these things alone, by their paths, until the rig has played that many frames.
+  void spare(std::set<std::string> paths, int untilFrame) { fingers_.spare(std::move(paths), untilFrame); }
+  // The path of the last button that it pressed.
+  const std::string& lastButton() const { return fingers_.lastButton(); }
+
  private:
   // How often each thing has been tried, by its path.
   using Tally = std::map<std::string, float>;
+
+  // What it may press, now.
+  std::vector<Pressable> temptations() const;
 
   // In earnest.
   void tryInEarnest();

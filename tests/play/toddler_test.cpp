@@ -7,23 +7,25 @@
 namespace play {
 namespace {
 
-struct Trial {
-  Trial(ToyFault fault, std::uint64_t seed) {
-    const engine::Catalogue catalogue = toyKitchen(fault);
-    Rig rig(catalogue, catalogue.scenes.front(), {.seed = seed});
-    verdict = runTrial(rig, seed);
-    frames = rig.frames();
+struct ToyTrial {
+  ToyTrial(ToyFault fault, std::uint64_t seed, bool tickAtOnce = false) {
+    const engine::Catalogue catalogue = toyKitchen(fault, tickAtOnce);
+    const Trial trial = runTrial(catalogue, catalogue.scenes.front(), {.seed = seed});
+    verdict = trial.verdict;
+    frames = trial.rig->frames();
+    coins = storedCoins();
   }
 
   engine::log::Capture log;
   Verdict verdict;
   int frames = 0;
+  int coins = 0;
 };
 
 TEST(Toddler, FinishesASoundLevelAndRepeatsExactly) {
   for (int seed = 1; seed <= 20; ++seed) {
-    const int frames = Trial(ToyFault::none, seed).frames;
-    const Trial again(ToyFault::none, seed);
+    const int frames = ToyTrial(ToyFault::none, seed).frames;
+    const ToyTrial again(ToyFault::none, seed);
     EXPECT_EQ(again.verdict.trouble, "") << seed;
     EXPECT_EQ(again.frames, frames) << seed;
   }
@@ -36,12 +38,25 @@ TEST(Toddler, FindsTheFaultsThatACarefulPlayerWouldMiss) {
   for (const auto& [fault, finding] : cases) {
     bool found = false;
     for (int seed = 1; seed <= 20 && !found; ++seed) {
-      const Trial trial(fault, seed);
+      const ToyTrial trial(fault, seed);
       found =
           !trial.verdict.trouble.empty() && (trial.log.contains(finding) || trial.verdict.trouble.starts_with(finding));
     }
     EXPECT_TRUE(found) << finding;
   }
+}
+
+// Where the end is one press away from the start, the toddler still tries what the scene offers: most of them pour
+// the jug before they press the tick, where nearly none would if they pressed it as soon as they liked.
+TEST(Toddler, PlaysASceneThatOnePressEndsBeforeItPressesThat) {
+  constexpr int kRuns = 20;
+  int poured = 0;
+  for (int seed = 1; seed <= kRuns; ++seed) {
+    const ToyTrial trial(ToyFault::none, seed, true);
+    EXPECT_EQ(trial.verdict.trouble, "") << seed;
+    poured += trial.coins;
+  }
+  EXPECT_GT(poured, kRuns / 2);
 }
 
 }  // namespace

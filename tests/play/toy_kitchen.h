@@ -1,5 +1,6 @@
 // The smallest level that the simulated players can be tried on: a jug slides in and is poured into a bowl, which earns
-// a coin; a tick then brings the end panel. It can be built with a fault that careful play never meets.
+// a coin; a tick then brings the end panel. It can be built with a fault that careful play never meets, and with the
+// tick there from the start.
 #pragma once
 
 #include "engine/engine.h"
@@ -53,7 +54,8 @@ class ToyTick final : public engine::Button {
   }
 };
 
-inline void buildToyKitchen(ToyFault fault) {
+// `tickAtOnce`: the tick is there from the start, as a scene's end is where one press reaches it.
+inline void buildToyKitchen(ToyFault fault, bool tickAtOnce) {
   using namespace engine;
   const auto box = [](const char* name, Obj parent, Vec2 at) {
     const Obj object = Object::create(name, parent);
@@ -79,11 +81,11 @@ inline void buildToyKitchen(ToyFault fault) {
   box("home", tick->panel, {0, 0})->add<Button>();
   tick->panel->hide();
   jug->tick = tick->object();
-  jug->tick->hide();
+  if (!tickAtOnce) jug->tick->hide();
 }
 
-inline engine::Catalogue toyKitchen(ToyFault fault = ToyFault::none) {
-  return {.scenes = {{.id = "toy/kitchen", .build = [fault] { buildToyKitchen(fault); }}}};
+inline engine::Catalogue toyKitchen(ToyFault fault = ToyFault::none, bool tickAtOnce = false) {
+  return {.scenes = {{.id = "toy/kitchen", .build = [=] { buildToyKitchen(fault, tickAtOnce); }}}};
 }
 
 }  // namespace play

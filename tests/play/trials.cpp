@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <set>
 
 #include "engine/log.h"
 #include "engine/particles.h"
@@ -63,11 +64,14 @@ constexpr int kFailed = 128;
 constexpr int kButFinished = 64;
 constexpr int kMostErrors = 63;
 
+// How often a scene is played again because one press ended it too soon.
+constexpr int kMostReplays = 4;
+
 int runSeed(const Catalogue& catalogue, const SceneEntry& scene, int seed, Rig::Options options) {
   if (!options.watch) alarm(kWatchdog);
   options.seed = seed;
-  Rig rig(catalogue, scene, options);
-  const Verdict verdict = runTrial(rig, seed);
+  auto [played, verdict] = runTrial(catalogue, scene, options);
+  Rig& rig = *played;
   log::debug("Seed ", seed, " played for ", rig.frames() / kFramesPerSecond, " s");
   if (verdict.trouble.empty()) return kPassed;
 
@@ -82,7 +86,12 @@ int runSeed(const Catalogue& catalogue, const SceneEntry& scene, int seed, Rig::
 
 }  // namespace
 
-Verdict runTrial(Rig& rig, std::uint64_t seed) {
+namespace {
+
+// One run, in which the toddler spares the things given for as long as a screen without an end is played. If the end
+// came sooner, `endedBy` is the last button pressed: a press on something that is dragged or held is a step of the
+// work, and the press that ends a scene at once is a button's.
+Verdict runOnce(Rig& rig, std::uint64_t seed, const std::set<std::string>& spared, std::string& endedBy) {
   const Obj endPanel = findEvenIfHidden("levelUp");
   const bool endsWithPanel = static_cast<bool>(endPanel);
   const bool hasEnd = endsWithPanel || isStory();
@@ -96,6 +105,7 @@ Verdict runTrial(Rig& rig, std::uint64_t seed) {
     const bool cutShort = rig.hasLeft() || rig.errors() > 0 || world().wantsToQuit() || rig.frames() >= kTimeToFinish;
     if (reachedEnd() || cutShort) throw Over{};
   });
+  toddler.spare(spared, kTimeOnAScreen);
   try {
     while (true) toddler.act();
   } catch (const Over&) {
@@ -103,6 +113,7 @@ Verdict runTrial(Rig& rig, std::uint64_t seed) {
   }
 
   const bool finished = reachedEnd();
+  if (finished && hasEnd && rig.frames() < kTimeOnAScreen) endedBy = toddler.lastButton();
   if (finished) {
     for (int frame = 0; frame < kTimeToSettle; ++frame) rig.step();
     logWhatStillRuns();
@@ -115,6 +126,24 @@ Verdict runTrial(Rig& rig, std::uint64_t seed) {
                                                      : "it is stuck; what takes a press:" + whatTakesAPress();
   }
   return {finished, rig.errors(), trouble};
+}
+
+}  // namespace
+
+Trial runTrial(const Catalogue& catalogue, const SceneEntry& scene, Rig::Options options) {
+  Trial trial;
+  std::set<std::string> spared;
+  for (int replays = 0;; ++replays) {
+    trial.rig.reset();
+    trial.rig = std::make_unique<Rig>(catalogue, scene, options);
+    std::string endedBy;
+    trial.verdict = runOnce(*trial.rig, options.seed, spared, endedBy);
+    if (!trial.verdict.trouble.empty() || endedBy.empty() || spared.contains(endedBy) || replays == kMostReplays) {
+      return trial;
+    }
+    log::debug("A press on ", endedBy, " ended the scene at once; the toddler plays it again, and spares that");
+    spared.insert(endedBy);
+  }
 }
 
 bool runTrials(const Catalogue& catalogue, const SceneEntry& scene, Seeds seeds, int jobs, Rig::Options options) {

@@ -2,9 +2,12 @@
 //
 // A run passes if it reaches the scene's end with no error logged, and no stream and no looping sound but the music is
 // left running. A level ends with its end panel, and a story by leading to another scene. Any other screen has no end:
-// it is played for a set time, and a child who goes through one of its doors is brought back.
+// it is played for a set time, and a child who goes through one of its doors is brought back. Where one press reaches
+// the end sooner than that, the toddler plays the scene again from the start, leaving that press alone for as long,
+// so that its run tries the scene and not just the way out of it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "play/rig.h"
@@ -17,7 +20,12 @@ struct Verdict {
   std::string trouble;  // empty if the run passed
 };
 
-Verdict runTrial(Rig& rig, std::uint64_t seed);
+struct Trial {
+  std::unique_ptr<Rig> rig;  // of the run that was judged
+  Verdict verdict;
+};
+
+Trial runTrial(const engine::Catalogue& catalogue, const engine::SceneEntry& scene, Rig::Options options);
 
 struct Seeds {
   int first = 1;

@@ -7,8 +7,26 @@ constexpr float kArrowStep = 0.02F;
 constexpr int kArrowsPerCut = 3;
 constexpr int kCutsPerFruit = 2;
 constexpr int kArrowsChild = 1;
+constexpr int kSlices = 3;
 
 }  // namespace
+
+void FruitCutting::place(const List<Obj>& wholeFruits, int fruit, int& sliceOrder) const {
+  for (const Obj whole : wholeFruits) retire(whole);
+  wholeFruits[fruit]->hide();
+  const Obj onBoard = FruitList[fruit];
+  onBoard->show();
+  level_.dragSound->play();
+  level_.completion->play();
+  offer(knife);
+  for (int slice = 0; slice < kSlices; ++slice) onBoard->child(0)->child(slice)->setOrder(sliceOrder++);
+}
+
+FruitCutting::Progress FruitCutting::cutFruit(Obj body, int fruit, Aside aside) {
+  if (!cut(body)) return Progress::cutting;
+  setAside(fruit, aside);
+  return countFruit() ? Progress::allDone : Progress::fruitDone;
+}
 
 bool FruitCutting::cut(Obj body) {
   level_.knifeSound->keepPlaying();

@@ -3,6 +3,8 @@
 // the arrows.
 #pragma once
 
+#include <cstdint>
+
 #include "game/recipe/recipe_level.h"
 
 namespace game {
@@ -18,6 +20,8 @@ class FruitCutting {
     Vec3 scale = Vec3::all(0.5F);
   };
 
+  enum class Progress : std::uint8_t { cutting, fruitDone, allDone };
+
   explicit FruitCutting(RecipeLevel& level) : level_(level) {}
 
   Obj CuttingTray;
@@ -27,8 +31,13 @@ class FruitCutting {
   Sprite whiteArrow;
   Sprite YellowArrow;
 
+  // A whole fruit has reached the board: the others wait, its counterpart shows with the slices of each fruit over
+  // those of the one before, and the knife is ready.
+  void place(const List<Obj>& wholeFruits, int fruit, int& sliceOrder) const;
   // One contact report. True for the one that finishes the fruit.
   bool cut(Obj body);
+  // The same, which also sets a finished fruit aside and counts it.
+  Progress cutFruit(Obj body, int fruit, Aside aside);
   void setAside(int fruit, Aside aside) const;
   // Counts a finished fruit. After the last one it retires the knife and returns true.
   bool countFruit();

@@ -36,14 +36,17 @@ Obj ring(Obj parent, Sprite picture, float scaleOnButton) {
   return holder;
 }
 
-Obj grid(Obj parent, int category, const List<Sprite>& choices, const Callback& choose) {
-  const Obj tray =
-      image(parent, art::kitchen::tray,
-            {.name = "grid" + std::to_string(category), .at = onCanvas(kTrayPlace + Decoration::kAside.xy())});
+Obj tray(Obj parent, const Pose& pose, const List<Sprite>& choices, const Callback& choose) {
+  const Obj tray = image(parent, art::kitchen::tray, pose);
   for (int i = 0; i < choices.count(); ++i) {
     choiceButton(tray, art::ui::tile, i, kTrayCells.at(i), choices[i], 1.24F)->onClick.add(choose);
   }
   return tray;
+}
+
+Obj grid(Obj parent, int category, const List<Sprite>& choices, const Callback& choose) {
+  return tray(parent, {.name = "grid" + std::to_string(category), .at = onCanvas(kTrayPlace + Decoration::kAside.xy())},
+              choices, choose);
 }
 
 // It tours the categories until one has been opened, and has a clip for each, named by its number. It lies on its side,
@@ -75,6 +78,15 @@ Callback leadOn(Obj hint, Obj category, Obj categoryRing, Obj tick) {
 
 }  // namespace
 
+Obj choiceColumn(const Decoration& fields, std::string name, const List<Sprite>& choices, const Callback& choose) {
+  const Obj column = group(fields.gridBtns->parent(),
+                           {.name = std::move(name), .at = onCanvas(kColumnPlace + Decoration::kAside.xy())});
+  for (int i = 0; i < std::min<int>(choices.count(), std::ssize(kColumnCells)); ++i) {
+    choiceButton(column, art::ui::tile, i, kColumnCells.at(i), choices[i], 1.3F)->onClick.add(choose);
+  }
+  return column;
+}
+
 void decoration(Decoration& fields, const DecorationChoices& choices, const DecorationHandlers& handlers) {
   const Obj controls = canvas("decoration");
   fields.gridPos1 = group(kStage, {.name = "gridPos1", .at = kColumnPlace});
@@ -104,6 +116,16 @@ void decoration(Decoration& fields, const DecorationChoices& choices, const Deco
   fields.IngredientPrefabe =
       sprite(kStage, choices.stamps[0],
              {.name = "stamp", .scale = choices.stampScale, .lift = choices.stampLift, .hidden = true});
+}
+
+Obj choiceGrid(Obj parent, std::string name, Vec2 anchor, const List<Sprite>& choices, const Callback& choose) {
+  const Obj grid = group(parent, {.name = std::move(name), .at = onCanvas(anchor + Decoration::kAside.xy())});
+  tray(grid, {.name = "tray", .at = onCanvas(kTrayPlace - anchor)}, choices, choose);
+  return grid;
+}
+
+Vec2 columnPlace() {
+  return kColumnPlace;
 }
 
 }  // namespace scenes::props

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "game/recipe/decoration.h"
 #include "scenes/stage.h"
@@ -30,6 +31,15 @@ struct DecorationHandlers {
 
 // Fills in all of the decoration but the dish's own part: `dec1` to `dec3` and their sprites.
 void decoration(Decoration& fields, const DecorationChoices& choices, const DecorationHandlers& handlers);
+
+// A tray of numbered choices like the decoration's, for a step of its own. It is moved by its anchor: when that stands
+// at `anchor`, the tray is where the decoration's trays open. It waits aside, to the right.
+Obj choiceGrid(Obj parent, std::string name, Vec2 anchor, const List<Sprite>& choices, const Callback& choose);
+// Where the column of categories stands.
+Vec2 columnPlace();
+// A column of numbered buttons, where the categories stand but hidden aside to the right of it, each showing a choice
+// as its child 0. For a choice that comes before the decoration, once the decoration's controls are laid out.
+Obj choiceColumn(const Decoration& fields, std::string name, const List<Sprite>& choices, const Callback& choose);
 
 template <class Level>
 void decoration(Ref<Level> level, const DecorationChoices& choices) {

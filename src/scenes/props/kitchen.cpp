@@ -39,7 +39,7 @@ void addSounds(RecipeLevel& level, Obj sounds) {
 
 void addCoins(RecipeLevel& level, Obj parent) {
   const Obj plate = image(parent, art::kitchen::coinPlate, {.name = "coins", .at = {530, 299}});
-  level.TotalCoins = label(plate, "0", 42, {.at = {18, 0}, .size = {130, 56}, .color = rgb(0x8a5423)});
+  level.TotalCoins = label(plate, "0", 42, {.at = {17, 0}, .size = {112, 56}, .color = rgb(0x8a5423)});
   const Obj coin = image(plate, art::kitchen::coin, {.at = {-78, 0}});
   animate(coin, Clip("earned")
                     .uniformScale(coin, {{0, 1}, {0.2F, 1.45F, Ease::easeOutQuad}, {0.7F, 1}})

@@ -6,7 +6,7 @@
 namespace scenes::props {
 namespace {
 
-constexpr Vec2 kKnobPlace{0, -0.45F};
+constexpr Vec2 kKnobPlace{0, -1};
 
 Ref<ParticleSystem> burner(Obj parent) {
   return particles(parent,
@@ -22,14 +22,14 @@ Ref<ParticleSystem> burner(Obj parent) {
                     .size = {0.45F, 0.8F},
                     .endSize = 0.3F,
                     .fade = 0.5F},
-                   {.name = "flame", .at = {0, 0.57F}, .order = kStoveOrder + 1});
+                   {.name = "flame", .at = {0, 0.02F}, .order = kStoveOrder + 1});
 }
 
 }  // namespace
 
 Stove stove(Obj parent, const Pose& pose, std::optional<Sprite> contents) {
   const Obj body = sprite(parent, art::kitchen::stove, ordered(pose, kStoveOrder));
-  box(body, {3.9F, 2.3F}, {0, -0.35F}, Starts::off);
+  box(body, {3.9F, 2.3F}, {0, -0.9F}, Starts::off);
   const Obj held = contents ? sprite(body, *contents,
                                      {.name = "contents", .at = kOnTheGrate, .alpha = 0, .order = kOnStoveOrder + 1})
                             : group(body, {.name = "contents", .at = kOnTheGrate});

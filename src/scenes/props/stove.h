@@ -29,7 +29,7 @@ inline constexpr int kOnStoveOrder = 45;
 // place that things can be put in.
 Stove stove(Obj parent, const Pose& pose, std::optional<Sprite> contents = {});
 
-// Where a vessel's foot stands on the grate, in the stove's own space: the stove's place is the middle of its front.
-inline constexpr Vec2 kOnTheGrate{0, 0.6F};
+// Where a vessel's foot stands on the grate, in the stove's own space.
+inline constexpr Vec2 kOnTheGrate{0, 0.1F};
 
 }  // namespace scenes::props

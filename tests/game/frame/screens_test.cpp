@@ -26,6 +26,8 @@ class ScreensTest : public WorldTest {
     for (const std::string name : {"level1", "level2"}) {
       scenes.scenes.push_back({.id = "sweets/" + name, .name = name, .build = [] {}, .icon = kSquare});
     }
+    // A hut of the sweets that has no place of its own in this test.
+    scenes.scenes.push_back({.id = "sweets/level6", .name = "level6", .build = [] {}});
     restart();
   }
 

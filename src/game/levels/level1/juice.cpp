@@ -20,14 +20,14 @@ void level1::addJuiceRules() {
 
   for (const char* name : {"plate2", "powder", "jug", "sugar", "wrapper"}) {
     rules_.onPress(named(name), [this](Obj item) {
-      setLidOpen(true);
+      juicing().openLid(true);
       pointAt(juicer, 2.8F);
       arm(jugJuicer);
       pulse(item, false);
       if (item != plate2) item->setAngle(-50);
     });
     rules_.onRelease(named(name), [this](Obj item) {
-      setLidOpen(false);
+      juicing().openLid(false);
       handIndi->hide();
       disarm(jugJuicer);
       pulse(item, true);
@@ -110,24 +110,6 @@ Routine level1::fruitMove() {
   start(powderCome());
 }
 
-void level1::setLidOpen(bool open) const {
-  jugJuicer->child(kLid)->setAngle(open ? -165 : 0);
-}
-
-bool level1::pourIntoJug(Obj tool, Ref<ParticleSystem> stream, Ref<AudioSource> sound, JugChild layer, Vec3 rest) {
-  if (!fill({.tool = tool,
-             .target = jugJuicer,
-             .sound = sound,
-             .stream = stream,
-             .fadesIn = {jugJuicer->child(layer)},
-             .rest = rest})) {
-    return false;
-  }
-  setLidOpen(false);
-  CoinMove();
-  return true;
-}
-
 Routine level1::powderCome() {
   co_await seconds(0.4F);
   slide(powder, kPourerPlace);
@@ -136,7 +118,7 @@ Routine level1::powderCome() {
 }
 
 void level1::powderPourFun() {
-  if (pourIntoJug(powder, streamOf(powder), powderound, kPowderLayer, kPourerPlace)) start(jugCome());
+  if (juicing().pourIn(powder, streamOf(powder), powderound, Juicing::kPowderLayer, kPourerPlace)) start(jugCome());
 }
 
 Routine level1::jugCome() {
@@ -149,7 +131,7 @@ Routine level1::jugCome() {
 }
 
 void level1::waterPourFun() {
-  if (pourIntoJug(jug, streamOf(jug), waterSound, kWaterLayer, kPourerPlace)) start(sugarCome());
+  if (juicing().pourIn(jug, streamOf(jug), waterSound, Juicing::kWaterLayer, kPourerPlace)) start(sugarCome());
 }
 
 Routine level1::sugarCome() {
@@ -162,7 +144,7 @@ Routine level1::sugarCome() {
 }
 
 void level1::sugarPourFun() {
-  if (pourIntoJug(sugar, streamOf(sugar), powderound, kSugarLayer, kPourerAway)) start(hammerBlink());
+  if (juicing().pourIn(sugar, streamOf(sugar), powderound, Juicing::kSugarLayer, kPourerAway)) start(hammerBlink());
 }
 
 Routine level1::hammerBlink() {
@@ -200,7 +182,8 @@ Routine level1::wrapperBlink() {
 }
 
 void level1::icePour() {
-  if (pourIntoJug(wrapper, streamOf(wrapper, kIceStream), powderound, kIceLayer, kPourerAway)) start(juicerIndi());
+  if (juicing().pourIn(wrapper, streamOf(wrapper, kIceStream), powderound, Juicing::kIceLayer, kPourerAway))
+    start(juicerIndi());
 }
 
 }  // namespace game

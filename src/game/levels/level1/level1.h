@@ -10,6 +10,7 @@
 #include "game/recipe/eating.h"
 #include "game/recipe/fruit_cutting.h"
 #include "game/recipe/hold.h"
+#include "game/recipe/juicer.h"
 #include "game/recipe/recipe_level.h"
 
 namespace game {
@@ -26,10 +27,8 @@ class level1 final : public RecipeLevel {
 
   static constexpr int kColours = 4;
   enum SmallBowlChild { kMixture, kCream, kColour, kMixed, kSplashes, kSmallBowlStream };
-  enum JugChild { kLid, kPowderLayer = 2, kWaterLayer, kSugarLayer, kIceLayer, kJuiceLayer };
   enum IceBagChild { kWholeIce, kCrushedIce, kIceStream };
-  static constexpr int kRockerChild = 1;  // of the juicer
-  static constexpr int kScopeChild = 2;   // of a glass
+  static constexpr int kScopeChild = 2;  // of a glass
 
   inline static Ref<level1> instance;
   static Ref<level1> Instance() { return instance; }
@@ -200,10 +199,8 @@ class level1 final : public RecipeLevel {
   void addGlassRules();
   void addServingRules();
 
-  bool pourIntoJug(Obj tool, Ref<ParticleSystem> stream, Ref<AudioSource> sound, JugChild layer, Vec3 rest);
-  void setLidOpen(bool open) const;
+  Juicing juicing() { return {*this, juicer, jugJuicer, isJuicerWorking, juicerSound, juicerParticle}; }
   void setFridgeOpen(bool open) const;
-  Hold juicerHold();
   Hold fridgeHold();
   void slideSmallBowls(float y) const;
   void finishStirring();

@@ -5,7 +5,6 @@ namespace game {
 namespace {
 
 constexpr float kHoldStep = 0.002F;
-constexpr Vec3 kLidRest{0.964F, 1.05F};
 constexpr Vec3 kBowlPlace{-2.93F, -0.36F};
 
 }  // namespace
@@ -48,19 +47,14 @@ void level1::addMachineRules() {
   rules_.onRelease(named("btnFridge"), [this] { fridgeWorkingStopFun(); });
 }
 
-Hold level1::juicerHold() {
-  const List<Obj> shaken{juicer, juicer->child(kRockerChild), jugJuicer->child(kLid)};
-  return {*this, isJuicerWorking, juicer, juicerSound, juicerParticle, shaken};
-}
-
 Hold level1::fridgeHold() {
   return {*this, isfridgeWorking, btnFridge, fridgeSound, fridgeParticle, {fridge}};
 }
 
 void level1::onFrame() {
   if (isJuicerWorking) {
-    const bool done = juicerHold().isFull();
-    jugJuicer->child(kJuiceLayer)->setAlpha(done ? kOpaque : statusSlider->value());
+    const bool done = juicing().hold().isFull();
+    jugJuicer->child(Juicing::kJuiceLayer)->setAlpha(done ? kOpaque : statusSlider->value());
     if (done) start(juicerDone());
   }
   if (isfridgeWorking && fridgeHold().isFull()) start(fridgeDone());
@@ -75,23 +69,15 @@ Routine level1::juicerIndi() {
 }
 
 void level1::juicerWorkingFun() {
-  juicerHold().press();
-  rattle(juicer, {0, 0.13F}, 0.3F);
-  tween::shakeRotation(juicer->child(kRockerChild), {.y = -45, .time = 0.7F, .loop = Loop::pingPong});
-  tween::shakePosition(jugJuicer->child(kLid), {.y = -0.13F, .time = 0.4F, .loop = Loop::pingPong});
+  juicing().press();
 }
 
 void level1::juicerWorkingStopFun() {
-  juicerHold().release();
-  jugJuicer->child(kLid)->setLocalPosition(kLidRest);
+  juicing().release();
 }
 
 Routine level1::juicerDone() {
-  juicerHold().end();
-  celebrate();
-  co_await seconds(0.5F);
-  slide(jugJuicer->child(kLid), kLidRest, 0.1F);
-  co_await seconds(1);
+  co_await juicing().finish();
   start(bowlCome());
 }
 

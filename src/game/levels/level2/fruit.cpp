@@ -2,11 +2,6 @@
 #include "game/levels/level2/level2.h"
 
 namespace game {
-namespace {
-
-constexpr int kSlices = 3;
-
-}  // namespace
 
 void level2::addFruitRules() {
   rules_.onPress(tagged(kWholeFruitTag), [this](Obj fruit) {
@@ -36,25 +31,20 @@ Routine level2::cuttingBoardCome() {
 }
 
 void level2::fruitPlace() {
-  for (const Obj fruit : fruitG) retire(fruit);
-  fruitG[fCounter]->hide();
-  const Obj onBoard = cutting.FruitList[fCounter];
-  onBoard->show();
-  dragSound->play();
-  completion->play();
-  offer(cutting.knife);
-  for (int slice = 0; slice < kSlices; ++slice) onBoard->child(0)->child(slice)->setOrder(sliceOrder++);
+  cutting.place(fruitG, fCounter, sliceOrder);
 }
 
 void level2::ArrowCollider(Obj /*obj*/, Obj collision) {
-  if (!cutting.cut(collision)) return;
-  cutting.setAside(fCounter, kSetAside[fCounter]);
-  if (!cutting.countFruit()) {
-    start(cuttingBoardCome());
-    return;
+  switch (cutting.cutFruit(collision, fCounter, kSetAside[fCounter])) {
+    case FruitCutting::Progress::cutting:
+      return;
+    case FruitCutting::Progress::fruitDone:
+      start(cuttingBoardCome());
+      return;
+    case FruitCutting::Progress::allDone:
+      slide(gridFruit, decoration.gridPos2->position() + Vec3{13, 0.5F});
+      start(setFruitz());
   }
-  slide(gridFruit, decoration.gridPos2->position() + Vec3{13, 0.5F});
-  start(setFruitz());
 }
 
 Routine level2::setFruitz() {

@@ -13,6 +13,12 @@ level3::level3()
   openWith(&level3::basketCome);
   addFrameRules();
   // The second set's held machines come first in each frame: the mixer's buttons, then the juicer.
+  addMixerRules();
+  addCuttingRules();
+  addJuicerRules();
+  addSlushRules();
+  addIceRules();
+  addJarRules();
   addShoppingRules();
   addChocolateRules();
   addBatterRules();
@@ -27,6 +33,7 @@ level3::level3()
 
 void level3::onStart() {
   instance = this;
+  serveSlushStage();
   RecipeLevel::onStart();
 }
 

@@ -15,6 +15,8 @@
 #include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/eating.h"
+#include "game/recipe/fruit_cutting.h"
+#include "game/recipe/hold.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/recipe_level.h"
 
@@ -320,6 +322,210 @@ class level3 final : public RecipeLevel {
   void EatFun();
   Routine eatCake();
 
+  // ---- The second set of steps, which the recipe does not start: a scene opens at one of them. ----
+
+  static constexpr const char* kWholeFruitTag = "circle0";
+  static constexpr const char* kFruitBodyTag = "Finish";
+  static constexpr const char* kTankTag = "Finish";      // an ice-cream bowl: a tank of the slush machine
+  static constexpr const char* kDropSpotTag = "Finish";  // where a glass is put down
+  static constexpr const char* kGlassTag = "band";
+  static constexpr const char* kTapTag = "Lock";
+  static constexpr const char* kCategoryTag = "circle3";
+  static constexpr const char* kGlitterTag = "dummy3";
+  static constexpr const char* kGlitterChoiceTag = "dummy4";
+  static constexpr const char* kWaterCellTag = "mask";
+  static constexpr const char* kJarTag = "flower";
+  static constexpr Vec3 kBelow{0, -10};  // where the second set's things wait, under the stage
+  // Where the four cream bowls stand in a row.
+  inline static const List<Vec3> kCreamBowlRow{{6.39F, -1.37F}, {3.63F, -1.37F}, {0.96F, -1.37F}, {-1.69F, -1.37F}};
+  inline static const List<FruitCutting::Aside> kCutFruitAside{
+      {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}};
+
+  // The mixer and its four buttons (mixer.cpp).
+
+  static constexpr int kMixerButtons = 4;
+
+  Obj bgBack;
+  Obj machineM;  // child 0 is what is poured in, child 1 a layer over it
+  Obj btn1, btn2, btn3, btn4;
+  Ref<ParticleSystem> btnParticle1, btnParticle2, btnParticle3, btnParticle4;
+  bool isBtnWorking1 = false, isBtnWorking2 = false, isBtnWorking3 = false, isBtnWorking4 = false;
+  Obj mixtureBtn1, mixtureBtn2, mixtureBtn3, mixtureBtn4;
+  Ref<AudioSource> machineSound2;
+
+  Routine mixerCome();
+  Routine pourMixInmachinem();
+  Routine colorDone();
+  Routine btnIndi1() { return pointAtButton(0); }
+  Routine btnIndi2() { return pointAtButton(1); }
+  Routine btnIndi3() { return pointAtButton(2); }
+  Routine btnIndi4();
+  void btnWorking1Fun() { pressButton(0); }
+  void btnWorking2Fun() { pressButton(1); }
+  void btnWorking3Fun() { pressButton(2); }
+  void btnWorking4Fun() { pressButton(3); }
+  void btnWorkingStop1Fun() { releaseButton(0); }
+  void btnWorkingStop2Fun() { releaseButton(1); }
+  void btnWorkingStop3Fun() { releaseButton(2); }
+  void btnWorkingStop4Fun() { releaseButton(3); }
+  Routine btnDone1() { return buttonDone(0); }
+  Routine btnDone2() { return buttonDone(1); }
+  Routine btnDone3() { return buttonDone(2); }
+  Routine btnDone4() { return buttonDone(3); }
+
+  // The cream bowls (mixer.cpp).
+
+  static constexpr int kCreamBowls = 4;
+  enum CreamBowlChild { kCreamLayer, kJuiceLayer, kMixedLayer, kStirSplashes, kBowlStream };
+
+  List<Obj> creamBowl;  // tagged "dummy2"; the later stages of this set use them too
+  bool isSmallBowlTurn = false;
+  int mixtureCounter = 0;
+  int sliceOrder = 0;
+
+  Routine creamBowlCome();
+  void mixturePourInsmallBowl(Obj objBowl);
+  void tickPress2();
+
+  // Cutting the fruit (cutting.cpp).
+
+  FruitCutting cutting{*this};  // its board is "cuttingBoard", its knife "fruitKnife"
+  Obj gridFruit;
+  List<Obj> fruitG;  // the whole fruits, tagged "circle0"
+  int fCounter = 0;
+
+  Routine cuttingBoardCome();
+  void fruitPlace();
+  void ArrowCollider(Obj obj, Obj collision);
+  Routine setFruitz();
+  void setFruit();
+
+  // The juicer, the juice and the spoon (juicer.cpp).
+
+  Obj juicer;
+  Obj jugJuicer;
+  Obj plate2;
+  List<Obj> fruitsPlate;
+  List<Obj> fruitsJug;
+  Obj juice;
+  List<Sprite> juiceSprites;
+  Ref<AudioSource> juicerSound;
+  Ref<ParticleSystem> juicerParticle;
+  int fruitCounter = 0;
+  Obj spoon;
+  List<Obj> jars;
+  List<Ref<ParticleSystem>> juiceFall;
+  List<Obj> allBowlItems;
+  List<Ref<ParticleSystem>> mixParticlesS;
+
+  Routine juicerCome();
+  Routine plateFruitBlink();
+  void fruitMoveFun() { start(fruitMove()); }
+  Routine fruitMove();
+  Routine juicerIndi();
+  void juicerAqkingFun();
+  void juicer2WorkingStopFun();
+  Routine juicer2Done();
+  Routine bowlsSmallCome();
+  Routine jarCome();
+  void juicePourFun() { start(juicePour()); }
+  Routine juicePour();
+  Routine spoonCome();
+  void spoonRub(Obj bowlTouched);
+
+  // The ice-cream bowls, the glass at the slush taps and its decorations (slush.cpp).
+
+  Obj hanger3;              // the slush machine; the ice-cream bowls are its tanks
+  List<Obj> icecreamBowls;  // tagged "Finish"; child 2 of each streams from its tap
+  List<Obj> mixIcecream;
+  bool isMiXDone = false;
+  Obj icecreamCone;
+  Obj gridWaffles;
+  List<Obj> waffles;        // the glasses, tagged "band"
+  List<Obj> wafflesShadow;  // where they are dropped, tagged "Finish"
+  List<Sprite> wafflesSprite, capSprite;
+  List<Sprite> innerSprite1, innerSprite2, innerSprite3, innerSprite4;
+  List<Obj> tap;  // tagged "Lock", named "0" to "3"
+  int popSelected = 0;
+  bool isTapWorking = false;
+  Obj CurrentGlass;  // child 7 is its ice, 8 the chips, 9 to 12 the places of its decorations
+  List<Obj> decGrids;
+  Obj gridBtns;  // the categories, tagged "circle3"
+  List<Sprite> decSprites1, decSprites2, decSprites3, decSprites4;
+  Obj tickBtnDec;
+  int current = 0;
+
+  Routine hanger3Come();
+  void mixturePourInIcereamBowl(Obj objB, Obj objBowl);
+  Routine mixDone();
+  Routine wafferCome();
+  Routine wafflesBlink();
+  void wafflesBlinkFun() { start(wafflesBlink()); }
+  void wafflesPlaceFun(Obj obj);
+  void tickPress5();
+  Routine tabIndi();
+  void tapWorkingFun();
+  void tapWorkingStopFun();
+  Routine tapDone();
+  Routine wafflesPlace();
+  void slushDone();
+  Routine decGridCome();
+  void decgridIn1();
+  void changeDec1() { decorateGlass(9, decSprites1, false); }
+  void changeDec2() { decorateGlass(10, decSprites2, false); }
+  void changeDec3() { decorateGlass(11, decSprites3, true); }
+  void changeDec4() { decorateGlass(12, decSprites4, true); }
+  void tickBtndecPress();
+
+  // Crushed ice (ice.cpp).
+
+  Obj trayIce, trayIce2;
+  Obj bowlIce;
+  Obj hammer;
+  Ref<AudioSource> hammerSound;
+  Ref<AudioSource> iceDropSound;
+  List<Obj> crushIceInBowl;
+
+  Routine machineCome();
+  Routine hammerBlink();
+  void hammerMoveFun();
+  Routine hammerMove();
+  Routine bowlIceBlink();
+  void icePourInIcereamBowl(Obj bowlIceTouching, Obj objBowl);
+
+  // The water jug, the glitter, the fridge with a door, the jars and the second whisk (jars.cpp).
+
+  Obj jug2;
+  List<Obj> glitters;  // tagged "dummy3"
+  Obj hanger2;         // its children, tagged "dummy4", choose a bottle
+  Ref<AudioSource> glitterSound;
+  List<Sprite> glitterSprites;
+  int bottleCount = 0;
+  Obj bowlCollider;
+  Ref<AudioSource> granderSOund;
+  List<Obj> juiceBowl;
+  bool granderTurn2 = false;
+
+  Routine jugCome2();
+  void pourWater2(Obj objBowl);
+  void glitterClick();
+  Routine glitterCome();
+  void glitterPour(Obj creamBottle, Obj objBowl);
+  void tickPress4();
+  Routine fridgeCome();
+  void bowlMoveInFridgeFun() { start(bowlMoveInFridge()); }
+  Routine bowlMoveInFridge();
+  Routine fridgeCome2();
+  void doorOpenFun() { start(doorOpen()); }
+  Routine doorOpen();
+  Routine jarsCome2();
+  void jarPour();
+  void tickJarsPress();
+  Routine granderCome2();
+  void granderRub2();
+  // A second after a jar, a glitter bottle, the spoon or the hammer is put down, nothing stirs, pours or sounds.
+  Routine stopItemsANi(Obj released);
+
  private:
   void addFrameRules();
   void addShoppingRules();
@@ -353,6 +559,39 @@ class level3 final : public RecipeLevel {
   // Sends the topping tools away, or brings them back.
   void moveToppings(Vec2 fruitOffset, float hangerRise) const;
   void lockToppings() const;
+
+  // The second set's.
+  struct MixerButton {
+    Obj button;
+    bool& working;
+    Ref<ParticleSystem> particles;
+    Obj layer;           // the colour that it whips up,
+    List<Obj> fadesOut;  // over these
+  };
+
+  void addMixerRules();
+  void addCuttingRules();
+  void addJuicerRules();
+  void addSlushRules();
+  void addIceRules();
+  void addJarRules();
+  void serveSlushStage();
+  MixerButton mixerButton(int i);
+  Hold mixerHold(int i);
+  void moveButton(int i, bool moving);
+  Routine pointAtButton(int i);
+  void pressButton(int i);
+  void releaseButton(int i);
+  Routine buttonDone(int i);
+  Hold juicerHold();
+  List<Obj> fruitInJug() const;
+  void showFruit(int f, bool shown) const;
+  void settleJuicer() const;
+  void closeTaps() const;
+  void stopTapping();
+  void parkCreamBowls() const;
+  void moveGridsAside(float time) const;
+  void decorateGlass(int child, const List<Sprite>& choices, bool offersTick);
 
   std::vector<std::function<void()>> heldMachines_;
   bool bakeAccepted_ = false;  // skip counts once per bake

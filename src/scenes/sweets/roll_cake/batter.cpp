@@ -79,7 +79,9 @@ Obj tin(Obj table) {
 
 void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen) {
   const Obj table = group(kStage, {.name = "stoveTable"});
-  const props::Stove stove = props::stove(table, {.name = "stove", .at = {0, -10.52F}});
+  // The stove's place is its grate, on which the bowl's foot stands.
+  const Obj underTheBowl = group(table, {.name = "stovePlace", .at = {0, 0.55F}});
+  const props::Stove stove = props::stove(underTheBowl, {.name = "stove", .at = {0, -10.52F}});
   level->stove = pressable(stove.body);
   level->bowl = item(mixingBowl(table));
   props::heapsUp(level->bowl->child(level3::kPowderLayer), {0, 0.3F});

@@ -396,7 +396,7 @@ TEST_F(SlushTest, TheCameraClearsTheControlsForAMoment) {
 
 TEST_F(SlushTest, TheEndPanelLeadsOnAgainAndHome) {
   for (const auto& [button, scene] :
-       {std::pair{"endNext", "frame/selection"}, {"endReplay", "sweets/slush-twin"}, {"endHome", "frame/selection"}}) {
+       {std::pair{"endNext", "sweets/doll-cake"}, {"endReplay", "sweets/slush-twin"}, {"endHome", "frame/selection"}}) {
     open("sweets/slush-twin");
     level->levelUpCall();
     run(3);

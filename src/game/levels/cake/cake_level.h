@@ -1,0 +1,296 @@
+// The layer cakes. Both open on a shelf to tidy, mix a batter in the bowl, bake it in a tray under the heat gauge,
+// pipe something over it with a cone and decorate it. What differs between them is held by each level's own class:
+// where things stand, which steps follow the water, the tray and the oven, and what the cone pipes onto.
+//
+// Both also carry the steps of a longer bake that their own recipes never reach: a shape press, fruit to cut, four
+// juices, syringes of cream, then the oven; and cones of cream, a cupcake and the decoration. A scene can start them.
+#pragma once
+
+#include <string_view>
+
+#include "game/recipe/decoration.h"
+#include "game/recipe/drag_tool.h"
+#include "game/recipe/fruit_cutting.h"
+#include "game/recipe/oven.h"
+#include "game/recipe/piping.h"
+#include "game/recipe/recipe_level.h"
+
+namespace game {
+
+class CakeLevel : public RecipeLevel {
+ public:
+  static constexpr const char* kShelfTag = "shelfItem";
+  static constexpr const char* kOutlineTag = "Finish";  // also the body of a fruit on the board
+  static constexpr const char* kFruitChoiceTag = "block";
+  static constexpr const char* kSpotTag = "mask";
+  static constexpr const char* kWholeFruitTag = "circle0";
+  static constexpr const char* kTargetTag = "dummy2";  // a juice bowl or a bowl of cream
+  static constexpr const char* kSyringeTag = "ribbon";
+  static constexpr const char* kConeTag = "band";
+
+  // The bowl's children. Those that no step names still hold their places: the egg, the batter and the front.
+  enum BowlChild { kPowderLayer, kWaterLayer, kPowder2Layer, kMilkLayer, kEggLayer, kSugarLayer, kBatterLayer };
+  static constexpr int kBowlStream = 8;
+  static constexpr int kBowlItems = 7;  // the layers that the whisk turns into batter
+  enum TrayChild { kTrayBatter, kTrayCream, kTrayFruit, kTrayBurnt, kTrayBaked, kTrayCoat };
+  static constexpr int kJuices = 4;
+  static constexpr int kSyringeNozzleChild = 5;
+  static constexpr int kConeNozzleChild = 2;
+  static constexpr int kCreamLayer = 0;      // of a cream bowl: what a syringe fills,
+  static constexpr int kConeCreamLayer = 1;  // and what a cone does
+
+  // Where each level's things stand, local to their parents.
+  struct Places {
+    int shelfItems;
+    bool showsMixingTable;
+    Vec3 powder, powderAway;
+    Vec3 jug, jugAway;
+    Vec3 powder2, powder2Rest;
+    Vec3 beforeMilkAway;  // whatever the milk takes the place of
+    Vec3 milk, milkAway;
+    Vec3 egg;
+    Vec3 sugar, sugarRest, sugarAway;
+    Vec3 whisk, whiskAway;
+    float whiskInHand;
+    float whiskAtRest;
+    std::string_view whiskClip;
+    float bowlScale;
+    float bowlAtRest;  // after the batter has been poured
+  };
+
+  // The frame.
+  void onFrame() override;
+
+  // The shelf.
+  int itemCount = 0;  // the item in the hand
+  int itemDropCount = 0;
+  List<Obj> itemP;
+  List<Obj> itemsShadow;  // each item's outline, where it belongs
+  Obj fridgeItems;        // the shelf itself
+  int itemOrder = 0;      // of the item in the hand, before it was lifted
+
+  Routine itemsPlaceBlinkCome();
+  void itemPlaceFun();
+  Routine itemPlace();
+
+  // The batter.
+  List<Obj> girls;
+  Obj stainer;  // the sieve
+  Obj bgMix;
+  Obj table;
+  Obj bowl;
+  Obj powder;
+  Obj jug;
+  Obj powder2;
+  Obj milk;
+  Obj egg;
+  Obj sugar;
+  Obj grander;  // the whisk
+  Obj bowlCollider;
+  List<Obj> bowlItems;
+  Obj tray;
+  Ref<ParticleSystem> mixParticle;
+  Ref<AudioSource> eggCrackSound;
+  Ref<AudioSource> granderSOund;
+
+  Routine bgMixCome();
+  Routine bowlCome();
+  void powderPourFun();
+  Routine jugCome();
+  void waterPourFun();
+  Routine powderCome2();
+  void powderPourFun2();
+  Routine milkCome();
+  void milkPourFun();
+  Routine eggCome();
+  void eggCrackFun() { start(eggCrack()); }
+  Routine eggCrack();
+  Routine sugarCome();
+  void sugarPourFun();
+  Routine granderCome();
+  void granderRub();
+  Routine trayCome();
+  void mixturePourInTray();
+
+  // The cream and the fruit on the tray.
+  Obj gridCream;
+  Obj finalCake;  // child 0 shows the finished cake
+  List<Sprite> finalCakeSprites;
+  Obj platesF;
+  Obj bgFruits;
+  List<Sprite> fSprites;
+  Obj tickBtn;
+  Obj tickBtn2;
+
+  Routine creamGridCome();
+  void creamApply();
+  void tickCreamPress();
+  Routine platesFcome();
+  void fruitsApply(Obj currentFruit);
+  void tickFruitsPress();
+
+  // The oven.
+  OvenBake oven{*this};
+
+  Routine OvenCome();
+  void trayMoveInOvenFun() { start(trayMoveInOven()); }
+  Routine trayMoveInOven();
+  Routine btnOvenIndi();
+  void OvenWorkingFun() { oven.press(); }
+  void OvenWorkingStopFun() { oven.release(); }
+  Routine OvenDone();
+  Routine mixtureBurnt();
+  void retry();
+  void skip();
+  Routine trayComeOut();
+
+  // The cone.
+  Ref<AudioSource> rubSound;
+  Obj Cone;
+  Obj bgDec;
+  int MaskCounter = 0;
+
+  void coneApply(Obj collision);
+
+  // The decoration.
+  Decoration decoration{*this};
+  Obj cupCake;
+  Obj scope;
+  Obj temp;
+
+  Routine decGridCome() { return decoration.comeIn(); }
+  void decgridIn1() { decoration.openGrid(); }
+  void changeDec1() { decoration.chooseTopping(decoration.dec1, decoration.decSprites1); }
+  void changeDec2() { decoration.chooseTopping(decoration.dec2, decoration.decSprites2); }
+  void changeDec3();
+  void tickBtndecPress();
+  void SelectIngredient() { decoration.chooseIngredient(cupCake, 1.6F, scope); }
+  void SpawnIng(Vec3 pos);
+
+  // The shape press and the fruit to cut.
+  Obj shapes;
+  Obj gridFruit;
+  List<Obj> fruitG;  // the whole fruits
+  FruitCutting cutting{*this};
+  int fCounter = 0;  // the fruit on the board
+  int sliceOrder = 0;
+  Ref<AudioSource> fruitCuttingWell;
+  Ref<AudioSource> selectAnyFruit;
+
+  Routine shapesCome();
+  void shapesMoveFun() { start(shapesMove()); }
+  Routine shapesMove();
+  Routine cuttingBoardCome();
+  void fruitPlace();
+  void ArrowCollider(Obj obj, Obj collision);
+  Routine setFruitz();
+  void setFruit();
+
+  // The juices.
+  Obj plate2;
+  List<Obj> fruitsPlate;
+  List<Obj> fruitsJug;
+  Obj juicer;
+  Obj jugJuicer;  // where the plate is dropped
+  Obj juice;
+  List<Sprite> juiceSprites;
+  Obj grander2;
+  Ref<ParticleSystem> juicerParticle;
+  List<Obj> injectionBowl;
+  List<Ref<ParticleSystem>> juiceFall;
+  Ref<AudioSource> mixJuiceInbowl;
+  int fruitCounter = 0;  // the juice being made
+
+  Routine juicerCome();
+  Routine plateFruitBlink();
+  void fruitMoveFun() { start(fruitMove()); }
+  Routine fruitMove();
+  Routine granderCome2();
+  void granderRub2();
+  Routine injectBowlCome();
+  void juicePourFun();
+  Routine nextPlateCome();
+
+  // The syringes and the cones of cream.
+  List<Obj> creamBowl;
+  int jarCounter = 0;  // the syringe or cone pressed last
+  Obj hanger;
+  List<Obj> creams;
+  List<Sprite> creamSprite;
+  List<Vec3> creamPos;
+  Obj tickBtn3;
+  Obj hangerCone;
+  List<Obj> cones;
+  List<Sprite> coneSprites;
+  List<Vec3> conePos;
+  Obj tickBtn4;
+
+  Routine injectionsCome();
+  void creamPour(Obj creamBottle, Obj objBowl);
+  void tickPress3();
+  Routine creamConeCome();
+  void coneCreamPour(Obj creamBottle, Obj objBowl);
+  void tickPressCone();
+  Routine cupCakeCome();
+
+ protected:
+  CakeLevel(Frame frame, const Places& places);
+
+  const Places& places() const { return places_; }
+
+  // The steps that differ between the cakes.
+  virtual Routine afterWater() = 0;
+  virtual Routine afterBatter() = 0;
+  virtual Routine afterBaking() = 0;
+  virtual void ovenArrives() {}
+  virtual Obj replacedByMilk() const { return powder2; }
+  // What the cone reveals: a picture that shows inside masks, and the holder of the spots that are masks.
+  virtual Obj pipedLayer() const = 0;
+  virtual Obj spotHolder() const = 0;
+  virtual Vec3 coneExit() const = 0;
+  virtual Routine coneDone() = 0;
+  virtual Obj coneAimsAt() const = 0;
+
+  void aimAt(Obj item, Obj target, float handAbove) const;
+  void stopAiming(Obj item, Obj target) const;
+  // The egg comes off the counter, the rest is tipped to pour.
+  void addPourer(std::string_view name, float tilt, float restingTilt, Ref<AudioSource> RecipeLevel::*sound);
+  // The spots of the cone: each shows, takes no mask yet, and waits to be touched.
+  void openSpots() const;
+  void offerCone();
+
+ private:
+  void addShelfRules();
+  void addBatterRules();
+  void addChoiceRules();
+  void addBakingRules();
+  void addConeRules();
+  void addTemplateRules();
+
+  bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest, float restingTilt = 0);
+  List<Obj> batterLayers() const;
+  // Both whisks stir, and stop when they are put down or done.
+  bool stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken);
+  void stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const;
+  // Marks the chosen button or fruit, and returns its number.
+  int markChoice(Obj chosen) const;
+  Piping syringePiping();
+  Piping conePiping();
+  Routine bringRack(Obj rack, Vec3 place);
+
+  Places places_;
+  bool piped_ = false;
+};
+
+// On every item of a cake's scene.
+class CakeDragTool : public DragTool {
+ public:
+  // Nothing starts it: a second from now the water's sound stops.
+  Routine stopItemsANi();
+
+ private:
+  RecipeLevel& level() const final { return cake(); }
+  virtual CakeLevel& cake() const = 0;
+};
+
+}  // namespace game

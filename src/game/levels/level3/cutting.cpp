@@ -1,0 +1,67 @@
+// Five fruits, in any order, go from their grid to the board and are cut along their arrows.
+#include "game/levels/level3/level3.h"
+
+namespace game {
+
+void level3::addCuttingRules() {
+  rules_.onPress(tagged(kWholeFruitTag), [this](Obj fruit) {
+    fCounter = fruit->number();
+    handIndi->hide();
+    pulse(fruit, true);
+    arm(cutting.CuttingTray);
+  });
+  rules_.onRelease(tagged(kWholeFruitTag), [this](Obj fruit) {
+    handIndi->hide();
+    pulse(fruit, true);
+    disarm(cutting.CuttingTray);
+  });
+  rules_.onStay(tagged(kWholeFruitTag), named("cuttingBoard"), [this] { fruitPlace(); });
+
+  rules_.onPress(named("fruitKnife"), [](Obj knife) { pulse(knife, true); });
+  rules_.onRelease(named("fruitKnife"), [](Obj knife) { pulse(knife, false); });
+  rules_.onStay(
+      named("fruitKnife"), tagged(kFruitBodyTag), [this](Obj knife, Obj body) { ArrowCollider(knife, body); },
+      TouchRules::Hand::kept);
+}
+
+Routine level3::cuttingBoardCome() {
+  co_await seconds(1.3F);
+  for (int i = 0; i < kCreamBowls; ++i) slide(creamBowl[i], kCreamBowlRow[i] + kBelow);
+  slide(gridFruit, gridPos2->position() + Vec3{0.3F, 0.5F});
+  slide(cutting.CuttingTray, {-0.01F, -1.61F});
+  slide(cutting.knife, {-4.22F, -1.5F});
+  co_await seconds(0.5F);
+  cutfruits->play();
+  for (const Obj fruit : fruitG) offer(fruit);
+}
+
+void level3::fruitPlace() {
+  cutting.place(fruitG, fCounter, sliceOrder);
+}
+
+void level3::ArrowCollider(Obj /*obj*/, Obj collision) {
+  switch (cutting.cutFruit(collision, fCounter, kCutFruitAside[fCounter])) {
+    case FruitCutting::Progress::cutting:
+      return;
+    case FruitCutting::Progress::fruitDone:
+      start(cuttingBoardCome());
+      return;
+    case FruitCutting::Progress::allDone:
+      slide(gridFruit, gridPos2->position() + Vec3{13, 0.5F});
+      slide(cutting.knife, {FruitCutting::kKnifeRest.x, -11.27F});
+      start(setFruitz());
+  }
+}
+
+Routine level3::setFruitz() {
+  slide(cutting.knife, FruitCutting::kKnifeRest);
+  co_await seconds(2);
+  setFruit();
+}
+
+void level3::setFruit() {
+  cutting.clearAway();
+  start(juicerCome());
+}
+
+}  // namespace game

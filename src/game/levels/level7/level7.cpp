@@ -1,0 +1,102 @@
+#include "game/levels/level7/level7.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kUsed{4.41F, 0.32F};
+constexpr Vec3 kGone{4.41F, -10.32F};
+
+const CakeLevel::Places kPlaces{.shelfItems = level7::kShelfItems,
+                                .showsMixingTable = false,
+                                .powder = kUsed,
+                                .powderAway = kGone,
+                                .jug = kUsed,
+                                .jugAway = kGone,
+                                .powder2 = kUsed,
+                                .powder2Rest = kGone,
+                                .beforeMilkAway = kGone,
+                                .milk = kUsed,
+                                .milkAway = kGone,
+                                .egg = kUsed,
+                                .sugar = kUsed,
+                                .sugarRest = kGone,
+                                .sugarAway = kGone,
+                                .whisk = kUsed,
+                                .whiskAway = kGone,
+                                .whiskInHand = 37,
+                                .whiskAtRest = 0,
+                                .whiskClip = "granderAni7",
+                                .bowlScale = 0.7F,
+                                .bowlAtRest = 0};
+
+}  // namespace
+
+level7::level7() : CakeLevel({.next = "level8", .replay = "level7"}, kPlaces) {
+  addCheeseRules();
+  addStoveRules();
+}
+
+void level7::onStart() {
+  instance = this;
+  CakeLevel::onStart();
+}
+
+void level7::addCheeseRules() {
+  rules_.onPress(named("cheez"), [this](Obj cheese) {
+    playHand("handIndiBowl");
+    arm(bowl);
+    pulse(cheese, false);
+  });
+  rules_.onRelease(named("cheez"), [this](Obj cheese) { stopAiming(cheese, bowl); });
+  rules_.onStay(named("cheez"), named("bowl"), [this] { cheezMoveFun(); });
+}
+
+Routine level7::plateCheezCome() {
+  co_await seconds(0.4F);
+  slide(jug, kGone);
+  co_await seconds(0.1F);
+  slide(plateCheez, kUsed);
+  offer(cheez);
+}
+
+Routine level7::cheezMove() {
+  disarm(bowl);
+  retire(cheez);
+  co_await seconds(0.1F);
+  dragSound->play();
+  slideInWorld(cheez, bowl->child(kCheeseInBowl)->position() + Vec3{0, 2}, 0.3F);
+  co_await seconds(0.3F);
+  slideInWorld(cheez, bowl->child(kCheeseInBowl)->position() + Vec3{0, 0.5F}, 0.2F);
+  co_await seconds(0.2F);
+  cheez->hide();
+  bowl->child(kCheeseInBowl)->show();
+  co_await seconds(0.3F);
+  celebrate();
+  start(milkCome());
+}
+
+void level7::ovenArrives() {
+  slide(bowl, {-2.44F, -10.48F}, 0.3F);
+}
+
+Routine level7::coneCome() {
+  co_await seconds(0.8F);
+  slide(stove, {-1.69F, -10.53F});
+  slide(spoonD2, {5.03F, -11.55F}, 0.3F);
+  slide(tray, {-1.34F, -0.25F}, 0.7F);
+  slide(Cone, {4.95F, -0.75F}, 0.7F);
+  co_await seconds(0.3F);
+  offerCone();
+}
+
+Routine level7::coneDone() {
+  co_await seconds(1.2F);
+  slide(tray, {-1.34F, -10.25F}, 0.7F);
+  co_await seconds(0.4F);
+  bgDec->show();
+  slide(finalCake, {0.16F, -1.03F}, 0.7F);
+  co_await seconds(0.4F);
+  start(decGridCome());
+}
+
+}  // namespace game

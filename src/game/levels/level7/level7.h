@@ -1,0 +1,86 @@
+// The chocolate-covered cake. The shelf is tidied and a batter with cheese in it is baked straight away; then
+// chocolate and oil melt on the stove, a spoon carries two spoonfuls into the cone, and the cone covers the cake with
+// it before it is decorated.
+#pragma once
+
+#include "game/levels/cake/cake_level.h"
+
+namespace game {
+
+class level7 final : public CakeLevel {
+ public:
+  static constexpr int kShelfItems = 6;
+  static constexpr const char* kPanTag = "circle5";  // what the stirring spoon stirs
+  enum StoveChild { kFlame = 1, kSwitch };
+  static constexpr int kCheeseInBowl = kPowder2Layer;
+  static constexpr int kMeltedLayer = 1;  // of the pan that holds the chocolate
+  static constexpr int kConeFilling = 2;
+
+  inline static Ref<level7> instance;
+  static Ref<level7> Instance() { return instance; }
+
+  level7();
+  void onStart() override;
+
+  // The cheese.
+  Obj plateCheez;
+  Obj cheez;
+
+  Routine plateCheezCome();
+  void cheezMoveFun() { start(cheezMove()); }
+  Routine cheezMove();
+
+  // The chocolate on the stove.
+  Vec3 choclateChipPos;
+  Obj stove;
+  Obj powder3;  // the jar of chocolate
+  Obj oil;
+  Obj choclateChip;  // child 0 is the oil on it; its parent's child 1 is the melted chocolate
+  Ref<AudioSource> stoveSound;
+  Obj spoonD;   // stirs
+  Obj spoonD2;  // carries
+  int spoonD2Count = 0;
+
+  Routine stoveCome();
+  Routine powder3ome();
+  void powder3PourFun();
+  Routine oilCome();
+  void oilPourFun();
+  Routine stoveBtnAni();
+  void stoveOn();
+  Routine spoonDCome();
+  void spoonDRUb(Obj Collision);
+  Routine spoonD2Come();
+  void spoond2MoveFun() { start(spoond2Move()); }
+  Routine spoond2Move();
+
+  Routine coneCome();
+
+ private:
+  void addCheeseRules();
+  void addStoveRules();
+  Routine toolToStove(Obj tool);
+  bool pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer);
+  Obj meltedLayer() const { return choclateChip->parent()->child(kMeltedLayer); }
+
+  Routine afterWater() override { return plateCheezCome(); }
+  Routine afterBatter() override { return OvenCome(); }
+  Routine afterBaking() override { return stoveCome(); }
+  void ovenArrives() override;
+  Obj replacedByMilk() const override { return plateCheez; }
+  Obj pipedLayer() const override { return tray->child(kTrayCoat); }
+  Obj spotHolder() const override { return pipedLayer()->child(0); }
+  Vec3 coneExit() const override { return {3.59F, -10.41F}; }
+  Routine coneDone() override;
+  Obj coneAimsAt() const override { return tray; }
+};
+
+class level7DragTool final : public CakeDragTool {
+  CakeLevel& cake() const override { return *level7::instance; }
+};
+
+class level7Collider final : public ItemCollider {
+  RecipeLevel& level() const override { return *level7::instance; }
+};
+
+}  // namespace game

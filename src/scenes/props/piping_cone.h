@@ -1,0 +1,12 @@
+// A paper cone that pipes cream or chocolate from its tip.
+#pragma once
+
+#include "scenes/stage.h"
+
+namespace scenes::props {
+
+// Named "cone", with its box shape off, and held by its middle. Child 0 is its tip, "dollCollider", with a box shape
+// that is off; child 1 the stream from the tip, which runs until it is stopped; child 2 what fills it, hidden.
+Obj pipingCone(Obj parent, Color cream, const Pose& pose);
+
+}  // namespace scenes::props

@@ -1,0 +1,191 @@
+#include "scenes/sweets/cake/cake.h"
+
+#include <string>
+
+#include "art/cupcake.h"
+#include "art/doll_cake.h"
+#include "art/kitchen.h"
+#include "art/oven.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/decoration.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/oven.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/shelf.h"
+#include "scenes/props/streams.h"
+#include "scenes/props/utensils.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes::cake {
+namespace {
+
+using props::kParked;
+
+constexpr Color kBatterColor = rgb(0xffe19a);
+constexpr Vec2 kBowlRim = Vec2{-0.4F, 0.3F} + kForward;
+constexpr int kShelfItemOrder = 40;
+// The tin stands lower than the steps' places, on the counter and in the oven.
+constexpr Vec2 kTinLowered{0, -0.74F};
+
+Obj mixingBowl(Obj parent, Sprite thirdLayer) {
+  namespace pictures = art::kitchen;
+  return props::mixingBowl(parent,
+                           {{pictures::bowlFlour},
+                            {pictures::bowlWater},
+                            {thirdLayer},
+                            {pictures::bowlMilk},
+                            {pictures::bowlEgg},
+                            {pictures::bowlSugar},
+                            {art::cupcake::bowlBatter}},
+                           {props::Flow::liquid, kBatterColor, 1.6F}, {.name = "bowl", .at = {-0.4F, kParked}});
+}
+
+}  // namespace
+
+void layOutShelf(CakeLevel& level, const Kit& kit, const Shelf& shelf) {
+  const props::Shelf made = props::shelf(kStage, {0, -0.3F}, shelf.things, shelf.places);
+  level.fridgeItems = made.board;
+  level.itemsShadow = made.outlines;
+  for (std::size_t i = 0; i < shelf.things.size(); ++i) {
+    const Vec3 strewn = shelf.strewn.at(i);
+    const Obj thing = sprite(kStage, shelf.things[i],
+                             {.name = std::to_string(i),
+                              .tag = CakeLevel::kShelfTag,
+                              .at = {strewn.x, strewn.y},
+                              .angle = strewn.z,
+                              .order = kShelfItemOrder + static_cast<int>(i)});
+    boxAround(thing, Starts::off);
+    level.itemP.push_back(kit.item(thing, {.frozen = false}));
+  }
+  props::soundCue(
+      made.board, [first = level.itemP[0]] { return first->get<Shape>()->enabled(); }, sound::voice::tidyUp);
+}
+
+void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, Sprite thirdLayer, bool heapsUp) {
+  const Obj counter = group(level.tableItems, {.name = "batter", .at = kForward});
+  level.bowl = kit.item(mixingBowl(counter, thirdLayer), {});
+  for (int i = 0; i < CakeLevel::kBowlItems; ++i) level.bowlItems.push_back(level.bowl->child(i));
+  props::heapsUp(level.bowlItems[CakeLevel::kPowderLayer], {0, 0.3F});
+  if (heapsUp) props::heapsUp(level.bowlItems[CakeLevel::kPowder2Layer], {-0.72F, 0.55F});
+  props::heapsUp(level.bowlItems[CakeLevel::kSugarLayer], {0.97F, 0.65F});
+
+  const props::Landing inBowl = props::intoBowl(level.bowl);
+  const auto pourer = [&](const char* name, const props::Ingredient& what, const props::Landing& landing) {
+    return kit.item(props::pourer(counter, what, landing, {.name = name, .at = {4, kParked}}), {});
+  };
+  level.stainer = props::sieve(group(level.bowl, {.name = "sieveRest", .at = {0, 1.12F}}),
+                               {.name = "stainer", .at = {-0.01F, 0.22F}, .order = props::kToolOrder - 2});
+  props::Landing throughSieve = inBowl;
+  throughSieve.width = 1;
+  throughSieve.at.y = 1.4F;
+  throughSieve.clearance = 2;
+  level.powder = pourer("powder", props::kFlour, throughSieve);
+  level.powder->setAngle(-70);
+  level.jug = pourer("jug", props::kWater, inBowl);
+  level.powder2 = pourer("powder2", props::kCustardPowder, inBowl);
+  level.milk = pourer("milk", props::kMilk, inBowl);
+  level.milk->setAngle(-60);
+  level.sugar = pourer("sugar", props::kSugar, inBowl);
+  level.egg = kit.item(props::egg(counter, {.name = "egg", .at = {3.07F, kParked}}), {});
+  animate(level.tableItems,
+          props::cracking("eggMove2", level.egg, level.bowl, level.bowl->child(CakeLevel::kEggLayer)));
+  props::handClip(level.handIndi, "handIndiBowl", {kBowlRim + Vec2{0, 0.3F}});
+
+  level.grander = kit.item(props::whisk(counter, {.name = "grander", .at = {5.07F, kParked}}), {});
+  level.bowlCollider = group(level.bowl, {.name = "bowlCollider", .at = {0, 0.7F}});
+  box(level.bowlCollider, {2.2F, 1.6F}, {}, Starts::off);
+  props::dipInto(level.grander, level.bowlCollider, Rect::around({0, 0.1F}, {2, 0.4F}));
+  level.arrow = props::stirArrow(kStage, kBowlRim);
+  level.mixParticle = props::splashes(level.bowlCollider, kBatterColor, 2.4F, {.lift = props::kVesselDepth + 1});
+  animate(level.tableItems, props::stirring("granderAni", level.grander));
+  animate(level.tableItems, props::stirring("granderAni7", level.grander));
+  level.eggCrackSound = audio(kitchen.sounds, sound::fx::eggCrack);
+  level.granderSOund = audio(kitchen.sounds, sound::fx::whisk);
+}
+
+void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams) {
+  const Obj lowered = group(kStage, {.name = "tinPlace", .at = kTinLowered});
+  const Obj tin = sprite(lowered, art::doll_cake::tin, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
+  sprite(tin, art::doll_cake::batter, {.name = "batter", .alpha = 0, .lift = 1});
+  sprite(tin, creams[0], {.name = "cream", .at = {0, 0.1F}, .lift = 4, .hidden = true});
+  sprite(tin, art::doll_cake::topping[0], {.name = "fruit", .at = {0, 0.5F}, .lift = 5, .hidden = true});
+  sprite(tin, art::doll_cake::baked[1], {.name = "burnt", .alpha = 0, .lift = 3});
+  sprite(tin, art::doll_cake::baked[0], {.name = "baked", .alpha = 0, .lift = 2});
+  box(tin, {3.2F, 2.2F}, {0, 0.2F}, Starts::off);
+  level.tray = kit.item(tin, {});
+  props::aim(props::streamOf(level.bowl), {.targets = {tin}, .at = {0, 0.45F}, .width = 1.6F, .clearance = 1.7F});
+}
+
+void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
+  OvenBake& bake = level->oven;
+  const props::Oven oven = props::oven(group(kStage, {.name = "ovenPlace", .at = kTinLowered}), {14.08F, 0});
+  bake.Oven = oven.body;
+  bake.OvenDoor = oven.door;
+  bake.btnOven = kit.pressable(oven.button);
+  bake.OvenParticle = oven.heat;
+  bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);
+  // Only the tin takes part in contacts with the oven; the oven itself needs nothing but its shape.
+  const props::HeatGauge gauge = props::heatGauge(kStage, {-3.2F, -2.3F});
+  bake.barOven = gauge.dial;
+  bake.pointer = gauge.needle;
+  bake.holdText = gauge.holdPrompt;
+  bake.releaseText = gauge.releasePrompt;
+  props::soundCue(
+      kitchen.sounds,
+      [baked = level->tray->child(CakeLevel::kTrayBaked), door = oven.door] {
+        return baked->alpha() >= 1 && door->scale().y < 0;
+      },
+      sound::voice::ovenDone);
+  bake.burntPanel = props::burntPanel(
+      art::doll_cake::burnt, [level] { level->retry(); }, [level] { level->skip(); });
+}
+
+Backdrops backdrops(CakeLevel& level) {
+  const auto wall = [](int variant, const char* name) {
+    return sprite(kStage, art::doll_cake::wall[variant],
+                  {.name = name, .at = {0, 0.4F}, .layer = Layer::backdrop, .lift = 1 + variant, .hidden = true});
+  };
+  Backdrops made{wall(0, "bgMix"), wall(1, "bgFruits"), wall(2, "bgDec")};
+  level.bgMix = made.mix;
+  level.bgFruits = made.fruits;
+  level.bgDec = made.decoration;
+  return made;
+}
+
+Obj helper(CakeLevel& level) {
+  const Obj child = sprite(kStage, art::kitchen::child[1], {.name = "helper", .at = {6.9F, -2.2F}, .scale = 0.9F});
+  animate(child, Clip("wave").angle(child, {{0, 0}, {1, 3}, {2, 0}}).looping())->playOnShow = true;
+  level.girls.push_back(child);
+  return child;
+}
+
+void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
+                      std::vector<Vec2> stampArea) {
+  props::decoration(level, {.toppings = {toppings[0].faces, toppings[1].faces, toppings[2].faces},
+                            .stamps = art::cupcake::stamp,
+                            .stampScale = 1.2F,
+                            .stampLift = 6});
+  audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
+  Decoration& fields = level->decoration;
+  const auto topping = [cake](const Topping& topping, int lift) {
+    return sprite(cake, {},
+                  {.name = "topping", .at = topping.at, .scale = topping.scale, .lift = lift, .hidden = true});
+  };
+  fields.dec1 = topping(toppings[0], 7);
+  fields.decSprites1 = toppings[0].pictures;
+  fields.dec2 = topping(toppings[1], 5);
+  fields.decSprites2 = toppings[1].pictures;
+  fields.dec3 = topping(toppings[2], 6);
+  fields.decSprites3 = toppings[2].pictures;
+
+  level->cupCake = cake;
+  level->scope = group(cake, {.name = "scope"});
+  polygon(level->scope, std::move(stampArea), Starts::off);
+  kit.pressable(level->scope);
+}
+
+}  // namespace scenes::cake

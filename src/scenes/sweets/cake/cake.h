@@ -1,0 +1,69 @@
+// What the two layer cakes' scenes share: the shelf, the bowl and all that goes into it, the tin, the oven and the
+// decoration. Each cake's own file adds the rest and says where things stand.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/levels/cake/cake_level.h"
+#include "scenes/props/item.h"
+#include "scenes/props/kitchen.h"
+
+namespace scenes::cake {
+
+// Makes objects into one cake's items, with its own drag tool and collider.
+struct Kit {
+  Obj (*item)(Obj, props::Handling);
+  Obj (*pressable)(Obj);
+  void (*hears)(Obj);  // gives a part of an item the collider, so that its contacts count
+};
+
+template <class Tool, class Collider>
+Kit kitFor() {
+  return {[](Obj object, props::Handling handling) { return props::draggable<Tool, Collider>(object, handling); },
+          [](Obj object) { return props::draggable<Tool>(object, {.pulses = false}); },
+          [](Obj object) {
+            object->add<Collider>();
+            object->add<Body>();
+          }};
+}
+
+// The steps place the batter's things around the middle of the stage; this brings them forward on the counter.
+inline constexpr Vec2 kForward{0, -0.7F};
+
+// The things of the shelf, and where each waits on the counter: x, y and a tilt.
+struct Shelf {
+  std::vector<Sprite> things;
+  std::vector<Vec2> places;
+  std::vector<Vec3> strewn;
+};
+
+struct Backdrops {
+  Obj mix;
+  Obj fruits;
+  Obj decoration;
+};
+
+void layOutShelf(CakeLevel& level, const Kit& kit, const Shelf& shelf);
+// The bowl's third layer is the second powder's, which heaps up, or else what is dropped in whole.
+void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, Sprite thirdLayer, bool heapsUp);
+// A tin with its five layers, over a parent that lowers it to the counter.
+void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams);
+void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
+// One of the three toppings: how it looks in its grid and on the cake, and where it goes on the cake.
+struct Topping {
+  List<Sprite> faces;
+  List<Sprite> pictures;
+  Vec2 at;
+  float scale = 1;
+};
+
+// The decoration, with its toppings placed on `cake`, which also takes stamps within the outline.
+void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
+                      std::vector<Vec2> stampArea);
+Backdrops backdrops(CakeLevel& level);
+
+// The helper who makes room once the shelf is tidy.
+Obj helper(CakeLevel& level);
+
+}  // namespace scenes::cake

@@ -1,0 +1,157 @@
+// The chocolate-covered cake: six things go back on the shelf, a batter with cheese in it is baked, chocolate melts on
+// the stove, and a cone covers the cake with it.
+#include <string>
+
+#include "art/covered_cake.h"
+#include "art/cupcake.h"
+#include "art/kitchen.h"
+#include "art/makeup.h"
+#include "art/shelf.h"
+#include "game/levels/level7/level7.h"
+#include "scenes/builders.h"
+#include "scenes/props/chef.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/doll.h"
+#include "scenes/props/piping_cone.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/shelf.h"
+#include "scenes/props/stove.h"
+#include "scenes/props/streams.h"
+#include "scenes/sweets/cake/cake.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes {
+namespace {
+
+using namespace cake;
+using props::kParked;
+
+const Kit kKit = kitFor<level7DragTool, level7Collider>();
+
+constexpr Color kChocolate = rgb(0x6e3a1c);
+constexpr Vec2 kChipsInPan{-0.63F, -0.1F};
+
+Shelf coveredShelf() {
+  Shelf shelf;
+  for (int i = 0; i < level7::kShelfItems; ++i) shelf.things.push_back(art::shelf::item[i]);
+  for (const float x : {-2.6F, 0.0F, 2.6F}) shelf.places.push_back({x, props::kUpperBoard});
+  for (const float x : {-1.7F, 0.0F, 1.7F}) shelf.places.push_back({x, props::kLowerBoard});
+  shelf.strewn = {{-3.4F, -3.1F, 10},  {1.3F, -1.6F, -8}, {3.6F, -3.0F, 12},
+                  {-1.1F, -2.4F, -12}, {4.5F, -1.5F, 8},  {-4.4F, -1.6F, -6}};
+  return shelf;
+}
+
+void layOutCheese(level7& level) {
+  const Obj counter = level.tableItems->child(0);
+  level.plateCheez = sprite(counter, art::kitchen::plate, {.name = "plateCheez", .at = {4.41F, kParked}, .order = 38});
+  level.cheez = sprite(level.plateCheez, art::covered_cake::cheese, {.name = "cheez", .at = {0, 0.25F}, .lift = 1});
+  boxAround(level.cheez, Starts::off);
+  kKit.item(level.cheez, {});
+  level.bowl->child(level7::kCheeseInBowl)->setSprite(art::covered_cake::bowlCheese);
+  level.bowl->child(level7::kCheeseInBowl)->setAlpha(1);
+  level.bowl->child(level7::kCheeseInBowl)->hide();
+}
+
+Obj stoveTool(Obj corner, const char* name, const props::Ingredient& ingredient, const props::Landing& landing) {
+  return kKit.item(props::pourer(corner, ingredient, landing, {.name = name, .at = {4.35F, kParked}}), {});
+}
+
+void layOutStove(level7& level, const props::Kitchen& kitchen) {
+  const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
+  const props::Stove stove = props::stove(corner, {.name = "stove", .at = {-1.69F, -10.53F}});
+  level.stove = kKit.pressable(stove.body);
+  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
+
+  // The pan holds the pieces and, as its child 1, what they melt into.
+  const Obj pan = group(stove.contents, {.name = "pan", .at = Vec2{0, 0.45F} - kChipsInPan});
+  level.choclateChip = sprite(pan, art::covered_cake::chips,
+                              {.name = "choclateChip",
+                               .tag = level7::kPanTag,
+                               .at = kChipsInPan,
+                               .alpha = 0,
+                               .order = props::kOnStoveOrder + 2});
+  box(level.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
+  sprite(level.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
+  sprite(pan, art::covered_cake::melted, {.at = kChipsInPan, .alpha = 0, .order = props::kOnStoveOrder + 4});
+  sprite(pan, art::covered_cake::pan, {.at = kChipsInPan, .order = props::kOnStoveOrder});
+
+  const props::Landing inPan{.targets = {level.stove}, .at = {0, 0.5F}, .width = 1.4F};
+  level.powder3 = stoveTool(corner, "powder3",
+                            {art::covered_cake::chocJar, {-0.5F, 1.5F}, {props::Flow::chunks, kChocolate}}, inPan);
+  level.oil =
+      stoveTool(corner, "oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}}, inPan);
+
+  level.spoonD = group(corner, {.name = "spoonD", .at = {4.17F, kParked}, .angle = -36, .order = props::kToolOrder});
+  const Obj tip = group(level.spoonD, {.name = "spoonDCollider", .at = {0, -0.4F}});
+  box(tip, {0.8F, 0.7F}, {}, Starts::off);
+  kKit.hears(tip);
+  sprite(level.spoonD, art::shelf::item[8], {.at = {0, 1.05F}, .angle = 180});
+  box(level.spoonD, {1, 2.2F}, {0, 0.3F}, Starts::off);
+  kKit.item(level.spoonD, {});
+
+  level.spoonD2 = group(
+      corner, {.name = "spoonD2", .at = {-0.94F, 1.38F}, .angle = 30, .order = props::kToolOrder, .hidden = true});
+  sprite(level.spoonD2, art::covered_cake::spoonful, {.at = {0, -0.45F}, .lift = 1});
+  sprite(level.spoonD2, art::shelf::item[8], {.at = {0, 1.05F}, .angle = 180});
+  box(level.spoonD2, {1, 2.2F}, {0, 0.3F}, Starts::off);
+  kKit.item(level.spoonD2, {});
+
+  level.Cone = kKit.item(props::pipingCone(corner, kChocolate, {.at = {4.95F, kParked}, .order = 60}), {});
+  kKit.hears(level.Cone->child(0));
+  level.rubSound = audio(kitchen.sounds, sound::fx::stir);
+
+  props::soundCue(
+      kitchen.sounds, [place = level.stove] { return place->localPosition().y > -1; }, sound::voice::meltChocolate);
+  props::soundCue(
+      kitchen.sounds,
+      [filling = level.Cone->child(level7::kConeFilling), spoon = level.spoonD2] {
+        return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1.2F;
+      },
+      sound::voice::coverTheCake);
+}
+
+// The coat shows only inside the spots that the cone has visited.
+void layOutCoat(level7& level) {
+  const Obj coat = sprite(level.tray, art::covered_cake::coat, {.name = "coat", .at = {0, 0.05F}, .lift = 6});
+  coat->get<SpriteRenderer>()->masking = Masking::inside;
+  props::pipingSpots(
+      group(coat, {.name = "spots"}),
+      {{0, 1.05F}, {-0.8F, 0.75F}, {0.8F, 0.75F}, {-1.2F, 0.25F}, {0, 0.4F}, {1.2F, 0.25F}, {-0.6F, 0}, {0.6F, 0}},
+      0.55F);
+}
+
+}  // namespace
+
+void buildCoveredCake() {
+  const auto level = group(kStage, {.name = "level7"})->add<level7>();
+  const props::Kitchen kitchen = props::kitchen(level);
+  backdrops(*level);
+  helper(*level);
+  layOutShelf(*level, kKit, coveredShelf());
+  layOutBatter(*level, kKit, kitchen, art::covered_cake::bowlCheese, false);
+  layOutCheese(*level);
+  // This cake's batter has no mixing corner of its own to come: it is made where the shelf was tidied.
+  level->bgMix->show();
+  level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
+                        {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8});
+  layOutTin(*level, kKit, art::cupcake::bigCream);
+  layOutCoat(*level);
+  layOutStove(*level, kitchen);
+
+  level->finalCake = group(kStage, {.name = "finalCake", .at = {0.16F, kParked}, .order = 50});
+  sprite(level->finalCake, art::covered_cake::final, {.at = {0, -0.4F}});
+  layOutDecoration(level, kKit, level->finalCake,
+                   {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.25F}, 1.05F},
+                     {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.6F}, 1},
+                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1}}},
+                   {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
+  layOutOven(level, kKit, kitchen);
+  props::chef(*level, [level] {
+    return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
+           level->itemP[0]->shown() || props::isOnStage(level->stove);
+  });
+}
+
+}  // namespace scenes

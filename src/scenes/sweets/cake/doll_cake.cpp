@@ -1,0 +1,139 @@
+// The doll cake: nine things go back on the shelf, the batter is topped with a cream and a fruit and baked, and the
+// cake becomes the skirt of a doll.
+#include <array>
+#include <string>
+
+#include "art/cupcake.h"
+#include "art/doll_cake.h"
+#include "art/fruit.h"
+#include "art/kitchen.h"
+#include "art/makeup.h"
+#include "art/shelf.h"
+#include "game/levels/level6/level6.h"
+#include "scenes/builders.h"
+#include "scenes/props/chef.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/decoration.h"
+#include "scenes/props/doll.h"
+#include "scenes/props/piping_cone.h"
+#include "scenes/props/shelf.h"
+#include "scenes/sweets/cake/cake.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes {
+namespace {
+
+using namespace cake;
+using props::kParked;
+
+const Kit kKit = kitFor<level6DragTool, level6Collider>();
+
+constexpr int kCloseUpOrder = 56;
+constexpr float kDollScale = 0.75F;
+
+Shelf dollShelf() {
+  Shelf shelf;
+  for (int i = 0; i < level6::kShelfItems; ++i) shelf.things.push_back(art::shelf::item[i]);
+  for (const float x : {-3.4F, -1.7F, 0.0F, 1.7F, 3.4F}) shelf.places.push_back({x, props::kUpperBoard});
+  for (const float x : {-2.6F, -0.9F, 0.9F, 2.6F}) shelf.places.push_back({x, props::kLowerBoard});
+  shelf.strewn = {{-2.3F, -3.3F, -10}, {0, -1.6F, 8},      {2.3F, -3.3F, -8}, {4.6F, -1.5F, 12}, {-4.6F, -1.5F, -12},
+                  {3.5F, -2.2F, 14},   {-1.1F, -2.4F, 10}, {1.2F, -2.5F, -6}, {-3.4F, -2.3F, 6}};
+  return shelf;
+}
+
+// The column waits aside, where it would still be in view: it shows only on its way to its place.
+class ShownNearHome final : public Component {
+ public:
+  Obj home;
+  void onLateFrame() override {
+    const bool near = object()->position().x < home->position().x + Decoration::kAside.x / 2;
+    for (const Obj button : object()->children()) button->setActive(near);
+  }
+};
+
+// The cream is chosen from a column, and the fruit from plates around the tin.
+void layOutChoice(Ref<level6> level, const props::Kitchen& kitchen) {
+  level->gridCream =
+      props::choiceColumn(level->decoration, "gridCream", art::doll_cake::cream, callback(level, &level6::creamApply));
+  level->gridCream->add<ShownNearHome>()->home = level->decoration.gridPos1;
+  level->finalCakeSprites = art::doll_cake::dress;
+  level->fSprites = art::doll_cake::topping;
+  level->tickBtn = props::tickButton(kitchen.hud, "tickBtn", callback(level, &level6::tickCreamPress))->object();
+  level->tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(level, &level6::tickFruitsPress))->object();
+
+  level->platesF = group(kStage, {.name = "platesF", .at = {0, kParked}, .order = 30});
+  const std::array<Picture, 4> fruits{art::fruit::strawberry, art::fruit::kiwi, art::fruit::orange, art::fruit::plum};
+  const std::array<Vec2, 4> places{{{-5.4F, -1.9F}, {-3.3F, -3.2F}, {3.3F, -3.2F}, {5.4F, -1.9F}}};
+  for (int i = 0; i < 4; ++i) {
+    const Obj plate = sprite(level->platesF, art::kitchen::plate, {.at = places.at(i), .scale = 0.8F});
+    const Obj fruit = sprite(
+        plate, fruits.at(i),
+        {.name = std::to_string(i), .tag = CakeLevel::kFruitChoiceTag, .at = {0, 0.3F}, .scale = 0.6F, .lift = 1});
+    boxAround(fruit);
+    kKit.pressable(fruit);
+  }
+  props::soundCue(
+      kitchen.sounds, [batter = level->tray->child(CakeLevel::kTrayBatter)] { return batter->alpha() >= 1; },
+      sound::voice::pickACream);
+  props::soundCue(
+      kitchen.sounds, [plates = level->platesF] { return plates->localPosition().y > -0.5F; },
+      sound::voice::pickAFruit);
+}
+
+// While the doll is dressed, her skirt looks like the finished cake's.
+class SameSkirt final : public Component {
+ public:
+  Obj cake;
+  void onLateFrame() override { object()->setSprite(cake->child(0)->sprite()); }
+};
+
+void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
+  const Obj served = group(kStage, {.name = "served", .at = {0, 1.1F}});
+  level->finalCake =
+      props::dressedDoll(served, art::doll_cake::dress[0],
+                         {.name = "finalCake", .at = {0.07F, kParked}, .scale = kDollScale, .order = 50});
+
+  level->zoomInDoll = group(kStage, {.name = "zoomInDoll", .at = {2.55F, -10.02F}, .order = kCloseUpOrder});
+  sprite(level->zoomInDoll, art::doll_cake::closeUp, {.at = {0, 0.75F}});
+  level->doll =
+      props::doll(level->zoomInDoll, art::doll_cake::dress[0], {.name = "doll", .at = {0, 0.4F}, .scale = 0.9F});
+  level->doll->child(level6::kDress)->add<SameSkirt>()->cake = level->finalCake;
+
+  level->Cone = kKit.item(props::pipingCone(kStage, rgb(0xffb3cd), {.at = {-3.59F, kParked}, .order = 60}), {});
+  kKit.hears(level->Cone->child(0));
+  level->rubSound = audio(kitchen.sounds, sound::fx::cream);
+  props::soundCue(
+      kitchen.sounds, [closeUp = level->zoomInDoll] { return closeUp->localPosition().y > -0.5F; },
+      sound::voice::dressTheDoll);
+}
+
+}  // namespace
+
+void buildDollCake() {
+  const auto level = group(kStage, {.name = "level6"})->add<level6>();
+  const props::Kitchen kitchen = props::kitchen(level);
+  backdrops(*level);
+  helper(*level);
+  layOutShelf(*level, kKit, dollShelf());
+  layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
+  level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
+                        {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8, .hidden = true});
+  layOutTin(*level, kKit, art::doll_cake::cream);
+  layOutDoll(level, kitchen);
+  layOutDecoration(level, kKit, level->finalCake,
+                   {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F},
+                     {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.1F}, 1.15F},
+                     {art::cupcake::topper, art::cupcake::topper, {0, -1.6F}, 1.2F}}},
+                   {{-2.8F, -3.3F}, {2.8F, -3.3F}, {2.2F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.2F, -1.2F}});
+  layOutChoice(level, kitchen);
+  layOutOven(level, kKit, kitchen);
+  props::chef(*level, [level] {
+    return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
+           props::isOnStage(level->platesF) || props::isOnStage(level->Cone) || level->itemP[0]->shown() ||
+           level->gridCream->child(0)->active();
+  });
+}
+
+}  // namespace scenes

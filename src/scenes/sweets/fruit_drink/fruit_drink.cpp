@@ -1,0 +1,207 @@
+// The fruit drink: fruit from the crate is cut on the board and blended with powder, water, sugar and crushed ice; the
+// juice goes into a tall glass, takes a flavour at the flavour machine, and is decorated.
+#include "art/drink.h"
+#include "art/fruit.h"
+#include "art/kitchen.h"
+#include "game/frame/motion_helpers.h"
+#include "game/levels/level8/level8.h"
+#include "scenes/builders.h"
+#include "scenes/props/appliances.h"
+#include "scenes/props/chef.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/decoration.h"
+#include "scenes/props/drinks.h"
+#include "scenes/props/fruits.h"
+#include "scenes/props/ice.h"
+#include "scenes/props/item.h"
+#include "scenes/props/kitchen.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/utensils.h"
+#include "sound/drink.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes {
+namespace {
+
+using props::kParked;
+
+constexpr Color kJuice = rgb(0xffb347);
+constexpr int kJugOrder = props::kToolOrder + props::kVesselDepth + 2;
+constexpr int kOverJugOrder = kJugOrder + props::kVesselDepth + 3;
+
+// Where the fruit lies while it is cut, in the board's space, and where each piece ends up on the plate beside it.
+constexpr Vec2 kCuttingPlace{0.4F, 0.54F};
+constexpr Vec2 kPlate{-5.9F, -0.9F};
+constexpr std::array<Vec2, FruitCutting::kFruits> kOnPlate{
+    {{-0.8F, 0.95F}, {0.7F, 1}, {-1.05F, 0.25F}, {0.8F, 0.3F}, {-0.05F, 0.55F}}};
+// The fruits' own places in their crate.
+constexpr std::array<Vec2, FruitCutting::kFruits> kInCrate{
+    {{-0.95F, 0.55F}, {0.2F, 0.7F}, {1.15F, 0.5F}, {-0.5F, -0.25F}, {0.65F, -0.2F}}};
+// Once a fruit has been cut, where it waits, by its number: the level moves it there.
+constexpr std::array<FruitCutting::Aside, FruitCutting::kFruits> kAside{
+    {{{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}}};
+// The glass at its full size, where the decoration finds it.
+constexpr Vec2 kServed{-0.03F, -0.1F};
+
+Obj item(Obj prop) {
+  return props::draggable<level8DragTool, level8Collider>(prop);
+}
+
+void layOutCutting(level8& level) {
+  FruitCutting& cutting = level.cutting;
+  cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {0.85F, kParked}});
+  props::plate(cutting.CuttingTray, {.at = kPlate});
+  for (int i = 0; i < FruitCutting::kFruits; ++i) {
+    const Obj fruit =
+        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], kCuttingPlace, kAside[i], kPlate + kOnPlate[i]);
+    fruit->hide();
+    cutting.FruitList.push_back(fruit);
+  }
+  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {-3.43F, kParked}}));
+  cutting.whiteArrow = art::kitchen::arrowWhite;
+  cutting.YellowArrow = art::kitchen::arrowYellow;
+  level.sliceOrder = props::kApplianceOrder + 2;
+
+  // The crate rides in with the board's first coming and stays while fruit is chosen.
+  level.gridFruit = props::fruitCrate(kStage, {.name = "gridFruit", .at = {5.7F, -1.35F}, .hidden = true});
+  for (int i = 0; i < FruitCutting::kFruits; ++i) {
+    const Obj fruit = sprite(
+        level.gridFruit, props::kFruits[i].whole,
+        {.name = std::to_string(i), .tag = level8::kWholeFruitTag, .at = kInCrate[i], .scale = 0.62F, .lift = 2 + i});
+    circle(fruit, 1.2F, {}, Starts::off);
+    level.fruitG.push_back(item(fruit));
+  }
+  level.bgMix = sprite(kStage, art::drink::bottles, {.name = "bgMix", .at = {5.6F, 0.05F}, .order = 4});
+}
+
+props::Juicer layOutJug(level8& level, Obj sounds) {
+  const props::Juicer juicer = props::juicer(kStage, kJuice, {.name = "juicer", .at = {3.64F, kParked}});
+  level.juicer = props::draggable<level8DragTool>(juicer.machine, {.pulses = false});
+  juicer.jug->name = "jugJuicer";
+  juicer.jug->setOrder(kJugOrder);
+  level.jugJuicer = item(juicer.jug);
+  level.juicerParticle = juicer.whirl;
+  level.juicerSound = loopingAudio(sounds, sound::fx::juicer);
+
+  const std::vector fruits(props::kFruits.begin(), props::kFruits.end());
+  level.plate2 = item(props::plate(kStage, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
+  box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
+  const Obj serving =
+      props::slices(level.plate2->child(0), fruits,
+                    {{-0.95F, -0.25F}, {0.95F, -0.25F}, {-0.45F, -0.6F}, {0.45F, -0.6F}}, {.at = {0, 0.8F}});
+  level.plate2->child(0)->hide();
+  const Obj inJug = props::slices(level.jugJuicer->child(props::Juicer::fruit), fruits,
+                                  {{-0.58F, -0.62F}, {0.58F, -0.66F}, {-0.45F, -1.5F}, {0.45F, -1.5F}},
+                                  {.at = {0, -0.02F}, .scale = 0.66F, .hidden = true});
+  animate(level.tableItems,
+          props::tipping(
+              "putFruit",
+              {.plate = level.plate2, .servings = {serving}, .jug = level.jugJuicer, .mouth = 1.05F, .pieces = {inJug}})
+              .angle(level.jugJuicer->child(props::Juicer::lid), {{1.8F, -165}, {2.2F, 0}}));
+
+  const props::Landing jug = props::intoJug(level.jugJuicer);
+  props::Landing lower = jug;  // the water's lip is high, and its handle would go behind the banner
+  lower.clearance = 1.8F;
+  const auto pourer = [](const props::Ingredient& ingredient, const props::Landing& landing, const char* name) {
+    return item(props::pourer(kStage, ingredient.tippedRight(), landing,
+                              {.name = name, .at = {-2.75F, kParked}, .order = kOverJugOrder}));
+  };
+  level.powder = pourer(props::kBerryPowder, jug, "powder");
+  level.jug = pourer(props::kWater, lower, "jug");
+  level.sugar = pourer(props::kSugar, jug, "sugar");
+  return juicer;
+}
+
+void layOutIce(level8& level, Obj sounds) {
+  const props::Fridge fridge = props::fridge(kStage, {.name = "fridge", .at = {-14.27F, 0.437F}});
+  level.fridge = fridge.cabinet;
+  level.trayIce = item(props::iceTray(level.fridge, {.name = "trayIce", .at = {0.3F, 0.75F}, .order = 50}));
+
+  level.bowlIce = item(props::iceBowl(kStage, props::intoJug(level.jugJuicer),
+                                      {.name = "bowlIce", .at = {0.26F, kParked}, .order = kOverJugOrder}));
+  level.hammer = item(props::hammer(kStage, {.name = "hammer", .at = {-0.48F, kParked}, .order = kOverJugOrder + 2}));
+  const auto swing = level.hammer->add<RotateHelper>();
+  swing->FinalScale = {0, 0, 55};
+  swing->easeType = Ease::easeInQuad;
+  swing->loopType = Loop::pingPong;
+  swing->time = 0.17F;
+  swing->setEnabled(false);
+  level.hammerSound = audio(sounds, sound::fx::hammer);
+}
+
+props::TallGlass layOutGlass(level8& level, const props::Kitchen& kitchen, const props::Juicer& juicer) {
+  const props::TallGlass glass =
+      props::tallGlass(kStage, art::drink::drink[0], {.name = "glass", .at = {-12.52F, -1.08F}});
+  level.glass = glass.glass;
+  level.scopeSprite = art::drink::drink;
+  level.scope = props::draggable<level8DragTool>(glass.scope, {.pulses = false});
+  level.cupCake = glass.glass;
+  animate(level.tableItems, props::pourIntoGlass("juicePourInGlass", juicer, glass));
+
+  const props::FlavourMachine machine = props::flavourMachine(kStage, {.name = "machine", .at = {20.25F, -0.66F}});
+  level.machine = machine.machine;
+  props::draggable<level8DragTool>(machine.button, {.pulses = false});
+  level.machineSound = loopingAudio(kitchen.sounds, sound::fx::fizz);
+
+  const Ref<level8> self(&level);
+  // A flavour is chosen by its fruit, in the order of the drink's colours.
+  const List<Sprite> flavours{art::fruit::strawberry, art::fruit::orange, art::fruit::kiwi, art::fruit::plum,
+                              art::fruit::watermelon};
+  level.gridMachine = props::choiceGrid(kitchen.hud, "gridMachine", props::columnPlace(), flavours,
+                                        callback(self, &level8::changeMachine));
+  level.tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(self, &level8::tickMachinepress))->object();
+  return glass;
+}
+
+// The voice says what to do at the moments when something new is to be done.
+void addCues(const level8& level, Obj sounds) {
+  const auto armed = [](Obj thing) { return [thing] { return thing->shown() && thing->get<Shape>()->enabled(); }; };
+  props::soundCue(
+      sounds, [crate = level.gridFruit] { return crate->shown(); }, sound::voice::pickAFruit);
+  props::soundCue(sounds, armed(level.cutting.knife), sound::voice::cutTheFruit);
+  props::soundCue(sounds, armed(level.hammer), sound::drink::crushTheIce);
+  props::soundCue(sounds, armed(level.juicer), sound::voice::blendTheFruit);
+  props::soundCue(
+      sounds, [jug = armed(level.jugJuicer), glass = level.glass] { return jug() && glass->position().x > -6; },
+      sound::voice::fillTheGlass);
+  props::soundCue(
+      sounds,
+      [grid = level.gridMachine, mark = level.decoration.gridPos1] {
+        return (grid->position() - mark->position()).xy().length() < 0.1F;
+      },
+      sound::drink::pickAFlavour);
+  props::soundCue(sounds, armed(level.machine->child(level8::kMachineButton)), sound::drink::holdTheButton);
+}
+
+void layOutDecoration(level8& level, const props::TallGlass& glass) {
+  Decoration& decoration = level.decoration;
+  decoration.dec1 = glass.rim;
+  decoration.dec2 = glass.straw;
+  decoration.dec3 = glass.garnish;
+  decoration.decSprites1 = art::drink::rim;
+  decoration.decSprites2 = art::drink::straw;
+  decoration.decSprites3 = art::drink::garnish;
+  props::decoration(Ref(&level), {.toppings = {art::drink::rimChoice, art::drink::strawChoice, art::drink::garnish},
+                                  .stamps = art::drink::stamp,
+                                  .stampLift = 1});
+}
+
+}  // namespace
+
+void buildFruitDrink() {
+  const auto level = group(kStage, {.name = "level8"})->add<level8>();
+  const props::Kitchen kitchen = props::kitchen(level);
+  layOutCutting(*level);
+  const props::Juicer juicer = layOutJug(*level, kitchen.sounds);
+  layOutIce(*level, kitchen.sounds);
+  layOutDecoration(*level, layOutGlass(*level, kitchen, juicer));
+  addCues(*level, kitchen.sounds);
+  props::chef(*level, [level] {
+    return props::isOnStage(level->cutting.CuttingTray) || props::isOnStage(level->fridge) ||
+           props::isOnStage(level->decoration.gridBtns);
+  });
+}
+
+}  // namespace scenes

@@ -1,0 +1,22 @@
+// What the two layer cakes' walkthroughs share.
+#pragma once
+
+#include <string>
+
+#include "play/player.h"
+
+namespace play::cake {
+
+// Puts each of so many things back on the shelf, in an order of its own.
+void tidyShelf(Player& child, int things);
+// Holds the button until the prompt says to let go, and waits until it says to hold again, as long as the gauge shows.
+void bake(Player& child);
+// Burns the cake once, and tries again.
+void burnAndRetry(Player& child);
+// Carries the cone over every open spot, as long as any is open and the cone is in the hand.
+void pipe(Player& child);
+// Picks from each grid, stamps three times and presses the tick.
+void decorate(Player& child, const std::string& choice);
+void reachTheEnd(Player& child);
+
+}  // namespace play::cake

@@ -1,0 +1,38 @@
+#include "play/walkthrough.h"
+#include "play/walkthroughs/cake.h"
+
+namespace play {
+namespace {
+
+void mixBatter(Player& child) {
+  for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
+  child.drag("egg", "bowl");
+  child.holdOver("sugar", "bowl");
+  child.rub("grander", "bowlCollider");
+  child.holdOver("bowl", "tray");
+}
+
+void topIt(Player& child) {
+  child.tap("gridCream/1");
+  child.tap("gridCream/2");
+  child.tap("tickBtn");
+  child.tap("platesF/0");
+  child.tap("tickBtn2");
+}
+
+// One coin for the shelf, seven for the batter and the tin, one for the dress.
+const Walkthrough kDollCake{"sweets/doll-cake", {.coins = 9, .interstitials = 1}, [](Player& child) {
+                              cake::tidyShelf(child, 9);
+                              child.shoot("the shelf is tidy");
+                              mixBatter(child);
+                              topIt(child);
+                              child.drag("tray", "oven");
+                              cake::burnAndRetry(child);
+                              cake::bake(child);
+                              cake::pipe(child);
+                              cake::decorate(child, "1");
+                              cake::reachTheEnd(child);
+                            }};
+
+}  // namespace
+}  // namespace play

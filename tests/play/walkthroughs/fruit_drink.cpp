@@ -1,0 +1,68 @@
+#include <string>
+
+#include "play/walkthrough.h"
+
+namespace play {
+namespace {
+
+// A picture of the moment at which a child has to see what comes next.
+void look(Player& child, const std::string& offered) {
+  child.waitUntilPressable(offered);
+  child.wait(0.6F);
+  child.shoot("offered");
+}
+
+void cutFruit(Player& child) {
+  // In another order than the crate's, as a child would.
+  for (const int fruit : {2, 0, 4, 1, 3}) {
+    child.drag("gridFruit/" + std::to_string(fruit), "cuttingBoard");
+    const engine::Obj arrows = child.waitUntilShown("arrows");
+    if (fruit == 2) child.shoot("the first fruit on the board");
+    child.rub("fruitKnife", arrows, gone(arrows));
+  }
+}
+
+void fillJug(Player& child) {
+  child.drag("plate2", "jugJuicer");
+  for (const char* ingredient : {"powder", "jug", "sugar"}) child.holdOver(ingredient, "jugJuicer");
+  look(child, "trayIce");
+  child.drag("trayIce", "bowlIce");
+  child.rub("hammer", "bowlIce");
+  child.holdOver("bowlIce", "jugJuicer");
+  child.expect(child.coins() == 5, "the jug's three pours, the hammer and the ice earn five coins");
+  child.hold("juicer");
+}
+
+void flavour(Player& child) {
+  look(child, "jugJuicer");
+  child.drag("jugJuicer", "glass");
+  look(child, "gridMachine/tray/3");
+  child.tap("gridMachine/tray/3");
+  child.tap("gridMachine/tray/0");
+  child.tap("tickBtn2");
+  child.hold("btnMachine");
+}
+
+void decorate(Player& child) {
+  for (const std::string category : {"0", "1", "2"}) {
+    child.tap("categories/" + category);
+    child.tap("grid" + category + "/" + category);
+  }
+  child.tap("categories/3");
+  child.tap("grid3/1");
+  for (const Target& spot : {at(-0.4F, -0.8F), at(0.3F, 0.4F)}) child.tap(spot);
+  child.tap("tickBtnDec");
+}
+
+const Walkthrough kFruitDrink{"sweets/fruit-drink", {.coins = 5, .interstitials = 1}, [](Player& child) {
+                                cutFruit(child);
+                                fillJug(child);
+                                flavour(child);
+                                decorate(child);
+                                child.waitUntilPressable("endReplay");
+                                child.wait(1);
+                                child.shoot("the end");
+                              }};
+
+}  // namespace
+}  // namespace play
