@@ -19,7 +19,10 @@ void buildCupcakeShapes();
 void buildRollCake();
 void buildDonuts();
 void buildDollCake();
+void buildDollCakeCones();
 void buildCoveredCake();
+void buildCoveredCakeFlour();
+void buildCoveredCakeTopping();
 void buildFruitDrink();
 
 // playroom
