@@ -17,6 +17,7 @@ void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
 void buildFrozenSlush();
+void buildRollCake();
 void buildDonuts();
 void buildDollCake();
 void buildDollCakeCones();

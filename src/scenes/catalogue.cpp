@@ -49,6 +49,7 @@ const engine::Catalogue& catalogue() {
                .name = "level5",
                .build = buildFrozenSlush,
                .icon = art::dishes::frozenSlush},
+              {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
               {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
               {.id = "sweets/doll-cake-cones", .name = "level6", .build = buildDollCakeCones},
@@ -69,7 +70,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level3", "level9"},
+      .planned = {"level9"},
       .standIn = "frame/selection",
   };
   return kAll;
