@@ -16,8 +16,12 @@ void buildSlushJuice();
 void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
+void buildDonuts();
 void buildDollCake();
+void buildDollCakeCones();
 void buildCoveredCake();
+void buildCoveredCakeFlour();
+void buildCoveredCakeTopping();
 void buildFruitDrink();
 
 // playroom
