@@ -19,6 +19,7 @@ void buildCupcakeShapes();
 void buildDonuts();
 void buildDollCake();
 void buildDollCakeCones();
+void buildDollCakeShapes();
 void buildCoveredCake();
 void buildCoveredCakeFlour();
 void buildCoveredCakeTopping();
