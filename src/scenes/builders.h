@@ -16,6 +16,7 @@ void buildSlushJuice();
 void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
+void buildRollCake();
 void buildDonuts();
 void buildDollCake();
 void buildDollCakeCones();
