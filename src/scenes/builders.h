@@ -20,6 +20,7 @@ void buildRollCake();
 void buildDonuts();
 void buildDollCake();
 void buildDollCakeCones();
+void buildDollCakeShapes();
 void buildCoveredCake();
 void buildCoveredCakeFlour();
 void buildCoveredCakeTopping();
