@@ -44,7 +44,7 @@ class Drains final : public Component {
   }
 };
 
-Obj tap(Obj body, int colour, const std::string& tag) {
+Obj tap(Obj body, int colour, const std::string& tag, const std::function<void(Obj)>& pressable) {
   const Obj knob =
       sprite(body, art::slush::tap[colour],
              {.name = std::to_string(colour), .tag = tag, .at = {kColumns[colour], kTapHeight}, .lift = 1});
@@ -54,7 +54,8 @@ Obj tap(Obj body, int colour, const std::string& tag) {
   turn->FinalScale = {0, 0, -108};
   turn->easeType = Ease::easeOutBack;
   turn->time = 0.4F;
-  return props::draggable<level1DragTool>(knob, {.pulses = false, .frozen = false});
+  pressable(knob);
+  return knob;
 }
 
 // Children: 0 the back, 1 the layers, 2 the stamping area, 3 the front.
@@ -125,7 +126,12 @@ Obj layOutTick(level1& level, Ref<decoManager3> stage, Obj places, Vec2 trayMidd
 
 }  // namespace
 
-Machine machine(Obj parent, Sprite shell, const std::string& tapTag, const Pose& pose) {
+void pressableForLevel1(Obj tap) {
+  props::draggable<level1DragTool>(tap, {.pulses = false, .frozen = false});
+}
+
+Machine machine(Obj parent, Sprite shell, const std::string& tapTag, const Pose& pose,
+                const std::function<void(Obj)>& pressable) {
   const Obj body = sprite(parent, shell, pose);
   body->setOrder(kMachineOrder);
   Machine made;
@@ -138,7 +144,7 @@ Machine machine(Obj parent, Sprite shell, const std::string& tapTag, const Pose&
     sprite(tank, art::slush::tankFront[colour]);
     box(tank, {3.4F, 3}, {0, 0.3F}, Starts::off);
 
-    made.taps.push_back(tap(body, colour, tapTag));
+    made.taps.push_back(tap(body, colour, tapTag, pressable));
     made.spots.push_back(group(body, {.name = "spot", .at = {x, kSpotHeight}}));
     const Obj nozzle = group(body, {.name = "nozzle", .at = {x, kNozzleHeight}, .order = kGlassOrder + 1});
     made.streams.push_back(props::stream(nozzle, {}, {props::Flow::liquid, kTints[colour], 0.8F}));

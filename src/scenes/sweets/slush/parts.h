@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "game/levels/level1/level1.h"
@@ -39,6 +40,9 @@ void layOutBowls(level1& level);
 void layOutMachine(level1& level);
 void layOutTreat(level1& level);
 
+// The rainbow slush's taps: pressed, never carried.
+void pressableForLevel1(Obj tap);
+
 struct Machine {
   List<Obj> tanks;  // at their mouths, tagged as targets, with their shapes off
   List<Obj> slush;  // what the tanks hold
@@ -47,8 +51,9 @@ struct Machine {
   List<Ref<ParticleSystem>> streams;
 };
 
-// The pose places the middle of its foot.
-Machine machine(Obj parent, Sprite shell, const std::string& tapTag, const Pose& pose);
+// The pose places the middle of its foot. `pressable` gives each tap the drag tool of the level that it serves.
+Machine machine(Obj parent, Sprite shell, const std::string& tapTag, const Pose& pose,
+                const std::function<void(Obj)>& pressable = pressableForLevel1);
 // Gives the hand a clip that visits the taps from left to right, of a machine that will stand there, that large.
 void hintAtTaps(Obj hand, std::string clip, Vec2 foot, float size);
 // Lets the stage pour from this machine.
