@@ -119,11 +119,10 @@ std::vector<Patch> Lettering::set(const engine::TextRun& run, const engine::Quad
     box = run.box * texelsPerUnit;
     laidOut = &blockFor(
         {run.text, size, static_cast<int>(std::lround(run.outline * texelsPerUnit)), static_cast<int>(box.x)});
+    // As the lines are broken: by the letters, without their outline and the pictures' room round them.
     widest = 0;
     for (const Line& line : laidOut->lines) {
-      if (const Texture* widestPart = line.outline ? line.outline.get() : line.letters.get()) {
-        widest = std::max(widest, sizeOf(*widestPart).x);
-      }
+      if (line.letters) widest = std::max(widest, sizeOf(*line.letters).x - 2);
     }
   }
   const Block& block = *laidOut;

@@ -67,7 +67,13 @@ Window::Window(bool fullScreen) : video_(startVideo()) {
 
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_.reset(SDL_CreateWindow("Tiny Whisk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags));
+  // On a bare X session or a kiosk no window manager makes a full-screen window fill the screen, and SDL would then
+  // report the screen's size for a window that has kept its own. So it is opened as large as the screen to begin with.
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight};
+  if (SDL_Rect screen{}; fullScreen && SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
+    place = screen;
+  }
+  window_.reset(SDL_CreateWindow("Tiny Whisk", place.x, place.y, place.w, place.h, flags));
   if (!window_) throwSdlError("cannot open a window");
   SDL_SetWindowMinimumSize(window_.get(), kWidth / 8, kHeight / 8);
   setIcon(window_.get(), std::move(icon));

@@ -16,6 +16,7 @@ void buildSlushJuice();
 void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
+void buildDonuts();
 void buildDollCake();
 void buildCoveredCake();
 void buildFruitDrink();

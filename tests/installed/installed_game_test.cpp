@@ -157,6 +157,25 @@ TEST_F(InstalledGame, SavesHoweverItIsEnded) {
   }
 }
 
+// As for a user of the system that has no home folder, such as nobody.
+TEST_F(InstalledGame, KeepsThePreferencesAmongTheTemporaryFilesWithoutAHome) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can start the game as a user without a home folder";
+  const fs::path temporary = home / "tmp";
+  fs::create_directories(temporary);
+  fs::permissions(temporary, fs::perms::all);
+  Process game(join("env -i -C / ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none DISPLAY=", display, " HOME= TMPDIR='",
+                    temporary.string(), "' setpriv --reuid=65534 --regid=65534 --clear-groups '", home.string(),
+                    "/usr/bin/tiny-whisk' --scene frame/sweets"),
+               home / "homeless.log");
+  const fs::path saved = temporary / "tiny-whisk-65534/preferences.json";
+  ASSERT_TRUE(eventually([&] { return platform::PreferencesFile(saved).load().has("isFirstTime"); })) << game.output();
+  // Said once, with what was tried.
+  const std::string log = game.output();
+  EXPECT_EQ(log.find("warning:"), log.rfind("warning:")) << log;
+  EXPECT_THAT(log, HasSubstr("HOME is empty"));
+  EXPECT_THAT(log, HasSubstr(saved.parent_path().string()));
+}
+
 // Whichever copy saved last would wipe what the other had won.
 TEST_F(InstalledGame, PlaysOneCopyAtATime) {
   const std::string preferences = (home / "preferences.json").string();

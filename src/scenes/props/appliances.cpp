@@ -23,6 +23,17 @@ Ref<ParticleSystem> bubbles(Obj jug) {
                    {.name = "bubbles", .at = {0, -0.8F}, .lift = 2});
 }
 
+// A side door that the level opens with a scale of -0.7 would reach far past the stage's right edge. Swung wide it is
+// seen nearly edge on, so it is drawn that narrow, and its pose stays as the level set it.
+class SwingsWide final : public Component {
+ public:
+  void onLateFrame() override {
+    constexpr float kOpenWidth = 0.32F;
+    Object& door = *object();
+    door.flourish.scale.x = door.scale().x < 0 ? -kOpenWidth - door.scale().x : 0;
+  }
+};
+
 }  // namespace
 
 Juicer juicer(Obj parent, Color juice, const Pose& pose) {
@@ -67,6 +78,7 @@ Fridge fridge(Obj parent, const Pose& pose, Fridge::Hinge hinge) {
   const bool onTop = hinge == Fridge::Hinge::top;
   const Obj door = onTop ? sprite(cabinet, art::kitchen::fridgeTopDoor, {.at = {0, kTopHinge}, .order = kDoorOrder})
                          : sprite(cabinet, art::kitchen::fridgeDoor, {.at = {kHinge, 0}, .order = kDoorOrder});
+  if (!onTop) door->add<SwingsWide>();
   const Obj button =
       sprite(door, art::kitchen::fridgeButton, {.at = onTop ? Vec2{0, kTopDoorMiddle} : Vec2{-kHinge, -0.2F}});
   box(button, {3.4F, 3.2F}, {}, Starts::off);

@@ -37,11 +37,15 @@ class ComesUp final : public Component {
   void onLateFrame() override {
     constexpr float kEasing = 0.12F;
     constexpr float kLeastStep = 0.01F;
+    // It makes way briskly, so that nothing of it lingers at the edge beside what has taken its place.
+    constexpr float kLeavingStep = 0.45F;
     wantedFor_ = wanted() ? wantedFor_ + 1.0F / kFramesPerSecond : 0;
     const Vec3 now = object()->localPosition();
-    const Vec3 goal{now.x, wantedFor_ > patience ? height : kParked};
+    const bool up = wantedFor_ > patience;
+    const Vec3 goal{now.x, up ? height : kParked};
     if (now == goal) return;
-    object()->setLocalPosition(moveTowards(now, goal, std::max(kLeastStep, (goal - now).length() * kEasing)));
+    const float step = up ? std::max(kLeastStep, (goal - now).length() * kEasing) : kLeavingStep;
+    object()->setLocalPosition(moveTowards(now, goal, step));
   }
 
  private:

@@ -43,6 +43,8 @@ void bake(Player& child) {
 void burnAndRetry(Player& child) {
   child.waitUntilPressable("btnOven");
   child.shoot("the prompt to hold");
+  child.wait(1);
+  child.shoot("the oven alone");
   child.press("btnOven");
   child.waitUntilShown("releaseText");
   child.shoot("the prompt to let go");

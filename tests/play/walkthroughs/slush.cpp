@@ -51,6 +51,8 @@ void fillGlass(Player& child, const std::string& glass) {
   child.drag("cabinet/0", "places/3");
   child.drag("cabinet/" + glass, "places/3");
   child.tap("GridTickButton");
+  child.wait(1);
+  child.shoot("the glass under the taps");
   pourRainbow(child, "hanger3");
 }
 

@@ -8,13 +8,21 @@ void makeJuice(Player& child) {
   for (int fruit = 0; fruit < 5; ++fruit) {
     const engine::Obj arrows = child.waitUntilShown("arrows");
     child.rub("fruitKnife", arrows, gone(arrows));
+    if (fruit == 0) {
+      child.wait(1.5F);
+      child.shoot("the next fruit");
+    }
   }
+  child.waitUntilPressable("plate2");
+  child.wait(0.6F);
+  child.shoot("the plate of fruit");
   child.drag("plate2", "jugJuicer");
   for (const char* ingredient : {"powder", "jug", "sugar"}) child.holdOver(ingredient, "jugJuicer");
   child.rub("hammer", "wrapper");
   child.holdOver("wrapper", "jugJuicer");
   child.hold("juicer");
   child.drag("jugJuicer", "bowl");
+  child.shoot("the fridge");
   child.drag("bowl", "fridge");
   child.hold("btnFridge");
   child.expect(child.coins() == 5, "the juice earns five coins");

@@ -54,6 +54,7 @@ void buildDressup() {
     dummies[id] = modelImage(room.model, part.props[0], at, "dummy");
     dummies[id]->hide();
     part.image = modelImage(room.model, part.props[0], at, name);
+    wipedAwayBy(dummies[id], part.image);
     parts[id] = std::move(part);
   };
   // From back to front.

@@ -1,5 +1,8 @@
 #include "scenes/playroom/dressup/fitting_room.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/effects.h"
 #include "art/ui.h"
 #include "game/frame/switch_scene.h"
@@ -44,6 +47,83 @@ Ref<ParticleSystem> magicSparkle() {
                     .spin = {-180, 180}},
                    {.name = "sparkle", .layer = Layer::particle});
 }
+
+class GivesWay final : public Component {
+ public:
+  Ref<Image> newer;
+
+  void onLateFrame() override {
+    const Ref<Image> older = object()->get<Image>();
+    const Rect was = older->bounds();
+    const Rect is = newer->bounds();
+    const float top = std::max(was.max.y, is.max.y);
+    const float bottom = std::min(was.min.y, is.min.y);
+    const float line = top - newer->fill * (top - bottom);
+    older->fillFrom = Image::FillFrom::bottom;
+    older->fill = newer->fill >= 1 || was.size().y <= 0 ? 0 : std::clamp((line - was.min.y) / was.size().y, 0.F, 1.F);
+  }
+};
+
+class VanishesWhenTiny final : public Component {
+ public:
+  void onLateFrame() override {
+    constexpr float kTiny = 0.15F;
+    object()->get<CanvasGroup>()->alpha = std::abs(object()->scale().x) < kTiny ? 0 : 1;
+  }
+};
+
+// The stage slides the hint from the clothes to the child, over and over, at one pace. A child reads it better when the
+// finger first rests on the clothes, as if taking hold, and then carries them: so the hand stays behind at the start of
+// each pass and catches up by its end. It learns the pass from the one before, and points plainly while it stands.
+class TakesHoldFirst final : public Component {
+ public:
+  void onLateFrame() override {
+    constexpr float kResting = 0.4F;  // of each pass
+    const Obj hint = object()->parent();
+    const Vec2 now = hint->position().xy();
+    const std::int64_t frame = world().frame();
+    const Vec2 step = now - last_;
+    const bool moving = frame == lastFrame_ + 1 && step.length() > 1e-4F;
+    const bool jumpedBack = moving && passFrames_ > 0 && step.length() > 4 * pace_.length() + 0.05F;
+    if (!moving || jumpedBack) {
+      if (jumpedBack) {
+        learnt_ = {.from = start_, .to = last_, .frames = passFrames_};
+      }
+      start_ = now;
+      passFrames_ = 0;
+    } else {
+      pace_ = step;
+      ++passFrames_;
+    }
+    last_ = now;
+    lastFrame_ = frame;
+
+    Vec2 fingertip = now;
+    if (moving && learnt_.frames > 0 && (learnt_.from - start_).length() < 0.1F) {
+      const float t = std::min(1.F, static_cast<float>(passFrames_) / static_cast<float>(learnt_.frames));
+      const float carried = t < kResting ? 0 : eased(Ease::easeInOutSine, (t - kResting) / (1 - kResting));
+      fingertip = mix(learnt_.from, learnt_.to, carried);
+    }
+    object()->setLocalPosition(base_ + Vec3{fingertip - now});
+  }
+
+  void onStart() override { base_ = object()->localPosition(); }
+
+ private:
+  struct Pass {
+    Vec2 from;
+    Vec2 to;
+    int frames = 0;
+  };
+
+  Vec3 base_;
+  Vec2 last_;
+  Vec2 start_;
+  Vec2 pace_;
+  std::int64_t lastFrame_ = -2;
+  int passFrames_ = 0;
+  Pass learnt_;
+};
 
 void popsIn(Obj object) {
   animateOnShow(object, Clip("pop").uniformScale(object, {{0, 0}, {0.4F, object->scale().x, Ease::easeOutBack}}));
@@ -103,9 +183,18 @@ Obj modelImage(Obj model, Sprite picture, Vec2 at, std::string name) {
   return made;
 }
 
+void wipedAwayBy(Obj old, Obj newer) {
+  old->add<GivesWay>()->newer = newer->get<Image>();
+}
+
+void vanishesWhenTiny(Obj panel) {
+  if (!panel->get<CanvasGroup>()) panel->add<CanvasGroup>();
+  panel->add<VanishesWhenTiny>();
+}
+
 Obj hintHand() {
   const Obj hand = group(kStage, {.name = "hint", .hidden = true});
-  props::handAt(hand, {});
+  props::handAt(hand, {})->add<TakesHoldFirst>();
   return hand;
 }
 

@@ -38,6 +38,14 @@ FittingRoom fittingRoom(const RoomPlan& plan);
 // An image on the model, at a place, that a new look fills from the top down. Without a picture it starts hidden.
 Obj modelImage(Obj model, Sprite picture, Vec2 at, std::string name = {});
 
+// While `newer` fills in from the top, the old look under it is wiped away down to the same line, so that once the new
+// one is whole nothing of the old one shows, however far its ears or feet reached past the new one.
+void wipedAwayBy(Obj old, Obj newer);
+
+// A panel that pops away shrinks with a spring, which would leave a tiny copy of it bobbing about at its corner: it is
+// not drawn at all while it is that small.
+void vanishesWhenTiny(Obj panel);
+
 // A hidden hand whose fingertip is at its position.
 Obj hintHand();
 

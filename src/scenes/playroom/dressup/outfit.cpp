@@ -63,6 +63,8 @@ void buildOutfit() {
   panel->partDummy = modelImage(room.model, art::outfit::pyjamas, kCostumeAt, "dummy");
   panel->part = modelImage(room.model, art::outfit::pyjamas, kCostumeAt, "costume");
   panel->partDummy->hide();
+  wipedAwayBy(panel->partDummy, panel->part);
+  vanishesWhenTiny(panel->object());
   panel->hitValue = 4.8F;
   panel->rewP = room.sparkle;
   panel->runObj = image(room.screen, {}, {.name = "inHand", .hidden = true});

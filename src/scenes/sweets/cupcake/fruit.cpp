@@ -39,12 +39,14 @@ void layOutTray(level2& level) {
 }
 
 void layOutBoard(level2& level) {
-  constexpr Vec2 kPlate{-6.2F, -0.75F};
-  constexpr std::array<Vec2, 5> kOnPlate{{{-0.85F, 0.3F}, {-0.6F, 0.85F}, {0, 0.05F}, {0.85F, 0.35F}, {0.55F, 0.85F}}};
+  // Wide enough for five cut fruits, which keep inside its rim.
+  constexpr Vec2 kPlate{-5.6F, -0.8F};
+  constexpr float kPlateSize = 1.1F;
+  constexpr std::array<Vec2, 5> kOnPlate{{{-0.95F, 0.05F}, {-0.6F, 0.5F}, {0, -0.05F}, {0.95F, 0.1F}, {0.6F, 0.55F}}};
 
   FruitCutting& cutting = level.cutting;
   cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {-0.58F, kParked}});
-  props::plate(cutting.CuttingTray, {.at = kPlate, .scale = 0.92F});
+  props::plate(cutting.CuttingTray, {.at = kPlate, .scale = kPlateSize});
   for (int i = 0; i < FruitCutting::kFruits; ++i) {
     const Obj fruit =
         props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, level2::kSetAside[i], kPlate + kOnPlate[i]);

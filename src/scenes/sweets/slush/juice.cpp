@@ -31,12 +31,14 @@ Obj item(Obj prop) {
 }
 
 void layOutBoard(level1& level) {
-  constexpr Vec2 kPlate{-5.9F, -0.9F};
-  constexpr Vec2 kOnPlate[FruitCutting::kFruits] = {{-0.75F, 0.95F}, {0.65F, 1}, {-1, 0.25F}, {0.75F, 0.3F}};
+  // Wide enough for four cut fruits, which keep inside its rim.
+  constexpr Vec2 kPlate{-5.8F, -0.9F};
+  constexpr float kPlateSize = 1.15F;
+  constexpr Vec2 kOnPlate[FruitCutting::kFruits] = {{-0.7F, 0.5F}, {0.7F, 0.55F}, {-0.75F, 0.05F}, {0.75F, 0.1F}};
 
   FruitCutting& cutting = level.cutting;
   cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {0, kParked}});
-  props::plate(cutting.CuttingTray, {.at = kPlate});
+  props::plate(cutting.CuttingTray, {.at = kPlate, .scale = kPlateSize});
   for (int i = 0; i < FruitCutting::kFruits; ++i) {
     const auto aside = level1::kSetAside.hasIndex(i) ? level1::kSetAside[i] : FruitCutting::Aside{};
     const Obj fruit =
@@ -51,7 +53,10 @@ void layOutBoard(level1& level) {
 
 void layOutPlate(level1& level) {
   const std::vector fruits(props::kFruits.begin(), props::kFruits.end());
-  level.plate2 = item(props::plate(kStage, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
+  // The level's place for the plate is at the back of the counter, where the fruit would rise in front of the tiles;
+  // a lower parent brings it forward to stand beside the juicer.
+  const Obj forward = group(kStage, {.name = "plateForward", .at = {0, -0.55F}});
+  level.plate2 = item(props::plate(forward, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
   box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
   const Obj serving =
       props::slices(level.plate2->child(0), fruits,
