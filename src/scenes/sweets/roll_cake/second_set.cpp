@@ -29,7 +29,7 @@
 #include "sound/juice_bar.h"
 #include "sound/voice.h"
 
-namespace scenes::rollcake {
+namespace scenes::roll_cake {
 namespace {
 
 using props::kParked;
@@ -506,9 +506,9 @@ SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen) {
   return {.slushStage = stage};
 }
 
-}  // namespace scenes::rollcake
+}  // namespace scenes::roll_cake
 
-namespace scenes::rollcake {
+namespace scenes::roll_cake {
 
 Obj presetGlass(Ref<level3> level, const SecondSet& set, int glass) {
   const Ref<DecoManager> stage = set.slushStage;
@@ -533,4 +533,4 @@ Obj presetGlass(Ref<level3> level, const SecondSet& set, int glass) {
   return chosen;
 }
 
-}  // namespace scenes::rollcake
+}  // namespace scenes::roll_cake

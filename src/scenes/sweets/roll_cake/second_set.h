@@ -7,7 +7,7 @@
 #include "game/stages/slush_glass.h"
 #include "scenes/props/kitchen.h"
 
-namespace scenes::rollcake {
+namespace scenes::roll_cake {
 
 struct SecondSet {
   Ref<DecoManager> slushStage;  // the glass's: it fills the glass at the slush machine's taps
@@ -19,4 +19,4 @@ SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen);
 // A glass of the slush machine that a scene hands the level at the start, full and topped with ice.
 Obj presetGlass(Ref<level3> level, const SecondSet& set, int glass);
 
-}  // namespace scenes::rollcake
+}  // namespace scenes::roll_cake
