@@ -34,5 +34,16 @@ const Walkthrough kDollCake{"sweets/doll-cake", {.coins = 9, .interstitials = 1}
                               cake::reachTheEnd(child);
                             }};
 
+// A coin for each bowl filled from a cone; the decoration pays nothing.
+const Walkthrough kCones{"sweets/doll-cake-cones", {.coins = 3, .interstitials = 1}, [](Player& child) {
+                           child.holdOver("hangerCone/0", "creamBowl");
+                           child.holdOver("hangerCone/3", "creamBowl");
+                           child.shoot("two bowls of cream");
+                           child.holdOver("hangerCone/1", "creamBowl");
+                           child.tap("tickBtn4");
+                           cake::decorate(child, "3");
+                           cake::reachTheEnd(child);
+                         }};
+
 }  // namespace
 }  // namespace play
