@@ -17,6 +17,7 @@ void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
 void buildRollCake();
+void buildRollCakeMixer();
 void buildDonuts();
 void buildDollCake();
 void buildDollCakeCones();

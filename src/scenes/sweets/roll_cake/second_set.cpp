@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "art/juice_bar.h"
 #include "art/effects.h"
+#include "art/juice_bar.h"
 #include "art/kitchen.h"
 #include "art/slush.h"
 #include "art/ui.h"
@@ -24,6 +24,7 @@
 #include "scenes/props/pourers.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
+#include "scenes/sweets/roll_cake/roll_cake.h"
 #include "scenes/sweets/slush/parts.h"
 #include "sound/fx.h"
 #include "sound/juice_bar.h"
@@ -40,14 +41,6 @@ constexpr std::array<Color, kColours> kJuices = slush::kTints;
 constexpr Color kCream = rgb(0xffc9dd);
 constexpr Vec2 kBelow{0, -10};
 
-Obj item(Obj object, props::Handling handling = {}) {
-  return props::draggable<level3DragTool, level3Collider>(object, handling);
-}
-
-Obj pressable(Obj object) {
-  return props::draggable<level3DragTool>(object, {.pulses = false});
-}
-
 Vec2 xy(Vec3 place) {
   return place.xy();
 }
@@ -56,10 +49,9 @@ Vec2 xy(Vec3 place) {
 
 void layOutMixer(level3& level) {
   constexpr std::array<Color, level3::kMixerButtons> kLayers{rgb(0xfff0c2), rgb(0xffd9a8), rgb(0xffc2cf), kCream};
-  const props::Mixer mixer =
-      props::mixer(kStage, {.buttons = level3::kMixerButtons, .mixture = rgb(0xc98a5c), .topping = rgb(0xfff6ea),
-                            .layers = kLayers},
-                   {.name = "machineM", .at = {0.7F, kParked}, .scale = {0.7F, 0.7F, 0}});
+  const props::Mixer mixer = props::mixer(
+      kStage, {.buttons = level3::kMixerButtons, .mixture = rgb(0xc98a5c), .topping = rgb(0xfff6ea), .layers = kLayers},
+      {.name = "machineM", .at = {0.7F, kParked}, .scale = {0.7F, 0.7F, 0}});
   level.machineM = mixer.machine;
   level.machineM->child(props::Mixer::topping)->setAlpha(1);
   level.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
@@ -125,8 +117,8 @@ void layOutCreamBowls(level3& level) {
   }
   level.tickBtn2 = group(kStage, {.name = "tickBtn2", .hidden = true});
   const Obj spoonRest = group(kStage, {.name = "spoonRest"});
-  level.spoon = item(sprite(spoonRest, art::slush::spoon,
-                            {.name = "spoon", .at = {-5.14F, kParked}, .angle = -36, .order = 51}));
+  level.spoon =
+      item(sprite(spoonRest, art::slush::spoon, {.name = "spoon", .at = {-5.14F, kParked}, .angle = -36, .order = 51}));
   box(level.spoon, {0.9F, 3}, {0, 0.6F}, Starts::off);
   props::handClip(level.handIndi, "handiNidsmallBowls",
                   {xy(level3::kCreamBowlRow[3]) + Vec2{0, 2}, xy(level3::kCreamBowlRow[2]) + Vec2{0, 2},
@@ -135,7 +127,7 @@ void layOutCreamBowls(level3& level) {
 
 // Five fruits on a tray, the board they are cut on, and the knife.
 
-void layOutFruit(level3& level) {
+void layOutFruit(level3& level, Obj sounds) {
   constexpr Vec2 kPlate{-6.2F, -0.75F};
   constexpr std::array<Vec2, FruitCutting::kFruits> kOnPlate{
       {{-0.85F, 0.3F}, {-0.6F, 0.85F}, {0, 0.05F}, {0.85F, 0.35F}, {0.55F, 0.85F}}};
@@ -144,8 +136,7 @@ void layOutFruit(level3& level) {
   for (int i = 0; i < FruitCutting::kFruits; ++i) {
     const Vec2 cell = i < 4 ? props::kTrayCells[i] : Vec2{0, props::kTrayCells[i].y};
     sprite(tray, art::ui::tile, {.at = cell});
-    const Obj fruit =
-        group(tray, {.name = std::to_string(i), .tag = level3::kWholeFruitTag, .at = cell, .order = 62});
+    const Obj fruit = group(tray, {.name = std::to_string(i), .tag = level3::kWholeFruitTag, .at = cell, .order = 62});
     sprite(fruit, props::kFruits[i].whole, {.at = {0, -0.04F}, .scale = 0.43F});
     box(fruit, {1.64F, 1.64F}, {}, Starts::off);
     level.fruitG.push_back(item(fruit));
@@ -155,12 +146,13 @@ void layOutFruit(level3& level) {
   cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {-0.01F, kParked}});
   props::plate(cutting.CuttingTray, {.at = kPlate, .scale = 0.92F});
   for (int i = 0; i < FruitCutting::kFruits; ++i) {
-    const Obj fruit = props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, level3::kCutFruitAside[i],
-                                        kPlate + kOnPlate[i]);
+    const Obj fruit =
+        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, level3::kCutFruitAside[i], kPlate + kOnPlate[i]);
     fruit->hide();
     cutting.FruitList.push_back(fruit);
   }
   cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {-4.22F, kParked}}));
+  level.cutfruits = audio(sounds, sound::voice::cutTheFruit);
   cutting.whiteArrow = art::kitchen::arrowWhite;
   cutting.YellowArrow = art::kitchen::arrowYellow;
 }
@@ -172,9 +164,9 @@ void layOutJuicer(level3& level, Obj sounds) {
   constexpr Vec3 kBobRest{-0.18F, 2.48F};
   constexpr Vec2 kBowlForJuice{-4.08F, -1.46F};
   const std::array<std::vector<props::Fruit>, kColours> fruits{{{props::kOrange, props::kOrange},
-                                                                 {props::kStrawberry, props::kWatermelon},
-                                                                 {props::kKiwi, props::kKiwi},
-                                                                 {props::kPlum, props::kPlum}}};
+                                                                {props::kStrawberry, props::kWatermelon},
+                                                                {props::kKiwi, props::kKiwi},
+                                                                {props::kPlum, props::kPlum}}};
 
   const props::Juicer juicer = props::juicer(kStage, kJuices[0], {.name = "juicer", .at = {kJuicerPlace.x, kParked}});
   level.juicer = pressable(juicer.machine);
@@ -198,8 +190,8 @@ void layOutJuicer(level3& level, Obj sounds) {
   for (int i = 0; i < kColours; ++i) {
     level.fruitsPlate.push_back(props::slices(servings, fruits[i], {{-0.78F, -0.3F}, {0.78F, -0.3F}},
                                               {.at = {0, 0.58F}, .scale = 1.1F, .hidden = true}));
-    level.fruitsJug.push_back(
-        props::slices(inJug, fruits[i], {{-0.5F, -0.6F}, {0.5F, -0.6F}}, {.at = {0, -0.3F}, .scale = 0.8F, .hidden = true}));
+    level.fruitsJug.push_back(props::slices(inJug, fruits[i], {{-0.5F, -0.6F}, {0.5F, -0.6F}},
+                                            {.at = {0, -0.3F}, .scale = 0.8F, .hidden = true}));
     const auto stream = props::stream(juicer.jug, {-1.15F, 1.02F}, {props::Flow::liquid, kJuices[i], 1.2F});
     props::aim(stream, {.targets = {level.creamBowl[i]}, .at = {0, 0.5F}, .width = 0.5F, .clearance = 0});
     level.juiceFall.push_back(stream);
@@ -215,8 +207,7 @@ void layOutJuicer(level3& level, Obj sounds) {
   const Vec3 home = jug->localPosition();
   const Vec3 over = Vec3{kBowlForJuice} - Vec3{kJuicerPlace} + Vec3{2.1F, 2.2F};
   Clip pour("juicePour2");
-  pour.position(jug, {{0, over}, {2.2F, over}, {2.6F, home}})
-      .angle(jug, {{0, 0}, {0.4F, 52}, {2, 52}, {2.4F, 0}});
+  pour.position(jug, {{0, over}, {2.2F, over}, {2.6F, home}}).angle(jug, {{0, 0}, {0.4F, 52}, {2, 52}, {2.4F, 0}});
   for (const Obj bowl : level.creamBowl) pour.alpha(bowl->child(level3::kJuiceLayer), {{0.3F, 0}, {2.2F, 1}});
   animate(level.tableItems, pour);
 
@@ -224,7 +215,6 @@ void layOutJuicer(level3& level, Obj sounds) {
   props::handClip(level.handIndi, "handIndiJuicerBtn", {kJuicerPlace + Vec2{0, 0.4F}});
   props::handClip(level.handIndi, "handIndiJar", {kBowlForJuice + Vec2{0, 1.6F}});
 }
-
 
 // The slush machine, whose four tanks are the ice-cream bowls. It rides on `hanger3`, which the steps move between
 // three places: lower right while the bowls are poured into it, middle right for the glass, high up for the ice.
@@ -245,15 +235,17 @@ void closedAtAnAngle(Obj tap) {
 // Children: 0 the back, 1 the layers, 2 the front, 3 to 6 kept free, 7 the ice on top (unseen, its shape off), 8 the
 // chips of ice that the hammer knocks off, and 9 to 12 the places of the four kinds of decoration, hidden.
 Obj glassToFill(Obj tray, int number) {
-  const Obj glass = group(tray, {.name = std::to_string(number), .scale = slush::kGlassUnderTap * kMachineSize,
-                                 .order = slush::kGlassOrder, .hidden = true});
+  const Obj glass = group(tray, {.name = std::to_string(number),
+                                 .scale = slush::kGlassUnderTap * kMachineSize,
+                                 .order = slush::kGlassOrder,
+                                 .hidden = true});
   sprite(glass, art::slush::glassBack[number], {.name = "back", .lift = slush::kGlassBackLift});
   group(glass, {.name = "layers", .lift = slush::kSlushLift});
   sprite(glass, art::slush::glassFront[number], {.name = "front", .lift = slush::kGlassFrontLift});
   for (int spare = 3; spare < 7; ++spare) group(glass, {.name = log::join("spare", spare)});
-  const Obj ice = sprite(glass, art::kitchen::iceCrushed,
-                         {.name = "ice", .at = {0, slush::kMouth - 0.1F}, .scale = 1.1F, .alpha = 0,
-                          .lift = slush::kToppingLift});
+  const Obj ice =
+      sprite(glass, art::kitchen::iceCrushed,
+             {.name = "ice", .at = {0, slush::kMouth - 0.1F}, .scale = 1.1F, .alpha = 0, .lift = slush::kToppingLift});
   box(ice, {2.8F, 1.6F}, {}, Starts::off);
   particles(glass,
             {.sprites = {art::effects::crystal, art::effects::dot},
@@ -270,10 +262,11 @@ Obj glassToFill(Obj tray, int number) {
             {.name = "chips", .at = {0, slush::kMouth}, .lift = slush::kToppingLift + 1});
   sprite(glass, {}, {.name = "cream", .at = {0, slush::kMouth + 0.03F}, .lift = slush::kToppingLift, .hidden = true});
   sprite(glass, {}, {.name = "straw", .at = {0.62F, slush::kMouth}, .angle = -13, .hidden = true});
-  sprite(glass, {}, {.name = "garnish", .at = {-1.15F, slush::kMouth}, .angle = 14,
-                     .lift = slush::kToppingLift + 1, .hidden = true});
-  sprite(glass, {}, {.name = "sticker", .at = {0, -0.2F}, .scale = 0.8F, .lift = slush::kGlassFrontLift + 1,
-                     .hidden = true});
+  sprite(
+      glass, {},
+      {.name = "garnish", .at = {-1.15F, slush::kMouth}, .angle = 14, .lift = slush::kToppingLift + 1, .hidden = true});
+  sprite(glass, {},
+         {.name = "sticker", .at = {0, -0.2F}, .scale = 0.8F, .lift = slush::kGlassFrontLift + 1, .hidden = true});
   return glass;
 }
 
@@ -283,14 +276,14 @@ constexpr std::array kSlushPictures{art::slush::slushTumbler, art::slush::slushT
 Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, const slush::Machine& machine) {
   const Vec2 foot = kMachineRail + kGlassStage;
   level.gridWaffles =
-      sprite(kStage, art::slush::cabinet, {.name = "gridWaffles", .at = {-4.6F, -0.15F}, .order = slush::kMachineOrder,
-                                           .hidden = true});
+      sprite(kStage, art::slush::cabinet,
+             {.name = "gridWaffles", .at = {-4.6F, -0.15F}, .order = slush::kMachineOrder, .hidden = true});
   audio(level.gridWaffles, sound::voice::chooseAGlass)->playOnShow = true;
   for (int number = 0; number < kColours; ++number) {
     const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
-    const Obj glass = sprite(level.gridWaffles, art::slush::glassChoice[number],
-                             {.name = std::to_string(number), .tag = level3::kGlassTag, .at = cubby,
-                              .order = slush::kGlassOrder + 5});
+    const Obj glass = sprite(
+        level.gridWaffles, art::slush::glassChoice[number],
+        {.name = std::to_string(number), .tag = level3::kGlassTag, .at = cubby, .order = slush::kGlassOrder + 5});
     box(glass, {1.7F, 1.9F}, {}, Starts::off);
     level.waffles.push_back(item(glass));
   }
@@ -298,8 +291,9 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
   const Obj places = group(kStage, {.name = "places"});
   for (int number = 0; number < kColours; ++number) {
     const float x = foot.x + machine.spots[number]->localPosition().x * kMachineSize;
-    const Obj place = sprite(places, {}, {.name = std::to_string(number), .tag = level3::kDropSpotTag,
-                                          .at = {x, foot.y + 1.6F}, .hidden = true});
+    const Obj place =
+        sprite(places, {},
+               {.name = std::to_string(number), .tag = level3::kDropSpotTag, .at = {x, foot.y + 1.6F}, .hidden = true});
     box(place, {1.1F, 4.4F}, {}, Starts::off);
     level.wafflesShadow.push_back(place);
   }
@@ -318,8 +312,8 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
   slush::hintAtTaps(level.handIndi, "handIndiPop2", foot, kMachineSize);
 
   // The level's own glass, a cone, which only a step that no scene starts shows.
-  level.icecreamCone = sprite(kStage, art::slush::glassChoice[0], {.name = "icecreamCone", .order = slush::kGlassOrder,
-                                                                  .hidden = true});
+  level.icecreamCone =
+      sprite(kStage, art::slush::glassChoice[0], {.name = "icecreamCone", .order = slush::kGlassOrder, .hidden = true});
   for (int layer = 0; layer < 3; ++layer) sprite(level.icecreamCone, {}, {.name = log::join("inner", layer)});
   group(level.icecreamCone, {.name = "spare"});
   sprite(level.icecreamCone, {}, {.name = "cap", .at = {0, 0.9F}});
@@ -357,17 +351,17 @@ Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen
 // Decorating the glass: cream, a straw, fruit and a sticker.
 void layOutGlassDecoration(Ref<level3> level) {
   Decoration fields{*level};
-  props::decoration(fields,
-                    {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish},
-                     .stamps = art::slush::stamp},
-                    {.openGrid =
-                         [level] {
-                           level->current = pointer().selection->number();
-                           level->decgridIn1();
-                         },
-                     .choose = {callback(level, &level3::changeDec1), callback(level, &level3::changeDec2),
-                                callback(level, &level3::changeDec3), callback(level, &level3::changeDec4)},
-                     .tick = callback(level, &level3::tickBtndecPress)});
+  props::decoration(
+      fields,
+      {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish}, .stamps = art::slush::stamp},
+      {.openGrid =
+           [level] {
+             level->current = pointer().selection->number();
+             level->decgridIn1();
+           },
+       .choose = {callback(level, &level3::changeDec1), callback(level, &level3::changeDec2),
+                  callback(level, &level3::changeDec3), callback(level, &level3::changeDec4)},
+       .tick = callback(level, &level3::tickBtndecPress)});
   fields.gridBtns->parent()->name = "glassDecoration";
   fields.gridPos1->destroy();
   fields.gridPos2->destroy();
@@ -391,21 +385,22 @@ Ref<DecoManager> layOutSlush(Ref<level3> level, const props::Kitchen& kitchen) {
 // Crushed ice: a tray of water cells and one of cubes, the hammer, and a bowl of crushed ice for the tanks.
 void layOutIce(level3& level, Obj sounds) {
   constexpr Vec2 kTrayPlace{-1.67F, -1.61F};
-  level.trayIce = sprite(kStage, art::juice_bar::cellTray, {.name = "trayIce", .at = {kTrayPlace.x, kParked},
-                                                           .order = props::kToolOrder - 4});
+  level.trayIce = sprite(kStage, art::juice_bar::cellTray,
+                         {.name = "trayIce", .at = {kTrayPlace.x, kParked}, .order = props::kToolOrder - 4});
   List<Obj> cells;
   for (int cell = 0; cell < 8; ++cell) {
     const Vec2 at{-1.47F + 0.98F * static_cast<float>(cell % 4), cell < 4 ? 0.35F : -0.33F};
-    const Obj water = sprite(level.trayIce, art::juice_bar::waterCell,
-                             {.name = log::join("cell", cell), .tag = level3::kWaterCellTag, .at = at, .scale = 0.5F,
-                              .lift = 1});
+    const Obj water =
+        sprite(level.trayIce, art::juice_bar::waterCell,
+               {.name = log::join("cell", cell), .tag = level3::kWaterCellTag, .at = at, .scale = 0.5F, .lift = 1});
     water->disable<SpriteRenderer>();
     box(water, {0.9F, 0.6F}, {}, Starts::off);
     cells.push_back(water);
   }
-  const Obj jug = props::pourer(kStage, props::kWater.tippedRight(),
-                                {.targets = cells, .at = {0, 0}, .width = 0.3F, .clearance = 1.1F, .needsContact = true},
-                                {.name = "jug2", .at = {3.72F, kParked}, .order = props::kToolOrder});
+  const Obj jug =
+      props::pourer(kStage, props::kWater.tippedRight(),
+                    {.targets = cells, .at = {0, 0}, .width = 0.3F, .clearance = 1.1F, .needsContact = true},
+                    {.name = "jug2", .at = {3.72F, kParked}, .order = props::kToolOrder});
   box(jug, {1.8F, 2.6F}, {0, 0.4F}, Starts::off);
   level.jug2 = item(jug);
   props::overruleClip(level.handIndi, [tray = level.trayIce]() -> std::optional<Vec2> {
@@ -415,9 +410,9 @@ void layOutIce(level3& level, Obj sounds) {
   });
 
   level.trayIce2 = props::iceTray(kStage, {.name = "trayIce2", .at = {-4.6F, -1.4F}, .hidden = true});
-  level.bowlIce = item(props::iceBowl(kStage, {.targets = level.icecreamBowls, .at = {0, 0}, .width = 0.6F,
-                                              .clearance = 1.2F, .needsContact = true},
-                                      {.name = "bowlIce", .at = {-1.58F, kParked}, .scale = 0.9F}));
+  level.bowlIce = item(props::iceBowl(
+      kStage, {.targets = level.icecreamBowls, .at = {0, 0}, .width = 0.6F, .clearance = 1.2F, .needsContact = true},
+      {.name = "bowlIce", .at = {-1.58F, kParked}, .scale = 0.9F}));
   level.bowlIce->child(1)->show();
   level.bowlIce->child(1)->setLocalPosition({0.05F, -0.45F});
 
@@ -442,22 +437,23 @@ void layOutIce(level3& level, Obj sounds) {
 // Glitter: four pots on a shelf of buttons, shaken over the cream bowls.
 void layOutGlitter(level3& level, Obj sounds) {
   constexpr Vec3 kAway{-5.25F, -10.92F};
-  level.hanger2 = sprite(kStage, art::juice_bar::glitterStand, {.name = "hanger2", .at = {3.27F, 13.06F},
-                                                                 .order = props::kToolOrder});
+  level.hanger2 = sprite(kStage, art::juice_bar::glitterStand,
+                         {.name = "hanger2", .at = {3.27F, 13.06F}, .order = props::kToolOrder});
   for (int i = 0; i < kColours; ++i) {
-    const Obj choice = group(level.hanger2, {.name = std::to_string(i), .tag = level3::kGlitterChoiceTag,
-                                             .at = {-1.8F + 1.2F * static_cast<float>(i), 0}});
+    const Obj choice = group(
+        level.hanger2,
+        {.name = std::to_string(i), .tag = level3::kGlitterChoiceTag, .at = {-1.8F + 1.2F * static_cast<float>(i), 0}});
     sprite(choice, art::juice_bar::glitterPot[i], {.scale = 0.5F, .angle = 180, .lift = 1});
     box(choice, {1.1F, 1.1F}, {}, Starts::off);
     pressable(choice);
 
-    const Obj pot = sprite(kStage, art::juice_bar::glitterPot[i],
-                           {.name = std::to_string(i), .tag = level3::kGlitterTag, .at = kAway, .angle = 180,
-                            .order = 41});
+    const Obj pot =
+        sprite(kStage, art::juice_bar::glitterPot[i],
+               {.name = std::to_string(i), .tag = level3::kGlitterTag, .at = kAway, .angle = 180, .order = 41});
     const auto sparkle = props::stream(pot, {0, -0.8F}, {props::Flow::grains, kJuices[i], 0.8F});
     sparkle->object()->setSiblingIndex(0);
-    props::aim(sparkle, {.targets = level.creamBowl, .at = {0, 0.5F}, .width = 0.8F, .clearance = 1.2F,
-                         .needsContact = true});
+    props::aim(sparkle,
+               {.targets = level.creamBowl, .at = {0, 0.5F}, .width = 0.8F, .clearance = 1.2F, .needsContact = true});
     pot->add<HeartBeatAnimationEffect>()->setEnabled(false);
     box(pot, {1.3F, 1.7F}, {}, Starts::off);
     level.glitters.push_back(item(pot, {.pulses = false}));
@@ -469,27 +465,39 @@ void layOutGlitter(level3& level, Obj sounds) {
 // Jars of juice for the mixing bowl, and the layers they pour into it.
 void layOutJars(level3& level, Obj sounds) {
   for (int i = 0; i < 5; ++i) {
-    const Obj jar = sprite(kStage, art::juice_bar::jar[i % 4], {.name = std::to_string(i), .tag = level3::kJarTag,
-                                                                 .at = Vec2{0, -10}, .order = 41});
+    const Obj jar = sprite(kStage, art::juice_bar::jar[i % 4],
+                           {.name = std::to_string(i), .tag = level3::kJarTag, .at = Vec2{0, -10}, .order = 41});
     sprite(jar, art::effects::sparkle, {.name = "shine", .at = {0.3F, 0.5F}, .scale = 0.4F, .lift = 1});
-    props::aim(props::stream(jar, {-0.62F, 0.9F}, {props::Flow::liquid, kJuices[i % 4], 1}), props::intoBowl(level.bowl));
+    props::aim(props::stream(jar, {-0.62F, 0.9F}, {props::Flow::liquid, kJuices[i % 4], 1}),
+               props::intoBowl(level.bowl));
     jar->add<HeartBeatAnimationEffect>()->setEnabled(false);
     box(jar, {1.4F, 2}, {}, Starts::off);
     level.jars.push_back(item(jar, {.pulses = false}));
   }
   for (int i = 0; i < 4; ++i) {
-    level.juiceBowl.push_back(
-        sprite(level.bowl, art::juice_bar::bowlJuice[i], {.name = log::join("juice", i), .at = {0, 0.72F}, .alpha = 0,
-                                                          .lift = 2 + i}));
+    level.juiceBowl.push_back(sprite(level.bowl, art::juice_bar::bowlJuice[i],
+                                     {.name = log::join("juice", i), .at = {0, 0.72F}, .alpha = 0, .lift = 2 + i}));
   }
   // The fifth jar is a second one of the first juice.
   level.juiceBowl.push_back(level.juiceBowl[0]);
   for (int i = 0; i < 4; ++i) level.bowlItems.push_back(level.juiceBowl[i]);
-  level.bowlItems.push_back(sprite(level.bowl, art::juice_bar::bowlJuice[5],
-                                   {.name = "whisked", .at = {0, 0.72F}, .alpha = 0, .lift = 7}));
+  level.bowlItems.push_back(
+      sprite(level.bowl, art::juice_bar::bowlJuice[5], {.name = "whisked", .at = {0, 0.72F}, .alpha = 0, .lift = 7}));
   level.bowlCollider = level.bowl;
   level.granderSOund = loopingAudio(sounds, sound::fx::whisk);
   animate(level.tableItems, props::stirring("granderAni", level.grander));
+}
+
+// What is left of the fruit and the juices, which goes once the bowls are stirred.
+void clearAfterStirring(level3& level) {
+  level.allBowlItems = {level.juicer,
+                        level.plate2,
+                        level.gridFruit,
+                        level.cutting.CuttingTray,
+                        level.cutting.knife,
+                        level.cutting.FruitList[0],
+                        level.cutting.FruitList[1],
+                        level.cutting.FruitList[2]};
 }
 
 }  // namespace
@@ -497,8 +505,9 @@ void layOutJars(level3& level, Obj sounds) {
 SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen) {
   layOutMixer(*level);
   layOutCreamBowls(*level);
-  layOutFruit(*level);
+  layOutFruit(*level, kitchen.sounds);
   layOutJuicer(*level, kitchen.sounds);
+  clearAfterStirring(*level);
   const Ref<DecoManager> stage = layOutSlush(level, kitchen);
   layOutIce(*level, kitchen.sounds);
   layOutGlitter(*level, kitchen.sounds);
