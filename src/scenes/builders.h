@@ -21,6 +21,7 @@ void buildRollCakeMixer();
 void buildDonuts();
 void buildDollCake();
 void buildDollCakeCones();
+void buildDollCakeShapes();
 void buildCoveredCake();
 void buildCoveredCakeFlour();
 void buildCoveredCakeTopping();

@@ -50,6 +50,7 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
               {.id = "sweets/doll-cake-cones", .name = "level6", .build = buildDollCakeCones},
+              {.id = "sweets/doll-cake-shapes", .name = "level6", .build = buildDollCakeShapes},
               {.id = "sweets/covered-cake",
                .name = "level7",
                .build = buildCoveredCake,
