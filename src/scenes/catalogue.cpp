@@ -45,6 +45,10 @@ const engine::Catalogue& catalogue() {
                .self = {"level3"},
                .build = buildCupcakeShapes,
                .icon = art::dishes::cupcakeShapes},
+              {.id = "sweets/frozen-slush",
+               .name = "level5",
+               .build = buildFrozenSlush,
+               .icon = art::dishes::frozenSlush},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
               {.id = "sweets/roll-cake-mixer", .name = "level3", .build = buildRollCakeMixer},
               {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
@@ -68,7 +72,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level5", "level9"},
+      .planned = {"level9"},
       .standIn = "frame/selection",
   };
   return kAll;

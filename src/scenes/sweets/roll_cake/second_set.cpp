@@ -222,15 +222,6 @@ constexpr Vec2 kMachineRail{-1.58F, -4.05F};
 constexpr float kMachineSize = 0.6F;
 constexpr Vec2 kGlassStage{3.71F, 1.66F};  // where the glass is filled, as the steps place the hanger
 constexpr float kTapClosed = 135;
-constexpr float kTapOpen = 27;
-
-// A tap that stands at 135 degrees while it is closed, as the level leaves it, and still looks upright.
-void closedAtAnAngle(Obj tap) {
-  tap->disable<SpriteRenderer>();
-  sprite(tap, tap->sprite(), {.name = "knob", .angle = -kTapClosed});
-  tap->setAngle(kTapClosed);
-  tap->get<RotateHelper>()->FinalScale = {0, 0, kTapOpen};
-}
 
 // Children: 0 the back, 1 the layers, 2 the front, 3 to 6 kept free, 7 the ice on top (unseen, its shape off), 8 the
 // chips of ice that the hammer knocks off, and 9 to 12 the places of the four kinds of decoration, hidden.
@@ -330,13 +321,13 @@ Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen
   const Obj rail = group(kStage, {.name = "machineRail", .at = kMachineRail});
   level.hanger3 = group(rail, {.name = "hanger3", .at = Vec2{5.08F, -0.01F} + kBelow});
   const slush::Machine machine =
-      slush::machine(level.hanger3, art::slush::machine[0], level3::kTapTag, {.scale = kMachineSize},
-                     [](Obj tap) { props::draggable<level3DragTool>(tap, {.pulses = false}); });
+      slush::machine(level.hanger3, art::slush::machine[0],
+                     {.tag = level3::kTapTag, .handled = roll_cake::pressable, .restAngle = kTapClosed},
+                     {.scale = kMachineSize});
   level.icecreamBowls = machine.tanks;
   level.mixIcecream = machine.slush;
   level.tap = machine.taps;
   for (int colour = 0; colour < kColours; ++colour) {
-    closedAtAnAngle(level.tap[colour]);
     const Obj tank = machine.tanks[colour];
     props::heapsUp(machine.slush[colour], {0, -0.84F})->setAlpha(0);
     props::splashes(tank, kJuices[colour], 1.6F, {.name = "drips", .at = {0, -0.9F}, .lift = 2});

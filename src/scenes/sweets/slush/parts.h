@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "game/levels/level1/level1.h"
@@ -40,9 +39,6 @@ void layOutBowls(level1& level);
 void layOutMachine(level1& level);
 void layOutTreat(level1& level);
 
-// The rainbow slush's taps: pressed, never carried.
-void pressableForLevel1(Obj tap);
-
 struct Machine {
   List<Obj> tanks;  // at their mouths, tagged as targets, with their shapes off
   List<Obj> slush;  // what the tanks hold
@@ -51,9 +47,16 @@ struct Machine {
   List<Ref<ParticleSystem>> streams;
 };
 
-// The pose places the middle of its foot. `pressable` gives each tap the drag tool of the level that it serves.
-Machine machine(Obj parent, Sprite shell, const std::string& tapTag, const Pose& pose,
-                const std::function<void(Obj)>& pressable = pressableForLevel1);
+// How the taps are handled: by whose drag tool, and at which angle a closed tap's object rests. Its picture is always
+// drawn upright when closed.
+struct Taps {
+  std::string tag;
+  Obj (*handled)(Obj tap) = nullptr;  // by the rainbow slush's drag tool, if not given
+  float restAngle = 0;
+};
+
+// The pose places the middle of its foot.
+Machine machine(Obj parent, Sprite shell, const Taps& taps, const Pose& pose);
 // Gives the hand a clip that visits the taps from left to right, of a machine that will stand there, that large.
 void hintAtTaps(Obj hand, std::string clip, Vec2 foot, float size);
 // Lets the stage pour from this machine.
