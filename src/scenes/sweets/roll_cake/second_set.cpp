@@ -320,10 +320,9 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
 Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen) {
   const Obj rail = group(kStage, {.name = "machineRail", .at = kMachineRail});
   level.hanger3 = group(rail, {.name = "hanger3", .at = Vec2{5.08F, -0.01F} + kBelow});
-  const slush::Machine machine =
-      slush::machine(level.hanger3, art::slush::machine[0],
-                     {.tag = level3::kTapTag, .handled = roll_cake::pressable, .restAngle = kTapClosed},
-                     {.scale = kMachineSize});
+  const slush::Machine machine = slush::machine(
+      level.hanger3, art::slush::machine[0],
+      {.tag = level3::kTapTag, .handled = roll_cake::pressable, .restAngle = kTapClosed}, {.scale = kMachineSize});
   level.icecreamBowls = machine.tanks;
   level.mixIcecream = machine.slush;
   level.tap = machine.taps;
