@@ -26,6 +26,14 @@ void addHeartbeat(Obj object);
 inline constexpr Vec2 kRackAnchor{1.8F, -3.5F};
 inline constexpr Vec2 kGridAnchor{4.6F, 0};
 
+// The tick of a step that uses the racks, on the canvas.
+inline constexpr Vec2 kBesideTheRack{520, -230};
+
+// The baking plate, the rolling pin and the serving plate move within this group, which brings them down onto the
+// counter.
+inline constexpr Vec2 kOnTheCounter{0, -0.9F};
+Obj counterOf(Ref<level3> level);
+
 // The kitchen and the whole recipe. A scene that starts elsewhere lays out its own things with `more`, before the chef
 // is placed.
 Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more = {});
