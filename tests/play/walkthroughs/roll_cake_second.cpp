@@ -32,7 +32,9 @@ void holdButtons(Player& child) {
 }
 
 void fillCreamBowls(Player& child) {
-  for (int i = 0; i < kBowls; ++i) child.holdOver("bowl2", creamBowl(i), finished(creamBowl(i)));
+  for (int i = 0; i < kBowls; ++i) {
+    child.holdOver("bowl2", creamBowl(i), [bowl = finished(creamBowl(i))] { return bowl() || gone("bowl2")(); });
+  }
 }
 
 void cutFruit(Player& child) {

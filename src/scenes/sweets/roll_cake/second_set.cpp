@@ -106,8 +106,9 @@ Obj creamBowl(int colour) {
   props::splashes(bowl, kJuices[colour], 1.3F, {.at = kSurface, .lift = 4});
   props::stream(bowl, {1.02F, 0.6F}, {props::Flow::liquid, kJuices[colour], 0.8F})->object()->setLift(6);
   sprite(bowl, art::slush::bowlFront[colour], {.lift = 5});
-  box(bowl, {1.6F, 2.6F}, {0, 0.5F}, Starts::off);
-  return item(bowl);
+  // Narrow, so that a tool held over one bowl leaves its neighbours alone.
+  box(bowl, {1, 3.2F}, {0, 0.6F}, Starts::off)->grip = {2.5F, 3.2F};
+  return roll_cake::item(bowl);
 }
 
 void layOutCreamBowls(level3& level) {
