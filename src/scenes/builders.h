@@ -20,6 +20,7 @@ void buildFrozenSlush();
 void buildFrozenSlushCrusher();
 void buildFrozenSlushCrushedIce();
 void buildRollCake();
+void buildRollCakeMixer();
 void buildDonuts();
 void buildDollCake();
 void buildDollCakeCones();
