@@ -19,6 +19,11 @@ void buildCupcakeShapes();
 void buildDollCake();
 void buildCoveredCake();
 void buildFruitDrink();
+void buildTrayCake();
+
+// diner
+void buildChocolateCake();
+void buildBatter();
 
 // playroom
 void buildMakeUp();

@@ -51,6 +51,18 @@ const engine::Catalogue& catalogue() {
                .build = buildCoveredCake,
                .icon = art::dishes::coveredCake},
               {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
+              {.id = "sweets/tray-cake", .name = "level9", .build = buildTrayCake, .icon = art::dishes::trayCake},
+
+              // The diner. The sweets' "level10" is its batter too.
+              {.id = "diner/chocolate-cake",
+               .name = "level7",
+               .build = buildChocolateCake,
+               .icon = art::dishes::chocolateCake},
+              {.id = "diner/batter",
+               .name = "level10",
+               .aliases = {"level10"},
+               .build = buildBatter,
+               .icon = art::dishes::batter},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
@@ -61,7 +73,8 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level3", "level4", "level5", "level9"},
+      .planned = {"level3", "level4", "level5", "diner/level1", "diner/level2", "diner/level3", "diner/level4",
+                  "diner/level5", "diner/level6", "diner/level8", "diner/level9"},
       .standIn = "frame/selection",
   };
   return kAll;

@@ -120,7 +120,7 @@ void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams) {
   props::aim(props::streamOf(level.bowl), {.targets = {tin}, .at = {0, 0.45F}, .width = 1.6F, .clearance = 1.7F});
 }
 
-void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
+void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, bool withGauge) {
   OvenBake& bake = level->oven;
   const props::Oven oven = props::oven(group(kStage, {.name = "ovenPlace", .at = kTinLowered}), {14.08F, 0});
   bake.Oven = oven.body;
@@ -129,11 +129,18 @@ void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitc
   bake.OvenParticle = oven.heat;
   bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);
   // Only the tin takes part in contacts with the oven; the oven itself needs nothing but its shape.
-  const props::HeatGauge gauge = props::heatGauge(kStage, {-3.2F, -2.3F});
-  bake.barOven = gauge.dial;
-  bake.pointer = gauge.needle;
-  bake.holdText = gauge.holdPrompt;
-  bake.releaseText = gauge.releasePrompt;
+  if (withGauge) {
+    const props::HeatGauge gauge = props::heatGauge(kStage, {-3.2F, -2.3F});
+    bake.barOven = gauge.dial;
+    bake.pointer = gauge.needle;
+    bake.holdText = gauge.holdPrompt;
+    bake.releaseText = gauge.releasePrompt;
+  } else {
+    bake.barOven = group(kStage, {.name = "barOven", .hidden = true});
+    bake.pointer = group(bake.barOven, {.name = "pointer", .at = {OvenBake::kCold, 0}});
+    bake.holdText = group(bake.barOven, {.name = "holdText"});
+    bake.releaseText = group(bake.barOven, {.name = "releaseText", .hidden = true});
+  }
   props::soundCue(
       kitchen.sounds,
       [baked = level->tray->child(CakeLevel::kTrayBaked), door = oven.door] {

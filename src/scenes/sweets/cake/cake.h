@@ -49,7 +49,8 @@ void layOutShelf(CakeLevel& level, const Kit& kit, const Shelf& shelf);
 void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, Sprite thirdLayer, bool heapsUp);
 // A tin with its five layers, over a parent that lowers it to the counter.
 void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams);
-void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
+// Without the gauge, the oven only bakes: its gauge is unseen, and a burnt dish shows only on the panel.
+void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, bool withGauge = true);
 // One of the three toppings: how it looks in its grid and on the cake, and where it goes on the cake.
 struct Topping {
   List<Sprite> faces;
