@@ -3,11 +3,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/log.h"
+#include "platform/files.h"
+#include "platform/side_by_side.h"
 
 namespace platform {
 namespace {
@@ -15,12 +19,18 @@ namespace {
 namespace log = engine::log;
 
 constexpr int kBufferSamples = 1024;
+// Longer sounds are decoded as they play: decoded whole, they would take ten times the memory, and the scene that
+// plays them as much longer to open.
+constexpr float kLongestDecoded = 4;
 
-std::shared_ptr<const Samples> decode(const std::filesystem::path& file) {
-  const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-  if (!chunk) return nullptr;
-  const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-  return std::make_shared<const Samples>(first, first + chunk->alen / sizeof(std::int16_t));
+bool isLong(engine::AudioClip clip) {
+  return clip->seconds > kLongestDecoded || std::string_view(clip->name).starts_with("music/");
+}
+
+std::shared_ptr<const Recording> load(engine::AudioClip clip, const std::filesystem::path& file) {
+  auto bytes = readFile(file);
+  if (!bytes) return nullptr;
+  return isLong(clip) ? Recording::stream(std::move(*bytes)) : Recording::decode(*bytes);
 }
 
 }  // namespace
@@ -52,14 +62,19 @@ void Mixer::preload(const std::set<engine::AudioClip>& wanted) {
 }
 
 void Mixer::startLoading(const std::set<engine::AudioClip>& clips) {
-  std::map<engine::AudioClip, std::filesystem::path> files;
+  std::vector<std::pair<engine::AudioClip, std::filesystem::path>> files;
   for (const engine::AudioClip clip : clips) {
-    if (!library_.contains(clip)) files[clip] = folder_ / (std::string(clip->name) + ".ogg");
+    if (!library_.contains(clip)) files.emplace_back(clip, folder_ / (std::string(clip->name) + ".ogg"));
   }
   if (files.empty()) return;
+  // The longest go first, or one core would start on a long sound when the others are done.
+  std::ranges::sort(files, std::greater{},
+                    [](const auto& file) { return isLong(file.first) ? 0 : file.first->seconds; });
   loading_ = std::async(std::launch::async, [files = std::move(files)] {
+    std::vector<std::shared_ptr<const Recording>> recordings(files.size());
+    sideBySide(files.size(), [&](std::size_t i) { recordings[i] = load(files[i].first, files[i].second); });
     Library loaded;
-    for (const auto& [clip, file] : files) loaded[clip] = decode(file);
+    for (std::size_t i = 0; i < files.size(); ++i) loaded[files[i].first] = std::move(recordings[i]);
     return loaded;
   });
 }
@@ -77,7 +92,7 @@ void Mixer::follow(const std::vector<engine::Voice>& voices) {
   if (loading_.valid() && loading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) finishLoading();
 
   const std::lock_guard lock(blending_);
-  blender_.follow(voices, [this](engine::AudioClip clip) -> std::shared_ptr<const Samples> {
+  blender_.follow(voices, [this](engine::AudioClip clip) -> std::shared_ptr<const Recording> {
     if (const auto found = library_.find(clip); found != library_.end()) return found->second;
     if (!loading_.valid()) {
       log::warn("The sound ", clip->name, " was not loaded with its scene");

@@ -1,6 +1,9 @@
 // The loudspeaker. The engine decides what sounds and for how long; the mixer follows its list of voices, gliding over
 // every start, stop and change of volume so that nothing clicks. Without a sound device it does nothing.
 //
+// A scene's sounds are read when it opens, and decoded on every core beside its pictures. The music and other long
+// sounds stay compressed, and are decoded as they play.
+//
 //   mixer.preload(world.manifest().sounds);   // when a scene has opened
 //   ...                                       // load its pictures meanwhile
 //   mixer.finishLoading();
@@ -30,7 +33,7 @@ class Mixer {
 
   bool hasDevice() const { return open_; }
 
-  // Forgets all other sounds, and starts to decode these on another thread.
+  // Forgets all other sounds, and starts to read and decode these on other threads.
   void preload(const std::set<engine::AudioClip>& wanted);
   // Waits for that. The launch need not: a voice joins in as soon as its sound is there.
   void finishLoading();
@@ -39,7 +42,7 @@ class Mixer {
   void follow(const std::vector<engine::Voice>& voices);
 
  private:
-  using Library = std::map<engine::AudioClip, std::shared_ptr<const Samples>>;
+  using Library = std::map<engine::AudioClip, std::shared_ptr<const Recording>>;
 
   void startLoading(const std::set<engine::AudioClip>& clips);
   static void fill(void* mixer, std::uint8_t* stream, int bytes);

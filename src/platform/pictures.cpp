@@ -1,33 +1,15 @@
 #include "platform/pictures.h"
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
-#include <future>
-#include <thread>
 #include <utility>
 
 #include "engine/log.h"
 #include "platform/files.h"
 #include "platform/sdl.h"
+#include "platform/side_by_side.h"
 
 namespace platform {
-namespace {
-
-// Calls `task` with every index below `count`, on all cores.
-void sideBySide(std::size_t count, const std::function<void(std::size_t)>& task) {
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t i = next++; i < count; i = next++) task(i);
-  };
-  std::vector<std::future<void>> workers;
-  const std::size_t threads = std::min<std::size_t>(std::thread::hardware_concurrency(), count);
-  for (std::size_t i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
-  work();
-  for (auto& worker : workers) worker.get();
-}
-
-}  // namespace
 
 Bitmap loadBitmap(const engine::Picture& picture) {
   const auto path = assetPath("art").append(picture.name).concat(kBitmapExtension);

@@ -30,14 +30,15 @@ void VoiceBlender::follow(const std::vector<engine::Voice>& voices, const Lookup
     const float volume = std::clamp(voice.volume, 0.F, 1.F);
     auto track = std::ranges::find(tracks_, voice.id, &Track::voice);
     if (track == tracks_.end()) {
-      auto samples = samplesOf(voice.clip);
-      if (!samples || samples->empty()) continue;
+      auto recording = samplesOf(voice.clip);
+      if (!recording || recording->size() == 0) continue;
       const bool late = voice.position > kLateSeconds;
       const std::size_t cursor = late ? 2 * static_cast<std::size_t>(voice.position * kSampleRate) : 0;
       // Only a sound that does not loop is sure to begin in silence.
       track = tracks_.insert(track, {.voice = voice.id,
-                                     .samples = samples,
-                                     .cursor = voice.loop ? cursor % samples->size() : cursor,
+                                     .recording = recording,
+                                     .samples = Recording::Reader(*recording),
+                                     .cursor = voice.loop ? cursor % recording->size() : cursor,
                                      .gain = late || voice.loop ? 0 : volume});
     }
     track->running = true;
@@ -60,8 +61,8 @@ void VoiceBlender::Track::addTo(std::span<float> sum) {
       cursor = 0;
     }
     gain = std::clamp(wantedGain, gain - kGlidePerSample, gain + kGlidePerSample);
-    sum[i] += gain * (*samples)[cursor++];
-    sum[i + 1] += gain * (*samples)[cursor++];
+    sum[i] += gain * samples.at(cursor++);
+    sum[i + 1] += gain * samples.at(cursor++);
   }
 }
 

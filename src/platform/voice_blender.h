@@ -9,19 +9,14 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "platform/recording.h"
 
 namespace platform {
 
-// The rate that tools/render-sound writes.
-inline constexpr int kSampleRate = 32000;
-
-// Left and right in turn.
-using Samples = std::vector<std::int16_t>;
-
 class VoiceBlender {
  public:
-  // Gives a clip's samples, or null while there are none.
-  using Lookup = std::function<std::shared_ptr<const Samples>(engine::AudioClip)>;
+  // Gives a clip's recording, or null while there is none.
+  using Lookup = std::function<std::shared_ptr<const Recording>(engine::AudioClip)>;
 
   void follow(const std::vector<engine::Voice>& voices, const Lookup& samplesOf);
   // Writes the next stretch of sound, left and right in turn.
@@ -30,14 +25,15 @@ class VoiceBlender {
  private:
   struct Track {
     std::uint64_t voice = 0;
-    std::shared_ptr<const Samples> samples;
+    std::shared_ptr<const Recording> recording;
+    Recording::Reader samples;
     std::size_t cursor = 0;
     float gain = 0;
     float wantedGain = 0;
     bool loop = false;
     bool running = true;  // once it is not, it fades out and is dropped
 
-    bool hasEnded() const { return cursor >= samples->size(); }
+    bool hasEnded() const { return cursor >= recording->size(); }
     bool isResting() const { return !running && gain == 0; }
     void addTo(std::span<float> sum);
   };

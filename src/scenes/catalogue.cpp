@@ -45,13 +45,26 @@ const engine::Catalogue& catalogue() {
                .self = {"level3"},
                .build = buildCupcakeShapes,
                .icon = art::dishes::cupcakeShapes},
+              {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
+              {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
+              {.id = "sweets/doll-cake-cones", .name = "level6", .build = buildDollCakeCones},
+              {.id = "sweets/doll-cake-shapes", .name = "level6", .build = buildDollCakeShapes},
               {.id = "sweets/covered-cake",
                .name = "level7",
                .build = buildCoveredCake,
                .icon = art::dishes::coveredCake},
+              {.id = "sweets/covered-cake-flour", .name = "level7", .build = buildCoveredCakeFlour},
+              {.id = "sweets/covered-cake-topping", .name = "level7", .build = buildCoveredCakeTopping},
               {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
               {.id = "sweets/tray-cake", .name = "level9", .build = buildTrayCake, .icon = art::dishes::trayCake},
+
+              // The playroom.
+              {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
+              {.id = "playroom/dressup", .build = buildDressup, .icon = art::dishes::dressup},
+              {.id = "playroom/dressup-scroll", .build = buildDressupScroll, .icon = art::dishes::dressupScroll},
+              {.id = "playroom/outfit", .build = buildOutfit},
+              {.id = "playroom/picnic", .build = buildPicnic},
 
               // The diner. The sweets' "level10" is its batter too.
               {.id = "diner/chocolate-cake",
@@ -63,18 +76,11 @@ const engine::Catalogue& catalogue() {
                .aliases = {"level10"},
                .build = buildBatter,
                .icon = art::dishes::batter},
-
-              // The playroom.
-              {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
-              {.id = "playroom/dressup", .build = buildDressup, .icon = art::dishes::dressup},
-              {.id = "playroom/dressup-scroll", .build = buildDressupScroll, .icon = art::dishes::dressupScroll},
-              {.id = "playroom/outfit", .build = buildOutfit},
-              {.id = "playroom/picnic", .build = buildPicnic},
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level3", "level4", "level5", "diner/level1", "diner/level2", "diner/level3", "diner/level4",
-                  "diner/level5", "diner/level6", "diner/level8", "diner/level9"},
+      .planned = {"level5", "diner/level1", "diner/level2", "diner/level3", "diner/level4", "diner/level5",
+                  "diner/level6", "diner/level8", "diner/level9"},
       .standIn = "frame/selection",
   };
   return kAll;

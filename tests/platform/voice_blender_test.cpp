@@ -1,9 +1,11 @@
 #include "platform/voice_blender.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <numeric>
+
+#include "platform/files.h"
 
 namespace platform {
 namespace {
@@ -28,10 +30,10 @@ class VoiceBlenderTest : public testing::Test {
   void useRamp() {
     Samples ramp(kSampleRate);
     std::iota(ramp.begin(), ramp.end(), 0);
-    clip = std::make_shared<Samples>(ramp);
+    clip = std::make_shared<const Recording>(ramp);
   }
 
-  std::shared_ptr<const Samples> clip = std::make_shared<Samples>(kSampleRate, kLevel);
+  std::shared_ptr<const Recording> clip = std::make_shared<const Recording>(Samples(kSampleRate, kLevel));
   VoiceBlender blender;
   Samples heard{0};
 };
@@ -65,6 +67,45 @@ TEST_F(VoiceBlenderTest, APileOfVoicesNeitherWrapsNorClips) {
   EXPECT_GT(three, 2 * kLevel);
   EXPECT_GT(four, three);
   EXPECT_LT(four, 32767);
+}
+
+// A streamed sound must sound exactly as the same sound decoded whole: from the start, joined late, and round a loop.
+TEST_F(VoiceBlenderTest, ALongSoundDecodedAsItPlaysSoundsAsIfDecodedWhole) {
+  for (const char* name : {"fx/fizz.ogg", "music/kitchen.ogg"}) {
+    SCOPED_TRACE(name);
+    const auto file = readFile(assetPath("sound") / name).value();
+    const auto whole = Recording::decode(file);
+    const auto streamed = Recording::stream(file);
+    ASSERT_TRUE(whole && streamed);
+    EXPECT_TRUE(streamed->isStreamed());
+    EXPECT_EQ(streamed->size(), whole->size());
+
+    std::vector<Samples> played;
+    for (const auto& recording : {whole, streamed}) {
+      clip = recording;
+      blender = {};
+      heard.clear();
+      const double seconds = static_cast<double>(whole->size()) / 2 / kSampleRate;
+      for (int i = 0; i < 50; ++i) play({{.id = 1, .loop = true}, {.id = 2, .position = seconds * 0.8 + i / 20.0}});
+      for (int i = 0; i < 20; ++i) play({{.id = 1, .loop = true, .paused = i % 10 < 2}, {.id = 3, .loop = true}});
+      played.push_back(heard);
+    }
+    EXPECT_EQ(played[0], played[1]);
+    EXPECT_THAT(played[0], testing::Contains(testing::Ne(0)));
+  }
+  // A mono sound is heard alike on both sides.
+  const auto mono = Recording::decode(readFile(assetPath("sound") / "fx/fizz.ogg").value());
+  Recording::Reader samples(*mono);
+  for (std::size_t i = 0; i < mono->size(); i += 2) ASSERT_EQ(samples.at(i), samples.at(i + 1)) << i;
+}
+
+TEST(Recording, IsNoneForAFileThatIsNotASound) {
+  auto file = readFile(assetPath("sound") / "fx/fizz.ogg").value();
+  file.resize(100);
+  EXPECT_FALSE(Recording::decode(file));
+  EXPECT_FALSE(Recording::stream(file));
+  EXPECT_FALSE(Recording::decode({}));
+  EXPECT_FALSE(Recording::stream(readFile(assetPath("art") / "app/icon.pic").value()));
 }
 
 }  // namespace

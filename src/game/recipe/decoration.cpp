@@ -46,13 +46,27 @@ void Decoration::chooseTopping(Obj topping, const List<Sprite>& choices) {
   SoundManager23::cheer();
 }
 
+bool Decoration::chooseBySize(Vec3 others, Vec3 chosen) {
+  if (finished_) return false;
+  const Obj button = pointer().selection;
+  current = button->number();
+  const Obj grid = button->parent();
+  for (int i = 0; i < grid->childCount() - 1; ++i) grid->child(i)->setScale(others);
+  button->setScale(chosen);
+  return true;
+}
+
 void Decoration::chooseIngredient(Obj dish, float handAbove, Obj area) {
-  if (finished_) return;
+  if (chooseIngredient(dish, handAbove)) area->enable<PolygonShape>();
+}
+
+bool Decoration::chooseIngredient(Obj dish, float handAbove) {
+  if (finished_) return false;
   CurrentIng = markSelection(circle2, kItemRing);
   decApplySound->play();
   level_.burst();
   level_.pointAt(dish, handAbove);
-  area->enable<PolygonShape>();
+  return true;
 }
 
 Obj Decoration::stamp(Obj area, Vec3 at) const {

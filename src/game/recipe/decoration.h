@@ -35,8 +35,13 @@ class Decoration {
   Routine comeIn() const;
   void openGrid();
   void chooseTopping(Obj topping, const List<Sprite>& choices);
+  // For a grid whose buttons all bring the same decoration, and tell the chosen one by its size: every child of the
+  // grid but the last is a button. False once the decorating is over.
+  bool chooseBySize(Vec3 others, Vec3 chosen);
   // Also points the hand that far above the dish, and arms the area that takes the stamps.
   void chooseIngredient(Obj dish, float handAbove, Obj area);
+  // The same, for a level that arms its own areas. False once the decorating is over.
+  bool chooseIngredient(Obj dish, float handAbove);
   Obj stamp(Obj area, Vec3 at) const;
   void offerTick() const;
   // The tick: sends the grids away. False if it was not on offer.

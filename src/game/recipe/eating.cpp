@@ -31,4 +31,25 @@ Routine Eating::bite(Obj treat) {
   }
 }
 
+void Eating::invite(const List<Obj>& parts, const std::string& tag) const {
+  for (const Obj part : parts) part->tag = tag;
+  eatText->show();
+}
+
+Routine Eating::eatWhole(Obj part, const List<Obj>& parts, std::string tag) {
+  for (const Obj each : parts) each->tag = kUntagged;
+  eatText->hide();
+  disarm(part);
+  part->parent()->hide();
+  eatingSound->play();
+  co_await seconds(2);
+  eatingSound->stop();
+  level_.burst();
+  if (++eatCount == bites_) {
+    level_.start(level_.levelUpCal());
+  } else {
+    invite(parts, tag);
+  }
+}
+
 }  // namespace game

@@ -1,5 +1,8 @@
-// Eating the dish: each press on the treat takes its next child away, and the last bite ends the level.
+// Eating the dish: each press on the treat takes its next child away, and the last bite ends the level. Or the dish is
+// several helpings, each eaten whole with one press.
 #pragma once
+
+#include <string>
 
 #include "game/recipe/recipe_level.h"
 
@@ -19,6 +22,12 @@ class Eating {
   // The treat takes the place of the decorated dish.
   void serve(Obj dish, Obj treat) const;
   Routine bite(Obj treat);
+
+  // The helpings that can be eaten are those whose part carries the tag; while one goes, none can.
+  static constexpr const char* kUntagged = "Untagged";
+  void invite(const List<Obj>& parts, const std::string& tag) const;
+  // The part's parent is the helping.
+  Routine eatWhole(Obj part, const List<Obj>& parts, std::string tag);
 
  private:
   void invite(Obj treat) const;

@@ -3,17 +3,11 @@
 #include "game/recipe/drag_tool.h"
 
 namespace game {
-namespace {
-
-constexpr int kOnRack = 41;
-constexpr int kInHand = 62;
-
-}  // namespace
 
 void Piping::offerAll() const {
   for (const Obj tool : tools) {
     offer(tool);
-    tool->setOrder(kOnRack);
+    tool->setOrder(orders.offered);
     // A finger that never let go has its tool back, and no new press will open the nozzle.
     if (tool->get<DragTool>()->isHeld()) arm(tool->child(nozzleChild));
   }
@@ -25,7 +19,7 @@ void Piping::pickUp(Obj tool, std::string_view handClip) const {
   level.playHand(handClip);
   arm(tool->child(nozzleChild));
   heartbeat(tool, false);
-  tool->setOrder(kInHand);
+  tool->setOrder(orders.held);
   tool->setAngle(tilt);
 }
 
@@ -33,15 +27,15 @@ void Piping::putDown(Obj tool) const {
   level.handIndi->hide();
   disarm(tool->child(nozzleChild));
   heartbeat(tool, true);
-  tool->setOrder(kOnRack);
+  tool->setOrder(orders.putDown);
   tool->setAngle(0);
   streamOf(tool)->stop();
   level.creamSound->stop();
 }
 
-bool Piping::pipe(int tool, Obj target) const {
+bool Piping::pipe(int tool, Obj target, Sprite look) const {
   const Obj layer = target->child(layerChild);
-  layer->setSprite(creams[tool]);
+  if (look) layer->setSprite(look);
   if (!level.fill({.tool = tools[tool],
                    .target = target,
                    .sound = level.creamSound,
@@ -62,7 +56,7 @@ bool Piping::finish(Vec3 away) const {
   for (const Obj tool : tools) {
     tool->hide();
     retire(tool);
-    tool->setOrder(kOnRack);
+    tool->setOrder(orders.finished);
   }
   level.clearBar();  // a half-done fill would count towards the next step
   return true;

@@ -19,12 +19,22 @@ struct Piping {
   int nozzleChild;  // of a tool: the shape that touches the targets
   int layerChild;   // of a target: the picture that the cream fills
   float tilt;       // of a tool in the hand
+  // The orders of a tool on the rack, in the hand, after it is put down and once the rack is done with.
+  struct Orders {
+    int offered = 41;
+    int held = 62;
+    int putDown = 41;
+    int finished = 41;
+  };
+  Orders orders{};
 
   void offerAll() const;
   void pickUp(Obj tool, std::string_view handClip) const;
   void putDown(Obj tool) const;
   // One contact report. The one that finishes a target earns a coin, shows the tick and returns true.
-  bool pipe(int tool, Obj target) const;
+  bool pipe(int tool, Obj target) const { return pipe(tool, target, creams[tool]); }
+  // The same, with a look of the level's choosing; without one the layer keeps the look it has.
+  bool pipe(int tool, Obj target, Sprite look) const;
   // The tick: sends the rack to `away`. False if the tick was not on offer. The caller stops its pending re-offer.
   bool finish(Vec3 away) const;
 };

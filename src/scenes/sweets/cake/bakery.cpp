@@ -31,8 +31,6 @@ using props::kParked;
 
 const Kit kKit = kitFor<level9DragTool, level9Collider>();
 
-constexpr Color kChocolate = rgb(0x6e3a1c);
-constexpr Vec2 kChipsInPan{0.15F, -0.091F};
 // The steps place the stove lower and further left than the counter's corner; this brings it beside the tray.
 constexpr Vec2 kStoveCorner = Vec2{1.77F, 1.41F} + kForward;
 
@@ -61,66 +59,25 @@ void layOutTray(level9& level) {
                      0.62F);
 }
 
-Obj stoveTool(Obj corner, const char* name, const props::Ingredient& ingredient, const props::Landing& landing) {
-  return kKit.item(props::pourer(corner, ingredient, landing, {.name = name, .at = {4.35F, kParked}}), {});
-}
-
 // The stove carries the pan and, over it, the crusher that the bar is grated on.
 void layOutStove(level9& level, const props::Kitchen& kitchen) {
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
-  const Obj place = group(kStage, {.name = "stovePlace", .at = kStoveCorner});
-  const props::Stove stove = props::stove(place, {.name = "stove", .at = {-3.46F, -11.94F}});
-  level.stove = kKit.pressable(stove.body);
-  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
-
-  // The pan holds the grated chocolate and, as its child 1, what it melts into.
-  const Obj pan = group(stove.contents, {.name = "pan", .at = Vec2{0, 0.45F} - kChipsInPan});
-  level.choclateChip = sprite(pan, art::bakery::grated,
-                              {.name = "choclateChip",
-                               .tag = CakeLevel::kPanTag,
-                               .at = kChipsInPan,
-                               .alpha = 0,
-                               .order = props::kOnStoveOrder + 2});
-  box(level.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
-  sprite(level.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
-  sprite(pan, art::covered_cake::melted, {.at = kChipsInPan, .alpha = 0, .order = props::kOnStoveOrder + 4});
-  sprite(pan, art::covered_cake::pan, {.at = kChipsInPan, .order = props::kOnStoveOrder});
-
+  const props::Stove stove = layOutStove(level, kKit, kitchen,
+                                         {.corner = corner,
+                                          .place = group(kStage, {.name = "stovePlace", .at = kStoveCorner}),
+                                          .stoveParked = {-3.46F, -11.94F},
+                                          .pieces = art::bakery::grated,
+                                          .piecesInPan = {0.15F, -0.091F},
+                                          .spoonful = {-1.58F, 0.68F}});
   level.crusher = sprite(stove.body, art::bakery::crusher,
                          {.name = "crusher", .at = {0.25F, 2.05F}, .angle = -8, .order = props::kOnStoveOrder + 6});
   box(level.crusher, {1.1F, 1.2F}, {0, 0.1F}, Starts::off);
-  const Obj shavings = group(level.crusher, {.name = "shavings", .at = {0, -0.9F}});
-  props::stream(shavings, {}, {props::Flow::chunks, kChocolate, 0.6F});
+  props::stream(level.crusher, {0, -0.6F}, {props::Flow::chunks, kChocolate, 0.6F});
 
   const Obj bar = sprite(corner, art::bakery::chocolateBar,
                          {.name = "choclate", .at = {3.57F, kParked}, .order = props::kToolOrder});
   boxAround(bar, Starts::off);
   level.choclate = kKit.item(bar, {});
-
-  const props::Landing inPan{.targets = {level.stove}, .at = {0, 0.5F}, .width = 1.4F};
-  level.powder3 = stoveTool(corner, "powder3",
-                            {art::covered_cake::chocJar, {-0.5F, 1.5F}, {props::Flow::chunks, kChocolate}}, inPan);
-  level.oil =
-      stoveTool(corner, "oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}}, inPan);
-
-  level.spoonD = group(corner, {.name = "spoonD", .at = {4.17F, kParked}, .angle = -36, .order = props::kToolOrder});
-  const Obj tip = group(level.spoonD, {.name = "spoonDCollider", .at = {0, -0.4F}});
-  box(tip, {0.8F, 0.7F}, {}, Starts::off);
-  kKit.hears(tip);
-  sprite(level.spoonD, art::shelf::item[8], {.at = {0, 1.05F}, .angle = 180});
-  box(level.spoonD, {1, 2.2F}, {0, 0.3F}, Starts::off);
-  kKit.item(level.spoonD, {});
-
-  // The full spoon waits over the pan.
-  level.spoonD2 = group(
-      corner, {.name = "spoonD2", .at = {-1.58F, 0.68F}, .angle = 30, .order = props::kToolOrder, .hidden = true});
-  sprite(level.spoonD2, art::covered_cake::spoonful, {.at = {0, -0.45F}, .lift = 1});
-  sprite(level.spoonD2, art::shelf::item[8], {.at = {0, 1.05F}, .angle = 180});
-  box(level.spoonD2, {1, 2.2F}, {0, 0.3F}, Starts::off);
-  kKit.item(level.spoonD2, {});
-
-  level.Cone = kKit.item(props::pipingCone(corner, kChocolate, {.at = {4.95F, kParked}, .order = 60}), {});
-  kKit.hears(level.Cone->child(0));
   level.rubSound = audio(kitchen.sounds, sound::fx::rub);
 
   props::soundCue(

@@ -1,11 +1,15 @@
 #include "scenes/sweets/cake/cake.h"
 
+#include <array>
 #include <string>
 
+#include "art/covered_cake.h"
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
+#include "art/fruit.h"
 #include "art/kitchen.h"
 #include "art/oven.h"
+#include "art/shelf.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
@@ -13,6 +17,7 @@
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/oven.h"
+#include "scenes/props/piping_cone.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/shelf.h"
 #include "scenes/props/streams.h"
@@ -44,7 +49,46 @@ Obj mixingBowl(Obj parent, Sprite thirdLayer) {
                            {props::Flow::liquid, kBatterColor, 1.6F}, {.name = "bowl", .at = {-0.4F, kParked}});
 }
 
+// The column waits aside, where it would still be in view: it shows only on its way to its place.
+class ShownNearHome final : public Component {
+ public:
+  Obj home;
+  void onLateFrame() override {
+    const bool near = object()->position().x < home->position().x + Decoration::kAside.x / 2;
+    for (const Obj button : object()->children()) button->setActive(near);
+  }
+};
+
 }  // namespace
+
+// The cream is chosen from a column, and the fruit from plates around the tin.
+void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks) {
+  level->gridCream = props::choiceColumn(level->decoration, "gridCream", art::doll_cake::cream,
+                                         callback(level, &CakeLevel::creamApply));
+  level->gridCream->add<ShownNearHome>()->home = level->decoration.gridPos1;
+  level->finalCakeSprites = std::move(finishedLooks);
+  level->fSprites = art::doll_cake::topping;
+  level->tickBtn = props::tickButton(kitchen.hud, "tickBtn", callback(level, &CakeLevel::tickCreamPress))->object();
+  level->tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(level, &CakeLevel::tickFruitsPress))->object();
+
+  level->platesF = group(kStage, {.name = "platesF", .at = {0, kParked}, .order = 30});
+  const std::array<Picture, 4> fruits{art::fruit::strawberry, art::fruit::kiwi, art::fruit::orange, art::fruit::plum};
+  const std::array<Vec2, 4> places{{{-5.4F, -1.9F}, {-3.3F, -3.2F}, {3.3F, -3.2F}, {5.4F, -1.9F}}};
+  for (int i = 0; i < 4; ++i) {
+    const Obj plate = sprite(level->platesF, art::kitchen::plate, {.at = places.at(i), .scale = 0.8F});
+    const Obj fruit = sprite(
+        plate, fruits.at(i),
+        {.name = std::to_string(i), .tag = CakeLevel::kFruitChoiceTag, .at = {0, 0.3F}, .scale = 0.6F, .lift = 1});
+    boxAround(fruit);
+    kit.pressable(fruit);
+  }
+  props::soundCue(
+      kitchen.sounds, [batter = level->tray->child(CakeLevel::kTrayBatter)] { return batter->alpha() >= 1; },
+      sound::voice::pickACream);
+  props::soundCue(
+      kitchen.sounds, [plates = level->platesF] { return plates->localPosition().y > -0.5F; },
+      sound::voice::pickAFruit);
+}
 
 void layOutShelf(CakeLevel& level, const Kit& kit, const Shelf& shelf) {
   const props::Shelf made = props::shelf(kStage, {0, -0.3F}, shelf.things, shelf.places);
@@ -149,6 +193,50 @@ void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitc
       sound::voice::ovenDone);
   bake.burntPanel = props::burntPanel(
       art::doll_cake::burnt, [level] { level->retry(); }, [level] { level->skip(); });
+}
+
+props::Stove layOutStove(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout) {
+  const Obj corner = layout.corner;
+  const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = layout.stoveParked});
+  level.stove = kit.pressable(stove.body);
+  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
+
+  const Vec2 inPan = layout.piecesInPan;
+  const Obj pan = group(stove.contents, {.name = "pan", .at = Vec2{0, 0.45F} - inPan});
+  level.choclateChip = sprite(
+      pan, layout.pieces,
+      {.name = "choclateChip", .tag = CakeLevel::kPanTag, .at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 2});
+  box(level.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
+  sprite(level.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
+  sprite(pan, art::covered_cake::melted, {.at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 4});
+  sprite(pan, art::covered_cake::pan, {.at = inPan, .order = props::kOnStoveOrder});
+
+  const props::Landing intoPan{.targets = {level.stove}, .at = {0, 0.5F}, .width = 1.4F};
+  const auto tool = [&](const char* name, const props::Ingredient& ingredient) {
+    return kit.item(props::pourer(corner, ingredient, intoPan, {.name = name, .at = {4.35F, kParked}}), {});
+  };
+  level.powder3 = tool("powder3", {art::covered_cake::chocJar, {-0.5F, 1.5F}, {props::Flow::chunks, kChocolate}});
+  level.oil = tool("oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}});
+
+  const auto spoon = [&](Pose pose, std::optional<Sprite> full) {
+    pose.order = props::kToolOrder;
+    const Obj made = group(corner, pose);
+    if (full) sprite(made, *full, {.at = {0, -0.45F}, .lift = 1});
+    sprite(made, art::shelf::item[8], {.at = {0, 1.05F}, .angle = 180});
+    box(made, {1, 2.2F}, {0, 0.3F}, Starts::off);
+    return kit.item(made, {});
+  };
+  level.spoonD = spoon({.name = "spoonD", .at = {4.17F, kParked}, .angle = -36}, {});
+  const Obj tip = group(level.spoonD, {.name = "spoonDCollider", .at = {0, -0.4F}});
+  tip->setSiblingIndex(0);
+  box(tip, {0.8F, 0.7F}, {}, Starts::off);
+  kit.hears(tip);
+  level.spoonD2 =
+      spoon({.name = "spoonD2", .at = layout.spoonful, .angle = 30, .hidden = true}, art::covered_cake::spoonful);
+
+  level.Cone = kit.item(props::pipingCone(corner, kChocolate, {.at = {4.95F, kParked}, .order = 60}), {});
+  kit.hears(level.Cone->child(0));
+  return stove;
 }
 
 Backdrops backdrops(CakeLevel& level) {

@@ -8,6 +8,7 @@
 #include "game/levels/cake/cake_level.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
+#include "scenes/props/stove.h"
 
 namespace scenes::cake {
 
@@ -49,8 +50,22 @@ void layOutShelf(CakeLevel& level, const Kit& kit, const Shelf& shelf);
 void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, Sprite thirdLayer, bool heapsUp);
 // A tin with its five layers, over a parent that lowers it to the counter.
 void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams);
+// A column of creams, and plates of fruit around the tin. Each cream gives the finished cake a look of its own.
+void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks);
 // Without the gauge, the oven only bakes: its gauge is unseen, and a burnt dish shows only on the panel.
 void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, bool withGauge = true);
+// The chocolate's corner: the stove with a pan on it, the jar and the oil that pour into the pan, the spoon that stirs,
+// the spoon that carries, and the chocolate cone. The pan holds `pieces` and, as its child 1, what they melt into.
+struct StoveCorner {
+  Obj corner;  // the parent of the tools
+  Obj place;   // the stove's parent
+  Vec2 stoveParked;
+  Sprite pieces;
+  Vec2 piecesInPan;
+  Vec2 spoonful;  // where the full spoon waits
+};
+inline constexpr Color kChocolate = rgb(0x6e3a1c);
+props::Stove layOutStove(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout);
 // One of the three toppings: how it looks in its grid and on the cake, and where it goes on the cake.
 struct Topping {
   List<Sprite> faces;

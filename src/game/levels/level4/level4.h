@@ -1,0 +1,243 @@
+// The donuts. A batter is poured into the mixing machine and mixed while its handle is held; the dough is kneaded,
+// rolled and cut, and its six pieces are rubbed into balls and laid on a tray. Six cutters make rings of them, which
+// are fried in oil on the stove, glazed from jam jars, topped and eaten one by one.
+#pragma once
+
+#include "game/recipe/decoration.h"
+#include "game/recipe/drag_tool.h"
+#include "game/recipe/eating.h"
+#include "game/recipe/hold.h"
+#include "game/recipe/piping.h"
+#include "game/recipe/recipe_level.h"
+
+namespace game {
+
+class level4 final : public RecipeLevel {
+ public:
+  static constexpr const char* kPieceTag = "nail1";    // a piece of dough, then a ball
+  static constexpr const char* kSpotTag = "nail2";     // a ball's spot on the tray
+  static constexpr const char* kCutterTag = "pot1";    // a ring cutter
+  static constexpr const char* kDonutTag = "circle5";  // a donut, from the cut ring to the glazed one
+  static constexpr const char* kPlaceTag = "Finish";   // where a cutter or a donut in the pan goes
+  static constexpr const char* kJarTag = "ribbon";
+  static constexpr const char* kStampTag = "Respawn";  // a glaze that takes toppings
+  static constexpr const char* kBiteTag = "Lock2";     // a glaze that can be eaten now
+
+  static constexpr int kPieces = 6;
+  static constexpr float kGlide = 1;  // world units a frame
+
+  // The children of the batter bowl that the steps use: the poured layers, the mix that forms, and two whirls in it.
+  enum BowlChild {
+    kFlourLayer = 1,
+    kWaterLayer,
+    kPowder2Layer,
+    kMilkLayer,
+    kSugarLayer = 6,
+    kMix,
+    kWhirl = 13,
+    kWhirl2
+  };
+  enum DoughChild { kSheet };                // of the dough
+  enum SheetChild { kLump, kRolled };        // of the sheet
+  enum PieceChild { kBall };                 // of a piece of dough
+  enum DonutChild { kFriedLook, kGlaze };    // of a donut
+  enum StoveChild { kOil, kFlame, kKnob };   // of the stove
+  enum JarChild { kJarStream, kJarNozzle };  // of a jam jar
+  static constexpr int kTrayTop = 0;         // of the tray: what goes when the rings are cut
+  static constexpr int kSpoonNozzle = 0;     // of the frying spoon
+
+  inline static Ref<level4> instance;
+  static Ref<level4> Instance() { return instance; }
+
+  level4();
+  void onStart() override;
+  void onFrame() override;
+
+  Ref<AudioSource> rubSound;
+
+  // The end panel's buttons.
+  void GoTolevel4() { replay(); }
+  void GoTolevel5() { Next(); }
+  void GoToSelection() { home(); }
+
+  // The batter (batter.cpp).
+
+  Obj powder;
+  Obj bowl;
+  Obj platesItems;  // the trolley that brings the ingredients
+  Obj plateItemPos;
+  Obj jug;
+  Obj powder2;
+  Obj milk;
+  Obj egg;
+  Ref<AudioSource> eggCrackSound;
+  Obj sugar;
+  Ref<AudioSource> putALlThingsInChoclatemix;
+
+  Routine bowlCome();
+  Routine itemsCome();
+  void powderPourFun();
+  Routine jugCome();
+  void waterPourFun();
+  Routine powderCome2();
+  void powderPourFun2();
+  Routine milkCome();
+  void milkPourFun();
+  Routine eggCome();
+  void eggCrackFun() { start(eggCrack()); }
+  Routine eggCrack();
+  Routine sugarCome();
+  void sugarPourFun();
+  Routine itemsDone();
+
+  // The mixing machine (mixer.cpp).
+
+  Obj handle;
+  Obj machine;
+  Ref<ParticleSystem> mixtureParticleF;
+  Ref<AudioSource> machineSound;
+  bool isMachineWorking = false;
+  Ref<AudioSource> machineDoneSound;
+
+  Routine machineIndi();
+  void machineWorkingFun();
+  void machineWorkingStopFun();
+  Routine machineDone();
+
+  // The dough table (dough.cpp).
+
+  int itemDropCount = 0;
+  Obj tableF;
+  Obj hands;
+  Obj bowl3;  // what the tools work on: the dough, and after the balls the tray
+  Obj roller;
+  Obj knife2;
+  List<Obj> itemD;        // the pieces of dough
+  List<Obj> itemDShadow;  // their spots on the tray
+  Obj bowl33;             // the tray
+  Obj handRub;
+
+  Routine tableCome();
+  void handsRub();
+  Routine rollerCome();
+  void rollerRub();
+  Routine knife2Come();
+  void knife2Rub();
+  Routine handInidCup();
+  void RubPiece(Obj piece);
+  Routine piecesBlink();
+  void itemPlaceFunD() { start(itemPlaceD()); }
+  Routine itemPlaceD();
+
+  // The ring cutters (cutting.cpp).
+
+  int itemCount = 0;  // the cutter or donut pressed last
+  List<Obj> itemP;
+  List<Obj> itemsShadow;
+  List<Obj> shapes;
+
+  Routine itemsPlaceBlinkCome();
+  void itemPlaceFun(Obj cutter);
+  Routine itemPlace();
+  Routine cutShape();
+
+  // Frying (frying.cpp).
+
+  List<Vec3> shapePos;
+  Obj stove;
+  Obj oil;
+  List<Obj> itemP2;        // the donuts, raw
+  List<Obj> itemsShadow2;  // their places in the pan
+  Ref<AudioSource> stoveSound;
+  Obj spoonD;
+  bool isDonutBaked = false;
+  List<Obj> itemP3;  // the same donuts, fried
+
+  Routine stoveCome();
+  Routine oilCome();
+  void oilPourFun();
+  Routine itemBlink();
+  void itemPlaceFun2(Obj donut, Obj place);
+  Routine itemPlace2(Obj donut, Obj place);
+  Routine stoveBtnAni();
+  void stoveOn();
+  Routine spoonDCome();
+  void spoonDRUb(Obj donut);
+  Routine itemBlinkB();
+  void itemPlaceFun3(Obj donut);
+  Routine itemPlace3();
+  // Every donut in the pan back on its place.
+  void settleInPan() const;
+
+  // Glazing (glazing.cpp).
+
+  Obj tickBtn3;
+  List<Obj> creamBowl;  // the donuts again
+  List<Obj> creams;     // the jam jars
+  Obj hanger;
+  List<Sprite> creamSprite, creamSprite2, creamSprite3, creamSprite4, creamSprite5, creamSprite6;
+  List<Vec3> creamPos;
+  int jarCounter = 0;
+  int colorCounter = 0;
+  int donutCounter = 0;
+
+  Routine jamCome();
+  void creamPour(Obj jar, Obj donut);
+  void tickPress3();
+
+  // Toppings and eating (serving.cpp).
+
+  Decoration decoration{*this};
+  Obj dec4;
+  Obj tickBtn9;
+  Obj temp;
+  Eating eating{*this, kPieces};
+
+  Routine decGridCome() { return decoration.comeIn(); }
+  void decgridIn1() { decoration.openGrid(); }
+  void changeDec1();
+  void changeDec2();
+  void changeDec3();
+  void changeDec4();
+  void SelectIngredient();
+  void SpawnIng(Obj target, Vec3 point);
+  void tickBtndecPress();
+  void eatingWorking();
+  void touchToEatFun(Obj piece) { start(touchToEat(piece)); }
+  Routine touchToEat(Obj piece);
+
+ private:
+  void addBatterRules();
+  void addDoughRules();
+  void addCuttingRules();
+  void addFryingRules();
+  void addGlazingRules();
+  void addServingRules();
+
+  // The hand over the target, and the target ready for the item.
+  void aimAt(Obj item, Obj target) const;
+  bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest);
+  Hold mixerHold();
+  Piping glazing();
+  void spinWhirls(bool on) const;
+  // The trolley's column, where the ingredients stand on it.
+  float shelfX() const;
+  // A cutter or donut in the hand is drawn over the rest, and then where it was.
+  static void lift(Obj item);
+  static void lower(Obj item);
+  // Whether an item has been put where it belongs: it is frozen for good.
+  static bool isPlaced(Obj item);
+  // Arms the items of the list that are still to be put in place, but for the one of that index.
+  static void armUnplaced(const List<Obj>& items, int except);
+};
+
+class level4DragTool final : public DragTool {
+  RecipeLevel& level() const override { return *level4::instance; }
+  float glideStep() const override { return level4::kGlide; }
+};
+
+class level4Collider final : public ItemCollider {
+  RecipeLevel& level() const override { return *level4::instance; }
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+// The donut scene: the whole recipe, from the trolley of ingredients to the last donut.
+#include "scenes/sweets/donuts/donuts.h"
+#include "scenes/builders.h"
+#include "scenes/props/chef.h"
+#include "scenes/props/counter.h"
+
+namespace scenes {
+
+void buildDonuts() {
+  const auto level = group(kStage, {.name = "level4"})->add<level4>();
+  const props::Kitchen kitchen = props::kitchen(level);
+  const Obj table = group(level->tableItems, {.name = "table"});
+  donuts::layOutBatter(*level, table, kitchen);
+  donuts::layOutDough(*level, table, kitchen);
+  donuts::layOutFrying(*level, table, kitchen);
+  donuts::layOutGlazing(level, kitchen);
+  donuts::layOutServing(level, kitchen);
+  props::chef(*level, [level] {
+    using props::isOnStage;
+    return isOnStage(level->tableF) || isOnStage(level->bowl33) || isOnStage(level->decoration.gridBtns);
+  });
+}
+
+}  // namespace scenes

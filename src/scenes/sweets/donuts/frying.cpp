@@ -1,0 +1,74 @@
+// The stove with its pan, the bottle of oil and the frying spoon.
+#include <string>
+
+#include "art/donuts.h"
+#include "art/kitchen.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/dough.h"
+#include "scenes/props/frying_pan.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/stove.h"
+#include "scenes/sweets/donuts/donuts.h"
+#include "sound/fx.h"
+
+namespace scenes::donuts {
+namespace {
+
+using props::kParked;
+
+constexpr float kRingSize = 1.7F;
+constexpr props::Ingredient kOil{art::kitchen::oil, {0, 1.45F}, {props::Flow::liquid, rgb(0xffd84a), 0.8F}};
+
+void addPlacesInPan(level4& level, const props::FryingPan& pan) {
+  for (int i = 0; i < std::ssize(pan.places); ++i) {
+    const Obj place = pan.places[i];
+    place->name = "pan" + std::to_string(i);
+    place->tag = level4::kPlaceTag;
+    sprite(place, art::donuts::ring, {.color = props::kCutterOutline, .alpha = 0.7F, .lift = 1});
+    box(place, {1.4F, 1}, {}, Starts::off);
+    place->hide();
+    level.itemsShadow2.push_back(place);
+  }
+}
+
+Obj fryingSpoon(Obj table) {
+  const Obj spoon = group(table, {.name = "spoonD", .at = {-2.58F, kParked}, .angle = -36, .order = props::kToolOrder});
+  const Obj nozzle = group(spoon, {.name = "spoonDCollider", .at = {0, 0.8F}});
+  box(nozzle, {1, 1.2F}, {}, Starts::off);
+  nozzle->add<level4Collider>();
+  sprite(spoon, art::kitchen::fryingSpoon, {.at = {0, -0.4F}});
+  props::shadow(spoon, -2.5F, 1.2F);
+  box(spoon, {1.4F, 3.6F}, {0, -0.2F}, Starts::off);
+  spoon->add<Body>();
+  props::addPulse(spoon);
+  return pressable(spoon);
+}
+
+}  // namespace
+
+void layOutFrying(level4& level, Obj table, const props::Kitchen& kitchen) {
+  const props::Stove stove = props::stove(table, {.name = "stove", .at = {4.68F, -10.81F}}, props::panOil());
+  const props::FryingPan pan = props::fryingPan(stove.body, props::kOnTheGrate, props::kOnStoveOrder, stove.contents,
+                                                level4::kPieces, kRingSize);
+  addPlacesInPan(level, pan);
+  // Oil is poured into the pan, so the stove takes it there as well.
+  const auto reach = stove.body->get<BoxShape>();
+  reach->size = {4.2F, 3.6F};
+  reach->centre = {0, -0.35F};
+  level.stove = pressable(stove.body);
+  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
+
+  const props::Landing intoPan{.targets = {level.stove},
+                               .at = pan.pan->localPosition().xy(),
+                               .width = 2.2F,
+                               .clearance = 1.4F,
+                               .needsContact = true};
+  level.oil = item(props::pourer(table, kOil, intoPan, {.name = "oil", .at = {1.49F, kParked}, .scale = 0.7F}));
+  level.spoonD = fryingSpoon(table);
+
+  level.itemP2 = level.shapes;
+  level.itemP3 = level.shapes;
+  level.shapePos.resize(level.shapes.size());
+}
+
+}  // namespace scenes::donuts

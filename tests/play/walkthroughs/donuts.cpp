@@ -1,0 +1,88 @@
+#include <string>
+
+#include "game/levels/level4/level4.h"
+#include "play/walkthrough.h"
+
+namespace play {
+namespace {
+
+using game::level4;
+
+std::string donut(int i) {
+  return "bowl3/" + std::to_string(i);
+}
+
+void mixBatter(Player& child) {
+  for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
+  child.drag("egg", "bowl");
+  child.holdOver("sugar", "bowl");
+  child.waitUntilPressable("handle");
+  child.shoot("the machine");
+  child.hold("handle");
+}
+
+void makeBalls(Player& child) {
+  child.rub("hands", "bowl3");
+  child.rub("roller", "bowl3");
+  child.rub("knife2", "bowl3");
+  for (int i = 0; i < level4::kPieces; ++i) {
+    const std::string piece = "piece" + std::to_string(i);
+    child.waitUntilPressable("handRub");
+    child.rub("handRub", piece);
+  }
+  for (int i = 0; i < level4::kPieces; ++i) child.drag("piece" + std::to_string(i), "spot" + std::to_string(i));
+}
+
+void cutRings(Player& child) {
+  for (int i = 0; i < level4::kPieces; ++i) child.drag("table/" + std::to_string(i), "place" + std::to_string(i));
+  child.waitUntilShown(donut(5));
+  child.shoot("six rings");
+}
+
+void fry(Player& child) {
+  child.holdOver("oil", "stove");
+  for (int i = 0; i < level4::kPieces; ++i) child.drag(donut(i), "pan" + std::to_string(i));
+  child.tap("stove");
+  child.rub("spoonD", donut(1));
+  for (int i = 0; i < level4::kPieces; ++i) child.drag(donut(i), "bowl3");
+}
+
+// One glaze for each donut, and the jars in turn.
+void glaze(Player& child) {
+  for (int i = 0; i < level4::kPieces; ++i) child.holdOver("hanger/" + std::to_string(i), donut(i));
+  child.tap("tickBtn3");
+}
+
+void decorate(Player& child) {
+  for (const std::string category : {"0", "1", "2"}) {
+    child.tap("categories/" + category);
+    child.tap("grid" + category + "/0");
+  }
+  child.tap("categories/3");
+  child.tap("grid3/1");
+  for (int i : {0, 2, 4}) child.tap(donut(i) + "/glaze");
+  child.tap("tickBtnDec");
+}
+
+void eat(Player& child) {
+  for (int i = 0; i < level4::kPieces; ++i) {
+    child.waitUntilShown("eatText");
+    child.tap(donut(i) + "/glaze");
+  }
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+const Walkthrough kDonuts{"sweets/donuts", {.coins = 26, .interstitials = 1}, [](Player& child) {
+                            mixBatter(child);
+                            makeBalls(child);
+                            cutRings(child);
+                            fry(child);
+                            glaze(child);
+                            decorate(child);
+                            eat(child);
+                          }};
+
+}  // namespace
+}  // namespace play
