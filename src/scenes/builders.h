@@ -16,6 +16,7 @@ void buildSlushJuice();
 void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
+void buildFrozenSlush();
 void buildRollCake();
 void buildDonuts();
 void buildDollCake();

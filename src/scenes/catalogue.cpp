@@ -45,6 +45,10 @@ const engine::Catalogue& catalogue() {
                .self = {"level3"},
                .build = buildCupcakeShapes,
                .icon = art::dishes::cupcakeShapes},
+              {.id = "sweets/frozen-slush",
+               .name = "level5",
+               .build = buildFrozenSlush,
+               .icon = art::dishes::frozenSlush},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
               {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
@@ -79,8 +83,8 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level5", "diner/level1", "diner/level2", "diner/level3", "diner/level4", "diner/level5",
-                  "diner/level6", "diner/level8", "diner/level9"},
+      .planned = {"diner/level1", "diner/level2", "diner/level3", "diner/level4", "diner/level5", "diner/level6",
+                  "diner/level8", "diner/level9"},
       .standIn = "frame/selection",
   };
   return kAll;
