@@ -33,6 +33,7 @@ void buildFruitDrink();
 void buildTrayCake();
 
 // diner
+void buildPizza();
 void buildChocolateCake();
 void buildBatter();
 
