@@ -19,6 +19,7 @@ void buildCupcakeShapes();
 void buildFrozenSlush();
 void buildFrozenSlushCrusher();
 void buildFrozenSlushCrushedIce();
+void buildFrozenSlushGlitter();
 void buildRollCake();
 void buildRollCakeMixer();
 void buildDonuts();
