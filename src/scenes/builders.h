@@ -31,6 +31,7 @@ void buildCoveredCakeFlour();
 void buildCoveredCakeTopping();
 void buildFruitDrink();
 void buildTrayCake();
+void buildTrayCakePhoto();
 
 // diner
 void buildPizza();
