@@ -32,6 +32,7 @@ void buildCoveredCakeTopping();
 void buildFruitDrink();
 void buildTrayCake();
 void buildTrayCakePhoto();
+void buildTrayCakeShelf();
 
 // diner
 void buildPizza();
