@@ -23,6 +23,7 @@
 #include "scenes/props/racks.h"
 #include "scenes/props/shelf.h"
 #include "scenes/sweets/cake/cake.h"
+#include "scenes/sweets/fruit_stage.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
 
@@ -104,7 +105,8 @@ Scene layOutDollCake(bool withShelf) {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
            props::isOnStage(level->platesF) || props::isOnStage(level->Cone) ||
            (level->itemP.count() > 0 && level->itemP[0]->shown()) || level->gridCream->child(0)->active() ||
-           props::isOnStage(level->hangerCone);
+           props::isOnStage(level->hangerCone) || props::isOnStage(level->hanger) ||
+           props::isOnStage(level->cutting.CuttingTray);
   });
   return {level, kitchen};
 }
@@ -139,10 +141,62 @@ void layOutCones(Ref<level6> level, const props::Kitchen& kitchen) {
   props::handClip(level->handIndi, "handiNidsmallBowls", {{-0.5F, -0.9F}, {1.35F, -0.9F}});
 }
 
+// The tin waits with its batter for the shape press. After it, five fruits are cut and juiced, and syringes fill cream
+// bowls that come with their rack, before the oven.
+void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
+  fruit_stage::layOutFruit(
+      *level, kitchen.sounds, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2", CakeLevel::kSetAside);
+  level->selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
+
+  const Obj press = sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
+  props::shadow(press, -1.75F, 5.6F);
+  box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
+  level->shapes = kKit.item(press, {});
+  props::soundCue(
+      press, [press] { return pointer().held() == press; }, sound::voice::makeShapes);
+  level->tray->setLocalPosition({4.39F, -0.6F});
+  level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
+  level->tray->child(CakeLevel::kTrayCream)->setSprite(art::doll_cake::batterShapes);
+  level->tray->child(CakeLevel::kTrayCream)->setLocalPosition({});
+
+  const Obj bowls = group(kStage, {.name = "creamBowls"});
+  for (const float x : {-1.5F, 0.2F, 1.9F, 3.6F}) {
+    level->creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = CakeLevel::kTargetTag, .at = {x, 0}, .scale = 0.45F}));
+  }
+  const props::RackMakers makers{.pressable = kKit.pressable, .hears = kKit.hears};
+  level->hanger = props::fillRack({.name = "hanger",
+                                   .picture = art::cupcake::syringeRack,
+                                   .x = -5.83F,
+                                   .middle = {1.2F, -0.15F},
+                                   .toolsY = -1,
+                                   .tools = art::cupcake::syringe,
+                                   .colors = {rgb(0xff7f98), rgb(0xffb954), rgb(0xa5e26a), rgb(0xc58af0)},
+                                   .tag = CakeLevel::kSyringeTag,
+                                   .nozzle = "injectionCollider",
+                                   .nozzleChild = CakeLevel::kSyringeNozzleChild,
+                                   .landing = 0.3F},
+                                  level->creamBowl, level->creams, level->creamPos, makers);
+  bowls->setParent(level->hanger);
+  bowls->setLocalPosition({5.83F, -1.2F});
+  level->creamSprite = {art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[5], art::doll_cake::bowlCream[6],
+                        art::doll_cake::bowlCream[7]};
+  level->tickBtn3 = props::tickButton(kitchen.hud, "tickBtn3", callback(level, &CakeLevel::tickPress3))->object();
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{-1.5F, -2}, {0.2F, -2}, {1.9F, -2}, {3.6F, -2}});
+}
+
 }  // namespace
 
 void buildDollCake() {
   layOutDollCake(true);
+}
+
+// The batter is in its tin, and the shape press comes first.
+void buildDollCakeShapes() {
+  const auto [level, kitchen] = layOutDollCake(false);
+  layOutLongerBake(level, kitchen);
+  level->openWith(&CakeLevel::shapesCome);
 }
 
 // The cake is baked, and cones of cream come before the decoration.

@@ -56,7 +56,7 @@ void layOutFrying(level4& level, Obj table, const props::Kitchen& kitchen) {
   reach->size = {4.2F, 3.6F};
   reach->centre = {0, -0.35F};
   level.stove = pressable(stove.body);
-  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
+  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::sizzle);
 
   const props::Landing intoPan{.targets = {level.stove},
                                .at = pan.pan->localPosition().xy(),

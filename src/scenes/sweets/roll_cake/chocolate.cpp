@@ -15,10 +15,10 @@ namespace scenes::roll_cake {
 namespace {
 
 constexpr int kMachines = 3;
-constexpr float kMachineSpacing = 2.3F;
-constexpr float kMachineDrop = -1.1F;  // under the rail
-constexpr float kMachineScale = 0.7F;
-constexpr float kGrinderScale = 0.6F;
+constexpr float kMachineSpacing = 2.5F;
+constexpr float kMachineDrop = -1.3F;  // under the rail
+constexpr float kMachineScale = 0.85F;
+constexpr float kGrinderScale = 0.68F;
 constexpr Vec2 kRailPlace{1.89F, 2.25F};
 // The grinder and the bowl are placed in a group that lies this far down, so that they stand on the counter.
 constexpr Vec2 kCounter{0, -1.3F};
@@ -75,7 +75,7 @@ void layOutChocolate(Ref<level3> level, const props::Kitchen& kitchen) {
   const Obj counter = group(kStage, {.name = "chocolateCounter", .at = kCounter});
   level->machine = grinderOf(level, counter);
   level->bowl2 = item(props::glassBowl(counter, art::roll_cake::crushed,
-                                       {.name = "bowl2", .at = {0.21F, props::kParked}, .scale = 0.8F}));
+                                       {.name = "bowl2", .at = {0.21F, props::kParked}, .scale = 0.95F}));
   level->crushedChoclate = level->bowl2->child(0);
   // The chocolate tips out to the left, towards the mixing bowl.
   // Its stream is its child 1, and tips the chocolate out to the left, into the mixing bowl.

@@ -12,7 +12,7 @@ namespace {
 constexpr int kBottles = 4;
 constexpr int kCups = 4;
 constexpr int kBottleOrder = 63;
-constexpr float kCupSpacing = 1.35F;
+constexpr float kCupSpacing = 1.6F;
 constexpr std::array kGlazes{rgb(0x6b3517), rgb(0xff7ea6), rgb(0xfff8ee), rgb(0xb58cff)};
 
 }  // namespace
@@ -36,7 +36,7 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
         {.name = std::to_string(i), .tag = level3::kGlazeBottleTag, .at = rest, .scale = 0.4F, .order = kBottleOrder});
     const auto stream = props::stream(bottle, {0, 2.4F}, {props::Flow::cream, kGlazes.at(i), 1.1F});
     props::aim(stream, {.targets = level->colorLayers, .clearance = 0.6F, .needsContact = true});
-    sprite(bottle, art::roll_cake::glazeBottle[i], {.at = {0, 0.4F}, .scale = 2});
+    sprite(bottle, art::roll_cake::glazeBottle[i], {.at = {0, 0.4F}, .scale = 2.6F});
     box(bottle, {3, 3.8F}, {0, 0.6F}, Starts::off);
     item(bottle, {.pulses = false});
     addHeartbeat(bottle);
@@ -44,7 +44,7 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
   }
 
   const Obj cup = sprite(level->plateRool, art::roll_cake::cup[0],
-                         {.name = "cup", .at = {-0.23F, -0.55F}, .lift = 1, .hidden = true});
+                         {.name = "cup", .at = {-0.23F, -0.35F}, .scale = 0.85F, .lift = 1, .hidden = true});
   sprite(cup, art::roll_cake::cupRim[0], {.at = {0, 0.1F}, .lift = 8});
   for (int i = 0; i < kCups; ++i) {
     level->cupsprite.push_back(art::roll_cake::cup[i]);
@@ -57,13 +57,15 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
     const float x = (static_cast<float>(i) - 1.5F) * kCupSpacing;
     const Obj shelved =
         sprite(level->gridCups, art::roll_cake::cup[i],
-               {.name = std::to_string(i), .tag = level3::kCupTag, .at = {x, -0.45F}, .scale = 0.34F, .order = 55});
+               {.name = std::to_string(i), .tag = level3::kCupTag, .at = {x, -0.3F}, .scale = 0.42F, .order = 55});
     sprite(shelved, art::roll_cake::cupRim[i], {.at = {0, 0.1F}, .lift = 1});
     box(shelved, {3.6F, 3.4F}, {0, 0.3F}, Starts::off);
     level->cups.push_back(item(shelved));
   }
   level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &level3::tick4Press))->object();
+  level->tickBtn4->setLocalPosition(kBesideTheRack);
   level->tickBtn6 = props::tickButton(kitchen.hud, "tickBtn6", callback(level, &level3::tick6Press))->object();
+  level->tickBtn6->setLocalPosition(kBesideTheRack);
 }
 
 }  // namespace scenes::roll_cake

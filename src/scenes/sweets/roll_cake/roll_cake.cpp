@@ -12,6 +12,11 @@
 namespace scenes {
 namespace roll_cake {
 
+Obj counterOf(Ref<level3> level) {
+  const Obj existing = level->object()->find("counter");
+  return existing ? existing : group(level->object(), {.name = "counter", .at = kOnTheCounter});
+}
+
 void addHeartbeat(Obj object) {
   const auto beat = object->add<HeartBeatAnimationEffect>();
   beat->intensity = 1.08F;

@@ -24,6 +24,14 @@ void addHeartbeat(Obj object);
 inline constexpr Vec2 kRackAnchor{1.8F, -3.5F};
 inline constexpr Vec2 kGridAnchor{4.6F, 0};
 
+// The tick of a step that uses the racks, on the canvas.
+inline constexpr Vec2 kBesideTheRack{520, -230};
+
+// The baking plate, the rolling pin and the serving plate move within this group, which brings them down onto the
+// counter.
+inline constexpr Vec2 kOnTheCounter{0, -0.9F};
+Obj counterOf(Ref<level3> level);
+
 // In the order they are called: a stage may use what the ones before it have made.
 void layOutShop(Ref<level3> level, const props::Kitchen& kitchen);
 void layOutChocolate(Ref<level3> level, const props::Kitchen& kitchen);

@@ -43,13 +43,13 @@ Obj sprinkleGrid(Ref<level3> level) {
   return controls;
 }
 
-Obj treat(const level3& level) {
-  const Obj eaten = group(kStage, {.name = "cakeEat",
-                                   .tag = level3::kTreatTag,
-                                   .at = kTreatPlace,
-                                   .scale = 0.8F,
-                                   .order = kTreatOrder,
-                                   .hidden = true});
+Obj treat(Ref<level3> level) {
+  const Obj eaten = group(counterOf(level), {.name = "cakeEat",
+                                             .tag = level3::kTreatTag,
+                                             .at = kTreatPlace,
+                                             .scale = 0.8F,
+                                             .order = kTreatOrder,
+                                             .hidden = true});
   const std::array places{Vec2{0.42F, 0.65F}, Vec2{-0.17F, 0.02F}, Vec2{-0.88F, 0.67F}};
   for (int i = 0; i < level3::kRolls; ++i) {
     const Obj roll =
@@ -62,7 +62,6 @@ Obj treat(const level3& level) {
   sprite(cup, art::roll_cake::cupRim[0], {.at = {0, 0.1F}, .lift = 8});
   box(eaten, {4.4F, 3.6F}, {-0.2F, 0.2F}, Starts::off);
   props::praiseWhenEaten(eaten, eaten->child(level3::kRolls - 1));
-  (void)level;
   return pressable(eaten);
 }
 
@@ -85,13 +84,14 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
   level->Tickbtn6 = group(kitchen.hud, {.name = "Tickbtn6", .scale = kCanvasUnitsPerUnit, .hidden = true});
   props::handAt(level->Tickbtn6, {3.72F, -2.45F});
 
-  level->cakeEat = treat(*level);
-  for (const Obj child : props::audience(group(level->cakeEat, {.name = "audience", .at = kTreatPlace * -1.25F})))
+  level->cakeEat = treat(level);
+  for (const Obj child :
+       props::audience(group(level->cakeEat, {.name = "audience", .at = (kTreatPlace + kOnTheCounter) * -1.25F})))
     child->show();
-  level->eating.eatText = props::eatPrompt(kStage, kTreatPlace);
+  level->eating.eatText = props::eatPrompt(kStage, kTreatPlace + kOnTheCounter);
   level->eating.eatingSound = audio(kitchen.sounds, sound::fx::bite);
   level->eating.biteTime = 1.9F;
-  level->eatParticle = props::starBurst(kStage, kTreatPlace + Vec2{0, 0.8F});
+  level->eatParticle = props::starBurst(kStage, kTreatPlace + kOnTheCounter + Vec2{0, 0.8F});
   level->eating.crumbs = level->eatParticle;
   const auto bank = kitchen.sounds->get<SoundManager23>();
   bank->cakeEatSpeaksSound = audio(kitchen.sounds, sound::voice::timeToEat);

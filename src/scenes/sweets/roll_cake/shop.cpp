@@ -1,4 +1,5 @@
 // The shop: a shelf of seven things, the list that ticks them off, and the basket that they go into.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -28,13 +29,13 @@ struct Ware {
 
 // Two rows: the upper board's top is at y 0.2, the lower one's at -2.3.
 std::array<Ware, level3::kShopItems> wares() {
-  return {{{art::roll_cake::chocolateBar, {-6.1F, 0.85F}, 0.78F},
-           {art::roll_cake::cocoa, {-4.45F, 1.15F}, 0.68F},
-           {art::kitchen::flour, {-2.7F, 1.1F}, 0.6F},
-           {art::kitchen::milk, {-1.0F, 1.2F}, 0.6F},
-           {art::roll_cake::eggBox, {-5.6F, -1.65F}, 0.78F},
-           {art::kitchen::sugar, {-3.3F, -1.5F}, 0.6F},
-           {art::fruit::strawberry, {-1.2F, -1.55F}, 0.48F}}};
+  return {{{art::roll_cake::chocolateBar, {-6.05F, 0.95F}, 0.95F},
+           {art::roll_cake::cocoa, {-4.3F, 1.35F}, 0.85F},
+           {art::kitchen::flour, {-2.55F, 1.3F}, 0.75F},
+           {art::kitchen::milk, {-0.85F, 1.45F}, 0.72F},
+           {art::roll_cake::eggBox, {-5.5F, -1.5F}, 0.95F},
+           {art::kitchen::sugar, {-3.2F, -1.3F}, 0.75F},
+           {art::fruit::strawberry, {-1.05F, -1.4F}, 0.62F}}};
 }
 
 }  // namespace
@@ -82,14 +83,15 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
     level->itemP1.push_back(onShelf);
 
     // Its copy waits over the basket, and falls in.
-    level->itemsShadow1.push_back(sprite(kStage, ware.picture,
+    level->itemsShadow1.push_back(sprite(level->basket, ware.picture,
                                          {.name = "bought" + std::to_string(i),
-                                          .at = kBasketPlace + Vec2{-1.1F + 0.37F * static_cast<float>(i), 1.3F},
+                                          .at = {-1.1F + 0.37F * static_cast<float>(i), 1.95F},
                                           .scale = ware.scale * 0.55F,
-                                          .order = kBasketOrder + 2 + i,
+                                          .lift = 2 + i,
                                           .hidden = true}));
-    // The list shows what to buy.
-    sprite(level->book, ware.picture, {.at = {-0.45F, lineY(i)}, .scale = 0.4F * ware.scale / 0.6F, .lift = 1});
+    // The list shows what to buy, each picture fitted to its line.
+    const Vec2 size = boundsOf(*ware.picture).size();
+    sprite(level->book, ware.picture, {.at = {-0.45F, lineY(i)}, .scale = 0.46F / std::max(size.x, size.y), .lift = 1});
   }
 
   level->buyItems = audio(kitchen.sounds, sound::rollCake::buyItems);

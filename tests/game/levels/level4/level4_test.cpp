@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/frame/idle_motion.h"
+#include "game/levels/level2/level2.h"
 #include "scenes/catalogue.h"
 #include "support/world_test.h"
 
@@ -250,6 +251,19 @@ TEST_F(DonutGlazeTest, SixDonutsAreEatenOneByOneAndNoMore) {
   EXPECT_FALSE(level->levelUp->shown());
   run(1.5F);
   EXPECT_TRUE(level->levelUp->shown());
+}
+
+TEST_F(DonutTest, TheCupcakesLeadHereAndReplayBringsTheDonutsAgain) {
+  scenes = ::scenes::catalogue();
+  scenes.buildPersistent = {};
+  world().open(*scenes.byId("sweets/cupcake"));
+  frames();
+  level2::instance->Next();
+  frames();
+  EXPECT_EQ(world().scene()->id, "sweets/donuts");
+  level4::instance->GoTolevel4();
+  frames();
+  EXPECT_EQ(world().scene()->id, "sweets/donuts");
 }
 
 }  // namespace
