@@ -5,6 +5,7 @@
 #include "art/kitchen.h"
 #include "art/roll_cake.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/dough.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
 #include "sound/fx.h"
 #include "sound/roll_cake.h"
@@ -19,6 +20,7 @@ constexpr std::array kStripX{1.53F, -0.07F, -1.42F};
 constexpr std::array kColumns{-0.7F, -2.3F, -3.65F};
 constexpr int kStripLift = 7;
 constexpr int kPlateOrder = 40;
+constexpr float kPinScale = 0.45F;  // as wide as a strip
 
 Obj strips(Ref<level3> level) {
   const Obj cut = group(level->machine3, {.name = "cutLayer", .hidden = true});
@@ -53,9 +55,10 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
 
   // The pin waits under its first column, clear of the pieces.
   const Obj counter = counterOf(level);
-  level->roolTool = item(sprite(counter, art::roll_cake::rollingPin,
-                                {.name = "rollTool", .at = {kColumns[0], -12}, .order = props::kToolOrder + 4}));
-  box(level->roolTool, {1.9F, 0.9F}, {}, Starts::off);
+  level->roolTool =
+      item(props::rollingPin(counter, {.name = "rollTool", .at = {kColumns[0], -12}, .scale = kPinScale}));
+  // Tall enough to be taken by a small finger.
+  level->roolTool->get<BoxShape>()->size = {4.4F, 2.6F};
   for (int roll = 0; roll < level3::kRolls; ++roll) {
     level->roolsCut.push_back(sprite(counter, art::roll_cake::roll,
                                      {.name = "roll" + std::to_string(roll),

@@ -6,6 +6,7 @@
 #include "art/roll_cake.h"
 #include "art/ui.h"
 #include "game/frame/sound_bank.h"
+#include "scenes/props/bakeware.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
@@ -58,8 +59,7 @@ Obj treat(Ref<level3> level) {
     sprite(roll, art::roll_cake::glaze[0], {.at = {0, 0.25F}, .lift = 2});
     sprite(roll, art::roll_cake::sprinkle[0], {.at = {0.1F, 0.45F}, .scale = 0.8F, .lift = 3});
   }
-  const Obj cup = sprite(eaten, art::roll_cake::cup[0], {.at = {-0.23F, -0.55F}, .lift = 1});
-  sprite(cup, art::roll_cake::cupRim[0], {.at = {0, 0.1F}, .lift = 8});
+  props::dessertCup(eaten, 0, {.at = {-0.23F, -0.55F}, .lift = 1});
   box(eaten, {4.4F, 3.6F}, {-0.2F, 0.2F}, Starts::off);
   props::praiseWhenEaten(eaten, eaten->child(level3::kRolls - 1));
   return pressable(eaten);

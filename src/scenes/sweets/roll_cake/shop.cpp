@@ -1,5 +1,4 @@
 // The shop: a shelf of seven things, the list that ticks them off, and the basket that they go into.
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "art/roll_cake.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/shopping.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
 #include "sound/roll_cake.h"
 
@@ -51,24 +51,14 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
 
   level->shelf = sprite(kStage, art::roll_cake::shopShelf, {.name = "shelf", .at = kShelfPlace, .order = kShelfOrder});
 
-  level->basket = sprite(kStage, art::roll_cake::basketBack,
-                         {.name = "basket", .at = {kBasketPlace.x, kBasketPlace.y - 10}, .order = kBasketOrder});
-  sprite(level->basket, art::roll_cake::basketFront, {.at = {0, -0.1F}, .lift = 10});
-  box(level->basket, {3.6F, 3.2F}, {0, -0.2F}, Starts::off);
-
-  level->book = sprite(kStage, art::roll_cake::list, {.name = "book", .at = kListPlace, .scale = 0.85F, .order = 60});
-  props::addPulse(level->book);
-  const auto lineY = [](int i) { return 1.21F - 0.5F * static_cast<float>(i); };
-  for (int i = 0; i < level3::kShopItems; ++i) {
-    sprite(level->book, art::roll_cake::tick,
-           {.name = "tick" + std::to_string(i),
-            .at = {0.72F, lineY(i) + 0.05F},
-            .scale = 0.7F,
-            .lift = 2,
-            .hidden = true});
-  }
+  level->basket =
+      props::basket(kStage, {.name = "basket", .at = {kBasketPlace.x, kBasketPlace.y - 10}, .order = kBasketOrder});
 
   const auto goods = wares();
+  List<Sprite> toBuy;
+  for (const Ware& ware : goods) toBuy.push_back(ware.picture);
+  level->book = props::shoppingList(kStage, toBuy, {.name = "book", .at = kListPlace, .scale = 0.85F, .order = 60});
+  props::addPulse(level->book);
   for (int i = 0; i < level3::kShopItems; ++i) {
     const Ware& ware = goods.at(i);
     const Obj onShelf = sprite(kStage, ware.picture,
@@ -89,9 +79,6 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
                                           .scale = ware.scale * 0.55F,
                                           .lift = 2 + i,
                                           .hidden = true}));
-    // The list shows what to buy, each picture fitted to its line.
-    const Vec2 size = boundsOf(*ware.picture).size();
-    sprite(level->book, ware.picture, {.at = {-0.45F, lineY(i)}, .scale = 0.46F / std::max(size.x, size.y), .lift = 1});
   }
 
   level->buyItems = audio(kitchen.sounds, sound::rollCake::buyItems);

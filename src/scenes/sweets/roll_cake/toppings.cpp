@@ -4,6 +4,7 @@
 
 #include "art/fruit.h"
 #include "art/roll_cake.h"
+#include "scenes/props/bakeware.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
@@ -60,7 +61,7 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
   level->gridPos2 = group(kStage, {.name = "gridPos2", .at = kGridAnchor});
 
   level->hanger = group(kStage, {.name = "hanger", .at = {kRackAnchor.x + 1, props::kParked}});
-  sprite(level->hanger, art::roll_cake::rack, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
+  props::bottleRack(level->hanger, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
   for (int i = 0; i < kBottles; ++i) {
     const Vec3 rest{(static_cast<float>(i) - 1.5F) * kBottleSpacing * 0.4F, 0.2F};
     const Obj bottle = group(
