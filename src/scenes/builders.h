@@ -18,6 +18,7 @@ void buildCupcake();
 void buildCupcakeShapes();
 void buildFrozenSlush();
 void buildRollCake();
+void buildRollCakeMixer();
 void buildDonuts();
 void buildDollCake();
 void buildDollCakeCones();

@@ -50,6 +50,7 @@ const engine::Catalogue& catalogue() {
                .build = buildFrozenSlush,
                .icon = art::dishes::frozenSlush},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
+              {.id = "sweets/roll-cake-mixer", .name = "level3", .build = buildRollCakeMixer},
               {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
               {.id = "sweets/doll-cake-cones", .name = "level6", .build = buildDollCakeCones},
