@@ -32,6 +32,7 @@ void buildFruitDrink();
 void buildTrayCake();
 
 // diner
+void buildPizza();
 void buildChocolateCake();
 void buildBatter();
 

@@ -52,6 +52,7 @@ Routine nothingMore() {
 
 level9::level9() : CakeLevel({}, kPlaces) {
   openWith(&level9::bowlCome);
+  addPizzaRules();
 }
 
 void level9::onStart() {
@@ -69,6 +70,7 @@ Routine level9::afterWhisk() {
   const std::string scene = sceneName();
   if (bakesCake(scene)) return trayCome();
   if (scene == "level10") return level10Part2();
+  if (scene == "level4") return bowlCome2();
   return nothingMore();
 }
 
@@ -85,12 +87,15 @@ void level9::ovenArrives() {
 void level9::onFrame() {
   if (!oven.isOvenWorking) return;
   const float baked = statusSlider->value();
-  const bool cake = bakesCake(sceneName());
+  const bool cake = bakesCake(scene_);
+  const bool bakesPizza = scene_ == "level4";
   const Obj layer = tray->child(kTrayBaked);
   if (baked > Hold::kDoneAbove) {
     if (cake) {
       layer->setAlpha(kOpaque);
       layer->child(0)->setAlpha(kOpaque);
+    } else if (bakesPizza) {
+      tray->child(kBakedPizza)->setAlpha(kOpaque);
     }
     start(OvenDone());
     return;
@@ -98,8 +103,17 @@ void level9::onFrame() {
   if (cake) {
     layer->setAlpha(baked);
     layer->child(0)->setAlpha(baked);
+  } else if (bakesPizza) {
+    tray->child(kBakedPizza)->setAlpha(baked);
+    tray->child(kRawPizza)->hide();
   }
   showBar(baked + kBakeStep);
+}
+
+Routine level9::afterOven() {
+  if (bakesCake(scene_)) return trayComeOut();
+  if (scene_ == "level4") return trayComeOut3();
+  return nothingMore();
 }
 
 Routine level9::coneDone() {
