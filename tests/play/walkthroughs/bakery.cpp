@@ -46,6 +46,13 @@ void bakeTheCake(Player& child, bool secondPowder) {
 const Walkthrough kTrayCake{
     "sweets/tray-cake", {.coins = 11, .interstitials = 1}, [](Player& child) { bakeTheCake(child, true); }};
 
+const Walkthrough kTrayCakePhoto{"sweets/tray-cake-photo", {.coins = 11, .interstitials = 1}, [](Player& child) {
+                                   child.waitUntilPressable("btnPc");
+                                   child.shoot("the photo to take");
+                                   child.tap("btnPc");
+                                   bakeTheCake(child, true);
+                                 }};
+
 const Walkthrough kChocolateCake{
     "diner/chocolate-cake", {.coins = 10, .interstitials = 1}, [](Player& child) { bakeTheCake(child, false); }};
 

@@ -1,5 +1,7 @@
 #include "game/levels/level9/level9.h"
 
+#include "game/frame/sound_bank.h"
+
 namespace game {
 namespace {
 
@@ -53,6 +55,7 @@ Routine nothingMore() {
 level9::level9() : CakeLevel({}, kPlaces) {
   openWith(&level9::bowlCome);
   addPizzaRules();
+  rules_.onPress(named("btnPc"), [this] { picLoadFun(); });
 }
 
 void level9::onStart() {
@@ -72,6 +75,26 @@ Routine level9::afterWhisk() {
   if (scene == "level10") return level10Part2();
   if (scene == "level4") return bowlCome2();
   return nothingMore();
+}
+
+Routine level9::popUpCome() {
+  co_await seconds(0.1F);
+  slide(zoomInPic, {-2.46F, 0.18F}, 0.8F);
+  co_await seconds(0.8F);
+  arm(btnPc);
+  pulse(btnPc, true);
+}
+
+Routine level9::picLoad() {
+  retire(btnPc);
+  tableClips().play("picLoad");
+  co_await seconds(3);
+  burst();
+  SoundManager23::cheer();
+  completion->play();
+  co_await seconds(1);
+  slide(zoomInPic, {-2.46F, -10.18F}, 0.8F);
+  start(bowlCome());
 }
 
 Routine level9::level10Part2() {

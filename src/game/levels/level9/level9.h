@@ -23,6 +23,14 @@ class level9 final : public CakeLevel {
   // The oven only bakes: the bar fills while its button is held, and the cake shows as it fills.
   void onFrame() override;
 
+  // A photo of the dish to make, which the child takes before baking it.
+  Obj zoomInPic;
+  Obj btnPc;
+
+  Routine popUpCome();
+  void picLoadFun() { start(picLoad()); }
+  Routine picLoad();
+
   // After the batter, in the scene that only makes the batter.
   Routine level10Part2();
 

@@ -4,6 +4,7 @@
 #include "art/bakery.h"
 #include "art/covered_cake.h"
 #include "art/cupcake.h"
+#include "art/dishes.h"
 #include "art/kitchen.h"
 #include "art/makeup.h"
 #include "art/pizza.h"
@@ -220,9 +221,33 @@ void layOutMeal(level9& level, const props::Kitchen& kitchen) {
   props::praiseWhenEaten(level.plate, level.plate->child(level9::kSlices)->child(level9::kBites - 1));
 }
 
+// A photo of the cake to make, in a frame, with the button that takes it: a flash, and the photo is kept.
+void layOutPhoto(level9& level, const props::Kitchen& kitchen) {
+  const Obj frame = group(kStage, {.name = "zoomInPic", .at = {-2.46F, kParked}, .order = 70});
+  sprite(frame, art::bakery::photoFrame, {});
+  sprite(frame, art::dishes::trayCake, {.at = {0, 0.15F}, .scale = 1.3F, .lift = 1});
+  const Obj flash =
+      sprite(frame, art::bakery::photoFrame, {.name = "flash", .color = rgb(0xffffff), .alpha = 0, .lift = 3});
+  level.zoomInPic = frame;
+  const Obj camera = sprite(frame, art::bakery::camera, {.name = "btnPc", .at = {4.6F, -0.6F}, .lift = 4});
+  box(camera, {1.8F, 1.5F}, {}, Starts::off);
+  level.btnPc = kKit.item(camera, {});
+  animate(level.tableItems, Clip("picLoad")
+                                .uniformScale(camera, {{0, 1}, {0.2F, 0.85F}, {0.4F, 1}})
+                                .alpha(flash, {{0.2F, 0}, {0.35F, 1}, {1.2F, 0}})
+                                .lasting(3));
+  props::soundCue(
+      kitchen.sounds, [camera] { return camera->get<Shape>()->enabled(); }, sound::voice::letsCook);
+}
+
 enum class Dish : std::uint8_t { cake, pizza, batter };
 
-void buildBakery(Dish dish) {
+struct Made {
+  Ref<level9> level;
+  props::Kitchen kitchen;
+};
+
+Made buildBakery(Dish dish) {
   const auto level = group(kStage, {.name = "level9"})->add<level9>();
   const props::Kitchen kitchen = props::kitchen(level);
   backdrops(*level).mix->show();
@@ -231,7 +256,7 @@ void buildBakery(Dish dish) {
                         {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8});
   if (dish == Dish::batter) {
     props::chef(*level, [] { return false; });
-    return;
+    return {level, kitchen};
   }
   if (dish == Dish::pizza) {
     layOutDough(*level, kitchen);
@@ -242,7 +267,7 @@ void buildBakery(Dish dish) {
     layOutOven(level, kKit, kitchen, false);
     level->tray = {};
     props::chef(*level, [level] { return props::isOnStage(level->plateVeg) || level->eatText->shown(); });
-    return;
+    return {level, kitchen};
   }
 
   layOutTray(*level);
@@ -258,12 +283,20 @@ void buildBakery(Dish dish) {
   layOutOven(level, kKit, kitchen, false);
   props::chef(*level,
               [level] { return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stove); });
+  return {level, kitchen};
 }
 
 }  // namespace
 
 void buildTrayCake() {
   buildBakery(Dish::cake);
+}
+
+// The tray cake, after a photo of it has been taken.
+void buildTrayCakePhoto() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  layOutPhoto(*level, kitchen);
+  level->openWith(&level9::popUpCome);
 }
 
 void buildChocolateCake() {
