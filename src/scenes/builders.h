@@ -17,6 +17,8 @@ void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
 void buildFrozenSlush();
+void buildFrozenSlushCrusher();
+void buildFrozenSlushCrushedIce();
 void buildRollCake();
 void buildRollCakeMixer();
 void buildRollCakeIce();
@@ -32,6 +34,11 @@ void buildCoveredCake();
 void buildCoveredCakeFlour();
 void buildCoveredCakeTopping();
 void buildFruitDrink();
+void buildTrayCake();
+
+// diner
+void buildChocolateCake();
+void buildBatter();
 
 // playroom
 void buildMakeUp();
