@@ -26,6 +26,8 @@ void buildRollCakeJug();
 void buildRollCakeGlitter();
 void buildRollCakeFridge();
 void buildRollCakeFruit();
+void buildRollCakeHammer();
+void buildRollCakeCrushedIce();
 void buildDonuts();
 void buildDollCake();
 void buildDollCakeCones();

@@ -58,6 +58,8 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/roll-cake-glitter", .name = "level3", .build = buildRollCakeGlitter},
               {.id = "sweets/roll-cake-fridge", .name = "level3", .build = buildRollCakeFridge},
               {.id = "sweets/roll-cake-fruit", .name = "level3", .build = buildRollCakeFruit},
+              {.id = "sweets/roll-cake-hammer", .name = "level3", .build = buildRollCakeHammer},
+              {.id = "sweets/roll-cake-crushed-ice", .name = "level3", .build = buildRollCakeCrushedIce},
               {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
               {.id = "sweets/doll-cake-cones", .name = "level6", .build = buildDollCakeCones},

@@ -149,5 +149,24 @@ const Walkthrough kFruit{"sweets/roll-cake-fruit", {.coins = 0}, [](Player& chil
                            cupAndServe(child);
                          }};
 
+const Walkthrough kHammer{"sweets/roll-cake-hammer", {.coins = 15}, [](Player& child) {
+                            child.hold("machine");
+                            mixBatter(child);
+                            chill(child);
+                            top(child);
+                            bake(child);
+                            roll(child);
+                            glazeAndCup(child);
+                            sprinkleAndEat(child);
+                          }};
+
+const Walkthrough kCrushedIce{"sweets/roll-cake-crushed-ice", {.coins = 0}, [](Player& child) {
+                                for (int i = 0; i < kBowls; ++i) {
+                                  child.holdOver("bowlIce", "hanger3/tank" + std::to_string(i));
+                                }
+                                fillGlass(child);
+                                cupAndServe(child);
+                              }};
+
 }  // namespace
 }  // namespace play

@@ -149,4 +149,23 @@ void buildRollCakeFruit() {
   level->openWith(&level3::fridgeCome);
 }
 
+// The hammer knocks on the tray of ice cubes, and the grinder is ready: the recipe goes on from the chocolate.
+void buildRollCakeHammer() {
+  const auto [level, set] = layOut();
+  level->trayIce2->show();
+  level->hammer->setLocalPosition({3.92F, -1.51F});
+  level->machine->setLocalPosition({0.12F, -0.14F});
+  level->bowl2->setLocalPosition({0.21F, -0.91F});
+  level->openWith(&level3::hammerMove);
+}
+
+// Crushed ice is poured into the slush machine's tanks, and a glass is filled from them.
+void buildRollCakeCrushedIce() {
+  const Opened opened = layOut();
+  const auto& [level, set] = opened;
+  level->bowlIce->setLocalPosition({-1.58F, -1.31F});
+  cakeComesWithTheSlush(opened);
+  level->openWith(&level3::bowlIceBlink);
+}
+
 }  // namespace scenes
