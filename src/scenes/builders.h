@@ -19,6 +19,7 @@ void buildCupcakeShapes();
 void buildFrozenSlush();
 void buildFrozenSlushCrusher();
 void buildFrozenSlushCrushedIce();
+void buildFrozenSlushGlitter();
 void buildRollCake();
 void buildRollCakeMixer();
 void buildRollCakeIce();
@@ -37,8 +38,10 @@ void buildCoveredCakeFlour();
 void buildCoveredCakeTopping();
 void buildFruitDrink();
 void buildTrayCake();
+void buildTrayCakePhoto();
 
 // diner
+void buildPizza();
 void buildChocolateCake();
 void buildBatter();
 
