@@ -20,6 +20,7 @@ void buildFrozenSlush();
 void buildFrozenSlushCrusher();
 void buildFrozenSlushCrushedIce();
 void buildFrozenSlushGlitter();
+void buildFrozenSlushJuicer();
 void buildRollCake();
 void buildRollCakeMixer();
 void buildRollCakeIce();
@@ -39,6 +40,7 @@ void buildCoveredCakeTopping();
 void buildFruitDrink();
 void buildTrayCake();
 void buildTrayCakePhoto();
+void buildTrayCakeShelf();
 
 // diner
 void buildPizza();

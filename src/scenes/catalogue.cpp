@@ -52,6 +52,7 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/frozen-slush-crusher", .name = "level5", .build = buildFrozenSlushCrusher},
               {.id = "sweets/frozen-slush-crushed-ice", .name = "level5", .build = buildFrozenSlushCrushedIce},
               {.id = "sweets/frozen-slush-glitter", .name = "level5", .build = buildFrozenSlushGlitter},
+              {.id = "sweets/frozen-slush-juicer", .name = "level5", .build = buildFrozenSlushJuicer},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
               {.id = "sweets/roll-cake-mixer", .name = "level3", .build = buildRollCakeMixer},
               {.id = "sweets/roll-cake-ice", .name = "level3", .build = buildRollCakeIce},
@@ -74,6 +75,7 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
               {.id = "sweets/tray-cake", .name = "level9", .build = buildTrayCake, .icon = art::dishes::trayCake},
               {.id = "sweets/tray-cake-photo", .name = "level9", .build = buildTrayCakePhoto},
+              {.id = "sweets/tray-cake-shelf", .name = "level9", .build = buildTrayCakeShelf},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
