@@ -16,9 +16,14 @@ void buildSlushJuice();
 void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
+void buildRollCake();
 void buildDonuts();
 void buildDollCake();
+void buildDollCakeCones();
+void buildDollCakeShapes();
 void buildCoveredCake();
+void buildCoveredCakeFlour();
+void buildCoveredCakeTopping();
 void buildFruitDrink();
 
 // playroom

@@ -45,12 +45,17 @@ const engine::Catalogue& catalogue() {
                .self = {"level3"},
                .build = buildCupcakeShapes,
                .icon = art::dishes::cupcakeShapes},
+              {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
               {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
+              {.id = "sweets/doll-cake-cones", .name = "level6", .build = buildDollCakeCones},
+              {.id = "sweets/doll-cake-shapes", .name = "level6", .build = buildDollCakeShapes},
               {.id = "sweets/covered-cake",
                .name = "level7",
                .build = buildCoveredCake,
                .icon = art::dishes::coveredCake},
+              {.id = "sweets/covered-cake-flour", .name = "level7", .build = buildCoveredCakeFlour},
+              {.id = "sweets/covered-cake-topping", .name = "level7", .build = buildCoveredCakeTopping},
               {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
 
               // The playroom.
@@ -62,7 +67,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level3", "level5", "level9"},
+      .planned = {"level5", "level9"},
       .standIn = "frame/selection",
   };
   return kAll;

@@ -7,7 +7,8 @@
 namespace scenes {
 namespace {
 
-constexpr Rect kGround{{-510, -322}, {510, 292}};
+// The lowest row keeps its buttons clear of the bottom edge, where a wrist rests.
+constexpr Rect kGround{{-510, -268}, {510, 292}};
 constexpr float kLargest = 1.25F;
 constexpr float kWidestGap = 1.25F;  // from one plot to the next, in plot widths
 

@@ -25,7 +25,8 @@ enum Grid { kDress, kShoes, kCrown, kNecklace, kEarrings, kWings, kEyes, kHair, 
 // From the top. Those that show without scrolling change the most.
 constexpr Grid kCategoryOrder[] = {kDress, kHair,  kBlush, kLips,     kCrown,   kEyeShadow,
                                    kWings, kShoes, kEyes,  kNecklace, kEarrings};
-constexpr float kCategoryPitch = 126;
+// Six whole tabs fill the height, so that the lowest in view is not cut off by the edge.
+constexpr float kCategoryPitch = 120;
 constexpr Vec3 kGridRest{340, -20};
 constexpr float kTilePitch = 136;
 
@@ -173,10 +174,10 @@ void layOutCategories(Obj hud, levelMakeUp& level) {
   level.sb = group(hud, {.name = "categoryBar"})->add<Scrollbar>();
   list->bar = level.sb;
 
-  float y = (kCanvasSize.y - kCategoryPitch) / 2 - 6;
+  float y = (kCanvasSize.y - kCategoryPitch) / 2;
   for (const Grid grid : kCategoryOrder) {
     const auto category =
-        button(list->content, art::ui::tile, {.name = std::to_string(grid), .at = {0, y}, .size = {112, 115}});
+        button(list->content, art::ui::tile, {.name = std::to_string(grid), .at = {0, y}, .size = {112, 112}});
     image(category->object(), pictures::category[grid]);
     category->onClick.add(&level, &levelMakeUp::ShowGrids);
     if (grid == level.GridNumber) level.circle = ring(category->object(), 124, levelMakeUp::kCategoryRingScale, false);

@@ -34,6 +34,15 @@ Obj glassBowl(Obj parent, Sprite contents, const Pose& pose) {
   return bowl;
 }
 
+Obj glassBowlOfCreams(Obj parent, Sprite first, Sprite second, const Pose& pose) {
+  const Obj bowl = sprite(parent, art::kitchen::glassBowlBack, ordered(pose, kApplianceOrder));
+  for (const Sprite cream : {first, second}) heapsUp(sprite(bowl, cream, {.alpha = 0}), {0, -0.9F});
+  sprite(bowl, art::kitchen::glassBowlFront);
+  shadow(bowl, -1.14F, 2.6F);
+  box(bowl, {3.3F, 3.2F}, {0, 0.45F}, Starts::off);
+  return bowl;
+}
+
 Landing intoGlassBowl(Obj glassBowl) {
   return {.targets = {glassBowl}, .at = {0, -0.15F}, .width = 0.6F, .clearance = 2.45F, .needsContact = true};
 }

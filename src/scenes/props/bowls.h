@@ -23,5 +23,7 @@ Landing intoBowl(Obj mixingBowl);
 // A smaller bowl of glass. Child 0 is what it holds, unseen.
 Obj glassBowl(Obj parent, Sprite contents, const Pose& pose);
 Landing intoGlassBowl(Obj glassBowl);
+// The same with two layers, children 0 and 1, for two creams that may go in one after the other.
+Obj glassBowlOfCreams(Obj parent, Sprite first, Sprite second, const Pose& pose);
 
 }  // namespace scenes::props

@@ -31,7 +31,8 @@ Ref<Slider> volumeSlider(Obj box, std::string name, float y) {
 }
 
 Ref<Toggle> toggle(Obj box, std::string name, Vec2 at) {
-  const Obj face = image(box, art::ui::toggleOff, {.name = std::move(name), .at = at});
+  constexpr float kSize = 1.4F;  // so that even the switch itself is as tall as a fingertip is wide
+  const Obj face = image(box, art::ui::toggleOff, {.name = std::move(name), .at = at, .scale = kSize});
   face->get<Image>()->reach = 24;
   const Ref<Toggle> control = face->add<Toggle>();
   control->mark = image(face, art::ui::toggleOn);
@@ -55,11 +56,11 @@ void addVolumes(Obj box, Ref<SettingsManager> settings) {
 }
 
 void addToggles(Obj box, Ref<SettingsManager> settings) {
-  image(box, art::ui::iconVibrate, {.at = {kSwitchColumn, -kRowStep}});
-  settings->VibrateToggle = toggle(box, "vibration", {-205, -kRowStep});
+  image(box, art::ui::iconVibrate, {.at = {kSwitchColumn - 20, -kRowStep}});
+  settings->VibrateToggle = toggle(box, "vibration", {-180, -kRowStep});
   settings->VibrateToggle->onChange.add(settings, &SettingsManager::vibrateToggleControl);
-  image(box, art::ui::hand, {.at = {22, -kRowStep}, .scale = 0.58F});
-  settings->TutorialToggle = toggle(box, "tutorial", {138, -kRowStep});
+  image(box, art::ui::hand, {.at = {-30, -kRowStep}, .scale = 0.58F});
+  settings->TutorialToggle = toggle(box, "tutorial", {130, -kRowStep});
   settings->TutorialToggle->onChange.add(settings, &SettingsManager::TutorialToggleControl);
 }
 

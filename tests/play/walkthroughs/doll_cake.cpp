@@ -1,5 +1,6 @@
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake.h"
+#include "play/walkthroughs/cupcake_fruit.h"
 
 namespace play {
 namespace {
@@ -33,6 +34,35 @@ const Walkthrough kDollCake{"sweets/doll-cake", {.coins = 9, .interstitials = 1}
                               cake::decorate(child, "1");
                               cake::reachTheEnd(child);
                             }};
+
+// A coin for each bowl filled from a cone; the decoration pays nothing.
+const Walkthrough kCones{"sweets/doll-cake-cones", {.coins = 3, .interstitials = 1}, [](Player& child) {
+                           child.holdOver("hangerCone/0", "creamBowl");
+                           child.holdOver("hangerCone/3", "creamBowl");
+                           child.shoot("two bowls of cream");
+                           child.holdOver("hangerCone/1", "creamBowl");
+                           child.tap("tickBtn4");
+                           cake::decorate(child, "3");
+                           cake::reachTheEnd(child);
+                         }};
+
+// Eight coins for the four juices, one for each bowl of cream and one for the dress.
+const Walkthrough kShapes{"sweets/doll-cake-shapes", {.coins = 11, .interstitials = 1}, [](Player& child) {
+                            child.drag("shapes", "tray");
+                            child.waitUntilPressable("gridFruit/0");
+                            child.shoot("shapes in the batter");
+                            cutAndJuiceFruit(child);
+                            child.holdOver("hanger/0", "creamBowl");
+                            child.holdOver("hanger/2", "creamBowl");
+                            child.tap("tickBtn3");
+                            // The tin has taken presses since the shape press, so wait for the oven to come.
+                            child.waitUntil(shown("ovenPlace/oven"), "the oven");
+                            child.drag("tray", "oven");
+                            cake::bake(child);
+                            cake::pipe(child);
+                            cake::decorate(child, "0");
+                            cake::reachTheEnd(child);
+                          }};
 
 }  // namespace
 }  // namespace play

@@ -36,6 +36,9 @@ class CakeLevel : public RecipeLevel {
   static constexpr int kJuices = 4;
   static constexpr int kSyringeNozzleChild = 5;
   static constexpr int kConeNozzleChild = 2;
+  // Where each cut fruit waits, by its number.
+  inline static const List<FruitCutting::Aside> kSetAside{
+      {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}};
   static constexpr int kCreamLayer = 0;      // of a cream bowl: what a syringe fills,
   static constexpr int kConeCreamLayer = 1;  // and what a cone does
 

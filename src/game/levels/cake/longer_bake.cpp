@@ -8,8 +8,6 @@ namespace {
 constexpr int kSlices = 3;
 constexpr Vec3 kJuicerPlace{2.77F, -0.54F};
 constexpr Vec3 kMasherPlace{-2.56F, -0.51F};
-const List<FruitCutting::Aside> kSetAside{
-    {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}};
 
 }  // namespace
 

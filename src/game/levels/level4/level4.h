@@ -55,6 +55,11 @@ class level4 final : public RecipeLevel {
 
   Ref<AudioSource> rubSound;
 
+  // The end panel's buttons.
+  void GoTolevel4() { replay(); }
+  void GoTolevel5() { Next(); }
+  void GoToSelection() { home(); }
+
   // The batter (batter.cpp).
 
   Obj powder;

@@ -13,13 +13,14 @@ using Manager = DressupManagerWOVideoAd;
 
 // Either panel shows three things at a time, so one jump of a scrolling panel is three steps.
 constexpr int kInView = 3;
-constexpr Vec2 kRailAt{-548, -59};
+// The lower arrows keep clear of the bottom edge, where a wrist rests.
+constexpr Vec2 kRailAt{-548, -39};
 constexpr float kBadgeStep = 133;
-constexpr float kRailArrowY = 246;
-constexpr Vec2 kWardrobeAt{518, 0};
+constexpr float kRailArrowY = 236;
+constexpr Vec2 kWardrobeAt{518, 20};
 constexpr float kShelfStep = Manager::kPropScroll / kInView;
 constexpr Vec2 kShelfRoom{164, 140};
-constexpr float kWardrobeArrowY = 294;
+constexpr float kWardrobeArrowY = 280;
 constexpr float kSlideTime = 0.35F;
 constexpr float kOffScreen = 260;
 constexpr int kInHand = 5;  // a dragged prop is lifted over everything in the wardrobe

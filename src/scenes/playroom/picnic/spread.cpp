@@ -71,15 +71,17 @@ Event& Picnic::openBasket(Event& cue) {
 
 // Each treat that is set out unlocks the next, for this picnic and all later ones.
 Event& Picnic::setOutTreats(Event& cue) {
-  constexpr Vec2 kPlaces[] = {{-0.2F, -1.05F},  {1.35F, -1.05F}, {-3.1F, -2.55F},
-                              {-1.15F, -2.55F}, {0.6F, -2.55F},  {2.2F, -2.55F}};
-  constexpr float kPitch = 166;
-  const Obj shelf = group(kStage, {.name = "treats", .at = {0, -4.02F}, .layer = Layer::ui, .hidden = true});
+  constexpr Vec2 kPlaces[] = {{-0.2F, -0.95F}, {1.35F, -0.95F}, {-3.1F, -2.3F},
+                              {-1.15F, -2.3F}, {0.6F, -2.3F},   {2.2F, -2.3F}};
+  constexpr float kPitch = 158;
+  constexpr Vec2 kCell{152, 152};
+  // Clear of the bottom edge, where a wrist rests, and just below the treats that are set out.
+  const Obj shelf = group(kStage, {.name = "treats", .at = {0, -3.55F}, .layer = Layer::ui, .hidden = true});
   const Obj tray = group(shelf, {.name = "tray", .scale = 1 / kPixelsPerUnit});
   // The step's place is the first treat's, so that the arrow points there.
   const Obj choices = group(tray, {.name = "choices", .at = {-2.5F * kPitch, 0}});
 
-  const Obj rosette = cutOut(shelf, pictures::rosette, {.at = {5.3F, 7.6F}});
+  const Obj rosette = cutOut(shelf, pictures::rosette, {.at = {5.3F, 7.13F}});
   const auto targets = rosette->add<TargetManager>();
   targets->levelMode = "PicnicTreats";
   targets->texts = {image(rosette, pictures::basketShut, {.size = {110, 80}}),
@@ -93,7 +95,7 @@ Event& Picnic::setOutTreats(Event& cue) {
   hand->hide();
   for (std::size_t n = 0; n < pictures::treat.size(); ++n) {
     const Obj treat = sprite(meadow_, pictures::treat[n], {.at = kPlaces[n], .hidden = true});
-    const Obj cell = image(choices, art::ui::tile, {.at = {static_cast<float>(n) * kPitch, 0}, .size = {162, 166}});
+    const Obj cell = image(choices, art::ui::tile, {.at = {static_cast<float>(n) * kPitch, 0}, .size = kCell});
     const Obj star = image(cell, art::ui::star, {.size = {96, 96}, .hidden = true});
     const auto pick = button(cell, pictures::treat[n],
                              {.name = "treat" + std::to_string(n), .size = sizeOf(pictures::treat[n]) * 88});

@@ -1,9 +1,11 @@
 #include "scenes/sweets/cake/cake.h"
 
+#include <array>
 #include <string>
 
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
+#include "art/fruit.h"
 #include "art/kitchen.h"
 #include "art/oven.h"
 #include "scenes/props/bowls.h"
@@ -44,7 +46,46 @@ Obj mixingBowl(Obj parent, Sprite thirdLayer) {
                            {props::Flow::liquid, kBatterColor, 1.6F}, {.name = "bowl", .at = {-0.4F, kParked}});
 }
 
+// The column waits aside, where it would still be in view: it shows only on its way to its place.
+class ShownNearHome final : public Component {
+ public:
+  Obj home;
+  void onLateFrame() override {
+    const bool near = object()->position().x < home->position().x + Decoration::kAside.x / 2;
+    for (const Obj button : object()->children()) button->setActive(near);
+  }
+};
+
 }  // namespace
+
+// The cream is chosen from a column, and the fruit from plates around the tin.
+void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks) {
+  level->gridCream = props::choiceColumn(level->decoration, "gridCream", art::doll_cake::cream,
+                                         callback(level, &CakeLevel::creamApply));
+  level->gridCream->add<ShownNearHome>()->home = level->decoration.gridPos1;
+  level->finalCakeSprites = std::move(finishedLooks);
+  level->fSprites = art::doll_cake::topping;
+  level->tickBtn = props::tickButton(kitchen.hud, "tickBtn", callback(level, &CakeLevel::tickCreamPress))->object();
+  level->tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(level, &CakeLevel::tickFruitsPress))->object();
+
+  level->platesF = group(kStage, {.name = "platesF", .at = {0, kParked}, .order = 30});
+  const std::array<Picture, 4> fruits{art::fruit::strawberry, art::fruit::kiwi, art::fruit::orange, art::fruit::plum};
+  const std::array<Vec2, 4> places{{{-5.4F, -1.9F}, {-3.3F, -3.2F}, {3.3F, -3.2F}, {5.4F, -1.9F}}};
+  for (int i = 0; i < 4; ++i) {
+    const Obj plate = sprite(level->platesF, art::kitchen::plate, {.at = places.at(i), .scale = 0.8F});
+    const Obj fruit = sprite(
+        plate, fruits.at(i),
+        {.name = std::to_string(i), .tag = CakeLevel::kFruitChoiceTag, .at = {0, 0.3F}, .scale = 0.6F, .lift = 1});
+    boxAround(fruit);
+    kit.pressable(fruit);
+  }
+  props::soundCue(
+      kitchen.sounds, [batter = level->tray->child(CakeLevel::kTrayBatter)] { return batter->alpha() >= 1; },
+      sound::voice::pickACream);
+  props::soundCue(
+      kitchen.sounds, [plates = level->platesF] { return plates->localPosition().y > -0.5F; },
+      sound::voice::pickAFruit);
+}
 
 void layOutShelf(CakeLevel& level, const Kit& kit, const Shelf& shelf) {
   const props::Shelf made = props::shelf(kStage, {0, -0.3F}, shelf.things, shelf.places);

@@ -49,6 +49,8 @@ void layOutShelf(CakeLevel& level, const Kit& kit, const Shelf& shelf);
 void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, Sprite thirdLayer, bool heapsUp);
 // A tin with its five layers, over a parent that lowers it to the counter.
 void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams);
+// A column of creams, and plates of fruit around the tin. Each cream gives the finished cake a look of its own.
+void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks);
 void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
 // One of the three toppings: how it looks in its grid and on the cake, and where it goes on the cake.
 struct Topping {

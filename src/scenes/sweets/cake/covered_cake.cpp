@@ -4,6 +4,7 @@
 
 #include "art/covered_cake.h"
 #include "art/cupcake.h"
+#include "art/doll_cake.h"
 #include "art/kitchen.h"
 #include "art/makeup.h"
 #include "art/shelf.h"
@@ -124,12 +125,22 @@ void layOutCoat(level7& level) {
 
 }  // namespace
 
-void buildCoveredCake() {
+namespace {
+
+struct Scene {
+  Ref<level7> level;
+  props::Kitchen kitchen;
+};
+
+// A scene that starts further on has nothing on the shelf.
+Scene layOutCoveredCake(bool withShelf) {
   const auto level = group(kStage, {.name = "level7"})->add<level7>();
   const props::Kitchen kitchen = props::kitchen(level);
   backdrops(*level);
-  helper(*level);
-  layOutShelf(*level, kKit, coveredShelf());
+  if (withShelf) {
+    helper(*level);
+    layOutShelf(*level, kKit, coveredShelf());
+  }
   layOutBatter(*level, kKit, kitchen, art::covered_cake::bowlCheese, false);
   layOutCheese(*level);
   // This cake's batter has no mixing corner of its own to come: it is made where the shelf was tidied.
@@ -150,8 +161,43 @@ void buildCoveredCake() {
   layOutOven(level, kKit, kitchen);
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
-           level->itemP[0]->shown() || props::isOnStage(level->stove);
+           (level->itemP.count() > 0 && level->itemP[0]->shown()) || props::isOnStage(level->stove) ||
+           props::isOnStage(level->platesF) || (level->gridCream && level->gridCream->child(0)->active());
   });
+  return {level, kitchen};
+}
+
+}  // namespace
+
+void buildCoveredCake() {
+  layOutCoveredCake(true);
+}
+
+// The flour and the water are in the bowl, and a second flour fades in where the cheese would lie.
+void buildCoveredCakeFlour() {
+  const Ref<level7> level = layOutCoveredCake(false).level;
+  level->bowl->setLocalPosition({-0.4F, -0.48F});
+  level->stainer->hide();  // it went with the first flour
+  for (const int layer : {CakeLevel::kPowderLayer, CakeLevel::kWaterLayer}) level->bowlItems[layer]->setAlpha(kOpaque);
+  const Obj third = level->bowlItems[CakeLevel::kPowder2Layer];
+  third->setSprite(art::kitchen::bowlCustard);
+  third->setAlpha(0);
+  third->show();
+  level->jug->setLocalPosition({4.41F, 0.32F});
+  level->openWith(&CakeLevel::powderCome2);
+}
+
+// The batter is in the tin, and a cream and a fruit are chosen for it before it is baked.
+void buildCoveredCakeTopping() {
+  const auto [level, kitchen] = layOutCoveredCake(false);
+  layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final));
+  level->bowl->setLocalPosition({-2.44F, -0.48F});
+  level->bowl->setScale({0.7F, 0.7F, 0});
+  for (const Obj layer : level->bowlItems) layer->setAlpha(0);
+  level->bowlItems[CakeLevel::kBatterLayer]->setAlpha(kOpaque);
+  level->tray->setLocalPosition({4.26F, -0.71F});
+  level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
+  level->openWith(&CakeLevel::creamGridCome);
 }
 
 }  // namespace scenes

@@ -11,14 +11,19 @@
 #include "art/shelf.h"
 #include "game/levels/level6/level6.h"
 #include "scenes/builders.h"
+#include "scenes/props/bowls.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
 #include "scenes/props/doll.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/kitchen.h"
 #include "scenes/props/piping_cone.h"
+#include "scenes/props/racks.h"
 #include "scenes/props/shelf.h"
 #include "scenes/sweets/cake/cake.h"
+#include "scenes/sweets/fruit_stage.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
 
@@ -41,45 +46,6 @@ Shelf dollShelf() {
   shelf.strewn = {{-2.3F, -3.3F, -10}, {0, -1.6F, 8},      {2.3F, -3.3F, -8}, {4.6F, -1.5F, 12}, {-4.6F, -1.5F, -12},
                   {3.5F, -2.2F, 14},   {-1.1F, -2.4F, 10}, {1.2F, -2.5F, -6}, {-3.4F, -2.3F, 6}};
   return shelf;
-}
-
-// The column waits aside, where it would still be in view: it shows only on its way to its place.
-class ShownNearHome final : public Component {
- public:
-  Obj home;
-  void onLateFrame() override {
-    const bool near = object()->position().x < home->position().x + Decoration::kAside.x / 2;
-    for (const Obj button : object()->children()) button->setActive(near);
-  }
-};
-
-// The cream is chosen from a column, and the fruit from plates around the tin.
-void layOutChoice(Ref<level6> level, const props::Kitchen& kitchen) {
-  level->gridCream =
-      props::choiceColumn(level->decoration, "gridCream", art::doll_cake::cream, callback(level, &level6::creamApply));
-  level->gridCream->add<ShownNearHome>()->home = level->decoration.gridPos1;
-  level->finalCakeSprites = art::doll_cake::dress;
-  level->fSprites = art::doll_cake::topping;
-  level->tickBtn = props::tickButton(kitchen.hud, "tickBtn", callback(level, &level6::tickCreamPress))->object();
-  level->tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(level, &level6::tickFruitsPress))->object();
-
-  level->platesF = group(kStage, {.name = "platesF", .at = {0, kParked}, .order = 30});
-  const std::array<Picture, 4> fruits{art::fruit::strawberry, art::fruit::kiwi, art::fruit::orange, art::fruit::plum};
-  const std::array<Vec2, 4> places{{{-5.4F, -1.9F}, {-3.3F, -3.2F}, {3.3F, -3.2F}, {5.4F, -1.9F}}};
-  for (int i = 0; i < 4; ++i) {
-    const Obj plate = sprite(level->platesF, art::kitchen::plate, {.at = places.at(i), .scale = 0.8F});
-    const Obj fruit = sprite(
-        plate, fruits.at(i),
-        {.name = std::to_string(i), .tag = CakeLevel::kFruitChoiceTag, .at = {0, 0.3F}, .scale = 0.6F, .lift = 1});
-    boxAround(fruit);
-    kKit.pressable(fruit);
-  }
-  props::soundCue(
-      kitchen.sounds, [batter = level->tray->child(CakeLevel::kTrayBatter)] { return batter->alpha() >= 1; },
-      sound::voice::pickACream);
-  props::soundCue(
-      kitchen.sounds, [plates = level->platesF] { return plates->localPosition().y > -0.5F; },
-      sound::voice::pickAFruit);
 }
 
 // While the doll is dressed, her skirt looks like the finished cake's.
@@ -109,14 +75,20 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
       sound::voice::dressTheDoll);
 }
 
-}  // namespace
+struct Scene {
+  Ref<level6> level;
+  props::Kitchen kitchen;
+};
 
-void buildDollCake() {
+// A scene that starts further on has nothing on the shelf.
+Scene layOutDollCake(bool withShelf) {
   const auto level = group(kStage, {.name = "level6"})->add<level6>();
   const props::Kitchen kitchen = props::kitchen(level);
   backdrops(*level);
-  helper(*level);
-  layOutShelf(*level, kKit, dollShelf());
+  if (withShelf) {
+    helper(*level);
+    layOutShelf(*level, kKit, dollShelf());
+  }
   layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
                         {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8, .hidden = true});
@@ -127,13 +99,113 @@ void buildDollCake() {
                      {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.1F}, 1.15F},
                      {art::cupcake::topper, art::cupcake::topper, {0, -1.6F}, 1.2F}}},
                    {{-2.8F, -3.3F}, {2.8F, -3.3F}, {2.2F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.2F, -1.2F}});
-  layOutChoice(level, kitchen);
+  layOutChoice(level, kKit, kitchen, art::doll_cake::dress);
   layOutOven(level, kKit, kitchen);
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
-           props::isOnStage(level->platesF) || props::isOnStage(level->Cone) || level->itemP[0]->shown() ||
-           level->gridCream->child(0)->active();
+           props::isOnStage(level->platesF) || props::isOnStage(level->Cone) ||
+           (level->itemP.count() > 0 && level->itemP[0]->shown()) || level->gridCream->child(0)->active() ||
+           props::isOnStage(level->hangerCone) || props::isOnStage(level->hanger) ||
+           props::isOnStage(level->cutting.CuttingTray);
   });
+  return {level, kitchen};
+}
+
+// Cones of cream fill bowls that come with their rack, as often as the child likes, before the cake is decorated.
+void layOutCones(Ref<level6> level, const props::Kitchen& kitchen) {
+  const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
+  for (const float x : {-0.5F, 1.35F}) {
+    level->creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = CakeLevel::kTargetTag, .at = {x, 0}, .scale = 0.55F}));
+  }
+  const props::RackMakers makers{.pressable = kKit.pressable, .hears = kKit.hears};
+  level->hangerCone =
+      props::fillRack({.name = "hangerCone",
+                       .picture = art::cupcake::coneRack,
+                       .x = -4.59F,
+                       .middle = {0.3F, -1.05F},
+                       .toolsY = -1.7F,
+                       .tools = art::cupcake::cone,
+                       .colors = {rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)},
+                       .tag = CakeLevel::kConeTag,
+                       .nozzle = "coneCollider",
+                       .nozzleChild = CakeLevel::kConeNozzleChild,
+                       .landing = 0.3F},
+                      level->creamBowl, level->cones, level->conePos, makers);
+  // The bowls come and go with the rack.
+  bowls->setParent(level->hangerCone);
+  bowls->setLocalPosition({4.59F, -0.9F});
+  level->coneSprites = art::doll_cake::bowlCream;
+  level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &CakeLevel::tickPressCone))->object();
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{-0.5F, -0.9F}, {1.35F, -0.9F}});
+}
+
+// The tin waits with its batter for the shape press. After it, five fruits are cut and juiced, and syringes fill cream
+// bowls that come with their rack, before the oven.
+void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
+  fruit_stage::layOutFruit(
+      *level, kitchen.sounds, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2", CakeLevel::kSetAside);
+  level->selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
+
+  const Obj press = sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
+  props::shadow(press, -1.75F, 5.6F);
+  box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
+  level->shapes = kKit.item(press, {});
+  props::soundCue(
+      press, [press] { return pointer().held() == press; }, sound::voice::makeShapes);
+  level->tray->setLocalPosition({4.39F, -0.6F});
+  level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
+  level->tray->child(CakeLevel::kTrayCream)->setSprite(art::doll_cake::batterShapes);
+  level->tray->child(CakeLevel::kTrayCream)->setLocalPosition({});
+
+  const Obj bowls = group(kStage, {.name = "creamBowls"});
+  for (const float x : {-1.5F, 0.2F, 1.9F, 3.6F}) {
+    level->creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = CakeLevel::kTargetTag, .at = {x, 0}, .scale = 0.45F}));
+  }
+  const props::RackMakers makers{.pressable = kKit.pressable, .hears = kKit.hears};
+  level->hanger = props::fillRack({.name = "hanger",
+                                   .picture = art::cupcake::syringeRack,
+                                   .x = -5.83F,
+                                   .middle = {1.2F, -0.15F},
+                                   .toolsY = -1,
+                                   .tools = art::cupcake::syringe,
+                                   .colors = {rgb(0xff7f98), rgb(0xffb954), rgb(0xa5e26a), rgb(0xc58af0)},
+                                   .tag = CakeLevel::kSyringeTag,
+                                   .nozzle = "injectionCollider",
+                                   .nozzleChild = CakeLevel::kSyringeNozzleChild,
+                                   .landing = 0.3F},
+                                  level->creamBowl, level->creams, level->creamPos, makers);
+  bowls->setParent(level->hanger);
+  bowls->setLocalPosition({5.83F, -1.2F});
+  level->creamSprite = {art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[5], art::doll_cake::bowlCream[6],
+                        art::doll_cake::bowlCream[7]};
+  level->tickBtn3 = props::tickButton(kitchen.hud, "tickBtn3", callback(level, &CakeLevel::tickPress3))->object();
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{-1.5F, -2}, {0.2F, -2}, {1.9F, -2}, {3.6F, -2}});
+}
+
+}  // namespace
+
+void buildDollCake() {
+  layOutDollCake(true);
+}
+
+// The batter is in its tin, and the shape press comes first.
+void buildDollCakeShapes() {
+  const auto [level, kitchen] = layOutDollCake(false);
+  layOutLongerBake(level, kitchen);
+  level->openWith(&CakeLevel::shapesCome);
+}
+
+// The cake is baked, and cones of cream come before the decoration.
+void buildDollCakeCones() {
+  const auto [level, kitchen] = layOutDollCake(false);
+  layOutCones(level, kitchen);
+  level->tray->child(CakeLevel::kTrayBaked)->setAlpha(kOpaque);
+  level->bgDec->show();
+  level->openWith(&CakeLevel::creamConeCome);
 }
 
 }  // namespace scenes

@@ -1,120 +1,14 @@
 #include "scenes/sweets/cupcake/fruit.h"
 
-#include <string>
-
-#include "art/kitchen.h"
-#include "art/ui.h"
-#include "scenes/props/appliances.h"
-#include "scenes/props/bowls.h"
-#include "scenes/props/counter.h"
-#include "scenes/props/decoration.h"
-#include "scenes/props/effects.h"
-#include "scenes/props/fruits.h"
-#include "scenes/props/hand.h"
 #include "scenes/props/item.h"
-#include "scenes/props/utensils.h"
-#include "sound/voice.h"
+#include "scenes/sweets/fruit_stage.h"
 
 namespace scenes {
-namespace {
-
-using props::kParked;
-
-Obj item(Obj prop) {
-  return props::draggable<level2DragTool, level2Collider>(prop);
-}
-
-void layOutTray(level2& level) {
-  // The level brings the grid to a little beside the trays' usual place, which the tray makes up for.
-  level.gridFruit = group(kStage, {.name = "gridFruit", .at = props::kTrayPlace + Vec2{13, 0.5F}, .order = 20});
-  const Obj tray = sprite(level.gridFruit, art::kitchen::tray, {.at = {-0.59F, -0.5F}});
-  for (int i = 0; i < FruitCutting::kFruits; ++i) {
-    const Vec2 cell = i < 4 ? props::kTrayCells[i] : Vec2{0, props::kTrayCells[i].y};
-    sprite(tray, art::ui::tile, {.at = cell});
-    const Obj fruit = group(tray, {.name = std::to_string(i), .tag = level2::kWholeFruitTag, .at = cell, .order = 62});
-    sprite(fruit, props::kFruits[i].whole, {.at = {0, -0.04F}, .scale = 0.43F});
-    box(fruit, {1.64F, 1.64F}, {}, Starts::off);
-    level.fruitG.push_back(item(fruit));
-  }
-}
-
-void layOutBoard(level2& level) {
-  // Wide enough for five cut fruits, which keep inside its rim.
-  constexpr Vec2 kPlate{-5.6F, -0.8F};
-  constexpr float kPlateSize = 1.1F;
-  constexpr std::array<Vec2, 5> kOnPlate{{{-0.95F, 0.05F}, {-0.6F, 0.5F}, {0, -0.05F}, {0.95F, 0.1F}, {0.6F, 0.55F}}};
-
-  FruitCutting& cutting = level.cutting;
-  cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {-0.58F, kParked}});
-  props::plate(cutting.CuttingTray, {.at = kPlate, .scale = kPlateSize});
-  for (int i = 0; i < FruitCutting::kFruits; ++i) {
-    const Obj fruit =
-        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, level2::kSetAside[i], kPlate + kOnPlate[i]);
-    fruit->hide();
-    cutting.FruitList.push_back(fruit);
-  }
-  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {-4.22F, kParked}}));
-  cutting.whiteArrow = art::kitchen::arrowWhite;
-  cutting.YellowArrow = art::kitchen::arrowYellow;
-}
-
-void layOutJuices(level2& level) {
-  constexpr Vec2 kJuicerPlace{2.77F, -0.54F};
-  constexpr Vec2 kForward{0, -0.85F};  // from the steps' places to the middle of the counter
-  const struct {
-    std::vector<props::Fruit> fruits;
-    Color color;
-  } juices[level2::kJuices] = {{{props::kWatermelon, props::kStrawberry, props::kStrawberry}, rgb(0xff7890)},
-                               {{props::kOrange}, rgb(0xffb445)},
-                               {{props::kKiwi}, rgb(0x9fe35f)},
-                               {{props::kPlum}, rgb(0xbf82ee)}};
-
-  const Obj table = group(kStage, {.name = "juices", .at = kForward});
-  const props::Pitcher pitcher = props::pitcher(table, {.name = "juicer", .at = {kJuicerPlace.x, kParked}});
-  level.juicer = item(pitcher.jug);
-  level.juice = pitcher.juice;
-  level.juiceSprites = art::kitchen::pitcherJuice;
-  level.jugJuicer = group(pitcher.jug, {.name = "jugJuicer"});
-  box(level.jugJuicer, {3, 4.4F}, {0, 0.5F}, Starts::off);
-  level.juicerParticle = props::splashes(pitcher.jug, rgb(0xffe9b8), 1.8F, {.at = {0, 0.5F}, .lift = 3});
-  props::handClip(level.handIndi, "handIndiJuicerJug", {kJuicerPlace + kForward + Vec2{0, 1.2F}});
-
-  level.plate2 = item(props::plate(table, {.name = "plate2", .at = {-2.28F, kParked}, .order = props::kToolOrder}));
-  box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
-  const Obj servings = level.plate2->child(0);
-  servings->setLocalPosition({-0.38F, 0.05F});
-
-  for (int i = 0; i < level2::kJuices; ++i) {
-    const auto& [fruits, color] = juices[i];
-    level.fruitsPlate.push_back(props::slices(servings, fruits, {{-0.78F, -0.3F}, {0.78F, -0.3F}},
-                                              {.at = {0.38F, 0.58F}, .scale = 1.1F, .hidden = true}));
-    level.fruitsJug.push_back(
-        props::slices(pitcher.contents, fruits, {{-0.62F, -0.8F}, {0.62F, -0.8F}}, {.at = {0, 0.05F}, .hidden = true}));
-    const Obj bowl = props::glassBowl(table, art::kitchen::glassBowlJuice[i],
-                                      {.name = "juiceBowl", .tag = level2::kTargetTag, .at = {-2.49F, kParked}});
-    level.injectionBowl.push_back(bowl);
-    level.juiceFall.push_back(props::stream(pitcher.jug, props::Pitcher::kSpout, {props::Flow::liquid, color, 1.1F}));
-    props::aim(level.juiceFall.back(), props::intoGlassBowl(bowl));
-  }
-  animate(level.tableItems, props::tipping("putFrutL3", {.plate = level.plate2,
-                                                         .servings = level.fruitsPlate,
-                                                         .jug = pitcher.jug,
-                                                         .mouth = 1.3F,
-                                                         .pieces = level.fruitsJug}));
-
-  level.grander2 = item(props::handBlender(table, {.name = "grander2", .at = {-2.56F, kParked}}));
-  props::dipInto(level.grander2, pitcher.jug, Rect::around({0, -0.1F}, {1.3F, 0.8F}));
-  animate(level.tableItems, props::stirring("granderAniJ", level.grander2));
-}
-
-}  // namespace
 
 void layOutFruit(Ref<level2> level, Obj sounds) {
-  layOutTray(*level);
-  layOutBoard(*level);
-  layOutJuices(*level);
-  level->fruitCuttingWell = audio(sounds, sound::voice::fruitCutWell);
-  level->mixJuiceInbowl = audio(sounds, sound::voice::juiceIntoBowl);
+  fruit_stage::layOutFruit(
+      *level, sounds, [](Obj prop) { return props::draggable<level2DragTool, level2Collider>(prop); }, "putFrutL3",
+      level2::kSetAside);
 }
 
 }  // namespace scenes

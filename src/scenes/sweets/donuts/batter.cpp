@@ -74,7 +74,7 @@ Obj machineBowl(level4& level, Obj table, const props::Kitchen& kitchen) {
   box(bowl, {3.8F, 3}, kRim + Vec2{0, 0.3F}, Starts::off);
 
   level.handle = pressable(mixer.handle);
-  level.egg = item(props::egg(table, {.name = "egg", .at = {16.25F, -0.33F}, .scale = 0.8F}));
+  level.egg = item(props::egg(table, {.name = "egg", .at = {16.25F, -0.33F}, .scale = 0.9F}));
   animate(level.tableItems, props::cracking("eggMove2", level.egg, bowl, yolk));
   (void)kitchen;
   return bowl;
@@ -90,6 +90,7 @@ Obj pourer(Obj table, const char* name, const props::Ingredient& what, Vec2 at, 
 void layOutBatter(level4& level, Obj table, const props::Kitchen& kitchen) {
   level.bowl = item(machineBowl(level, table, kitchen), {.pulses = false});
   level.platesItems = sprite(table, art::donuts::trolley, {.name = "trolley", .at = {kTrolleyX, 0.09F}, .order = 12});
+  sprite(level.platesItems, art::donuts::eggCup, {.at = {1.1F, -1.2F}, .lift = 1});
   level.plateItemPos = group(kStage, {.name = "plateItemPos", .at = {5.04F, 0.14F}});
 
   const Obj bowl = level.bowl;

@@ -29,14 +29,30 @@ constexpr std::array<Vec2, level4::kPieces> kCuts{
     {{-1.7F, 0.55F}, {0, 0.55F}, {1.7F, 0.55F}, {-1.7F, -0.75F}, {0, -0.75F}, {1.7F, -0.75F}}};
 // The cutters wait on the left while the tray is on the right.
 constexpr std::array<Vec2, level4::kPieces> kCutterRests{
-    {{-5.9F, 0.6F}, {-3.9F, 0.6F}, {-1.9F, 0.6F}, {-5.9F, -1.6F}, {-3.9F, -1.6F}, {-1.9F, -1.6F}}};
+    {{-6.3F, -0.75F}, {-4.4F, -0.75F}, {-2.5F, -0.75F}, {-6.5F, -2.55F}, {-4.5F, -2.55F}, {-2.5F, -2.55F}}};
 
-Obj dough(Obj table) {
+// While the hands knead, the lump smooths under them as far as the kneading has gone.
+class Smoothing final : public Component {
+ public:
+  Ref<level4> level;
+  Obj lump;
+
+  void onLateFrame() override {
+    object()->setActive(lump->active());
+    object()->setAlpha(pointer().held() == level->hands ? level->fillValue : object()->alpha());
+  }
+};
+
+Obj dough(level4& level, Obj table) {
   const Obj lump = group(table, {.name = "bowl3", .at = {kDoughPlace.x, kParked}, .order = kDoughOrder});
   const Obj sheet = sprite(lump, art::donuts::doughRound, {.name = "sheet"});
   sheet->disable<SpriteRenderer>();
-  sprite(sheet, art::donuts::doughLump, {.at = {0, 0.05F}});
+  const Obj shaggy = sprite(sheet, art::donuts::doughLump, {.at = {0, 0.05F}});
   sprite(sheet, art::cupcake::dough, {.at = {0, -0.26F}, .scale = 0.85F, .hidden = true});
+  const auto smoothing =
+      sprite(sheet, art::donuts::doughRound, {.name = "smoothing", .alpha = 0, .lift = 1})->add<Smoothing>();
+  smoothing->level = level;
+  smoothing->lump = shaggy;
   box(lump, {5.4F, 2.8F}, {0, 0.1F}, Starts::off);
   return item(lump, {.pulses = false});
 }
@@ -116,7 +132,7 @@ void addCutters(level4& level, Obj table) {
 void layOutDough(level4& level, Obj table, const props::Kitchen& kitchen) {
   level.tableF = sprite(table, art::cupcake::pastryMat,
                         {.name = "tableF", .at = kDoughPlace, .order = kDoughOrder - 2, .hidden = true});
-  level.bowl3 = dough(table);
+  level.bowl3 = dough(level, table);
   // It goes once the dough and the balls have left it.
   props::comesUpWhile(level.tableF, [dough = level.bowl3, pieces = &level.itemD] {
     return props::isOnStage(dough) || std::ranges::any_of(*pieces, props::isOnStage);

@@ -95,11 +95,11 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
   const Obj inJug = props::slices(level.jugJuicer->child(props::Juicer::fruit), fruits,
                                   {{-0.58F, -0.62F}, {0.58F, -0.66F}, {-0.45F, -1.5F}, {0.45F, -1.5F}},
                                   {.at = {0, -0.02F}, .scale = 0.66F, .hidden = true});
-  animate(level.tableItems,
-          props::tipping(
-              "putFruit",
-              {.plate = level.plate2, .servings = {serving}, .jug = level.jugJuicer, .mouth = 1.05F, .pieces = {inJug}})
-              .angle(level.jugJuicer->child(props::Juicer::lid), {{1.8F, -165}, {2.2F, 0}}));
+  animate(
+      level.tableItems,
+      props::tipping(
+          "putFruit",
+          {.plate = level.plate2, .servings = {serving}, .jug = level.jugJuicer, .mouth = 1.05F, .pieces = {inJug}}));
 
   const props::Landing jug = props::intoJug(level.jugJuicer);
   props::Landing lower = jug;  // the water's lip is high, and its handle would go behind the banner
@@ -121,6 +121,8 @@ void layOutIce(level8& level, Obj sounds) {
 
   level.bowlIce = item(props::iceBowl(kStage, props::intoJug(level.jugJuicer),
                                       {.name = "bowlIce", .at = {0.26F, kParked}, .order = kOverJugOrder}));
+  // It is offered once it has shrunk to pour, and pulses about that size.
+  level.bowlIce->get<ScaleHelper2>()->FinalScale = Vec3{0.4F, 0.4F, 1} * 1.07F;
   level.hammer = item(props::hammer(kStage, {.name = "hammer", .at = {-0.48F, kParked}, .order = kOverJugOrder + 2}));
   const auto swing = level.hammer->add<RotateHelper>();
   swing->FinalScale = {0, 0, 55};

@@ -1,0 +1,59 @@
+// The baking plate's button and its heat gauge, the smoke, and the panel after a burn.
+#include "art/effects.h"
+#include "art/roll_cake.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/oven.h"
+#include "scenes/sweets/roll_cake/roll_cake.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes::roll_cake {
+namespace {
+
+constexpr int kBakeLift = 5;  // over the chocolate, under the toppings
+
+Ref<ParticleSystem> smoke(Obj parent, const char* name, Color color, float rate) {
+  return particles(parent,
+                   {.sprites = {art::effects::puff},
+                    .colors = {color},
+                    .rate = rate,
+                    .loop = true,
+                    .area = {3.6F, 0.6F},
+                    .direction = 90,
+                    .spread = 30,
+                    .life = {1, 1.6F},
+                    .speed = {0.5F, 1},
+                    .size = {0.6F, 1},
+                    .endSize = 2,
+                    .fade = 0.6F},
+                   {.name = name, .at = {0, 1}, .layer = Layer::particle});
+}
+
+}  // namespace
+
+void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
+  OvenBake& bake = level->oven;
+  const Obj plate = level->machine3;
+  bake.Oven = plate;
+  bake.smokeLingers = true;
+  level->bakedLayer = sprite(plate, art::roll_cake::bakedSheet, {.at = {0, 0.05F}, .alpha = 0, .lift = kBakeLift});
+  level->burntLayer =
+      sprite(plate, art::roll_cake::burntSheet, {.at = {0, 0.05F}, .lift = kBakeLift + 10, .hidden = true});
+  bake.btnOven = pressable(sprite(plate, art::roll_cake::bakeButton,
+                                  {.name = "btnMachine3", .at = {1.85F, -2.05F}, .scale = 0.9F, .lift = 20}));
+  box(bake.btnOven, {1.5F, 1.5F}, {}, Starts::off);
+  bake.OvenParticle = smoke(plate, "steam", rgb(0xffffff), 6);
+  level->burntParticle = smoke(plate, "burntSmoke", rgb(0x6a5a5a), 14);
+  bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);
+
+  const props::HeatGauge gauge = props::heatGauge(kStage, {3.1F, -0.2F});
+  bake.barOven = gauge.dial;
+  bake.pointer = gauge.needle;
+  bake.holdText = gauge.holdPrompt;
+  bake.releaseText = gauge.releasePrompt;
+  bake.burntPanel =
+      props::burntPanel(art::roll_cake::burntSheet, callback(level, &level3::retry), callback(level, &level3::skip));
+  level->burntSound = audio(kitchen.sounds, sound::voice::burnt);
+}
+
+}  // namespace scenes::roll_cake

@@ -1,0 +1,106 @@
+// The stove with the mixing bowl on it, everything that is poured in, the egg and the whisk, and the tin that the
+// batter goes into.
+#include "art/kitchen.h"
+#include "art/roll_cake.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/stove.h"
+#include "scenes/props/streams.h"
+#include "scenes/props/utensils.h"
+#include "scenes/sweets/roll_cake/roll_cake.h"
+#include "sound/fx.h"
+#include "sound/roll_cake.h"
+
+namespace scenes::roll_cake {
+namespace {
+
+using props::kParked;
+
+constexpr Color kChocolate = rgb(0x6b3517);
+constexpr Color kCocoa = rgb(0x8e4a26);
+constexpr Color kBatter = rgb(0x5b2c14);
+constexpr props::Ingredient kCocoaPowder{art::roll_cake::cocoa, {-0.5F, 1.3F}, {props::Flow::powder, kCocoa}};
+
+Obj mixingBowl(Obj table) {
+  namespace pictures = art::kitchen;
+  return props::mixingBowl(table,
+                           {{pictures::bowlMix, kChocolate},
+                            {pictures::bowlFlour, kCocoa},
+                            {pictures::bowlWater},
+                            {pictures::bowlFlour},
+                            {pictures::bowlMilk},
+                            {pictures::bowlEgg},
+                            {pictures::bowlSugar},
+                            {pictures::bowlMix, kBatter}},
+                           {props::Flow::liquid, kBatter, 1.6F}, {.name = "bowl", .at = {-0.09F, kParked}});
+}
+
+// Each stands on its own little plate.
+void addIngredients(level3& level, Obj table) {
+  const props::Landing inBowl = props::intoBowl(level.bowl);
+  const auto pourer = [table, &inBowl](const char* name, const props::Ingredient& what, float x) {
+    return item(props::pourer(table, what, inBowl, {.name = name, .at = {x, kParked}, .scale = 0.62F}));
+  };
+  // A tilt below 0 tips a thing to the right.
+  level.powder = pourer("powder", kCocoaPowder.tippedRight(), 3.63F);
+  level.jug = pourer("jug", props::kWater, 5.86F);
+  level.powder2 = pourer("powder2", props::kFlour.tippedRight(), -3.59F);
+  level.milk = pourer("milk", props::kMilk.tippedRight(), -5.9F);
+  level.sugar = pourer("sugar", props::kSugar, -5.81F);
+  level.egg = item(props::egg(table, {.name = "egg", .at = {3.44F, kParked}, .scale = 0.8F}));
+  animate(level.tableItems, props::cracking("eggMove2", level.egg, level.bowl, level.bowl->child(level3::kEggLayer)));
+
+  level.platesItems = group(table, {.name = "platesItems", .at = {0.05F, -12.08F}});
+  for (const float x : {3.63F, 5.86F, -3.59F, -5.9F, -5.81F, 3.44F}) {
+    sprite(level.platesItems, art::kitchen::plate, {.at = {x - 0.05F, 0.1F}, .scale = 0.42F, .order = 20});
+  }
+}
+
+void addWhisk(level3& level, Obj table) {
+  level.grander = item(props::whisk(table, {.name = "grander", .at = {0.31F, kParked}}));
+  props::dipInto(level.grander, level.bowl, Rect::around({0, 0.8F}, {2.2F, 0.4F}));
+  level.arrow = props::stirArrow(kStage, {-0.09F, 0.9F});
+  level.mixParticle = props::splashes(level.bowl, kBatter, 2.4F, {.at = {0, 1}, .lift = props::kVesselDepth + 1});
+  for (int i = 0; i < level3::kBowlItems; ++i) level.bowlItems.push_back(level.bowl->child(i));
+}
+
+// The tin that the batter is poured into, and that sets in the fridge.
+Obj tin(Obj table) {
+  const Obj tin = sprite(table, art::roll_cake::cakeTin, {.name = "bowl3", .at = {-4.51F, kParked}, .order = 44});
+  sprite(tin, art::roll_cake::tinBatter, {.alpha = 0, .lift = 1});
+  box(tin, {3.4F, 2.2F}, {0, -0.1F}, Starts::off);
+  return item(tin);
+}
+
+}  // namespace
+
+void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen) {
+  const Obj table = group(kStage, {.name = "stoveTable"});
+  // The stove's place is its grate, on which the bowl's foot stands.
+  const Obj underTheBowl = group(table, {.name = "stovePlace", .at = {0, 0.55F}});
+  const props::Stove stove = props::stove(underTheBowl, {.name = "stove", .at = {0, -10.52F}});
+  level->stove = pressable(stove.body);
+  level->bowl = item(mixingBowl(table));
+  props::heapsUp(level->bowl->child(level3::kPowderLayer), {0, 0.3F});
+  props::heapsUp(level->bowl->child(level3::kPowder2Layer), {-0.72F, 0.55F});
+  props::heapsUp(level->bowl->child(level3::kSugarLayer), {0.97F, 0.65F});
+  props::aim(streamOf(level->bowl2, 1), props::intoBowl(level->bowl));
+  addIngredients(*level, table);
+  addWhisk(*level, table);
+  level->bowl3 = tin(table);
+  props::aim(streamOf(level->bowl, level3::kBatterStream),
+             {.targets = {level->bowl3}, .at = {0, 0.2F}, .width = 1.6F, .clearance = 1.6F, .needsContact = true});
+
+  props::handClip(level->handIndi, "handIndiBowl", {{-0.09F, 1.4F}});
+  props::handClip(level->handIndi, "handIndiChocBowl", {{-0.09F, 1.2F}, {-4.51F, 0.3F}});
+  level->eggCrackSound = audio(kitchen.sounds, sound::fx::eggCrack);
+  level->stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
+  level->mixSound = loopingAudio(kitchen.sounds, sound::fx::whisk);
+  level->stoveCook = audio(kitchen.sounds, sound::rollCake::stoveCook);
+  level->putALlThingsInChoclatemix = audio(kitchen.sounds, sound::rollCake::putItAllIn);
+}
+
+}  // namespace scenes::roll_cake

@@ -1,0 +1,56 @@
+// The fridge that the tin sets in, and the baking plate that the chocolate is turned out on and rubbed flat.
+#include "art/roll_cake.h"
+#include "scenes/props/appliances.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/hand.h"
+#include "scenes/sweets/roll_cake/roll_cake.h"
+#include "sound/fx.h"
+
+namespace scenes::roll_cake {
+namespace {
+
+constexpr Vec2 kPlatePlace{-2.23F, -0.3F};
+constexpr int kPlateOrder = 24;
+
+}  // namespace
+
+void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen) {
+  const props::Fridge fridge =
+      props::fridge(kStage, {.name = "fridge", .at = {13.85F, -1.47F}, .scale = 0.8F}, props::Fridge::Hinge::top);
+  level->fridge = fridge.cabinet;
+  level->fridge->add<Body>();
+  level->fridgeDoor = fridge.door;
+  fridge.button->name = "btnFridge";
+  level->btnFridge = props::draggable<level3DragTool>(fridge.button, {.pulses = false, .frozen = false});
+  level->fridgeParticle = fridge.frost;
+  level->fridgeSound = loopingAudio(kitchen.sounds, sound::fx::fridge);
+
+  // The plate's children 0 and 1 are its paper and the crumbs on it; the stages add what goes on the paper.
+  level->machine3 = sprite(kStage, art::roll_cake::bakePlate,
+                           {.name = "machine3", .at = {kPlatePlace.x, props::kParked}, .order = kPlateOrder});
+  sprite(level->machine3, art::roll_cake::bakingPaper, {.at = {0, 0.05F}, .lift = 1});
+  sprite(level->machine3, art::roll_cake::cocoaDust, {.at = {0, 0.05F}, .scale = 1.08F, .alpha = 0.35F, .lift = 2});
+  box(level->machine3, {4.8F, 3.6F}, {0, 0.05F}, Starts::off);
+
+  level->choclateLayer =
+      sprite(level->machine3, art::roll_cake::chocSheet, {.at = {0, 0.05F}, .lift = 3, .hidden = true});
+  level->ball = sprite(level->machine3, art::roll_cake::chocBall, {.name = "choclateBall", .at = {0, 0.1F}, .lift = 4});
+  level->ball->hide();
+  box(level->ball, {1.4F, 1.2F}, {}, Starts::off);
+
+  level->ballTool =
+      item(sprite(kStage, art::roll_cake::spatula,
+                  {.name = "ballTool", .at = {4.73F, -10.17F}, .scale = 0.8F, .order = props::kToolOrder}));
+  box(level->ballTool, {1.6F, 3.2F}, {0, 0.5F}, Starts::off);
+
+  // The tin floats over the plate, tips the chocolate out as a ball, and leaves.
+  animate(level->tableItems, Clip("putBall")
+                                 .position(level->bowl3, {{0, {-1.6F, 1.9F}}, {0.5F, {-2.0F, 2.1F}}})
+                                 .angle(level->bowl3, {{0, 0}, {0.5F, 0}, {0.9F, 160}})
+                                 .active(level->bowl3->child(0), {{1, false}})
+                                 .active(level->ball, {{0, false}, {0.95F, true}})
+                                 .uniformScale(level->ball, {{0.95F, 0.3F}, {1.4F, 1, Ease::easeOutBack}}));
+  props::handClip(level->handIndi, "handIndiFridge", {{4.08F, -0.47F}});
+}
+
+}  // namespace scenes::roll_cake

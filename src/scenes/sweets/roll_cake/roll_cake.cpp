@@ -1,0 +1,49 @@
+// The chocolate roll cake scene: the whole recipe, from the shop to the last bite.
+#include "scenes/sweets/roll_cake/roll_cake.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/frame/heart_beat.h"
+#include "scenes/builders.h"
+#include "scenes/props/chef.h"
+#include "scenes/props/counter.h"
+
+namespace scenes {
+namespace roll_cake {
+
+void addHeartbeat(Obj object) {
+  const auto beat = object->add<HeartBeatAnimationEffect>();
+  beat->intensity = 1.08F;
+  beat->animSpeed = 0.8F;
+  beat->setEnabled(false);
+}
+
+}  // namespace roll_cake
+
+namespace {
+
+Ref<level3> layOutRecipe() {
+  const auto level = group(kStage, {.name = "level3"})->add<level3>();
+  const props::Kitchen kitchen = props::kitchen(level);
+  roll_cake::layOutShop(level, kitchen);
+  roll_cake::layOutChocolate(level, kitchen);
+  roll_cake::layOutBatter(level, kitchen);
+  roll_cake::layOutFridge(level, kitchen);
+  roll_cake::layOutToppings(level, kitchen);
+  roll_cake::layOutBaking(level, kitchen);
+  roll_cake::layOutRolling(level, kitchen);
+  roll_cake::layOutGlaze(level, kitchen);
+  roll_cake::layOutServing(level, kitchen);
+  const std::array onTheLeft{level->shelf, level->milk, level->sugar, level->powder2, level->bowl3, level->machine3};
+  props::chef(*level, [onTheLeft] { return std::ranges::any_of(onTheLeft, props::isOnStage); });
+  return level;
+}
+
+}  // namespace
+
+void buildRollCake() {
+  layOutRecipe();
+}
+
+}  // namespace scenes

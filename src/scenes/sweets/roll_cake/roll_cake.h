@@ -1,0 +1,38 @@
+// The stages of the chocolate roll cake, each laid out in a file of its own.
+#pragma once
+
+#include "game/levels/level3/level3.h"
+#include "scenes/props/item.h"
+#include "scenes/props/kitchen.h"
+
+namespace scenes::roll_cake {
+
+// Something to carry to a target.
+inline Obj item(Obj object, props::Handling handling = {}) {
+  return props::draggable<level3DragTool, level3Collider>(object, handling);
+}
+
+// Something that is only pressed.
+inline Obj pressable(Obj object) {
+  return props::draggable<level3DragTool>(object, {.pulses = false});
+}
+
+// A heartbeat that waits to be switched on.
+void addHeartbeat(Obj object);
+
+// Where the racks, the grids and their tools wait and stand.
+inline constexpr Vec2 kRackAnchor{1.8F, -3.5F};
+inline constexpr Vec2 kGridAnchor{4.6F, 0};
+
+// In the order they are called: a stage may use what the ones before it have made.
+void layOutShop(Ref<level3> level, const props::Kitchen& kitchen);
+void layOutChocolate(Ref<level3> level, const props::Kitchen& kitchen);
+void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen);
+void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen);
+void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen);
+void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen);
+void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen);
+void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen);
+void layOutServing(Ref<level3> level, const props::Kitchen& kitchen);
+
+}  // namespace scenes::roll_cake

@@ -1,0 +1,102 @@
+// The sprinkles, stamped on the rolls in their cup, and the cake that is eaten in three bites.
+#include <array>
+#include <string>
+
+#include "art/kitchen.h"
+#include "art/roll_cake.h"
+#include "art/ui.h"
+#include "game/frame/sound_bank.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/eating.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/sweets/roll_cake/roll_cake.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes::roll_cake {
+namespace {
+
+constexpr Vec2 kTreatPlace{-0.39F, 0.44F};
+constexpr int kTreatOrder = 40;
+constexpr int kStampOrder = 60;
+constexpr std::array<Vec2, 6> kCells{
+    {{-0.84F, 1.72F}, {0.84F, 1.72F}, {-0.84F, 0}, {0.84F, 0}, {-0.84F, -1.72F}, {0.84F, -1.72F}}};
+constexpr Vec2 kTrayOffset{2.15F, -0.1F};  // from the grid's place to the middle of its tray
+
+constexpr Vec2 onCanvas(Vec2 place) {
+  return place * kCanvasUnitsPerUnit;
+}
+
+// The grid is the tray; each of its slots holds one button, named by its sprinkle.
+Obj sprinkleGrid(Ref<level3> level) {
+  const Obj controls = canvas("sprinkles");
+  const Vec2 parked = kGridAnchor + Vec2{11, 0};
+  level->decGrid = group(controls, {.name = "decGrid", .at = onCanvas(parked)});
+  const Obj tray = image(level->decGrid, art::kitchen::tray, {.name = "grid", .at = onCanvas(kTrayOffset)});
+  for (int i = 0; i < std::ssize(kCells); ++i) {
+    const Obj slot = group(tray, {.name = "slot" + std::to_string(i), .at = onCanvas(kCells.at(i))});
+    const auto choice = button(slot, art::ui::tile, {.name = std::to_string(i)});
+    image(choice->object(), art::roll_cake::sprinkle[i], {.scale = 1.3F});
+    choice->onClick.add(level, &level3::SelectIngredient);
+  }
+  return controls;
+}
+
+Obj treat(const level3& level) {
+  const Obj eaten = group(kStage, {.name = "cakeEat",
+                                   .tag = level3::kTreatTag,
+                                   .at = kTreatPlace,
+                                   .scale = 0.8F,
+                                   .order = kTreatOrder,
+                                   .hidden = true});
+  const std::array places{Vec2{0.42F, 0.65F}, Vec2{-0.17F, 0.02F}, Vec2{-0.88F, 0.67F}};
+  for (int i = 0; i < level3::kRolls; ++i) {
+    const Obj roll =
+        sprite(eaten, art::roll_cake::roll,
+               {.name = "bite" + std::to_string(i), .at = places.at(i) + Vec2{-0.23F, -0.55F + 0.55F}, .lift = 3});
+    sprite(roll, art::roll_cake::glaze[0], {.at = {0, 0.25F}, .lift = 2});
+    sprite(roll, art::roll_cake::sprinkle[0], {.at = {0.1F, 0.45F}, .scale = 0.8F, .lift = 3});
+  }
+  const Obj cup = sprite(eaten, art::roll_cake::cup[0], {.at = {-0.23F, -0.55F}, .lift = 1});
+  sprite(cup, art::roll_cake::cupRim[0], {.at = {0, 0.1F}, .lift = 8});
+  box(eaten, {4.4F, 3.6F}, {-0.2F, 0.2F}, Starts::off);
+  props::praiseWhenEaten(eaten, eaten->child(level3::kRolls - 1));
+  (void)level;
+  return pressable(eaten);
+}
+
+}  // namespace
+
+void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
+  sprinkleGrid(level);
+  Decoration& sprinkles = level->decoration;
+  for (const Picture& picture : art::roll_cake::sprinkle) sprinkles.AppliedIng.push_back(picture);
+  sprinkles.IngredientPrefabe = sprite(kStage, art::roll_cake::sprinkle[0],
+                                       {.name = "stamp", .scale = 0.9F, .order = kStampOrder, .hidden = true});
+  sprinkles.decApplySound = audio(kitchen.sounds, sound::fx::apply);
+
+  level->rollDec = group(level->plateRool, {.name = "rollDec", .hidden = true});
+  box(level->rollDec, {4, 2.6F}, {-0.2F, 0.6F}, Starts::off);
+  pressable(level->rollDec);
+
+  level->tickBtn7 = props::tickButton(kitchen.hud, "tickBtn7", callback(level, &level3::Tick7Press))->object();
+  // Once there are sprinkles, a hand shows the tick.
+  level->Tickbtn6 = group(kitchen.hud, {.name = "Tickbtn6", .scale = kCanvasUnitsPerUnit, .hidden = true});
+  props::handAt(level->Tickbtn6, {3.72F, -2.45F});
+
+  level->cakeEat = treat(*level);
+  for (const Obj child : props::audience(group(level->cakeEat, {.name = "audience", .at = kTreatPlace * -1.25F})))
+    child->show();
+  level->eating.eatText = props::eatPrompt(kStage, kTreatPlace);
+  level->eating.eatingSound = audio(kitchen.sounds, sound::fx::bite);
+  level->eating.biteTime = 1.9F;
+  level->eatParticle = props::starBurst(kStage, kTreatPlace + Vec2{0, 0.8F});
+  level->eating.crumbs = level->eatParticle;
+  const auto bank = kitchen.sounds->get<SoundManager23>();
+  bank->cakeEatSpeaksSound = audio(kitchen.sounds, sound::voice::timeToEat);
+  bank->cakeEatSpeaksSound2 = audio(kitchen.sounds, sound::voice::delicious);
+  level->eating.lastBiteSpeech = bank->cakeEatSpeaksSound2;
+}
+
+}  // namespace scenes::roll_cake

@@ -1,0 +1,98 @@
+#include <string>
+
+#include "play/walkthrough.h"
+
+namespace play {
+namespace {
+
+Target shopItem(int number) {
+  return where("shop item " + std::to_string(number), [name = std::to_string(number)](engine::Object& thing) {
+    return thing.name == name && thing.tag == "Player";
+  });
+}
+
+void shop(Player& child) {
+  for (const int item : {3, 0, 6, 1, 5, 2, 4}) child.drag(shopItem(item), "basket");
+}
+
+void makeChocolate(Player& child) {
+  child.waitUntilPressable("hanger1/1");
+  child.hold("hanger1/1", [frames = 0]() mutable { return ++frames > 90; });
+  child.tap("tickBtn");
+  child.hold("machine");
+}
+
+void mixBatter(Player& child) {
+  for (const char* ingredient : {"bowl2", "powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
+  child.drag("egg", "bowl");
+  child.holdOver("sugar", "bowl");
+  child.tap("stove");
+  child.rub("grander", "bowl");
+  child.holdOver("bowl", "bowl3");
+}
+
+void chill(Player& child) {
+  child.drag("bowl3", "fridge");
+  child.hold("btnFridge");
+  child.drag("bowl3", "machine3");
+  child.rub("ballTool", "choclateBall");
+}
+
+void top(Player& child) {
+  child.holdOver("hanger/0", "cream1");
+  child.holdOver("powder3", "machine3");
+  child.holdOver("sugar2", "machine3");
+  child.drag("gridFruit1/0", "machine3");
+  child.tap("tickBtn3");
+}
+
+// Holds the button until the prompt says to let go, and waits until it says to hold again, as long as the gauge shows.
+void bake(Player& child) {
+  const Condition baked = gone("barOven");
+  child.waitUntilPressable("btnMachine3");
+  while (!baked()) {
+    child.hold("btnMachine3", [&] { return shown("releaseText")() || baked(); });
+    child.waitUntil([&] { return shown("holdText")() || baked(); }, "the prompt to hold");
+  }
+}
+
+void roll(Player& child) {
+  for (const float column : {-0.7F, -2.3F, -3.65F}) {
+    child.waitUntilPressable("rollTool");
+    child.drag("rollTool", at(column, 1.9F));
+    child.waitUntilPressable("rollTool");
+    child.drag("rollTool", "plateRool");
+  }
+}
+
+void glazeAndCup(Player& child) {
+  child.holdOver("gridColors/1", "glaze");
+  child.tap("tickBtn4");
+  child.drag("gridCups/2", "plateRool");
+  child.tap("tickBtn6");
+}
+
+void sprinkleAndEat(Player& child) {
+  child.tap("grid/2");
+  for (const Target& spot : {at(-0.9F, 1.2F), at(0.3F, 1.5F), at(-0.2F, 0.9F)}) child.tap(spot);
+  child.tap("tickBtn7");
+  for (int bite = 0; bite < 3; ++bite) child.tap("cakeEat");
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+const Walkthrough kRollCake{"sweets/roll-cake", {.coins = 16}, [](Player& child) {
+                              shop(child);
+                              makeChocolate(child);
+                              mixBatter(child);
+                              chill(child);
+                              top(child);
+                              bake(child);
+                              roll(child);
+                              glazeAndCup(child);
+                              sprinkleAndEat(child);
+                            }};
+
+}  // namespace
+}  // namespace play
