@@ -45,7 +45,12 @@ const engine::Catalogue& catalogue() {
                .self = {"level3"},
                .build = buildCupcakeShapes,
                .icon = art::dishes::cupcakeShapes},
+              {.id = "sweets/frozen-slush",
+               .name = "level5",
+               .build = buildFrozenSlush,
+               .icon = art::dishes::frozenSlush},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
+              {.id = "sweets/roll-cake-mixer", .name = "level3", .build = buildRollCakeMixer},
               {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
               {.id = "sweets/doll-cake-cones", .name = "level6", .build = buildDollCakeCones},
@@ -67,7 +72,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level5", "level9"},
+      .planned = {"level9"},
       .standIn = "frame/selection",
   };
   return kAll;

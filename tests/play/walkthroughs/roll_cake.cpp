@@ -1,3 +1,5 @@
+#include "play/walkthroughs/roll_cake.h"
+
 #include <string>
 
 #include "play/walkthrough.h"
@@ -14,6 +16,8 @@ Target shopItem(int number) {
 void shop(Player& child) {
   for (const int item : {3, 0, 6, 1, 5, 2, 4}) child.drag(shopItem(item), "basket");
 }
+
+}  // namespace
 
 void makeChocolate(Player& child) {
   child.waitUntilPressable("hanger1/1");
@@ -81,6 +85,8 @@ void sprinkleAndEat(Player& child) {
   child.wait(1);
   child.shoot("the end");
 }
+
+namespace {
 
 const Walkthrough kRollCake{"sweets/roll-cake", {.coins = 16}, [](Player& child) {
                               shop(child);

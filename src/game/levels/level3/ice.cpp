@@ -39,7 +39,7 @@ void level3::addIceRules() {
     pulse(held, true);
     held->setAngle(0);
     held->setScale(0.9F);
-    streamOf(held)->stop();
+    streamOf(held, kIceBowlStream)->stop();
   });
   rules_.onStay(named("bowlIce"), tagged(kTankTag), [this](Obj held, Obj tank) { icePourInIcereamBowl(held, tank); });
 }
@@ -108,7 +108,7 @@ void level3::icePourInIcereamBowl(Obj bowlIceTouching, Obj objBowl) {
   if (!fill({.tool = bowlIceTouching,
              .target = objBowl,
              .sound = iceDropSound,
-             .stream = streamOf(bowlIceTouching),
+             .stream = streamOf(bowlIceTouching, kIceBowlStream),
              .rate = 0.01F,
              .fadesIn = {crushIceInBowl[jarCounter]},
              .rest = kIceBowlPlace})) {

@@ -335,7 +335,8 @@ class level3 final : public RecipeLevel {
   static constexpr const char* kGlitterChoiceTag = "dummy4";
   static constexpr const char* kWaterCellTag = "mask";
   static constexpr const char* kJarTag = "flower";
-  static constexpr Vec3 kBelow{0, -10};  // where the second set's things wait, under the stage
+  static constexpr Vec3 kBelow{0, -10};     // where the second set's things wait, under the stage
+  static constexpr int kIceBowlStream = 2;  // the child of the bowl of crushed ice that pours
   // Where the four cream bowls stand in a row.
   inline static const List<Vec3> kCreamBowlRow{{6.39F, -1.37F}, {3.63F, -1.37F}, {0.96F, -1.37F}, {-1.69F, -1.37F}};
   inline static const List<FruitCutting::Aside> kCutFruitAside{

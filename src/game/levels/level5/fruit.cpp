@@ -89,9 +89,7 @@ void level5::fruitPlace() {
 
 void level5::ArrowCollider(Obj /*obj*/, Obj collision) {
   if (!cutting.cut(collision)) return;
-  if (fCounter >= 0 && static_cast<List<int>::size_type>(fCounter) < kAsideCount) {
-    cutting.setAside(fCounter, kSetAside[fCounter]);
-  }
+  cutting.setAside(fCounter, kSetAside[fCounter]);
   if (++cutting.counter < kCutFruits) {
     start(cuttingBoardCome());
     return;
@@ -163,7 +161,7 @@ Routine level5::itemPlace1(int piece) {
   itemCount = itemDropCount = 0;
   CoinMove();
   slide(cutting.CuttingTray, {-0.01F, -11.61F});
-  start(creamCome());
+  start(&level5::creamCome);
 }
 
 }  // namespace game

@@ -100,7 +100,7 @@ void level5::glitterPour(Obj creamBottle, Obj objBowl) {
   glitterSound->stop();
   streamOf(bottle)->stop();
   CoinMove();
-  glitterOffer_ = start(glitterCome());
+  start(&level5::glitterCome);
   tickBtn4->show();
 }
 
@@ -121,7 +121,7 @@ Routine level5::glitterCome() {
 
 void level5::tickPress4() {
   if (!takeOnce(tickBtn4)) return;
-  stop(glitterOffer_);
+  stop(&level5::glitterCome);
   slide(hanger2, {3.27F, 13.06F});
   for (const Obj bottle : glitters) {
     retire(bottle);
@@ -180,7 +180,7 @@ Routine level5::doorOpen() {
   celebrate();
   co_await seconds(1);
   slideInWorld(fridge, {13.85F, -0.96F});
-  start(jarsCome2());
+  start(&level5::jarsCome2);
 }
 
 Routine level5::jarsCome2() {
@@ -217,13 +217,13 @@ void level5::jarPour() {
   CoinMove();
   for (int i = 0; i < jars.count(); ++i) juiceBowl[i]->setOrder(48);
   layer->setOrder(49);
-  jarOffer_ = start(jarsCome2());
+  start(&level5::jarsCome2);
   tickBtn->show();
 }
 
 void level5::tickJarsPress() {
   if (!takeOnce(tickBtn)) return;
-  stop(jarOffer_);
+  stop(&level5::jarsCome2);
   for (int i = 0; i < 5; ++i) slide(jars[i], kJarsAway[i]);
   for (const Obj jar : jars) retire(jar);
   start(granderCome2());

@@ -68,6 +68,10 @@ class level5 final : public RecipeLevel {
 
   // Cutting the fruit and filling the moulds (fruit.cpp).
 
+  // Where each fruit waits once it is cut, whichever turn it had.
+  inline static const List<FruitCutting::Aside> kSetAside{
+      {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}};
+
   FruitCutting cutting{*this};
   Obj gridFruit;
   Obj gridPos2;  // the place that the grids come to
@@ -140,7 +144,7 @@ class level5 final : public RecipeLevel {
 
   Routine gridTrayCome();
   Routine trayBlink();
-  void tryasBlinkFun() { trayOffer_ = start(trayBlink()); }
+  void tryasBlinkFun() { start(&level5::trayBlink); }
   void trayPlaceFun(Obj style) { start(traysPlace(style->number())); }
   Routine traysPlace(int style);
   void tick2Press();
@@ -173,7 +177,7 @@ class level5 final : public RecipeLevel {
 
   Routine trayIce2Come();
   Routine hammerBlink();
-  void hammerHitFun() { start(hammerHit()); }
+  void hammerHitFun();
   Routine hammerHit();
   Routine wrapperCome();
   void wrapperOpen();
@@ -264,7 +268,7 @@ class level5 final : public RecipeLevel {
 
   Routine wafferCome();
   Routine wafflesBlink();
-  void wafflesBlinkFun() { glassOffer_ = start(wafflesBlink()); }
+  void wafflesBlinkFun() { start(&level5::wafflesBlink); }
   void wafflesPlaceFun(Obj glass);
   void slushDone();
   void tickPress5();
@@ -291,7 +295,7 @@ class level5 final : public RecipeLevel {
   Routine iceDrop();
   Routine sticksCome();
   Routine sticksBlink();
-  void sticksBlinkFun() { stickOffer_ = start(sticksBlink()); }
+  void sticksBlinkFun() { start(&level5::sticksBlink); }
   void stickPlaceFun(Obj stick) { start(stickPlace(stick->number())); }
   Routine stickPlace(int stick);
   void tick6Press();
@@ -482,13 +486,6 @@ class level5 final : public RecipeLevel {
   bool stickChosen_ = false;
   bool stampsDone_ = false;
   bool decorated_ = false;
-
-  RoutineId trayOffer_;
-  RoutineId glassOffer_;
-  RoutineId stickOffer_;
-  RoutineId colourOffer_;
-  RoutineId glitterOffer_;
-  RoutineId jarOffer_;
 };
 
 class level5DragTool final : public DragTool {

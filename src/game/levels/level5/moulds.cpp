@@ -93,14 +93,14 @@ void level5::creamPour(Obj creamBottle, Obj objBowl) {
   settled->setSprite(poured->sprite());
   settled->setAlpha(kOpaque);
   CoinMove();
-  colourOffer_ = start(creamCome());
+  start(&level5::creamCome);
   tickBtn->show();
 }
 
 // A pour that was under way when the tick came is forgotten, and the bottles do not come back.
 void level5::tickPress1() {
   if (!takeOnce(tickBtn)) return;
-  stop(colourOffer_);
+  stop(&level5::creamCome);
   clearBar();
   creamSound->stop();
   slide(hanger, {-1.27F, -10.39F});

@@ -123,7 +123,7 @@ Routine level5::stickPlace(int stick) {
 void level5::tick6Press() {
   if (!takeOnce(tickBtn6)) return;
   stickChosen_ = true;
-  stop(stickOffer_);
+  stop(&level5::sticksBlink);
   for (const Obj stick : sticks) retire(stick);
   tickBtn6->setLocalPosition({0, -3000});
   disarm(CurrentGlass);

@@ -117,8 +117,9 @@ Routine level5::traysPlace(int style) {
 void level5::tick2Press() {
   if (!takeOnce(tickBtn2)) return;
   trayChosen_ = true;
-  stop(trayOffer_);
+  stop(&level5::trayBlink);
   for (const Obj style : trays) retire(style);
+  disarm(trayIce);  // a re-offer may have armed it, and it waits for the fridge
   slide(gridTray, gridPos2->position() + Vec3{10.3F, 0.5F});
   handIndi->hide();
   start(jugCome2());

@@ -70,7 +70,8 @@ void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& ki
 
   level->platesF = group(kStage, {.name = "platesF", .at = {0, kParked}, .order = 30});
   const std::array<Picture, 4> fruits{art::fruit::strawberry, art::fruit::kiwi, art::fruit::orange, art::fruit::plum};
-  const std::array<Vec2, 4> places{{{-5.4F, -1.9F}, {-3.3F, -3.2F}, {3.3F, -3.2F}, {5.4F, -1.9F}}};
+  const std::array<Vec2, 4> places{
+      {{-5.4F, -1.9F}, {-3.3F, -3.2F}, {6.5F, -3.2F}, {5.3F, -1.5F}}};  // clear of the tick
   for (int i = 0; i < 4; ++i) {
     const Obj plate = sprite(level->platesF, art::kitchen::plate, {.at = places.at(i), .scale = 0.8F});
     const Obj fruit = sprite(

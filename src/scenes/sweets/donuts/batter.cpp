@@ -66,7 +66,7 @@ Obj machineBowl(level4& level, Obj table, const props::Kitchen& kitchen) {
   level.machineSound = loopingAudio(bowl, sound::fx::juicer);
   level.machineDoneSound = audio(bowl, sound::fx::ding);
   level.eggCrackSound = audio(bowl, sound::fx::eggCrack);
-  const auto mixIt = audio(bowl, sound::voice::mixIt);
+  const auto mixIt = audio(bowl, sound::voice::holdTheHandle);
   props::cue(
       bowl, [handle = mixer.handle] { return handle->get<Shape>()->enabled(); }, [mixIt] { mixIt->play(); });
   whirl(bowl, {-0.55F, -0.05F}, 7, mix);

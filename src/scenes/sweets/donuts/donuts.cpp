@@ -1,10 +1,27 @@
 // The donut scene: the whole recipe, from the trolley of ingredients to the last donut.
 #include "scenes/sweets/donuts/donuts.h"
+#include <memory>
+#include <utility>
+
 #include "scenes/builders.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
 
 namespace scenes {
+namespace donuts {
+
+void sayWhenOffered(Obj item, AudioClip line, std::function<bool()> again) {
+  props::soundCue(
+      item,
+      [item, again = std::move(again), said = std::make_shared<bool>(false)] {
+        if (!item->get<Shape>()->enabled() || item->get<DragTool>()->isStop) return false;
+        return !std::exchange(*said, true) || (again && again());
+      },
+      line);
+}
+
+}  // namespace donuts
 
 void buildDonuts() {
   const auto level = group(kStage, {.name = "level4"})->add<level4>();

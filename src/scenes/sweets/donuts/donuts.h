@@ -1,6 +1,8 @@
 // The stages of the donut recipe, each laid out in a file of its own.
 #pragma once
 
+#include <functional>
+
 #include "game/levels/level4/level4.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
@@ -16,6 +18,9 @@ inline Obj item(Obj object, props::Handling handling = {}) {
 inline Obj pressable(Obj object) {
   return props::draggable<level4DragTool>(object, {.pulses = false});
 }
+
+// Says the line when the item is first offered, and whenever it is offered again while `again` holds.
+void sayWhenOffered(Obj item, AudioClip line, std::function<bool()> again = {});
 
 inline constexpr Color kDough = rgb(0xf7d08a);
 // The tray's children after the top layer: the balls' spots, the cutters' places and the donuts.

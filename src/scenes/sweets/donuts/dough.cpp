@@ -11,6 +11,7 @@
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/donuts/donuts.h"
 #include "sound/fx.h"
+#include "sound/voice.h"
 
 namespace scenes::donuts {
 namespace {
@@ -141,7 +142,10 @@ void layOutDough(level4& level, Obj table, const props::Kitchen& kitchen) {
   animate(level.tableItems, props::kneading("handsRub", level.hands, level.bowl3->child(0)->child(0)));
   level.roller = item(props::rollingPin(table, {.name = "roller", .at = {0.13F, kParked}}));
   level.knife2 = item(props::knife(table, {.name = "knife2", .at = {-3.55F, kParked}}));
+  sayWhenOffered(level.hands, sound::voice::kneadTheDough);
+  sayWhenOffered(level.roller, sound::voice::rollItFlat);
   addPieces(level, table);
+  sayWhenOffered(level.handRub, sound::voice::makeLittleBalls);
   level.bowl33 = tray(level);
   addCutters(level, table);
   level.rubSound = audio(kitchen.sounds, sound::fx::rub);

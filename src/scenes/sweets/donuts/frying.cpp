@@ -4,12 +4,14 @@
 #include "art/donuts.h"
 #include "art/kitchen.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/dough.h"
 #include "scenes/props/frying_pan.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/stove.h"
 #include "scenes/sweets/donuts/donuts.h"
 #include "sound/fx.h"
+#include "sound/voice.h"
 
 namespace scenes::donuts {
 namespace {
@@ -56,7 +58,7 @@ void layOutFrying(level4& level, Obj table, const props::Kitchen& kitchen) {
   reach->size = {4.2F, 3.6F};
   reach->centre = {0, -0.35F};
   level.stove = pressable(stove.body);
-  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
+  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::sizzle);
 
   const props::Landing intoPan{.targets = {level.stove},
                                .at = pan.pan->localPosition().xy(),
@@ -65,6 +67,11 @@ void layOutFrying(level4& level, Obj table, const props::Kitchen& kitchen) {
                                .needsContact = true};
   level.oil = item(props::pourer(table, kOil, intoPan, {.name = "oil", .at = {1.49F, kParked}, .scale = 0.7F}));
   level.spoonD = fryingSpoon(table);
+  sayWhenOffered(level.oil, sound::voice::pourTheOil);
+  props::soundCue(
+      level.stove,
+      [stove = level.stove] { return stove->get<Shape>()->enabled() && stove->child(level4::kOil)->alpha() >= 1; },
+      sound::voice::turnOnTheStove);
 
   level.itemP2 = level.shapes;
   level.itemP3 = level.shapes;

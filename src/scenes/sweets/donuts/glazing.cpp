@@ -7,6 +7,7 @@
 #include "scenes/props/counter.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/donuts/donuts.h"
+#include "sound/voice.h"
 
 namespace scenes::donuts {
 namespace {
@@ -53,6 +54,7 @@ void layOutGlazing(Ref<level4> level, const props::Kitchen& kitchen) {
                                  &level->creamSprite5, &level->creamSprite6}) {
     *perDonut = looks;
   }
+  sayWhenOffered(level->creams[0], sound::voice::pickAJam);
   level->tickBtn3 = props::tickButton(kitchen.hud, "tickBtn3", callback(level, &level4::tickPress3))->object();
 }
 

@@ -46,7 +46,7 @@ void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
   level->burntParticle = smoke(plate, "burntSmoke", rgb(0x6a5a5a), 14);
   bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);
 
-  const props::HeatGauge gauge = props::heatGauge(kStage, {3.1F, -0.2F});
+  const props::HeatGauge gauge = props::heatGauge(kStage, {5.2F, 0.4F});
   bake.barOven = gauge.dial;
   bake.pointer = gauge.needle;
   bake.holdText = gauge.holdPrompt;

@@ -42,7 +42,7 @@ Obj mixingBowl(Obj table) {
 void addIngredients(level3& level, Obj table) {
   const props::Landing inBowl = props::intoBowl(level.bowl);
   const auto pourer = [table, &inBowl](const char* name, const props::Ingredient& what, float x) {
-    return item(props::pourer(table, what, inBowl, {.name = name, .at = {x, kParked}, .scale = 0.62F}));
+    return item(props::pourer(table, what, inBowl, {.name = name, .at = {x, kParked}, .scale = 0.78F}));
   };
   // A tilt below 0 tips a thing to the right.
   level.powder = pourer("powder", kCocoaPowder.tippedRight(), 3.63F);
@@ -80,8 +80,8 @@ Obj tin(Obj table) {
 void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen) {
   const Obj table = group(kStage, {.name = "stoveTable"});
   // The stove's place is its grate, on which the bowl's foot stands.
-  const Obj underTheBowl = group(table, {.name = "stovePlace", .at = {0, 0.55F}});
-  const props::Stove stove = props::stove(underTheBowl, {.name = "stove", .at = {0, -10.52F}});
+  const Obj underTheBowl = group(table, {.name = "stovePlace", .at = {0, -0.92F}});
+  const props::Stove stove = props::stove(underTheBowl, {.name = "stove", .at = {0, -10.52F}, .scale = 1.15F});
   level->stove = pressable(stove.body);
   level->bowl = item(mixingBowl(table));
   props::heapsUp(level->bowl->child(level3::kPowderLayer), {0, 0.3F});

@@ -4,6 +4,7 @@
 #include "art/kitchen.h"
 #include "art/roll_cake.h"
 #include "scenes/props/bowls.h"
+#include "scenes/props/chocolate.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/streams.h"
@@ -14,56 +15,32 @@
 namespace scenes::roll_cake {
 namespace {
 
-constexpr int kMachines = 3;
-constexpr float kMachineSpacing = 2.3F;
-constexpr float kMachineDrop = -1.1F;  // under the rail
-constexpr float kMachineScale = 0.7F;
-constexpr float kGrinderScale = 0.6F;
+constexpr float kMachineSpacing = 2.5F;
+constexpr float kMachineDrop = -1.3F;  // under the rail
+constexpr float kMachineScale = 0.85F;
+constexpr float kGrinderScale = 0.68F;
 constexpr Vec2 kRailPlace{1.89F, 2.25F};
 // The grinder and the bowl are placed in a group that lies this far down, so that they stand on the counter.
 constexpr Vec2 kCounter{0, -1.3F};
 constexpr Color kChocolate = rgb(0x6b3517);
 
 Obj grinderOf(Ref<level3> level, Obj parent) {
-  const Obj grinder = sprite(
-      parent, art::roll_cake::grinder,
-      {.name = "machine", .at = {0.12F, props::kParked}, .scale = kGrinderScale, .order = props::kApplianceOrder + 4});
-  box(grinder, {3.2F, 3.6F}, {0, -0.2F}, Starts::off);
-  level->handle = sprite(grinder, art::roll_cake::grinderHandle, {.name = "handle", .at = {1.1F, 0.2F}, .lift = 1});
-  level->choclateFall = particles(grinder,
-                                  {.sprites = {art::roll_cake::crushed},
-                                   .colors = {rgb(0xffffff), rgb(0xe8d2c0)},
-                                   .rate = 14,
-                                   .loop = true,
-                                   .area = {0.5F, 0.05F},
-                                   .direction = -90,
-                                   .spread = 20,
-                                   .life = {0.4F, 0.6F},
-                                   .speed = {1.5F, 2.5F},
-                                   .gravity = 4,
-                                   .size = {0.12F, 0.2F},
-                                   .spin = {-90, 90}},
-                                  {.name = "crumbs", .at = {0, -1.4F}, .lift = -1});
-  animate(level->tableItems,
-          Clip("machineAni2")
-              .angle(level->handle, {{0, 0}, {0.5F, -180, Ease::linear}, {1, -360, Ease::linear}})
-              .position(grinder, {{0, {0.12F, -0.14F}}, {0.25F, {0.14F, -0.12F}}, {0.5F, {0.12F, -0.14F}}})
-              .looping());
-  return pressable(grinder);
+  const props::Grinder grinder =
+      props::grinder(parent, {.name = "machine", .at = {0.12F, props::kParked}, .scale = kGrinderScale});
+  level->handle = grinder.handle;
+  level->choclateFall = grinder.crumbs;
+  animate(level->tableItems, props::grinding("machineAni2", grinder, {0.12F, -0.14F}));
+  return pressable(grinder.body);
 }
 
 Obj chocolateMachine(Ref<level3> level, Obj rail, int number) {
   const float x = (static_cast<float>(number) - 1) * kMachineSpacing;
-  const Obj machine = sprite(rail, art::roll_cake::chocolateMachine[number],
-                             {.name = std::to_string(number),
-                              .tag = level3::kChocolateMachineTag,
-                              .at = {x, kMachineDrop},
-                              .scale = kMachineScale,
-                              .order = props::kApplianceOrder + 6});
-  group(machine, {.name = "hook"});
-  const auto stream = props::stream(machine, {0, -1.45F}, {props::Flow::liquid, rgb(0x7a3f1f), 0.9F});
-  props::aim(stream, {.targets = {level->machine}, .at = {0, 1.5F}, .width = 0.8F, .clearance = 0});
-  box(machine, {2, 2.8F}, {0, 0.1F}, Starts::off);
+  const Obj machine = props::chocolateMachine(rail, number,
+                                              {.name = std::to_string(number),
+                                               .tag = level3::kChocolateMachineTag,
+                                               .at = {x, kMachineDrop},
+                                               .scale = kMachineScale});
+  props::aim(streamOf(machine, 1), {.targets = {level->machine}, .at = {0, 1.5F}, .width = 0.8F, .clearance = 0});
   pressable(machine);
   addHeartbeat(machine);
   return machine;
@@ -74,17 +51,17 @@ Obj chocolateMachine(Ref<level3> level, Obj rail, int number) {
 void layOutChocolate(Ref<level3> level, const props::Kitchen& kitchen) {
   const Obj counter = group(kStage, {.name = "chocolateCounter", .at = kCounter});
   level->machine = grinderOf(level, counter);
-  level->bowl2 = item(props::glassBowl(counter, art::roll_cake::crushed,
-                                       {.name = "bowl2", .at = {0.21F, props::kParked}, .scale = 0.8F}));
+  level->bowl2 = item(props::glassBowl(counter, art::kitchen::crushedChocolate,
+                                       {.name = "bowl2", .at = {0.21F, props::kParked}, .scale = 0.95F}));
   level->crushedChoclate = level->bowl2->child(0);
   // The chocolate tips out to the left, towards the mixing bowl.
   // Its stream is its child 1, and tips the chocolate out to the left, into the mixing bowl.
   props::stream(level->bowl2, {-1.6F, 0.9F}, {props::Flow::chunks, kChocolate, 1.2F})->object()->setSiblingIndex(1);
 
   level->hanger1 = group(kStage, {.name = "hanger1", .at = {kRailPlace.x, 12.25F}});
-  sprite(level->hanger1, art::roll_cake::rail, {.order = props::kApplianceOrder + 5});
+  props::chocolateRail(level->hanger1, {});
   std::vector<Vec2> machines;
-  for (int i = 0; i < kMachines; ++i) {
+  for (int i = 0; i < props::kChocolateFlavours; ++i) {
     const Obj machine = chocolateMachine(level, level->hanger1, i);
     level->choclateMachines.push_back(machine);
     const float x = kRailPlace.x + machine->localPosition().x;

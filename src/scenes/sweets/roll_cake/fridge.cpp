@@ -26,7 +26,7 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen) {
   level->fridgeSound = loopingAudio(kitchen.sounds, sound::fx::fridge);
 
   // The plate's children 0 and 1 are its paper and the crumbs on it; the stages add what goes on the paper.
-  level->machine3 = sprite(kStage, art::roll_cake::bakePlate,
+  level->machine3 = sprite(counterOf(level), art::roll_cake::bakePlate,
                            {.name = "machine3", .at = {kPlatePlace.x, props::kParked}, .order = kPlateOrder});
   sprite(level->machine3, art::roll_cake::bakingPaper, {.at = {0, 0.05F}, .lift = 1});
   sprite(level->machine3, art::roll_cake::cocoaDust, {.at = {0, 0.05F}, .scale = 1.08F, .alpha = 0.35F, .lift = 2});

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "art/roll_cake.h"
+#include "scenes/props/bakeware.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
@@ -9,10 +10,8 @@
 namespace scenes::roll_cake {
 namespace {
 
-constexpr int kBottles = 4;
-constexpr int kCups = 4;
 constexpr int kBottleOrder = 63;
-constexpr float kCupSpacing = 1.35F;
+constexpr float kCupSpacing = 1.6F;
 constexpr std::array kGlazes{rgb(0x6b3517), rgb(0xff7ea6), rgb(0xfff8ee), rgb(0xb58cff)};
 
 }  // namespace
@@ -25,45 +24,45 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
     box(layer, {1.5F, 1.2F}, {}, Starts::off);
     level->colorLayers.push_back(layer);
   }
-  for (int i = 0; i < kBottles; ++i) level->colorSprite.push_back(art::roll_cake::glaze[i]);
+  for (int i = 0; i < props::kGlazes; ++i) level->colorSprite.push_back(art::roll_cake::glaze[i]);
 
   level->gridColors = group(kStage, {.name = "gridColors", .at = {kRackAnchor.x + 1, props::kParked}});
-  sprite(level->gridColors, art::roll_cake::rack, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
-  for (int i = 0; i < kBottles; ++i) {
+  props::bottleRack(level->gridColors, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
+  for (int i = 0; i < props::kGlazes; ++i) {
     const Vec3 rest = level->creamPos[i];
     const Obj bottle = group(
         level->gridColors,
         {.name = std::to_string(i), .tag = level3::kGlazeBottleTag, .at = rest, .scale = 0.4F, .order = kBottleOrder});
     const auto stream = props::stream(bottle, {0, 2.4F}, {props::Flow::cream, kGlazes.at(i), 1.1F});
     props::aim(stream, {.targets = level->colorLayers, .clearance = 0.6F, .needsContact = true});
-    sprite(bottle, art::roll_cake::glazeBottle[i], {.at = {0, 0.4F}, .scale = 2});
+    props::glazeBottle(bottle, i, {.at = {0, 0.4F}, .scale = 2.6F});
     box(bottle, {3, 3.8F}, {0, 0.6F}, Starts::off);
     item(bottle, {.pulses = false});
     addHeartbeat(bottle);
     level->colors.push_back(bottle);
   }
 
-  const Obj cup = sprite(level->plateRool, art::roll_cake::cup[0],
-                         {.name = "cup", .at = {-0.23F, -0.55F}, .lift = 1, .hidden = true});
-  sprite(cup, art::roll_cake::cupRim[0], {.at = {0, 0.1F}, .lift = 8});
-  for (int i = 0; i < kCups; ++i) {
-    level->cupsprite.push_back(art::roll_cake::cup[i]);
-    level->cupUpperSprites.push_back(art::roll_cake::cupRim[i]);
+  props::dessertCup(level->plateRool, 0,
+                    {.name = "cup", .at = {-0.23F, -0.35F}, .scale = 0.85F, .lift = 1, .hidden = true});
+  for (int i = 0; i < props::kDessertCups; ++i) {
+    level->cupsprite.push_back(props::dessertCupPicture(i));
+    level->cupUpperSprites.push_back(props::dessertCupRim(i));
   }
 
   level->gridCups = group(kStage, {.name = "gridCups", .at = {kRackAnchor.x + 1, props::kParked}, .hidden = true});
-  sprite(level->gridCups, art::roll_cake::rack, {.at = {0, -0.7F}, .scale = 0.72F, .order = 50});
-  for (int i = 0; i < kCups; ++i) {
+  props::bottleRack(level->gridCups, {.at = {0, -0.7F}, .scale = 0.72F, .order = 50});
+  for (int i = 0; i < props::kDessertCups; ++i) {
     const float x = (static_cast<float>(i) - 1.5F) * kCupSpacing;
-    const Obj shelved =
-        sprite(level->gridCups, art::roll_cake::cup[i],
-               {.name = std::to_string(i), .tag = level3::kCupTag, .at = {x, -0.45F}, .scale = 0.34F, .order = 55});
-    sprite(shelved, art::roll_cake::cupRim[i], {.at = {0, 0.1F}, .lift = 1});
+    const Obj shelved = props::dessertCup(
+        level->gridCups, i,
+        {.name = std::to_string(i), .tag = level3::kCupTag, .at = {x, -0.3F}, .scale = 0.42F, .order = 55});
     box(shelved, {3.6F, 3.4F}, {0, 0.3F}, Starts::off);
     level->cups.push_back(item(shelved));
   }
   level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &level3::tick4Press))->object();
+  level->tickBtn4->setLocalPosition(kBesideTheRack);
   level->tickBtn6 = props::tickButton(kitchen.hud, "tickBtn6", callback(level, &level3::tick6Press))->object();
+  level->tickBtn6->setLocalPosition(kBesideTheRack);
 }
 
 }  // namespace scenes::roll_cake

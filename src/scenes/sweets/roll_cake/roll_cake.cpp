@@ -12,6 +12,11 @@
 namespace scenes {
 namespace roll_cake {
 
+Obj counterOf(Ref<level3> level) {
+  const Obj existing = level->object()->find("counter");
+  return existing ? existing : group(level->object(), {.name = "counter", .at = kOnTheCounter});
+}
+
 void addHeartbeat(Obj object) {
   const auto beat = object->add<HeartBeatAnimationEffect>();
   beat->intensity = 1.08F;
@@ -21,9 +26,9 @@ void addHeartbeat(Obj object) {
 
 }  // namespace roll_cake
 
-namespace {
+namespace roll_cake {
 
-Ref<level3> layOutRecipe() {
+Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more) {
   const auto level = group(kStage, {.name = "level3"})->add<level3>();
   const props::Kitchen kitchen = props::kitchen(level);
   roll_cake::layOutShop(level, kitchen);
@@ -35,15 +40,16 @@ Ref<level3> layOutRecipe() {
   roll_cake::layOutRolling(level, kitchen);
   roll_cake::layOutGlaze(level, kitchen);
   roll_cake::layOutServing(level, kitchen);
+  if (more) more(level, kitchen);
   const std::array onTheLeft{level->shelf, level->milk, level->sugar, level->powder2, level->bowl3, level->machine3};
   props::chef(*level, [onTheLeft] { return std::ranges::any_of(onTheLeft, props::isOnStage); });
   return level;
 }
 
-}  // namespace
+}  // namespace roll_cake
 
 void buildRollCake() {
-  layOutRecipe();
+  roll_cake::layOutRecipe();
 }
 
 }  // namespace scenes

@@ -1,6 +1,8 @@
 // The stages of the chocolate roll cake, each laid out in a file of its own.
 #pragma once
 
+#include <functional>
+
 #include "game/levels/level3/level3.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
@@ -23,6 +25,18 @@ void addHeartbeat(Obj object);
 // Where the racks, the grids and their tools wait and stand.
 inline constexpr Vec2 kRackAnchor{1.8F, -3.5F};
 inline constexpr Vec2 kGridAnchor{4.6F, 0};
+
+// The tick of a step that uses the racks, on the canvas.
+inline constexpr Vec2 kBesideTheRack{520, -230};
+
+// The baking plate, the rolling pin and the serving plate move within this group, which brings them down onto the
+// counter.
+inline constexpr Vec2 kOnTheCounter{0, -0.9F};
+Obj counterOf(Ref<level3> level);
+
+// The kitchen and the whole recipe. A scene that starts elsewhere lays out its own things with `more`, before the chef
+// is placed.
+Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more = {});
 
 // In the order they are called: a stage may use what the ones before it have made.
 void layOutShop(Ref<level3> level, const props::Kitchen& kitchen);

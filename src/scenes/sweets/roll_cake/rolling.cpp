@@ -5,6 +5,7 @@
 #include "art/kitchen.h"
 #include "art/roll_cake.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/dough.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
 #include "sound/fx.h"
 #include "sound/roll_cake.h"
@@ -19,6 +20,7 @@ constexpr std::array kStripX{1.53F, -0.07F, -1.42F};
 constexpr std::array kColumns{-0.7F, -2.3F, -3.65F};
 constexpr int kStripLift = 7;
 constexpr int kPlateOrder = 40;
+constexpr float kPinScale = 0.45F;  // as wide as a strip
 
 Obj strips(Ref<level3> level) {
   const Obj cut = group(level->machine3, {.name = "cutLayer", .hidden = true});
@@ -52,11 +54,13 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
   level->roolMask3 = pieces(level, 2);
 
   // The pin waits under its first column, clear of the pieces.
-  level->roolTool = item(sprite(kStage, art::roll_cake::rollingPin,
-                                {.name = "rollTool", .at = {kColumns[0], -12}, .order = props::kToolOrder + 4}));
-  box(level->roolTool, {1.9F, 0.9F}, {}, Starts::off);
+  const Obj counter = counterOf(level);
+  level->roolTool =
+      item(props::rollingPin(counter, {.name = "rollTool", .at = {kColumns[0], -12}, .scale = kPinScale}));
+  // Tall enough to be taken by a small finger.
+  level->roolTool->get<BoxShape>()->size = {4.4F, 2.6F};
   for (int roll = 0; roll < level3::kRolls; ++roll) {
-    level->roolsCut.push_back(sprite(kStage, art::roll_cake::roll,
+    level->roolsCut.push_back(sprite(counter, art::roll_cake::roll,
                                      {.name = "roll" + std::to_string(roll),
                                       .at = {kColumns.at(roll), -10},
                                       .scale = 0.8F,
@@ -64,7 +68,7 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
                                       .hidden = true}));
   }
 
-  level->arrow1 = sprite(kStage, art::kitchen::arrowYellow,
+  level->arrow1 = sprite(counter, art::kitchen::arrowYellow,
                          {.name = "arrow1", .scale = 1.4F, .angle = 180, .order = 90, .hidden = true});
   for (int roll = 0; roll < level3::kRolls; ++roll) {
     const float x = kColumns.at(roll) + 0.95F;
@@ -74,7 +78,7 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
                                .looping());
   }
 
-  level->plateRool = sprite(kStage, art::kitchen::plate,
+  level->plateRool = sprite(counter, art::kitchen::plate,
                             {.name = "plateRool", .at = {3.99F, -10}, .scale = 0.8F, .order = kPlateOrder});
   box(level->plateRool, {4.4F, 2.6F}, {0, 0.5F}, Starts::off);
   const std::array onPlate{Vec2{-1.1F, 0.7F}, Vec2{0, 0.85F}, Vec2{1.1F, 0.7F}};

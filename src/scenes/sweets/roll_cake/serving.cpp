@@ -6,6 +6,7 @@
 #include "art/roll_cake.h"
 #include "art/ui.h"
 #include "game/frame/sound_bank.h"
+#include "scenes/props/bakeware.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
@@ -43,13 +44,13 @@ Obj sprinkleGrid(Ref<level3> level) {
   return controls;
 }
 
-Obj treat(const level3& level) {
-  const Obj eaten = group(kStage, {.name = "cakeEat",
-                                   .tag = level3::kTreatTag,
-                                   .at = kTreatPlace,
-                                   .scale = 0.8F,
-                                   .order = kTreatOrder,
-                                   .hidden = true});
+Obj treat(Ref<level3> level) {
+  const Obj eaten = group(counterOf(level), {.name = "cakeEat",
+                                             .tag = level3::kTreatTag,
+                                             .at = kTreatPlace,
+                                             .scale = 0.8F,
+                                             .order = kTreatOrder,
+                                             .hidden = true});
   const std::array places{Vec2{0.42F, 0.65F}, Vec2{-0.17F, 0.02F}, Vec2{-0.88F, 0.67F}};
   for (int i = 0; i < level3::kRolls; ++i) {
     const Obj roll =
@@ -58,11 +59,9 @@ Obj treat(const level3& level) {
     sprite(roll, art::roll_cake::glaze[0], {.at = {0, 0.25F}, .lift = 2});
     sprite(roll, art::roll_cake::sprinkle[0], {.at = {0.1F, 0.45F}, .scale = 0.8F, .lift = 3});
   }
-  const Obj cup = sprite(eaten, art::roll_cake::cup[0], {.at = {-0.23F, -0.55F}, .lift = 1});
-  sprite(cup, art::roll_cake::cupRim[0], {.at = {0, 0.1F}, .lift = 8});
+  props::dessertCup(eaten, 0, {.at = {-0.23F, -0.55F}, .lift = 1});
   box(eaten, {4.4F, 3.6F}, {-0.2F, 0.2F}, Starts::off);
   props::praiseWhenEaten(eaten, eaten->child(level3::kRolls - 1));
-  (void)level;
   return pressable(eaten);
 }
 
@@ -85,13 +84,14 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
   level->Tickbtn6 = group(kitchen.hud, {.name = "Tickbtn6", .scale = kCanvasUnitsPerUnit, .hidden = true});
   props::handAt(level->Tickbtn6, {3.72F, -2.45F});
 
-  level->cakeEat = treat(*level);
-  for (const Obj child : props::audience(group(level->cakeEat, {.name = "audience", .at = kTreatPlace * -1.25F})))
+  level->cakeEat = treat(level);
+  for (const Obj child :
+       props::audience(group(level->cakeEat, {.name = "audience", .at = (kTreatPlace + kOnTheCounter) * -1.25F})))
     child->show();
-  level->eating.eatText = props::eatPrompt(kStage, kTreatPlace);
+  level->eating.eatText = props::eatPrompt(kStage, kTreatPlace + kOnTheCounter);
   level->eating.eatingSound = audio(kitchen.sounds, sound::fx::bite);
   level->eating.biteTime = 1.9F;
-  level->eatParticle = props::starBurst(kStage, kTreatPlace + Vec2{0, 0.8F});
+  level->eatParticle = props::starBurst(kStage, kTreatPlace + kOnTheCounter + Vec2{0, 0.8F});
   level->eating.crumbs = level->eatParticle;
   const auto bank = kitchen.sounds->get<SoundManager23>();
   bank->cakeEatSpeaksSound = audio(kitchen.sounds, sound::voice::timeToEat);

@@ -7,6 +7,7 @@
 #include "art/roll_cake.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/shopping.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
 #include "sound/roll_cake.h"
 
@@ -28,13 +29,13 @@ struct Ware {
 
 // Two rows: the upper board's top is at y 0.2, the lower one's at -2.3.
 std::array<Ware, level3::kShopItems> wares() {
-  return {{{art::roll_cake::chocolateBar, {-6.1F, 0.85F}, 0.78F},
-           {art::roll_cake::cocoa, {-4.45F, 1.15F}, 0.68F},
-           {art::kitchen::flour, {-2.7F, 1.1F}, 0.6F},
-           {art::kitchen::milk, {-1.0F, 1.2F}, 0.6F},
-           {art::roll_cake::eggBox, {-5.6F, -1.65F}, 0.78F},
-           {art::kitchen::sugar, {-3.3F, -1.5F}, 0.6F},
-           {art::fruit::strawberry, {-1.2F, -1.55F}, 0.48F}}};
+  return {{{art::roll_cake::chocolateBar, {-6.05F, 0.95F}, 0.95F},
+           {art::roll_cake::cocoa, {-4.3F, 1.35F}, 0.85F},
+           {art::kitchen::flour, {-2.55F, 1.3F}, 0.75F},
+           {art::kitchen::milk, {-0.85F, 1.45F}, 0.72F},
+           {art::roll_cake::eggBox, {-5.5F, -1.5F}, 0.95F},
+           {art::kitchen::sugar, {-3.2F, -1.3F}, 0.75F},
+           {art::fruit::strawberry, {-1.05F, -1.4F}, 0.62F}}};
 }
 
 }  // namespace
@@ -50,24 +51,14 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
 
   level->shelf = sprite(kStage, art::roll_cake::shopShelf, {.name = "shelf", .at = kShelfPlace, .order = kShelfOrder});
 
-  level->basket = sprite(kStage, art::roll_cake::basketBack,
-                         {.name = "basket", .at = {kBasketPlace.x, kBasketPlace.y - 10}, .order = kBasketOrder});
-  sprite(level->basket, art::roll_cake::basketFront, {.at = {0, -0.1F}, .lift = 10});
-  box(level->basket, {3.6F, 3.2F}, {0, -0.2F}, Starts::off);
-
-  level->book = sprite(kStage, art::roll_cake::list, {.name = "book", .at = kListPlace, .scale = 0.85F, .order = 60});
-  props::addPulse(level->book);
-  const auto lineY = [](int i) { return 1.21F - 0.5F * static_cast<float>(i); };
-  for (int i = 0; i < level3::kShopItems; ++i) {
-    sprite(level->book, art::roll_cake::tick,
-           {.name = "tick" + std::to_string(i),
-            .at = {0.72F, lineY(i) + 0.05F},
-            .scale = 0.7F,
-            .lift = 2,
-            .hidden = true});
-  }
+  level->basket =
+      props::basket(kStage, {.name = "basket", .at = {kBasketPlace.x, kBasketPlace.y - 10}, .order = kBasketOrder});
 
   const auto goods = wares();
+  List<Sprite> toBuy;
+  for (const Ware& ware : goods) toBuy.push_back(ware.picture);
+  level->book = props::shoppingList(kStage, toBuy, {.name = "book", .at = kListPlace, .scale = 0.85F, .order = 60});
+  props::addPulse(level->book);
   for (int i = 0; i < level3::kShopItems; ++i) {
     const Ware& ware = goods.at(i);
     const Obj onShelf = sprite(kStage, ware.picture,
@@ -82,14 +73,12 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
     level->itemP1.push_back(onShelf);
 
     // Its copy waits over the basket, and falls in.
-    level->itemsShadow1.push_back(sprite(kStage, ware.picture,
+    level->itemsShadow1.push_back(sprite(level->basket, ware.picture,
                                          {.name = "bought" + std::to_string(i),
-                                          .at = kBasketPlace + Vec2{-1.1F + 0.37F * static_cast<float>(i), 1.3F},
+                                          .at = {-1.1F + 0.37F * static_cast<float>(i), 1.95F},
                                           .scale = ware.scale * 0.55F,
-                                          .order = kBasketOrder + 2 + i,
+                                          .lift = 2 + i,
                                           .hidden = true}));
-    // The list shows what to buy.
-    sprite(level->book, ware.picture, {.at = {-0.45F, lineY(i)}, .scale = 0.4F * ware.scale / 0.6F, .lift = 1});
   }
 
   level->buyItems = audio(kitchen.sounds, sound::rollCake::buyItems);

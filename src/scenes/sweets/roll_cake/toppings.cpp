@@ -4,6 +4,7 @@
 
 #include "art/fruit.h"
 #include "art/roll_cake.h"
+#include "scenes/props/bakeware.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
@@ -16,8 +17,8 @@ constexpr float kBottleSpacing = 3.2F;  // in the rack's space, where a bottle s
 constexpr int kBottleOrder = 63;
 constexpr int kOnSheet = 6;  // lift of the toppings above the plate
 constexpr std::array kCreams{rgb(0xffffff), rgb(0xffb0d0), rgb(0x9c6540), rgb(0xaee9c9)};
-constexpr std::array kFruitCells{Vec2{1.8F, 0.1F},  Vec2{3.2F, 0.1F},  Vec2{1.8F, -1.3F},
-                                 Vec2{3.2F, -1.3F}, Vec2{1.8F, -2.7F}, Vec2{3.2F, -2.7F}};
+constexpr std::array kFruitCells{Vec2{0.9F, 1},     Vec2{2.3F, 1},     Vec2{0.9F, -0.4F},
+                                 Vec2{2.3F, -0.4F}, Vec2{0.9F, -1.8F}, Vec2{2.3F, -1.8F}};
 
 Obj shaker(Obj parent, const char* name, Sprite picture, Vec2 at, const props::Flow& flow, Obj target) {
   const Obj tool = group(parent, {.name = name, .at = at, .order = props::kToolOrder});
@@ -60,7 +61,7 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
   level->gridPos2 = group(kStage, {.name = "gridPos2", .at = kGridAnchor});
 
   level->hanger = group(kStage, {.name = "hanger", .at = {kRackAnchor.x + 1, props::kParked}});
-  sprite(level->hanger, art::roll_cake::rack, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
+  props::bottleRack(level->hanger, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
   for (int i = 0; i < kBottles; ++i) {
     const Vec3 rest{(static_cast<float>(i) - 1.5F) * kBottleSpacing * 0.4F, 0.2F};
     const Obj bottle = group(
@@ -68,7 +69,7 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
         {.name = std::to_string(i), .tag = level3::kCreamBottleTag, .at = rest, .scale = 0.4F, .order = kBottleOrder});
     const auto stream = props::stream(bottle, {0, 2.8F}, {props::Flow::cream, kCreams.at(i), 1.1F});
     props::aim(stream, {.targets = level->creamLayers, .clearance = 0.6F, .needsContact = true});
-    sprite(bottle, art::roll_cake::creamBottle[i], {.at = {0, 0.6F}, .scale = 2});
+    sprite(bottle, art::roll_cake::creamBottle[i], {.at = {0, 0.6F}, .scale = 2.2F});
     box(bottle, {3, 3.8F}, {0, 0.6F}, Starts::off);
     item(bottle, {.pulses = false});
     addHeartbeat(bottle);
@@ -98,6 +99,7 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
     level->fruits1.push_back(fruit);
   }
   level->tickBtn3 = props::tickButton(kitchen.hud, "tickBtn3", callback(level, &level3::tickPress3))->object();
+  level->tickBtn3->setLocalPosition(kBesideTheRack);
 }
 
 }  // namespace scenes::roll_cake

@@ -44,16 +44,27 @@ class Drains final : public Component {
   }
 };
 
-Obj tap(Obj body, int colour, const std::string& tag) {
-  const Obj knob =
-      sprite(body, art::slush::tap[colour],
-             {.name = std::to_string(colour), .tag = tag, .at = {kColumns[colour], kTapHeight}, .lift = 1});
+Obj tap(Obj body, int colour, const Taps& taps) {
+  constexpr float kTurn = -108;
+  const Pose pose{.name = std::to_string(colour),
+                  .tag = taps.tag,
+                  .at = {kColumns[colour], kTapHeight},
+                  .angle = taps.restAngle,
+                  .lift = 1};
+  Obj knob;
+  if (taps.restAngle == 0) {
+    knob = sprite(body, art::slush::tap[colour], pose);
+  } else {
+    knob = group(body, pose);
+    sprite(knob, art::slush::tap[colour], {.angle = -taps.restAngle});
+  }
   box(knob, {1.8F, 1.8F}, {}, Starts::off);
   const auto turn = knob->add<RotateHelper>();
   turn->setEnabled(false);
-  turn->FinalScale = {0, 0, -108};
+  turn->FinalScale = {0, 0, taps.restAngle + kTurn};
   turn->easeType = Ease::easeOutBack;
   turn->time = 0.4F;
+  if (taps.handled) return taps.handled(knob);
   return props::draggable<level1DragTool>(knob, {.pulses = false, .frozen = false});
 }
 
@@ -125,7 +136,7 @@ Obj layOutTick(level1& level, Ref<decoManager3> stage, Obj places, Vec2 trayMidd
 
 }  // namespace
 
-Machine machine(Obj parent, Sprite shell, const std::string& tapTag, const Pose& pose) {
+Machine machine(Obj parent, Sprite shell, const Taps& taps, const Pose& pose) {
   const Obj body = sprite(parent, shell, pose);
   body->setOrder(kMachineOrder);
   Machine made;
@@ -138,7 +149,7 @@ Machine machine(Obj parent, Sprite shell, const std::string& tapTag, const Pose&
     sprite(tank, art::slush::tankFront[colour]);
     box(tank, {3.4F, 3}, {0, 0.3F}, Starts::off);
 
-    made.taps.push_back(tap(body, colour, tapTag));
+    made.taps.push_back(tap(body, colour, taps));
     made.spots.push_back(group(body, {.name = "spot", .at = {x, kSpotHeight}}));
     const Obj nozzle = group(body, {.name = "nozzle", .at = {x, kNozzleHeight}, .order = kGlassOrder + 1});
     made.streams.push_back(props::stream(nozzle, {}, {props::Flow::liquid, kTints[colour], 0.8F}));
@@ -191,7 +202,7 @@ void layOutMachine(level1& level) {
   const Obj rail = group(kStage, {.name = "machineRail", .at = kMachineFoot - kHangerPlace - Vec2{0, kAbovePivot}});
   level.hanger3 = group(rail, {.name = "hanger3", .at = {14, 3.13F}, .scale = {1.1F, 1.3F}});
   const Machine made =
-      machine(level.hanger3, art::slush::machine[0], level1::kTapTag,
+      machine(level.hanger3, art::slush::machine[0], {.tag = level1::kTapTag},
               {.at = {0, kAbovePivot / kHangerScale.y}, .scale = {1 / kHangerScale.x, 1 / kHangerScale.y}});
   level.icecreamBowls = made.tanks;
   level.mixIcecream = made.slush;

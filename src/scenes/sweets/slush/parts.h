@@ -47,8 +47,16 @@ struct Machine {
   List<Ref<ParticleSystem>> streams;
 };
 
+// How the taps are handled: by whose drag tool, and at which angle a closed tap's object rests. Its picture is always
+// drawn upright when closed.
+struct Taps {
+  std::string tag;
+  Obj (*handled)(Obj tap) = nullptr;  // by the rainbow slush's drag tool, if not given
+  float restAngle = 0;
+};
+
 // The pose places the middle of its foot.
-Machine machine(Obj parent, Sprite shell, const std::string& tapTag, const Pose& pose);
+Machine machine(Obj parent, Sprite shell, const Taps& taps, const Pose& pose);
 // Gives the hand a clip that visits the taps from left to right, of a machine that will stand there, that large.
 void hintAtTaps(Obj hand, std::string clip, Vec2 foot, float size);
 // Lets the stage pour from this machine.

@@ -53,8 +53,8 @@ Obj mug(level1& level) {
 Ref<DecoManager> layOutSecondGlass(level1& level) {
   const Obj rail = group(kStage, {.name = "secondRail", .at = kMachineFoot - kHangerPlace});
   level.hanger4 = group(rail, {.name = "hanger4", .at = kHangerPlace + Vec2{10, 0}, .scale = kHangerScale});
-  const Machine made =
-      machine(level.hanger4, art::slush::machine[1], level1::kSecondTapTag, {.scale = kMachineSize / kHangerScale});
+  const Machine made = machine(level.hanger4, art::slush::machine[1], {.tag = level1::kSecondTapTag},
+                               {.scale = kMachineSize / kHangerScale});
   level.tap2 = made.taps;
   level.handIndi2 = level.handIndi;  // a stamp on either glass sends the one hand away
   hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);

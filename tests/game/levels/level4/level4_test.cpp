@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/frame/idle_motion.h"
+#include "game/levels/level2/level2.h"
 #include "scenes/catalogue.h"
 #include "support/world_test.h"
 
@@ -250,6 +251,47 @@ TEST_F(DonutGlazeTest, SixDonutsAreEatenOneByOneAndNoMore) {
   EXPECT_FALSE(level->levelUp->shown());
   run(1.5F);
   EXPECT_TRUE(level->levelUp->shown());
+}
+
+// The steps find these parts by their place among their parent's children, which the props decide.
+TEST_F(DonutTest, TheStepsFindTheirPartsWhereTheyLook) {
+  openAt(&level4::bowlCome);
+  const Obj bowl = level->bowl;
+  for (const int layer : {level4::kFlourLayer, level4::kWaterLayer, level4::kPowder2Layer, level4::kMilkLayer,
+                          level4::kSugarLayer, level4::kMix}) {
+    EXPECT_TRUE(bowl->child(layer)->get<SpriteRenderer>()) << layer;
+    EXPECT_EQ(bowl->child(layer)->alpha(), 0) << layer;
+  }
+  for (const int whirl : {level4::kWhirl, level4::kWhirl2}) EXPECT_TRUE(bowl->child(whirl)->get<Rotate>()) << whirl;
+  EXPECT_EQ(level->handle->name, "handle");
+
+  EXPECT_EQ(level->stove->child(level4::kOil)->alpha(), 0);
+  EXPECT_TRUE(level->stove->child(level4::kFlame)->get<ParticleSystem>());
+  EXPECT_EQ(level->stove->child(level4::kKnob)->name, "knob");
+  EXPECT_EQ(level->spoonD->child(level4::kSpoonNozzle)->name, "spoonDCollider");
+  for (const Obj jar : level->creams) EXPECT_EQ(jar->child(level4::kJarNozzle)->name, "jamCollider");
+
+  for (const Obj donut : level->creamBowl) {
+    const Obj glaze = donut->child(level4::kGlaze);
+    EXPECT_EQ(glaze->tag, level4::kStampTag);
+    EXPECT_FALSE(isArmed(glaze));
+    EXPECT_TRUE(isFrozen(glaze));
+    EXPECT_FALSE(isFrozen(donut));
+  }
+  for (const Obj grid : level->decoration.decGrids) EXPECT_FALSE(grid->child(grid->childCount() - 1)->get<Button>());
+}
+
+TEST_F(DonutTest, TheCupcakesLeadHereAndReplayBringsTheDonutsAgain) {
+  scenes = ::scenes::catalogue();
+  scenes.buildPersistent = {};
+  world().open(*scenes.byId("sweets/cupcake"));
+  frames();
+  level2::instance->Next();
+  frames();
+  EXPECT_EQ(world().scene()->id, "sweets/donuts");
+  level4::instance->GoTolevel4();
+  frames();
+  EXPECT_EQ(world().scene()->id, "sweets/donuts");
 }
 
 }  // namespace

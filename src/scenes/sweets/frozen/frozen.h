@@ -1,0 +1,34 @@
+// The stages of the frozen slush, each laid out in a file of its own, in the order in which they have to be called.
+#pragma once
+
+#include "game/levels/level5/level5.h"
+#include "scenes/props/item.h"
+#include "scenes/props/kitchen.h"
+
+namespace scenes::frozen {
+
+// Something to carry to a target.
+inline Obj item(Obj object, props::Handling handling = {}) {
+  return props::draggable<level5DragTool, level5Collider>(object, handling);
+}
+
+// Something that is only pressed.
+inline Obj pressable(Obj object, props::Handling handling = {.pulses = false}) {
+  return props::draggable<level5DragTool>(object, handling);
+}
+
+// A thing that the steps only arm shows itself when it is armed.
+void showWhenArmed(Obj watcher, Obj thing);
+
+// The place that the grids of choices come to, less the steps' offset.
+inline constexpr Vec2 kGridPlace{5.65F, -0.55F};
+
+void layOutFruit(level5& level, const props::Kitchen& kitchen);
+void layOutMoulds(level5& level, const props::Kitchen& kitchen);
+void layOutIce(level5& level, const props::Kitchen& kitchen);
+void layOutBatter(level5& level, const props::Kitchen& kitchen);
+void layOutMachines(level5& level);
+void layOutGlass(level5& level, const props::Kitchen& kitchen);
+void layOutServing(level5& level, const props::Kitchen& kitchen);
+
+}  // namespace scenes::frozen

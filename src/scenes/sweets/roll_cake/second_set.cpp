@@ -1,0 +1,536 @@
+#include "scenes/sweets/roll_cake/second_set.h"
+
+#include <array>
+#include <string>
+
+#include "art/effects.h"
+#include "art/juice_bar.h"
+#include "art/kitchen.h"
+#include "art/slush.h"
+#include "art/ui.h"
+#include "game/frame/heart_beat.h"
+#include "game/frame/motion_helpers.h"
+#include "game/stages/slush_glass.h"
+#include "scenes/props/appliances.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/decoration.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/fruits.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/ice.h"
+#include "scenes/props/item.h"
+#include "scenes/props/mixer.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/streams.h"
+#include "scenes/props/utensils.h"
+#include "scenes/sweets/roll_cake/roll_cake.h"
+#include "scenes/sweets/slush/parts.h"
+#include "sound/fx.h"
+#include "sound/juice_bar.h"
+#include "sound/voice.h"
+
+namespace scenes::roll_cake {
+namespace {
+
+using props::kParked;
+
+constexpr int kColours = SlushGlass::kColours;
+// The four juices, which become the four colours of the slush: each in the colour of its tank and tap.
+constexpr std::array<Color, kColours> kJuices = slush::kTints;
+constexpr Color kCream = rgb(0xffc9dd);
+constexpr Vec2 kBelow{0, -10};
+
+Vec2 xy(Vec3 place) {
+  return place.xy();
+}
+
+// The mixer, and the four layers that its buttons whip up.
+
+void layOutMixer(level3& level) {
+  constexpr std::array<Color, level3::kMixerButtons> kLayers{rgb(0xfff0c2), rgb(0xffd9a8), rgb(0xffc2cf), kCream};
+  const props::Mixer mixer = props::mixer(
+      kStage, {.buttons = level3::kMixerButtons, .mixture = rgb(0xc98a5c), .topping = rgb(0xfff6ea), .layers = kLayers},
+      {.name = "machineM", .at = {0.7F, kParked}, .scale = {0.7F, 0.7F, 0}});
+  level.machineM = mixer.machine;
+  level.machineM->child(props::Mixer::topping)->setAlpha(1);
+  level.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
+  Obj* buttons[]{&level.btn1, &level.btn2, &level.btn3, &level.btn4};
+  Obj* layers[]{&level.mixtureBtn1, &level.mixtureBtn2, &level.mixtureBtn3, &level.mixtureBtn4};
+  Ref<ParticleSystem>* particles[]{&level.btnParticle1, &level.btnParticle2, &level.btnParticle3, &level.btnParticle4};
+  for (int i = 0; i < level3::kMixerButtons; ++i) {
+    const Obj button = pressable(mixer.buttons[i]);
+    *buttons[i] = button;
+    *layers[i] = mixer.layers[i];
+    *particles[i] = mixer.splashes[i];
+    if (i < 2) {
+      // A knob that twists to and fro.
+      const auto twist = button->add<RotateHelper>();
+      twist->setEnabled(false);
+      twist->FinalScale = {0, 0, -70};
+      twist->loopType = Loop::pingPong;
+      twist->time = 0.35F;
+    } else {
+      // A push button that throbs.
+      const auto throb = button->add<ScaleHelper2>();
+      throb->setEnabled(false);
+      throb->FinalScale = Vec3::all(0.68F);
+      throb->loopType = Loop::pingPong;
+      throb->time = 0.22F;
+    }
+    if (i < 3) {
+      // The colour sloshes in the bowl.
+      const auto slosh = mixer.layers[i]->add<RotateHelper>();
+      slosh->setEnabled(false);
+      slosh->FinalScale = {0, 0, 7};
+      slosh->loopType = Loop::pingPong;
+      slosh->time = 0.3F;
+    }
+  }
+  level.machineSound2 = loopingAudio(level.machineM, sound::juiceBar::mixer);
+}
+
+// The cream bowls. Children: 0 the cream, 1 the juice, 2 the blend (with the glitter that stays as its child),
+// 3 the splashes of stirring, 4 the stream into a tank, 5 the front.
+Obj creamBowl(int colour) {
+  constexpr Vec2 kSurface{0, 0.52F};
+  const Obj bowl = sprite(kStage, art::slush::bowlBack[colour],
+                          {.name = std::to_string(colour),
+                           .tag = level3::kCreamZoneTag,
+                           .at = level3::kCreamBowlRow[colour] + Vec3{kBelow},
+                           .order = 40});
+  sprite(bowl, art::juice_bar::creamFill, {.at = {0, -0.05F}, .scale = {0.05F, 0.03F}, .color = kCream, .lift = 1});
+  sprite(bowl, art::slush::bowlCream[colour], {.at = kSurface, .alpha = 0, .lift = 2});
+  const Obj blend = sprite(bowl, art::slush::bowlBlend[colour], {.at = {0.04F, 0.55F}, .alpha = 0, .lift = 3});
+  sprite(blend, {}, {.name = "glitter", .at = {0, 0.05F}, .alpha = 0, .lift = 1});
+  props::splashes(bowl, kJuices[colour], 1.3F, {.at = kSurface, .lift = 4});
+  props::stream(bowl, {1.02F, 0.6F}, {props::Flow::liquid, kJuices[colour], 0.8F})->object()->setLift(6);
+  sprite(bowl, art::slush::bowlFront[colour], {.lift = 5});
+  // Narrow, so that a tool held over one bowl leaves its neighbours alone.
+  box(bowl, {1, 3.2F}, {0, 0.6F}, Starts::off)->grip = {2.5F, 3.2F};
+  return roll_cake::item(bowl);
+}
+
+void layOutCreamBowls(level3& level) {
+  for (int colour = 0; colour < kColours; ++colour) {
+    level.creamBowl.push_back(creamBowl(colour));
+    level.mixParticlesS.push_back(streamOf(level.creamBowl.back(), level3::kStirSplashes));
+  }
+  level.tickBtn2 = group(kStage, {.name = "tickBtn2", .hidden = true});
+  const Obj spoonRest = group(kStage, {.name = "spoonRest"});
+  level.spoon =
+      item(sprite(spoonRest, art::slush::spoon, {.name = "spoon", .at = {-5.14F, kParked}, .angle = -36, .order = 51}));
+  box(level.spoon, {0.9F, 3}, {0, 0.6F}, Starts::off);
+  props::handClip(level.handIndi, "handiNidsmallBowls",
+                  {xy(level3::kCreamBowlRow[3]) + Vec2{0, 2}, xy(level3::kCreamBowlRow[2]) + Vec2{0, 2},
+                   xy(level3::kCreamBowlRow[1]) + Vec2{0, 2}, xy(level3::kCreamBowlRow[0]) + Vec2{0, 2}});
+}
+
+// Five fruits on a tray, the board they are cut on, and the knife.
+
+void layOutFruit(level3& level, Obj sounds) {
+  constexpr Vec2 kPlate{-6.2F, -0.75F};
+  constexpr std::array<Vec2, FruitCutting::kFruits> kOnPlate{
+      {{-0.85F, 0.3F}, {-0.6F, 0.85F}, {0, 0.05F}, {0.85F, 0.35F}, {0.55F, 0.85F}}};
+  level.gridFruit = group(kStage, {.name = "gridFruit", .at = {13, 0}, .order = 20});
+  const Obj tray = sprite(level.gridFruit, art::kitchen::tray, {.at = {-0.3F, -0.5F}});
+  for (int i = 0; i < FruitCutting::kFruits; ++i) {
+    const Vec2 cell = i < 4 ? props::kTrayCells[i] : Vec2{0, props::kTrayCells[i].y};
+    sprite(tray, art::ui::tile, {.at = cell});
+    const Obj fruit = group(tray, {.name = std::to_string(i), .tag = level3::kWholeFruitTag, .at = cell, .order = 62});
+    sprite(fruit, props::kFruits[i].whole, {.at = {0, -0.04F}, .scale = 0.43F});
+    box(fruit, {1.64F, 1.64F}, {}, Starts::off);
+    level.fruitG.push_back(item(fruit));
+  }
+
+  FruitCutting& cutting = level.cutting;
+  cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {-0.01F, kParked}});
+  props::plate(cutting.CuttingTray, {.at = kPlate, .scale = 0.92F});
+  for (int i = 0; i < FruitCutting::kFruits; ++i) {
+    const Obj fruit =
+        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, level3::kCutFruitAside[i], kPlate + kOnPlate[i]);
+    fruit->hide();
+    cutting.FruitList.push_back(fruit);
+  }
+  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {-4.22F, kParked}}));
+  level.cutfruits = audio(sounds, sound::voice::cutTheFruit);
+  cutting.whiteArrow = art::kitchen::arrowWhite;
+  cutting.YellowArrow = art::kitchen::arrowYellow;
+}
+
+// The juicer: a plate of each juice's fruit is tipped into its jug, and the jug pours into a cream bowl.
+void layOutJuicer(level3& level, Obj sounds) {
+  constexpr Vec2 kJuicerPlace{4.59F, -0.43F};
+  constexpr Vec2 kJugOnMotor{0, 2.2F};
+  constexpr Vec3 kBobRest{-0.18F, 2.48F};
+  constexpr Vec2 kBowlForJuice{-4.08F, -1.46F};
+  const std::array<std::vector<props::Fruit>, kColours> fruits{{{props::kOrange, props::kOrange},
+                                                                {props::kStrawberry, props::kWatermelon},
+                                                                {props::kKiwi, props::kKiwi},
+                                                                {props::kPlum, props::kPlum}}};
+
+  const props::Juicer juicer = props::juicer(kStage, kJuices[0], {.name = "juicer", .at = {kJuicerPlace.x, kParked}});
+  level.juicer = pressable(juicer.machine);
+  // The jug is carried off the motor by a handle of its own, whose first child bobs while the motor runs.
+  level.jugJuicer = item(group(juicer.machine, {.name = "jugJuicer", .at = kJugOnMotor, .order = props::kVesselOrder}));
+  const Obj bob = group(level.jugJuicer, {.name = "bob", .at = kBobRest});
+  juicer.jug->setParent(bob);
+  juicer.jug->setLocalPosition(Vec3{} - kBobRest);
+  box(level.jugJuicer, {2.6F, 3.6F}, {0, 0.3F}, Starts::off);
+  level.juice = juicer.jug->child(props::Juicer::juice);
+  level.juiceSprites = art::juice_bar::juiceInJug;
+  level.juice->get<SpriteRenderer>()->color = {};
+  level.juicerParticle = juicer.whirl;
+  level.juicerSound = loopingAudio(sounds, sound::fx::juicer);
+
+  level.plate2 = item(props::plate(kStage, {.name = "plate2", .at = {0.18F, kParked}, .order = props::kToolOrder}));
+  box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
+  const Obj servings = level.plate2->child(0);
+  servings->hide();  // until the juicer comes
+  const Obj inJug = juicer.jug->child(props::Juicer::fruit);
+  for (int i = 0; i < kColours; ++i) {
+    level.fruitsPlate.push_back(props::slices(servings, fruits[i], {{-0.78F, -0.3F}, {0.78F, -0.3F}},
+                                              {.at = {0, 0.58F}, .scale = 1.1F, .hidden = true}));
+    level.fruitsJug.push_back(props::slices(inJug, fruits[i], {{-0.5F, -0.6F}, {0.5F, -0.6F}},
+                                            {.at = {0, -0.3F}, .scale = 0.8F, .hidden = true}));
+    const auto stream = props::stream(juicer.jug, {-1.15F, 1.02F}, {props::Flow::liquid, kJuices[i], 1.2F});
+    props::aim(stream, {.targets = {level.creamBowl[i]}, .at = {0, 0.5F}, .width = 0.5F, .clearance = 0});
+    level.juiceFall.push_back(stream);
+  }
+  animate(level.tableItems, props::tipping("putFruit2", {.plate = level.plate2,
+                                                         .servings = level.fruitsPlate,
+                                                         .jug = juicer.jug,
+                                                         .mouth = 1.3F,
+                                                         .pieces = level.fruitsJug}));
+
+  // The jug is lifted over the bowl that waits for the juice, tips and pours, and goes back onto its motor.
+  const Obj jug = level.jugJuicer;
+  const Vec3 home = jug->localPosition();
+  const Vec3 over = Vec3{kBowlForJuice} - Vec3{kJuicerPlace} + Vec3{2.1F, 2.2F};
+  Clip pour("juicePour2");
+  pour.position(jug, {{0, over}, {2.2F, over}, {2.6F, home}}).angle(jug, {{0, 0}, {0.4F, 52}, {2, 52}, {2.4F, 0}});
+  for (const Obj bowl : level.creamBowl) pour.alpha(bowl->child(level3::kJuiceLayer), {{0.3F, 0}, {2.2F, 1}});
+  animate(level.tableItems, pour);
+
+  props::handClip(level.handIndi, "handIndiJuicerJug", {kJuicerPlace + kJugOnMotor + Vec2{0, 1}});
+  props::handClip(level.handIndi, "handIndiJuicerBtn", {kJuicerPlace + Vec2{0, 0.4F}});
+  props::handClip(level.handIndi, "handIndiJar", {kBowlForJuice + Vec2{0, 1.6F}});
+}
+
+// The slush machine, whose four tanks are the ice-cream bowls. It rides on `hanger3`, which the steps move between
+// three places: lower right while the bowls are poured into it, middle right for the glass, high up for the ice.
+constexpr Vec2 kMachineRail{-1.58F, -4.05F};
+constexpr float kMachineSize = 0.6F;
+constexpr Vec2 kGlassStage{3.71F, 1.66F};  // where the glass is filled, as the steps place the hanger
+constexpr float kTapClosed = 135;
+
+// Children: 0 the back, 1 the layers, 2 the front, 3 to 6 kept free, 7 the ice on top (unseen, its shape off), 8 the
+// chips of ice that the hammer knocks off, and 9 to 12 the places of the four kinds of decoration, hidden.
+Obj glassToFill(Obj tray, int number) {
+  const Obj glass = group(tray, {.name = std::to_string(number),
+                                 .scale = slush::kGlassUnderTap * kMachineSize,
+                                 .order = slush::kGlassOrder,
+                                 .hidden = true});
+  sprite(glass, art::slush::glassBack[number], {.name = "back", .lift = slush::kGlassBackLift});
+  group(glass, {.name = "layers", .lift = slush::kSlushLift});
+  sprite(glass, art::slush::glassFront[number], {.name = "front", .lift = slush::kGlassFrontLift});
+  for (int spare = 3; spare < 7; ++spare) group(glass, {.name = log::join("spare", spare)});
+  const Obj ice =
+      sprite(glass, art::kitchen::iceCrushed,
+             {.name = "ice", .at = {0, slush::kMouth - 0.1F}, .scale = 1.1F, .alpha = 0, .lift = slush::kToppingLift});
+  box(ice, {2.8F, 1.6F}, {}, Starts::off);
+  particles(glass,
+            {.sprites = {art::effects::crystal, art::effects::dot},
+             .colors = {rgb(0xeafaff), rgb(0xbfe9ff)},
+             .rate = 30,
+             .loop = true,
+             .area = {2.2F, 0.3F},
+             .spread = 70,
+             .life = {0.4F, 0.6F},
+             .speed = {2.4F, 3.6F},
+             .gravity = 10,
+             .size = {0.3F, 0.6F},
+             .spin = {-200, 200}},
+            {.name = "chips", .at = {0, slush::kMouth}, .lift = slush::kToppingLift + 1});
+  sprite(glass, {}, {.name = "cream", .at = {0, slush::kMouth + 0.03F}, .lift = slush::kToppingLift, .hidden = true});
+  sprite(glass, {}, {.name = "straw", .at = {0.62F, slush::kMouth}, .angle = -13, .hidden = true});
+  sprite(
+      glass, {},
+      {.name = "garnish", .at = {-1.15F, slush::kMouth}, .angle = 14, .lift = slush::kToppingLift + 1, .hidden = true});
+  sprite(glass, {},
+         {.name = "sticker", .at = {0, -0.2F}, .scale = 0.8F, .lift = slush::kGlassFrontLift + 1, .hidden = true});
+  return glass;
+}
+
+constexpr std::array kSlushPictures{art::slush::slushTumbler, art::slush::slushTulip, art::slush::slushGlobe,
+                                    art::slush::slushBubbles};
+
+Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, const slush::Machine& machine) {
+  const Vec2 foot = kMachineRail + kGlassStage;
+  level.gridWaffles =
+      sprite(kStage, art::slush::cabinet,
+             {.name = "gridWaffles", .at = {-4.6F, -0.15F}, .order = slush::kMachineOrder, .hidden = true});
+  audio(level.gridWaffles, sound::voice::chooseAGlass)->playOnShow = true;
+  for (int number = 0; number < kColours; ++number) {
+    const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
+    const Obj glass = sprite(
+        level.gridWaffles, art::slush::glassChoice[number],
+        {.name = std::to_string(number), .tag = level3::kGlassTag, .at = cubby, .order = slush::kGlassOrder + 5});
+    box(glass, {1.7F, 1.9F}, {}, Starts::off);
+    level.waffles.push_back(item(glass));
+  }
+  // Unseen strips over the machine, one under each tap, so that a glass dropped anywhere on it is chosen.
+  const Obj places = group(kStage, {.name = "places"});
+  for (int number = 0; number < kColours; ++number) {
+    const float x = foot.x + machine.spots[number]->localPosition().x * kMachineSize;
+    const Obj place =
+        sprite(places, {},
+               {.name = std::to_string(number), .tag = level3::kDropSpotTag, .at = {x, foot.y + 1.6F}, .hidden = true});
+    box(place, {1.1F, 4.4F}, {}, Starts::off);
+    level.wafflesShadow.push_back(place);
+  }
+
+  const auto stage = group(kStage, {.name = "DecoManager"})->add<DecoManager>();
+  slush::connect(*stage, machine);
+  const Obj tray = group(kStage, {.name = "glasses", .at = foot + Vec2{0, slush::kSpotHeight * kMachineSize}});
+  for (int number = 0; number < kColours; ++number) {
+    stage->Glasses2.push_back(glassToFill(tray, number));
+    slush::layerTemplates(*stage, number, kSlushPictures[number]);
+  }
+  stage->Grid = level.gridWaffles;
+  level.tickBtn5 = props::tickButton(kitchen.hud, "tickBtn5", callback(Ref(&level), &level3::tickPress5))->object();
+  stage->GridTickButton = level.tickBtn5;
+  props::handClip(level.handIndi, "handIndiPop", {foot + Vec2{0, 2.4F}});
+  slush::hintAtTaps(level.handIndi, "handIndiPop2", foot, kMachineSize);
+
+  // The level's own glass, a cone, which only a step that no scene starts shows.
+  level.icecreamCone =
+      sprite(kStage, art::slush::glassChoice[0], {.name = "icecreamCone", .order = slush::kGlassOrder, .hidden = true});
+  for (int layer = 0; layer < 3; ++layer) sprite(level.icecreamCone, {}, {.name = log::join("inner", layer)});
+  group(level.icecreamCone, {.name = "spare"});
+  sprite(level.icecreamCone, {}, {.name = "cap", .at = {0, 0.9F}});
+  level.wafflesSprite = art::slush::glassChoice;
+  level.capSprite = art::slush::cream;
+  level.innerSprite1 = art::slush::slushTumbler;
+  level.innerSprite2 = art::slush::slushTulip;
+  level.innerSprite3 = art::slush::slushGlobe;
+  level.innerSprite4 = art::slush::slushBubbles;
+  return stage;
+}
+
+Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen) {
+  const Obj rail = group(kStage, {.name = "machineRail", .at = kMachineRail});
+  level.hanger3 = group(rail, {.name = "hanger3", .at = Vec2{5.08F, -0.01F} + kBelow});
+  const slush::Machine machine = slush::machine(
+      level.hanger3, art::slush::machine[0],
+      {.tag = level3::kTapTag, .handled = roll_cake::pressable, .restAngle = kTapClosed}, {.scale = kMachineSize});
+  level.icecreamBowls = machine.tanks;
+  level.mixIcecream = machine.slush;
+  level.tap = machine.taps;
+  for (int colour = 0; colour < kColours; ++colour) {
+    const Obj tank = machine.tanks[colour];
+    props::heapsUp(machine.slush[colour], {0, -0.84F})->setAlpha(0);
+    props::splashes(tank, kJuices[colour], 1.6F, {.name = "drips", .at = {0, -0.9F}, .lift = 2});
+    level.crushIceInBowl.push_back(
+        sprite(tank, art::kitchen::iceCrushed, {.name = "crushedIce", .at = {0, 0.2F}, .alpha = 0, .lift = 3}));
+    props::aim(streamOf(level.creamBowl[colour], level3::kBowlStream),
+               {.targets = {tank}, .at = {0, -0.4F}, .width = 0.3F, .clearance = 0.85F, .needsContact = true});
+  }
+  return layOutGlasses(level, kitchen, machine);
+}
+
+// Decorating the glass: cream, a straw, fruit and a sticker.
+void layOutGlassDecoration(Ref<level3> level) {
+  Decoration fields{*level};
+  props::decoration(
+      fields,
+      {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish}, .stamps = art::slush::stamp},
+      {.openGrid =
+           [level] {
+             level->current = pointer().selection->number();
+             level->decgridIn1();
+           },
+       .choose = {callback(level, &level3::changeDec1), callback(level, &level3::changeDec2),
+                  callback(level, &level3::changeDec3), callback(level, &level3::changeDec4)},
+       .tick = callback(level, &level3::tickBtndecPress)});
+  fields.gridBtns->parent()->name = "glassDecoration";
+  fields.gridPos1->destroy();
+  fields.gridPos2->destroy();
+  fields.IngredientPrefabe->destroy();
+  level->decGrids = fields.decGrids;
+  level->gridBtns = fields.gridBtns;
+  level->tickBtnDec = fields.tickBtnDec;
+  level->decSprites1 = art::slush::cream;
+  level->decSprites2 = art::slush::straw;
+  level->decSprites3 = art::slush::garnish;
+  level->decSprites4 = art::slush::stamp;
+  audio(level->gridBtns, sound::voice::decorate, "letsDecorate")->playOnShow = true;
+}
+
+Ref<DecoManager> layOutSlush(Ref<level3> level, const props::Kitchen& kitchen) {
+  const Ref<DecoManager> stage = layOutSlushMachine(*level, kitchen);
+  layOutGlassDecoration(level);
+  return stage;
+}
+
+// Crushed ice: a tray of water cells and one of cubes, the hammer, and a bowl of crushed ice for the tanks.
+void layOutIce(level3& level, Obj sounds) {
+  constexpr Vec2 kTrayPlace{-1.67F, -1.61F};
+  level.trayIce = sprite(kStage, art::juice_bar::cellTray,
+                         {.name = "trayIce", .at = {kTrayPlace.x, kParked}, .order = props::kToolOrder - 4});
+  List<Obj> cells;
+  for (int cell = 0; cell < 8; ++cell) {
+    const Vec2 at{-1.47F + 0.98F * static_cast<float>(cell % 4), cell < 4 ? 0.35F : -0.33F};
+    const Obj water =
+        sprite(level.trayIce, art::juice_bar::waterCell,
+               {.name = log::join("cell", cell), .tag = level3::kWaterCellTag, .at = at, .scale = 0.5F, .lift = 1});
+    water->disable<SpriteRenderer>();
+    box(water, {0.9F, 0.6F}, {}, Starts::off);
+    cells.push_back(water);
+  }
+  const Obj jug =
+      props::pourer(kStage, props::kWater.tippedRight(),
+                    {.targets = cells, .at = {0, 0}, .width = 0.3F, .clearance = 1.1F, .needsContact = true},
+                    {.name = "jug2", .at = {3.72F, kParked}, .order = props::kToolOrder});
+  box(jug, {1.8F, 2.6F}, {0, 0.4F}, Starts::off);
+  level.jug2 = item(jug);
+  props::overruleClip(level.handIndi, [tray = level.trayIce]() -> std::optional<Vec2> {
+    const Obj held = pointer().held();
+    if (held && held->name == "jug2") return tray->position().xy() + Vec2{0, 1.4F};
+    return {};
+  });
+
+  level.trayIce2 = props::iceTray(kStage, {.name = "trayIce2", .at = {-4.6F, -1.4F}, .hidden = true});
+  level.bowlIce = item(props::iceBowl(
+      kStage, {.targets = level.icecreamBowls, .at = {0, 0}, .width = 0.6F, .clearance = 1.2F, .needsContact = true},
+      {.name = "bowlIce", .at = {-1.58F, kParked}, .scale = 0.9F}));
+  level.bowlIce->child(1)->show();
+  level.bowlIce->child(1)->setLocalPosition({0.05F, -0.45F});
+
+  level.hammer = item(props::hammer(kStage, {.name = "hammer", .at = {3.92F, kParked}, .angle = 75}));
+  const auto knock = level.hammer->add<RotateHelper>();
+  knock->setEnabled(false);
+  knock->FinalScale = {0, 0, 40};
+  knock->loopType = Loop::pingPong;
+  knock->time = 0.15F;
+  level.hammerSound = loopingAudio(sounds, sound::fx::hammer);
+  level.iceDropSound = loopingAudio(sounds, sound::fx::ice);
+
+  // The hammer knocks twice on the tray of cubes.
+  const Obj hammer = level.hammer;
+  const Vec3 over{-4.1F, -0.4F};
+  animate(level.tableItems, Clip("hammerAni")
+                                .position(hammer, {{0, over}, {2.3F, over}})
+                                .angle(hammer, {{0, 75}, {0.5F, 75}, {0.7F, 20}, {0.9F, 75}, {1.1F, 20}, {1.3F, 75}})
+                                .position(hammer, {{2.4F, Vec3{3.92F, -11}}}));
+}
+
+// Glitter: four pots on a shelf of buttons, shaken over the cream bowls.
+void layOutGlitter(level3& level, Obj sounds) {
+  constexpr Vec3 kAway{-5.25F, -10.92F};
+  level.hanger2 = sprite(kStage, art::juice_bar::glitterStand,
+                         {.name = "hanger2", .at = {3.27F, 13.06F}, .order = props::kToolOrder});
+  for (int i = 0; i < kColours; ++i) {
+    const Obj choice = group(
+        level.hanger2,
+        {.name = std::to_string(i), .tag = level3::kGlitterChoiceTag, .at = {-1.8F + 1.2F * static_cast<float>(i), 0}});
+    sprite(choice, art::juice_bar::glitterPot[i], {.scale = 0.5F, .angle = 180, .lift = 1});
+    box(choice, {1.1F, 1.1F}, {}, Starts::off);
+    pressable(choice);
+
+    const Obj pot =
+        sprite(kStage, art::juice_bar::glitterPot[i],
+               {.name = std::to_string(i), .tag = level3::kGlitterTag, .at = kAway, .angle = 180, .order = 41});
+    const auto sparkle = props::stream(pot, {0, -0.8F}, {props::Flow::grains, kJuices[i], 0.8F});
+    sparkle->object()->setSiblingIndex(0);
+    props::aim(sparkle,
+               {.targets = level.creamBowl, .at = {0, 0.5F}, .width = 0.8F, .clearance = 1.2F, .needsContact = true});
+    pot->add<HeartBeatAnimationEffect>()->setEnabled(false);
+    box(pot, {1.3F, 1.7F}, {}, Starts::off);
+    level.glitters.push_back(item(pot, {.pulses = false}));
+  }
+  level.glitterSprites = art::juice_bar::glitterTop;
+  level.glitterSound = loopingAudio(sounds, sound::juiceBar::glitter);
+}
+
+// Jars of juice for the mixing bowl, and the layers they pour into it.
+void layOutJars(level3& level, Obj sounds) {
+  for (int i = 0; i < 5; ++i) {
+    const Obj jar = sprite(kStage, art::juice_bar::jar[i % 4],
+                           {.name = std::to_string(i), .tag = level3::kJarTag, .at = Vec2{0, -10}, .order = 41});
+    sprite(jar, art::effects::sparkle, {.name = "shine", .at = {0.3F, 0.5F}, .scale = 0.4F, .lift = 1});
+    props::aim(props::stream(jar, {-0.62F, 0.9F}, {props::Flow::liquid, kJuices[i % 4], 1}),
+               props::intoBowl(level.bowl));
+    jar->add<HeartBeatAnimationEffect>()->setEnabled(false);
+    box(jar, {1.4F, 2}, {}, Starts::off);
+    level.jars.push_back(item(jar, {.pulses = false}));
+  }
+  for (int i = 0; i < 4; ++i) {
+    level.juiceBowl.push_back(sprite(level.bowl, art::juice_bar::bowlJuice[i],
+                                     {.name = log::join("juice", i), .at = {0, 0.72F}, .alpha = 0, .lift = 2 + i}));
+  }
+  // The fifth jar is a second one of the first juice.
+  level.juiceBowl.push_back(level.juiceBowl[0]);
+  for (int i = 0; i < 4; ++i) level.bowlItems.push_back(level.juiceBowl[i]);
+  level.bowlItems.push_back(
+      sprite(level.bowl, art::juice_bar::bowlJuice[5], {.name = "whisked", .at = {0, 0.72F}, .alpha = 0, .lift = 7}));
+  level.bowlCollider = level.bowl;
+  level.granderSOund = loopingAudio(sounds, sound::fx::whisk);
+  animate(level.tableItems, props::stirring("granderAni", level.grander));
+}
+
+// What is left of the fruit and the juices, which goes once the bowls are stirred.
+void clearAfterStirring(level3& level) {
+  level.allBowlItems = {level.juicer,
+                        level.plate2,
+                        level.gridFruit,
+                        level.cutting.CuttingTray,
+                        level.cutting.knife,
+                        level.cutting.FruitList[0],
+                        level.cutting.FruitList[1],
+                        level.cutting.FruitList[2]};
+}
+
+}  // namespace
+
+SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen) {
+  layOutMixer(*level);
+  layOutCreamBowls(*level);
+  layOutFruit(*level, kitchen.sounds);
+  layOutJuicer(*level, kitchen.sounds);
+  clearAfterStirring(*level);
+  const Ref<DecoManager> stage = layOutSlush(level, kitchen);
+  layOutIce(*level, kitchen.sounds);
+  layOutGlitter(*level, kitchen.sounds);
+  layOutJars(*level, kitchen.sounds);
+  return {.slushStage = stage};
+}
+
+}  // namespace scenes::roll_cake
+
+namespace scenes::roll_cake {
+
+Obj presetGlass(Ref<level3> level, const SecondSet& set, int glass) {
+  const Ref<DecoManager> stage = set.slushStage;
+  const Obj chosen = stage->Glasses2[glass];
+  stage->CurrentGlass = chosen;
+  // A layer of each colour, filled to the top, the newest lowest.
+  const List<SlushGlass::LayerSet> sets = stage->layerSets();
+  for (int colour = 0; colour < kColours; ++colour) {
+    const Obj layer = (*sets[glass][colour])->clone();
+    layer->setParent(chosen->child(SlushGlass::kLayersChild));
+    layer->setLocalPosition({});
+    layer->setScale(1);
+    layer->setSiblingIndex(0);
+    layer->get<Image>()->fill = 1 - 0.2F * static_cast<float>(colour);
+  }
+  chosen->show();
+  chosen->setParent({});
+  chosen->setPosition({1, -1});
+  chosen->setScale(1);
+  chosen->child(7)->setAlpha(1);
+  level->CurrentGlass = chosen;
+  return chosen;
+}
+
+}  // namespace scenes::roll_cake

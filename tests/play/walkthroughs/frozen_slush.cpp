@@ -1,0 +1,136 @@
+#include <string>
+
+#include "play/sight.h"
+#include "play/walkthrough.h"
+
+namespace play {
+namespace {
+
+std::string numbered(const std::string& name, int number) {
+  return name + std::to_string(number);
+}
+
+// A target that has taken all it takes switches its shape off.
+Condition full(const Target& target) {
+  return [target] { return !liveShapeOf(target.find()); };
+}
+
+// Four of the five fruits are cut, and their pieces go into the moulds, three to each.
+void cutFruit(Player& child) {
+  for (const std::string fruit : {"1", "3", "0", "2"}) {
+    child.drag("gridFruit/" + fruit, "cuttingBoard");
+    child.rub("fruitKnife", tagged("Finish"), gone("arrows"));
+  }
+  for (int piece = 0; piece < 12; ++piece) {
+    child.drag("pieces/" + std::to_string(piece), "mouldRack/" + std::to_string(piece / 3));
+  }
+}
+
+// One colour into each mould, water into all four, and the freeze button held.
+void freezeMoulds(Player& child) {
+  for (int mould = 0; mould < 4; ++mould) {
+    const std::string bottle = "hanger/" + std::to_string(mould);
+    child.waitUntilPressable(bottle);
+    child.holdOver(bottle, "mouldRack/" + std::to_string(mould), coinEarned());
+  }
+  child.tap("tickBtn");
+  for (int mould = 0; mould < 4; ++mould) {
+    const std::string target = "mouldRack/" + std::to_string(mould);
+    child.holdOver("jug3", target, full(target));
+  }
+  child.hold("btn1");
+}
+
+void freezeTray(Player& child) {
+  child.drag("gridTray/2", "trayIce");
+  child.drag("gridTray/1", "trayIce");
+  child.tap("tickBtn2");
+  for (int cell = 0; cell < 4; ++cell) {
+    const std::string target = numbered("trayIce/cell", cell);
+    child.holdOver("jug2", target, full(target));
+  }
+  child.drag("trayIce", "fridge");
+  child.hold("btnFridge");
+}
+
+void crushIce(Player& child) {
+  child.drag("hammer", "trayIce2");
+  child.tap("wrapper");
+  for (int cube = 0; cube < 4; ++cube) child.drag("bowlIce/" + std::to_string(cube), "wrapper");
+  child.rub("hammer", "wrapper");
+  child.holdOver("wrapper", "bowlIce2");
+}
+
+void mixBatter(Player& child) {
+  for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
+  child.drag("egg", "bowl");
+  child.holdOver("sugar", "bowl");
+  child.rub("grander", "bowlCollider");
+}
+
+void makeIceCream(Player& child) {
+  for (int cup = 0; cup < 8; ++cup) {
+    const Target target = where(numbered("cup ", cup), [cup](engine::Object& object) {
+      return object.name == "machineCollider" && object.siblingIndex() == cup;
+    });
+    child.holdOver("bowl", target, full(target));
+  }
+  for (int cream = 0; cream < 4; ++cream) {
+    const Target cup = where(numbered("cup ", cream), [cream](engine::Object& object) {
+      return object.name == "machineCollider" && object.siblingIndex() == cream;
+    });
+    child.holdOver("hanger5/" + std::to_string(cream), cup);
+  }
+  child.hold("btnMachine5");
+}
+
+void fillGlass(Player& child) {
+  child.drag("gridWaffles/1", "places/1");
+  child.drag("gridWaffles/2", "places/2");
+  child.tap("GridTickButton");
+  child.hold("slushMachine/3", elapsed(1.2F));
+  child.hold("slushMachine/0", elapsed(1.5F));
+  child.hold("slushMachine/1");
+}
+
+void topGlass(Player& child) {
+  for (int lump = 0; lump < 3; ++lump) child.drag("spoonIce", tagged("circle2"));
+  child.drag("gridStick/0", tagged("circle2"));
+  child.drag("gridStick/3", tagged("circle2"));
+  child.tap("tickBtn6");
+  child.tap("hangerDec/2");
+  child.tap("scope");
+  child.tap("hangerDec/4");
+  child.tap(Target("scope").by(0, 0.3F));
+  child.tap("tickBtn7");
+}
+
+void decorateAndEat(Player& child) {
+  for (int category = 0; category < 4; ++category) {
+    child.tap(numbered("categories/", category));
+    child.tap(numbered(numbered("grid", category) + "/", 1));
+  }
+  child.tap("tickBtnDec");
+  for (int bite = 0; bite < 3; ++bite) child.tap("cakeEat");
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+const Walkthrough kFrozenSlush{"sweets/frozen-slush", {.coins = 18}, [](Player& child) {
+                                 cutFruit(child);
+                                 freezeMoulds(child);
+                                 freezeTray(child);
+                                 crushIce(child);
+                                 mixBatter(child);
+                                 makeIceCream(child);
+                                 fillGlass(child);
+                                 topGlass(child);
+                                 decorateAndEat(child);
+                                 child.tap("endReplay");
+                                 child.waitUntilPressable("gridFruit/0");
+                                 child.expect(inScene("sweets/frozen-slush")(), "replay brings the same dish");
+                               }};
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,90 @@
+// The roll cake scenes that open at a step of the second set.
+#include <string>
+
+#include "engine/shapes.h"
+#include "play/walkthrough.h"
+#include "play/walkthroughs/roll_cake.h"
+
+namespace play {
+namespace {
+
+constexpr int kBowls = 4;
+
+Target numberedAs(const std::string& tag, int number) {
+  return where(tag + " " + std::to_string(number), [tag, name = std::to_string(number)](engine::Object& thing) {
+    return thing.name == name && thing.tag == tag;
+  });
+}
+
+Target creamBowl(int number) {
+  return numberedAs("dummy2", number);
+}
+
+Condition finished(const Target& thing) {
+  return [thing] {
+    const engine::Obj found = thing.find();
+    return found && !found->get<engine::Shape>()->enabled();
+  };
+}
+
+void holdButtons(Player& child) {
+  for (const char* button : {"btn1", "btn2", "btn3", "btn4"}) child.hold(button);
+}
+
+void fillCreamBowls(Player& child) {
+  for (int i = 0; i < kBowls; ++i) {
+    child.holdOver("bowl2", creamBowl(i), [bowl = finished(creamBowl(i))] { return bowl() || gone("bowl2")(); });
+  }
+}
+
+void cutFruit(Player& child) {
+  for (const std::string fruit : {"1", "3", "0", "4", "2"}) {
+    child.drag("gridFruit/" + fruit, "cuttingBoard");
+    child.rub("fruitKnife", tagged("Finish"), gone("arrows"));
+  }
+}
+
+void juice(Player& child) {
+  for (int i = 0; i < kBowls; ++i) {
+    child.drag("plate2", "jugJuicer");
+    child.hold("juicer");
+    child.drag("jugJuicer", creamBowl(i));
+  }
+}
+
+void stir(Player& child) {
+  for (int i = kBowls - 1; i >= 0; --i) child.rub("spoon", creamBowl(i), finished(creamBowl(i)));
+}
+
+void pourIntoTanks(Player& child) {
+  for (int i = 0; i < kBowls; ++i) child.holdOver(creamBowl(i), "hanger3/tank" + std::to_string(i));
+}
+
+void fillGlass(Player& child) {
+  child.drag("gridWaffles/2", "places/1");
+  child.tap("tickBtn5");
+  child.hold("hanger3/3", elapsed(0.9F));
+  child.hold("hanger3/2", elapsed(1.2F));
+  child.hold("hanger3/0", elapsed(1.8F));
+  child.hold("hanger3/1");
+}
+
+void cupAndServe(Player& child) {
+  child.drag("gridCups/2", "plateRool");
+  child.tap("tickBtn6");
+  sprinkleAndEat(child);
+}
+
+const Walkthrough kMixer{"sweets/roll-cake-mixer", {.coins = 0}, [](Player& child) {
+                           holdButtons(child);
+                           fillCreamBowls(child);
+                           cutFruit(child);
+                           juice(child);
+                           stir(child);
+                           pourIntoTanks(child);
+                           fillGlass(child);
+                           cupAndServe(child);
+                         }};
+
+}  // namespace
+}  // namespace play
