@@ -17,6 +17,8 @@ void buildSlushTwin();
 void buildCupcake();
 void buildCupcakeShapes();
 void buildFrozenSlush();
+void buildFrozenSlushCrusher();
+void buildFrozenSlushCrushedIce();
 void buildRollCake();
 void buildRollCakeMixer();
 void buildDonuts();

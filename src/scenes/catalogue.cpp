@@ -49,6 +49,8 @@ const engine::Catalogue& catalogue() {
                .name = "level5",
                .build = buildFrozenSlush,
                .icon = art::dishes::frozenSlush},
+              {.id = "sweets/frozen-slush-crusher", .name = "level5", .build = buildFrozenSlushCrusher},
+              {.id = "sweets/frozen-slush-crushed-ice", .name = "level5", .build = buildFrozenSlushCrushedIce},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
               {.id = "sweets/roll-cake-mixer", .name = "level3", .build = buildRollCakeMixer},
               {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},

@@ -1,6 +1,7 @@
 #include "scenes/props/ice.h"
 
 #include "art/drink.h"
+#include "art/effects.h"
 #include "art/ice.h"
 #include "art/kitchen.h"
 #include "scenes/props/counter.h"
@@ -96,6 +97,29 @@ Obj iceScoop(Obj parent, const Pose& pose) {
   }
   box(scoop, {2.4F, 1.2F}, {0.4F, 0}, Starts::off);
   return scoop;
+}
+
+Crusher crusher(Obj parent, const Pose& pose) {
+  Pose named = pose;
+  named.name = "machine";
+  const Obj machine = sprite(parent, art::ice::crusher, ordered(named, kApplianceOrder + 2));
+  const Obj handle = sprite(machine, art::ice::crusherHandle, {.name = "handle", .at = {1.45F, -1.3F}, .lift = 1});
+  box(machine, {3, 3.4F}, {0, 1.6F}, Starts::off);
+  const auto snow = particles(machine,
+                              {.sprites = {art::effects::snowflake, art::effects::crystal},
+                               .colors = {Color{}, rgb(0xd3efff)},
+                               .rate = 30,
+                               .loop = true,
+                               .area = {0.5F, 0.1F},
+                               .direction = -90,
+                               .spread = 30,
+                               .life = {0.4F, 0.6F},
+                               .speed = {1.5F, 2.5F},
+                               .gravity = 3,
+                               .size = {0.3F, 0.6F},
+                               .spin = {-180, 180}},
+                              {.name = "snow", .at = {0, -0.2F}, .lift = 2});
+  return {machine, handle, snow};
 }
 
 Obj stick(Obj parent, int kind, const Pose& pose) {

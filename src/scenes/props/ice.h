@@ -54,6 +54,14 @@ Obj wrapper(Obj parent, Landing landing, const Pose& pose);
 // A scoop of crushed ice, named "spoonIce": its children 0 to 2 are the lumps that it carries, hidden.
 Obj iceScoop(Obj parent, const Pose& pose);
 
+// A machine that crushes ice into a bowl below it while it is held, named "machine". Its box shape is off.
+struct Crusher {
+  Obj machine;               // the pose places its spout
+  Obj handle;                // turns about its hub
+  Ref<ParticleSystem> snow;  // from the spout
+};
+Crusher crusher(Obj parent, const Pose& pose);
+
 // Sticks for a frozen treat, which differ in shape.
 inline constexpr int kSticks = 4;
 Obj stick(Obj parent, int kind, const Pose& pose);

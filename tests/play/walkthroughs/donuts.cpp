@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "game/levels/level4/level4.h"
 #include "play/walkthrough.h"
@@ -54,9 +55,9 @@ void glaze(Player& child) {
 }
 
 void decorate(Player& child) {
-  for (const std::string category : {"0", "1", "2"}) {
-    child.tap("categories/" + category);
-    child.tap("grid" + category + "/0");
+  for (const auto& [category, choice] : {std::pair{"0", "1"}, std::pair{"1", "2"}, std::pair{"2", "1"}}) {
+    child.tap("categories/" + std::string(category));
+    child.tap("grid" + std::string(category) + "/" + choice);
   }
   child.tap("categories/3");
   child.tap("grid3/1");

@@ -132,5 +132,27 @@ const Walkthrough kFrozenSlush{"sweets/frozen-slush", {.coins = 18}, [](Player& 
                                  child.expect(inScene("sweets/frozen-slush")(), "replay brings the same dish");
                                }};
 
+// The crushed-ice machine stands over the bowl while the tray is broken.
+const Walkthrough kCrusher{"sweets/frozen-slush-crusher", {.coins = 13}, [](Player& child) {
+                             crushIce(child);
+                             mixBatter(child);
+                             makeIceCream(child);
+                             fillGlass(child);
+                             topGlass(child);
+                             decorateAndEat(child);
+                           }};
+
+// The machine crushes the ice, and four bowls of it are filled before the glass.
+const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [](Player& child) {
+                                child.hold("machine");
+                                for (int bowl = 0; bowl < 4; ++bowl) {
+                                  const std::string target = "iceBowls/" + std::to_string(bowl);
+                                  child.holdOver("bowlIce", target, full(target));
+                                }
+                                fillGlass(child);
+                                topGlass(child);
+                                decorateAndEat(child);
+                              }};
+
 }  // namespace
 }  // namespace play

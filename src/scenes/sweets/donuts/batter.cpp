@@ -51,7 +51,7 @@ Obj whirl(Obj bowl, Vec2 at, float speed, Obj mix) {
 }
 
 // The machine is the bowl's child 0, then come the children that the steps name.
-Obj machineBowl(level4& level, Obj table, const props::Kitchen& kitchen) {
+Obj machineBowl(level4& level, Obj table) {
   namespace pictures = art::kitchen;
   const Obj bowl = group(table, {.name = "bowl", .at = {0.65F, kParked}, .order = props::kApplianceOrder});
   const props::Mixer mixer = props::mixer(bowl, {.buttons = 0, .handle = true}, {.at = kSeat});
@@ -76,7 +76,6 @@ Obj machineBowl(level4& level, Obj table, const props::Kitchen& kitchen) {
   level.handle = pressable(mixer.handle);
   level.egg = item(props::egg(table, {.name = "egg", .at = {16.25F, -0.33F}, .scale = 0.9F}));
   animate(level.tableItems, props::cracking("eggMove2", level.egg, bowl, yolk));
-  (void)kitchen;
   return bowl;
 }
 
@@ -88,7 +87,7 @@ Obj pourer(Obj table, const char* name, const props::Ingredient& what, Vec2 at, 
 }  // namespace
 
 void layOutBatter(level4& level, Obj table, const props::Kitchen& kitchen) {
-  level.bowl = item(machineBowl(level, table, kitchen), {.pulses = false});
+  level.bowl = item(machineBowl(level, table), {.pulses = false});
   level.platesItems = sprite(table, art::donuts::trolley, {.name = "trolley", .at = {kTrolleyX, 0.09F}, .order = 12});
   sprite(level.platesItems, art::donuts::eggCup, {.at = {1.1F, -1.2F}, .lift = 1});
   level.plateItemPos = group(kStage, {.name = "plateItemPos", .at = {5.04F, 0.14F}});

@@ -1,6 +1,7 @@
 // Decorating the tray of donuts: a doily with a bow, bunting and balloons, and toppings stamped on the glaze. Then the
 // children come, and the donuts are eaten one by one.
 #include <algorithm>
+#include <array>
 
 #include "art/cupcake.h"
 #include "art/donuts.h"
@@ -24,14 +25,45 @@ Obj decorationOf(Obj parent, Sprite picture, const Pose& pose) {
   return decoration;
 }
 
+// Each grid's choices: what its decoration then shows, and where.
+struct Choice {
+  Picture picture;
+  Vec2 at;
+};
+using Choices = std::array<Choice, 3>;
+
+constexpr Choices kUnder{
+    {{art::donuts::doily, {0, -0.6F}}, {art::donuts::cloth, {0, -0.6F}}, {art::donuts::heartMat, {0, -0.5F}}}};
+constexpr Choices kAbove{
+    {{art::donuts::bunting, {0, 3.3F}}, {art::donuts::lanterns, {0, 3.3F}}, {art::donuts::stars, {0, 3.3F}}}};
+constexpr Choices kBeside{
+    {{art::donuts::balloons, {-4.7F, 1}}, {art::donuts::vase, {-5.3F, -0.9F}}, {art::donuts::teddy, {-5.4F, -1.7F}}}};
+
+List<Sprite> looksOf(const Choices& choices) {
+  List<Sprite> looks;
+  for (const Choice& choice : choices) looks.push_back(choice.picture);
+  return looks;
+}
+
 void addDecorations(level4& level) {
   Decoration& toppings = level.decoration;
-  toppings.dec1 = decorationOf(level.bowl33, art::donuts::doily, {.name = "doily", .at = {0, -0.6F}, .lift = -1});
+  toppings.dec1 = decorationOf(level.bowl33, kUnder[0].picture, {.name = "under", .at = kUnder[0].at, .lift = -1});
   decorationOf(toppings.dec1, art::donuts::bow, {.at = {0, -1.55F}, .order = kDonutOrder + 3});
-  toppings.dec2 = decorationOf(kStage, art::donuts::bunting, {.name = "bunting", .at = {0, 3.3F}, .order = 8});
-  toppings.dec3 = decorationOf(kStage, art::donuts::balloons, {.name = "balloons", .at = {-4.7F, 1}, .order = 8});
+  toppings.dec2 = decorationOf(kStage, kAbove[0].picture, {.name = "above", .at = kAbove[0].at, .order = 8});
+  toppings.dec3 = decorationOf(kStage, kBeside[0].picture, {.name = "beside", .at = kBeside[0].at, .order = 8});
   level.dec4 =
       decorationOf(level.bowl33, art::donuts::candle, {.name = "candle", .at = {0, 0.6F}, .order = kDonutOrder + 2});
+}
+
+// The level switches a grid's decoration on, whichever of its buttons is pressed; the button's own choice shows.
+void showTheChoice(Obj grid, Obj decoration, const Choices& choices) {
+  for (int i = 0; i < std::ssize(choices); ++i) {
+    const Vec2 at = choices[i].at;
+    grid->child(i)->get<Button>()->onClick.add([decoration, at, look = Sprite(choices[i].picture)] {
+      decoration->setSprite(look);
+      decoration->setLocalPosition(at);
+    });
+  }
 }
 
 // The grids change the buttons' sizes to mark the choice, and leave their last child alone.
@@ -42,14 +74,17 @@ void endGridsWithSpace(const Decoration& toppings) {
 }  // namespace
 
 void layOutServing(Ref<level4> level, const props::Kitchen& kitchen) {
-  props::decoration(level, {.toppings = {List<Sprite>{art::donuts::doily}, List<Sprite>{art::donuts::bunting},
-                                         List<Sprite>{art::donuts::balloons}},
+  props::decoration(level, {.toppings = {looksOf(kUnder), looksOf(kAbove), looksOf(kBeside)},
                             .stamps = art::cupcake::stamp,
                             .stampScale = kStampScale,
                             .stampLift = 2});
   endGridsWithSpace(level->decoration);
   audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
   addDecorations(*level);
+  const Decoration& toppings = level->decoration;
+  showTheChoice(toppings.decGrids[0], toppings.dec1, kUnder);
+  showTheChoice(toppings.decGrids[1], toppings.dec2, kAbove);
+  showTheChoice(toppings.decGrids[2], toppings.dec3, kBeside);
   level->tickBtn9 = props::tickButton(kitchen.hud, "tickBtn9", [] {})->object();
 
   level->eating.eatText = props::eatPrompt(kStage, kServed + Vec2{0, 0.4F});

@@ -7,7 +7,12 @@
 namespace scenes {
 namespace {
 
-Ref<level5> layOutRecipe() {
+struct Recipe {
+  Ref<level5> level;
+  props::Kitchen kitchen;
+};
+
+Recipe layOutRecipe() {
   const auto level = group(kStage, {.name = "level5"})->add<level5>();
   const props::Kitchen kitchen = props::kitchen(level);
   frozen::layOutFruit(*level, kitchen);
@@ -21,15 +26,31 @@ Ref<level5> layOutRecipe() {
     using props::isOnStage;
     return isOnStage(level->cutting.CuttingTray) || isOnStage(level->hanger) || isOnStage(level->jug3) ||
            (isOnStage(level->bowlIce2) && level->bowlIce2->position().x < 0) || isOnStage(level->hangerDec) ||
-           isOnStage(level->decoration.gridBtns);
+           isOnStage(level->decoration.gridBtns) || (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3);
   });
-  return level;
+  return {level, kitchen};
 }
 
 }  // namespace
 
 void buildFrozenSlush() {
   layOutRecipe();
+}
+
+// The crushed-ice machine comes over the bowl, and the hammer breaks the tray as ever.
+void buildFrozenSlushCrusher() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::layOutCrusher(*level, kitchen, {-1.58F, props::kParked});
+  frozen::standByBowl(*level);
+  level->openAt(&level5::machineCome);
+}
+
+// The machine crushes the ice, which is spooned into four bowls before the glass.
+void buildFrozenSlushCrushedIce() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::layOutCrusher(*level, kitchen, {});
+  frozen::crushIntoBowls(*level, kitchen);
+  level->openAt(&level5::machineIndi);
 }
 
 }  // namespace scenes

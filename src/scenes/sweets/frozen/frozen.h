@@ -31,4 +31,11 @@ void layOutMachines(level5& level);
 void layOutGlass(level5& level, const props::Kitchen& kitchen);
 void layOutServing(level5& level, const props::Kitchen& kitchen);
 
+// The crushed-ice machine, with its spout at `at`.
+void layOutCrusher(level5& level, const props::Kitchen& kitchen, Vec2 at);
+// For a scene that starts with it standing over the ice bowl, until the bowl leaves.
+void standByBowl(level5& level);
+// For a scene that starts by crushing ice with it, for four bowls.
+void crushIntoBowls(level5& level, const props::Kitchen& kitchen);
+
 }  // namespace scenes::frozen

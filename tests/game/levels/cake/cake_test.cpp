@@ -12,10 +12,10 @@ namespace {
 class DollCakeTest : public WorldTest {
  protected:
   template <class Level>
-  void openAt(Routine (Level::*step)()) {
+  void openAt(Routine (Level::*step)(), std::string_view scene = "sweets/doll-cake") {
     scenes = ::scenes::catalogue();
     scenes.buildPersistent = {};
-    world().open(*scenes.byId("sweets/doll-cake"));
+    world().open(*scenes.byId(scene));
     level = level6::instance;
     level->openWith(step);
     run(1);
@@ -100,6 +100,21 @@ TEST_F(DollCakeTest, TheBurntPanelsButtonsActOnceSoASkipCannotFollowARetry) {
   EXPECT_EQ(level->tray->child(CakeLevel::kTrayBaked)->alpha(), kOpaque);
   run(5);
   EXPECT_FALSE(isNear(level->tray->localPosition(), inOven));
+}
+
+TEST_F(DollCakeTest, AFruitOnTheBoardTakesItsShapeSoNoOtherCanBePutThere) {
+  openAt(&CakeLevel::cuttingBoardCome, "sweets/doll-cake-shapes");
+  run(2);
+  const Obj fruit = level->fruitG[2];
+  press(fruit->position());
+  EXPECT_TRUE(isArmed(level->cutting.CuttingTray));
+  moveTo(level->cutting.CuttingTray->position());
+  run(0.5F);
+  EXPECT_TRUE(level->cutting.FruitList[2]->shown());
+  EXPECT_FALSE(isArmed(level->cutting.CuttingTray));
+  for (const Obj other : level->fruitG) EXPECT_FALSE(isArmed(other));
+  release(pointer().position());
+  EXPECT_TRUE(isArmed(level->cutting.knife));
 }
 
 class CoveredCakeTest : public WorldTest {

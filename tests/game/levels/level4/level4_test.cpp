@@ -89,6 +89,16 @@ TEST_F(DonutTest, TheBatterPaysAPourAndTheEggNothing) {
   }
 }
 
+TEST_F(DonutTest, AJarLetGoFiveUnitsAwayIsHomeInFiveFrames) {
+  openAt(&level4::bowlCome);
+  const Vec3 home = level->powder->position();
+  press(home);
+  moveTo(home + Vec3{-3, 4});
+  letGo();  // the first of the five
+  EXPECT_EQ(runUntil([&] { return isNear(level->powder->position(), home, 0); }), 4);
+  EXPECT_EQ(level->powder->angle(), 0);
+}
+
 TEST_F(DonutTest, TheMachineIsDoneTheFrameAfterThe486thHeldFrameHoweverOftenItIsLetGo) {
   openAt(&level4::machineIndi);
   level->bowl->setLocalPosition({0.65F, -0.59F});
