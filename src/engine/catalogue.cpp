@@ -30,6 +30,10 @@ const SceneEntry* Catalogue::resolve(std::string_view name, const SceneEntry* ac
   for (const std::string_view book : books) {
     const auto isIt = [&](const SceneEntry& scene) { return scene.book() == book && scene.shownName() == name; };
     if (const SceneEntry* scene = firstWhere(scenes, isIt)) return scene;
+    // A book that will have a scene of that name keeps it from being found in the books after it.
+    if (active && book == active->book() && lists(planned, std::string(book) + "/" + std::string(name))) {
+      return byId(standIn);
+    }
   }
 
   const auto hasAlias = [name](const SceneEntry& scene) { return lists(scene.aliases, name); };

@@ -30,8 +30,10 @@ struct Catalogue {
   std::vector<SceneEntry> scenes;         // the first one opens the game
   std::function<void()> buildPersistent;  // runs once, before whichever scene comes first
   std::vector<std::string> commonBooks;   // searched, in order, after the active scene's own book
-  std::vector<std::string> planned;       // names of scenes that do not exist yet,
-  std::string standIn;                    // and the id of the scene that they lead to meanwhile
+  // Names of scenes that do not exist yet; "book/name" stands for a name that a book will have, and is met before
+  // the other books are searched.
+  std::vector<std::string> planned;
+  std::string standIn;  // the id of the scene that they lead to meanwhile
 
   const SceneEntry* byId(std::string_view id) const;
   // Tries an id, the active scene's own names, its book, the common books, the aliases and the planned names.

@@ -29,6 +29,11 @@ void buildCoveredCake();
 void buildCoveredCakeFlour();
 void buildCoveredCakeTopping();
 void buildFruitDrink();
+void buildTrayCake();
+
+// diner
+void buildChocolateCake();
+void buildBatter();
 
 // playroom
 void buildMakeUp();

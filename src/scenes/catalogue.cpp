@@ -64,6 +64,7 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/covered-cake-flour", .name = "level7", .build = buildCoveredCakeFlour},
               {.id = "sweets/covered-cake-topping", .name = "level7", .build = buildCoveredCakeTopping},
               {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
+              {.id = "sweets/tray-cake", .name = "level9", .build = buildTrayCake, .icon = art::dishes::trayCake},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
@@ -71,10 +72,22 @@ const engine::Catalogue& catalogue() {
               {.id = "playroom/dressup-scroll", .build = buildDressupScroll, .icon = art::dishes::dressupScroll},
               {.id = "playroom/outfit", .build = buildOutfit},
               {.id = "playroom/picnic", .build = buildPicnic},
+
+              // The diner. The sweets' "level10" is its batter too.
+              {.id = "diner/chocolate-cake",
+               .name = "level7",
+               .build = buildChocolateCake,
+               .icon = art::dishes::chocolateCake},
+              {.id = "diner/batter",
+               .name = "level10",
+               .aliases = {"level10"},
+               .build = buildBatter,
+               .icon = art::dishes::batter},
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"level9"},
+      .planned = {"diner/level1", "diner/level2", "diner/level3", "diner/level4", "diner/level5", "diner/level6",
+                  "diner/level8", "diner/level9"},
       .standIn = "frame/selection",
   };
   return kAll;

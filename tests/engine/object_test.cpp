@@ -130,20 +130,16 @@ TEST(CatalogueTest, ANameIsLookedUpFromTheActiveSceneOutwards) {
                                  {.id = "diner/fries", .name = "level1"},
                                  {.id = "diner/pasta", .name = "level9"}},
                       .commonBooks = {"sweets", "frame"},
-                      .planned = {"level3"},
+                      .planned = {"level3", "diner/level2"},
                       .standIn = "frame/hub"};
   const struct {
     const char *from, *name, *expected;
   } cases[] = {
-      {"frame/hub", "sweets/juice", "sweets/juice"},
-      {"sweets/juice", "level1", "sweets/juice"},
-      {"sweets/cupcake", "level3", "sweets/cupcake"},
-      {"sweets/cupcake", "level1", "sweets/slush"},
-      {"diner/pasta", "level1", "diner/fries"},
-      {"diner/pasta", "level2", "sweets/cupcake"},
-      {"diner/pasta", "mene", "frame/hub"},
-      {"sweets/slush", "level3", "frame/hub"},
-      {"sweets/slush", "level9", "none"},
+      {"frame/hub", "sweets/juice", "sweets/juice"},  {"sweets/juice", "level1", "sweets/juice"},
+      {"sweets/cupcake", "level3", "sweets/cupcake"}, {"sweets/cupcake", "level1", "sweets/slush"},
+      {"diner/pasta", "level1", "diner/fries"},       {"diner/pasta", "level2", "frame/hub"},
+      {"sweets/slush", "level2", "sweets/cupcake"},   {"diner/pasta", "mene", "frame/hub"},
+      {"sweets/slush", "level3", "frame/hub"},        {"sweets/slush", "level9", "none"},
   };
   for (const auto& [from, name, expected] : cases) {
     const SceneEntry* found = all.resolve(name, all.byId(from));

@@ -95,9 +95,15 @@ Verdict runOnce(Rig& rig, std::uint64_t seed, const std::set<std::string>& spare
   const Obj endPanel = findEvenIfHidden("levelUp");
   const bool endsWithPanel = static_cast<bool>(endPanel);
   const bool hasEnd = endsWithPanel || isStory();
+  // A level that hands its dish on to another kitchen ends there, with its own panel unseen.
+  const std::string here = world().scene()->id;
+  const auto handedOn = [&] {
+    const engine::SceneEntry* now = world().scene();
+    return rig.hasLeft() && now && now->book() != "frame" && now->id != here;
+  };
   const auto reachedEnd = [&] {
     if (!hasEnd) return rig.frames() >= kTimeOnAScreen;
-    return endsWithPanel ? endPanel && endPanel->shown() : rig.hasLeft();
+    return endsWithPanel ? (endPanel && endPanel->shown()) || handedOn() : rig.hasLeft();
   };
 
   Toddler toddler(rig, seed, [&] {

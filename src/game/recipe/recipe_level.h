@@ -82,7 +82,10 @@ class RecipeLevel : public Component {
   void CoinMove();
   Routine levelUpCal();
   void levelUpCall();
-  void Next() { leaveFor(frame_.next); }
+  // A level without a next scene leaves its panel as it is.
+  void Next() {
+    if (!frame_.next.empty()) leaveFor(frame_.next);
+  }
   void replay() { leaveFor(frame_.replay); }
   void home() { leaveFor(frame_.home); }
   void SoundSwitch() { soundSwitcher.flip(); }
@@ -127,6 +130,11 @@ class RecipeLevel : public Component {
   };
 
   explicit RecipeLevel(Frame frame) : frame_(frame) {}
+  // For a level that serves several scenes, and learns its way on from the one it is in.
+  void leadOn(std::string_view next, std::string_view replay) {
+    frame_.next = next;
+    frame_.replay = replay;
+  }
 
   TouchRules rules_;
 

@@ -20,6 +20,7 @@ CakeLevel::CakeLevel(Frame frame, const Places& places) : RecipeLevel(frame), pl
   addBakingRules();
   addConeRules();
   addTemplateRules();
+  addStoveRules();
 }
 
 void CakeLevel::aimAt(Obj item, Obj target, float handAbove) const {
@@ -322,7 +323,7 @@ void CakeLevel::granderRub() {
                            .rest = places_.whisk};
   if (!stir(whisking, places_.whiskClip, batterLayers())) return;
   grander->setAngle(places_.whiskAtRest);
-  start(trayCome());
+  start(afterWhisk());
 }
 
 Routine CakeLevel::trayCome() {

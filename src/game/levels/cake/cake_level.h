@@ -59,6 +59,17 @@ class CakeLevel : public RecipeLevel {
     std::string_view whiskClip;
     float bowlScale;
     float bowlAtRest;  // after the batter has been poured
+    // The stove: where it stands, where the full spoon waits, and where the pieces sit in the pan.
+    Vec3 stove{-1.69F, -0.53F};
+    Vec3 spoonful{-0.94F, 1.38F};
+    Vec3 chips{-0.63F, -0.1F};
+    float oilTilt = 65;
+    // A bar grated over the crusher rather than a jar poured; then the flame burns while the spoon stirs and the
+    // pieces leave the pan as they melt, and the stove needs no tap.
+    bool gratesChocolate = false;
+    // Where the cupcake comes to, and where the tray goes first.
+    Vec3 cupCake{0.14F, -0.85F};
+    Vec3 trayBeforeCupCake{4.06F, -11.17F};
   };
 
   // The frame.
@@ -146,6 +157,41 @@ class CakeLevel : public RecipeLevel {
   void retry();
   void skip();
   Routine trayComeOut();
+
+  // The chocolate on the stove (stove.cpp).
+  static constexpr const char* kPanTag = "circle5";  // what the stirring spoon stirs
+  enum StoveChild { kFlame = 1, kSwitch };
+  static constexpr int kMeltedLayer = 1;  // of the pan that holds the chocolate
+  static constexpr int kConeFilling = 2;
+
+  Vec3 choclateChipPos;
+  Obj stove;
+  Obj choclate;  // the bar, grated over the crusher
+  Obj crusher;
+  Obj powder3;  // the jar of chocolate
+  Obj oil;
+  Obj choclateChip;  // child 0 is the oil on it; its parent's child 1 is the melted chocolate
+  Ref<AudioSource> stoveSound;
+  Obj spoonD;   // stirs
+  Obj spoonD2;  // carries
+  int spoonD2Count = 0;
+
+  Routine stoveCome();
+  Routine choclateCome();
+  void chocltaeCrush();
+  Routine powder3ome();
+  void powder3PourFun();
+  Routine oilCome();
+  void oilPourFun();
+  Routine stoveBtnAni();
+  void stoveOn();
+  Routine spoonDCome();
+  void spoonDRUb(Obj Collision);
+  Routine spoonD2Come();
+  void spoond2MoveFun() { start(spoond2Move()); }
+  Routine spoond2Move();
+  // The stove and the spoon go, the tray and the cone come.
+  Routine coneCome();
 
   // The cone.
   Ref<AudioSource> rubSound;
@@ -245,6 +291,8 @@ class CakeLevel : public RecipeLevel {
   virtual Routine afterWater() = 0;
   virtual Routine afterBatter() = 0;
   virtual Routine afterBaking() = 0;
+  // After the whisk: the batter goes into the tray, unless the level makes something else of it.
+  virtual Routine afterWhisk() { return trayCome(); }
   virtual void ovenArrives() {}
   virtual Obj replacedByMilk() const { return powder2; }
   // What the cone reveals: a picture that shows inside masks, and the holder of the spots that are masks.
@@ -269,6 +317,10 @@ class CakeLevel : public RecipeLevel {
   void addBakingRules();
   void addConeRules();
   void addTemplateRules();
+  void addStoveRules();
+  Routine toolToStove(Obj tool);
+  bool pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer);
+  Obj meltedLayer() const { return choclateChip->parent()->child(kMeltedLayer); }
 
   bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest, float restingTilt = 0);
   List<Obj> batterLayers() const;

@@ -291,9 +291,9 @@ void CakeLevel::tickPressCone() {
 
 Routine CakeLevel::cupCakeCome() {
   co_await seconds(1);
-  slide(tray, {4.06F, -11.17F});
+  slide(tray, places_.trayBeforeCupCake);
   co_await seconds(0.5F);
-  slide(cupCake, {0.14F, -0.85F});
+  slide(cupCake, places_.cupCake);
   co_await seconds(0.5F);
   start(decGridCome());
 }

@@ -33,7 +33,6 @@ const CakeLevel::Places kPlaces{.shelfItems = level7::kShelfItems,
 
 level7::level7() : CakeLevel({.next = "level8", .replay = "level7"}, kPlaces) {
   addCheeseRules();
-  addStoveRules();
 }
 
 void level7::onStart() {
@@ -77,16 +76,6 @@ Routine level7::cheezMove() {
 
 void level7::ovenArrives() {
   slide(bowl, {-2.44F, -10.48F}, 0.3F);
-}
-
-Routine level7::coneCome() {
-  co_await seconds(0.8F);
-  slide(stove, {-1.69F, -10.53F});
-  slide(spoonD2, {5.03F, -11.55F}, 0.3F);
-  slide(tray, {-1.34F, -0.25F}, 0.7F);
-  slide(Cone, {4.95F, -0.75F}, 0.7F);
-  co_await seconds(0.3F);
-  offerCone();
 }
 
 Routine level7::coneDone() {

@@ -10,11 +10,7 @@ namespace game {
 class level7 final : public CakeLevel {
  public:
   static constexpr int kShelfItems = 6;
-  static constexpr const char* kPanTag = "circle5";  // what the stirring spoon stirs
-  enum StoveChild { kFlame = 1, kSwitch };
   static constexpr int kCheeseInBowl = kPowder2Layer;
-  static constexpr int kMeltedLayer = 1;  // of the pan that holds the chocolate
-  static constexpr int kConeFilling = 2;
 
   inline static Ref<level7> instance;
   static Ref<level7> Instance() { return instance; }
@@ -30,38 +26,8 @@ class level7 final : public CakeLevel {
   void cheezMoveFun() { start(cheezMove()); }
   Routine cheezMove();
 
-  // The chocolate on the stove.
-  Vec3 choclateChipPos;
-  Obj stove;
-  Obj powder3;  // the jar of chocolate
-  Obj oil;
-  Obj choclateChip;  // child 0 is the oil on it; its parent's child 1 is the melted chocolate
-  Ref<AudioSource> stoveSound;
-  Obj spoonD;   // stirs
-  Obj spoonD2;  // carries
-  int spoonD2Count = 0;
-
-  Routine stoveCome();
-  Routine powder3ome();
-  void powder3PourFun();
-  Routine oilCome();
-  void oilPourFun();
-  Routine stoveBtnAni();
-  void stoveOn();
-  Routine spoonDCome();
-  void spoonDRUb(Obj Collision);
-  Routine spoonD2Come();
-  void spoond2MoveFun() { start(spoond2Move()); }
-  Routine spoond2Move();
-
-  Routine coneCome();
-
  private:
   void addCheeseRules();
-  void addStoveRules();
-  Routine toolToStove(Obj tool);
-  bool pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer);
-  Obj meltedLayer() const { return choclateChip->parent()->child(kMeltedLayer); }
 
   Routine afterWater() override { return plateCheezCome(); }
   Routine afterBatter() override { return OvenCome(); }

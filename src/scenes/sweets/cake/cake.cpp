@@ -3,11 +3,13 @@
 #include <array>
 #include <string>
 
+#include "art/covered_cake.h"
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
 #include "art/fruit.h"
 #include "art/kitchen.h"
 #include "art/oven.h"
+#include "art/shelf.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
@@ -15,6 +17,7 @@
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/oven.h"
+#include "scenes/props/piping_cone.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/shelf.h"
 #include "scenes/props/streams.h"
@@ -162,7 +165,7 @@ void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams) {
   props::aim(props::streamOf(level.bowl), {.targets = {tin}, .at = {0, 0.45F}, .width = 1.6F, .clearance = 1.7F});
 }
 
-void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
+void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, bool withGauge) {
   OvenBake& bake = level->oven;
   const props::Oven oven = props::oven(group(kStage, {.name = "ovenPlace", .at = kTinLowered}), {14.08F, 0});
   bake.Oven = oven.body;
@@ -171,11 +174,18 @@ void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitc
   bake.OvenParticle = oven.heat;
   bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);
   // Only the tin takes part in contacts with the oven; the oven itself needs nothing but its shape.
-  const props::HeatGauge gauge = props::heatGauge(kStage, {-3.2F, -2.3F});
-  bake.barOven = gauge.dial;
-  bake.pointer = gauge.needle;
-  bake.holdText = gauge.holdPrompt;
-  bake.releaseText = gauge.releasePrompt;
+  if (withGauge) {
+    const props::HeatGauge gauge = props::heatGauge(kStage, {-3.2F, -2.3F});
+    bake.barOven = gauge.dial;
+    bake.pointer = gauge.needle;
+    bake.holdText = gauge.holdPrompt;
+    bake.releaseText = gauge.releasePrompt;
+  } else {
+    bake.barOven = group(kStage, {.name = "barOven", .hidden = true});
+    bake.pointer = group(bake.barOven, {.name = "pointer", .at = {OvenBake::kCold, 0}});
+    bake.holdText = group(bake.barOven, {.name = "holdText"});
+    bake.releaseText = group(bake.barOven, {.name = "releaseText", .hidden = true});
+  }
   props::soundCue(
       kitchen.sounds,
       [baked = level->tray->child(CakeLevel::kTrayBaked), door = oven.door] {
@@ -184,6 +194,50 @@ void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitc
       sound::voice::ovenDone);
   bake.burntPanel = props::burntPanel(
       art::doll_cake::burnt, [level] { level->retry(); }, [level] { level->skip(); });
+}
+
+props::Stove layOutStove(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout) {
+  const Obj corner = layout.corner;
+  const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = layout.stoveParked});
+  level.stove = kit.pressable(stove.body);
+  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
+
+  const Vec2 inPan = layout.piecesInPan;
+  const Obj pan = group(stove.contents, {.name = "pan", .at = Vec2{0, 0.45F} - inPan});
+  level.choclateChip = sprite(
+      pan, layout.pieces,
+      {.name = "choclateChip", .tag = CakeLevel::kPanTag, .at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 2});
+  box(level.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
+  sprite(level.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
+  sprite(pan, art::covered_cake::melted, {.at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 4});
+  sprite(pan, art::covered_cake::pan, {.at = inPan, .order = props::kOnStoveOrder});
+
+  const props::Landing intoPan{.targets = {level.stove}, .at = {0, 0.5F}, .width = 1.4F};
+  const auto tool = [&](const char* name, const props::Ingredient& ingredient) {
+    return kit.item(props::pourer(corner, ingredient, intoPan, {.name = name, .at = {4.35F, kParked}}), {});
+  };
+  level.powder3 = tool("powder3", {art::covered_cake::chocJar, {-0.5F, 1.5F}, {props::Flow::chunks, kChocolate}});
+  level.oil = tool("oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}});
+
+  const auto spoon = [&](Pose pose, std::optional<Sprite> full) {
+    pose.order = props::kToolOrder;
+    const Obj made = group(corner, pose);
+    if (full) sprite(made, *full, {.at = {0, -0.45F}, .lift = 1});
+    sprite(made, art::shelf::item[8], {.at = {0, 1.05F}, .angle = 180});
+    box(made, {1, 2.2F}, {0, 0.3F}, Starts::off);
+    return kit.item(made, {});
+  };
+  level.spoonD = spoon({.name = "spoonD", .at = {4.17F, kParked}, .angle = -36}, {});
+  const Obj tip = group(level.spoonD, {.name = "spoonDCollider", .at = {0, -0.4F}});
+  tip->setSiblingIndex(0);
+  box(tip, {0.8F, 0.7F}, {}, Starts::off);
+  kit.hears(tip);
+  level.spoonD2 =
+      spoon({.name = "spoonD2", .at = layout.spoonful, .angle = 30, .hidden = true}, art::covered_cake::spoonful);
+
+  level.Cone = kit.item(props::pipingCone(corner, kChocolate, {.at = {4.95F, kParked}, .order = 60}), {});
+  kit.hears(level.Cone->child(0));
+  return stove;
 }
 
 Backdrops backdrops(CakeLevel& level) {

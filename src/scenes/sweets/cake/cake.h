@@ -8,6 +8,7 @@
 #include "game/levels/cake/cake_level.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
+#include "scenes/props/stove.h"
 
 namespace scenes::cake {
 
@@ -51,7 +52,20 @@ void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitche
 void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams);
 // A column of creams, and plates of fruit around the tin. Each cream gives the finished cake a look of its own.
 void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks);
-void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
+// Without the gauge, the oven only bakes: its gauge is unseen, and a burnt dish shows only on the panel.
+void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, bool withGauge = true);
+// The chocolate's corner: the stove with a pan on it, the jar and the oil that pour into the pan, the spoon that stirs,
+// the spoon that carries, and the chocolate cone. The pan holds `pieces` and, as its child 1, what they melt into.
+struct StoveCorner {
+  Obj corner;  // the parent of the tools
+  Obj place;   // the stove's parent
+  Vec2 stoveParked;
+  Sprite pieces;
+  Vec2 piecesInPan;
+  Vec2 spoonful;  // where the full spoon waits
+};
+inline constexpr Color kChocolate = rgb(0x6e3a1c);
+props::Stove layOutStove(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout);
 // One of the three toppings: how it looks in its grid and on the cake, and where it goes on the cake.
 struct Topping {
   List<Sprite> faces;

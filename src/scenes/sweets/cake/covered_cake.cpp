@@ -31,9 +31,6 @@ using props::kParked;
 
 const Kit kKit = kitFor<level7DragTool, level7Collider>();
 
-constexpr Color kChocolate = rgb(0x6e3a1c);
-constexpr Vec2 kChipsInPan{-0.63F, -0.1F};
-
 Shelf coveredShelf() {
   Shelf shelf;
   for (int i = 0; i < level7::kShelfItems; ++i) shelf.things.push_back(art::shelf::item[i]);
@@ -55,52 +52,15 @@ void layOutCheese(level7& level) {
   level.bowl->child(level7::kCheeseInBowl)->hide();
 }
 
-Obj stoveTool(Obj corner, const char* name, const props::Ingredient& ingredient, const props::Landing& landing) {
-  return kKit.item(props::pourer(corner, ingredient, landing, {.name = name, .at = {4.35F, kParked}}), {});
-}
-
 void layOutStove(level7& level, const props::Kitchen& kitchen) {
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
-  const props::Stove stove = props::stove(corner, {.name = "stove", .at = {-1.69F, -10.53F}});
-  level.stove = kKit.pressable(stove.body);
-  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
-
-  // The pan holds the pieces and, as its child 1, what they melt into.
-  const Obj pan = group(stove.contents, {.name = "pan", .at = Vec2{0, 0.45F} - kChipsInPan});
-  level.choclateChip = sprite(pan, art::covered_cake::chips,
-                              {.name = "choclateChip",
-                               .tag = level7::kPanTag,
-                               .at = kChipsInPan,
-                               .alpha = 0,
-                               .order = props::kOnStoveOrder + 2});
-  box(level.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
-  sprite(level.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
-  sprite(pan, art::covered_cake::melted, {.at = kChipsInPan, .alpha = 0, .order = props::kOnStoveOrder + 4});
-  sprite(pan, art::covered_cake::pan, {.at = kChipsInPan, .order = props::kOnStoveOrder});
-
-  const props::Landing inPan{.targets = {level.stove}, .at = {0, 0.5F}, .width = 1.4F};
-  level.powder3 = stoveTool(corner, "powder3",
-                            {art::covered_cake::chocJar, {-0.5F, 1.5F}, {props::Flow::chunks, kChocolate}}, inPan);
-  level.oil =
-      stoveTool(corner, "oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}}, inPan);
-
-  level.spoonD = group(corner, {.name = "spoonD", .at = {4.17F, kParked}, .angle = -36, .order = props::kToolOrder});
-  const Obj tip = group(level.spoonD, {.name = "spoonDCollider", .at = {0, -0.4F}});
-  box(tip, {0.8F, 0.7F}, {}, Starts::off);
-  kKit.hears(tip);
-  sprite(level.spoonD, art::shelf::item[8], {.at = {0, 1.05F}, .angle = 180});
-  box(level.spoonD, {1, 2.2F}, {0, 0.3F}, Starts::off);
-  kKit.item(level.spoonD, {});
-
-  level.spoonD2 = group(
-      corner, {.name = "spoonD2", .at = {-0.94F, 1.38F}, .angle = 30, .order = props::kToolOrder, .hidden = true});
-  sprite(level.spoonD2, art::covered_cake::spoonful, {.at = {0, -0.45F}, .lift = 1});
-  sprite(level.spoonD2, art::shelf::item[8], {.at = {0, 1.05F}, .angle = 180});
-  box(level.spoonD2, {1, 2.2F}, {0, 0.3F}, Starts::off);
-  kKit.item(level.spoonD2, {});
-
-  level.Cone = kKit.item(props::pipingCone(corner, kChocolate, {.at = {4.95F, kParked}, .order = 60}), {});
-  kKit.hears(level.Cone->child(0));
+  layOutStove(level, kKit, kitchen,
+              {.corner = corner,
+               .place = corner,
+               .stoveParked = {-1.69F, -10.53F},
+               .pieces = art::covered_cake::chips,
+               .piecesInPan = {-0.63F, -0.1F},
+               .spoonful = {-0.94F, 1.38F}});
   level.rubSound = audio(kitchen.sounds, sound::fx::stir);
 
   props::soundCue(

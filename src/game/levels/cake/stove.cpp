@@ -1,5 +1,6 @@
-// Chocolate and oil melt on the stove, a spoon stirs them, and another carries two spoonfuls into the cone.
-#include "game/levels/level7/level7.h"
+// Chocolate melts on the stove, a spoon stirs it, and another carries two spoonfuls into the cone. The chocolate is a
+// jar poured into the pan, or a bar grated over the crusher; oil goes in after it either way.
+#include "game/levels/cake/cake_level.h"
 
 namespace game {
 namespace {
@@ -7,17 +8,17 @@ namespace {
 constexpr float kStoveHandAbove = 1.7F;
 constexpr Vec3 kToolPlace{4.35F, -0.28F};
 constexpr Vec3 kToolGone{4.35F, -10.28F};
-constexpr Vec3 kChipsPlace{-0.63F, -0.1F};
-constexpr Vec3 kCarrierPlace{-0.94F, 1.38F};
+constexpr Vec3 kBarPlace{3.57F, -0.25F};
 constexpr float kSpoonAtRest = -36;
+constexpr float kGratedAway = 0.005F;  // of the bar's size, at each stroke
 
 }  // namespace
 
-void level7::addStoveRules() {
+void CakeLevel::addStoveRules() {
   for (const char* name : {"powder3", "oil"}) {
     rules_.onPress(named(name), [this](Obj tool) {
       aimAt(tool, stove, kStoveHandAbove);
-      tool->setAngle(65);
+      tool->setAngle(tool == oil ? places_.oilTilt : 65);
     });
     rules_.onRelease(named(name), [this](Obj tool) {
       stopAiming(tool, stove);
@@ -29,6 +30,19 @@ void level7::addStoveRules() {
   rules_.onStay(named("powder3"), named("stove"), [this] { powder3PourFun(); });
   rules_.onStay(named("oil"), named("stove"), [this] { oilPourFun(); });
   rules_.onPress(named("stove"), [this] { stoveOn(); });
+
+  rules_.onPress(named("choclate"), [this](Obj bar) {
+    pointAt(crusher, 0.7F);
+    arm(crusher);
+    pulse(bar, false);
+  });
+  rules_.onRelease(named("choclate"), [this](Obj /*bar*/) {
+    handIndi->hide();
+    disarm(crusher);
+    streamOf(crusher)->stop();
+    rubSound->stop();
+  });
+  rules_.onStay(named("choclate"), named("crusher"), [this] { chocltaeCrush(); });
 
   rules_.onPress(named("spoonD"), [this](Obj spoon) {
     pointAt(stove, kStoveHandAbove);
@@ -43,7 +57,7 @@ void level7::addStoveRules() {
     rubSound->stop();
     spoon->setAngle(kSpoonAtRest);
     tween::stop(choclateChip);
-    choclateChip->setLocalPosition(kChipsPlace);
+    choclateChip->setLocalPosition(places_.chips);
   });
   rules_.onStay(named("spoonDCollider"), tagged(kPanTag), [this](Obj /*tip*/, Obj pan) { spoonDRUb(pan); });
 
@@ -57,48 +71,71 @@ void level7::addStoveRules() {
   rules_.onBegin(named("spoonD2"), named("cone"), [this] { spoond2MoveFun(); });
 }
 
-Routine level7::stoveCome() {
+Routine CakeLevel::stoveCome() {
   co_await seconds(0.8F);
   choclateChipPos = choclateChip->localPosition();
-  slide(stove, {-1.69F, -0.53F});
+  slide(stove, places_.stove);
   co_await seconds(0.6F);
-  start(powder3ome());
+  start(places_.gratesChocolate ? choclateCome() : powder3ome());
 }
 
-Routine level7::toolToStove(Obj tool) {
+Routine CakeLevel::toolToStove(Obj tool) {
   co_await seconds(0.5F);
   slide(tool, kToolPlace);
   co_await seconds(0.5F);
   offer(tool);
 }
 
-Routine level7::powder3ome() {
+Routine CakeLevel::choclateCome() {
+  co_await seconds(0.5F);
+  slide(choclate, kBarPlace);
+  co_await seconds(0.5F);
+  offer(choclate);
+}
+
+void CakeLevel::chocltaeCrush() {
+  const Vec3 size = choclate->scale();
+  choclate->setScale({size.x - kGratedAway, size.y - kGratedAway, size.z});
+  if (!fill({.tool = choclate,
+             .target = crusher,
+             .sound = rubSound,
+             .stream = streamOf(crusher),
+             .fadesIn = {choclateChip}})) {
+    return;
+  }
+  choclate->hide();
+  crusher->hide();
+  CoinMove();
+  start(oilCome());
+}
+
+Routine CakeLevel::powder3ome() {
   return toolToStove(powder3);
 }
 
-Routine level7::oilCome() {
+Routine CakeLevel::oilCome() {
   return toolToStove(oil);
 }
 
-bool level7::pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer) {
+bool CakeLevel::pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer) {
   const bool done = fill(
       {.tool = tool, .target = stove, .sound = sound, .stream = streamOf(tool), .fadesIn = {layer}, .rest = kToolGone});
   if (done) CoinMove();
   return done;
 }
 
-void level7::powder3PourFun() {
+void CakeLevel::powder3PourFun() {
   if (pourOnStove(powder3, powderound, choclateChip)) start(oilCome());
 }
 
 // The oil pours without the bar.
-void level7::oilPourFun() {
+void CakeLevel::oilPourFun() {
   const bool done = pourOnStove(oil, waterSound, choclateChip->child(0));
   statusSlider->object()->hide();
-  if (done) start(stoveBtnAni());
+  if (done) start(places_.gratesChocolate ? spoonDCome() : stoveBtnAni());
 }
 
-Routine level7::stoveBtnAni() {
+Routine CakeLevel::stoveBtnAni() {
   co_await seconds(0.4F);
   pointAt(stove->child(kSwitch), 1);
   co_await seconds(1);
@@ -106,7 +143,7 @@ Routine level7::stoveBtnAni() {
   freeze(stove);
 }
 
-void level7::stoveOn() {
+void CakeLevel::stoveOn() {
   handIndi->hide();
   disarm(stove);
   freeze(stove);
@@ -116,7 +153,7 @@ void level7::stoveOn() {
   start(spoonDCome());
 }
 
-Routine level7::spoonDCome() {
+Routine CakeLevel::spoonDCome() {
   co_await seconds(0.5F);
   slide(spoonD, {4.17F, -0.25F});
   co_await seconds(0.5F);
@@ -124,16 +161,24 @@ Routine level7::spoonDCome() {
   arm(choclateChip);
 }
 
-void level7::spoonDRUb(Obj Collision) {
+void CakeLevel::spoonDRUb(Obj Collision) {
   tween::shakePosition(Collision, {.y = 0.04F, .time = 0.4F, .ease = Ease::easeInCubic});
-  if (!fill({.tool = spoonD, .target = choclateChip, .sound = rubSound, .rate = 0.008F, .fadesIn = {meltedLayer()}})) {
+  // Where the stove is not lit by a tap, the flame burns while the spoon stirs.
+  const Ref<ParticleSystem> flame = places_.gratesChocolate ? streamOf(stove, kFlame) : Ref<ParticleSystem>{};
+  if (!fill({.tool = spoonD,
+             .target = choclateChip,
+             .sound = rubSound,
+             .stream = flame,
+             .rate = 0.008F,
+             .fadesIn = {meltedLayer()}})) {
     return;
   }
   disarm(spoonD->child(0));
   spoonD->hide();
   spoonD2->show();
   tween::stop(choclateChip);
-  choclateChip->setLocalPosition(kChipsPlace);
+  choclateChip->setLocalPosition(places_.chips);
+  if (places_.gratesChocolate) choclateChip->hide();
   spoonD->setAngle(kSpoonAtRest);
   stove->child(kSwitch)->setScale(1);
   streamOf(stove, kFlame)->stop();
@@ -142,17 +187,17 @@ void level7::spoonDRUb(Obj Collision) {
   start(spoonD2Come());
 }
 
-Routine level7::spoonD2Come() {
+Routine CakeLevel::spoonD2Come() {
   co_await seconds(0.5F);
   slide(Cone, {4.95F, -0.75F}, 0.7F);
   spoonD2->child(0)->show();
-  slide(spoonD2, kCarrierPlace);
+  slide(spoonD2, places_.spoonful);
   co_await seconds(0.5F);
   spoonD2->show();
   offer(spoonD2);
 }
 
-Routine level7::spoond2Move() {
+Routine CakeLevel::spoond2Move() {
   disarm(Cone);
   retire(spoonD2);
   co_await seconds(0.1F);
@@ -165,7 +210,7 @@ Routine level7::spoond2Move() {
   filling->setLocalPosition({0.06F, 1.71F});
   slide(filling, {0.06F, 0.85F});
   co_await seconds(0.5F);
-  slide(spoonD2, kCarrierPlace);
+  slide(spoonD2, places_.spoonful);
   co_await seconds(0.3F);
   celebrate();
   if (spoonD2Count == 0) {
@@ -174,6 +219,16 @@ Routine level7::spoond2Move() {
   } else {
     start(coneCome());
   }
+}
+
+Routine CakeLevel::coneCome() {
+  co_await seconds(0.8F);
+  slide(stove, {-1.69F, -10.53F});
+  slide(spoonD2, {5.03F, -11.55F}, 0.3F);
+  slide(tray, {-1.34F, -0.25F}, 0.7F);
+  slide(Cone, {4.95F, -0.75F}, 0.7F);
+  co_await seconds(0.3F);
+  offerCone();
 }
 
 }  // namespace game

@@ -1,0 +1,112 @@
+#include "game/levels/level9/level9.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kUsed{4.41F, 0.32F};
+constexpr Vec3 kGone{4.41F, -10.32F};
+
+const CakeLevel::Places kPlaces{.shelfItems = 0,
+                                .showsMixingTable = false,
+                                .powder = kUsed,
+                                .powderAway = kGone,
+                                .jug = kUsed,
+                                .jugAway = kGone,
+                                .powder2 = kUsed,
+                                .powder2Rest = kGone,
+                                .beforeMilkAway = kGone,
+                                .milk = kUsed,
+                                .milkAway = kGone,
+                                .egg = kUsed,
+                                .sugar = kUsed,
+                                .sugarRest = kGone,
+                                .sugarAway = kGone,
+                                .whisk = kUsed,
+                                .whiskAway = kGone,
+                                .whiskInHand = 0,
+                                .whiskAtRest = 0,
+                                .whiskClip = "granderAni7",
+                                .bowlScale = 0.7F,
+                                .bowlAtRest = 0,
+                                .stove = {-3.46F, -1.94F},
+                                .spoonful = {-1.58F, 0.68F},
+                                .chips = {0.15F, -0.091F},
+                                .oilTilt = 62,
+                                .gratesChocolate = true,
+                                .cupCake = {2.05F, -0.75F},
+                                .trayBeforeCupCake = {-1.34F, -10.25F}};
+
+// Where the end panel's Next leads from each of the scenes.
+std::string_view nextAfter(std::string_view scene) {
+  if (scene == "level7") return "level8";
+  if (scene == "level9") return "level10";
+  if (scene == "level4") return "level5";
+  return {};
+}
+
+Routine nothingMore() {
+  co_return;
+}
+
+}  // namespace
+
+level9::level9() : CakeLevel({}, kPlaces) {
+  openWith(&level9::bowlCome);
+}
+
+void level9::onStart() {
+  instance = this;
+  scene_ = sceneName();
+  leadOn(nextAfter(scene_), scene_);
+  CakeLevel::onStart();
+}
+
+Routine level9::afterWater() {
+  return sceneName() == "level7" ? milkCome() : powderCome2();
+}
+
+Routine level9::afterWhisk() {
+  const std::string scene = sceneName();
+  if (bakesCake(scene)) return trayCome();
+  if (scene == "level10") return level10Part2();
+  return nothingMore();
+}
+
+Routine level9::level10Part2() {
+  co_await seconds(0.4F);
+  slide(grander, kGone);
+  loadScene("level10Part2 1");
+}
+
+void level9::ovenArrives() {
+  slide(bowl, {-2.44F, -10.48F}, 0.3F);
+}
+
+void level9::onFrame() {
+  if (!oven.isOvenWorking) return;
+  const float baked = statusSlider->value();
+  const bool cake = bakesCake(sceneName());
+  const Obj layer = tray->child(kTrayBaked);
+  if (baked > Hold::kDoneAbove) {
+    if (cake) {
+      layer->setAlpha(kOpaque);
+      layer->child(0)->setAlpha(kOpaque);
+    }
+    start(OvenDone());
+    return;
+  }
+  if (cake) {
+    layer->setAlpha(baked);
+    layer->child(0)->setAlpha(baked);
+  }
+  showBar(baked + kBakeStep);
+}
+
+Routine level9::coneDone() {
+  co_await seconds(1.2F);
+  slide(tray, {-1.34F, -10.25F}, 0.7F);
+  co_await seconds(0.4F);
+  start(cupCakeCome());
+}
+
+}  // namespace game

@@ -1,0 +1,127 @@
+// The bakery on its real scenes, opened at the step in question. The walkthroughs play them from end to end.
+#include <string>
+
+#include "game/levels/level9/level9.h"
+#include "scenes/catalogue.h"
+#include "support/world_test.h"
+
+namespace game {
+namespace {
+
+class BakeryTest : public WorldTest {
+ protected:
+  template <class Level>
+  void openAt(const std::string& id, Routine (Level::*step)()) {
+    scenes = ::scenes::catalogue();
+    scenes.buildPersistent = {};
+    world().open(*scenes.byId(id));
+    level = level9::instance;
+    level->openWith(step);
+    run(1);
+  }
+
+  static int coins() { return prefs().getInt("TotalCoins"); }
+  static bool isArmed(Obj thing) { return thing->get<Shape>()->enabled(); }
+  static std::string sceneId() { return world().scene()->id; }
+
+  Ref<level9> level;
+};
+
+// The scene's name chooses what follows the water and the whisk, and where the end panel's Next leads.
+TEST_F(BakeryTest, EachSceneTakesItsOwnRoadFromTheSameBatter) {
+  const struct {
+    const char* scene;
+    bool secondPowder;
+    bool tray;
+    const char* afterWhisk;  // the scene that the whisk's end opens, if any
+    const char* next;        // the scene that Next opens, if any
+  } roads[] = {
+      {"sweets/tray-cake", true, true, "", "diner/batter"},
+      {"diner/chocolate-cake", false, true, "", "frame/selection"},
+      {"diner/batter", true, false, "sweets/slush", ""},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.scene);
+    openAt(road.scene, &CakeLevel::jugCome);
+    prefs().setInt("TotalCoins", 0);
+    run(1);
+    for (int i = 0; i < 163; ++i) level->waterPourFun();
+    EXPECT_EQ(coins(), 0) << "the water is done on its 164th call";
+    level->waterPourFun();
+    EXPECT_EQ(coins(), 1);
+    run(1.5F);
+    EXPECT_EQ(isArmed(level->powder2), road.secondPowder);
+    EXPECT_EQ(isArmed(level->milk), !road.secondPowder);
+
+    level->openWith(&CakeLevel::granderCome);
+    level->bigBannerCross();
+    run(3);
+    for (int i = 0; i < 460; ++i) level->granderRub();
+    EXPECT_EQ(coins(), 2) << "the whisk is done on its 460th call";
+    run(1);
+    if (*road.afterWhisk != 0) {
+      EXPECT_EQ(sceneId(), road.afterWhisk);
+      continue;
+    }
+    run(1);
+    EXPECT_EQ(isArmed(level->bowl), road.tray);
+    level->levelUpCall();
+    level->Next();
+    run(0.2F);
+    EXPECT_EQ(sceneId(), road.next);
+  }
+}
+
+// This oven only bakes: however long the button is held, the cake comes out baked.
+TEST_F(BakeryTest, TheOvenBakesOnThe487thHeldFrameAndNeverBurns) {
+  openAt("sweets/tray-cake", &CakeLevel::OvenCome);
+  run(1);
+  level->trayMoveInOvenFun();
+  run(2.5F);
+  ASSERT_TRUE(isArmed(level->oven.btnOven));
+  const Obj baked = level->tray->child(CakeLevel::kTrayBaked);
+
+  level->OvenWorkingFun();
+  frames(200);
+  level->OvenWorkingStopFun();
+  frames(100);
+  EXPECT_NEAR(level->statusSlider->value(), 0.4F, 1e-3F) << "a release keeps the bar";
+  level->OvenWorkingFun();
+  frames(286);
+  EXPECT_TRUE(level->oven.isOvenWorking);
+  EXPECT_GT(baked->alpha(), 0.9F);
+  frames(1);
+  EXPECT_FALSE(level->oven.isOvenWorking);
+  EXPECT_EQ(baked->alpha(), kOpaque);
+  EXPECT_EQ(baked->child(0)->alpha(), kOpaque);
+  EXPECT_FALSE(isArmed(level->oven.btnOven));
+  EXPECT_FALSE(level->oven.burntPanel->shown());
+  EXPECT_FALSE(level->oven.barOven->shown());
+  run(6);
+  EXPECT_TRUE(isArmed(level->choclate)) << "the chocolate comes once the tray is out";
+}
+
+TEST_F(BakeryTest, TheBarIsGratedSmallerAndTheStirringLightsTheStove) {
+  openAt("sweets/tray-cake", &CakeLevel::stoveCome);
+  run(2);
+  ASSERT_TRUE(isArmed(level->choclate));
+  const float size = level->choclate->scale().x;
+  for (int i = 0; i < 164; ++i) level->chocltaeCrush();
+  EXPECT_NEAR(level->choclate->scale().x, size - 0.82F, 1e-3F);
+  EXPECT_FALSE(level->crusher->shown());
+  EXPECT_EQ(coins(), 1);
+  run(1.5F);
+  for (int i = 0; i < 164; ++i) level->oilPourFun();
+  run(1.5F);
+  ASSERT_TRUE(isArmed(level->spoonD));
+  level->spoonDRUb(level->choclateChip);
+  EXPECT_TRUE(streamOf(level->stove, CakeLevel::kFlame)->isEmitting());
+  for (int i = 1; i < 287; ++i) level->spoonDRUb(level->choclateChip);
+  EXPECT_EQ(coins(), 3);
+  EXPECT_FALSE(level->choclateChip->shown());
+  EXPECT_TRUE(level->choclateChip->parent()->child(CakeLevel::kMeltedLayer)->shown());
+  EXPECT_FALSE(streamOf(level->stove, CakeLevel::kFlame)->isEmitting());
+}
+
+}  // namespace
+}  // namespace game
