@@ -19,6 +19,7 @@ void buildCupcakeShapes();
 void buildFrozenSlush();
 void buildFrozenSlushCrusher();
 void buildFrozenSlushCrushedIce();
+void buildFrozenSlushGlitter();
 void buildRollCake();
 void buildRollCakeMixer();
 void buildDonuts();
@@ -30,8 +31,10 @@ void buildCoveredCakeFlour();
 void buildCoveredCakeTopping();
 void buildFruitDrink();
 void buildTrayCake();
+void buildTrayCakePhoto();
 
 // diner
+void buildPizza();
 void buildChocolateCake();
 void buildBatter();
 

@@ -51,6 +51,7 @@ const engine::Catalogue& catalogue() {
                .icon = art::dishes::frozenSlush},
               {.id = "sweets/frozen-slush-crusher", .name = "level5", .build = buildFrozenSlushCrusher},
               {.id = "sweets/frozen-slush-crushed-ice", .name = "level5", .build = buildFrozenSlushCrushedIce},
+              {.id = "sweets/frozen-slush-glitter", .name = "level5", .build = buildFrozenSlushGlitter},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
               {.id = "sweets/roll-cake-mixer", .name = "level3", .build = buildRollCakeMixer},
               {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
@@ -65,6 +66,7 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/covered-cake-topping", .name = "level7", .build = buildCoveredCakeTopping},
               {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
               {.id = "sweets/tray-cake", .name = "level9", .build = buildTrayCake, .icon = art::dishes::trayCake},
+              {.id = "sweets/tray-cake-photo", .name = "level9", .build = buildTrayCakePhoto},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
@@ -74,6 +76,7 @@ const engine::Catalogue& catalogue() {
               {.id = "playroom/picnic", .build = buildPicnic},
 
               // The diner. The sweets' "level10" is its batter too.
+              {.id = "diner/pizza", .name = "level4", .build = buildPizza, .icon = art::dishes::pizza},
               {.id = "diner/chocolate-cake",
                .name = "level7",
                .build = buildChocolateCake,
@@ -86,8 +89,8 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level1", "diner/level2", "diner/level3", "diner/level4", "diner/level5", "diner/level6",
-                  "diner/level8", "diner/level9"},
+      .planned = {"diner/level1", "diner/level2", "diner/level3", "diner/level5", "diner/level6", "diner/level8",
+                  "diner/level9"},
       .standIn = "frame/selection",
   };
   return kAll;

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake.h"
 
@@ -44,8 +46,61 @@ void bakeTheCake(Player& child, bool secondPowder) {
 const Walkthrough kTrayCake{
     "sweets/tray-cake", {.coins = 11, .interstitials = 1}, [](Player& child) { bakeTheCake(child, true); }};
 
+const Walkthrough kTrayCakePhoto{"sweets/tray-cake-photo", {.coins = 11, .interstitials = 1}, [](Player& child) {
+                                   child.waitUntilPressable("btnPc");
+                                   child.shoot("the photo to take");
+                                   child.tap("btnPc");
+                                   bakeTheCake(child, true);
+                                 }};
+
 const Walkthrough kChocolateCake{
     "diner/chocolate-cake", {.coins = 10, .interstitials = 1}, [](Player& child) { bakeTheCake(child, false); }};
+
+bool isOn(engine::Object& thing) {
+  const auto shape = thing.get<engine::Shape>();
+  return shape && shape->enabled();
+}
+
+// The dough, the three vegetables, the cheese and the toppings, stamped in three places.
+void topThePizza(Player& child) {
+  child.drag("bowl2", "dough");
+  child.rub("roller", "dough");
+  for (int veg = 0; veg < 3; ++veg) {
+    const std::string arrow = "veg" + std::to_string(veg) + "/arrow";
+    child.waitUntilPressable("knife");
+    if (veg == 0) child.shoot("the first vegetable");
+    child.rub("knife", arrow, gone(arrow));
+  }
+  child.rub("cheezN", "crusher2");
+  const struct {
+    const char* topping;
+    Target spots[2];
+  } stamps[] = {{"plateVeg/0", {at(0.1F, -0.5F), at(-0.9F, -1.6F)}},
+                {"plateVeg/2", {at(1.2F, -1.5F), at(-0.5F, -0.4F)}},
+                {"plateVeg/1", {at(0.6F, -2.3F), at(1.3F, -0.6F)}}};
+  for (const auto& [topping, spots] : stamps) {
+    child.tap(topping);
+    for (const Target& spot : spots) child.tap(spot);
+  }
+  child.shoot("the toppings");
+  child.tap("tickBtn2");
+}
+
+void eatThePizza(Player& child) {
+  const Target slice = where("a slice", [](engine::Object& it) { return it.tag == "circle2" && isOn(it); });
+  child.waitUntil([&] { return static_cast<bool>(slice.find()); }, "the slices");
+  child.shoot("the baked pizza");
+  for (int bite = 0; bite < 12; ++bite) child.tap(slice);
+}
+
+// Six for the batter, three for the vegetables and one for the cheese.
+const Walkthrough kPizza{"diner/pizza", {.coins = 10, .interstitials = 1}, [](Player& child) {
+                           mixBatter(child, true);
+                           topThePizza(child);
+                           bake(child);
+                           eatThePizza(child);
+                           cake::reachTheEnd(child);
+                         }};
 
 const Walkthrough kBatter{"diner/batter", {.coins = 6, .interstitials = 1}, [](Player& child) {
                             mixBatter(child, true);

@@ -154,5 +154,26 @@ const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [
                                 decorateAndEat(child);
                               }};
 
+// Glitter in each small bowl, each stirred and poured into the slush machine, before the glass.
+const Walkthrough kGlitter{"sweets/frozen-slush-glitter", {.coins = 4}, [](Player& child) {
+                             for (int bowl = 0; bowl < 4; ++bowl) {
+                               const std::string number = std::to_string(bowl);
+                               child.tap("hanger2/" + number);
+                               child.holdOver("glitterBottles/" + number, "smallBowls/" + number, coinEarned());
+                             }
+                             child.tap("tickBtn4");
+                             for (int bowl = 0; bowl < 4; ++bowl) {
+                               const std::string target = "smallBowls/" + std::to_string(bowl);
+                               child.rub("spoon", target, full(target));
+                             }
+                             for (int bowl = 0; bowl < 4; ++bowl) {
+                               const std::string target = "slushMachine/" + numbered("tank", bowl);
+                               child.holdOver("smallBowls/" + std::to_string(bowl), target, full(target));
+                             }
+                             fillGlass(child);
+                             topGlass(child);
+                             decorateAndEat(child);
+                           }};
+
 }  // namespace
 }  // namespace play

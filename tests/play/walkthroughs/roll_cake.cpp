@@ -78,7 +78,7 @@ void glazeAndCup(Player& child) {
 
 void sprinkleAndEat(Player& child) {
   child.tap("grid/2");
-  for (const Target& spot : {at(-0.9F, 1.2F), at(0.3F, 1.5F), at(-0.2F, 0.9F)}) child.tap(spot);
+  for (const Target& spot : {at(-1.1F, 0.1F), at(0.2F, 0.3F), at(-0.5F, -0.3F)}) child.tap(spot);
   child.tap("tickBtn7");
   for (int bite = 0; bite < 3; ++bite) child.tap("cakeEat");
   child.waitUntilPressable("endReplay");

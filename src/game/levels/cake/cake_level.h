@@ -157,6 +157,8 @@ class CakeLevel : public RecipeLevel {
   void retry();
   void skip();
   Routine trayComeOut();
+  // Out of the oven to the left, the door shut behind it.
+  Routine takeTrayOut();
 
   // The chocolate on the stove (stove.cpp).
   static constexpr const char* kPanTag = "circle5";  // what the stirring spoon stirs
@@ -291,6 +293,8 @@ class CakeLevel : public RecipeLevel {
   virtual Routine afterWater() = 0;
   virtual Routine afterBatter() = 0;
   virtual Routine afterBaking() = 0;
+  // After the bake: the tray comes out and goes, unless the level does something else with it.
+  virtual Routine afterOven() { return trayComeOut(); }
   // After the whisk: the batter goes into the tray, unless the level makes something else of it.
   virtual Routine afterWhisk() { return trayCome(); }
   virtual void ovenArrives() {}

@@ -121,7 +121,7 @@ Routine CakeLevel::OvenDone() {
   oven.end();
   celebrate();
   co_await seconds(1.5F);
-  start(trayComeOut());
+  start(afterOven());
 }
 
 Routine CakeLevel::mixtureBurnt() {
@@ -146,7 +146,7 @@ void CakeLevel::skip() {
   start(OvenDone());
 }
 
-Routine CakeLevel::trayComeOut() {
+Routine CakeLevel::takeTrayOut() {
   handIndi->hide();
   oven.setDoorOpen(true);
   dragSound->play();
@@ -156,6 +156,10 @@ Routine CakeLevel::trayComeOut() {
   oven.setDoorOpen(false);
   celebrate();
   co_await seconds(1);
+}
+
+Routine CakeLevel::trayComeOut() {
+  co_await takeTrayOut();
   slide(tray, {-3.41F, -10.71F}, 0.8F);
   slideInWorld(oven.Oven, {14.08F, -0.7F});
   start(afterBaking());

@@ -98,12 +98,6 @@ Routine level5::hammerBlink() {
   offer(hammer);
 }
 
-// A press still reaches the hammer once it has struck, and arms the tray again under it: only a hammer that the child
-// carries strikes, so that the tray is broken once.
-void level5::hammerHitFun() {
-  if (!hammer->get<DragTool>()->isStop) start(hammerHit());
-}
-
 // Its first step takes both shapes away, so one blow starts it once.
 Routine level5::hammerHit() {
   disarm(trayIce2);

@@ -177,7 +177,7 @@ class level5 final : public RecipeLevel {
 
   Routine trayIce2Come();
   Routine hammerBlink();
-  void hammerHitFun();
+  void hammerHitFun() { start(hammerHit()); }
   Routine hammerHit();
   Routine wrapperCome();
   void wrapperOpen();

@@ -1,5 +1,7 @@
 #include "game/levels/level9/level9.h"
 
+#include "game/frame/sound_bank.h"
+
 namespace game {
 namespace {
 
@@ -52,6 +54,8 @@ Routine nothingMore() {
 
 level9::level9() : CakeLevel({}, kPlaces) {
   openWith(&level9::bowlCome);
+  addPizzaRules();
+  rules_.onPress(named("btnPc"), [this] { picLoadFun(); });
 }
 
 void level9::onStart() {
@@ -69,7 +73,28 @@ Routine level9::afterWhisk() {
   const std::string scene = sceneName();
   if (bakesCake(scene)) return trayCome();
   if (scene == "level10") return level10Part2();
+  if (scene == "level4") return bowlCome2();
   return nothingMore();
+}
+
+Routine level9::popUpCome() {
+  co_await seconds(0.1F);
+  slide(zoomInPic, {-2.46F, 0.18F}, 0.8F);
+  co_await seconds(0.8F);
+  arm(btnPc);
+  pulse(btnPc, true);
+}
+
+Routine level9::picLoad() {
+  retire(btnPc);
+  tableClips().play("picLoad");
+  co_await seconds(3);
+  burst();
+  SoundManager23::cheer();
+  completion->play();
+  co_await seconds(1);
+  slide(zoomInPic, {-2.46F, -10.18F}, 0.8F);
+  start(bowlCome());
 }
 
 Routine level9::level10Part2() {
@@ -85,12 +110,15 @@ void level9::ovenArrives() {
 void level9::onFrame() {
   if (!oven.isOvenWorking) return;
   const float baked = statusSlider->value();
-  const bool cake = bakesCake(sceneName());
+  const bool cake = bakesCake(scene_);
+  const bool bakesPizza = scene_ == "level4";
   const Obj layer = tray->child(kTrayBaked);
   if (baked > Hold::kDoneAbove) {
     if (cake) {
       layer->setAlpha(kOpaque);
       layer->child(0)->setAlpha(kOpaque);
+    } else if (bakesPizza) {
+      tray->child(kBakedPizza)->setAlpha(kOpaque);
     }
     start(OvenDone());
     return;
@@ -98,8 +126,17 @@ void level9::onFrame() {
   if (cake) {
     layer->setAlpha(baked);
     layer->child(0)->setAlpha(baked);
+  } else if (bakesPizza) {
+    tray->child(kBakedPizza)->setAlpha(baked);
+    tray->child(kRawPizza)->hide();
   }
   showBar(baked + kBakeStep);
+}
+
+Routine level9::afterOven() {
+  if (bakesCake(scene_)) return trayComeOut();
+  if (scene_ == "level4") return trayComeOut3();
+  return nothingMore();
 }
 
 Routine level9::coneDone() {

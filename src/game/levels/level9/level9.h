@@ -23,8 +23,72 @@ class level9 final : public CakeLevel {
   // The oven only bakes: the bar fills while its button is held, and the cake shows as it fills.
   void onFrame() override;
 
+  // A photo of the dish to make, which the child takes before baking it.
+  Obj zoomInPic;
+  Obj btnPc;
+
+  Routine popUpCome();
+  void picLoadFun() { start(picLoad()); }
+  Routine picLoad();
+
   // After the batter, in the scene that only makes the batter.
   Routine level10Part2();
+
+  // The pizza's dough, rolled and topped with three cut vegetables (pizza.cpp).
+  static constexpr int kVegetables = 3;
+  enum VegetableChild { kWhole, kArrowChild = 4 };
+  static constexpr int kRawPizza = 0;
+  static constexpr int kBakedPizza = 1;
+  static constexpr int kSlices = 2;  // of the plate
+  static constexpr int kBites = 12;
+  static constexpr const char* kToppingTag = "dummy4";
+  static constexpr const char* kSliceTag = "circle2";
+
+  Obj bowl2;
+  Obj dough;  // child 0 is the rolled sheet
+  Obj roller;
+  Obj knife;
+  Obj cuttingBoard;
+  List<Obj> vegetables;  // children 1 to 3 are the pieces, and child 4 the arrow to cut along
+  Obj veg;
+  int vegCount = 0;
+
+  Routine bowlCome2();
+  void putDoughOnTableFun() { start(putDoughOnTable()); }
+  Routine putDoughOnTable();
+  Routine rollerCome();
+  void rubRoller();
+  Routine doughDone();
+  Routine knifeCome();
+  void knifeRub();
+  Routine cuttingDone();
+
+  // Its cheese, toppings, bake and meal.
+  Obj plate;  // child 0 the raw pizza, whose child 0 holds the cheese; child 1 the baked one; child 2 the slices
+  Obj plateVeg;
+  Obj cheezN;
+  Obj crusher2;
+  Obj pizza;  // takes the stamps
+  List<Sprite> AppliedIng3;
+  Obj temp3;
+  Ref<ParticleSystem> decoParticle;
+  List<Obj> characters;
+  Obj table1;
+  Obj table2;
+  Obj eatText;
+  Ref<ParticleSystem> eatParticle;
+  Ref<AudioSource> eatSound;
+  int eatCoun = 0;
+
+  Routine platePizzaCome();
+  Routine cheezNCome();
+  void cheezCrush();
+  void SelectPizzaIngredient(Obj obj);
+  void SpawnIng3(Vec3 pos);
+  void tickPress2();
+  Routine trayComeOut3();
+  Routine eatWorking3();
+  void eatPizza(Obj eatPart);
 
  private:
   // The scenes whose batter becomes a cake in the tray.
@@ -32,7 +96,11 @@ class level9 final : public CakeLevel {
 
   Routine afterWater() override;
   Routine afterWhisk() override;
+  void addPizzaRules();
+  List<Obj> cheeseOnPizza() const { return plate->child(kRawPizza)->child(0)->children(); }
+
   Routine afterBatter() override { return OvenCome(); }
+  Routine afterOven() override;
   Routine afterBaking() override { return stoveCome(); }
   void ovenArrives() override;
   Obj pipedLayer() const override { return tray->child(kTrayCoat); }

@@ -45,6 +45,13 @@ void buildFrozenSlushCrusher() {
   level->openAt(&level5::machineCome);
 }
 
+// Glitter goes into four small bowls, which are stirred and poured into the slush machine before the glass.
+void buildFrozenSlushGlitter() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::layOutGlitter(*level, kitchen);
+  level->openAt(&level5::glitterCome);
+}
+
 // The machine crushes the ice, which is spooned into four bowls before the glass.
 void buildFrozenSlushCrushedIce() {
   const auto [level, kitchen] = layOutRecipe();

@@ -35,6 +35,9 @@ void layOutServing(level5& level, const props::Kitchen& kitchen);
 void layOutCrusher(level5& level, const props::Kitchen& kitchen, Vec2 at);
 // For a scene that starts with it standing over the ice bowl, until the bowl leaves.
 void standByBowl(level5& level);
+// Four small bowls that take glitter, the shakers and the spoon, for a scene that starts with the glitter.
+void layOutGlitter(level5& level, const props::Kitchen& kitchen);
+
 // For a scene that starts by crushing ice with it, for four bowls.
 void crushIntoBowls(level5& level, const props::Kitchen& kitchen);
 

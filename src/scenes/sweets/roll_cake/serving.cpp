@@ -72,11 +72,11 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
   Decoration& sprinkles = level->decoration;
   for (const Picture& picture : art::roll_cake::sprinkle) sprinkles.AppliedIng.push_back(picture);
   sprinkles.IngredientPrefabe = sprite(kStage, art::roll_cake::sprinkle[0],
-                                       {.name = "stamp", .scale = 0.9F, .order = kStampOrder, .hidden = true});
+                                       {.name = "stamp", .scale = 1.3F, .order = kStampOrder, .hidden = true});
   sprinkles.decApplySound = audio(kitchen.sounds, sound::fx::apply);
 
   level->rollDec = group(level->plateRool, {.name = "rollDec", .hidden = true});
-  box(level->rollDec, {4, 2.6F}, {-0.2F, 0.6F}, Starts::off);
+  box(level->rollDec, {3.8F, 2}, {-0.25F, 0.45F}, Starts::off);
   pressable(level->rollDec);
 
   level->tickBtn7 = props::tickButton(kitchen.hud, "tickBtn7", callback(level, &level3::Tick7Press))->object();

@@ -123,5 +123,48 @@ TEST_F(BakeryTest, TheBarIsGratedSmallerAndTheStirringLightsTheStove) {
   EXPECT_FALSE(streamOf(level->stove, CakeLevel::kFlame)->isEmitting());
 }
 
+// The confirm hands the plate to the oven once, and the pizza then takes no more stamps, so a press meant for a slice
+// cannot stamp instead.
+TEST_F(BakeryTest, ThePizzasConfirmActsOnceAndEndsTheStamping) {
+  openAt("diner/pizza", &level9::platePizzaCome);
+  run(2);
+  pulse(level->cheezN, false);  // as when it is held
+  const float size = level->cheezN->scale().x;
+  for (int i = 0; i < 164; ++i) level->cheezCrush();
+  EXPECT_EQ(coins(), 1);
+  EXPECT_NEAR(level->cheezN->scale().x, size - 0.82F, 1e-3F);
+  level->SelectPizzaIngredient(level->plateVeg->child(2));
+  level->SpawnIng3({0.3F, -1, 0});
+  ASSERT_EQ(level->pizza->childCount(), 1);
+  EXPECT_EQ(level->pizza->child(0)->sprite(), level->AppliedIng3[2]);
+  ASSERT_TRUE(level->tickBtn2->shown());
+
+  level->tickPress2();
+  EXPECT_FALSE(level->tickBtn2->shown());
+  EXPECT_FALSE(level->pizza->get<PolygonShape>()->enabled());
+  EXPECT_EQ(level->tray, level->plate);
+  EXPECT_EQ(level->plate->name, "tray");
+  run(2);
+  tap(level->pizza);
+  run(0.2F);
+  EXPECT_EQ(level->pizza->childCount(), 1) << "a tap after the confirm stamped";
+  EXPECT_FALSE(level->tickBtn2->shown()) << "the confirm came back, and could pull the plate out of the oven";
+}
+
+TEST_F(BakeryTest, TheTwelfthBiteEndsTheMeal) {
+  openAt("diner/pizza", &level9::eatWorking3);
+  run(1);
+  const List<Obj> slices = level->plate->child(level9::kSlices)->children();
+  ASSERT_GE(slices.count(), level9::kBites);
+  for (int i = 0; i + 1 < level9::kBites; ++i) level->eatPizza(slices[i]);
+  EXPECT_FALSE(slices[0]->get<CircleShape>()->enabled()) << "a slice is eaten once";
+  run(2);
+  EXPECT_FALSE(level->levelUp->shown());
+  level->eatPizza(slices[level9::kBites - 1]);
+  EXPECT_FALSE(level->eatText->shown());
+  run(1.5F);
+  EXPECT_TRUE(level->levelUp->shown());
+}
+
 }  // namespace
 }  // namespace game
