@@ -68,8 +68,9 @@ bool Fingers::spares(Obj thing) const {
 }
 
 bool Fingers::touch(Vec2 at, std::int64_t finger) {
-  // The pointer is rounded on its way through pixels, so the edge of a way out is given a little room.
-  for (const Vec2 slip : {Vec2{0.01F, 0.01F}, Vec2{-0.01F, -0.01F}}) {
+  // The pointer is rounded on its way through pixels, so the edge of a way out is given a little room, towards any
+  // corner.
+  for (const Vec2 slip : {Vec2{0.01F, 0.01F}, Vec2{-0.01F, -0.01F}, Vec2{0.01F, -0.01F}, Vec2{-0.01F, 0.01F}}) {
     const Obj hit = Pointer::hitAt(at + slip).object;
     if (isWayOut(hit) || spares(hit)) return false;
   }

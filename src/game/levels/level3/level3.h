@@ -65,6 +65,11 @@ class level3 final : public RecipeLevel {
   void onStart() override;
   void onFrame() override;
 
+  // The end panel's ways on: this cake again, the donuts, and the hub of sweets.
+  void GoTolevel3() { replay(); }
+  void GoTolevel4() { Next(); }
+  void GoToSelection() { home(); }
+
   // The frame (level3.cpp).
 
   bool isToolDone = false;

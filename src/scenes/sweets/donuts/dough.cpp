@@ -32,28 +32,38 @@ constexpr std::array<Vec2, level4::kPieces> kCuts{
 constexpr std::array<Vec2, level4::kPieces> kCutterRests{
     {{-6.3F, -0.75F}, {-4.4F, -0.75F}, {-2.5F, -0.75F}, {-6.5F, -2.55F}, {-4.5F, -2.55F}, {-2.5F, -2.55F}}};
 
-// While the hands knead, the lump smooths under them as far as the kneading has gone.
-class Smoothing final : public Component {
+// While the tool works the dough, this shows as far as the work has gone: the lump smooths under the hands, and the
+// cuts appear under the knife. It shows only while its neighbour does.
+class ShowsTheWork final : public Component {
  public:
   Ref<level4> level;
-  Obj lump;
+  Obj tool;
+  Obj alongside;
 
   void onLateFrame() override {
-    object()->setActive(lump->active());
-    object()->setAlpha(pointer().held() == level->hands ? level->fillValue : object()->alpha());
+    if (!alongside->active()) {
+      object()->setAlpha(0);
+    } else if (pointer().held() == tool) {
+      object()->setAlpha(level->fillValue);
+    }
   }
 };
 
-Obj dough(level4& level, Obj table) {
+void showTheWork(Obj picture, level4& level, Obj tool, Obj alongside) {
+  const auto shows = picture->add<ShowsTheWork>();
+  shows->level = level;
+  shows->tool = tool;
+  shows->alongside = alongside;
+}
+
+Obj dough(Obj table) {
   const Obj lump = group(table, {.name = "bowl3", .at = {kDoughPlace.x, kParked}, .order = kDoughOrder});
   const Obj sheet = sprite(lump, art::donuts::doughRound, {.name = "sheet"});
   sheet->disable<SpriteRenderer>();
-  const Obj shaggy = sprite(sheet, art::donuts::doughLump, {.at = {0, 0.05F}});
-  sprite(sheet, art::cupcake::dough, {.at = {0, -0.26F}, .scale = 0.85F, .hidden = true});
-  const auto smoothing =
-      sprite(sheet, art::donuts::doughRound, {.name = "smoothing", .alpha = 0, .lift = 1})->add<Smoothing>();
-  smoothing->level = level;
-  smoothing->lump = shaggy;
+  sprite(sheet, art::donuts::doughLump, {.at = {0, 0.05F}});
+  sprite(sheet, art::donuts::rolledSheet, {.at = {0, -0.26F}, .scale = 0.85F, .hidden = true});
+  sprite(sheet, art::donuts::doughRound, {.name = "smoothing", .alpha = 0, .lift = 1});
+  sprite(sheet, art::donuts::cutLines, {.name = "cuts", .at = {0, -0.26F}, .scale = 0.85F, .alpha = 0, .lift = 1});
   box(lump, {5.4F, 2.8F}, {0, 0.1F}, Starts::off);
   return item(lump, {.pulses = false});
 }
@@ -133,7 +143,7 @@ void addCutters(level4& level, Obj table) {
 void layOutDough(level4& level, Obj table, const props::Kitchen& kitchen) {
   level.tableF = sprite(table, art::cupcake::pastryMat,
                         {.name = "tableF", .at = kDoughPlace, .order = kDoughOrder - 2, .hidden = true});
-  level.bowl3 = dough(level, table);
+  level.bowl3 = dough(table);
   // It goes once the dough and the balls have left it.
   props::comesUpWhile(level.tableF, [dough = level.bowl3, pieces = &level.itemD] {
     return props::isOnStage(dough) || std::ranges::any_of(*pieces, props::isOnStage);
@@ -142,6 +152,9 @@ void layOutDough(level4& level, Obj table, const props::Kitchen& kitchen) {
   animate(level.tableItems, props::kneading("handsRub", level.hands, level.bowl3->child(0)->child(0)));
   level.roller = item(props::rollingPin(table, {.name = "roller", .at = {0.13F, kParked}}));
   level.knife2 = item(props::knife(table, {.name = "knife2", .at = {-3.55F, kParked}}));
+  const Obj sheet = level.bowl3->child(level4::kSheet);
+  showTheWork(sheet->find("smoothing"), level, level.hands, sheet->child(level4::kLump));
+  showTheWork(sheet->find("cuts"), level, level.knife2, sheet->child(level4::kRolled));
   sayWhenOffered(level.hands, sound::voice::kneadTheDough);
   sayWhenOffered(level.roller, sound::voice::rollItFlat);
   addPieces(level, table);

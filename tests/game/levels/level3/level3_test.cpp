@@ -215,5 +215,22 @@ TEST_F(RollCakeTest, ThreeBitesLeadToTheEndPanel) {
   EXPECT_TRUE(level->levelUp->shown());
 }
 
+// The cupcake's "level3" is its own replay; everywhere else the name is the roll cake's.
+TEST_F(RollCakeTest, TheEndPanelLeadsToThisCakeAgainTheDonutsAndTheHub) {
+  const engine::Catalogue& all = ::scenes::catalogue();
+  const auto* rollCake = all.byId("sweets/roll-cake");
+  const auto* cupcake = all.byId("sweets/cupcake");
+  EXPECT_EQ(all.resolve("level3", rollCake), rollCake);
+  EXPECT_EQ(all.resolve("level3", cupcake), cupcake);
+  EXPECT_EQ(all.resolve("level3", all.byId("frame/selection")), rollCake);
+  EXPECT_EQ(all.resolve("level4", rollCake), all.byId("sweets/donuts"));
+  EXPECT_EQ(all.resolve("Selection1", rollCake), all.byId("frame/sweets"));
+
+  openAt(&level3::basketCome);
+  level->levelUp->show();
+  level->GoTolevel4();
+  EXPECT_FALSE(level->levelUp->shown());
+}
+
 }  // namespace
 }  // namespace game
