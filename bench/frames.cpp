@@ -84,5 +84,20 @@ void logicAndDrawListWithStamps(benchmark::State& state) {
 }
 BENCHMARK(logicAndDrawListWithStamps)->Arg(0)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// A frame of each layer cake at its busiest stage on the counter: nine or six things pulse and twinkle on the way to
+// the shelf, with the dresser and its outlines drawn behind them.
+void cakeShelfFrame(benchmark::State& state, const char* scene) {
+  play::Rig rig{scenes::catalogue(), *scenes::catalogue().byId(scene), {}};
+  play::Player child{rig};
+  child.wait(1.5F);
+  for (auto _ : state) {
+    world().step();
+    world().draw();
+  }
+  state.counters["quads"] = static_cast<double>(world().draw().items.size());
+}
+BENCHMARK_CAPTURE(cakeShelfFrame, dollCake, "sweets/doll-cake")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(cakeShelfFrame, coveredCake, "sweets/covered-cake")->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace bench

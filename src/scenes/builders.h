@@ -20,6 +20,7 @@ void buildFrozenSlush();
 void buildFrozenSlushCrusher();
 void buildFrozenSlushCrushedIce();
 void buildFrozenSlushGlitter();
+void buildFrozenSlushJuicer();
 void buildRollCake();
 void buildRollCakeMixer();
 void buildDonuts();

@@ -52,6 +52,7 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/frozen-slush-crusher", .name = "level5", .build = buildFrozenSlushCrusher},
               {.id = "sweets/frozen-slush-crushed-ice", .name = "level5", .build = buildFrozenSlushCrushedIce},
               {.id = "sweets/frozen-slush-glitter", .name = "level5", .build = buildFrozenSlushGlitter},
+              {.id = "sweets/frozen-slush-juicer", .name = "level5", .build = buildFrozenSlushJuicer},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
               {.id = "sweets/roll-cake-mixer", .name = "level3", .build = buildRollCakeMixer},
               {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},

@@ -154,6 +154,31 @@ const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [
                                 decorateAndEat(child);
                               }};
 
+// Stirs the four small bowls and pours each into its tank of the slush machine.
+void stirAndPour(Player& child) {
+  for (int bowl = 0; bowl < 4; ++bowl) {
+    const std::string target = "smallBowls/" + std::to_string(bowl);
+    child.rub("spoon", target, full(target));
+  }
+  for (int bowl = 0; bowl < 4; ++bowl) {
+    const std::string target = "slushMachine/" + numbered("tank", bowl);
+    child.holdOver("smallBowls/" + std::to_string(bowl), target, full(target));
+  }
+}
+
+// Four fruits juiced, each into its small bowl, before the spoon.
+const Walkthrough kJuicer{"sweets/frozen-slush-juicer", {.coins = 0}, [](Player& child) {
+                            for (int fruit = 0; fruit < 4; ++fruit) {
+                              child.drag("plate2", "jugJuicer");
+                              child.hold("juicer");
+                              child.drag("jugJuicer", "smallBowls/" + std::to_string(fruit));
+                            }
+                            stirAndPour(child);
+                            fillGlass(child);
+                            topGlass(child);
+                            decorateAndEat(child);
+                          }};
+
 // Glitter in each small bowl, each stirred and poured into the slush machine, before the glass.
 const Walkthrough kGlitter{"sweets/frozen-slush-glitter", {.coins = 4}, [](Player& child) {
                              for (int bowl = 0; bowl < 4; ++bowl) {
@@ -162,14 +187,7 @@ const Walkthrough kGlitter{"sweets/frozen-slush-glitter", {.coins = 4}, [](Playe
                                child.holdOver("glitterBottles/" + number, "smallBowls/" + number, coinEarned());
                              }
                              child.tap("tickBtn4");
-                             for (int bowl = 0; bowl < 4; ++bowl) {
-                               const std::string target = "smallBowls/" + std::to_string(bowl);
-                               child.rub("spoon", target, full(target));
-                             }
-                             for (int bowl = 0; bowl < 4; ++bowl) {
-                               const std::string target = "slushMachine/" + numbered("tank", bowl);
-                               child.holdOver("smallBowls/" + std::to_string(bowl), target, full(target));
-                             }
+                             stirAndPour(child);
                              fillGlass(child);
                              topGlass(child);
                              decorateAndEat(child);

@@ -52,6 +52,14 @@ void buildFrozenSlushGlitter() {
   level->openAt(&level5::glitterCome);
 }
 
+// Four fruits are juiced into four small bowls, which are stirred and poured into the slush machine before the glass.
+void buildFrozenSlushJuicer() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::layOutGlitter(*level, kitchen);
+  frozen::layOutJuicer(*level);
+  level->openAt(&level5::juicerCome);
+}
+
 // The machine crushes the ice, which is spooned into four bowls before the glass.
 void buildFrozenSlushCrushedIce() {
   const auto [level, kitchen] = layOutRecipe();

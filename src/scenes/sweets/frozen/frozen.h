@@ -38,6 +38,10 @@ void standByBowl(level5& level);
 // Four small bowls that take glitter, the shakers and the spoon, for a scene that starts with the glitter.
 void layOutGlitter(level5& level, const props::Kitchen& kitchen);
 
+// The juicer, its jug and the plates of fruit, for a scene that starts with them. The small bowls of the glitter come
+// one by one for the juice.
+void layOutJuicer(level5& level);
+
 // For a scene that starts by crushing ice with it, for four bowls.
 void crushIntoBowls(level5& level, const props::Kitchen& kitchen);
 

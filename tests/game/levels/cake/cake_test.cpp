@@ -117,6 +117,31 @@ TEST_F(DollCakeTest, AFruitOnTheBoardTakesItsShapeSoNoOtherCanBePutThere) {
   EXPECT_TRUE(isArmed(level->cutting.knife));
 }
 
+TEST_F(DollCakeTest, TheEndPanelsLeadToTheNextCakeTheSameOneAndHome) {
+  struct Way {
+    const char* from;
+    const char* button;
+    const char* to;
+  };
+  scenes = ::scenes::catalogue();
+  scenes.buildPersistent = {};
+  for (const Way way : {Way{"sweets/doll-cake", "endNext", "sweets/covered-cake"},
+                        Way{"sweets/doll-cake", "endReplay", "sweets/doll-cake"},
+                        Way{"sweets/covered-cake", "endNext", "sweets/fruit-drink"},
+                        Way{"sweets/covered-cake-flour", "endReplay", "sweets/covered-cake-flour"},
+                        Way{"sweets/covered-cake", "endHome", "frame/selection"}}) {
+    world().open(*scenes.byId(way.from));
+    run(1);
+    const Ref<CakeLevel> cake =
+        world().find("level6") ? Ref<CakeLevel>(level6::instance) : Ref<CakeLevel>(level7::instance);
+    cake->levelUpCall();
+    run(3);
+    tap(world().find(way.button));
+    frames(2);
+    EXPECT_EQ(world().scene()->id, way.to) << way.from << " " << way.button;
+  }
+}
+
 class CoveredCakeTest : public WorldTest {
  protected:
   template <class Level>
