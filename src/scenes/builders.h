@@ -33,6 +33,7 @@ void buildCoveredCakeTopping();
 void buildFruitDrink();
 void buildTrayCake();
 void buildTrayCakePhoto();
+void buildTrayCakeShelf();
 
 // diner
 void buildPizza();

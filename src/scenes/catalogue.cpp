@@ -68,6 +68,7 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
               {.id = "sweets/tray-cake", .name = "level9", .build = buildTrayCake, .icon = art::dishes::trayCake},
               {.id = "sweets/tray-cake-photo", .name = "level9", .build = buildTrayCakePhoto},
+              {.id = "sweets/tray-cake-shelf", .name = "level9", .build = buildTrayCakeShelf},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},

@@ -53,6 +53,12 @@ const Walkthrough kTrayCakePhoto{"sweets/tray-cake-photo", {.coins = 11, .inters
                                    bakeTheCake(child, true);
                                  }};
 
+// One more coin, for the tidy shelf.
+const Walkthrough kTrayCakeShelf{"sweets/tray-cake-shelf", {.coins = 12, .interstitials = 1}, [](Player& child) {
+                                   cake::tidyShelf(child, 6);
+                                   bakeTheCake(child, true);
+                                 }};
+
 const Walkthrough kChocolateCake{
     "diner/chocolate-cake", {.coins = 10, .interstitials = 1}, [](Player& child) { bakeTheCake(child, false); }};
 

@@ -17,14 +17,15 @@ Routine level5::decGridCome() {
   return decoration.comeIn();
 }
 
-// The chosen item grows in its grid and the others shrink back, all but the grid's last child.
+// The chosen item grows in its grid and the others shrink back, all but the grid's last child. The sizes are those of
+// items whose resting size is `rest`; our grids' items rest at 1, and grow in the same proportion.
 void level5::chooseDecoration(int slot, const List<Sprite>& pictures, Vec3 rest, Vec3 chosen) {
   if (decorated_) return;
   const Obj item = pointer().selection;
   decoration.current = item->number();
   const List<Obj> siblings = item->parent()->children();
-  for (int i = 0; i + 1 < siblings.count(); ++i) siblings[i]->setScale(rest);
-  item->setScale(chosen);
+  for (int i = 0; i + 1 < siblings.count(); ++i) siblings[i]->setScale(1);
+  item->setScale({chosen.x / rest.x, chosen.y / rest.y, chosen.z / rest.z});
   const Obj topping = CurrentGlass->child(slot);
   topping->show();
   topping->setSprite(pictures[decoration.current]);

@@ -8,7 +8,7 @@ namespace {
 constexpr Vec3 kUsed{4.41F, 0.32F};
 constexpr Vec3 kGone{4.41F, -10.32F};
 
-const CakeLevel::Places kPlaces{.shelfItems = 0,
+const CakeLevel::Places kPlaces{.shelfItems = level9::kShelfItems,
                                 .showsMixingTable = false,
                                 .powder = kUsed,
                                 .powderAway = kGone,

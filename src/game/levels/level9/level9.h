@@ -13,7 +13,9 @@ namespace game {
 
 class level9 final : public CakeLevel {
  public:
-  static constexpr float kBakeStep = 0.002F;  // of the bar, each frame the oven's button is held
+  static constexpr float kBakeStep = 0.002F;
+  static constexpr int kShelfItems =
+      6;  // of a scene that opens on the shelf  // of the bar, each frame the oven's button is held
 
   inline static Ref<level9> instance;
   static Ref<level9> Instance() { return instance; }

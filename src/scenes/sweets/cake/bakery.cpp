@@ -24,6 +24,7 @@
 #include "scenes/props/kitchen.h"
 #include "scenes/props/piping_cone.h"
 #include "scenes/props/pourers.h"
+#include "scenes/props/shelf.h"
 #include "scenes/props/stove.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
@@ -290,6 +291,20 @@ Made buildBakery(Dish dish) {
 
 void buildTrayCake() {
   buildBakery(Dish::cake);
+}
+
+// The tray cake, after the shelf has been tidied: its jars and tins, spread over the counter, go back in their places.
+void buildTrayCakeShelf() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  Shelf shelf;
+  for (const int thing : {7, 1, 3, 5, 0, 6}) shelf.things.push_back(art::shelf::item[thing]);
+  for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kUpperBoard});
+  for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kLowerBoard});
+  shelf.strewn = {{-4.2F, -3.1F, -10}, {2.4F, -2.9F, 8},  {4.5F, -3.3F, -12},
+                  {-1.9F, -3.0F, 12},  {0.4F, -3.5F, -6}, {-5.4F, -2.0F, 6}};
+  layOutShelf(*level, kKit, shelf);
+  helper(*level);
+  level->openWith(&CakeLevel::itemsPlaceBlinkCome);
 }
 
 // The tray cake, after a photo of it has been taken.
