@@ -86,5 +86,87 @@ const Walkthrough kMixer{"sweets/roll-cake-mixer", {.coins = 0}, [](Player& chil
                            cupAndServe(child);
                          }};
 
+void decorateGlass(Player& child) {
+  for (int category = 0; category < 4; ++category) {
+    child.tap("glassDecoration/categories/" + std::to_string(category));
+    child.tap("glassDecoration/grid" + std::to_string(category) + "/" + std::to_string(category + 1));
+  }
+  child.tap("glassDecoration/tickBtnDec");
+  for (int bite = 0; bite < 3; ++bite) child.tap("cakeEat");
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+const Walkthrough kIce{"sweets/roll-cake-ice", {.coins = 1}, [](Player& child) {
+                         child.rub("hammer", "ice");
+                         decorateGlass(child);
+                       }};
+
+const Walkthrough kJug{"sweets/roll-cake-jug", {.coins = 7}, [](Player& child) {
+                         child.rub("jug2", "trayIce", gone("jug2"));
+                         chill(child);
+                         top(child);
+                         bake(child);
+                         roll(child);
+                         glazeAndCup(child);
+                         sprinkleAndEat(child);
+                       }};
+
+const Walkthrough kGlitter{"sweets/roll-cake-glitter", {.coins = 2}, [](Player& child) {
+                             for (const int pot : {2, 0}) {
+                               child.tap("hanger2/" + std::to_string(pot));
+                               child.holdOver(numberedAs("dummy3", pot), creamBowl(pot == 2 ? 1 : 3));
+                             }
+                             child.tap("tickBtn4");
+                             stir(child);
+                             pourIntoTanks(child);
+                             fillGlass(child);
+                             cupAndServe(child);
+                           }};
+
+const Walkthrough kFridge{"sweets/roll-cake-fridge", {.coins = 11}, [](Player& child) {
+                            child.tap("fridge");
+                            for (const int jar : {0, 3}) child.holdOver(numberedAs("flower", jar), "bowl");
+                            child.tap("tickBtn");
+                            child.rub("grander", "bowl");
+                            child.holdOver("bowl", "bowl3");
+                            chill(child);
+                            top(child);
+                            bake(child);
+                            roll(child);
+                            glazeAndCup(child);
+                            sprinkleAndEat(child);
+                          }};
+
+const Walkthrough kFruit{"sweets/roll-cake-fruit", {.coins = 0}, [](Player& child) {
+                           child.drag("bowl", "fridge");
+                           cutFruit(child);
+                           juice(child);
+                           stir(child);
+                           pourIntoTanks(child);
+                           fillGlass(child);
+                           cupAndServe(child);
+                         }};
+
+const Walkthrough kHammer{"sweets/roll-cake-hammer", {.coins = 15}, [](Player& child) {
+                            child.hold("machine");
+                            mixBatter(child);
+                            chill(child);
+                            top(child);
+                            bake(child);
+                            roll(child);
+                            glazeAndCup(child);
+                            sprinkleAndEat(child);
+                          }};
+
+const Walkthrough kCrushedIce{"sweets/roll-cake-crushed-ice", {.coins = 0}, [](Player& child) {
+                                for (int i = 0; i < kBowls; ++i) {
+                                  child.holdOver("bowlIce", "hanger3/tank" + std::to_string(i));
+                                }
+                                fillGlass(child);
+                                cupAndServe(child);
+                              }};
+
 }  // namespace
 }  // namespace play

@@ -110,11 +110,6 @@ void level3::addJarRules() {
     start(&level3::stopItemsANi, jar);
   });
   rules_.onStay(tagged(kJarTag), named("bowl"), [this] { jarPour(); });
-
-  rules_.onStay(named("grander").when([this] { return granderTurn2; }), named("bowl"), [this] {
-    arrow->hide();
-    granderRub2();
-  });
 }
 
 Routine level3::stopItemsANi(Obj released) {

@@ -45,8 +45,7 @@ void level3::addWhiskingRules() {
     mixSound->stop();
     stopTweens(bowlItems);
   });
-  // The second whisking, after the jars, has a rub of its own (jars.cpp).
-  rules_.onStay(named("grander").when([this] { return !granderTurn2; }), named("bowl"), [this] {
+  rules_.onStay(named("grander"), named("bowl"), [this] {
     arrow->hide();
     granderRub();
   });

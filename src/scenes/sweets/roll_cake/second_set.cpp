@@ -354,6 +354,8 @@ void layOutGlassDecoration(Ref<level3> level) {
                   callback(level, &level3::changeDec3), callback(level, &level3::changeDec4)},
        .tick = callback(level, &level3::tickBtndecPress)});
   fields.gridBtns->parent()->name = "glassDecoration";
+  // The level only shows the categories, where they stand.
+  fields.gridBtns->setLocalPosition(props::columnPlace() * kCanvasUnitsPerUnit);
   fields.gridPos1->destroy();
   fields.gridPos2->destroy();
   fields.IngredientPrefabe->destroy();

@@ -2,6 +2,7 @@
 // the counter as that step finds it, and goes on from there to the end panel.
 #include "game/levels/level3/level3.h"
 #include "scenes/builders.h"
+#include "scenes/props/counter.h"
 #include "scenes/props/mixer.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
@@ -36,6 +37,37 @@ Opened layOut() {
   return opened;
 }
 
+// A tick that belongs to a step of the recipe serves a step of the second set instead.
+void rebind(Obj tick, Callback recipe, Callback second) {
+  Event& click = tick->get<Button>()->onClick;
+  click.remove(recipe);
+  click.add(std::move(second));
+}
+
+// The small bowls as the juices leave them: full of cream, each with its juice on top, in a row.
+void creamBowlsReady(level3& level) {
+  for (int i = 0; i < level3::kCreamBowls; ++i) {
+    const Obj bowl = level.creamBowl[i];
+    bowl->setLocalPosition(level3::kCreamBowlRow[i]);
+    bowl->child(level3::kCreamLayer)->setScale({0.55F, 0.36F, 0});
+    bowl->child(level3::kJuiceLayer)->setAlpha(1);
+  }
+}
+
+// The fridge's door shuts in front of the mixing bowl, even one that is carried in.
+void bowlFitsTheFridge(level3& level) {
+  constexpr int kInFrontOfACarriedBowl = 75;
+  level.fridgeDoor->setOrder(kInFrontOfACarriedBowl);
+}
+
+// The batter is in its tin and the mixing bowl still on the stove.
+void batterInTheTin(level3& level) {
+  level.stove->setLocalPosition({0, -0.52F});
+  level.bowl->setLocalPosition({-0.09F, 0.03F});
+  level.bowl3->setLocalPosition({-4.51F, -0.62F});
+  level.bowl3->child(0)->setAlpha(kOpaque);
+}
+
 // Once the slush is poured, the rolled cake comes on its plate for the cups, the sprinkles and the eating.
 void cakeComesWithTheSlush(const Opened& opened) {
   const Obj plate = opened.level->plateRool;
@@ -58,6 +90,82 @@ void buildRollCakeMixer() {
              {.targets = level->creamBowl, .at = {0, 0.6F}, .width = 0.5F, .clearance = 1.4F, .needsContact = true});
   cakeComesWithTheSlush({level, set});
   level->openWith(&level3::mixerCome);
+}
+
+}  // namespace scenes
+
+namespace scenes {
+
+// A full glass is handed over: its ice is crushed with the hammer, and it is decorated before the cake is eaten.
+void buildRollCakeIce() {
+  const auto [level, set] = layOut();
+  roll_cake::presetGlass(level, set, 1);
+  level->trayIce->setLocalPosition({-4.6F, -1.4F});
+  level->openWith(&level3::machineCome);
+}
+
+// Water is poured into the ice tray before the batter's tin goes into the fridge.
+void buildRollCakeJug() {
+  const auto [level, set] = layOut();
+  batterInTheTin(*level);
+  // The tray leaves with the stove.
+  level->trayIce->setParent(level->stove);
+  level->trayIce->setLocalPosition(Vec3{-1.67F, -1.61F} + level3::kBelow);
+  level->openWith(&level3::jugCome2);
+}
+
+// Glitter is shaken onto the juiced bowls, which are then stirred and made into a slush.
+void buildRollCakeGlitter() {
+  const Opened opened = layOut();
+  const auto& [level, set] = opened;
+  creamBowlsReady(*level);
+  rebind(level->tickBtn4, callback(level, &level3::tick4Press), callback(level, &level3::tickPress4));
+  cakeComesWithTheSlush(opened);
+  level->openWith(&level3::glitterCome);
+}
+
+// The chilled batter is taken out of the fridge, jars of juice go into it, and it is whisked again.
+void buildRollCakeFridge() {
+  const auto [level, set] = layOut();
+  level->bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
+  level->bowl->setLocalPosition({4.45F, -10});
+  level->bowl->setScale(0.62F);
+  bowlFitsTheFridge(*level);
+  roll_cake::pressable(level->fridge);
+  rebind(level->tickBtn, callback(level, &level3::tickChocPress), callback(level, &level3::tickJarsPress));
+  level->openWith(&level3::fridgeCome2);
+}
+
+// The batter goes into the fridge with its door open, and comes out as fruit to cut, juice and a slush.
+void buildRollCakeFruit() {
+  const Opened opened = layOut();
+  const auto& [level, set] = opened;
+  level->bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
+  level->bowl->setLocalPosition({-0.09F, 0.03F});
+  level->fridgeDoor->setScale({1, -0.7F, 0});
+  bowlFitsTheFridge(*level);
+  arm(level->fridge);
+  cakeComesWithTheSlush(opened);
+  level->openWith(&level3::fridgeCome);
+}
+
+// The hammer knocks on the tray of ice cubes, and the grinder is ready: the recipe goes on from the chocolate.
+void buildRollCakeHammer() {
+  const auto [level, set] = layOut();
+  level->trayIce2->show();
+  level->hammer->setLocalPosition({3.92F, -1.51F});
+  level->machine->setLocalPosition({0.12F, -0.14F});
+  level->bowl2->setLocalPosition({0.21F, -0.91F});
+  level->openWith(&level3::hammerMove);
+}
+
+// Crushed ice is poured into the slush machine's tanks, and a glass is filled from them.
+void buildRollCakeCrushedIce() {
+  const Opened opened = layOut();
+  const auto& [level, set] = opened;
+  level->bowlIce->setLocalPosition({-1.58F, -1.31F});
+  cakeComesWithTheSlush(opened);
+  level->openWith(&level3::bowlIceBlink);
 }
 
 }  // namespace scenes
