@@ -407,7 +407,7 @@ void layOutIce(level3& level, Obj sounds) {
       kStage, {.targets = level.icecreamBowls, .at = {0, 0}, .width = 0.6F, .clearance = 1.2F, .needsContact = true},
       {.name = "bowlIce", .at = {-1.58F, kParked}, .scale = 0.9F}));
   level.bowlIce->child(1)->show();
-  level.bowlIce->child(1)->setLocalPosition({0.05F, -0.45F});
+  level.bowlIce->child(1)->setLocalPosition({0.05F, 0.1F});
 
   level.hammer = item(props::hammer(kStage, {.name = "hammer", .at = {3.92F, kParked}, .angle = 75}));
   const auto knock = level.hammer->add<RotateHelper>();
