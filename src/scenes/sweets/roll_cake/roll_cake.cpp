@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "game/frame/heart_beat.h"
 #include "scenes/builders.h"
@@ -24,6 +25,12 @@ void addHeartbeat(Obj object) {
   beat->setEnabled(false);
 }
 
+// This kitchen celebrates every finished step with one and the same burst, never one drawn at random.
+void keepOneBurst(level3& level) {
+  for (std::size_t i = 1; i < level.explosion.size(); ++i) level.explosion[i]->object()->destroy();
+  level.explosion.resize(1);
+}
+
 }  // namespace roll_cake
 
 namespace roll_cake {
@@ -31,6 +38,7 @@ namespace roll_cake {
 Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more) {
   const auto level = group(kStage, {.name = "level3"})->add<level3>();
   const props::Kitchen kitchen = props::kitchen(level);
+  keepOneBurst(*level);
   roll_cake::layOutShop(level, kitchen);
   roll_cake::layOutChocolate(level, kitchen);
   roll_cake::layOutBatter(level, kitchen);

@@ -215,6 +215,18 @@ TEST_F(RollCakeTest, ThreeBitesLeadToTheEndPanel) {
   EXPECT_TRUE(level->levelUp->shown());
 }
 
+// Every finished step here celebrates with the same burst: the egg, the fridge and the eating alike.
+TEST_F(RollCakeTest, EveryFinishedStepPlaysTheOneSameBurst) {
+  openAt(&level3::basketCome);
+  ASSERT_EQ(level->explosion.size(), 1U);
+  const auto only = level->explosion[0];
+  for (int step = 0; step < 6; ++step) {
+    only->stop();
+    level->celebrate();
+    EXPECT_TRUE(only->isEmitting()) << step;
+  }
+}
+
 // The cupcake's "level3" is its own replay; everywhere else the name is the roll cake's.
 TEST_F(RollCakeTest, TheEndPanelLeadsToThisCakeAgainTheDonutsAndTheHub) {
   const engine::Catalogue& all = ::scenes::catalogue();
