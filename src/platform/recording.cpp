@@ -22,6 +22,7 @@ std::size_t readMemory(void* into, std::size_t size, std::size_t count, void* so
   auto& memory = *static_cast<Memory*>(source);
   if (size == 0) return 0;
   const std::size_t items = std::min(count, (memory.bytes.size() - memory.at) / size);
+  if (items == 0) return 0;  // an empty file has no bytes to copy from at all
   std::memcpy(into, memory.bytes.data() + memory.at, items * size);
   memory.at += items * size;
   return items;

@@ -29,6 +29,8 @@ class Renderer {
   void addBorder(const engine::Rect& screen, const engine::Rect& stage);
   void addItem(const engine::DrawItem& item, const engine::DrawList& list, const engine::Rect& stage);
   void paint(const Stroke& stroke, const engine::Rect& clip);
+  // The first stroke that can show in the area.
+  std::size_t firstSeen(const engine::Rect& area) const;
   Patch patchOf(const engine::Quad& quad, engine::Color color);
   // The texture, or a smaller copy if it would shimmer at the size of the quad.
   const Texture& fitted(Texture& texture, const engine::Quad& quad);

@@ -144,6 +144,19 @@ void join(std::vector<Rect>& areas, std::size_t first, std::size_t second) {
   areas.push_back(both);
 }
 
+// Joins the areas that waste the fewest pixels together until there are few enough.
+void reduce(std::vector<Rect>& areas) {
+  while (areas.size() > kMostAreas) {
+    std::pair<std::size_t, std::size_t> cheapest{0, 1};
+    for (std::size_t a = 0; a < areas.size(); ++a) {
+      for (std::size_t b = a + 1; b < areas.size(); ++b) {
+        if (wasteOf(areas[a], areas[b]) < wasteOf(areas[cheapest.first], areas[cheapest.second])) cheapest = {a, b};
+      }
+    }
+    join(areas, cheapest.first, cheapest.second);
+  }
+}
+
 // Of the matched strokes, in the order they are painted now, those that keep their order: the longest run of
 // ascending indices into the frame before. The rest have moved past something.
 std::vector<bool> keepingOrder(const std::vector<std::ptrdiff_t>& matches) {
@@ -250,6 +263,8 @@ std::vector<Rect> changedAreas(const Strokes& before, const Strokes& after) {
   std::vector<Rect> areas;
   const auto mark = [&](const Stroke& stroke) {
     if (stroke.area.min.x < stroke.area.max.x && stroke.area.min.y < stroke.area.max.y) include(areas, stroke.area);
+    // Sparkles all over the screen would otherwise make the joining slow.
+    if (areas.size() > 2 * kMostAreas) reduce(areas);
   };
   for (std::size_t j = head; j < afterEnd; ++j) {
     if (kept[j - head]) {
@@ -262,15 +277,7 @@ std::vector<Rect> changedAreas(const Strokes& before, const Strokes& after) {
     if (!keptBefore[i]) mark(before.all()[i]);
   }
 
-  while (areas.size() > kMostAreas) {
-    std::pair<std::size_t, std::size_t> cheapest{0, 1};
-    for (std::size_t a = 0; a < areas.size(); ++a) {
-      for (std::size_t b = a + 1; b < areas.size(); ++b) {
-        if (wasteOf(areas[a], areas[b]) < wasteOf(areas[cheapest.first], areas[cheapest.second])) cheapest = {a, b};
-      }
-    }
-    join(areas, cheapest.first, cheapest.second);
-  }
+  reduce(areas);
   return areas;
 }
 

@@ -289,6 +289,38 @@ TEST_F(DrawingInPart, DrawsAllAfterAResizeANewSceneOrWhenAsked) {
   EXPECT_EQ(recording.wholeFrames, 1);
 }
 
+// What lies under an opaque plain colour that covers it all is left out, and comes out as if it had been drawn.
+TEST_F(DrawingInPart, LeavesOutOnlyWhatAnOpaqueColourHides) {
+  const std::vector<std::tuple<const char*, DrawItem, int>> veils{
+      {"opaque over all", plain(kWhole, rgb(0xbfe8ff)), 2},
+      {"a little see-through", plain(kWhole, rgb(0xbfe8ff, 0.99F)), 7},
+      {"half a pixel short", plain({{0.6F, 0}, kScreen}, rgb(0xbfe8ff)), 7},
+      {"turned", {.quad = {{{{-1, -1}, {300, 0}, {300, 200}, {-1, 200}}}}, .color = rgb(0xbfe8ff)}, 7},
+      {"a picture", {.quad = {cornersOf(kWhole), art::app::icon}}, 7},
+  };
+  const DrawList before = list;
+  CpuRasterizer pixels;
+  const auto white = pixels.upload({.width = 1, .height = 1, .pixels = {255, 255, 255, 255}});
+  for (const auto& [name, veil, strokes] : veils) {
+    SCOPED_TRACE(name);
+    list = before;
+    list.items.push_back(veil);
+    list.items.push_back(plain({{90, 40}, {110, 60}}, rgb(kRed, 0.5F)));
+    list.items[2].quad.sprite = {};
+    list.items[3].masking = Masking::none;
+    renderer.redrawAll();
+    drawInPart();
+    EXPECT_EQ(recording.strokes, strokes);
+    if (veil.quad.sprite) continue;
+
+    pixels.begin(kScreen.x, kScreen.y, rgb(0xffe6ef));
+    for (const DrawItem& item : list.items) {
+      pixels.draw({item.quad.corners, white.get(), item.quad.part, item.color}, item.clip < 0 ? kWhole : list.clips[0]);
+    }
+    EXPECT_EQ(recording.read().rgb, pixels.read().rgb);
+  }
+}
+
 TEST(Bitmap, SurvivesItsFileUnlessThatIsCutShort) {
   Bitmap bitmap{.width = 7, .height = 5};
   Random random(1);

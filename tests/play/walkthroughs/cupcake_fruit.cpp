@@ -8,6 +8,11 @@ void cutAndJuiceFruit(Player& child) {
     child.rub("fruitKnife", tagged("Finish"), gone("arrows"));
   }
   for (int juice = 0; juice < 4; ++juice) {
+    if (juice == 0) {
+      child.waitUntilPressable("plate2");
+      child.wait(0.6F);
+      child.shoot("the plate of fruit");
+    }
     child.drag("plate2", "jugJuicer");
     child.rub("grander2", "juicer");
     child.holdOver("juicer", "juiceBowl");

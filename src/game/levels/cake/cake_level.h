@@ -338,6 +338,7 @@ class CakeLevel : public RecipeLevel {
   Routine bringRack(Obj rack, Vec3 place);
 
   Places places_;
+  bool creamConfirmed_ = false;  // a cream tapped as the column leaves must not bring its tick back
   bool piped_ = false;
 };
 

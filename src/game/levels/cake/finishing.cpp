@@ -37,12 +37,13 @@ void CakeLevel::creamApply() {
   decoration.decApplySound->play();
   burst();
   SoundManager23::cheer();
-  tickBtn->show();
+  if (!creamConfirmed_) tickBtn->show();
 }
 
 // Each tick acts once: a second press would bring a second set of plates, or a second oven.
 void CakeLevel::tickCreamPress() {
   if (!takeOnce(tickBtn)) return;
+  creamConfirmed_ = true;
   slideInWorld(gridCream, decoration.gridPos1->position() + Decoration::kAside, 0.4F);
   start(platesFcome());
 }

@@ -21,8 +21,10 @@ Ref<level2> layOutRecipe() {
   cupcake::layOutBaking(level, kitchen);
   cupcake::layOutServing(level, kitchen);
   layOutFruit(level, kitchen.sounds);
-  const std::array onTheLeft{level->cutting.CuttingTray, level->hanger,    level->oven.barOven, level->hangerCone,
-                             level->decoration.gridBtns, level->cupCakeEat};
+  // The oven is there too: its gauge comes to her corner as soon as the tray is in, and she is gone by then.
+  const std::array onTheLeft{level->cutting.CuttingTray, level->hanger,     level->oven.barOven,
+                             level->oven.Oven,           level->hangerCone, level->decoration.gridBtns,
+                             level->cupCakeEat};
   props::chef(*level, [onTheLeft] { return std::ranges::any_of(onTheLeft, props::isOnStage); });
   return level;
 }

@@ -31,6 +31,7 @@ Obj item(Obj prop) {
 }
 
 void layOutBoard(level1& level) {
+  constexpr float kFruitWaits = 11.5F;
   // Wide enough for four cut fruits, which keep inside its rim.
   constexpr Vec2 kPlate{-5.8F, -0.9F};
   constexpr float kPlateSize = 1.15F;
@@ -43,7 +44,8 @@ void layOutBoard(level1& level) {
     const auto aside = level1::kSetAside.hasIndex(i) ? level1::kSetAside[i] : FruitCutting::Aside{};
     const Obj fruit =
         props::fruitToCut(cutting.CuttingTray, props::kFruits[i], level1::kCuttingPlace, aside, kPlate + kOnPlate[i]);
-    if (i > 0) fruit->setLocalPosition({level1::kCuttingPlace.x, kParked});
+    // The next fruit waits off the right edge and comes in along the counter, rather than rising through the bar.
+    if (i > 0) fruit->setLocalPosition({kFruitWaits, level1::kCuttingPlace.y});
     cutting.FruitList.push_back(fruit);
   }
   cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {FruitCutting::kKnifeRest.x, kParked}}));

@@ -1,6 +1,7 @@
 // The slush machine, the cabinet of glasses, and the glasses that are filled under its taps.
 #include "art/slush.h"
 #include "art/ui.h"
+#include "game/frame/extension_methods.h"
 #include "game/frame/motion_helpers.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/hand.h"
@@ -124,11 +125,18 @@ Obj layOutTick(level1& level, Ref<decoManager3> stage, Obj places, Vec2 trayMidd
                           .uniformScale(face, {{0, 1.25F}, {0.5F, 1.4F}, {1, 1.25F}})
                           .looping());
   tick->onClick.add(stage, &decoManager3::GridTickClick);
-  // A glass that was left astray cannot be chosen any more, and goes with the cabinet.
+  // A glass that was left astray cannot be chosen any more, and goes with the cabinet. The cabinet fades as it slides
+  // away, so that none of it is left at the edge while the glass is filled.
+  const Ref<CanvasGroup> look = level.gridWaffles->add<CanvasGroup>();
   tick->onClick.add(
-      [stage, places, cabinet = level.gridWaffles, line = audio(stage->object(), sound::voice::fillTheGlass)] {
+      [stage, places, look, cabinet = level.gridWaffles, line = audio(stage->object(), sound::voice::fillTheGlass)] {
+        constexpr float kFade = 0.3F;
         places->hide();
-        stage->after(0.5F, [cabinet] { cabinet->hide(); });
+        ExtensionMethods::ValueUpdate(cabinet, 1, 0, kFade, [look](float alpha) { look->alpha = alpha; });
+        stage->after(0.5F, [cabinet, look] {
+          cabinet->hide();
+          look->alpha = 1;
+        });
         line->play();
       });
   return face;

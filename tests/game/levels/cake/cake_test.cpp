@@ -117,6 +117,24 @@ TEST_F(DollCakeTest, AFruitOnTheBoardTakesItsShapeSoNoOtherCanBePutThere) {
   EXPECT_TRUE(isArmed(level->cutting.knife));
 }
 
+TEST_F(DollCakeTest, ACreamTappedAsTheColumnLeavesDoesNotBringItsTickBack) {
+  openAt(&CakeLevel::creamGridCome);
+  run(1.5F);
+  const Obj cream = level->gridCream->child(1);
+  tap(cream);
+  run(0.5F);
+  ASSERT_TRUE(level->tickBtn->shown());
+  tap(level->tickBtn);
+  frames(2);
+  ASSERT_FALSE(level->tickBtn->shown());
+
+  // The column's buttons stay pressable for a moment as it slides away.
+  tap(cream);
+  run(5);
+  EXPECT_FALSE(level->tickBtn->shown());
+  EXPECT_TRUE(level->platesF->shown());
+}
+
 TEST_F(DollCakeTest, TheEndPanelsLeadToTheNextCakeTheSameOneAndHome) {
   struct Way {
     const char* from;
