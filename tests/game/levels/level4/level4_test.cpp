@@ -238,6 +238,19 @@ TEST_F(DonutGlazeTest, TheTickEndsTheGlazingOnceAndForAll) {
   EXPECT_TRUE(level->decoration.gridBtns->shown());
 }
 
+// A glaze just finished offers the jars again a moment later; a tick pressed meanwhile has the last word.
+TEST_F(DonutGlazeTest, ATickRightAfterAGlazeKeepsTheJarsAway) {
+  glaze(2, 3);
+  letGo();
+  tap(level->tickBtn3);
+  run(3);
+  for (const Obj jar : level->creams) {
+    EXPECT_FALSE(jar->shown());
+    EXPECT_FALSE(isArmed(jar));
+    EXPECT_TRUE(isFrozen(jar));
+  }
+}
+
 TEST_F(DonutGlazeTest, SixDonutsAreEatenOneByOneAndNoMore) {
   glaze(0, 0);
   letGo();
