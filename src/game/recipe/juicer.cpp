@@ -37,7 +37,7 @@ void Juicing::release() const {
   jug->child(kLid)->setLocalPosition(kLidRest);
 }
 
-// A view lives no longer than the call that made it, so nothing after the first wait may use it.
+// The caller keeps the view for as long as this runs; the lid is taken first all the same.
 Routine Juicing::finish() const {
   const Obj lid = jug->child(kLid);
   hold().end();

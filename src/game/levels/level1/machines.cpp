@@ -77,7 +77,9 @@ void level1::juicerWorkingStopFun() {
 }
 
 Routine level1::juicerDone() {
-  co_await juicing().finish();
+  // Named first, so that it lives as long as the routine that it runs.
+  const Juicing view = juicing();
+  co_await view.finish();
   start(bowlCome());
 }
 

@@ -135,7 +135,9 @@ void level8::juicerWorkingStopFun() {
 }
 
 Routine level8::juicerDone() {
-  co_await juicing().finish();
+  // Named first, so that it lives as long as the routine that it runs.
+  const Juicing view = juicing();
+  co_await view.finish();
   itemDropCount = 0;
   start(glassCome());
 }
