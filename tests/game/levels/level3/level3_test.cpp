@@ -22,7 +22,6 @@ class RollCakeTest : public LevelTest<level3> {
     letGo();
     runUntil([&] { return level->itemDropCount != before; });
   }
-
 };
 
 TEST_F(RollCakeTest, TheShoppingTicksEachThingOffAndPaysOnceForTheFullBasket) {

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "game/levels/level3/level3.h"
-#include "game/stages/slush_glass.h"
 #include "game/levels/level_test.h"
+#include "game/stages/slush_glass.h"
 
 namespace game {
 namespace {
