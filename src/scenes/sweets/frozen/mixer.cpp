@@ -89,10 +89,9 @@ void washedAfterPouring(level5& level) {
   const Vec3 mixPlace = mix->localPosition();
   const Vec3 mixSize = mix->scale();
   const auto stream = streamOf(bowl, level5::kBowlStream);
-  props::aim(stream, {.targets = {level.machineM->child(props::Mixer::pourSpot)},
-                      .at = {0, -0.4F},
-                      .width = 1.2F,
-                      .clearance = 0});
+  props::aim(
+      stream,
+      {.targets = {level.machineM->child(props::Mixer::pourSpot)}, .at = {0, -0.4F}, .width = 1.2F, .clearance = 0});
   const auto washed = std::make_shared<bool>(false);
   props::cue(
       level.tableItems, [bowl, washed] { return !*washed && bowl->position().x < -9; },
