@@ -65,6 +65,7 @@ const engine::Catalogue& catalogue() {
                .name = "level5",
                .build = buildFrozenSlushJuicer,
                .icon = art::dishes::frozenSlushJuicer},
+              {.id = "sweets/frozen-slush-mixer", .name = "level5", .build = buildFrozenSlushMixer},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
               {.id = "sweets/roll-cake-mixer",
                .name = "level3",
