@@ -74,6 +74,7 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/covered-cake-flour", .name = "level7", .build = buildCoveredCakeFlour},
               {.id = "sweets/covered-cake-topping", .name = "level7", .build = buildCoveredCakeTopping},
               {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
+              {.id = "sweets/fruit-drink-stove", .name = "level8", .build = buildFruitDrinkStove},
               {.id = "sweets/tray-cake", .name = "level9", .build = buildTrayCake, .icon = art::dishes::trayCake},
               {.id = "sweets/tray-cake-photo", .name = "level9", .build = buildTrayCakePhoto},
               {.id = "sweets/tray-cake-shelf", .name = "level9", .build = buildTrayCakeShelf},
