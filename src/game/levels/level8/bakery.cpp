@@ -4,6 +4,8 @@
 // cone's cake and the cupcake are decorated as the drink is, and the shapes lead to the drink's own fruit to cut.
 #include "game/levels/level8/level8.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -46,6 +48,15 @@ void level8::linkBakery() {
   links.pipedLayer = [this] { return bakery.tray->child(CakeSteps::kTrayCoat); };
   links.spotHolder = [this] { return bakery.tray->child(CakeSteps::kTrayCoat)->child(0); };
   links.coneAimsAt = [this] { return bakery.tray; };
+}
+
+// The powder, the water and the sugar are the jug's and the bowl's alike: a scene may give them to either.
+void level8::shareBatterTools() {
+  for (auto [drinks, bakes] : {std::pair{&filling.powder, &bakery.powder}, std::pair{&filling.jug, &bakery.jug},
+                               std::pair{&filling.sugar, &bakery.sugar}}) {
+    if (!*drinks) *drinks = *bakes;
+    if (!*bakes) *bakes = *drinks;
+  }
 }
 
 }  // namespace game

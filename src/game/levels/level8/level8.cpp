@@ -18,6 +18,7 @@ level8::level8() : RecipeLevel({.next = "level9", .replay = "level8"}) {
 
 void level8::onStart() {
   instance = this;
+  shareBatterTools();
   RecipeLevel::onStart();
 }
 

@@ -131,6 +131,7 @@ TEST_F(FruitDrinkBakeryTest, TheBatterGoesOnFromEitherThirdThingWithoutACheer) {
 TEST_F(FruitDrinkBakeryTest, TheRenamedPoursAreReachedByNothingAndTheSugarLeadsNowhere) {
   openAt(&CakeSteps::bowlCome);
   const Obj powder = bakery().powder;
+  EXPECT_EQ(level->filling.powder, powder) << "the jug's powder and the bowl's are one";
   ASSERT_TRUE(isArmed(powder));
   carry(powder, bakery().bowl->position() + Vec3{0, 0.8F});
   run(1);
