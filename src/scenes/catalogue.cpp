@@ -54,6 +54,8 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/frozen-slush-glitter", .name = "level5", .build = buildFrozenSlushGlitter},
               {.id = "sweets/frozen-slush-juicer", .name = "level5", .build = buildFrozenSlushJuicer},
               {.id = "sweets/frozen-slush-mixer", .name = "level5", .build = buildFrozenSlushMixer},
+              {.id = "sweets/frozen-slush-fridge", .name = "level5", .build = buildFrozenSlushFridge},
+              {.id = "sweets/frozen-slush-taps", .name = "level5", .build = buildFrozenSlushTaps},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
               {.id = "sweets/roll-cake-mixer", .name = "level3", .build = buildRollCakeMixer},
               {.id = "sweets/roll-cake-ice", .name = "level3", .build = buildRollCakeIce},
