@@ -31,61 +31,20 @@ const CakeLevel::Places kPlaces{.shelfItems = level7::kShelfItems,
 
 }  // namespace
 
-level7::level7() : CakeLevel({.next = "level8", .replay = "level7"}, kPlaces) {
-  addCheeseRules();
+level7::level7() : CakeLevel({.next = "level8", .replay = "level7"}, kPlaces, {.cheese = true}) {
+  links.afterWater = [this] { return plateCheezCome(); };
+  links.afterBatter = [this] { return OvenCome(); };
+  links.afterBaking = [this] { return stoveCome(); };
+  links.ovenArrives = [this] { slide(bowl, {-2.44F, -10.48F}, 0.3F); };
+  links.replacedByMilk = [this] { return plateCheez; };
+  links.pipedLayer = [this] { return tray->child(kTrayCoat); };
+  links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };
+  links.coneAimsAt = [this] { return tray; };
 }
 
 void level7::onStart() {
   instance = this;
   CakeLevel::onStart();
-}
-
-void level7::addCheeseRules() {
-  rules_.onPress(named("cheez"), [this](Obj cheese) {
-    playHand("handIndiBowl");
-    arm(bowl);
-    pulse(cheese, false);
-  });
-  rules_.onRelease(named("cheez"), [this](Obj cheese) { stopAiming(cheese, bowl); });
-  rules_.onStay(named("cheez"), named("bowl"), [this] { cheezMoveFun(); });
-}
-
-Routine level7::plateCheezCome() {
-  co_await seconds(0.4F);
-  slide(jug, kGone);
-  co_await seconds(0.1F);
-  slide(plateCheez, kUsed);
-  offer(cheez);
-}
-
-Routine level7::cheezMove() {
-  disarm(bowl);
-  retire(cheez);
-  co_await seconds(0.1F);
-  dragSound->play();
-  slideInWorld(cheez, bowl->child(kCheeseInBowl)->position() + Vec3{0, 2}, 0.3F);
-  co_await seconds(0.3F);
-  slideInWorld(cheez, bowl->child(kCheeseInBowl)->position() + Vec3{0, 0.5F}, 0.2F);
-  co_await seconds(0.2F);
-  cheez->hide();
-  bowl->child(kCheeseInBowl)->show();
-  co_await seconds(0.3F);
-  celebrate();
-  start(milkCome());
-}
-
-void level7::ovenArrives() {
-  slide(bowl, {-2.44F, -10.48F}, 0.3F);
-}
-
-Routine level7::coneDone() {
-  co_await seconds(1.2F);
-  slide(tray, {-1.34F, -10.25F}, 0.7F);
-  co_await seconds(0.4F);
-  bgDec->show();
-  slide(finalCake, {0.16F, -1.03F}, 0.7F);
-  co_await seconds(0.4F);
-  start(decGridCome());
 }
 
 }  // namespace game

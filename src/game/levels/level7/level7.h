@@ -17,28 +17,6 @@ class level7 final : public CakeLevel {
 
   level7();
   void onStart() override;
-
-  // The cheese.
-  Obj plateCheez;
-  Obj cheez;
-
-  Routine plateCheezCome();
-  void cheezMoveFun() { start(cheezMove()); }
-  Routine cheezMove();
-
- private:
-  void addCheeseRules();
-
-  Routine afterWater() override { return plateCheezCome(); }
-  Routine afterBatter() override { return OvenCome(); }
-  Routine afterBaking() override { return stoveCome(); }
-  void ovenArrives() override;
-  Obj replacedByMilk() const override { return plateCheez; }
-  Obj pipedLayer() const override { return tray->child(kTrayCoat); }
-  Obj spotHolder() const override { return pipedLayer()->child(0); }
-  Vec3 coneExit() const override { return {3.59F, -10.41F}; }
-  Routine coneDone() override;
-  Obj coneAimsAt() const override { return tray; }
 };
 
 class level7DragTool final : public CakeDragTool {

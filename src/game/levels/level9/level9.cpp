@@ -53,7 +53,17 @@ Routine nothingMore() {
 }  // namespace
 
 level9::level9() : CakeLevel({}, kPlaces) {
-  openWith(&level9::bowlCome);
+  entry = [this] { return bowlCome(); };
+  links.afterWater = [this] { return afterWater(); };
+  links.afterWhisk = [this] { return afterWhisk(); };
+  links.afterBatter = [this] { return OvenCome(); };
+  links.afterOven = [this] { return afterOven(); };
+  links.afterBaking = [this] { return stoveCome(); };
+  links.afterPiping = [this] { return coneDone(); };
+  links.ovenArrives = [this] { ovenArrives(); };
+  links.pipedLayer = [this] { return tray->child(kTrayCoat); };
+  links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };
+  links.coneAimsAt = [this] { return tray; };
   addPizzaRules();
   rules_.onPress(named("btnPc"), [this] { picLoadFun(); });
 }

@@ -96,20 +96,14 @@ class level9 final : public CakeLevel {
   // The scenes whose batter becomes a cake in the tray.
   static bool bakesCake(std::string_view scene) { return scene == "level7" || scene == "level9"; }
 
-  Routine afterWater() override;
-  Routine afterWhisk() override;
+  Routine afterWater();
+  Routine afterWhisk();
   void addPizzaRules();
   List<Obj> cheeseOnPizza() const { return plate->child(kRawPizza)->child(0)->children(); }
 
-  Routine afterBatter() override { return OvenCome(); }
-  Routine afterOven() override;
-  Routine afterBaking() override { return stoveCome(); }
-  void ovenArrives() override;
-  Obj pipedLayer() const override { return tray->child(kTrayCoat); }
-  Obj spotHolder() const override { return pipedLayer()->child(0); }
-  Vec3 coneExit() const override { return {3.59F, -10.41F}; }
-  Routine coneDone() override;
-  Obj coneAimsAt() const override { return tray; }
+  Routine afterOven();
+  void ovenArrives();
+  Routine coneDone();
 
   std::string scene_;  // the one this level was opened in, which replay opens again
 };
