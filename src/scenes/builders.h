@@ -41,6 +41,7 @@ void buildCoveredCake();
 void buildCoveredCakeFlour();
 void buildCoveredCakeTopping();
 void buildFruitDrink();
+void buildFruitDrinkStove();
 void buildTrayCake();
 void buildTrayCakePhoto();
 void buildTrayCakeShelf();
