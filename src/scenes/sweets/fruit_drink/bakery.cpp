@@ -184,6 +184,8 @@ void buildFruitDrinkShapes() {
   tin->setLocalPosition({4.39F, -0.6F});
   tin->child(CakeSteps::kTrayBatter)->setAlpha(kOpaque);
   tin->child(CakeSteps::kTrayCoat)->hide();
+  // Held while the press is, the tin opens the oven's door: the oven waits out of sight.
+  layOutOven(bakery, kKit, kitchen, false);
 
   const Obj press = sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
   props::shadow(press, -1.75F, 5.6F);
