@@ -41,6 +41,7 @@ void buildFruitDrink();
 void buildTrayCake();
 void buildTrayCakePhoto();
 void buildTrayCakeShelf();
+void buildTrayCakeCheese();
 
 // diner
 void buildPizza();

@@ -76,6 +76,7 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/tray-cake", .name = "level9", .build = buildTrayCake, .icon = art::dishes::trayCake},
               {.id = "sweets/tray-cake-photo", .name = "level9", .build = buildTrayCakePhoto},
               {.id = "sweets/tray-cake-shelf", .name = "level9", .build = buildTrayCakeShelf},
+              {.id = "sweets/tray-cake-cheese", .name = "level9", .build = buildTrayCakeCheese},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},

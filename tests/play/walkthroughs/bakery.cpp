@@ -32,14 +32,18 @@ void meltChocolate(Player& child) {
   for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
 }
 
-void bakeTheCake(Player& child, bool secondPowder) {
-  mixBatter(child, secondPowder);
+void finishTheCake(Player& child) {
   child.holdOver("bowl", "tray");
   bake(child);
   meltChocolate(child);
   cake::pipe(child);
   cake::decorate(child, "1");
   cake::reachTheEnd(child);
+}
+
+void bakeTheCake(Player& child, bool secondPowder) {
+  mixBatter(child, secondPowder);
+  finishTheCake(child);
 }
 
 // Six for the batter, one for the tray, and four for the chocolate: grated, oiled, stirred and piped.
@@ -58,6 +62,18 @@ const Walkthrough kTrayCakeShelf{"sweets/tray-cake-shelf", {.coins = 12, .inters
                                    cake::tidyShelf(child, 6);
                                    bakeTheCake(child, true);
                                  }};
+
+// The flour and the water are in already: three for the batter, one for the tray and four for the chocolate.
+const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .interstitials = 1}, [](Player& child) {
+                                    child.waitUntilPressable("cheez");
+                                    child.shoot("the cheese on its board");
+                                    child.drag("cheez", "bowl");
+                                    child.holdOver("milk", "bowl");
+                                    child.drag("egg", "bowl");
+                                    child.holdOver("sugar", "bowl");
+                                    child.rub("grander", "bowlCollider");
+                                    finishTheCake(child);
+                                  }};
 
 const Walkthrough kChocolateCake{
     "diner/chocolate-cake", {.coins = 10, .interstitials = 1}, [](Player& child) { bakeTheCake(child, false); }};

@@ -196,7 +196,7 @@ Routine CakeLevel::bgMixCome() {
 }
 
 Routine CakeLevel::bowlCome() {
-  slide(bowl, {-0.4F, -0.48F});
+  slide(bowl, places_.bowl);
   co_await seconds(0.4F);
   slide(powder, places_.powder);
   co_await seconds(1);
@@ -332,7 +332,7 @@ Routine CakeLevel::trayCome() {
   slide(bowl, {-2.44F, -0.48F});
   resize(bowl, {places_.bowlScale, places_.bowlScale, 0});
   co_await seconds(0.5F);
-  slide(tray, {4.26F, -0.71F});
+  slide(tray, places_.trayForBatter);
   co_await seconds(1);
   offer(bowl);
 }

@@ -70,6 +70,11 @@ class CakeLevel : public RecipeLevel {
     // Where the cupcake comes to, and where the tray goes first.
     Vec3 cupCake{0.14F, -0.85F};
     Vec3 trayBeforeCupCake{4.06F, -11.17F};
+    // Where the bowl comes to for the batter, where the tray waits for it, and where the oven and the tray in it stand.
+    Vec3 bowl{-0.4F, -0.48F};
+    Vec3 trayForBatter{4.26F, -0.71F};
+    Vec3 oven{3.77F, 0.04F};
+    Vec3 trayInOven{3.34F, -0.48F};
   };
 
   // The frame.
@@ -125,6 +130,16 @@ class CakeLevel : public RecipeLevel {
   void granderRub();
   Routine trayCome();
   void mixturePourInTray();
+
+  // The cheese (cheese.cpp), which a batter takes where it has no second powder: it drops from its plate into the
+  // bowl, and the milk follows.
+  static constexpr int kCheeseInBowl = kPowder2Layer;
+  Obj plateCheez;
+  Obj cheez;
+
+  Routine plateCheezCome();
+  void cheezMoveFun() { start(cheezMove()); }
+  Routine cheezMove();
 
   // The cream and the fruit on the tray.
   Obj gridCream;
@@ -298,6 +313,10 @@ class CakeLevel : public RecipeLevel {
   // After the whisk: the batter goes into the tray, unless the level makes something else of it.
   virtual Routine afterWhisk() { return trayCome(); }
   virtual void ovenArrives() {}
+  // After the shape press and the tray's going: the fruit to cut, unless the level ends there.
+  virtual Routine afterShapes();
+  // A finished batter step of a level that praises each one aloud.
+  virtual void cheerBatter() const {}
   virtual Obj replacedByMilk() const { return powder2; }
   // What the cone reveals: a picture that shows inside masks, and the holder of the spots that are masks.
   virtual Obj pipedLayer() const = 0;
@@ -307,6 +326,8 @@ class CakeLevel : public RecipeLevel {
   virtual Obj coneAimsAt() const = 0;
 
   void aimAt(Obj item, Obj target, float handAbove) const;
+  // Held, the cheese shows the bowl; touching the bowl, it drops in.
+  void addCheeseRules();
   void stopAiming(Obj item, Obj target) const;
   // The egg comes off the counter, the rest is tipped to pour.
   void addPourer(std::string_view name, float tilt, float restingTilt, Ref<AudioSource> RecipeLevel::*sound);

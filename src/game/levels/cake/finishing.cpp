@@ -95,7 +95,7 @@ Routine CakeLevel::OvenCome() {
   co_await seconds(0.8F);
   ovenArrives();
   slide(tray, {-3.41F, -0.71F}, 0.8F);
-  slide(oven.Oven, {3.77F, 0.04F}, 0.8F);
+  slide(oven.Oven, places_.oven, 0.8F);
   co_await seconds(0.8F);
   offer(tray);
 }
@@ -103,7 +103,7 @@ Routine CakeLevel::OvenCome() {
 Routine CakeLevel::trayMoveInOven() {
   drop(tray, oven.Oven);
   dragSound->play();
-  slide(tray, {3.34F, -0.48F});
+  slide(tray, places_.trayInOven);
   resize(tray, {0.7F, 0.7F, 0}, 0.7F);
   co_await seconds(0.7F);
   oven.setDoorOpen(false);

@@ -100,9 +100,13 @@ Routine CakeLevel::shapesMove() {
   celebrate();
   co_await seconds(1.3F);
   slide(tray, {4.39F, -11.31F});
-  sliceOrder = 41;
-  start(cuttingBoardCome());
+  start(afterShapes());
   selectAnyFruit->play();
+}
+
+Routine CakeLevel::afterShapes() {
+  sliceOrder = 41;
+  return cuttingBoardCome();
 }
 
 Routine CakeLevel::cuttingBoardCome() {

@@ -40,40 +40,6 @@ void level7::onStart() {
   CakeLevel::onStart();
 }
 
-void level7::addCheeseRules() {
-  rules_.onPress(named("cheez"), [this](Obj cheese) {
-    playHand("handIndiBowl");
-    arm(bowl);
-    pulse(cheese, false);
-  });
-  rules_.onRelease(named("cheez"), [this](Obj cheese) { stopAiming(cheese, bowl); });
-  rules_.onStay(named("cheez"), named("bowl"), [this] { cheezMoveFun(); });
-}
-
-Routine level7::plateCheezCome() {
-  co_await seconds(0.4F);
-  slide(jug, kGone);
-  co_await seconds(0.1F);
-  slide(plateCheez, kUsed);
-  offer(cheez);
-}
-
-Routine level7::cheezMove() {
-  disarm(bowl);
-  retire(cheez);
-  co_await seconds(0.1F);
-  dragSound->play();
-  slideInWorld(cheez, bowl->child(kCheeseInBowl)->position() + Vec3{0, 2}, 0.3F);
-  co_await seconds(0.3F);
-  slideInWorld(cheez, bowl->child(kCheeseInBowl)->position() + Vec3{0, 0.5F}, 0.2F);
-  co_await seconds(0.2F);
-  cheez->hide();
-  bowl->child(kCheeseInBowl)->show();
-  co_await seconds(0.3F);
-  celebrate();
-  start(milkCome());
-}
-
 void level7::ovenArrives() {
   slide(bowl, {-2.44F, -10.48F}, 0.3F);
 }

@@ -10,7 +10,6 @@ namespace game {
 class level7 final : public CakeLevel {
  public:
   static constexpr int kShelfItems = 6;
-  static constexpr int kCheeseInBowl = kPowder2Layer;
 
   inline static Ref<level7> instance;
   static Ref<level7> Instance() { return instance; }
@@ -18,17 +17,7 @@ class level7 final : public CakeLevel {
   level7();
   void onStart() override;
 
-  // The cheese.
-  Obj plateCheez;
-  Obj cheez;
-
-  Routine plateCheezCome();
-  void cheezMoveFun() { start(cheezMove()); }
-  Routine cheezMove();
-
  private:
-  void addCheeseRules();
-
   Routine afterWater() override { return plateCheezCome(); }
   Routine afterBatter() override { return OvenCome(); }
   Routine afterBaking() override { return stoveCome(); }

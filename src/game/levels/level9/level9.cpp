@@ -36,7 +36,11 @@ const CakeLevel::Places kPlaces{.shelfItems = level9::kShelfItems,
                                 .oilTilt = 62,
                                 .gratesChocolate = true,
                                 .cupCake = {2.05F, -0.75F},
-                                .trayBeforeCupCake = {-1.34F, -10.25F}};
+                                .trayBeforeCupCake = {-1.34F, -10.25F},
+                                .bowl = {-0.4F, -0.26F},
+                                .trayForBatter = {2.98F, -0.3F},
+                                .oven = {3.39F, 0.19F},
+                                .trayInOven = {3.41F, 0.47F}};
 
 // Where the end panel's Next leads from each of the scenes.
 std::string_view nextAfter(std::string_view scene) {
@@ -46,14 +50,11 @@ std::string_view nextAfter(std::string_view scene) {
   return {};
 }
 
-Routine nothingMore() {
-  co_return;
-}
-
 }  // namespace
 
 level9::level9() : CakeLevel({}, kPlaces) {
   openWith(&level9::bowlCome);
+  addCheeseRules();
   addPizzaRules();
   rules_.onPress(named("btnPc"), [this] { picLoadFun(); });
 }
@@ -101,6 +102,10 @@ Routine level9::level10Part2() {
   co_await seconds(0.4F);
   slide(grander, kGone);
   loadScene("level10Part2 1");
+}
+
+void level9::cheerBatter() const {
+  SoundManager23::cheer();
 }
 
 void level9::ovenArrives() {

@@ -97,6 +97,12 @@ class level9 final : public CakeLevel {
   static bool bakesCake(std::string_view scene) { return scene == "level7" || scene == "level9"; }
 
   Routine afterWater() override;
+  // The water's jug, which waits at the tools' place in the batter without a second powder.
+  Obj replacedByMilk() const override { return jug; }
+  void cheerBatter() const override;
+  // The shapes are pressed into the batter and the tray goes: nothing more follows.
+  Routine afterShapes() override { return nothingMore(); }
+  static Routine nothingMore() { co_return; }
   Routine afterWhisk() override;
   void addPizzaRules();
   List<Obj> cheeseOnPizza() const { return plate->child(kRawPizza)->child(0)->children(); }

@@ -314,6 +314,25 @@ void buildTrayCakePhoto() {
   level->openWith(&level9::popUpCome);
 }
 
+// The flour and the water are in the bowl, and cream cheese goes in where the tray cake has its second flour. Its
+// board waits at the front of the counter, out of the way of the tools that come after it.
+void buildTrayCakeCheese() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const Obj front = group(level->tableItems->child(0), {.name = "cheeseBoard", .at = {2.3F, -1.05F}});
+  layOutCheese(*level, kKit,
+               {.parent = front,
+                .plate = art::bakery::cheeseBoard,
+                .cheese = art::bakery::creamCheese,
+                .inBowl = art::bakery::bowlCheese,
+                .onPlate = 0.45F,
+                .plateOrder = 9});  // on the counter, behind the oven when it comes
+  level->bowl->setLocalPosition({-0.4F, -0.26F});
+  level->stainer->hide();  // it went with the flour
+  for (const int layer : {CakeLevel::kPowderLayer, CakeLevel::kWaterLayer}) level->bowlItems[layer]->setAlpha(kOpaque);
+  level->jug->setLocalPosition({4.41F, 0.32F});
+  level->openWith(&CakeLevel::plateCheezCome);
+}
+
 void buildChocolateCake() {
   buildBakery(Dish::cake);
 }

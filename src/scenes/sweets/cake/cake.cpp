@@ -152,6 +152,18 @@ void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitche
   level.granderSOund = audio(kitchen.sounds, sound::fx::whisk);
 }
 
+void layOutCheese(CakeLevel& level, const Kit& kit, const Cheese& cheese) {
+  level.plateCheez =
+      sprite(cheese.parent, cheese.plate, {.name = "plateCheez", .at = {4.41F, kParked}, .order = cheese.plateOrder});
+  level.cheez = sprite(level.plateCheez, cheese.cheese, {.name = "cheez", .at = {0, cheese.onPlate}, .order = 39});
+  boxAround(level.cheez, Starts::off);
+  kit.item(level.cheez, {});
+  const Obj inBowl = level.bowl->child(CakeLevel::kCheeseInBowl);
+  inBowl->setSprite(cheese.inBowl);
+  inBowl->setAlpha(1);
+  inBowl->hide();
+}
+
 void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams) {
   const Obj lowered = group(kStage, {.name = "tinPlace", .at = kTinLowered});
   const Obj tin = sprite(lowered, art::doll_cake::tin, {.name = "tray", .at = {4.26F, kParked}, .order = 20});

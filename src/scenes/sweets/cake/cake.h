@@ -48,6 +48,14 @@ struct Backdrops {
 void layOutShelf(CakeLevel& level, const Kit& kit, const Shelf& shelf);
 // The bowl's third layer is the second powder's, which heaps up, or else what is dropped in whole.
 void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, Sprite thirdLayer, bool heapsUp);
+// The cheese on its plate, which slides to where the batter's tools wait, and the cheese as it lies in the bowl.
+struct Cheese {
+  Obj parent;  // of the plate
+  Sprite plate, cheese, inBowl;
+  float onPlate;  // how high the cheese sits on its plate
+  int plateOrder = 38;
+};
+void layOutCheese(CakeLevel& level, const Kit& kit, const Cheese& cheese);
 // A tin with its five layers, over a parent that lowers it to the counter.
 void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams);
 // A column of creams, and plates of fruit around the tin. Each cream gives the finished cake a look of its own.

@@ -72,6 +72,26 @@ TEST_F(BakeryTest, EachSceneTakesItsOwnRoadFromTheSameBatter) {
   }
 }
 
+// The cheese drops once however long it touches the bowl, pays no coin, and the milk takes the jug's place.
+TEST_F(BakeryTest, TheCheeseDropsOnceAndTheMilkTakesTheJugsPlace) {
+  openAt("sweets/tray-cake-cheese", &CakeLevel::plateCheezCome);
+  ASSERT_TRUE(isArmed(level->cheez));
+  prefs().setInt("TotalCoins", 0);
+  arm(level->bowl);
+  level->cheezMoveFun();
+  level->cheezMoveFun();
+  EXPECT_FALSE(isArmed(level->bowl));
+  EXPECT_FALSE(isArmed(level->cheez));
+  run(0.95F);
+  EXPECT_FALSE(level->cheez->shown());
+  EXPECT_TRUE(level->bowl->child(CakeLevel::kCheeseInBowl)->shown());
+  run(1);
+  EXPECT_EQ(coins(), 0);
+  EXPECT_TRUE(isArmed(level->milk));
+  EXPECT_NEAR(level->jug->localPosition().y, -10.32F, 1e-3F) << "the jug would wait under the milk";
+  EXPECT_NEAR(level->plateCheez->localPosition().y, 0.32F, 1e-3F) << "the board stays where it came";
+}
+
 // This oven only bakes: however long the button is held, the cake comes out baked.
 TEST_F(BakeryTest, TheOvenBakesOnThe487thHeldFrameAndNeverBurns) {
   openAt("sweets/tray-cake", &CakeLevel::OvenCome);
