@@ -1,4 +1,5 @@
-// The hub: a village with a hut for every scene of the catalogue that has a picture, one page for each book.
+// The hub: a village with a hut for every scene of the catalogue that has a picture, on pages for each book in turn.
+// A dish's variants stand beside it, in huts like its own.
 #include <algorithm>
 
 #include "art/ui.h"
@@ -15,9 +16,12 @@
 namespace scenes {
 namespace {
 
-struct Page {
-  std::string_view book;
-  std::vector<const SceneEntry*> scenes;
+// A dish and its variants: the scenes that share a name, or whose ids only add to the first one's.
+using Family = std::vector<const SceneEntry*>;
+
+struct Book {
+  std::string_view name;
+  std::vector<Family> families;
 };
 
 // The frame has no page: its scenes stand with the book that they lead into.
@@ -27,27 +31,39 @@ std::string_view pageOf(const SceneEntry& scene) {
   return scene.book();
 }
 
-std::vector<Page> pages() {
-  std::vector<Page> all;
+bool belongsTo(const SceneEntry& scene, const Family& family) {
+  const SceneEntry& first = *family.front();
+  if (!scene.name.empty()) return scene.name == first.name;
+  return first.name.empty() && scene.id.starts_with(first.id + "-");
+}
+
+// The books in the order of the catalogue, each with its own scenes first and the frame's after them.
+std::vector<Book> books() {
+  std::vector<Book> all;
   for (const bool guests : {false, true}) {
     for (const SceneEntry& scene : world().catalogue().scenes) {
       if (!scene.icon || (pageOf(scene) != scene.book()) != guests) continue;
-      auto page = std::ranges::find(all, pageOf(scene), &Page::book);
-      if (page == all.end()) page = all.insert(page, {.book = pageOf(scene)});
-      page->scenes.push_back(&scene);
+      auto book = std::ranges::find(all, pageOf(scene), &Book::name);
+      if (book == all.end()) book = all.insert(book, {.name = pageOf(scene)});
+      auto family = std::ranges::find_if(book->families,
+                                         [&](const Family& family) { return !guests && belongsTo(scene, family); });
+      if (family == book->families.end()) family = book->families.insert(family, Family{});
+      family->push_back(&scene);
     }
   }
   return all;
 }
 
-void addHuts(Obj sheet, const Page& page, Ref<selection> hub) {
-  const List<Obj> places = plots(sheet, static_cast<int>(page.scenes.size()), kHutSize);
-  int plot = 0;
-  for (const SceneEntry* scene : page.scenes) {
+// A family's huts share a design, which the next family's differs from.
+void addHuts(Obj sheet, const HutPage& page, const std::vector<Family>& families, std::vector<int>& shown,
+             int firstDesign, Ref<selection> hub) {
+  for (int place = 0; place < std::ssize(page.places); ++place) {
+    const int family = page.families[place];
+    const SceneEntry& scene = *families[family][shown[family]++];
     const int index = hub->huts.count();
-    hub->huts.push_back(group(places[plot++], {.name = scene->id}));
-    hut(hub->huts[index], index, *scene->icon, std::to_string(index))
-        ->onClick.add(hub, &selection::GoToLevel, scene->id);
+    hub->huts.push_back(group(sheet, {.name = scene.id, .at = page.places[place], .scale = kHubHutScale}));
+    hut(hub->huts[index], firstDesign + family, *scene.icon, std::to_string(index), place)
+        ->onClick.add(hub, &selection::GoToLevel, scene.id);
   }
 }
 
@@ -64,9 +80,18 @@ void addPages(Obj screen, Ref<selection> hub) {
   turner->strip = group(screen, {.name = "pages"});
   turner->pageWidth = kCanvasSize.x;
   float x = 0;
-  for (const Page& page : pages()) {
-    addHuts(group(turner->strip, {.name = std::string(page.book), .at = {x, 0}}), page, hub);
-    x += turner->pageWidth;
+  int firstDesign = 0;
+  for (const Book& book : books()) {
+    std::vector<int> sizes;
+    for (const Family& family : book.families) sizes.push_back(static_cast<int>(family.size()));
+    std::vector<int> shown(sizes.size());
+    int sheet = 0;
+    for (const HutPage& page : hutPages(sizes)) {
+      const std::string name = std::string(book.name) + (sheet++ > 0 ? " " + std::to_string(sheet) : "");
+      addHuts(group(turner->strip, {.name = name, .at = {x, 0}}), page, book.families, shown, firstDesign, hub);
+      x += turner->pageWidth;
+    }
+    firstDesign += static_cast<int>(book.families.size());
   }
   turner->pageCount = std::max(1, turner->strip->childCount());
   turner->backArrow = pageArrow(screen, turner, art::ui::buttonBack, "previous page", -1);

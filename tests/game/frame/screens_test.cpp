@@ -282,6 +282,47 @@ TEST_F(ScreensTest, ABookOfUpToTwentyFourHutsFitsItsPageInTargetsLargeEnough) {
   }
 }
 
+TEST_F(ScreensTest, TheHubKeepsEachFamilyOfHutsTogetherInOrderAndClearOfEachOtherAndOfTheArrows) {
+  const Vec2 hutSize = kHutSize * kHubHutScale;
+  const Rect arrows[] = {Rect::around({-570, -30}, {126, 126}), Rect::around({570, -30}, {126, 126})};
+  const std::vector<std::vector<int>> books = {
+      {1}, {3, 2, 6, 9, 1, 3, 3, 4, 5, 1}, {6, 6, 6}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {7, 7}, {30, 2}, {}};
+  for (const std::vector<int>& sizes : books) {
+    const std::vector<HutPage> pages = hutPages(sizes);
+    std::vector<int> pageOf(sizes.size(), -1);
+    std::vector<int> placed(sizes.size());
+    for (int page = 0; page < std::ssize(pages); ++page) {
+      std::vector<Rect> taken;
+      ASSERT_EQ(pages[page].families.size(), pages[page].places.size());
+      for (int place = 0; place < std::ssize(pages[page].places); ++place) {
+        const int family = pages[page].families[place];
+        const Rect area = Rect::around(pages[page].places[place], hutSize).grown(-1);
+        EXPECT_EQ(area.cutTo(kHubGround), area) << family;
+        for (const Rect& arrow : arrows) EXPECT_FALSE(area.overlaps(arrow)) << family;
+        for (const Rect& other : taken) EXPECT_FALSE(area.overlaps(other)) << family;
+        taken.push_back(area);
+        // A family stands side by side, on its first page unless it is too large for any.
+        if (pageOf[family] >= 0 && sizes[family] <= kHubRows * kHubRowLength) {
+          EXPECT_EQ(pageOf[family], page);
+        }
+        if (pageOf[family] < 0 && family > 0) {
+          EXPECT_GE(pageOf[family - 1], 0) << "in order";
+        }
+        if (place > 0 && pages[page].families[place - 1] == family &&
+            pages[page].places[place - 1].y == pages[page].places[place].y) {
+          EXPECT_NEAR(pages[page].places[place].x - pages[page].places[place - 1].x, hutSize.x + 10, 1);
+        }
+        pageOf[family] = std::max(pageOf[family], page);
+        ++placed[family];
+      }
+      EXPECT_FALSE(taken.empty());
+    }
+    EXPECT_EQ(placed, sizes) << "every hut once";
+  }
+  EXPECT_EQ(hutPages({3, 2, 6, 9, 1, 3, 3, 4, 5, 1}).size(), 4U) << "a page for each dozen or so";
+  EXPECT_GE(kHutSize.x * kHubHutScale, 116) << "a comfortable size for a small finger";
+}
+
 TEST_F(ScreensTest, AutoResolutionZoomsOutFurtherOnlyForAScreenTwiceAsHighAsWide) {
   const std::pair<Vec2, float> cases[] = {
       {{1080, 1920}, 6.4F}, {{1080, 2400}, 7.6F}, {{0, 2400}, 6.4F}, {{1280, 720}, 6.4F}};

@@ -42,15 +42,24 @@ Target hutOf(const std::string& scene) {
                [scene](engine::Object& object) { return object.parent() && object.parent()->name == scene; });
 }
 
+// Turns the village's pages with one of its arrows, each time until the page has come to rest, until the hut shows.
+void turnPagesTo(Player& child, const std::string& arrow, const Target& hut) {
+  for (int page = 0; page < 12 && !shown(hut)(); ++page) {
+    child.tap(arrow);
+    child.wait(0.8F);
+  }
+  child.expect(shown(hut)(), hut.description() + " is on a page");
+}
+
 void walkThroughTheVillage(Player& child) {
-  child.tap("next page");
+  turnPagesTo(child, "next page", hutOf("frame/shop"));
   child.tap(hutOf("frame/shop"));
   child.waitForScene("frame/shop");
   child.tap("home");
   child.waitForScene("frame/selection");
   child.expect(shown(hutOf("frame/shop"))(), "the village is open at the page that was left");
 
-  child.tap("previous page");
+  turnPagesTo(child, "previous page", hutOf("frame/sweets"));
   child.tap(hutOf("frame/sweets"));
   child.waitForScene("frame/sweets");
   child.tap("home");
