@@ -42,6 +42,8 @@ void buildTrayCake();
 void buildTrayCakePhoto();
 void buildTrayCakeShelf();
 void buildTrayCakeCheese();
+void buildTrayCakeCandles();
+void buildTrayCakeCones();
 
 // diner
 void buildPizza();

@@ -77,6 +77,8 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/tray-cake-photo", .name = "level9", .build = buildTrayCakePhoto},
               {.id = "sweets/tray-cake-shelf", .name = "level9", .build = buildTrayCakeShelf},
               {.id = "sweets/tray-cake-cheese", .name = "level9", .build = buildTrayCakeCheese},
+              {.id = "sweets/tray-cake-candles", .name = "level9", .build = buildTrayCakeCandles},
+              {.id = "sweets/tray-cake-cones", .name = "level9", .build = buildTrayCakeCones},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},

@@ -75,6 +75,33 @@ const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .inter
                                     finishTheCake(child);
                                   }};
 
+// The second cone's ribbon is the only coin: the candles and the decoration pay nothing.
+const Walkthrough kTrayCakeCandles{"sweets/tray-cake-candles", {.coins = 1, .interstitials = 1}, [](Player& child) {
+                                     cake::pipe(child, "cone2");
+                                     child.drag("candles", "candlesC");
+                                     child.waitUntilShown("categories");
+                                     child.shoot("the candles on the cake");
+                                     cake::decorate(child, "2");
+                                     cake::reachTheEnd(child);
+                                   }};
+
+// A coin for each bowl filled from a cone; then the cupcake is decorated and eaten, twenty bites.
+const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {
+                                   child.holdOver("hangerCone/0", "creamBowl");
+                                   child.holdOver("hangerCone/2", "creamBowl");
+                                   child.shoot("two bowls of cream");
+                                   child.tap("tickBtn4");
+                                   cake::decorate(child, "0");
+                                   const Target bite = where("a bite", [](engine::Object& it) {
+                                     const auto shape = it.get<engine::Shape>();
+                                     return it.tag == "circle1" && shape && shape->enabled();
+                                   });
+                                   child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the bites");
+                                   child.shoot("the cupcake to eat");
+                                   for (int i = 0; i < 20; ++i) child.tap(bite);
+                                   cake::reachTheEnd(child);
+                                 }};
+
 const Walkthrough kChocolateCake{
     "diner/chocolate-cake", {.coins = 10, .interstitials = 1}, [](Player& child) { bakeTheCake(child, false); }};
 

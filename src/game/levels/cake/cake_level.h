@@ -315,8 +315,8 @@ class CakeLevel : public RecipeLevel {
   virtual void ovenArrives() {}
   // After the shape press and the tray's going: the fruit to cut, unless the level ends there.
   virtual Routine afterShapes();
-  // A finished batter step of a level that praises each one aloud.
-  virtual void cheerBatter() const {}
+  // A finished step, in a level that praises each one aloud.
+  virtual void cheerStep() const {}
   virtual Obj replacedByMilk() const { return powder2; }
   // What the cone reveals: a picture that shows inside masks, and the holder of the spots that are masks.
   virtual Obj pipedLayer() const = 0;
@@ -331,8 +331,15 @@ class CakeLevel : public RecipeLevel {
   void stopAiming(Obj item, Obj target) const;
   // The egg comes off the counter, the rest is tipped to pour.
   void addPourer(std::string_view name, float tilt, float restingTilt, Ref<AudioSource> RecipeLevel::*sound);
-  // The spots of the cone: each shows, takes no mask yet, and waits to be touched.
-  void openSpots() const;
+  // The spots of a cone: each shows, takes no mask yet, and waits to be touched.
+  static void openSpots(Obj holder);
+  // A spot touched by the cone's tip shows its patch of the layer and counts once. One short of them all, the piping
+  // is done: the cone goes quiet and the spots go, and this says so once.
+  bool pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped);
+  // The cone leaves, the bar empties, and the piping is paid for.
+  void finishPiping(Obj cone, Vec3 exit);
+  // Carries a thing down into its place from just above it, and hides it there.
+  Routine lowerOnto(Obj item, Obj place);
   void offerCone();
 
  private:

@@ -32,18 +32,22 @@ Routine CakeLevel::cheezMove() {
   disarm(bowl);
   retire(cheez);
   co_await seconds(0.1F);
-  dragSound->play();
   const Obj inBowl = bowl->child(kCheeseInBowl);
-  slideInWorld(cheez, inBowl->position() + Vec3{0, 2}, 0.3F);
-  co_await seconds(0.3F);
-  slideInWorld(cheez, inBowl->position() + Vec3{0, 0.5F}, 0.2F);
-  co_await seconds(0.2F);
-  cheez->hide();
+  co_await lowerOnto(cheez, inBowl);
   inBowl->show();
   co_await seconds(0.3F);
   celebrate();
-  cheerBatter();
+  cheerStep();
   start(milkCome());
+}
+
+Routine CakeLevel::lowerOnto(Obj item, Obj place) {
+  dragSound->play();
+  slideInWorld(item, place->position() + Vec3{0, 2}, 0.3F);
+  co_await seconds(0.3F);
+  slideInWorld(item, place->position() + Vec3{0, 0.5F}, 0.2F);
+  co_await seconds(0.2F);
+  item->hide();
 }
 
 }  // namespace game

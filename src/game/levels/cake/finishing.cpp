@@ -183,8 +183,8 @@ void CakeLevel::addConeRules() {
   rules_.onPress(named("scope"), [this] { SpawnIng(pointer().position()); });
 }
 
-void CakeLevel::openSpots() const {
-  for (const Obj spot : spotHolder()->children()) {
+void CakeLevel::openSpots(Obj holder) {
+  for (const Obj spot : holder->children()) {
     spot->show();
     spot->disable<SpriteMask>();
     spot->enable<CircleShape>();
@@ -192,43 +192,53 @@ void CakeLevel::openSpots() const {
 }
 
 void CakeLevel::offerCone() {
-  openSpots();
+  openSpots(spotHolder());
   offer(Cone);
   MaskCounter = 0;
 }
 
 void CakeLevel::coneApply(Obj collision) {
+  if (!pipeSpot(Cone, spotHolder(), collision, piped_)) return;
+  pipedLayer()->get<SpriteRenderer>()->masking = Masking::none;
+  finishPiping(Cone, coneExit());
+  start(coneDone());
+}
+
+bool CakeLevel::pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped) {
   // Two spots entered in one step would otherwise both finish the piping.
-  if (piped_) return;
+  if (piped) return false;
   ++MaskCounter;
   handIndi->hide();
   rubSound->keepPlaying();
-  streamOf(Cone, 1)->play();
-  collision->enable<SpriteMask>();
-  collision->disable<CircleShape>();
-  const int spots = spotHolder()->childCount();
+  streamOf(cone, 1)->play();
+  spot->enable<SpriteMask>();
+  spot->disable<CircleShape>();
+  const int spots = holder->childCount();
   fillValue += 1.0F / static_cast<float>(spots);
   showBar(fillValue);
-  if (MaskCounter < spots - 1) return;
+  if (MaskCounter < spots - 1) return false;
 
-  piped_ = true;
-  disarm(Cone->child(0));
-  freeze(Cone);
-  disarm(Cone);
-  for (const Obj spot : spotHolder()->children()) {
-    spot->hide();
-    spot->disable<SpriteMask>();
-    spot->disable<CircleShape>();
+  piped = true;
+  disarm(cone->child(0));
+  freeze(cone);
+  disarm(cone);
+  for (const Obj each : holder->children()) {
+    each->hide();
+    each->disable<SpriteMask>();
+    each->disable<CircleShape>();
   }
-  pipedLayer()->get<SpriteRenderer>()->masking = Masking::none;
-  slideInWorld(Cone, coneExit(), 0.7F);
+  return true;
+}
+
+void CakeLevel::finishPiping(Obj cone, Vec3 exit) {
+  slideInWorld(cone, exit, 0.7F);
   clearBar();
-  streamOf(Cone, 1)->stop();
+  streamOf(cone, 1)->stop();
   burst();
+  cheerStep();
   CoinMove();
   completion->play();
   rubSound->stop();
-  start(coneDone());
 }
 
 // Only the third grid brings the tick.

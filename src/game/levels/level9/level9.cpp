@@ -56,6 +56,7 @@ level9::level9() : CakeLevel({}, kPlaces) {
   openWith(&level9::bowlCome);
   addCheeseRules();
   addPizzaRules();
+  addCandleRules();
   rules_.onPress(named("btnPc"), [this] { picLoadFun(); });
 }
 
@@ -104,7 +105,7 @@ Routine level9::level10Part2() {
   loadScene("level10Part2 1");
 }
 
-void level9::cheerBatter() const {
+void level9::cheerStep() const {
   SoundManager23::cheer();
 }
 

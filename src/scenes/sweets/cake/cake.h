@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "game/levels/cake/cake_level.h"
@@ -58,6 +59,8 @@ struct Cheese {
 void layOutCheese(CakeLevel& level, const Kit& kit, const Cheese& cheese);
 // A tin with its five layers, over a parent that lowers it to the counter.
 void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams);
+// Cones of cream fill bowls that come with their rack, as often as the child likes, before the cake is decorated.
+void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
 // A column of creams, and plates of fruit around the tin. Each cream gives the finished cake a look of its own.
 void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks);
 // Without the gauge, the oven only bakes: its gauge is unseen, and a burnt dish shows only on the panel.
@@ -83,8 +86,9 @@ struct Topping {
 };
 
 // The decoration, with its toppings placed on `cake`, which also takes stamps within the outline.
+// Its tick ends the level, unless it is given another thing to do.
 void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
-                      std::vector<Vec2> stampArea);
+                      std::vector<Vec2> stampArea, std::optional<Callback> tick = std::nullopt);
 Backdrops backdrops(CakeLevel& level);
 
 // The helper who makes room once the shelf is tidy.

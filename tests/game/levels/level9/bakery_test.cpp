@@ -186,5 +186,79 @@ TEST_F(BakeryTest, TheTwelfthBiteEndsTheMeal) {
   EXPECT_TRUE(level->levelUp->shown());
 }
 
+// The second cone is done one spot short of them all and brings the candles; the candles are set once however long
+// they touch their place, and the decoration follows.
+TEST_F(BakeryTest, TheSecondPipingBringsTheCandlesThatLeadToTheDecoration) {
+  openAt("sweets/tray-cake-candles", &level9::coneCome2);
+  run(1.5F);
+  ASSERT_TRUE(isArmed(level->cone2));
+  prefs().setInt("TotalCoins", 0);
+  const List<Obj> spots = level->textB->child(0)->children();
+  for (int i = 0; i + 2 < spots.count(); ++i) level->cone2Apply(spots[i]);
+  EXPECT_EQ(coins(), 0);
+  level->cone2Apply(spots[spots.count() - 2]);
+  level->cone2Apply(spots[spots.count() - 1]);
+  EXPECT_EQ(coins(), 1) << "the last spot need not be touched, and touching it pays nothing more";
+  EXPECT_EQ(level->textB->get<SpriteRenderer>()->masking, Masking::none);
+  run(2);
+  ASSERT_TRUE(isArmed(level->candles));
+  arm(level->candlesC);
+  level->candlesMoveFun();
+  level->candlesMoveFun();
+  EXPECT_FALSE(isArmed(level->candles));
+  run(1);
+  EXPECT_FALSE(level->candles->shown());
+  EXPECT_TRUE(level->candlesC->get<SpriteRenderer>()->enabled());
+  run(1);
+  EXPECT_TRUE(level->decoration.gridBtns->shown());
+  EXPECT_EQ(coins(), 1) << "the candles pay nothing";
+}
+
+// The twentieth bite ends the cupcake, whatever is left of it; a second confirm cannot open the bites again.
+TEST_F(BakeryTest, TheTwentiethBiteEndsTheCupcakeAndASecondConfirmBringsNothingBack) {
+  openAt("sweets/tray-cake-cones", &level9::cupCakeCome);
+  run(3);
+  level->decoration.offerTick();
+  level->tickPress();
+  run(1);
+  const List<Obj> bites = level->cupCake->child(level9::kBiteSpots)->children();
+  ASSERT_GE(bites.count(), level9::kCupCakeBites);
+  EXPECT_TRUE(level->eatText->shown());
+  EXPECT_TRUE(level->table2->shown());
+  for (int i = 0; i + 1 < level9::kCupCakeBites; ++i) level->eatCupCake(bites[i]);
+  run(2);
+  EXPECT_FALSE(level->levelUp->shown());
+  level->eatCupCake(bites[level9::kCupCakeBites - 1]);
+  for (const Obj bite : bites) EXPECT_FALSE(bite->get<CircleShape>()->enabled());
+  level->tickPress();
+  run(1.5F);
+  EXPECT_TRUE(level->levelUp->shown());
+  EXPECT_FALSE(level->eatText->shown());
+  for (const Obj bite : bites) {
+    EXPECT_TRUE(bite->get<SpriteMask>()->enabled()) << "an eaten bite came back";
+    EXPECT_FALSE(bite->get<CircleShape>()->enabled());
+  }
+}
+
+// In the bakery the shapes are pressed into the batter, the tray goes, and nothing more follows.
+TEST_F(BakeryTest, TheShapesEndWithTheTrayGone) {
+  openAt("sweets/tray-cake", &CakeLevel::granderCome);
+  level->shapes = level->choclate;  // the tray cake has no press of its own: any tool can stand in for it
+  level->selectAnyFruit = level->completion;
+  level->openWith(&CakeLevel::shapesCome);
+  level->bigBannerCross();
+  run(2);
+  ASSERT_TRUE(isArmed(level->shapes));
+  level->shapesMoveFun();
+  EXPECT_FALSE(isArmed(level->shapes));
+  run(5.6F);
+  EXPECT_FALSE(level->shapes->shown());
+  EXPECT_TRUE(level->tray->child(CakeLevel::kTrayCream)->shown());
+  EXPECT_FALSE(level->tray->child(CakeLevel::kTrayBatter)->shown());
+  run(5);
+  EXPECT_LT(level->tray->localPosition().y, -10);
+  EXPECT_FALSE(level->levelUp->shown());
+}
+
 }  // namespace
 }  // namespace game
