@@ -21,6 +21,7 @@ void buildFrozenSlushCrusher();
 void buildFrozenSlushCrushedIce();
 void buildFrozenSlushGlitter();
 void buildFrozenSlushJuicer();
+void buildFrozenSlushMixer();
 void buildRollCake();
 void buildRollCakeMixer();
 void buildRollCakeIce();

@@ -53,6 +53,7 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/frozen-slush-crushed-ice", .name = "level5", .build = buildFrozenSlushCrushedIce},
               {.id = "sweets/frozen-slush-glitter", .name = "level5", .build = buildFrozenSlushGlitter},
               {.id = "sweets/frozen-slush-juicer", .name = "level5", .build = buildFrozenSlushJuicer},
+              {.id = "sweets/frozen-slush-mixer", .name = "level5", .build = buildFrozenSlushMixer},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
               {.id = "sweets/roll-cake-mixer", .name = "level3", .build = buildRollCakeMixer},
               {.id = "sweets/roll-cake-ice", .name = "level3", .build = buildRollCakeIce},

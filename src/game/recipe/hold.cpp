@@ -25,6 +25,19 @@ void Hold::end() const {
   retire(button);
 }
 
+void holdRows(RecipeLevel& level, TouchRules& rules, Match button, std::function<void()> press,
+              std::function<void()> release) {
+  rules.pin(button);
+  rules.onPress(button, [&level, press = std::move(press)] {
+    level.handIndi->hide();
+    press();
+  });
+  rules.onRelease(button, [&level, release = std::move(release)] {
+    level.handIndi->show();
+    release();
+  });
+}
+
 bool heldTick(RecipeLevel& level, bool working, float rate, const List<Obj>& fadesIn, const List<Obj>& fadesOut) {
   if (!working) return false;
   const float value = level.statusSlider->value();

@@ -25,6 +25,10 @@ struct Hold {
   void end() const;
 };
 
+// The rows of a button that works while held: it stays where it is, and the pointing hand hides while it is held.
+void holdRows(RecipeLevel& level, TouchRules& rules, Match button, std::function<void()> press,
+              std::function<void()> release);
+
 // One frame of a held machine: while it works, the layers follow the bar as it was, and the bar grows by `rate`. Once
 // the bar is full the layers are finished and it returns true, for the machine's own ending to run. The bar is shared,
 // so two machines held together fill it together.

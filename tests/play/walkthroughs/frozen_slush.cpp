@@ -193,5 +193,22 @@ const Walkthrough kGlitter{"sweets/frozen-slush-glitter", {.coins = 4}, [](Playe
                              decorateAndEat(child);
                            }};
 
+// The batter is poured into the stand mixer and tinted, and the moulds, filled already, are frozen before the tray.
+const Walkthrough kMixer{"sweets/frozen-slush-mixer", {.coins = 14}, [](Player& child) {
+                           child.wait(3.5F);
+                           child.shoot("the batter pours into the mixer");
+                           child.holdOver("powder3", "mixerStand/machineM/powderCollider", coinEarned());
+                           child.wait(2);
+                           child.shoot("the rack comes to freeze");
+                           child.hold("btn1");
+                           freezeTray(child);
+                           crushIce(child);
+                           mixBatter(child);
+                           makeIceCream(child);
+                           fillGlass(child);
+                           topGlass(child);
+                           decorateAndEat(child);
+                         }};
+
 }  // namespace
 }  // namespace play

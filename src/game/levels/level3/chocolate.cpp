@@ -24,15 +24,8 @@ void level3::addChocolateRules() {
     machineChocWorkingStopFun();
   });
 
-  rules_.pin(named("machine"));
-  rules_.onPress(named("machine"), [this] {
-    handIndi->hide();
-    machineWorkingFun();
-  });
-  rules_.onRelease(named("machine"), [this] {
-    handIndi->show();
-    machineWorkingStopFun();
-  });
+  holdRows(
+      *this, rules_, named("machine"), [this] { machineWorkingFun(); }, [this] { machineWorkingStopFun(); });
   workWhileHeld([this] {
     if (heldTick(*this, isMachineWorking, kGrinding, {crushedChoclate})) start(machineDone());
   });
@@ -103,37 +96,29 @@ Routine level3::machineIndi() {
   freeze(machine, false);
 }
 
+Crank level3::grinder() {
+  return {.level = *this,
+          .working = isMachineWorking,
+          .machine = machine,
+          .handle = handle,
+          .sound = machineSound,
+          .stream = choclateFall,
+          .clip = "machineAni2"};
+}
+
 void level3::machineWorkingFun() {
-  handIndi->hide();
-  isMachineWorking = true;
-  machineSound->play();
-  choclateFall->play();
-  tableClips().play("machineAni2");
+  grinder().work();
 }
 
 void level3::machineWorkingStopFun() {
-  isMachineWorking = false;
-  machineSound->stop();
-  choclateFall->stop();
-  handIndi->show();
-  tween::stop(machine);
-  tableClips().stop();
-  handle->setScale(1);
+  grinder().stop();
 }
 
 Routine level3::machineDone() {
-  isMachineWorking = false;
-  machineSound->stop();
-  choclateFall->stop();
   machineDoneSound->play();
   clearBar();
   isJuicerWorking = false;
-  disarm(machine);
-  freeze(machine);
-  tableClips().stop();
-  handle->setScale(1);
-  celebrate();
-  handIndi->hide();
+  grinder().finish();
   co_await seconds(0.5F);
   slide(machine, {0.12F, -10.14F}, 0.7F);
   co_await seconds(0.5F);

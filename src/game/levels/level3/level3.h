@@ -12,10 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "game/recipe/crank.h"
 #include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/eating.h"
 #include "game/recipe/fruit_cutting.h"
+#include "game/recipe/fruit_juicer.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/recipe_level.h"
@@ -423,6 +425,21 @@ class level3 final : public RecipeLevel {
   List<Ref<ParticleSystem>> juiceFall;
   List<Obj> allBowlItems;
   List<Ref<ParticleSystem>> mixParticlesS;
+  FruitJuicer juicing{.level = *this,
+                      .juicer = juicer,
+                      .jug = jugJuicer,
+                      .plate = plate2,
+                      .onPlate = fruitsPlate,
+                      .inJug = fruitsJug,
+                      .juice = juice,
+                      .juiceSprites = juiceSprites,
+                      .juiceFall = juiceFall,
+                      .bowls = creamBowl,
+                      .batterBowl = bowl,
+                      .fruit = fruitCounter,
+                      .working = isJuicerWorking,
+                      .sound = juicerSound,
+                      .particles = juicerParticle};
 
   Routine juicerCome();
   Routine plateFruitBlink();
@@ -589,10 +606,7 @@ class level3 final : public RecipeLevel {
   void pressButton(int i);
   void releaseButton(int i);
   Routine buttonDone(int i);
-  Hold juicerHold();
-  List<Obj> fruitInJug() const;
-  void showFruit(int f, bool shown) const;
-  void settleJuicer() const;
+  Crank grinder();
   void closeTaps() const;
   void stopTapping();
   void parkCreamBowls() const;

@@ -12,15 +12,8 @@ constexpr Vec3 kIceBowlPlace{-1.58F, -1.31F};
 }  // namespace
 
 void level5::addCrusherRules() {
-  rules_.pin(named("machine"));
-  rules_.onPress(named("machine"), [this] {
-    handIndi->hide();
-    machineWorkingFun();
-  });
-  rules_.onRelease(named("machine"), [this] {
-    handIndi->show();
-    machineWorkingStopFun();
-  });
+  holdRows(
+      *this, rules_, named("machine"), [this] { machineWorkingFun(); }, [this] { machineWorkingStopFun(); });
 
   rules_.onPress(named("bowlIce"), [this](Obj item) {
     pointAt(icecreamBowls[jarCounter], 1);
@@ -99,36 +92,28 @@ Routine level5::machineIndi() {
   crushIce->play();
 }
 
+Crank level5::crusher() {
+  return {.level = *this,
+          .working = isMachineWorking,
+          .machine = machine,
+          .handle = handle,
+          .sound = machineSound,
+          .stream = iceFall,
+          .clip = "machineAniN"};
+}
+
 void level5::machineWorkingFun() {
-  handIndi->hide();
-  isMachineWorking = true;
-  machineSound->play();
-  iceFall->play();
-  tableClips().play("machineAniN");
+  crusher().work();
 }
 
 void level5::machineWorkingStopFun() {
-  isMachineWorking = false;
-  machineSound->stop();
-  iceFall->stop();
-  handIndi->show();
-  tween::stop(machine);
-  tableClips().stop();
-  handle->setScale(1);
+  crusher().stop();
 }
 
 Routine level5::machineDone() {
-  isMachineWorking = false;
-  machineSound->stop();
-  iceFall->stop();
   statusSlider->setValue(0);
   statusSlider->object()->hide();
-  disarm(machine);
-  freeze(machine);
-  tableClips().stop();
-  handle->setScale(1);
-  celebrate();
-  handIndi->hide();
+  crusher().finish();
   co_await seconds(0.5F);
   slide(machine, {3, -11.38F}, 0.7F);
   co_await seconds(0.5F);

@@ -7,9 +7,11 @@
 
 #include <string_view>
 
+#include "game/recipe/crank.h"
 #include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/fruit_cutting.h"
+#include "game/recipe/fruit_juicer.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/recipe_level.h"
 
@@ -369,6 +371,21 @@ class level5 final : public RecipeLevel {
   List<Ref<ParticleSystem>> juiceFall;
   int fruitCounter = 0;
   List<Obj> jars;
+  FruitJuicer juicing{.level = *this,
+                      .juicer = juicer,
+                      .jug = jugJuicer,
+                      .plate = plate2,
+                      .onPlate = fruitsPlate,
+                      .inJug = fruitsJug,
+                      .juice = juice,
+                      .juiceSprites = juiceSprites,
+                      .juiceFall = juiceFall,
+                      .bowls = creamBowl,
+                      .batterBowl = bowl,
+                      .fruit = fruitCounter,
+                      .working = isJuicerWorking,
+                      .sound = juicerSound,
+                      .particles = juicerParticle};
 
   Routine juicerCome();
   Routine plateFruitBlink();
@@ -447,6 +464,7 @@ class level5 final : public RecipeLevel {
   void machineWorkingFun();
   void machineWorkingStopFun();
   Routine machineDone();
+  Crank crusher();
   Routine bowlIceBlink();
   void icePourInIcereamBowl(Obj objB, Obj objBowl);
   Routine decgridCome();

@@ -68,4 +68,13 @@ void buildFrozenSlushCrushedIce() {
   level->openAt(&level5::machineIndi);
 }
 
+// The batter goes into the stand mixer, a powder tints it, and the moulds, filled already, are frozen: the recipe goes
+// on from the ice tray.
+void buildFrozenSlushMixer() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::layOutMixer(*level);
+  frozen::startWithTheMixer(*level);
+  level->openAt(&level5::mixerCome);
+}
+
 }  // namespace scenes

@@ -28,6 +28,8 @@ void layOutMoulds(level5& level, const props::Kitchen& kitchen);
 void layOutIce(level5& level, const props::Kitchen& kitchen);
 void layOutBatter(level5& level, const props::Kitchen& kitchen);
 void layOutMachines(level5& level);
+// The batter bowl's stream falls into the ice-cream machine's cups.
+void aimBowlAtCups(const level5& level);
 void layOutGlass(level5& level, const props::Kitchen& kitchen);
 void layOutServing(level5& level, const props::Kitchen& kitchen);
 
@@ -44,5 +46,10 @@ void layOutJuicer(level5& level);
 
 // For a scene that starts by crushing ice with it, for four bowls.
 void crushIntoBowls(level5& level, const props::Kitchen& kitchen);
+
+// The stand mixer with its three buttons, the powder that tints it and the second bowl.
+void layOutMixer(level5& level);
+// For a scene that starts with it: the batter made, the moulds filled, and the bowl washed once it has poured.
+void startWithTheMixer(level5& level);
 
 }  // namespace scenes::frozen

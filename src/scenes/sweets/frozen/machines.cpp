@@ -23,6 +23,15 @@ constexpr std::array<Color, level5::kCreams> kCreamColours{rgb(0xff8fb0), rgb(0x
 
 }  // namespace
 
+void aimBowlAtCups(const level5& level) {
+  props::aim(streamOf(level.bowl, level5::kBowlStream), {.targets = level.creamBowl,
+                                                         .at = {0, 0.55F},
+                                                         .width = 0.3F,
+                                                         .clearance = 1.2F,
+                                                         .needsContact = true,
+                                                         .nozzle = level.bowl->child(level5::kBowlRim)});
+}
+
 void layOutMachines(level5& level) {
   // The level raises the machine half a unit, which its parent makes up for, so that it stands on the counter.
   const Obj foot = group(kStage, {.name = "machineFoot", .at = {0, -0.5F}});
@@ -36,13 +45,7 @@ void layOutMachines(level5& level) {
   level.machineSound5 = loopingAudio(made.machine, sound::frozen::machine);
   level.table = group(kStage, {.name = "table"});
 
-  const props::Landing intoCups{.targets = made.cups,
-                                .at = {0, 0.55F},
-                                .width = 0.3F,
-                                .clearance = 1.2F,
-                                .needsContact = true,
-                                .nozzle = level.bowl->child(level5::kBowlRim)};
-  props::aim(streamOf(level.bowl, level5::kBowlStream), intoCups);
+  aimBowlAtCups(level);
   std::vector<Vec2> cups;
   for (const Obj cup : made.cups)
     cups.push_back(kMachinePlace + Vec2{0, -0.5F} + cup->localPosition().xy() * 0.82F + Vec2{0, 1.2F});

@@ -5,39 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "scenes/catalogue.h"
-#include "support/world_test.h"
+#include "game/levels/level_test.h"
 
 namespace game {
 namespace {
 
-class RollCakeTest : public WorldTest {
+class RollCakeTest : public LevelTest<level3> {
  protected:
-  void openAt(Routine (level3::*step)()) {
-    scenes = ::scenes::catalogue();
-    scenes.buildPersistent = {};
-    world().open(*scenes.byId("sweets/roll-cake"));
-    level = level3::instance;
-    level->openWith(step);
-    run(5);
-  }
-
-  // The number of frames that it took.
-  static int runUntil(const std::function<bool()>& done, int patience = 3000) {
-    int count = 0;
-    for (; !done() && count < patience; ++count) frames();
-    EXPECT_TRUE(done());
-    return count;
-  }
-
-  static void carry(Obj item, Vec3 to) {
-    press(item->position());
-    moveTo(to);
-  }
-  static void letGo() { release(pointer().position()); }
-  static int coins() { return prefs().getInt("TotalCoins"); }
-  static bool isArmed(Obj thing) { return thing->get<Shape>()->enabled(); }
-  static bool isFrozen(Obj item) { return item->get<DragTool>()->isStop; }
+  void openAt(Routine (level3::*step)()) { LevelTest::openAt(step, "sweets/roll-cake"); }
 
   void buy(int item) {
     const int before = level->itemDropCount;
@@ -47,8 +22,6 @@ class RollCakeTest : public WorldTest {
     letGo();
     runUntil([&] { return level->itemDropCount != before; });
   }
-
-  Ref<level3> level;
 };
 
 TEST_F(RollCakeTest, TheShoppingTicksEachThingOffAndPaysOnceForTheFullBasket) {

@@ -2,39 +2,15 @@
 #include <functional>
 
 #include "game/levels/level3/level3.h"
+#include "game/levels/level_test.h"
 #include "game/stages/slush_glass.h"
-#include "scenes/catalogue.h"
-#include "support/world_test.h"
 
 namespace game {
 namespace {
 
-class SecondSetTest : public WorldTest {
+class SecondSetTest : public LevelTest<level3> {
  protected:
-  void openAt(Routine (level3::*step)()) {
-    scenes = ::scenes::catalogue();
-    scenes.buildPersistent = {};
-    world().open(*scenes.byId("sweets/roll-cake-mixer"));
-    level = level3::instance;
-    level->openWith(step);
-    run(5);
-  }
-
-  static int runUntil(const std::function<bool()>& done, int patience = 3000) {
-    int count = 0;
-    for (; !done() && count < patience; ++count) frames();
-    EXPECT_TRUE(done());
-    return count;
-  }
-
-  static int coins() { return prefs().getInt("TotalCoins"); }
-  static bool isArmed(Obj thing) { return thing->get<Shape>()->enabled(); }
-  static bool isFrozen(Obj item) { return item->get<DragTool>()->isStop; }
-  float bar() const { return level->statusSlider->value(); }
-
-  static void letGo() { release(pointer().position()); }
-
-  Ref<level3> level;
+  void openAt(Routine (level3::*step)()) { LevelTest::openAt(step, "sweets/roll-cake-mixer"); }
 };
 
 TEST_F(SecondSetTest, TheBatterPouredIntoTheMixerOpensItsFirstButton) {

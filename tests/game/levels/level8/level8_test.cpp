@@ -3,38 +3,17 @@
 
 #include <functional>
 
-#include "scenes/catalogue.h"
-#include "support/world_test.h"
+#include "game/levels/level_test.h"
 
 namespace game {
 namespace {
 
-class FruitDrinkTest : public WorldTest {
+class FruitDrinkTest : public LevelTest<level8, 2000> {
  protected:
-  void openAt(Routine (level8::*step)()) {
-    scenes = ::scenes::catalogue();
-    scenes.buildPersistent = {};
-    world().open(*scenes.byId("sweets/fruit-drink"));
-    level = level8::instance;
-    level->openWith(step);
-    run(5);
-  }
-
-  // The number of frames that it took.
-  static int runUntil(const std::function<bool()>& done, int patience = 2000) {
-    int count = 0;
-    for (; !done() && count < patience; ++count) frames();
-    EXPECT_TRUE(done());
-    return count;
-  }
-
-  static int coins() { return prefs().getInt("TotalCoins"); }
-  static bool isArmed(Obj thing) { return thing->get<Shape>()->enabled(); }
+  void openAt(Routine (level8::*step)()) { LevelTest::openAt(step, "sweets/fruit-drink"); }
   Obj drink() const { return level->glass->child(level8::kDrinkChild); }
   Obj machineButton() const { return level->machine->child(level8::kMachineButton); }
   Obj flavourButton(int flavour) const { return level->gridMachine->find(std::to_string(flavour)); }
-
-  Ref<level8> level;
 };
 
 TEST_F(FruitDrinkTest, AFruitIsCutIn306ReportsAndPaysNoCoin) {
