@@ -52,6 +52,8 @@ class Component : public Referable {
   RoutineId start(Routine (Owner::*operation)(Params...), Args&&... args) {
     return startAs(operation, (static_cast<Owner*>(this)->*operation)(std::forward<Args>(args)...));
   }
+  // The same, for a routine of a part that the component owns.
+  RoutineId start(Operation operation, Routine routine) { return startAs(operation, std::move(routine)); }
   void stop(RoutineId routine);
   void stop(Operation operation);
   void stopRoutines();

@@ -114,6 +114,8 @@ class RecipeLevel : public Component {
   Animation& tableClips() const { return *tableItems->get<Animation>(); }
 
   const TouchRules& rules() const { return rules_; }
+  // For the steps that a level owns and that answer touches of their own.
+  TouchRules& rules() { return rules_; }
   void noteProgress();
 
   void onStart() override;

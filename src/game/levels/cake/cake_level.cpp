@@ -12,8 +12,17 @@ constexpr std::string_view kBowlHint = "handIndiBowl";
 
 }  // namespace
 
-CakeLevel::CakeLevel(Frame frame, const Places& places) : RecipeLevel(frame), places_(places) {
-  openWith(&CakeLevel::itemsPlaceBlinkCome);
+CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& places, Rows rows)
+    : level_(level), decoration(decoration), places_(places), rows_(rows) {
+  links.afterSugar = [this] { return granderCome(); };
+  links.afterWhisk = [this] { return trayCome(); };
+  links.afterOven = [this] { return trayComeOut(); };
+  links.afterPiping = [this] { return coneDone(); };
+  links.afterShapes = [this] { return cuttingBoardCome(); };
+  links.ovenArrives = [] {};
+  links.ovenStops = [this] { oven.end(); };
+  links.replacedByMilk = [this] { return powder2; };
+  links.cheer = [] {};
   addShelfRules();
   addBatterRules();
   addChoiceRules();
@@ -21,41 +30,47 @@ CakeLevel::CakeLevel(Frame frame, const Places& places) : RecipeLevel(frame), pl
   addConeRules();
   addTemplateRules();
   addStoveRules();
+  if (rows_.cheese) addCheeseRules();
 }
 
-void CakeLevel::aimAt(Obj item, Obj target, float handAbove) const {
-  pointAt(target, handAbove);
+CakeLevel::CakeLevel(Frame frame, const Places& places, Rows rows)
+    : RecipeLevel(frame), CakeSteps(*this, decorating_, places, rows) {
+  entry = [this] { return itemsPlaceBlinkCome(); };
+}
+
+void CakeSteps::aimAt(Obj item, Obj target, float handAbove) const {
+  level_.pointAt(target, handAbove);
   arm(target);
   pulse(item, false);
 }
 
-void CakeLevel::stopAiming(Obj item, Obj target) const {
-  handIndi->hide();
+void CakeSteps::stopAiming(Obj item, Obj target) const {
+  level_.handIndi->hide();
   disarm(target);
   pulse(item, true);
 }
 
-void CakeLevel::addShelfRules() {
-  rules_.onPress(tagged(kShelfTag), [this](Obj item) {
+void CakeSteps::addShelfRules() {
+  level_.rules().onPress(tagged(kShelfTag), [this](Obj item) {
     itemCount = item->number();
     itemsShadow[itemCount]->show();
     arm(itemsShadow[itemCount]);
     pulse(itemP[itemCount], false);
     itemOrder = item->order();
     item->setOrder(kLiftedOrder);
-    noteProgress();  // the shelf is under way: the banner's close must not lay it out again
+    level_.noteProgress();  // the shelf is under way: the banner's close must not lay it out again
   });
-  rules_.onRelease(tagged(kShelfTag), [this](Obj item) {
+  level_.rules().onRelease(tagged(kShelfTag), [this](Obj item) {
     disarm(itemsShadow[itemCount]);
     itemsShadow[itemCount]->hide();
     pulse(itemP[itemCount], true);
     pulse(item, true);
     item->setOrder(itemOrder);
   });
-  rules_.onBegin(tagged(kShelfTag), tagged(kOutlineTag), [this] { itemPlaceFun(); });
+  level_.rules().onBegin(tagged(kShelfTag), tagged(kOutlineTag), [this] { itemPlaceFun(); });
 }
 
-Routine CakeLevel::itemsPlaceBlinkCome() {
+Routine CakeSteps::itemsPlaceBlinkCome() {
   co_await seconds(0.1F);
   for (const Obj item : itemP) {
     arm(item);
@@ -65,14 +80,14 @@ Routine CakeLevel::itemsPlaceBlinkCome() {
   itemDropCount = 0;
 }
 
-void CakeLevel::itemPlaceFun() {
-  start(itemPlace());
+void CakeSteps::itemPlaceFun() {
+  level_.start(itemPlace());
   for (int i = 0; i < itemP.count(); ++i) {
     if (i != itemCount) disarm(itemP[i]);
   }
 }
 
-Routine CakeLevel::itemPlace() {
+Routine CakeSteps::itemPlace() {
   const int placed = itemCount;
   const Obj item = itemP[placed];
   const Obj outline = itemsShadow[placed];
@@ -87,8 +102,8 @@ Routine CakeLevel::itemPlace() {
   item->hide();
   outline->show();
   outline->get<SpriteRenderer>()->color = {1, 1, 1, outline->alpha()};
-  burst();
-  itemDropSound2->play();
+  level_.burst();
+  level_.itemDropSound2->play();
   ++itemDropCount;
   for (int i = 0; i < itemP.count(); ++i) {
     if (i != placed) arm(itemP[i]);
@@ -98,91 +113,93 @@ Routine CakeLevel::itemPlace() {
   armAll(itemP, false);
   itemCount = 0;
   itemDropCount = 0;
-  CoinMove();
+  level_.CoinMove();
   co_await seconds(0.4F);
-  start(bgMixCome());
+  level_.start(bgMixCome());
 }
 
-void CakeLevel::addPourer(std::string_view name, float tilt, float restingTilt, Ref<AudioSource> RecipeLevel::*sound) {
-  rules_.onPress(named(name), [this, tilt](Obj item) {
-    playHand(kBowlHint);
+void CakeSteps::addPourer(std::string_view name, float tilt, float restingTilt, Ref<AudioSource> RecipeLevel::*sound) {
+  level_.rules().onPress(named(name), [this, tilt](Obj item) {
+    level_.playHand(kBowlHint);
     arm(bowl);
     pulse(item, false);
     item->setAngle(tilt);
   });
-  rules_.onRelease(named(name), [this, restingTilt, sound](Obj item) {
+  level_.rules().onRelease(named(name), [this, restingTilt, sound](Obj item) {
     stopAiming(item, bowl);
     item->setAngle(restingTilt);
-    (this->*sound)->stop();
+    (level_.*sound)->stop();
     streamOf(item)->stop();
   });
 }
 
-void CakeLevel::addBatterRules() {
-  addPourer("powder", 0, -70, &CakeLevel::powderound);
-  addPourer("powder2", kPourTilt, 0, &CakeLevel::powderound);
-  addPourer("jug", kPourTilt, 0, &CakeLevel::waterSound);
-  addPourer("milk", 0, -60, &CakeLevel::waterSound);
-  addPourer("sugar", kPourTilt, 0, &CakeLevel::powderound);
-  rules_.onPress(named("egg"), [this](Obj item) {
-    playHand(kBowlHint);
+void CakeSteps::addBatterRules() {
+  if (rows_.firstPours) addPourer("powder", 0, -70, &RecipeLevel::powderound);
+  addPourer("powder2", kPourTilt, 0, &RecipeLevel::powderound);
+  if (rows_.firstPours) addPourer("jug", kPourTilt, 0, &RecipeLevel::waterSound);
+  addPourer("milk", 0, -60, &RecipeLevel::waterSound);
+  if (rows_.firstPours) addPourer("sugar", kPourTilt, 0, &RecipeLevel::powderound);
+  level_.rules().onPress(named("egg"), [this](Obj item) {
+    level_.playHand(kBowlHint);
     arm(bowl);
     pulse(item, false);
   });
-  rules_.onRelease(named("egg"), [this](Obj item) { stopAiming(item, bowl); });
+  level_.rules().onRelease(named("egg"), [this](Obj item) { stopAiming(item, bowl); });
 
-  rules_.onStay(named("powder"), named("bowl"), [this] { powderPourFun(); });
-  rules_.onStay(named("jug"), named("bowl"), [this] { waterPourFun(); });
-  rules_.onStay(named("powder2"), named("bowl"), [this] { powderPourFun2(); });
-  rules_.onStay(named("milk"), named("bowl"), [this] { milkPourFun(); });
-  rules_.onBegin(named("egg"), named("bowl"), [this] { eggCrackFun(); });
-  rules_.onStay(named("sugar"), named("bowl"), [this] { sugarPourFun(); });
+  if (rows_.firstPours) {
+    level_.rules().onStay(named("powder"), named("bowl"), [this] { powderPourFun(); });
+    level_.rules().onStay(named("jug"), named("bowl"), [this] { waterPourFun(); });
+  }
+  level_.rules().onStay(named("powder2"), named("bowl"), [this] { powderPourFun2(); });
+  level_.rules().onStay(named("milk"), named("bowl"), [this] { milkPourFun(); });
+  level_.rules().onBegin(named("egg"), named("bowl"), [this] { eggCrackFun(); });
+  if (rows_.firstPours) level_.rules().onStay(named("sugar"), named("bowl"), [this] { sugarPourFun(); });
 
-  rules_.onPress(named("grander"), [this](Obj whisk) {
-    arrow->show();
-    handIndi->hide();
-    handIndi->get<Animation>()->play(kBowlHint);
+  level_.rules().onPress(named("grander"), [this](Obj whisk) {
+    level_.arrow->show();
+    level_.handIndi->hide();
+    level_.handIndi->get<Animation>()->play(kBowlHint);
     arm(bowlCollider);
     pulse(whisk, false);
     whisk->setAngle(places_.whiskInHand);
   });
-  rules_.onRelease(named("grander"), [this](Obj whisk) {
+  level_.rules().onRelease(named("grander"), [this](Obj whisk) {
     stopAiming(whisk, bowlCollider);
     disarm(bowl);
     stopStirring(whisk, mixParticle, batterLayers());
     whisk->setAngle(places_.whiskAtRest);
   });
-  rules_.onStay(named("grander"), named("bowlCollider"), [this] { granderRub(); });
+  level_.rules().onStay(named("grander"), named("bowlCollider"), [this] { granderRub(); });
 
-  rules_.onPress(named("bowl"), [this](Obj item) {
-    handIndi->get<Animation>()->stop();
-    pointAt(tray, 1);
+  level_.rules().onPress(named("bowl"), [this](Obj item) {
+    level_.handIndi->get<Animation>()->stop();
+    level_.pointAt(tray, 1);
     arm(tray);
     pulse(item, false);
   });
-  rules_.onRelease(named("bowl"), [this](Obj item) {
+  level_.rules().onRelease(named("bowl"), [this](Obj item) {
     stopAiming(item, tray);
     item->setAngle(places_.bowlAtRest);
-    waterSound->stop();
+    level_.waterSound->stop();
     streamOf(item, kBowlStream)->stop();
   });
-  rules_.onStay(named("bowl"), named("tray"), [this] { mixturePourInTray(); });
+  level_.rules().onStay(named("bowl"), named("tray"), [this] { mixturePourInTray(); });
 }
 
-bool CakeLevel::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest, float restingTilt) {
-  const bool done = fill({.tool = tool,
-                          .target = bowl,
-                          .sound = sound,
-                          .stream = streamOf(tool),
-                          .fadesIn = {bowl->child(layer)},
-                          .rest = rest});
+bool CakeSteps::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest, float restingTilt) {
+  const bool done = level_.fill({.tool = tool,
+                                 .target = bowl,
+                                 .sound = sound,
+                                 .stream = streamOf(tool),
+                                 .fadesIn = {bowl->child(layer)},
+                                 .rest = rest});
   if (!done) return false;
   tool->setAngle(restingTilt);
-  CoinMove();
+  level_.CoinMove();
   return true;
 }
 
-Routine CakeLevel::bgMixCome() {
+Routine CakeSteps::bgMixCome() {
   slide(girls[0], {15.87F, -2.7F}, 1);
   co_await seconds(0.4F);
   fridgeItems->hide();
@@ -192,10 +209,10 @@ Routine CakeLevel::bgMixCome() {
     table->show();
   }
   co_await seconds(0.4F);
-  start(bowlCome());
+  level_.start(bowlCome());
 }
 
-Routine CakeLevel::bowlCome() {
+Routine CakeSteps::bowlCome() {
   slide(bowl, places_.bowl);
   co_await seconds(0.4F);
   slide(powder, places_.powder);
@@ -203,11 +220,11 @@ Routine CakeLevel::bowlCome() {
   offer(powder);
 }
 
-void CakeLevel::powderPourFun() {
-  if (pourIntoBowl(powder, powderound, kPowderLayer, places_.powder, -70)) start(jugCome());
+void CakeSteps::powderPourFun() {
+  if (pourIntoBowl(powder, level_.powderound, kPowderLayer, places_.powder, -70)) level_.start(jugCome());
 }
 
-Routine CakeLevel::jugCome() {
+Routine CakeSteps::jugCome() {
   co_await seconds(0.4F);
   slide(stainer, {-0.77F, -10.48F});
   slide(powder, places_.powderAway);
@@ -218,11 +235,52 @@ Routine CakeLevel::jugCome() {
   offer(jug);
 }
 
-void CakeLevel::waterPourFun() {
-  if (pourIntoBowl(jug, waterSound, kWaterLayer, places_.jug)) start(afterWater());
+void CakeSteps::waterPourFun() {
+  if (pourIntoBowl(jug, level_.waterSound, kWaterLayer, places_.jug)) level_.start(links.afterWater());
 }
 
-Routine CakeLevel::powderCome2() {
+void CakeSteps::addCheeseRules() {
+  level_.rules().onPress(named("cheez"), [this](Obj cheese) {
+    level_.playHand(kBowlHint);
+    arm(bowl);
+    pulse(cheese, false);
+  });
+  level_.rules().onRelease(named("cheez"), [this](Obj cheese) { stopAiming(cheese, bowl); });
+  level_.rules().onStay(named("cheez"), named("bowl"), [this] { cheezMoveFun(); });
+}
+
+Routine CakeSteps::plateCheezCome() {
+  co_await seconds(0.4F);
+  slide(jug, places_.jugAway);
+  co_await seconds(0.1F);
+  slide(plateCheez, places_.cheesePlate);
+  offer(cheez);
+}
+
+// The cheese is dropped in whole, onto the bowl's third layer.
+Routine CakeSteps::cheezMove() {
+  const Obj layer = bowl->child(kPowder2Layer);
+  disarm(bowl);
+  retire(cheez);
+  co_await seconds(0.1F);
+  co_await lowerOnto(cheez, layer);
+  layer->show();
+  co_await seconds(0.3F);
+  level_.celebrate();
+  links.cheer();
+  level_.start(milkCome());
+}
+
+Routine CakeSteps::lowerOnto(Obj item, Obj place) {
+  level_.dragSound->play();
+  slideInWorld(item, place->position() + Vec3{0, 2}, 0.3F);
+  co_await seconds(0.3F);
+  slideInWorld(item, place->position() + Vec3{0, 0.5F}, 0.2F);
+  co_await seconds(0.2F);
+  item->hide();
+}
+
+Routine CakeSteps::powderCome2() {
   co_await seconds(0.4F);
   slide(jug, places_.jugAway);
   co_await seconds(0.1F);
@@ -230,23 +288,23 @@ Routine CakeLevel::powderCome2() {
   offer(powder2);
 }
 
-void CakeLevel::powderPourFun2() {
-  if (pourIntoBowl(powder2, powderound, kPowder2Layer, places_.powder2Rest)) start(milkCome());
+void CakeSteps::powderPourFun2() {
+  if (pourIntoBowl(powder2, level_.powderound, kPowder2Layer, places_.powder2Rest)) level_.start(milkCome());
 }
 
-Routine CakeLevel::milkCome() {
+Routine CakeSteps::milkCome() {
   co_await seconds(0.4F);
-  slide(replacedByMilk(), places_.beforeMilkAway);
+  slide(links.replacedByMilk(), places_.beforeMilkAway);
   slide(milk, places_.milk);
   co_await seconds(0.1F);
   offer(milk);
 }
 
-void CakeLevel::milkPourFun() {
-  if (pourIntoBowl(milk, waterSound, kMilkLayer, places_.milk, -60)) start(eggCome());
+void CakeSteps::milkPourFun() {
+  if (pourIntoBowl(milk, level_.waterSound, kMilkLayer, places_.milk, -60)) level_.start(eggCome());
 }
 
-Routine CakeLevel::eggCome() {
+Routine CakeSteps::eggCome() {
   co_await seconds(0.4F);
   slide(milk, places_.milkAway);
   co_await seconds(0.1F);
@@ -255,23 +313,25 @@ Routine CakeLevel::eggCome() {
   offer(egg);
 }
 
-Routine CakeLevel::eggCrack() {
-  co_await dropByClip(egg, bowl, "eggMove2", eggCrackSound, 1.2F);
-  start(sugarCome());
+Routine CakeSteps::eggCrack() {
+  co_await level_.dropByClip(egg, bowl, "eggMove2", eggCrackSound, 1.2F);
+  level_.start(sugarCome());
 }
 
-Routine CakeLevel::sugarCome() {
+Routine CakeSteps::sugarCome() {
   co_await seconds(0.8F);
   slide(sugar, places_.sugar);
   co_await seconds(0.1F);
   offer(sugar);
 }
 
-void CakeLevel::sugarPourFun() {
-  if (pourIntoBowl(sugar, powderound, kSugarLayer, places_.sugarRest)) start(granderCome());
+void CakeSteps::sugarPourFun() {
+  if (pourIntoBowl(sugar, level_.powderound, kSugarLayer, places_.sugarRest) && links.afterSugar) {
+    level_.start(links.afterSugar());
+  }
 }
 
-Routine CakeLevel::granderCome() {
+Routine CakeSteps::granderCome() {
   co_await seconds(0.4F);
   slide(sugar, places_.sugarAway);
   co_await seconds(0.8F);
@@ -280,37 +340,37 @@ Routine CakeLevel::granderCome() {
   offer(grander);
 }
 
-List<Obj> CakeLevel::batterLayers() const {
+List<Obj> CakeSteps::batterLayers() const {
   List<Obj> layers;
   for (int i = 0; i < kBowlItems; ++i) layers.push_back(bowlItems[i]);
   return layers;
 }
 
-bool CakeLevel::stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken) {
+bool CakeSteps::stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken) {
   if (!work.sound->isPlaying()) {
     work.tool->setOrder(kStirringOrder);
-    tableClips().play(clip);
+    level_.tableClips().play(clip);
   }
   for (const Obj layer : shaken) rattle(layer, {0, 0.16F}, 0.4F);
-  if (!fill(work)) return false;
-  tableClips().stop();
+  if (!level_.fill(work)) return false;
+  level_.tableClips().stop();
   stopTweens(shaken);
   work.tool->setOrder(kStirringOrder);
-  CoinMove();
+  level_.CoinMove();
   return true;
 }
 
-void CakeLevel::stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const {
-  arrow->hide();
+void CakeSteps::stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const {
+  level_.arrow->hide();
   tool->setOrder(kResting);
   splashes->stop();
-  tableClips().stop();
+  level_.tableClips().stop();
   granderSOund->stop();
   stopTweens(shaken);
 }
 
-void CakeLevel::granderRub() {
-  arrow->hide();
+void CakeSteps::granderRub() {
+  level_.arrow->hide();
   List<Obj> ingredients = batterLayers();
   ingredients.pop_back();
   const EasedFill whisking{.tool = grander,
@@ -323,35 +383,35 @@ void CakeLevel::granderRub() {
                            .rest = places_.whisk};
   if (!stir(whisking, places_.whiskClip, batterLayers())) return;
   grander->setAngle(places_.whiskAtRest);
-  start(afterWhisk());
+  level_.start(links.afterWhisk());
 }
 
-Routine CakeLevel::trayCome() {
+Routine CakeSteps::trayCome() {
   co_await seconds(0.4F);
   slide(grander, places_.whiskAway);
   slide(bowl, {-2.44F, -0.48F});
   resize(bowl, {places_.bowlScale, places_.bowlScale, 0});
   co_await seconds(0.5F);
-  slide(tray, places_.trayForBatter);
+  slide(tray, places_.tray);
   co_await seconds(1);
   offer(bowl);
 }
 
-void CakeLevel::mixturePourInTray() {
+void CakeSteps::mixturePourInTray() {
   bowl->setAngle(-51);
-  if (!fill({.tool = bowl,
-             .target = tray,
-             .sound = waterSound,
-             .stream = streamOf(bowl, kBowlStream),
-             .fadesIn = {tray->child(kTrayBatter)},
-             .rest = Vec3{-2.44F, -0.48F}})) {
+  if (!level_.fill({.tool = bowl,
+                    .target = tray,
+                    .sound = level_.waterSound,
+                    .stream = streamOf(bowl, kBowlStream),
+                    .fadesIn = {tray->child(kTrayBatter)},
+                    .rest = Vec3{-2.44F, -0.48F}})) {
     return;
   }
   bowl->setAngle(places_.bowlAtRest);
   slide(bowl, {-2.44F, -0.48F}, 0.3F);
-  CoinMove();
-  celebrate();
-  start(afterBatter());
+  level_.CoinMove();
+  level_.celebrate();
+  level_.start(links.afterBatter());
 }
 
 Routine CakeDragTool::stopItemsANi() {
@@ -359,18 +419,18 @@ Routine CakeDragTool::stopItemsANi() {
   cake().waterSound->stop();
 }
 
-void CakeLevel::onFrame() {
+void CakeSteps::heatOven() {
   const OvenBake::Outcome outcome = oven.heat();
   if (outcome == OvenBake::Outcome::baked) {
     tray->child(kTrayBaked)->setAlpha(kOpaque);
-    start(OvenDone());
+    level_.start(OvenDone());
   }
   if (outcome == OvenBake::Outcome::burnt) {
     tray->child(kTrayBaked)->setAlpha(0);
     tray->child(kTrayBurnt)->setAlpha(kOpaque);
-    start(mixtureBurnt());
+    level_.start(mixtureBurnt());
   }
-  if (oven.isOvenWorking) tray->child(kTrayBaked)->setAlpha(statusSlider->value());
+  if (oven.isOvenWorking) tray->child(kTrayBaked)->setAlpha(level_.statusSlider->value());
   oven.cool();
 }
 

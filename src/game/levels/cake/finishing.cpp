@@ -4,11 +4,11 @@
 
 namespace game {
 
-void CakeLevel::addChoiceRules() {
-  rules_.onPress(tagged(kFruitChoiceTag), [this](Obj fruit) { fruitsApply(fruit); });
+void CakeSteps::addChoiceRules() {
+  level_.rules().onPress(tagged(kFruitChoiceTag), [this](Obj fruit) { fruitsApply(fruit); });
 }
 
-int CakeLevel::markChoice(Obj chosen) const {
+int CakeSteps::markChoice(Obj chosen) const {
   const int number = chosen->number();
   decoration.clickEffect->object()->setPosition(chosen->position());
   decoration.clickEffect->play();
@@ -20,14 +20,14 @@ int CakeLevel::markChoice(Obj chosen) const {
   return number;
 }
 
-Routine CakeLevel::creamGridCome() {
+Routine CakeSteps::creamGridCome() {
   co_await seconds(0.5F);
   slide(bowl, {-2.44F, -10.48F}, 0.3F);
   slide(tray, {0, -0.71F});
   slideInWorld(gridCream, decoration.gridPos1->position(), 0.4F);
 }
 
-void CakeLevel::creamApply() {
+void CakeSteps::creamApply() {
   const Obj button = pointer().selection;
   decoration.current = markChoice(button);
   const Obj cream = tray->child(kTrayCream);
@@ -35,155 +35,159 @@ void CakeLevel::creamApply() {
   cream->setSprite(button->child(0)->sprite());
   finalCake->child(0)->setSprite(finalCakeSprites[decoration.current]);
   decoration.decApplySound->play();
-  burst();
+  level_.burst();
   SoundManager23::cheer();
   if (!creamConfirmed_) tickBtn->show();
 }
 
 // Each tick acts once: a second press would bring a second set of plates, or a second oven.
-void CakeLevel::tickCreamPress() {
+void CakeSteps::tickCreamPress() {
   if (!takeOnce(tickBtn)) return;
   creamConfirmed_ = true;
   slideInWorld(gridCream, decoration.gridPos1->position() + Decoration::kAside, 0.4F);
-  start(platesFcome());
+  level_.start(platesFcome());
 }
 
-Routine CakeLevel::platesFcome() {
+Routine CakeSteps::platesFcome() {
   co_await seconds(0.5F);
   bgFruits->show();
   slide(platesF, {}, 1);
   co_await seconds(0.5F);
 }
 
-void CakeLevel::fruitsApply(Obj currentFruit) {
+void CakeSteps::fruitsApply(Obj currentFruit) {
   decoration.current = markChoice(currentFruit);
   const Obj fruit = tray->child(kTrayFruit);
   fruit->show();
   fruit->setSprite(fSprites[decoration.current]);
   decoration.decApplySound->play();
-  burst();
+  level_.burst();
   SoundManager23::cheer();
   tickBtn2->show();
 }
 
-void CakeLevel::tickFruitsPress() {
+void CakeSteps::tickFruitsPress() {
   if (!takeOnce(tickBtn2)) return;
   platesF->hide();
   bgFruits->show();
-  start(OvenCome());
+  level_.start(OvenCome());
 }
 
-void CakeLevel::addBakingRules() {
-  rules_.onPress(named("tray"), [this](Obj item) {
-    pointAt(oven.Oven, 1, 0);
+void CakeSteps::addBakingRules() {
+  level_.rules().onPress(named("tray"), [this](Obj item) {
+    level_.pointAt(oven.Oven, 1, 0);
     arm(oven.Oven);
     pulse(item, true);
     oven.setDoorOpen(true);
   });
-  rules_.onRelease(named("tray"), [this](Obj item) {
+  level_.rules().onRelease(named("tray"), [this](Obj item) {
     stopAiming(item, oven.Oven);
     oven.setDoorOpen(false);
   });
-  rules_.onBegin(named("tray"), named("oven"), [this] { trayMoveInOvenFun(); });
+  if (rows_.ovenEntry) {
+    level_.rules().onBegin(named("tray"), named("oven"), [this] { trayMoveInOvenFun(); });
 
-  rules_.pin(named("btnOven"));
-  rules_.onPress(named("btnOven"), [this] { OvenWorkingFun(); });
-  rules_.onRelease(named("btnOven"), [this] { OvenWorkingStopFun(); });
+    level_.rules().pin(named("btnOven"));
+    level_.rules().onPress(named("btnOven"), [this] { OvenWorkingFun(); });
+    level_.rules().onRelease(named("btnOven"), [this] { OvenWorkingStopFun(); });
+  }
 }
 
-Routine CakeLevel::OvenCome() {
+Routine CakeSteps::OvenCome() {
   co_await seconds(0.8F);
-  ovenArrives();
+  links.ovenArrives();
   slide(tray, {-3.41F, -0.71F}, 0.8F);
   slide(oven.Oven, places_.oven, 0.8F);
   co_await seconds(0.8F);
   offer(tray);
 }
 
-Routine CakeLevel::trayMoveInOven() {
-  drop(tray, oven.Oven);
-  dragSound->play();
+Routine CakeSteps::trayMoveInOven() {
+  RecipeLevel::drop(tray, oven.Oven);
+  level_.dragSound->play();
   slide(tray, places_.trayInOven);
   resize(tray, {0.7F, 0.7F, 0}, 0.7F);
   co_await seconds(0.7F);
   oven.setDoorOpen(false);
-  celebrate();
+  level_.celebrate();
   co_await seconds(0.5F);
-  start(btnOvenIndi());
+  level_.start(btnOvenIndi());
   if (const auto body = oven.Oven->get<Body>()) body->remove();
 }
 
-Routine CakeLevel::btnOvenIndi() {
+Routine CakeSteps::btnOvenIndi() {
   co_await seconds(0.5F);
   oven.offerButton();
 }
 
-Routine CakeLevel::OvenDone() {
+Routine CakeSteps::OvenDone() {
   oven.end();
-  celebrate();
+  level_.celebrate();
   co_await seconds(1.5F);
-  start(afterOven());
+  level_.start(links.afterOven());
 }
 
-Routine CakeLevel::mixtureBurnt() {
-  oven.end();
+Routine CakeSteps::mixtureBurnt() {
+  links.ovenStops();
   oven.burntPanel->show();
   co_await seconds(1);
 }
 
 // The panel's buttons hide it and act once, so that a second press cannot bake the cake twice.
-void CakeLevel::retry() {
+void CakeSteps::retry() {
   if (!takeOnce(oven.burntPanel)) return;
   tray->child(kTrayBaked)->setAlpha(0);
   tray->child(kTrayBurnt)->setAlpha(0);
   oven.startOver();
-  start(btnOvenIndi());
+  level_.start(btnOvenIndi());
 }
 
-void CakeLevel::skip() {
+void CakeSteps::skip() {
   if (!takeOnce(oven.burntPanel)) return;
   tray->child(kTrayBaked)->setAlpha(kOpaque);
   tray->child(kTrayBurnt)->setAlpha(0);
-  start(OvenDone());
+  level_.start(OvenDone());
 }
 
-Routine CakeLevel::takeTrayOut() {
-  handIndi->hide();
+Routine CakeSteps::takeTrayOut() {
+  level_.handIndi->hide();
   oven.setDoorOpen(true);
-  dragSound->play();
+  level_.dragSound->play();
   slide(tray, {-3.41F, -0.71F}, 0.8F);
   resize(tray, {0.8F, 0.8F, 0}, 1);
   co_await seconds(0.7F);
   oven.setDoorOpen(false);
-  celebrate();
+  level_.celebrate();
   co_await seconds(1);
 }
 
-Routine CakeLevel::trayComeOut() {
+Routine CakeSteps::trayComeOut() {
   co_await takeTrayOut();
   slide(tray, {-3.41F, -10.71F}, 0.8F);
   slideInWorld(oven.Oven, {14.08F, -0.7F});
-  start(afterBaking());
+  level_.start(links.afterBaking());
 }
 
-void CakeLevel::addConeRules() {
-  rules_.onPress(named("cone"), [this](Obj cone) {
-    pointAt(coneAimsAt(), 1);
+void CakeSteps::addConeRules() {
+  level_.rules().onPress(named("cone"), [this](Obj cone) {
+    level_.pointAt(links.coneAimsAt(), 1);
     arm(cone->child(0));
     pulse(cone, false);
   });
-  rules_.onRelease(named("cone"), [this](Obj cone) {
-    handIndi->hide();
+  level_.rules().onRelease(named("cone"), [this](Obj cone) {
+    level_.handIndi->hide();
     disarm(cone->child(0));
     pulse(cone, true);
     streamOf(cone, 1)->stop();
   });
-  rules_.onBegin(named("dollCollider"), tagged(kSpotTag), [this](Obj /*tip*/, Obj spot) { coneApply(spot); });
+  level_.rules().onBegin(named("dollCollider"), tagged(kSpotTag), [this](Obj /*tip*/, Obj spot) { coneApply(spot); });
 
-  rules_.onPress(named("scope"), [this] { SpawnIng(pointer().position()); });
+  if (rows_.stamps) {
+    level_.rules().onPress(named("scope"), [this] { SpawnIng(pointer().position()); });
+  }
 }
 
-void CakeLevel::openSpots(Obj holder) {
+void CakeSteps::openSpots(Obj holder) {
   for (const Obj spot : holder->children()) {
     spot->show();
     spot->disable<SpriteMask>();
@@ -191,31 +195,31 @@ void CakeLevel::openSpots(Obj holder) {
   }
 }
 
-void CakeLevel::offerCone() {
-  openSpots(spotHolder());
+void CakeSteps::offerCone() {
+  openSpots(links.spotHolder());
   offer(Cone);
   MaskCounter = 0;
 }
 
-void CakeLevel::coneApply(Obj collision) {
-  if (!pipeSpot(Cone, spotHolder(), collision, piped_)) return;
-  pipedLayer()->get<SpriteRenderer>()->masking = Masking::none;
-  finishPiping(Cone, coneExit());
-  start(coneDone());
+void CakeSteps::coneApply(Obj collision) {
+  if (!pipeSpot(Cone, links.spotHolder(), collision, piped_)) return;
+  links.pipedLayer()->get<SpriteRenderer>()->masking = Masking::none;
+  finishPiping(Cone, links.coneExit);
+  level_.start(links.afterPiping());
 }
 
-bool CakeLevel::pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped) {
+bool CakeSteps::pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped) {
   // Two spots entered in one step would otherwise both finish the piping.
   if (piped) return false;
   ++MaskCounter;
-  handIndi->hide();
+  level_.handIndi->hide();
   rubSound->keepPlaying();
   streamOf(cone, 1)->play();
   spot->enable<SpriteMask>();
   spot->disable<CircleShape>();
   const int spots = holder->childCount();
-  fillValue += 1.0F / static_cast<float>(spots);
-  showBar(fillValue);
+  level_.fillValue += 1.0F / static_cast<float>(spots);
+  level_.showBar(level_.fillValue);
   if (MaskCounter < spots - 1) return false;
 
   piped = true;
@@ -230,31 +234,41 @@ bool CakeLevel::pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped) {
   return true;
 }
 
-void CakeLevel::finishPiping(Obj cone, Vec3 exit) {
+void CakeSteps::finishPiping(Obj cone, Vec3 exit) {
   slideInWorld(cone, exit, 0.7F);
-  clearBar();
+  level_.clearBar();
   streamOf(cone, 1)->stop();
-  burst();
-  cheerStep();
-  CoinMove();
-  completion->play();
+  level_.burst();
+  links.cheer();
+  level_.CoinMove();
+  level_.completion->play();
   rubSound->stop();
 }
 
+Routine CakeSteps::coneDone() {
+  co_await seconds(1.2F);
+  slide(tray, {-1.34F, -10.25F}, 0.7F);
+  co_await seconds(0.4F);
+  bgDec->show();
+  slide(finalCake, {0.16F, -1.03F}, 0.7F);
+  co_await seconds(0.4F);
+  level_.start(decGridCome());
+}
+
 // Only the third grid brings the tick.
-void CakeLevel::changeDec3() {
+void CakeSteps::changeDec3() {
   decoration.chooseTopping(decoration.dec3, decoration.decSprites3);
   decoration.offerTick();
 }
 
-void CakeLevel::tickBtndecPress() {
+void CakeSteps::tickBtndecPress() {
   if (!decoration.finish()) return;
   slideInWorld(decoration.gridBtns, decoration.gridPos1->position() + Decoration::kAside, 0.4F);
-  start(levelUpCal());
+  level_.start(level_.levelUpCal());
 }
 
-void CakeLevel::SpawnIng(Vec3 pos) {
-  handIndi->hide();
+void CakeSteps::SpawnIng(Vec3 pos) {
+  level_.handIndi->hide();
   temp = decoration.stamp(scope, pos);
 }
 

@@ -11,84 +11,90 @@ constexpr Vec3 kMasherPlace{-2.56F, -0.51F};
 
 }  // namespace
 
-void CakeLevel::addTemplateRules() {
-  rules_.onPress(named("shapes"), [this](Obj press) { aimAt(press, tray, 1); });
-  rules_.onRelease(named("shapes"), [this](Obj press) { stopAiming(press, tray); });
-  rules_.onBegin(named("shapes"), named("tray"), [this] { shapesMoveFun(); });
+void CakeSteps::addTemplateRules() {
+  level_.rules().onPress(named("shapes"), [this](Obj press) { aimAt(press, tray, 1); });
+  level_.rules().onRelease(named("shapes"), [this](Obj press) { stopAiming(press, tray); });
+  level_.rules().onBegin(named("shapes"), named("tray"), [this] { shapesMoveFun(); });
 
-  rules_.onPress(tagged(kWholeFruitTag), [this](Obj fruit) {
-    fCounter = fruit->number();
-    handIndi->hide();
-    arm(cutting.CuttingTray);
-    pulse(fruit, true);
-  });
-  rules_.onRelease(tagged(kWholeFruitTag), [this](Obj fruit) { stopAiming(fruit, cutting.CuttingTray); });
-  rules_.onStay(tagged(kWholeFruitTag), named("cuttingBoard"), [this] { fruitPlace(); });
-  rules_.onPress(named("fruitKnife"), [](Obj knife) { pulse(knife, true); });
-  rules_.onRelease(named("fruitKnife"), [](Obj knife) { pulse(knife, false); });
-  rules_.onStay(
-      named("fruitKnife"), tagged(kOutlineTag), [this](Obj knife, Obj fruit) { ArrowCollider(knife, fruit); },
-      TouchRules::Hand::kept);
+  if (rows_.fruitAndJuices) {
+    level_.rules().onPress(tagged(kWholeFruitTag), [this](Obj fruit) {
+      fCounter = fruit->number();
+      level_.handIndi->hide();
+      arm(cutting.CuttingTray);
+      pulse(fruit, true);
+    });
+    level_.rules().onRelease(tagged(kWholeFruitTag), [this](Obj fruit) { stopAiming(fruit, cutting.CuttingTray); });
+    level_.rules().onStay(tagged(kWholeFruitTag), named("cuttingBoard"), [this] { fruitPlace(); });
+    level_.rules().onPress(named("fruitKnife"), [](Obj knife) { pulse(knife, true); });
+    level_.rules().onRelease(named("fruitKnife"), [](Obj knife) { pulse(knife, false); });
+    level_.rules().onStay(
+        named("fruitKnife"), tagged(kOutlineTag), [this](Obj knife, Obj fruit) { ArrowCollider(knife, fruit); },
+        TouchRules::Hand::kept);
 
-  rules_.onPress(named("plate2"), [this](Obj plate) {
-    playHand("handIndiJuicerJug");
-    arm(jugJuicer);
-    pulse(plate, false);
-  });
-  rules_.onRelease(named("plate2"), [this](Obj plate) { stopAiming(plate, jugJuicer); });
-  rules_.onStay(named("plate2"), named("jugJuicer"), [this] { fruitMoveFun(); });
+    level_.rules().onPress(named("plate2"), [this](Obj plate) {
+      level_.playHand("handIndiJuicerJug");
+      arm(jugJuicer);
+      pulse(plate, false);
+    });
+    level_.rules().onRelease(named("plate2"), [this](Obj plate) { stopAiming(plate, jugJuicer); });
+    level_.rules().onStay(named("plate2"), named("jugJuicer"), [this] { fruitMoveFun(); });
+  }
 
-  rules_.onPress(named("grander2"), [this](Obj masher) {
+  level_.rules().onPress(named("grander2"), [this](Obj masher) {
     aimAt(masher, juicer, 1);
     masher->setAngle(0);
   });
-  rules_.onRelease(named("grander2"), [this](Obj masher) {
+  level_.rules().onRelease(named("grander2"), [this](Obj masher) {
     stopAiming(masher, juicer);
     stopStirring(masher, juicerParticle, {fruitsJug[fruitCounter]});
     masher->setAngle(-51);
   });
-  rules_.onStay(named("grander2"), named("juicer"), [this] { granderRub2(); });
+  if (rows_.masherGrinds) {
+    level_.rules().onStay(named("grander2"), named("juicer"), [this] { granderRub2(); });
+  }
 
-  rules_.onPress(named("juicer"), [this](Obj item) {
-    aimAt(item, injectionBowl[fruitCounter], 1.3F);
-    item->setScale(0.7F);
-  });
-  rules_.onRelease(named("juicer"), [this](Obj item) {
-    stopAiming(item, injectionBowl[fruitCounter]);
-    item->setAngle(0);
-    item->setScale(1);
-    juiceFall[fruitCounter]->stop();
-    waterSound->stop();
-  });
-  rules_.onStay(named("juicer"), tagged(kTargetTag), [this] { juicePourFun(); });
+  if (rows_.fruitAndJuices) {
+    level_.rules().onPress(named("juicer"), [this](Obj item) {
+      aimAt(item, injectionBowl[fruitCounter], 1.3F);
+      item->setScale(0.7F);
+    });
+    level_.rules().onRelease(named("juicer"), [this](Obj item) {
+      stopAiming(item, injectionBowl[fruitCounter]);
+      item->setAngle(0);
+      item->setScale(1);
+      juiceFall[fruitCounter]->stop();
+      level_.waterSound->stop();
+    });
+    level_.rules().onStay(named("juicer"), tagged(kTargetTag), [this] { juicePourFun(); });
+  }
 
-  const auto addTools = [this](const char* tag, Piping (CakeLevel::*piping)()) {
-    rules_.onPress(tagged(tag), [this, piping](Obj tool) {
+  const auto addTools = [this](const char* tag, Piping (CakeSteps::*piping)()) {
+    level_.rules().onPress(tagged(tag), [this, piping](Obj tool) {
       jarCounter = tool->number();
       (this->*piping)().pickUp(tool, "handiNidsmallBowls");
     });
-    rules_.onRelease(tagged(tag), [this, piping](Obj tool) { (this->*piping)().putDown(tool); });
+    level_.rules().onRelease(tagged(tag), [this, piping](Obj tool) { (this->*piping)().putDown(tool); });
   };
-  addTools(kSyringeTag, &CakeLevel::syringePiping);
-  addTools(kConeTag, &CakeLevel::conePiping);
-  rules_.onStay(named("injectionCollider"), tagged(kTargetTag),
-                [this](Obj nozzle, Obj bowl) { creamPour(nozzle->parent(), bowl); });
-  rules_.onStay(named("coneCollider"), tagged(kTargetTag),
-                [this](Obj nozzle, Obj bowl) { coneCreamPour(nozzle->parent(), bowl); });
+  addTools(kSyringeTag, &CakeSteps::syringePiping);
+  addTools(kConeTag, &CakeSteps::conePiping);
+  level_.rules().onStay(named("injectionCollider"), tagged(kTargetTag),
+                        [this](Obj nozzle, Obj bowl) { creamPour(nozzle->parent(), bowl); });
+  level_.rules().onStay(named("coneCollider"), tagged(kTargetTag),
+                        [this](Obj nozzle, Obj bowl) { coneCreamPour(nozzle->parent(), bowl); });
 }
 
-Routine CakeLevel::shapesCome() {
+Routine CakeSteps::shapesCome() {
   co_await seconds(0.5F);
   slide(shapes, {-2.23F, -1.26F});
   co_await seconds(0.5F);
   offer(shapes);
 }
 
-Routine CakeLevel::shapesMove() {
+Routine CakeSteps::shapesMove() {
   retire(shapes);
   co_await seconds(0.1F);
   slide(shapes, {4.39F, -1.08F});
-  dragSound->play();
+  level_.dragSound->play();
   co_await seconds(0.8F);
   tween::shakePosition(shapes, {.y = 0.13F, .time = 0.3F, .loop = Loop::loop});
   co_await seconds(3);
@@ -97,19 +103,15 @@ Routine CakeLevel::shapesMove() {
   co_await seconds(0.3F);
   shapes->hide();
   tray->child(kTrayCream)->show();
-  celebrate();
+  level_.celebrate();
   co_await seconds(1.3F);
   slide(tray, {4.39F, -11.31F});
-  start(afterShapes());
+  sliceOrder = 41;
+  level_.start(links.afterShapes());
   selectAnyFruit->play();
 }
 
-Routine CakeLevel::afterShapes() {
-  sliceOrder = 41;
-  return cuttingBoardCome();
-}
-
-Routine CakeLevel::cuttingBoardCome() {
+Routine CakeSteps::cuttingBoardCome() {
   co_await seconds(1.3F);
   slide(gridFruit, decoration.gridPos2->position() + Vec3{0.59F, 0.5F});
   slide(cutting.CuttingTray, {-0.58F, -1.34F});
@@ -119,49 +121,49 @@ Routine CakeLevel::cuttingBoardCome() {
   fruitCuttingWell->play();
 }
 
-void CakeLevel::fruitPlace() {
+void CakeSteps::fruitPlace() {
   for (int i = 0; i < FruitCutting::kFruits; ++i) retire(fruitG[i]);
   disarm(cutting.CuttingTray);  // a fruit lies on it now
   fruitG[fCounter]->hide();
   const Obj onBoard = cutting.FruitList[fCounter];
   onBoard->show();
-  dragSound->play();
-  completion->play();
+  level_.dragSound->play();
+  level_.completion->play();
   offer(cutting.knife);
   for (int slice = 0; slice < kSlices; ++slice) onBoard->child(0)->child(slice)->setOrder(sliceOrder++);
 }
 
-void CakeLevel::ArrowCollider(Obj /*obj*/, Obj collision) {
+void CakeSteps::ArrowCollider(Obj /*obj*/, Obj collision) {
   if (!cutting.cut(collision)) return;
   if (fCounter >= 0 && fCounter < kSetAside.count()) cutting.setAside(fCounter, kSetAside[fCounter]);
   if (!cutting.countFruit()) {
-    start(cuttingBoardCome());
+    level_.start(cuttingBoardCome());
     return;
   }
   slide(gridFruit, decoration.gridPos2->position() + Vec3{13, 0.5F});
-  start(setFruitz());
+  level_.start(setFruitz());
 }
 
-Routine CakeLevel::setFruitz() {
+Routine CakeSteps::setFruitz() {
   slide(cutting.knife, FruitCutting::kKnifeRest);
   co_await seconds(2);
   setFruit();
 }
 
-void CakeLevel::setFruit() {
+void CakeSteps::setFruit() {
   cutting.clearAway();
-  start(juicerCome());
+  level_.start(juicerCome());
 }
 
-Routine CakeLevel::juicerCome() {
+Routine CakeSteps::juicerCome() {
   co_await seconds(0.9F);
   plate2->child(0)->show();
   slide(juicer, kJuicerPlace);
   co_await seconds(0.5F);
-  start(plateFruitBlink());
+  level_.start(plateFruitBlink());
 }
 
-Routine CakeLevel::plateFruitBlink() {
+Routine CakeSteps::plateFruitBlink() {
   co_await seconds(0.5F);
   juice->setSprite(juiceSprites[fruitCounter]);
   for (int i = 0; i < fruitsPlate.count(); ++i) {
@@ -179,20 +181,20 @@ Routine CakeLevel::plateFruitBlink() {
   offer(plate2);
 }
 
-Routine CakeLevel::fruitMove() {
-  co_await dropByClip(plate2, jugJuicer, "putFruit2", dragSound, 1.3F);
-  start(granderCome2());
+Routine CakeSteps::fruitMove() {
+  co_await level_.dropByClip(plate2, jugJuicer, "putFruit2", level_.dragSound, 1.3F);
+  level_.start(granderCome2());
 }
 
-Routine CakeLevel::granderCome2() {
+Routine CakeSteps::granderCome2() {
   co_await seconds(0.4F);
   slide(grander2, kMasherPlace);
   co_await seconds(1);
   offer(grander2);
 }
 
-void CakeLevel::granderRub2() {
-  arrow->hide();
+void CakeSteps::granderRub2() {
+  level_.arrow->hide();
   const Obj pieces = fruitsJug[fruitCounter];
   const EasedFill mashing{.tool = grander2,
                           .target = juicer,
@@ -205,10 +207,10 @@ void CakeLevel::granderRub2() {
   if (!stir(mashing, "granderAniJ", {pieces})) return;
   grander2->setAngle(-51);
   itemDropCount = 0;
-  start(injectBowlCome());
+  level_.start(injectBowlCome());
 }
 
-Routine CakeLevel::injectBowlCome() {
+Routine CakeSteps::injectBowlCome() {
   co_await seconds(0.5F);
   slide(grander2, {kMasherPlace.x, -10.51F});
   mixJuiceInbowl->play();
@@ -218,44 +220,44 @@ Routine CakeLevel::injectBowlCome() {
   offer(juicer);
 }
 
-void CakeLevel::juicePourFun() {
+void CakeSteps::juicePourFun() {
   juicer->setAngle(54);
-  if (!fill({.tool = juicer,
-             .target = creamBowl[fruitCounter],
-             .sound = waterSound,
-             .stream = juiceFall[fruitCounter],
-             .fadesIn = {injectionBowl[fruitCounter]->child(0)},
-             .fadesOut = {juice},
-             .rest = kJuicerPlace})) {
+  if (!level_.fill({.tool = juicer,
+                    .target = creamBowl[fruitCounter],
+                    .sound = level_.waterSound,
+                    .stream = juiceFall[fruitCounter],
+                    .fadesIn = {injectionBowl[fruitCounter]->child(0)},
+                    .fadesOut = {juice},
+                    .rest = kJuicerPlace})) {
     return;
   }
   juicer->setScale(1);
-  CoinMove();
-  start(nextPlateCome());
+  level_.CoinMove();
+  level_.start(nextPlateCome());
 }
 
-Routine CakeLevel::nextPlateCome() {
+Routine CakeSteps::nextPlateCome() {
   co_await seconds(0.5F);
   ++fruitCounter;
   co_await seconds(0.5F);
   slide(injectionBowl[fruitCounter - 1], {-4.66F, -11.3F});
   if (fruitCounter < kJuices) {
-    start(plateFruitBlink());
+    level_.start(plateFruitBlink());
   } else {
     slide(juicer, {4.59F, -11.48F});
-    start(&CakeLevel::injectionsCome);
+    level_.start(engine::Operation{&CakeSteps::injectionsCome}, injectionsCome());
   }
 }
 
-Piping CakeLevel::syringePiping() {
-  return {*this, hanger, creams, creamSprite, creamPos, creamBowl, tickBtn3, kSyringeNozzleChild, kCreamLayer, 50};
+Piping CakeSteps::syringePiping() {
+  return {level_, hanger, creams, creamSprite, creamPos, creamBowl, tickBtn3, kSyringeNozzleChild, kCreamLayer, 50};
 }
 
-Piping CakeLevel::conePiping() {
-  return {*this, hangerCone, cones, coneSprites, conePos, creamBowl, tickBtn4, kConeNozzleChild, kConeCreamLayer, 0};
+Piping CakeSteps::conePiping() {
+  return {level_, hangerCone, cones, coneSprites, conePos, creamBowl, tickBtn4, kConeNozzleChild, kConeCreamLayer, 0};
 }
 
-Routine CakeLevel::bringRack(Obj rack, Vec3 place) {
+Routine CakeSteps::bringRack(Obj rack, Vec3 place) {
   co_await seconds(1);
   slide(tray, {4.06F, -1.17F});
   co_await seconds(0.5F);
@@ -263,43 +265,45 @@ Routine CakeLevel::bringRack(Obj rack, Vec3 place) {
   co_await seconds(0.8F);
 }
 
-Routine CakeLevel::injectionsCome() {
+Routine CakeSteps::injectionsCome() {
   co_await bringRack(hanger, {-5.83F, -1.31F});
   syringePiping().offerAll();
 }
 
-void CakeLevel::creamPour(Obj /*creamBottle*/, Obj objBowl) {
-  if (syringePiping().pipe(jarCounter, objBowl)) start(&CakeLevel::injectionsCome);
+void CakeSteps::creamPour(Obj /*creamBottle*/, Obj objBowl) {
+  if (syringePiping().pipe(jarCounter, objBowl))
+    level_.start(engine::Operation{&CakeSteps::injectionsCome}, injectionsCome());
 }
 
-void CakeLevel::tickPress3() {
+void CakeSteps::tickPress3() {
   if (!syringePiping().finish({-5.83F, -13.31F})) return;
-  stop(&CakeLevel::injectionsCome);
-  start(OvenCome());
+  level_.stop(&CakeSteps::injectionsCome);
+  level_.start(OvenCome());
 }
 
-Routine CakeLevel::creamConeCome() {
+Routine CakeSteps::creamConeCome() {
   co_await bringRack(hangerCone, {-4.59F, -0.68F});
   conePiping().offerAll();
 }
 
-void CakeLevel::coneCreamPour(Obj /*creamBottle*/, Obj objBowl) {
-  if (conePiping().pipe(jarCounter, objBowl)) start(&CakeLevel::creamConeCome);
+void CakeSteps::coneCreamPour(Obj /*creamBottle*/, Obj objBowl) {
+  if (conePiping().pipe(jarCounter, objBowl))
+    level_.start(engine::Operation{&CakeSteps::creamConeCome}, creamConeCome());
 }
 
-void CakeLevel::tickPressCone() {
+void CakeSteps::tickPressCone() {
   if (!conePiping().finish({-4.59F, -10.68F})) return;
-  stop(&CakeLevel::creamConeCome);
-  start(cupCakeCome());
+  level_.stop(&CakeSteps::creamConeCome);
+  level_.start(cupCakeCome());
 }
 
-Routine CakeLevel::cupCakeCome() {
+Routine CakeSteps::cupCakeCome() {
   co_await seconds(1);
   slide(tray, places_.trayBeforeCupCake);
   co_await seconds(0.5F);
   slide(cupCake, places_.cupCake);
   co_await seconds(0.5F);
-  start(decGridCome());
+  level_.start(decGridCome());
 }
 
 }  // namespace game

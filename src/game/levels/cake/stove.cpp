@@ -14,44 +14,46 @@ constexpr float kGratedAway = 0.005F;  // of the bar's size, at each stroke
 
 }  // namespace
 
-void CakeLevel::addStoveRules() {
+void CakeSteps::addStoveRules() {
   for (const char* name : {"powder3", "oil"}) {
-    rules_.onPress(named(name), [this](Obj tool) {
+    level_.rules().onPress(named(name), [this](Obj tool) {
       aimAt(tool, stove, kStoveHandAbove);
       tool->setAngle(tool == oil ? places_.oilTilt : 65);
     });
-    rules_.onRelease(named(name), [this](Obj tool) {
+    level_.rules().onRelease(named(name), [this](Obj tool) {
       stopAiming(tool, stove);
       tool->setAngle(0);
-      (tool == oil ? waterSound : powderound)->stop();
+      (tool == oil ? level_.waterSound : level_.powderound)->stop();
       streamOf(tool)->stop();
     });
   }
-  rules_.onStay(named("powder3"), named("stove"), [this] { powder3PourFun(); });
-  rules_.onStay(named("oil"), named("stove"), [this] { oilPourFun(); });
-  rules_.onPress(named("stove"), [this] { stoveOn(); });
+  level_.rules().onStay(named("powder3"), named("stove"), [this] { powder3PourFun(); });
+  level_.rules().onStay(named("oil"), named("stove"), [this] { oilPourFun(); });
+  level_.rules().onPress(named("stove"), [this] { stoveOn(); });
 
-  rules_.onPress(named("choclate"), [this](Obj bar) {
-    pointAt(crusher, 0.7F);
-    arm(crusher);
-    pulse(bar, false);
-  });
-  rules_.onRelease(named("choclate"), [this](Obj /*bar*/) {
-    handIndi->hide();
-    disarm(crusher);
-    streamOf(crusher)->stop();
-    rubSound->stop();
-  });
-  rules_.onStay(named("choclate"), named("crusher"), [this] { chocltaeCrush(); });
+  if (rows_.chocolateBar) {
+    level_.rules().onPress(named("choclate"), [this](Obj bar) {
+      level_.pointAt(crusher, 0.7F);
+      arm(crusher);
+      pulse(bar, false);
+    });
+    level_.rules().onRelease(named("choclate"), [this](Obj /*bar*/) {
+      level_.handIndi->hide();
+      disarm(crusher);
+      streamOf(crusher)->stop();
+      rubSound->stop();
+    });
+    level_.rules().onStay(named("choclate"), named("crusher"), [this] { chocltaeCrush(); });
+  }
 
-  rules_.onPress(named("spoonD"), [this](Obj spoon) {
-    pointAt(stove, kStoveHandAbove);
+  level_.rules().onPress(named("spoonD"), [this](Obj spoon) {
+    level_.pointAt(stove, kStoveHandAbove);
     arm(spoon->child(0));
     pulse(spoon, false);
     spoon->setAngle(0);
   });
-  rules_.onRelease(named("spoonD"), [this](Obj spoon) {
-    handIndi->hide();
+  level_.rules().onRelease(named("spoonD"), [this](Obj spoon) {
+    level_.handIndi->hide();
     disarm(spoon->child(0));
     pulse(spoon, true);
     rubSound->stop();
@@ -59,101 +61,101 @@ void CakeLevel::addStoveRules() {
     tween::stop(choclateChip);
     choclateChip->setLocalPosition(places_.chips);
   });
-  rules_.onStay(named("spoonDCollider"), tagged(kPanTag), [this](Obj /*tip*/, Obj pan) { spoonDRUb(pan); });
+  level_.rules().onStay(named("spoonDCollider"), tagged(kPanTag), [this](Obj /*tip*/, Obj pan) { spoonDRUb(pan); });
 
-  rules_.onPress(named("spoonD2"), [this](Obj spoon) {
-    pointAt(Cone, 1.8F);
-    handIndi->setPosition(handIndi->position() + Vec3{-0.4F, 0});
+  level_.rules().onPress(named("spoonD2"), [this](Obj spoon) {
+    level_.pointAt(Cone, 1.8F);
+    level_.handIndi->setPosition(level_.handIndi->position() + Vec3{-0.4F, 0});
     arm(Cone);
     pulse(spoon, false);
   });
-  rules_.onRelease(named("spoonD2"), [this](Obj spoon) { stopAiming(spoon, Cone); });
-  rules_.onBegin(named("spoonD2"), named("cone"), [this] { spoond2MoveFun(); });
+  level_.rules().onRelease(named("spoonD2"), [this](Obj spoon) { stopAiming(spoon, Cone); });
+  level_.rules().onBegin(named("spoonD2"), named("cone"), [this] { spoond2MoveFun(); });
 }
 
-Routine CakeLevel::stoveCome() {
+Routine CakeSteps::stoveCome() {
   co_await seconds(0.8F);
   choclateChipPos = choclateChip->localPosition();
   slide(stove, places_.stove);
   co_await seconds(0.6F);
-  start(places_.gratesChocolate ? choclateCome() : powder3ome());
+  level_.start(places_.gratesChocolate ? choclateCome() : powder3ome());
 }
 
-Routine CakeLevel::toolToStove(Obj tool) {
+Routine CakeSteps::toolToStove(Obj tool) {
   co_await seconds(0.5F);
   slide(tool, kToolPlace);
   co_await seconds(0.5F);
   offer(tool);
 }
 
-Routine CakeLevel::choclateCome() {
+Routine CakeSteps::choclateCome() {
   co_await seconds(0.5F);
   slide(choclate, kBarPlace);
   co_await seconds(0.5F);
   offer(choclate);
 }
 
-void CakeLevel::chocltaeCrush() {
+void CakeSteps::chocltaeCrush() {
   const Vec3 size = choclate->scale();
   choclate->setScale({size.x - kGratedAway, size.y - kGratedAway, size.z});
-  if (!fill({.tool = choclate,
-             .target = crusher,
-             .sound = rubSound,
-             .stream = streamOf(crusher),
-             .fadesIn = {choclateChip}})) {
+  if (!level_.fill({.tool = choclate,
+                    .target = crusher,
+                    .sound = rubSound,
+                    .stream = streamOf(crusher),
+                    .fadesIn = {choclateChip}})) {
     return;
   }
   choclate->hide();
   crusher->hide();
-  CoinMove();
-  start(oilCome());
+  level_.CoinMove();
+  level_.start(oilCome());
 }
 
-Routine CakeLevel::powder3ome() {
+Routine CakeSteps::powder3ome() {
   return toolToStove(powder3);
 }
 
-Routine CakeLevel::oilCome() {
+Routine CakeSteps::oilCome() {
   return toolToStove(oil);
 }
 
-bool CakeLevel::pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer) {
-  const bool done = fill(
+bool CakeSteps::pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer) {
+  const bool done = level_.fill(
       {.tool = tool, .target = stove, .sound = sound, .stream = streamOf(tool), .fadesIn = {layer}, .rest = kToolGone});
-  if (done) CoinMove();
+  if (done) level_.CoinMove();
   return done;
 }
 
-void CakeLevel::powder3PourFun() {
-  if (pourOnStove(powder3, powderound, choclateChip)) start(oilCome());
+void CakeSteps::powder3PourFun() {
+  if (pourOnStove(powder3, level_.powderound, choclateChip)) level_.start(oilCome());
 }
 
 // The oil pours without the bar.
-void CakeLevel::oilPourFun() {
-  const bool done = pourOnStove(oil, waterSound, choclateChip->child(0));
-  statusSlider->object()->hide();
-  if (done) start(places_.gratesChocolate ? spoonDCome() : stoveBtnAni());
+void CakeSteps::oilPourFun() {
+  const bool done = pourOnStove(oil, level_.waterSound, choclateChip->child(0));
+  level_.statusSlider->object()->hide();
+  if (done) level_.start(places_.gratesChocolate ? spoonDCome() : stoveBtnAni());
 }
 
-Routine CakeLevel::stoveBtnAni() {
+Routine CakeSteps::stoveBtnAni() {
   co_await seconds(0.4F);
-  pointAt(stove->child(kSwitch), 1);
+  level_.pointAt(stove->child(kSwitch), 1);
   co_await seconds(1);
   arm(stove);
   freeze(stove);
 }
 
-void CakeLevel::stoveOn() {
-  handIndi->hide();
+void CakeSteps::stoveOn() {
+  level_.handIndi->hide();
   disarm(stove);
   freeze(stove);
   streamOf(stove, kFlame)->play();
   stoveSound->play();
   stove->child(kSwitch)->setScale(0.7F);
-  start(spoonDCome());
+  level_.start(spoonDCome());
 }
 
-Routine CakeLevel::spoonDCome() {
+Routine CakeSteps::spoonDCome() {
   co_await seconds(0.5F);
   slide(spoonD, {4.17F, -0.25F});
   co_await seconds(0.5F);
@@ -161,16 +163,16 @@ Routine CakeLevel::spoonDCome() {
   arm(choclateChip);
 }
 
-void CakeLevel::spoonDRUb(Obj Collision) {
+void CakeSteps::spoonDRUb(Obj Collision) {
   tween::shakePosition(Collision, {.y = 0.04F, .time = 0.4F, .ease = Ease::easeInCubic});
   // Where the stove is not lit by a tap, the flame burns while the spoon stirs.
   const Ref<ParticleSystem> flame = places_.gratesChocolate ? streamOf(stove, kFlame) : Ref<ParticleSystem>{};
-  if (!fill({.tool = spoonD,
-             .target = choclateChip,
-             .sound = rubSound,
-             .stream = flame,
-             .rate = 0.008F,
-             .fadesIn = {meltedLayer()}})) {
+  if (!level_.fill({.tool = spoonD,
+                    .target = choclateChip,
+                    .sound = rubSound,
+                    .stream = flame,
+                    .rate = 0.008F,
+                    .fadesIn = {meltedLayer()}})) {
     return;
   }
   disarm(spoonD->child(0));
@@ -183,11 +185,11 @@ void CakeLevel::spoonDRUb(Obj Collision) {
   stove->child(kSwitch)->setScale(1);
   streamOf(stove, kFlame)->stop();
   stoveSound->stop();
-  CoinMove();
-  start(spoonD2Come());
+  level_.CoinMove();
+  level_.start(spoonD2Come());
 }
 
-Routine CakeLevel::spoonD2Come() {
+Routine CakeSteps::spoonD2Come() {
   co_await seconds(0.5F);
   slide(Cone, {4.95F, -0.75F}, 0.7F);
   spoonD2->child(0)->show();
@@ -197,11 +199,11 @@ Routine CakeLevel::spoonD2Come() {
   offer(spoonD2);
 }
 
-Routine CakeLevel::spoond2Move() {
+Routine CakeSteps::spoond2Move() {
   disarm(Cone);
   retire(spoonD2);
   co_await seconds(0.1F);
-  dragSound->play();
+  level_.dragSound->play();
   slide(spoonD2, {5.03F, 1.55F}, 0.3F);
   co_await seconds(0.4F);
   spoonD2->child(0)->hide();
@@ -212,16 +214,16 @@ Routine CakeLevel::spoond2Move() {
   co_await seconds(0.5F);
   slide(spoonD2, places_.spoonful);
   co_await seconds(0.3F);
-  celebrate();
+  level_.celebrate();
   if (spoonD2Count == 0) {
     spoonD2Count = 1;
-    start(spoonD2Come());
+    level_.start(spoonD2Come());
   } else {
-    start(coneCome());
+    level_.start(coneCome());
   }
 }
 
-Routine CakeLevel::coneCome() {
+Routine CakeSteps::coneCome() {
   co_await seconds(0.8F);
   slide(stove, {-1.69F, -10.53F});
   slide(spoonD2, {5.03F, -11.55F}, 0.3F);

@@ -28,7 +28,16 @@ const CakeLevel::Places kPlaces{.shelfItems = level6::kShelfItems,
 
 }  // namespace
 
-level6::level6() : CakeLevel({.next = "level7", .replay = "level6"}, kPlaces) {}
+level6::level6() : CakeLevel({.next = "level7", .replay = "level6"}, kPlaces) {
+  links.afterWater = [this] { return powderCome2(); };
+  links.afterBatter = [this] { return creamGridCome(); };
+  links.afterBaking = [this] { return coneCome(); };
+  links.afterPiping = [this] { return coneDone(); };
+  links.pipedLayer = [this] { return doll->child(kDress); };
+  links.spotHolder = [this] { return doll->child(kSpots); };
+  links.coneAimsAt = [this] { return doll; };
+  links.coneExit = {-3.59F, -10.41F};
+}
 
 void level6::onStart() {
   instance = this;

@@ -21,16 +21,7 @@ class level6 final : public CakeLevel {
   void onStart() override;
 
   Routine coneCome();
-
- private:
-  Routine afterWater() override { return powderCome2(); }
-  Routine afterBatter() override { return creamGridCome(); }
-  Routine afterBaking() override { return coneCome(); }
-  Obj pipedLayer() const override { return doll->child(kDress); }
-  Obj spotHolder() const override { return doll->child(kSpots); }
-  Vec3 coneExit() const override { return {-3.59F, -10.41F}; }
-  Routine coneDone() override;
-  Obj coneAimsAt() const override { return doll; }
+  Routine coneDone();
 };
 
 class level6DragTool final : public CakeDragTool {

@@ -31,27 +31,20 @@ const CakeLevel::Places kPlaces{.shelfItems = level7::kShelfItems,
 
 }  // namespace
 
-level7::level7() : CakeLevel({.next = "level8", .replay = "level7"}, kPlaces) {
-  addCheeseRules();
+level7::level7() : CakeLevel({.next = "level8", .replay = "level7"}, kPlaces, {.cheese = true}) {
+  links.afterWater = [this] { return plateCheezCome(); };
+  links.afterBatter = [this] { return OvenCome(); };
+  links.afterBaking = [this] { return stoveCome(); };
+  links.ovenArrives = [this] { slide(bowl, {-2.44F, -10.48F}, 0.3F); };
+  links.replacedByMilk = [this] { return plateCheez; };
+  links.pipedLayer = [this] { return tray->child(kTrayCoat); };
+  links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };
+  links.coneAimsAt = [this] { return tray; };
 }
 
 void level7::onStart() {
   instance = this;
   CakeLevel::onStart();
-}
-
-void level7::ovenArrives() {
-  slide(bowl, {-2.44F, -10.48F}, 0.3F);
-}
-
-Routine level7::coneDone() {
-  co_await seconds(1.2F);
-  slide(tray, {-1.34F, -10.25F}, 0.7F);
-  co_await seconds(0.4F);
-  bgDec->show();
-  slide(finalCake, {0.16F, -1.03F}, 0.7F);
-  co_await seconds(0.4F);
-  start(decGridCome());
 }
 
 }  // namespace game

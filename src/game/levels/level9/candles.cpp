@@ -57,7 +57,7 @@ Routine level9::candlesMove() {
   candlesC->enable<SpriteRenderer>();
   co_await seconds(0.3F);
   celebrate();
-  cheerStep();
+  links.cheer();
   start(decGridCome());
 }
 

@@ -38,7 +38,7 @@ const CakeLevel::Places kPlaces{.shelfItems = level9::kShelfItems,
                                 .cupCake = {2.05F, -0.75F},
                                 .trayBeforeCupCake = {-1.34F, -10.25F},
                                 .bowl = {-0.4F, -0.26F},
-                                .trayForBatter = {2.98F, -0.3F},
+                                .tray = {2.98F, -0.3F},
                                 .oven = {3.39F, 0.19F},
                                 .trayInOven = {3.41F, 0.47F}};
 
@@ -50,11 +50,29 @@ std::string_view nextAfter(std::string_view scene) {
   return {};
 }
 
+Routine nothingMore() {
+  co_return;
+}
+
 }  // namespace
 
-level9::level9() : CakeLevel({}, kPlaces) {
-  openWith(&level9::bowlCome);
-  addCheeseRules();
+level9::level9() : CakeLevel({}, kPlaces, {.cheese = true}) {
+  entry = [this] { return bowlCome(); };
+  links.afterWater = [this] { return afterWater(); };
+  links.afterWhisk = [this] { return afterWhisk(); };
+  links.afterBatter = [this] { return OvenCome(); };
+  links.afterOven = [this] { return afterOven(); };
+  links.afterBaking = [this] { return stoveCome(); };
+  links.afterPiping = [this] { return coneDone(); };
+  links.ovenArrives = [this] { ovenArrives(); };
+  links.pipedLayer = [this] { return tray->child(kTrayCoat); };
+  links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };
+  links.coneAimsAt = [this] { return tray; };
+  // The water's jug waits at the tools' place in the batter without a second powder.
+  links.replacedByMilk = [this] { return jug; };
+  // The shapes are pressed into the batter and the tray goes: nothing more follows.
+  links.afterShapes = [] { return nothingMore(); };
+  links.cheer = [] { SoundManager23::cheer(); };
   addPizzaRules();
   addCandleRules();
   rules_.onPress(named("btnPc"), [this] { picLoadFun(); });
@@ -103,10 +121,6 @@ Routine level9::level10Part2() {
   co_await seconds(0.4F);
   slide(grander, kGone);
   loadScene("level10Part2 1");
-}
-
-void level9::cheerStep() const {
-  SoundManager23::cheer();
 }
 
 void level9::ovenArrives() {

@@ -116,14 +116,8 @@ class level9 final : public CakeLevel {
   // The scenes whose batter becomes a cake in the tray.
   static bool bakesCake(std::string_view scene) { return scene == "level7" || scene == "level9"; }
 
-  Routine afterWater() override;
-  // The water's jug, which waits at the tools' place in the batter without a second powder.
-  Obj replacedByMilk() const override { return jug; }
-  void cheerStep() const override;
-  // The shapes are pressed into the batter and the tray goes: nothing more follows.
-  Routine afterShapes() override { return nothingMore(); }
-  static Routine nothingMore() { co_return; }
-  Routine afterWhisk() override;
+  Routine afterWater();
+  Routine afterWhisk();
   void addPizzaRules();
   void addCandleRules();
   // The meal: every spot can be bitten once; the last bite takes what is left and ends the level.
@@ -131,15 +125,9 @@ class level9 final : public CakeLevel {
   void takeBite(Obj spot, Obj spots, int bites);
   List<Obj> cheeseOnPizza() const { return plate->child(kRawPizza)->child(0)->children(); }
 
-  Routine afterBatter() override { return OvenCome(); }
-  Routine afterOven() override;
-  Routine afterBaking() override { return stoveCome(); }
-  void ovenArrives() override;
-  Obj pipedLayer() const override { return tray->child(kTrayCoat); }
-  Obj spotHolder() const override { return pipedLayer()->child(0); }
-  Vec3 coneExit() const override { return {3.59F, -10.41F}; }
-  Routine coneDone() override;
-  Obj coneAimsAt() const override { return tray; }
+  Routine afterOven();
+  void ovenArrives();
+  Routine coneDone();
 
   bool piped2_ = false;  // the second cone's pattern is done
   std::string scene_;    // the one this level was opened in, which replay opens again

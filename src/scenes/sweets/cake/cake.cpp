@@ -159,7 +159,7 @@ void layOutCheese(CakeLevel& level, const Kit& kit, const Cheese& cheese) {
   level.cheez = sprite(level.plateCheez, cheese.cheese, {.name = "cheez", .at = {0, cheese.onPlate}, .order = 39});
   boxAround(level.cheez, Starts::off);
   kit.item(level.cheez, {});
-  const Obj inBowl = level.bowl->child(CakeLevel::kCheeseInBowl);
+  const Obj inBowl = level.bowl->child(CakeLevel::kPowder2Layer);
   inBowl->setSprite(cheese.inBowl);
   inBowl->setAlpha(1);
   inBowl->hide();

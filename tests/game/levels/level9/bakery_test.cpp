@@ -84,7 +84,7 @@ TEST_F(BakeryTest, TheCheeseDropsOnceAndTheMilkTakesTheJugsPlace) {
   EXPECT_FALSE(isArmed(level->cheez));
   run(0.95F);
   EXPECT_FALSE(level->cheez->shown());
-  EXPECT_TRUE(level->bowl->child(CakeLevel::kCheeseInBowl)->shown());
+  EXPECT_TRUE(level->bowl->child(CakeLevel::kPowder2Layer)->shown());
   run(1);
   EXPECT_EQ(coins(), 0);
   EXPECT_TRUE(isArmed(level->milk));
