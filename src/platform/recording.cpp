@@ -64,31 +64,42 @@ class OggStream {
   OggStream& operator=(const OggStream&) = delete;
 
   bool isPlayable() const { return channels_ > 0; }
+  int channels() const { return channels_; }
   std::size_t size() const { return size_; }
 
   // Reads from `from` on, left and right in turn, as much as fits; less only at the end, or if the file is damaged.
   std::size_t read(std::size_t from, std::span<std::int16_t> into) {
-    from -= from % 2;
-    if (from != next_ && ov_pcm_seek(&file_, static_cast<ogg_int64_t>(from / 2)) != 0) return 0;
+    if (channels_ == 1) return spread(from, into);
+    return readAsStored(from, into);
+  }
+
+  // Reads the whole sound as the file holds it, one channel or two.
+  bool readAll(std::span<std::int16_t> into) { return readAsStored(0, into) == into.size(); }
+
+ private:
+  // `from` and the result count the file's own samples.
+  std::size_t readAsStored(std::size_t from, std::span<std::int16_t> into) {
+    from -= from % channels_;
+    if (from != next_ && ov_pcm_seek(&file_, static_cast<ogg_int64_t>(from / channels_)) != 0) return 0;
     next_ = from;
     std::size_t filled = 0;
-    while (filled + 1 < into.size()) {
-      // A mono sound is read into the second half of what is left, and spread from there.
-      const std::size_t room = channels_ == 2 ? into.size() - filled : (into.size() - filled) / 2;
-      auto* target = reinterpret_cast<char*>(into.data() + filled + (channels_ == 2 ? 0 : room));
+    while (filled + channels_ <= into.size()) {
       int section = 0;
-      const long bytes = ov_read(&file_, target, static_cast<int>(room * sizeof(std::int16_t)), 0, 2, 1, &section);
+      const long bytes = ov_read(&file_, reinterpret_cast<char*>(into.data() + filled),
+                                 static_cast<int>((into.size() - filled) * sizeof(std::int16_t)), 0, 2, 1, &section);
       if (bytes <= 0) break;
-      const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
-      if (channels_ == 1) {
-        for (std::size_t i = 0; i < samples; ++i) {
-          into[filled + 2 * i] = into[filled + 2 * i + 1] = into[filled + room + i];
-        }
-      }
-      filled += samples * (3 - channels_);
+      filled += static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
     }
     next_ += filled;
     return filled;
+  }
+
+  // A mono sound read as left and right: read into the second half of `into`, and spread from there.
+  std::size_t spread(std::size_t from, std::span<std::int16_t> into) {
+    const std::size_t room = into.size() / 2;
+    const std::size_t samples = readAsStored(from / 2, into.last(room));
+    for (std::size_t i = 0; i < samples; ++i) into[2 * i] = into[2 * i + 1] = into[into.size() - room + i];
+    return 2 * samples;
   }
 
  private:
@@ -100,17 +111,19 @@ class OggStream {
   std::size_t next_ = 0;
 };
 
-Recording::Recording(Samples samples)
-    : samples_(std::make_shared<const Samples>(std::move(samples))), size_(samples_->size()) {}
+Recording::Recording(Samples samples, int channels)
+    : samples_(std::make_shared<const Samples>(std::move(samples))),
+      channels_(channels),
+      size_(samples_->size() * (3 - channels)) {}
 
 Recording::~Recording() = default;
 
 std::shared_ptr<const Recording> Recording::decode(const FileBytes& file) {
   OggStream stream(file);
   if (!stream.isPlayable()) return nullptr;
-  Samples samples(stream.size());
-  if (stream.read(0, samples) != samples.size()) return nullptr;
-  return std::make_shared<const Recording>(std::move(samples));
+  Samples samples(stream.size() / 2 * stream.channels());
+  if (!stream.readAll(samples)) return nullptr;
+  return std::make_shared<const Recording>(std::move(samples), stream.channels());
 }
 
 std::shared_ptr<const Recording> Recording::stream(FileBytes file) {
@@ -124,9 +137,14 @@ std::shared_ptr<const Recording> Recording::stream(FileBytes file) {
   return recording;
 }
 
+std::size_t Recording::bytes() const {
+  return samples_ ? samples_->size() * sizeof(std::int16_t) : file_->size();
+}
+
 Recording::Reader::Reader(const Recording& recording) {
   if (recording.samples_) {
     window_ = *recording.samples_;
+    mono_ = recording.channels_ == 1 ? 1 : 0;
   } else {
     stream_ = std::make_unique<OggStream>(*recording.file_);
     decoded_.resize(kStretch);

@@ -93,8 +93,9 @@ TEST_F(VoiceBlenderTest, ALongSoundDecodedAsItPlaysSoundsAsIfDecodedWhole) {
     EXPECT_EQ(played[0], played[1]);
     EXPECT_THAT(played[0], testing::Contains(testing::Ne(0)));
   }
-  // A mono sound is heard alike on both sides.
+  // A mono sound is heard alike on both sides, and kept as one channel.
   const auto mono = Recording::decode(readFile(assetPath("sound") / "fx/fizz.ogg").value());
+  EXPECT_EQ(mono->bytes(), mono->size() / 2 * sizeof(std::int16_t));
   Recording::Reader samples(*mono);
   for (std::size_t i = 0; i < mono->size(); i += 2) ASSERT_EQ(samples.at(i), samples.at(i + 1)) << i;
 }
