@@ -45,6 +45,7 @@ void buildTrayCakeShelf();
 void buildTrayCakeCheese();
 void buildTrayCakeCandles();
 void buildTrayCakeCones();
+void buildTrayCakeCream();
 
 // diner
 void buildPizza();

@@ -102,6 +102,21 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    cake::reachTheEnd(child);
                                  }};
 
+// The batter is in the tray: a cream and a fruit pay nothing, the chocolate three coins and the piping one.
+const Walkthrough kTrayCakeCream{"sweets/tray-cake-cream", {.coins = 4, .interstitials = 1}, [](Player& child) {
+                                   child.tap("gridCream/2");
+                                   child.tap("gridCream/0");
+                                   child.tap("tickBtn");
+                                   child.tap("platesF/1");
+                                   child.shoot("a cream and a fruit");
+                                   child.tap("tickBtn2");
+                                   bake(child);
+                                   meltChocolate(child);
+                                   cake::pipe(child);
+                                   cake::decorate(child, "3");
+                                   cake::reachTheEnd(child);
+                                 }};
+
 const Walkthrough kChocolateCake{
     "diner/chocolate-cake", {.coins = 10, .interstitials = 1}, [](Player& child) { bakeTheCake(child, false); }};
 

@@ -5,6 +5,7 @@
 #include "art/covered_cake.h"
 #include "art/cupcake.h"
 #include "art/dishes.h"
+#include "art/doll_cake.h"
 #include "art/kitchen.h"
 #include "art/makeup.h"
 #include "art/pizza.h"
@@ -51,8 +52,10 @@ void layOutTray(level9& level) {
   const Obj tray = sprite(lowered, pictures::tray, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
   const Obj batter = sprite(tray, pictures::batter, {.name = "batter", .alpha = 0, .lift = 1});
   sprite(batter, pictures::batterShine, {.alpha = 0, .lift = 1});
-  group(tray, {.name = "cream", .hidden = true});
-  group(tray, {.name = "fruit", .hidden = true});
+  // A cream and a fruit, where a scene has them chosen, sit on top of the sponge and of its chocolate.
+  sprite(tray, art::doll_cake::cream[0], {.name = "cream", .at = {0, 0.35F}, .scale = 0.6F, .lift = 9, .hidden = true});
+  sprite(tray, art::doll_cake::topping[0],
+         {.name = "fruit", .at = {0, 0.65F}, .scale = 0.5F, .lift = 10, .hidden = true});
   const Obj burnt = sprite(tray, pictures::burnt, {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(burnt, pictures::burntTop, {.alpha = 0, .lift = 1});
   const Obj baked = sprite(tray, pictures::baked, {.name = "baked", .alpha = 0, .lift = 4});
@@ -396,6 +399,23 @@ void buildTrayCakeCones() {
   }
   layOutMeal(*level, kitchen, cake, bites->child(level9::kCupCakeBites - 1), {2.05F, -1.2F});
   level->openWith(&CakeLevel::creamConeCome);
+}
+
+// The batter is in the tray: a cream and a fruit are chosen for it before it is baked.
+void buildTrayCakeCream() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  level->finalCake = group(kStage, {.name = "finalCake", .hidden = true});
+  sprite(level->finalCake, art::bakery::cake, {});
+  layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::bakery::cake));
+  level->bowl->setLocalPosition({-2.44F, -0.48F});
+  level->bowl->setScale({0.7F, 0.7F, 0});
+  for (const Obj layer : level->bowlItems) layer->setAlpha(0);
+  level->bowlItems[CakeLevel::kBatterLayer]->setAlpha(kOpaque);
+  level->stainer->hide();
+  level->tray->setLocalPosition({2.98F, -0.3F});
+  level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
+  level->tray->child(CakeLevel::kTrayBatter)->child(0)->setAlpha(kOpaque);
+  level->openWith(&CakeLevel::creamGridCome);
 }
 
 void buildChocolateCake() {

@@ -92,6 +92,26 @@ TEST_F(BakeryTest, TheCheeseDropsOnceAndTheMilkTakesTheJugsPlace) {
   EXPECT_NEAR(level->plateCheez->localPosition().y, 0.32F, 1e-3F) << "the board stays where it came";
 }
 
+// The rub, the knife and the pour are started again at every contact and never stopped in between, so each is short
+// and ends by itself; what plays while a button is held or the stove burns goes on until it is stopped.
+TEST_F(BakeryTest, RetriggeredSoundsAreShortAndHeldOnesLoop) {
+  for (const char* id : {"sweets/tray-cake", "sweets/tray-cake-cheese", "sweets/tray-cake-candles",
+                         "sweets/tray-cake-cones", "diner/pizza", "diner/chocolate-cake", "diner/batter"}) {
+    SCOPED_TRACE(id);
+    openAt(id, &CakeLevel::bowlCome);
+    for (const Ref<AudioSource> retriggered : {level->rubSound, level->knifeSound, level->waterSound}) {
+      if (!retriggered) continue;
+      EXPECT_FALSE(retriggered->loop);
+      EXPECT_LT(retriggered->clip->seconds, 2.0F);
+    }
+    for (const Ref<AudioSource> held : {level->oven.OvenSound, level->stoveSound}) {
+      if (held) {
+        EXPECT_TRUE(held->loop);
+      }
+    }
+  }
+}
+
 // This oven only bakes: however long the button is held, the cake comes out baked.
 TEST_F(BakeryTest, TheOvenBakesOnThe487thHeldFrameAndNeverBurns) {
   openAt("sweets/tray-cake", &CakeLevel::OvenCome);
