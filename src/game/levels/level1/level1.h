@@ -10,6 +10,7 @@
 #include "game/recipe/eating.h"
 #include "game/recipe/fruit_cutting.h"
 #include "game/recipe/hold.h"
+#include "game/recipe/jug_filling.h"
 #include "game/recipe/juicer.h"
 #include "game/recipe/recipe_level.h"
 
@@ -49,10 +50,7 @@ class level1 final : public RecipeLevel {
   FruitCutting cutting{*this};
   Obj juicer;
   Obj jugJuicer;
-  Obj plate2;
-  Obj powder;
-  Obj jug;
-  Obj sugar;
+  JugFilling filling{*this, [this] { return juicing(); }, [this] { start(hammerBlink()); }};
   Obj hammer;
   Obj wrapper;  // the ice bag
   Ref<AudioSource> cutFruit;
@@ -62,16 +60,6 @@ class level1 final : public RecipeLevel {
   void ArrowCollider(Obj obj, Obj collision);
   Routine setFruitz();
   void setFruit();
-  Routine juicerCome();
-  Routine plateFruitBlink();
-  void fruitMoveFun() { start(fruitMove()); }
-  Routine fruitMove();
-  Routine powderCome();
-  void powderPourFun();
-  Routine jugCome();
-  void waterPourFun();
-  Routine sugarCome();
-  void sugarPourFun();
   Routine hammerBlink();
   void hammerMoveFun();
   Routine wrapperBlink();

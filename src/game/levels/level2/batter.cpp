@@ -9,25 +9,19 @@ constexpr Vec3 kFarPlace{4, -1};
 constexpr Vec3 kNearPlace{3.07F, -0.54F};
 constexpr Vec3 kWhiskPlace{5.07F, -0.8F};
 constexpr std::string_view kBowlHint = "handIndiBowl";
+constexpr float kPouringTilt = 65;
 
 }  // namespace
 
 void level2::addBatterRules() {
-  for (const char* name : {"powder", "jug", "powder2", "milk", "egg", "sugar"}) {
-    rules_.onPress(named(name), [this](Obj item) {
-      playHand(kBowlHint);
-      arm(bowl);
-      pulse(item, false);
-      if (item != egg) item->setAngle(65);
-    });
-    rules_.onRelease(named(name), [this](Obj item) {
-      stopAiming(item, bowl);
-      if (item == egg) return;
-      item->setAngle(0);
-      streamOf(item)->stop();
-      (item == jug || item == milk ? waterSound : powderound)->stop();
-    });
-  }
+  addPourers(*this, rules_, bowl,
+             {{.name = "powder", .tilt = kPouringTilt},
+              {.name = "jug", .tilt = kPouringTilt, .liquid = true},
+              {.name = "powder2", .tilt = kPouringTilt},
+              {.name = "milk", .tilt = kPouringTilt, .liquid = true},
+              {.name = "egg", .carried = true},
+              {.name = "sugar", .tilt = kPouringTilt}},
+             {.show = [this](Obj) { playHand(kBowlHint); }});
   rules_.onRelease(named("powder"), [this] { settleSieve(); });
   rules_.onStay(named("powder"), named("bowl"), [this] { powderPourFun(); });
   rules_.onStay(named("jug"), named("bowl"), [this] { waterPourFun(); });
@@ -52,17 +46,6 @@ void level2::addBatterRules() {
   rules_.onStay(named("grander"), named("bowlCollider"), [this] { granderRub(); });
 }
 
-bool level2::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest) {
-  const bool done = fill({.tool = tool,
-                          .target = bowl,
-                          .sound = sound,
-                          .stream = streamOf(tool),
-                          .fadesIn = {bowl->child(layer)},
-                          .rest = rest});
-  if (done) CoinMove();
-  return done;
-}
-
 Routine level2::bowlCome() {
   slide(bowl, kBowlPlace);
   co_await seconds(0.4F);
@@ -73,7 +56,7 @@ Routine level2::bowlCome() {
 
 void level2::powderPourFun() {
   rattle(stainer, {0.16F, 0}, 0.4F);
-  if (!pourIntoBowl(powder, powderound, kPowderLayer, kFarPlace)) return;
+  if (!pourInto(*this, {powder, streamOf(powder), bowl, kPowderLayer, powderound, kFarPlace})) return;
   settleSieve();
   start(jugCome());
 }
@@ -95,7 +78,7 @@ Routine level2::jugCome() {
 }
 
 void level2::waterPourFun() {
-  if (pourIntoBowl(jug, waterSound, kWaterLayer, kFarPlace)) start(powderCome2());
+  if (pourInto(*this, {jug, streamOf(jug), bowl, kWaterLayer, waterSound, kFarPlace})) start(powderCome2());
 }
 
 Routine level2::powderCome2() {
@@ -107,7 +90,7 @@ Routine level2::powderCome2() {
 }
 
 void level2::powderPourFun2() {
-  if (pourIntoBowl(powder2, powderound, kPowder2Layer, kFarPlace)) start(milkCome());
+  if (pourInto(*this, {powder2, streamOf(powder2), bowl, kPowder2Layer, powderound, kFarPlace})) start(milkCome());
 }
 
 Routine level2::milkCome() {
@@ -119,7 +102,7 @@ Routine level2::milkCome() {
 }
 
 void level2::milkPourFun() {
-  if (pourIntoBowl(milk, waterSound, kMilkLayer, kNearPlace)) start(eggCome());
+  if (pourInto(*this, {milk, streamOf(milk), bowl, kMilkLayer, waterSound, kNearPlace})) start(eggCome());
 }
 
 Routine level2::eggCome() {
@@ -144,7 +127,7 @@ Routine level2::sugarCome() {
 }
 
 void level2::sugarPourFun() {
-  if (pourIntoBowl(sugar, powderound, kSugarLayer, kNearPlace)) start(granderCome());
+  if (pourInto(*this, {sugar, streamOf(sugar), bowl, kSugarLayer, powderound, kNearPlace})) start(granderCome());
 }
 
 Routine level2::granderCome() {

@@ -13,6 +13,7 @@
 #include "game/recipe/fruit_cutting.h"
 #include "game/recipe/fruit_juicer.h"
 #include "game/recipe/hold.h"
+#include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 
 namespace game {
@@ -492,7 +493,6 @@ class level5 final : public RecipeLevel {
   // Sets the item in front while it is held, remembering its place in the order.
   static void raise(Obj item);
   static void restoreOrder(Obj item);
-  bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, int layer, Vec3 rest);
   void setDoorOpen(bool open) const;
   void chooseDecoration(int slot, const List<Sprite>& pictures, Vec3 rest, Vec3 chosen);
   void hammerDone();

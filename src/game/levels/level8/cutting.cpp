@@ -79,7 +79,7 @@ void level8::setFruit() {
   gridFruit->hide();
   bgMix->show();
   cutting.clearAway();
-  start(juicerCome());
+  start(filling.juicerCome());
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/fruit_cutting.h"
 #include "game/recipe/hold.h"
+#include "game/recipe/jug_filling.h"
 #include "game/recipe/juicer.h"
 #include "game/recipe/recipe_level.h"
 
@@ -50,21 +51,10 @@ class level8 final : public RecipeLevel {
 
   Obj juicer;
   Obj jugJuicer;
-  Obj plate2;
-  Obj powder;
-  Obj jug;
-  Obj sugar;
+  JugFilling filling{*this, [this] { return juicing(); }, [this] { start(fridgeCome()); }};
 
-  Routine juicerCome();
-  Routine plateFruitBlink();
-  void fruitMoveFun() { start(fruitMove()); }
-  Routine fruitMove();
-  Routine powderCome();
-  void powderPourFun();
-  Routine jugCome22();
-  void waterPourFun();
-  Routine sugarCome2();
-  void sugarPourFun();
+  Routine jugCome22() { return filling.jugCome(); }
+  Routine sugarCome2() { return filling.sugarCome(); }
 
   // Ice is crushed and poured in, and the juicer is held (ice.cpp).
 

@@ -86,20 +86,21 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
   level.juicerSound = loopingAudio(sounds, sound::fx::juicer);
 
   const std::vector fruits(props::kFruits.begin(), props::kFruits.end());
-  level.plate2 = item(props::plate(kStage, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
-  box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
+  level.filling.plate2 =
+      item(props::plate(kStage, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
+  box(level.filling.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
   const Obj serving =
-      props::slices(level.plate2->child(0), fruits,
+      props::slices(level.filling.plate2->child(0), fruits,
                     {{-0.95F, -0.25F}, {0.95F, -0.25F}, {-0.45F, -0.6F}, {0.45F, -0.6F}}, {.at = {0, 0.8F}});
-  level.plate2->child(0)->hide();
+  level.filling.plate2->child(0)->hide();
   const Obj inJug = props::slices(level.jugJuicer->child(props::Juicer::fruit), fruits,
                                   {{-0.58F, -0.62F}, {0.58F, -0.66F}, {-0.45F, -1.5F}, {0.45F, -1.5F}},
                                   {.at = {0, -0.02F}, .scale = 0.66F, .hidden = true});
-  animate(
-      level.tableItems,
-      props::tipping(
-          "putFruit",
-          {.plate = level.plate2, .servings = {serving}, .jug = level.jugJuicer, .mouth = 1.05F, .pieces = {inJug}}));
+  animate(level.tableItems, props::tipping("putFruit", {.plate = level.filling.plate2,
+                                                        .servings = {serving},
+                                                        .jug = level.jugJuicer,
+                                                        .mouth = 1.05F,
+                                                        .pieces = {inJug}}));
 
   const props::Landing jug = props::intoJug(level.jugJuicer);
   props::Landing lower = jug;  // the water's lip is high, and its handle would go behind the banner
@@ -108,9 +109,9 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
     return item(props::pourer(kStage, ingredient.tippedRight(), landing,
                               {.name = name, .at = {-2.75F, kParked}, .order = kOverJugOrder}));
   };
-  level.powder = pourer(props::kBerryPowder, jug, "powder");
-  level.jug = pourer(props::kWater, lower, "jug");
-  level.sugar = pourer(props::kSugar, jug, "sugar");
+  level.filling.powder = pourer(props::kBerryPowder, jug, "powder");
+  level.filling.jug = pourer(props::kWater, lower, "jug");
+  level.filling.sugar = pourer(props::kSugar, jug, "sugar");
   return juicer;
 }
 
