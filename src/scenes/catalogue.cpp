@@ -128,6 +128,8 @@ const engine::Catalogue& catalogue() {
                .icon = art::dishes::coveredCakeTopping},
               {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
               {.id = "sweets/fruit-drink-stove", .name = "level8", .build = buildFruitDrinkStove},
+              {.id = "sweets/fruit-drink-cones", .name = "level8", .build = buildFruitDrinkCones},
+              {.id = "sweets/fruit-drink-shapes", .name = "level8", .build = buildFruitDrinkShapes},
               {.id = "sweets/tray-cake", .name = "level9", .build = buildTrayCake, .icon = art::dishes::trayCake},
               {.id = "sweets/tray-cake-photo",
                .name = "level9",
