@@ -39,6 +39,7 @@ void buildCoveredCake();
 void buildCoveredCakeFlour();
 void buildCoveredCakeTopping();
 void buildFruitDrink();
+void buildFruitDrinkStove();
 void buildTrayCake();
 void buildTrayCakePhoto();
 void buildTrayCakeShelf();

@@ -125,6 +125,7 @@ const engine::Catalogue& catalogue() {
                .build = buildCoveredCakeTopping,
                .icon = art::dishes::coveredCakeTopping},
               {.id = "sweets/fruit-drink", .name = "level8", .build = buildFruitDrink, .icon = art::dishes::fruitDrink},
+              {.id = "sweets/fruit-drink-stove", .name = "level8", .build = buildFruitDrinkStove},
               {.id = "sweets/tray-cake", .name = "level9", .build = buildTrayCake, .icon = art::dishes::trayCake},
               {.id = "sweets/tray-cake-photo",
                .name = "level9",

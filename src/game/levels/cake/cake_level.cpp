@@ -32,6 +32,33 @@ CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& p
   if (rows_.cheese) addCheeseRules();
 }
 
+CakeSteps::Places CakeSteps::besideTheBowl(int shelfItems, float whiskInHand) {
+  constexpr Vec3 kToolPlace{4.41F, 0.32F};
+  constexpr Vec3 kParking{4.41F, -10.32F};
+  return {.shelfItems = shelfItems,
+          .showsMixingTable = false,
+          .powder = kToolPlace,
+          .powderAway = kParking,
+          .jug = kToolPlace,
+          .jugAway = kParking,
+          .powder2 = kToolPlace,
+          .powder2Rest = kParking,
+          .beforeMilkAway = kParking,
+          .milk = kToolPlace,
+          .milkAway = kParking,
+          .egg = kToolPlace,
+          .sugar = kToolPlace,
+          .sugarRest = kParking,
+          .sugarAway = kParking,
+          .whisk = kToolPlace,
+          .whiskAway = kParking,
+          .whiskInHand = whiskInHand,
+          .whiskAtRest = 0,
+          .whiskClip = "granderAni7",
+          .bowlScale = 0.7F,
+          .bowlAtRest = 0};
+}
+
 CakeLevel::CakeLevel(Frame frame, const Places& places, Rows rows)
     : RecipeLevel(frame), CakeSteps(*this, decorating_, places, rows) {
   entry = [this] { return itemsPlaceBlinkCome(); };

@@ -80,6 +80,9 @@ class CakeSteps {
     Vec3 cheesePlate{4.41F, 0.32F};
   };
 
+  // A batter whose tools wait one by one at the bowl's right, and go down out of sight once used.
+  static Places besideTheBowl(int shelfItems, float whiskInHand);
+
   // Which touches the steps answer. A level that has its own steps for the same things leaves these out.
   struct Rows {
     bool firstPours = true;  // the first powder, the water and the sugar into the bowl

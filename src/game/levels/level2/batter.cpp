@@ -8,6 +8,7 @@ constexpr Vec3 kBowlPlace{-0.77F, -0.48F};
 constexpr Vec3 kFarPlace{4, -1};
 constexpr Vec3 kNearPlace{3.07F, -0.54F};
 constexpr Vec3 kWhiskPlace{5.07F, -0.8F};
+constexpr Vec3 kEggPlace{3.07F, -1.2F};
 constexpr std::string_view kBowlHint = "handIndiBowl";
 constexpr float kPouringTilt = 65;
 
@@ -48,10 +49,7 @@ void level2::addBatterRules() {
 
 Routine level2::bowlCome() {
   slide(bowl, kBowlPlace);
-  co_await seconds(0.4F);
-  slide(powder, kFarPlace);
-  co_await seconds(1);
-  offer(powder);
+  co_await bringIn(powder, kFarPlace, 0.4F, 1);
 }
 
 void level2::powderPourFun() {
@@ -108,10 +106,7 @@ void level2::milkPourFun() {
 Routine level2::eggCome() {
   co_await seconds(0.4F);
   slide(milk, {3.07F, -11.37F});
-  co_await seconds(0.1F);
-  slide(egg, {3.07F, -1.2F});
-  co_await seconds(1);
-  offer(egg);
+  co_await bringIn(egg, kEggPlace, 0.1F, 1);
 }
 
 Routine level2::eggCrack() {
@@ -120,10 +115,7 @@ Routine level2::eggCrack() {
 }
 
 Routine level2::sugarCome() {
-  co_await seconds(0.8F);
-  slide(sugar, kNearPlace);
-  co_await seconds(0.1F);
-  offer(sugar);
+  return bringIn(sugar, kNearPlace, 0.8F, 0.1F);
 }
 
 void level2::sugarPourFun() {
@@ -133,10 +125,7 @@ void level2::sugarPourFun() {
 Routine level2::granderCome() {
   co_await seconds(0.4F);
   slide(sugar, {3.07F, -10.54F});
-  co_await seconds(0.8F);
-  slide(grander, kWhiskPlace);
-  co_await seconds(1);
-  offer(grander);
+  co_await bringIn(grander, kWhiskPlace, 0.8F, 1);
 }
 
 List<Obj> level2::bowlLayers(int count) const {
