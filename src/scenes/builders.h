@@ -22,6 +22,8 @@ void buildFrozenSlushCrushedIce();
 void buildFrozenSlushGlitter();
 void buildFrozenSlushJuicer();
 void buildFrozenSlushMixer();
+void buildFrozenSlushFridge();
+void buildFrozenSlushTaps();
 void buildRollCake();
 void buildRollCakeMixer();
 void buildRollCakeIce();

@@ -69,6 +69,8 @@ const engine::Catalogue& catalogue() {
                .name = "level5",
                .build = buildFrozenSlushMixer,
                .icon = art::dishes::frozenSlushMixer},
+              {.id = "sweets/frozen-slush-fridge", .name = "level5", .build = buildFrozenSlushFridge},
+              {.id = "sweets/frozen-slush-taps", .name = "level5", .build = buildFrozenSlushTaps},
               {.id = "sweets/roll-cake", .name = "level3", .build = buildRollCake, .icon = art::dishes::rollCake},
               {.id = "sweets/roll-cake-mixer",
                .name = "level3",
