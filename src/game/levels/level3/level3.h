@@ -19,8 +19,10 @@
 #include "game/recipe/fruit_cutting.h"
 #include "game/recipe/fruit_juicer.h"
 #include "game/recipe/hold.h"
+#include "game/recipe/mixer.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/recipe_level.h"
+#include "game/recipe/slush_tanks.h"
 
 namespace game {
 
@@ -462,6 +464,14 @@ class level3 final : public RecipeLevel {
   List<Obj> icecreamBowls;  // tagged "Finish"; child 2 of each streams from its tap
   List<Obj> mixIcecream;
   bool isMiXDone = false;
+  SlushTanks tanks{.level = *this,
+                   .bowls = creamBowl,
+                   .tanks = icecreamBowls,
+                   .fills = mixIcecream,
+                   .machine = hanger3,
+                   .turn = jarCounter,
+                   .pouring = isMiXDone,
+                   .stream = kBowlStream};
   Obj icecreamCone;
   Obj gridWaffles;
   List<Obj> waffles;        // the glasses, tagged "band"
@@ -607,9 +617,9 @@ class level3 final : public RecipeLevel {
   void releaseButton(int i);
   Routine buttonDone(int i);
   Crank grinder();
+  MixerCounter mixerCounter() const;
   void closeTaps() const;
   void stopTapping();
-  void parkCreamBowls() const;
   void moveGridsAside(float time) const;
   void decorateGlass(int child, const List<Sprite>& choices, bool offersTick);
 
