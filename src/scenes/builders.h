@@ -42,6 +42,8 @@ void buildCoveredCakeFlour();
 void buildCoveredCakeTopping();
 void buildFruitDrink();
 void buildFruitDrinkStove();
+void buildFruitDrinkCones();
+void buildFruitDrinkShapes();
 void buildTrayCake();
 void buildTrayCakePhoto();
 void buildTrayCakeShelf();

@@ -137,6 +137,8 @@ const engine::Catalogue& catalogue() {
                .name = "level8",
                .build = buildFruitDrinkStove,
                .icon = art::dishes::fruitDrinkStove},
+              {.id = "sweets/fruit-drink-cones", .name = "level8", .build = buildFruitDrinkCones},
+              {.id = "sweets/fruit-drink-shapes", .name = "level8", .build = buildFruitDrinkShapes},
               {.id = "sweets/tray-cake", .name = "level9", .build = buildTrayCake, .icon = art::dishes::trayCake},
               {.id = "sweets/tray-cake-photo",
                .name = "level9",

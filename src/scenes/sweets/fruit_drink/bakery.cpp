@@ -21,6 +21,7 @@
 #include "scenes/props/racks.h"
 #include "scenes/props/stove.h"
 #include "scenes/sweets/cake/cake.h"
+#include "scenes/sweets/fruit_drink/fruit_drink.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
 
@@ -123,6 +124,77 @@ void buildFruitDrinkStove() {
     return props::isOnStage(level->bakery.stove) || props::isOnStage(level->decoration.gridBtns);
   });
   level->openWith(bakery, &CakeSteps::stoveCome);
+}
+
+// The cake is baked. Cones of berry cream fill the bowls that come with their rack, as often as the child likes; then a
+// cupcake comes to be decorated.
+void buildFruitDrinkCones() {
+  const auto [level, kitchen] = bakeryKitchen();
+  CakeSteps& bakery = level->bakery;
+  decorationWall(*level);
+  layOutTin(*level)->child(CakeSteps::kTrayBaked)->setAlpha(kOpaque);
+
+  const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
+  for (const float x : {-0.5F, 1.35F}) {
+    bakery.creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = CakeSteps::kTargetTag, .at = {x, 0}, .scale = 0.55F}));
+  }
+  const props::RackMakers makers{.pressable = kKit.pressable, .hears = kKit.hears};
+  bakery.hangerCone =
+      props::fillRack({.name = "hangerCone",
+                       .picture = art::cupcake::coneRack,
+                       .x = -4.59F,
+                       .middle = {0.3F, -1.05F},
+                       .toolsY = -1.7F,
+                       .tools = art::cupcake::cone,
+                       .colors = {rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)},
+                       .tag = CakeSteps::kConeTag,
+                       .nozzle = "coneCollider",
+                       .nozzleChild = CakeSteps::kConeNozzleChild,
+                       .landing = 0.3F},
+                      bakery.creamBowl, bakery.cones, bakery.conePos, makers);
+  bowls->setParent(bakery.hangerCone);
+  bowls->setLocalPosition({4.59F, -0.9F});
+  bakery.coneSprites = art::doll_cake::bowlCream;
+  bakery.tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", [level] { level->bakery.tickPressCone(); })->object();
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{-0.5F, -0.9F}, {1.35F, -0.9F}});
+
+  // It stands on the counter, lower than the steps' place for it.
+  const Obj onCounter = group(kStage, {.name = "cupCakePlace", .at = {0, -0.9F}});
+  bakery.cupCake = group(onCounter, {.name = "cupCake", .at = {0.14F, kParked}, .scale = 1.3F, .order = 50});
+  sprite(bakery.cupCake, art::berry_cake::cupcake, {});
+  layOutDecoration(*level, bakery.cupCake,
+                   {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, 1.2F}, 0.4F},
+                     {art::cupcake::topper, art::cupcake::topper, {0.5F, 2.05F}, 0.6F},
+                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.75F}, 0.6F}}},
+                   {{-1.25F, 0.75F}, {1.25F, 0.75F}, {1.1F, 1.7F}, {0, 2.5F}, {-1.1F, 1.7F}});
+  props::chef(*level, [level] {
+    return props::isOnStage(level->bakery.hangerCone) || props::isOnStage(level->decoration.gridBtns);
+  });
+  level->openWith(bakery, &CakeSteps::creamConeCome);
+}
+
+// A batter waits in its tin for the shape press. Once the shapes are pressed into it the tin goes, and the fruit for
+// the drink is chosen and cut after all: the drink is made to its end.
+void buildFruitDrinkShapes() {
+  const auto [level, kitchen] = layOutFruitDrink();
+  CakeSteps& bakery = level->bakery;
+  const Obj tin = layOutTin(*level);
+  tin->setLocalPosition({4.39F, -0.6F});
+  tin->child(CakeSteps::kTrayBatter)->setAlpha(kOpaque);
+  tin->child(CakeSteps::kTrayCoat)->hide();
+  // Held while the press is, the tin opens the oven's door: the oven waits out of sight.
+  layOutOven(bakery, kKit, kitchen, false);
+
+  const Obj press = sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
+  props::shadow(press, -1.75F, 5.6F);
+  box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
+  bakery.shapes = kKit.item(press, {});
+  props::soundCue(
+      press, [press] { return pointer().held() == press; }, sound::voice::makeShapes);
+  bakery.selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
+  level->openWith(bakery, &CakeSteps::shapesCome);
 }
 
 }  // namespace scenes

@@ -272,5 +272,71 @@ TEST_F(FruitDrinkBakeryTest, TheShelfTakesAThingThatTouchesAnArrowAndEndsWithThe
   EXPECT_TRUE(isArmed(bakery().powder)) << "the bowl and the first powder have come";
 }
 
+class FruitDrinkVariantTest : public LevelTest<level8, 2000> {
+ protected:
+  void open(std::string_view scene) {
+    scenes = ::scenes::catalogue();
+    scenes.buildPersistent = {};
+    world().open(*scenes.byId(scene));
+    level = level8::instance;
+  }
+  CakeSteps& bakery() const { return level->bakery; }
+  static bool cheered() { return SoundManager23::Instance()->SpeakingSound->isPlaying(); }
+};
+
+// From the press touching the tin to the tin leaving and the cutting board coming: 5.5 s, without a cheer. The drink's
+// fruit is then numbered from the order 41.
+TEST_F(FruitDrinkVariantTest, TheShapesLeadToTheDrinksCuttingAfterFiveAndAHalfSeconds) {
+  open("sweets/fruit-drink-shapes");
+  run(2);
+  ASSERT_TRUE(isArmed(bakery().shapes));
+  const Vec3 tin = bakery().tray->localPosition();
+  bakery().shapesMoveFun();
+  run(5.45F);
+  EXPECT_EQ(bakery().tray->localPosition(), tin);
+  EXPECT_NE(level->sliceOrder, 41);
+  EXPECT_FALSE(cheered());
+  run(0.1F);
+  EXPECT_EQ(level->sliceOrder, 41);
+  EXPECT_TRUE(bakery().tray->child(CakeSteps::kTrayCream)->shown());
+  EXPECT_LT(bakery().tray->localPosition().y, tin.y);
+  runUntil([&] { return isArmed(level->fruitG[0]); });
+  EXPECT_EQ(coins(), 0);
+}
+
+// Each filled bowl pays a coin and brings the rack back, live again 2.3 s later, with the tin beside it; the tick
+// acts once, and the tin goes before the cupcake comes.
+TEST_F(FruitDrinkVariantTest, EachFilledBowlBringsTheConesBackAndTheTickActsOnce) {
+  open("sweets/fruit-drink-cones");
+  run(3);
+  const List<Obj>& cones = bakery().cones;
+  ASSERT_TRUE(isArmed(cones[0]));
+  bakery().jarCounter = 0;
+  for (int i = 0; i < 164; ++i) bakery().coneCreamPour(cones[0], bakery().creamBowl[1]);
+  EXPECT_EQ(coins(), 1);
+  EXPECT_FALSE(cheered());
+  EXPECT_TRUE(bakery().tickBtn4->shown());
+  run(2.25F);
+  EXPECT_FALSE(isArmed(cones[0]));
+  EXPECT_FALSE(isArmed(bakery().creamBowl[1]));
+  run(0.1F);
+  EXPECT_TRUE(isArmed(cones[0]));
+  EXPECT_TRUE(isArmed(bakery().creamBowl[1]));
+  EXPECT_EQ(bakery().tray->localPosition(), (Vec3{4.06F, -1.17F}));
+  EXPECT_EQ(bakery().hangerCone->localPosition(), (Vec3{-4.59F, -0.68F}));
+
+  tap(bakery().tickBtn4);
+  EXPECT_FALSE(bakery().tickBtn4->shown());
+  bakery().tickPressCone();
+  run(1.05F);
+  EXPECT_LT(bakery().tray->localPosition().y, -1.17F) << "the tin leaves first";
+  EXPECT_LT(bakery().cupCake->localPosition().y, -5);
+  run(1);
+  EXPECT_EQ(bakery().cupCake->localPosition(), (Vec3{0.14F, -0.85F}));
+  run(1);
+  EXPECT_TRUE(scenes::props::isOnStage(level->decoration.gridBtns));
+  EXPECT_EQ(coins(), 1);
+}
+
 }  // namespace
 }  // namespace game
