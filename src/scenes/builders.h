@@ -47,6 +47,10 @@ void buildFruitDrinkShapes();
 void buildTrayCake();
 void buildTrayCakePhoto();
 void buildTrayCakeShelf();
+void buildTrayCakeCheese();
+void buildTrayCakeCandles();
+void buildTrayCakeCones();
+void buildTrayCakeCream();
 
 // diner
 void buildPizza();

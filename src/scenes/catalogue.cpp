@@ -139,6 +139,10 @@ const engine::Catalogue& catalogue() {
                .name = "level9",
                .build = buildTrayCakeShelf,
                .icon = art::dishes::trayCakeShelf},
+              {.id = "sweets/tray-cake-cheese", .name = "level9", .build = buildTrayCakeCheese},
+              {.id = "sweets/tray-cake-candles", .name = "level9", .build = buildTrayCakeCandles},
+              {.id = "sweets/tray-cake-cones", .name = "level9", .build = buildTrayCakeCones},
+              {.id = "sweets/tray-cake-cream", .name = "level9", .build = buildTrayCakeCream},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},

@@ -22,6 +22,7 @@ CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& p
   links.ovenArrives = [] {};
   links.ovenStops = [this] { oven.end(); };
   links.replacedByMilk = [this] { return powder2; };
+  links.cheer = [] {};
   addShelfRules();
   addBatterRules();
   addChoiceRules();
@@ -289,16 +290,21 @@ Routine CakeSteps::cheezMove() {
   disarm(bowl);
   retire(cheez);
   co_await seconds(0.1F);
-  level_.dragSound->play();
-  slideInWorld(cheez, layer->position() + Vec3{0, 2}, 0.3F);
-  co_await seconds(0.3F);
-  slideInWorld(cheez, layer->position() + Vec3{0, 0.5F}, 0.2F);
-  co_await seconds(0.2F);
-  cheez->hide();
+  co_await lowerOnto(cheez, layer);
   layer->show();
   co_await seconds(0.3F);
   level_.celebrate();
+  links.cheer();
   level_.start(milkCome());
+}
+
+Routine CakeSteps::lowerOnto(Obj item, Obj place) {
+  level_.dragSound->play();
+  slideInWorld(item, place->position() + Vec3{0, 2}, 0.3F);
+  co_await seconds(0.3F);
+  slideInWorld(item, place->position() + Vec3{0, 0.5F}, 0.2F);
+  co_await seconds(0.2F);
+  item->hide();
 }
 
 Routine CakeSteps::powderCome2() {

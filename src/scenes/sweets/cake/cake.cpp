@@ -19,6 +19,7 @@
 #include "scenes/props/oven.h"
 #include "scenes/props/piping_cone.h"
 #include "scenes/props/pourers.h"
+#include "scenes/props/racks.h"
 #include "scenes/props/shelf.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
@@ -153,6 +154,47 @@ void layOutBatter(RecipeLevel& frame, CakeSteps& level, const Kit& kit, const pr
   level.granderSOund = audio(kitchen.sounds, sound::fx::whisk);
 }
 
+void layOutCheese(CakeSteps& level, const Kit& kit, const Cheese& cheese) {
+  level.plateCheez =
+      sprite(cheese.parent, cheese.plate, {.name = "plateCheez", .at = {4.41F, kParked}, .order = cheese.plateOrder});
+  level.cheez = sprite(level.plateCheez, cheese.cheese, {.name = "cheez", .at = {0, cheese.onPlate}, .order = 39});
+  boxAround(level.cheez, Starts::off);
+  kit.item(level.cheez, {});
+  const Obj inBowl = level.bowl->child(CakeSteps::kPowder2Layer);
+  inBowl->setSprite(cheese.inBowl);
+  inBowl->setAlpha(1);
+  inBowl->hide();
+}
+
+void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
+  const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
+  for (const float x : {-0.5F, 1.35F}) {
+    level->creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = CakeLevel::kTargetTag, .at = {x, 0}, .scale = 0.55F}));
+  }
+  const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
+  level->hangerCone =
+      props::fillRack({.name = "hangerCone",
+                       .picture = art::cupcake::coneRack,
+                       .x = -4.59F,
+                       .middle = {0.3F, -1.05F},
+                       .toolsY = -1.7F,
+                       .tools = art::cupcake::cone,
+                       .colors = {rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)},
+                       .tag = CakeLevel::kConeTag,
+                       .nozzle = "coneCollider",
+                       .nozzleChild = CakeLevel::kConeNozzleChild,
+                       .landing = 0.3F},
+                      level->creamBowl, level->cones, level->conePos, makers);
+  // The bowls come and go with the rack.
+  bowls->setParent(level->hangerCone);
+  bowls->setLocalPosition({4.59F, -0.9F});
+  level->coneSprites = art::doll_cake::bowlCream;
+  level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &CakeLevel::tickPressCone))->object();
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{-0.5F, -0.9F}, {1.35F, -0.9F}});
+}
+
 void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams) {
   const Obj lowered = group(kStage, {.name = "tinPlace", .at = kTinLowered});
   const Obj tin = sprite(lowered, art::doll_cake::tin, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
@@ -262,11 +304,16 @@ Obj helper(CakeSteps& level) {
 }
 
 void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
-                      std::vector<Vec2> stampArea) {
-  props::decoration(level, {.toppings = {toppings[0].faces, toppings[1].faces, toppings[2].faces},
-                            .stamps = art::cupcake::stamp,
-                            .stampScale = 1.2F,
-                            .stampLift = 6});
+                      std::vector<Vec2> stampArea, std::optional<Callback> tick) {
+  props::decoration(level->decoration,
+                    {.toppings = {toppings[0].faces, toppings[1].faces, toppings[2].faces},
+                     .stamps = art::cupcake::stamp,
+                     .stampScale = 1.2F,
+                     .stampLift = 6},
+                    {.openGrid = callback(level, &CakeLevel::decgridIn1),
+                     .choose = {callback(level, &CakeLevel::changeDec1), callback(level, &CakeLevel::changeDec2),
+                                callback(level, &CakeLevel::changeDec3), callback(level, &CakeLevel::SelectIngredient)},
+                     .tick = tick ? *tick : callback(level, &CakeLevel::tickBtndecPress)});
   audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
   placeToppings(*level, kit, cake, toppings, std::move(stampArea));
 }

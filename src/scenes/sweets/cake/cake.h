@@ -54,8 +54,18 @@ inline void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen&
                          bool heapsUp) {
   layOutBatter(level, level, kit, kitchen, thirdLayer, heapsUp);
 }
+// The cheese on its plate, which slides to where the batter's tools wait, and the cheese as it lies in the bowl.
+struct Cheese {
+  Obj parent;  // of the plate
+  Sprite plate, cheese, inBowl;
+  float onPlate;  // how high the cheese sits on its plate
+  int plateOrder = 38;
+};
+void layOutCheese(CakeSteps& level, const Kit& kit, const Cheese& cheese);
 // A tin with its five layers, over a parent that lowers it to the counter.
 void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams);
+// Cones of cream fill bowls that come with their rack, as often as the child likes, before the cake is decorated.
+void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
 // A column of creams, and plates of fruit around the tin. Each cream gives the finished cake a look of its own.
 void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks);
 // Without the gauge, the oven only bakes: its gauge is unseen, and a burnt dish shows only on the panel.
@@ -92,9 +102,10 @@ struct Topping {
   float scale = 1;
 };
 
-// The decoration, with its toppings placed on `cake`, which also takes stamps within the outline.
+// The decoration, with its toppings placed on `cake`, which also takes stamps within the outline. Its tick ends the
+// level, unless it is given another thing to do.
 void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
-                      std::vector<Vec2> stampArea);
+                      std::vector<Vec2> stampArea, std::optional<Callback> tick = std::nullopt);
 // The same, for the decoration's grids that a level has laid out already: the toppings' places and the stamps' area.
 void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
                    std::vector<Vec2> stampArea);
