@@ -121,7 +121,12 @@ Verdict runOnce(Rig& rig, std::uint64_t seed, const std::set<std::string>& spare
   const bool finished = reachedEnd();
   if (finished && hasEnd && rig.frames() < kTimeOnAScreen) endedBy = toddler.lastButton();
   if (finished) {
-    for (int frame = 0; frame < kTimeToSettle; ++frame) rig.step();
+    // A door pressed just before the end of a screen without one leads back to it, as during play, so that what is
+    // judged is the screen itself and not the first seconds of whatever the door opened.
+    for (int frame = 0; frame < kTimeToSettle; ++frame) {
+      rig.step();
+      if (!hasEnd && rig.hasLeft()) rig.reopen();
+    }
     logWhatStillRuns();
   }
   std::string trouble;

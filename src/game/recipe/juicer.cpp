@@ -1,5 +1,7 @@
 #include "game/recipe/juicer.h"
 
+#include "game/recipe/pouring.h"
+
 namespace game {
 
 void Juicing::openLid(bool open) const {
@@ -8,16 +10,8 @@ void Juicing::openLid(bool open) const {
 
 bool Juicing::pourIn(Obj tool, Ref<ParticleSystem> stream, Ref<AudioSource> pourSound, JugChild layer,
                      Vec3 rest) const {
-  if (!level.fill({.tool = tool,
-                   .target = jug,
-                   .sound = pourSound,
-                   .stream = stream,
-                   .fadesIn = {jug->child(layer)},
-                   .rest = rest})) {
-    return false;
-  }
+  if (!pourInto(level, {tool, std::move(stream), jug, layer, std::move(pourSound), rest})) return false;
   openLid(false);
-  level.CoinMove();
   return true;
 }
 

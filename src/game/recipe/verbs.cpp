@@ -60,6 +60,13 @@ void offer(Obj item) {
   }
 }
 
+Routine bringIn(Obj item, Vec3 place, float lead, float settle) {
+  co_await seconds(lead);
+  slide(item, place);
+  co_await seconds(settle);
+  offer(item);
+}
+
 void retire(Obj item) {
   disarm(item);
   freeze(item);

@@ -34,6 +34,8 @@ void spin(Obj item, bool on);
 
 // Lets the child pick the item up: armed, free, and calling with its pulse or else its heartbeat, if it has either.
 void offer(Obj item);
+// An item's turn: after `lead` it slides to its place, and `settle` later it is offered.
+Routine bringIn(Obj item, Vec3 place, float lead, float settle);
 // The reverse.
 void retire(Obj item);
 

@@ -1,6 +1,8 @@
 // The title: the little chef at her shop counter, the logo, and one big play button.
 #include "art/title.h"
 
+#include <array>
+
 #include "art/people.h"
 #include "art/ui.h"
 #include "game/frame/idle_motion.h"
@@ -18,6 +20,9 @@ namespace scenes {
 namespace {
 
 constexpr Vec2 kPlayButton{1.7F, -2.5F};
+// The chef and the logo take turns to move, and start again after this many seconds. Between turns only the play
+// button pulses, which keeps the title cheap to draw.
+constexpr float kIdleLoop = 8;
 
 void shopFront() {
   sprite(kStage, art::title::backdrop, {.layer = Layer::backdrop});
@@ -28,25 +33,56 @@ void shopFront() {
   sprite(kStage, art::title::strawberry, {.at = {-0.95F, -3.42F}, .scale = 0.52F, .angle = -24});
 }
 
-// She sways, waves her whisk and now and then beams with her eyes shut.
+// She waves her whisk, tilts her head to beam at the child, and blinks now and then. Only her arm and her head move,
+// and in turn, so that most of her stays still and is not drawn again.
 void chef() {
   const Obj hips = group(kStage, {.name = "chef", .at = {-6.1F, -5.2F}, .scale = 0.96F});
   const Obj body = group(hips, {.at = {0, 4.3F}});
   const Obj arm = sprite(body, art::people::chefArm, {.at = {0.84F, -1.7F}});
   sprite(body, art::people::chefCooking);
-  const Obj eyelids = sprite(body, art::people::chefBlink, {.hidden = true});
-  animateOnShow(hips, Clip("greet")
-                          .angle(hips, {{0, 1}, {2, -1.5F}, {4, 1}})
-                          .angle(arm, {{0, -8}, {0.5F, -22}, {1, -8}, {1.5F, -22}, {2, -8}, {3, -13}, {4, -8}})
-                          .active(eyelids, {{0, false}, {1.1F, true}, {1.7F, false}, {3.3F, true}, {3.42F, false}})
-                          .looping());
+  const Obj head = sprite(body, art::people::chefHead, {.at = {0, -1.14F}});
+  const Obj eyelids = sprite(head, art::people::chefBlink, {.at = {0, 1.14F}, .hidden = true});
+  animateOnShow(
+      hips,
+      Clip("greet")
+          .angle(arm, {{0, -8}, {0.45F, -22}, {0.9F, -8}, {1.35F, -22}, {1.8F, -8}})
+          .angle(head, {{0, 0}, {2, 0}, {2.5F, -5}, {3.3F, -5}, {3.8F, 0}})
+          .active(eyelids,
+                  {{0, false}, {1.1F, true}, {1.22F, false}, {2.5F, true}, {3.3F, false}, {6.5F, true}, {6.62F, false}})
+          .lasting(kIdleLoop)
+          .looping());
 }
 
+// The letters hop one after another, left to right, while the cream behind them stays put.
 void logo() {
-  const Obj sign = sprite(kStage, art::title::logo, {.at = {1.9F, 1.32F}, .scale = 0.84F});
-  const Ref<Floating> bob = sign->add<Floating>();
-  bob->floatSpeed = 1.6F;
-  bob->floatDistance = 0.08F;
+  struct Letter {
+    Sprite picture;
+    Vec2 at;  // on the cream, in its own units
+  };
+  const std::array letters{Letter{art::title::tinyT, {-3.13F, 1.34F}},   Letter{art::title::tinyI, {-1.68F, 1.57F}},
+                           Letter{art::title::tinyN, {-0.22F, 1.32F}},   Letter{art::title::tinyY, {1.51F, 1.12F}},
+                           Letter{art::title::whiskW, {-3.15F, -1.24F}}, Letter{art::title::whiskH, {-0.74F, -1.18F}},
+                           Letter{art::title::whiskI, {0.62F, -1.1F}},   Letter{art::title::whiskS, {1.83F, -1.4F}},
+                           Letter{art::title::whiskK, {3.62F, -1.18F}}};
+  constexpr float kFirstHop = 3.6F;
+  constexpr float kNextHop = 0.16F;
+  constexpr float kHeight = 0.14F;
+  const Obj cream = sprite(kStage, art::title::logo, {.at = {1.9F, 1.32F}, .scale = 0.84F});
+  Clip hops("hop");
+  float start = kFirstHop;
+  for (const Letter& letter : letters) {
+    const Vec3 rest = letter.at;
+    const Vec3 up = rest + Vec3{0, kHeight};
+    const Vec3 bounce = rest + Vec3{0, kHeight / 5};
+    hops.position(sprite(cream, letter.picture, {.at = rest}), {{0, rest},
+                                                                {start, rest},
+                                                                {start + 0.18F, up, Ease::easeOutQuad},
+                                                                {start + 0.36F, rest, Ease::easeInQuad},
+                                                                {start + 0.46F, bounce, Ease::easeOutQuad},
+                                                                {start + 0.56F, rest, Ease::easeInQuad}});
+    start += kNextHop;
+  }
+  animateOnShow(cream, hops.lasting(kIdleLoop).looping());
 }
 
 void voice() {

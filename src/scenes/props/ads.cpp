@@ -4,6 +4,7 @@
 
 #include "art/ads.h"
 #include "art/dishes.h"
+#include "art/effects.h"
 #include "art/ui.h"
 #include "game/ads/house_ads.h"
 #include "game/ads/reward_offer.h"
@@ -36,21 +37,49 @@ Obj banner(Obj parent) {
   return view;
 }
 
+// Twinkles around the doily, lit one after another.
+void twinkles(Obj view) {
+  constexpr std::array kPlaces{Vec2{-318, 196}, Vec2{334, 150}, Vec2{300, -150}, Vec2{-338, -104}};
+  constexpr float kNext = 0.6F;
+  Clip twinkling("twinkle");
+  float start = 0;
+  for (const Vec2 at : kPlaces) {
+    const Obj twinkle = image(view, art::effects::twinkle, {.at = at, .scale = 0});
+    twinkling.uniformScale(twinkle, {{0, 0}, {start, 0}, {start + 0.3F, 1.3F, Ease::easeOutBack}, {start + 0.7F, 0}})
+        .angle(twinkle, {{0, 0}, {start, 0}, {start + 0.7F, 45, Ease::linear}});
+    start += kNext;
+  }
+  animateOnShow(view, twinkling.lasting(start).looping());
+}
+
+// The dish sits on a doily over a sunburst. The sunburst and the doily hold still, and only the twinkles, the close
+// button and now and then the dish move: only what moves is drawn again, and those are small.
 void fullScreen(Ref<HouseAds> house) {
   const Obj view = adCanvas(house->object(), "fullScreenAd", 1);
+  constexpr Vec2 kMiddle{0, 30};
   veil(view, {.color = rgb(0xbfe8ff)});
-  const Obj rays = image(view, art::ads::rays, {.at = {0, 30}, .scale = 1.9F});
-  const Obj doily = image(view, art::ads::doily, {.at = {0, 30}, .scale = 1.75F});
-  const Obj dish = image(view, kAdvertised[0], {.name = "advertised", .at = {0, 30}, .scale = 1.65F});
+  image(view, art::ads::rays, {.at = kMiddle, .scale = 1.9F, .angle = 15});
+  image(view, art::ads::doily, {.at = kMiddle, .scale = 1.75F});
+  twinkles(view);
+  const Obj dish = image(view, kAdvertised[0], {.name = "advertised", .at = kMiddle, .scale = 1.65F});
   const Ref<Text> slogan = label(view, "Cook with Tiny Whisk!", 60, {.at = {0, -285}, .size = {900, 90}});
   slogan->outlineColor = kInk;
   slogan->outline = 6;
   image(view, art::ads::badge, {.at = {-570, 305}, .scale = 1.7F});
   const Ref<Button> close = button(view, art::ui::buttonClose, {.name = "closeAd", .at = {530, 255}, .scale = 1.6F});
 
-  // The rays repeat every 30 degrees, so the turn has no seam.
-  animateOnShow(rays, Clip("turn").angle(rays, {{0, 0}, {4, 30, Ease::linear}}).looping());
-  animateOnShow(doily, Clip("sway").angle(doily, {{0, -4}, {2, 4}, {4, -4}}).looping());
+  // Now and then the dish hops, to be looked at; in between it rests, since it is large to draw again.
+  const Vec3 up = kMiddle + Vec2{0, 22};
+  const Vec3 bounce = kMiddle + Vec2{0, 5};
+  animateOnShow(dish, Clip("hop")
+                          .position(dish, {{0, kMiddle},
+                                           {1.8F, kMiddle},
+                                           {2.02F, up, Ease::easeOutQuad},
+                                           {2.24F, kMiddle, Ease::easeInQuad},
+                                           {2.34F, bounce, Ease::easeOutQuad},
+                                           {2.44F, kMiddle, Ease::easeInQuad}})
+                          .lasting(3)
+                          .looping());
   const Obj cross = close->object();
   animateOnShow(cross, Clip("beckon").uniformScale(cross, {{0, 1.6F}, {0.6F, 1.78F}, {1.2F, 1.6F}}).looping());
 

@@ -10,8 +10,10 @@
 #include "game/recipe/eating.h"
 #include "game/recipe/fruit_cutting.h"
 #include "game/recipe/hold.h"
+#include "game/recipe/jug_filling.h"
 #include "game/recipe/juicer.h"
 #include "game/recipe/recipe_level.h"
+#include "game/recipe/slush_tanks.h"
 
 namespace game {
 
@@ -49,10 +51,7 @@ class level1 final : public RecipeLevel {
   FruitCutting cutting{*this};
   Obj juicer;
   Obj jugJuicer;
-  Obj plate2;
-  Obj powder;
-  Obj jug;
-  Obj sugar;
+  JugFilling filling{*this, [this] { return juicing(); }, [this] { start(hammerBlink()); }};
   Obj hammer;
   Obj wrapper;  // the ice bag
   Ref<AudioSource> cutFruit;
@@ -62,16 +61,6 @@ class level1 final : public RecipeLevel {
   void ArrowCollider(Obj obj, Obj collision);
   Routine setFruitz();
   void setFruit();
-  Routine juicerCome();
-  Routine plateFruitBlink();
-  void fruitMoveFun() { start(fruitMove()); }
-  Routine fruitMove();
-  Routine powderCome();
-  void powderPourFun();
-  Routine jugCome();
-  void waterPourFun();
-  Routine sugarCome();
-  void sugarPourFun();
   Routine hammerBlink();
   void hammerMoveFun();
   Routine wrapperBlink();
@@ -144,6 +133,7 @@ class level1 final : public RecipeLevel {
   Ref<AudioSource> icecreamPutInMachine;
   bool isMiXDone = false;
   int jarCounter = 0;
+  SlushTanks tanks = SlushTanks::of(*this, kSmallBowlStream, 0);
   Obj gridWaffles;
   Obj gridWafferPos;
   List<Obj> waffles;        // the glasses to choose from

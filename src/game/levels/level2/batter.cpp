@@ -8,33 +8,22 @@ constexpr Vec3 kBowlPlace{-0.77F, -0.48F};
 constexpr Vec3 kFarPlace{4, -1};
 constexpr Vec3 kNearPlace{3.07F, -0.54F};
 constexpr Vec3 kWhiskPlace{5.07F, -0.8F};
+constexpr Vec3 kEggPlace{3.07F, -1.2F};
 constexpr std::string_view kBowlHint = "handIndiBowl";
+constexpr float kPouringTilt = 65;
 
 }  // namespace
 
 void level2::addBatterRules() {
-  for (const char* name : {"powder", "jug", "powder2", "milk", "egg", "sugar"}) {
-    rules_.onPress(named(name), [this](Obj item) {
-      playHand(kBowlHint);
-      arm(bowl);
-      pulse(item, false);
-      if (item != egg) item->setAngle(65);
-    });
-    rules_.onRelease(named(name), [this](Obj item) {
-      stopAiming(item, bowl);
-      if (item == egg) return;
-      item->setAngle(0);
-      streamOf(item)->stop();
-      (item == jug || item == milk ? waterSound : powderound)->stop();
-    });
-  }
+  addPourers(*this, rules_, bowl, "bowl",
+             {{.name = "powder", .tilt = kPouringTilt, .pours = [this] { powderPourFun(); }},
+              {.name = "jug", .tilt = kPouringTilt, .liquid = true, .pours = [this] { waterPourFun(); }},
+              {.name = "powder2", .tilt = kPouringTilt, .pours = [this] { powderPourFun2(); }},
+              {.name = "milk", .tilt = kPouringTilt, .liquid = true, .pours = [this] { milkPourFun(); }},
+              {.name = "egg", .carried = true, .pours = [this] { eggCrackFun(); }},
+              {.name = "sugar", .tilt = kPouringTilt, .pours = [this] { sugarPourFun(); }}},
+             {.show = [this](Obj) { playHand(kBowlHint); }});
   rules_.onRelease(named("powder"), [this] { settleSieve(); });
-  rules_.onStay(named("powder"), named("bowl"), [this] { powderPourFun(); });
-  rules_.onStay(named("jug"), named("bowl"), [this] { waterPourFun(); });
-  rules_.onStay(named("powder2"), named("bowl"), [this] { powderPourFun2(); });
-  rules_.onStay(named("milk"), named("bowl"), [this] { milkPourFun(); });
-  rules_.onBegin(named("egg"), named("bowl"), [this] { eggCrackFun(); });
-  rules_.onStay(named("sugar"), named("bowl"), [this] { sugarPourFun(); });
 
   rules_.onPress(named("grander"), [this](Obj whisk) {
     handIndi->hide();
@@ -52,28 +41,14 @@ void level2::addBatterRules() {
   rules_.onStay(named("grander"), named("bowlCollider"), [this] { granderRub(); });
 }
 
-bool level2::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest) {
-  const bool done = fill({.tool = tool,
-                          .target = bowl,
-                          .sound = sound,
-                          .stream = streamOf(tool),
-                          .fadesIn = {bowl->child(layer)},
-                          .rest = rest});
-  if (done) CoinMove();
-  return done;
-}
-
 Routine level2::bowlCome() {
   slide(bowl, kBowlPlace);
-  co_await seconds(0.4F);
-  slide(powder, kFarPlace);
-  co_await seconds(1);
-  offer(powder);
+  co_await bringIn(powder, kFarPlace, 0.4F, 1);
 }
 
 void level2::powderPourFun() {
   rattle(stainer, {0.16F, 0}, 0.4F);
-  if (!pourIntoBowl(powder, powderound, kPowderLayer, kFarPlace)) return;
+  if (!pourInto(*this, {powder, streamOf(powder), bowl, kPowderLayer, powderound, kFarPlace})) return;
   settleSieve();
   start(jugCome());
 }
@@ -95,7 +70,7 @@ Routine level2::jugCome() {
 }
 
 void level2::waterPourFun() {
-  if (pourIntoBowl(jug, waterSound, kWaterLayer, kFarPlace)) start(powderCome2());
+  if (pourInto(*this, {jug, streamOf(jug), bowl, kWaterLayer, waterSound, kFarPlace})) start(powderCome2());
 }
 
 Routine level2::powderCome2() {
@@ -107,7 +82,7 @@ Routine level2::powderCome2() {
 }
 
 void level2::powderPourFun2() {
-  if (pourIntoBowl(powder2, powderound, kPowder2Layer, kFarPlace)) start(milkCome());
+  if (pourInto(*this, {powder2, streamOf(powder2), bowl, kPowder2Layer, powderound, kFarPlace})) start(milkCome());
 }
 
 Routine level2::milkCome() {
@@ -119,16 +94,13 @@ Routine level2::milkCome() {
 }
 
 void level2::milkPourFun() {
-  if (pourIntoBowl(milk, waterSound, kMilkLayer, kNearPlace)) start(eggCome());
+  if (pourInto(*this, {milk, streamOf(milk), bowl, kMilkLayer, waterSound, kNearPlace})) start(eggCome());
 }
 
 Routine level2::eggCome() {
   co_await seconds(0.4F);
   slide(milk, {3.07F, -11.37F});
-  co_await seconds(0.1F);
-  slide(egg, {3.07F, -1.2F});
-  co_await seconds(1);
-  offer(egg);
+  co_await bringIn(egg, kEggPlace, 0.1F, 1);
 }
 
 Routine level2::eggCrack() {
@@ -137,23 +109,17 @@ Routine level2::eggCrack() {
 }
 
 Routine level2::sugarCome() {
-  co_await seconds(0.8F);
-  slide(sugar, kNearPlace);
-  co_await seconds(0.1F);
-  offer(sugar);
+  return bringIn(sugar, kNearPlace, 0.8F, 0.1F);
 }
 
 void level2::sugarPourFun() {
-  if (pourIntoBowl(sugar, powderound, kSugarLayer, kNearPlace)) start(granderCome());
+  if (pourInto(*this, {sugar, streamOf(sugar), bowl, kSugarLayer, powderound, kNearPlace})) start(granderCome());
 }
 
 Routine level2::granderCome() {
   co_await seconds(0.4F);
   slide(sugar, {3.07F, -10.54F});
-  co_await seconds(0.8F);
-  slide(grander, kWhiskPlace);
-  co_await seconds(1);
-  offer(grander);
+  co_await bringIn(grander, kWhiskPlace, 0.8F, 1);
 }
 
 List<Obj> level2::bowlLayers(int count) const {

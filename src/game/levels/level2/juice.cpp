@@ -78,10 +78,7 @@ Routine level2::fruitMove() {
 }
 
 Routine level2::granderCome2() {
-  co_await seconds(0.4F);
-  slide(grander2, kMasherPlace);
-  co_await seconds(1);
-  offer(grander2);
+  return bringIn(grander2, kMasherPlace, 0.4F, 1);
 }
 
 void level2::granderRub2() {

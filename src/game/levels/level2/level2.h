@@ -11,6 +11,7 @@
 #include "game/recipe/fruit_cutting.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/piping.h"
+#include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 
 namespace game {
@@ -225,7 +226,6 @@ class level2 final : public RecipeLevel {
   bool stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken);
   void stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const;
 
-  bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest);
   void settleSieve() const;
   List<Obj> bowlLayers(int count) const;
   void moveOnToFruit();

@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr Vec3 kBowlPlace{0.65F, -0.59F};
+constexpr float kPouringTilt = 65;  // the other way round for some of them
 constexpr float kShelfFromTrolley = 1.1F;
 constexpr float kTopShelf = 1.8F;
 constexpr float kMiddleShelf = -0.2F;
@@ -19,34 +20,14 @@ constexpr Vec3 kEggAside{16.25F, -0.33F};
 }  // namespace
 
 void level4::addBatterRules() {
-  for (const auto& [name, tilt] : {std::pair{"powder", -65.0F}, std::pair{"powder2", -65.0F}, std::pair{"jug", 65.0F},
-                                   std::pair{"milk", -65.0F}, std::pair{"sugar", 65.0F}}) {
-    rules_.onPress(named(name), [this, tilt](Obj item) {
-      aimAt(item, bowl);
-      item->setAngle(tilt);
-    });
-    rules_.onRelease(named(name), [this](Obj item) {
-      handIndi->hide();
-      disarm(bowl);
-      pulse(item, true);
-      item->setAngle(0);
-      (item == jug || item == milk ? waterSound : powderound)->stop();
-      streamOf(item)->stop();
-    });
-  }
-  rules_.onPress(named("egg"), [this](Obj item) { aimAt(item, bowl); });
-  rules_.onRelease(named("egg"), [this](Obj item) {
-    handIndi->hide();
-    disarm(bowl);
-    pulse(item, true);
-  });
-
-  rules_.onStay(named("powder"), named("bowl"), [this] { powderPourFun(); });
-  rules_.onStay(named("jug"), named("bowl"), [this] { waterPourFun(); });
-  rules_.onStay(named("powder2"), named("bowl"), [this] { powderPourFun2(); });
-  rules_.onStay(named("milk"), named("bowl"), [this] { milkPourFun(); });
-  rules_.onBegin(named("egg"), named("bowl"), [this] { eggCrackFun(); });
-  rules_.onStay(named("sugar"), named("bowl"), [this] { sugarPourFun(); });
+  addPourers(*this, rules_, bowl, "bowl",
+             {{.name = "powder", .tilt = -kPouringTilt, .pours = [this] { powderPourFun(); }},
+              {.name = "powder2", .tilt = -kPouringTilt, .pours = [this] { powderPourFun2(); }},
+              {.name = "jug", .tilt = kPouringTilt, .liquid = true, .pours = [this] { waterPourFun(); }},
+              {.name = "milk", .tilt = -kPouringTilt, .liquid = true, .pours = [this] { milkPourFun(); }},
+              {.name = "sugar", .tilt = kPouringTilt, .pours = [this] { sugarPourFun(); }},
+              {.name = "egg", .carried = true, .pours = [this] { eggCrackFun(); }}},
+             {.show = [this](Obj) { pointAt(bowl, 1); }});
 
   // The machine's handle, which stays where it is.
   rules_.pin(named("handle"));
@@ -62,17 +43,6 @@ void level4::addBatterRules() {
 
 float level4::shelfX() const {
   return platesItems->position().x + kShelfFromTrolley;
-}
-
-bool level4::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest) {
-  const bool done = fill({.tool = tool,
-                          .target = bowl,
-                          .sound = sound,
-                          .stream = streamOf(tool),
-                          .fadesIn = {bowl->child(layer)},
-                          .rest = rest});
-  if (done) CoinMove();
-  return done;
 }
 
 Routine level4::bowlCome() {
@@ -99,7 +69,8 @@ Routine level4::itemsCome() {
 }
 
 void level4::powderPourFun() {
-  if (pourIntoBowl(powder, powderound, kFlourLayer, {shelfX(), kTopShelf})) start(jugCome());
+  if (pourInto(*this, {powder, streamOf(powder), bowl, kFlourLayer, powderound, {shelfX(), kTopShelf}}))
+    start(jugCome());
 }
 
 Routine level4::jugCome() {
@@ -109,7 +80,8 @@ Routine level4::jugCome() {
 }
 
 void level4::waterPourFun() {
-  if (pourIntoBowl(jug, waterSound, kWaterLayer, {shelfX(), kMiddleShelf})) start(powderCome2());
+  if (pourInto(*this, {jug, streamOf(jug), bowl, kWaterLayer, waterSound, {shelfX(), kMiddleShelf}}))
+    start(powderCome2());
 }
 
 Routine level4::powderCome2() {
@@ -120,7 +92,8 @@ Routine level4::powderCome2() {
 
 void level4::powderPourFun2() {
   // It is sent to the trolley's shelf, and on to where the trolley stands at rest.
-  if (!pourIntoBowl(powder2, powderound, kPowder2Layer, Vec3{shelfX(), kBottomShelf})) return;
+  if (!pourInto(*this, {powder2, streamOf(powder2), bowl, kPowder2Layer, powderound, Vec3{shelfX(), kBottomShelf}}))
+    return;
   slide(powder2, kPowder2Rest);
   start(milkCome());
 }
@@ -138,7 +111,7 @@ Routine level4::milkCome() {
 }
 
 void level4::milkPourFun() {
-  if (pourIntoBowl(milk, waterSound, kMilkLayer, {shelfX(), 1.97F})) start(eggCome());
+  if (pourInto(*this, {milk, streamOf(milk), bowl, kMilkLayer, waterSound, {shelfX(), 1.97F}})) start(eggCome());
 }
 
 Routine level4::eggCome() {
@@ -158,7 +131,7 @@ Routine level4::sugarCome() {
 }
 
 void level4::sugarPourFun() {
-  if (pourIntoBowl(sugar, powderound, kSugarLayer, {shelfX(), -1.86F})) start(itemsDone());
+  if (pourInto(*this, {sugar, streamOf(sugar), bowl, kSugarLayer, powderound, {shelfX(), -1.86F}})) start(itemsDone());
 }
 
 Routine level4::itemsDone() {

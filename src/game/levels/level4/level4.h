@@ -8,6 +8,7 @@
 #include "game/recipe/eating.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/piping.h"
+#include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 
 namespace game {
@@ -216,7 +217,6 @@ class level4 final : public RecipeLevel {
 
   // The hand over the target, and the target ready for the item.
   void aimAt(Obj item, Obj target) const;
-  bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest);
   Hold mixerHold();
   Piping glazing();
   void spinWhirls(bool on) const;

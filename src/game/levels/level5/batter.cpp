@@ -14,45 +14,14 @@ constexpr int kAllLayers = 13;
 }  // namespace
 
 void level5::addBatterRules() {
-  const struct {
-    const char* name;
-    float tilt;
-    bool liquid;
-  } pourers[] = {
-      {"powder", 180, false}, {"powder2", 65, false}, {"jug", 65, true}, {"milk", 65, true}, {"sugar", 180, false}};
-  for (const auto& [name, tilt, liquid] : pourers) {
-    rules_.onPress(named(name), [this, tilt](Obj tool) {
-      playHand(kBowlHint);
-      arm(bowl);
-      pulse(tool, false);
-      tool->setAngle(tilt);
-    });
-    rules_.onRelease(named(name), [this, liquid](Obj tool) {
-      handIndi->hide();
-      disarm(bowl);
-      pulse(tool, true);
-      tool->setAngle(0);
-      (liquid ? waterSound : powderound)->stop();
-      streamOf(tool)->stop();
-    });
-  }
-  rules_.onStay(named("powder"), named("bowl"), [this] { powderPourFun(); });
-  rules_.onStay(named("jug"), named("bowl"), [this] { waterPourFun(); });
-  rules_.onStay(named("powder2"), named("bowl"), [this] { powderPourFun2(); });
-  rules_.onStay(named("milk"), named("bowl"), [this] { milkPourFun(); });
-  rules_.onStay(named("sugar"), named("bowl"), [this] { sugarPourFun(); });
-
-  rules_.onPress(named("egg"), [this](Obj item) {
-    playHand(kBowlHint);
-    arm(bowl);
-    pulse(item, false);
-  });
-  rules_.onRelease(named("egg"), [this](Obj item) {
-    handIndi->hide();
-    disarm(bowl);
-    pulse(item, true);
-  });
-  rules_.onBegin(named("egg"), named("bowl"), [this] { eggCrackFun(); });
+  addPourers(*this, rules_, bowl, "bowl",
+             {{.name = "powder", .tilt = 180, .pours = [this] { powderPourFun(); }},
+              {.name = "powder2", .tilt = 65, .pours = [this] { powderPourFun2(); }},
+              {.name = "jug", .tilt = 65, .liquid = true, .pours = [this] { waterPourFun(); }},
+              {.name = "milk", .tilt = 65, .liquid = true, .pours = [this] { milkPourFun(); }},
+              {.name = "sugar", .tilt = 180, .pours = [this] { sugarPourFun(); }},
+              {.name = "egg", .carried = true, .pours = [this] { eggCrackFun(); }}},
+             {.show = [this](Obj) { playHand(kBowlHint); }});
 
   rules_.onPress(named("grander"), [this](Obj grater) {
     arrow->show();
@@ -87,17 +56,6 @@ void level5::addBatterRules() {
   });
 }
 
-bool level5::pourIntoBowl(Obj tool, Ref<AudioSource> sound, int layer, Vec3 rest) {
-  const bool done = fill({.tool = tool,
-                          .target = bowl,
-                          .sound = sound,
-                          .stream = streamOf(tool),
-                          .fadesIn = {bowl->child(layer)},
-                          .rest = rest});
-  if (done) CoinMove();
-  return done;
-}
-
 Routine level5::bowlCome() {
   slide(bowlIce2, {3.92F, -10.9F});
   slide(bowl, {-0.61F, -1.11F});
@@ -111,7 +69,7 @@ Routine level5::bowlCome() {
 }
 
 void level5::powderPourFun() {
-  if (pourIntoBowl(powder, powderound, 0, {1.16F, 1.7F})) start(jugCome());
+  if (pourInto(*this, {powder, streamOf(powder), bowl, 0, powderound, {1.16F, 1.7F}})) start(jugCome());
 }
 
 Routine level5::jugCome() {
@@ -122,7 +80,7 @@ Routine level5::jugCome() {
 }
 
 void level5::waterPourFun() {
-  if (pourIntoBowl(jug, waterSound, 1, {3.03F, 1.42F})) start(powderCome2());
+  if (pourInto(*this, {jug, streamOf(jug), bowl, 1, waterSound, {3.03F, 1.42F}})) start(powderCome2());
 }
 
 Routine level5::powderCome2() {
@@ -132,7 +90,7 @@ Routine level5::powderCome2() {
 }
 
 void level5::powderPourFun2() {
-  if (pourIntoBowl(powder2, powderound, 2, {6.48F, 1.74F})) start(milkCome());
+  if (pourInto(*this, {powder2, streamOf(powder2), bowl, 2, powderound, {6.48F, 1.74F}})) start(milkCome());
 }
 
 Routine level5::milkCome() {
@@ -142,7 +100,7 @@ Routine level5::milkCome() {
 }
 
 void level5::milkPourFun() {
-  if (pourIntoBowl(milk, waterSound, 3, {4.5F, 1.28F})) start(eggCome());
+  if (pourInto(*this, {milk, streamOf(milk), bowl, 3, waterSound, {4.5F, 1.28F}})) start(eggCome());
 }
 
 Routine level5::eggCome() {
@@ -167,7 +125,7 @@ Routine level5::sugarCome() {
 }
 
 void level5::sugarPourFun() {
-  if (pourIntoBowl(sugar, powderound, 5, {6.56F, 1.69F})) start(granderCome());
+  if (pourInto(*this, {sugar, streamOf(sugar), bowl, 5, powderound, {6.56F, 1.69F}})) start(granderCome());
 }
 
 Routine level5::granderCome() {

@@ -1,9 +1,11 @@
 // The fruit drink: fruit from the crate is cut on the board and blended with powder, water, sugar and crushed ice; the
 // juice goes into a tall glass, takes a flavour at the flavour machine, and is decorated.
+#include "scenes/sweets/fruit_drink/fruit_drink.h"
 #include "art/drink.h"
 #include "art/fruit.h"
 #include "art/kitchen.h"
 #include "game/frame/motion_helpers.h"
+
 #include "game/levels/level8/level8.h"
 #include "scenes/builders.h"
 #include "scenes/props/appliances.h"
@@ -86,20 +88,21 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
   level.juicerSound = loopingAudio(sounds, sound::fx::juicer);
 
   const std::vector fruits(props::kFruits.begin(), props::kFruits.end());
-  level.plate2 = item(props::plate(kStage, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
-  box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
+  level.filling.plate2 =
+      item(props::plate(kStage, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
+  box(level.filling.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
   const Obj serving =
-      props::slices(level.plate2->child(0), fruits,
+      props::slices(level.filling.plate2->child(0), fruits,
                     {{-0.95F, -0.25F}, {0.95F, -0.25F}, {-0.45F, -0.6F}, {0.45F, -0.6F}}, {.at = {0, 0.8F}});
-  level.plate2->child(0)->hide();
+  level.filling.plate2->child(0)->hide();
   const Obj inJug = props::slices(level.jugJuicer->child(props::Juicer::fruit), fruits,
                                   {{-0.58F, -0.62F}, {0.58F, -0.66F}, {-0.45F, -1.5F}, {0.45F, -1.5F}},
                                   {.at = {0, -0.02F}, .scale = 0.66F, .hidden = true});
-  animate(
-      level.tableItems,
-      props::tipping(
-          "putFruit",
-          {.plate = level.plate2, .servings = {serving}, .jug = level.jugJuicer, .mouth = 1.05F, .pieces = {inJug}}));
+  animate(level.tableItems, props::tipping("putFruit", {.plate = level.filling.plate2,
+                                                        .servings = {serving},
+                                                        .jug = level.jugJuicer,
+                                                        .mouth = 1.05F,
+                                                        .pieces = {inJug}}));
 
   const props::Landing jug = props::intoJug(level.jugJuicer);
   props::Landing lower = jug;  // the water's lip is high, and its handle would go behind the banner
@@ -108,9 +111,9 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
     return item(props::pourer(kStage, ingredient.tippedRight(), landing,
                               {.name = name, .at = {-2.75F, kParked}, .order = kOverJugOrder}));
   };
-  level.powder = pourer(props::kBerryPowder, jug, "powder");
-  level.jug = pourer(props::kWater, lower, "jug");
-  level.sugar = pourer(props::kSugar, jug, "sugar");
+  level.filling.powder = pourer(props::kBerryPowder, jug, "powder");
+  level.filling.jug = pourer(props::kWater, lower, "jug");
+  level.filling.sugar = pourer(props::kSugar, jug, "sugar");
   return juicer;
 }
 
@@ -193,6 +196,10 @@ void layOutDecoration(level8& level, const props::TallGlass& glass) {
 }  // namespace
 
 void buildFruitDrink() {
+  layOutFruitDrink();
+}
+
+fruit_drink::Scene layOutFruitDrink() {
   const auto level = group(kStage, {.name = "level8"})->add<level8>();
   const props::Kitchen kitchen = props::kitchen(level);
   layOutCutting(*level);
@@ -204,6 +211,7 @@ void buildFruitDrink() {
     return props::isOnStage(level->cutting.CuttingTray) || props::isOnStage(level->fridge) ||
            props::isOnStage(level->decoration.gridBtns);
   });
+  return {level, kitchen};
 }
 
 }  // namespace scenes

@@ -58,19 +58,21 @@ void layOutPlate(level1& level) {
   // The level's place for the plate is at the back of the counter, where the fruit would rise in front of the tiles;
   // a lower parent brings it forward to stand beside the juicer.
   const Obj forward = group(kStage, {.name = "plateForward", .at = {0, -0.55F}});
-  level.plate2 = item(props::plate(forward, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
-  box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
+  level.filling.plate2 =
+      item(props::plate(forward, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
+  box(level.filling.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
   const Obj serving =
-      props::slices(level.plate2->child(0), fruits,
+      props::slices(level.filling.plate2->child(0), fruits,
                     {{-0.95F, -0.25F}, {0.95F, -0.25F}, {-0.45F, -0.6F}, {0.45F, -0.6F}}, {.at = {0, 0.8F}});
   const Obj inJug = props::slices(level.jugJuicer->child(props::Juicer::fruit), fruits,
                                   {{-0.58F, -0.62F}, {0.58F, -0.66F}, {-0.45F, -1.5F}, {0.45F, -1.5F}},
                                   {.at = {0, -0.02F}, .scale = 0.66F, .hidden = true});
-  animate(level.tableItems,
-          props::tipping(
-              "putFruit",
-              {.plate = level.plate2, .servings = {serving}, .jug = level.jugJuicer, .mouth = 1.05F, .pieces = {inJug}})
-              .angle(level.jugJuicer->child(props::Juicer::lid), {{1.8F, -165}, {2.2F, 0}}));
+  animate(level.tableItems, props::tipping("putFruit", {.plate = level.filling.plate2,
+                                                        .servings = {serving},
+                                                        .jug = level.jugJuicer,
+                                                        .mouth = 1.05F,
+                                                        .pieces = {inJug}})
+                                .angle(level.jugJuicer->child(props::Juicer::lid), {{1.8F, -165}, {2.2F, 0}}));
 }
 
 void layOutIngredients(level1& level, Obj table) {
@@ -81,9 +83,9 @@ void layOutIngredients(level1& level, Obj table) {
     return item(props::pourer(table, ingredient.tippedRight(), landing,
                               {.name = name, .at = {-2.75F, kParked}, .order = kOverJugOrder}));
   };
-  level.powder = pourer(props::kBerryPowder, jug, "powder");
-  level.jug = pourer(props::kWater, lower, "jug");
-  level.sugar = pourer(props::kSugar, jug, "sugar");
+  level.filling.powder = pourer(props::kBerryPowder, jug, "powder");
+  level.filling.jug = pourer(props::kWater, lower, "jug");
+  level.filling.sugar = pourer(props::kSugar, jug, "sugar");
   level.wrapper = item(props::iceBag(table, jug, {.name = "wrapper", .at = {-4.14F, kParked}, .order = kOverJugOrder}));
 
   level.hammer = item(props::hammer(table, {.name = "hammer", .at = {-0.48F, kParked}, .order = kOverJugOrder + 2}));

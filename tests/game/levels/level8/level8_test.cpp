@@ -61,6 +61,45 @@ TEST_F(FruitDrinkTest, TheJuicerIsHeldFor486FramesAndKeepsItsJuiceBetweenHolds) 
 }
 
 // Once the flavour is settled, neither a flavour button on its way out nor a second tick brings the machine back.
+// The jug's pourers and their pours are those of the rainbow slush too.
+TEST_F(FruitDrinkTest, TheWaterTipsWhileHeldOverTheOpenJugAndItsLastReportMakesWayForTheSugar) {
+  openAt(&level8::jugCome22);
+  const Obj water = level->filling.jug;
+  const Obj lid = level->jugJuicer->child(Juicing::kLid);
+  const Obj layer = level->jugJuicer->child(Juicing::kWaterLayer);
+  // Angles read back as turns between 0 and 360 degrees.
+  const auto turned = [](float angle) { return angle < 0 ? angle + 360 : angle; };
+  level->rules().press(water);
+  EXPECT_EQ(lid->angle(), turned(Juicing::kLidOpen));
+  EXPECT_EQ(water->angle(), turned(JugFilling::kPouringTilt));
+  EXPECT_TRUE(isArmed(level->jugJuicer));
+  for (int report = 0; report < 20; ++report) level->filling.waterPourFun();
+  EXPECT_TRUE(level->waterSound->isPlaying());
+  EXPECT_TRUE(streamOf(water)->isEmitting());
+  level->rules().release(water);
+  EXPECT_EQ(lid->angle(), 0);
+  EXPECT_EQ(water->angle(), 0);
+  EXPECT_FALSE(level->waterSound->isPlaying());
+  EXPECT_FALSE(streamOf(water)->isEmitting());
+  EXPECT_FALSE(isArmed(level->jugJuicer));
+  const float poured = layer->alpha();
+  EXPECT_GT(poured, 0);
+  run(1);
+  EXPECT_EQ(layer->alpha(), poured);
+
+  const int before = coins();
+  level->rules().press(water);
+  for (int report = 0; report < 500 && coins() == before; ++report) level->filling.waterPourFun();
+  EXPECT_EQ(coins(), before + 1);
+  EXPECT_EQ(layer->alpha(), kOpaque);
+  EXPECT_EQ(lid->angle(), 0);
+  EXPECT_TRUE(isFrozen(water));
+  EXPECT_FALSE(level->waterSound->isPlaying());
+  runUntil([&] { return isArmed(level->filling.sugar); });
+  EXPECT_TRUE(isNear(water->localPosition(), JugFilling::kPourerAway));
+  EXPECT_TRUE(isNear(level->filling.sugar->localPosition(), JugFilling::kPourerPlace));
+}
+
 TEST_F(FruitDrinkTest, TheFlavourTickActsOnce) {
   openAt(&level8::machineCome);
   run(2);
