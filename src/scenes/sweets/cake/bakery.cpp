@@ -30,6 +30,7 @@
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/cake/cake.h"
+#include "scenes/sweets/fruit_stage.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
 
@@ -416,6 +417,20 @@ void buildTrayCakeCream() {
   level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
   level->tray->child(CakeLevel::kTrayBatter)->child(0)->setAlpha(kOpaque);
   level->openWith(&CakeLevel::creamGridCome);
+}
+
+// The batter is in the tray. Four fruits are juiced one after the other, each into its bowl, and syringes of cream
+// fill bowls before the tray is baked.
+void buildTrayCakeJuice() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  fruit_stage::layOutJuices(
+      *level, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2");
+  level->mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
+  layOutSyringes(level, kKit, kitchen);
+  level->bowl->hide();  // it was emptied into the tray
+  level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
+  level->tray->child(CakeLevel::kTrayBatter)->child(0)->setAlpha(kOpaque);
+  level->openWith(&CakeLevel::juicerCome);
 }
 
 void buildChocolateCake() {
