@@ -365,7 +365,9 @@ void buildTrayCakeCandles() {
       sprite(corner, art::bakery::candles, {.name = "candles", .at = {-3.86F, kParked}, .order = props::kToolOrder});
   boxAround(candles, Starts::off);
   level->candles = kKit.item(candles, {});
-  level->candlesC = sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {0.2F, 2.25F}, .lift = 8});
+  // On the top of the cake, to the right, where they leave room for a crown.
+  level->candlesC =
+      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {1.15F, 1.75F}, .scale = 0.8F, .lift = 8});
   level->candlesC->disable<SpriteRenderer>();
   box(level->candlesC, {2.2F, 1.8F}, {0, 0.4F}, Starts::off);
   kKit.hears(level->candlesC);
