@@ -25,6 +25,20 @@ struct SlushTanks {
   int stream = 0;
   float handAbove = 1;  // how far over its tank the hand shows
 
+  // For a level that keeps these fields under the names its slush machine has always had.
+  template <class Level>
+  static SlushTanks of(Level& level, int stream, float handAbove = 1) {
+    return {.level = level,
+            .bowls = level.creamBowl,
+            .tanks = level.icecreamBowls,
+            .fills = level.mixIcecream,
+            .machine = level.hanger3,
+            .turn = level.jarCounter,
+            .pouring = level.isMiXDone,
+            .stream = stream,
+            .handAbove = handAbove};
+  }
+
   // `bowl` matches the bowls, `tank` the tanks; `pour` is the level's own operation.
   void addRows(TouchRules& rules, Match bowl, Match tank, std::function<void(Obj, Obj)> pour) const;
 

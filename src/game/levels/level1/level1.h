@@ -133,15 +133,7 @@ class level1 final : public RecipeLevel {
   Ref<AudioSource> icecreamPutInMachine;
   bool isMiXDone = false;
   int jarCounter = 0;
-  SlushTanks tanks{.level = *this,
-                   .bowls = creamBowl,
-                   .tanks = icecreamBowls,
-                   .fills = mixIcecream,
-                   .machine = hanger3,
-                   .turn = jarCounter,
-                   .pouring = isMiXDone,
-                   .stream = kSmallBowlStream,
-                   .handAbove = 0};
+  SlushTanks tanks = SlushTanks::of(*this, kSmallBowlStream, 0);
   Obj gridWaffles;
   Obj gridWafferPos;
   List<Obj> waffles;        // the glasses to choose from

@@ -427,21 +427,7 @@ class level3 final : public RecipeLevel {
   List<Ref<ParticleSystem>> juiceFall;
   List<Obj> allBowlItems;
   List<Ref<ParticleSystem>> mixParticlesS;
-  FruitJuicer juicing{.level = *this,
-                      .juicer = juicer,
-                      .jug = jugJuicer,
-                      .plate = plate2,
-                      .onPlate = fruitsPlate,
-                      .inJug = fruitsJug,
-                      .juice = juice,
-                      .juiceSprites = juiceSprites,
-                      .juiceFall = juiceFall,
-                      .bowls = creamBowl,
-                      .batterBowl = bowl,
-                      .fruit = fruitCounter,
-                      .working = isJuicerWorking,
-                      .sound = juicerSound,
-                      .particles = juicerParticle};
+  FruitJuicer juicing = FruitJuicer::of(*this);
 
   Routine juicerCome();
   Routine plateFruitBlink();
@@ -464,14 +450,7 @@ class level3 final : public RecipeLevel {
   List<Obj> icecreamBowls;  // tagged "Finish"; child 2 of each streams from its tap
   List<Obj> mixIcecream;
   bool isMiXDone = false;
-  SlushTanks tanks{.level = *this,
-                   .bowls = creamBowl,
-                   .tanks = icecreamBowls,
-                   .fills = mixIcecream,
-                   .machine = hanger3,
-                   .turn = jarCounter,
-                   .pouring = isMiXDone,
-                   .stream = kBowlStream};
+  SlushTanks tanks = SlushTanks::of(*this, kBowlStream);
   Obj icecreamCone;
   Obj gridWaffles;
   List<Obj> waffles;        // the glasses, tagged "band"
@@ -617,7 +596,6 @@ class level3 final : public RecipeLevel {
   void releaseButton(int i);
   Routine buttonDone(int i);
   Crank grinder();
-  MixerCounter mixerCounter() const;
   void closeTaps() const;
   void stopTapping();
   void moveGridsAside(float time) const;

@@ -72,33 +72,15 @@ void level3::moveButton(int i, bool moving) {
   if (i < 3) spin(mixer.layer, moving);
 }
 
-MixerCounter level3::mixerCounter() const {
-  return {.sugar = sugar,
-          .powder = powder,
-          .powder2 = powder2,
-          .milk = milk,
-          .egg = egg,
-          .jug = jug,
-          .plates = platesItems,
-          .mixingBackdrop = bgmixing,
-          .backdrop = bgBack,
-          .table = table,
-          .bowl = bowl,
-          .machine = machineM,
-          .batter = kBatterLayer,
-          .stream = kBatterStream,
-          .pourSound = waterSound};
-}
-
 Routine level3::mixerCome() {
-  const MixerCounter counter = mixerCounter();
+  const MixerCounter counter = mixerCounterOf(*this, kBatterLayer, kBatterStream);
   co_await clearForMixer(counter);
   start(pourMixInmachinem());
   isToolDone = false;
 }
 
 Routine level3::pourMixInmachinem() {
-  const MixerCounter counter = mixerCounter();
+  const MixerCounter counter = mixerCounterOf(*this, kBatterLayer, kBatterStream);
   co_await pourIntoMixer(counter);
   isToolDone = false;
   // Nothing else would ever open the buttons.

@@ -374,21 +374,7 @@ class level5 final : public RecipeLevel {
   List<Ref<ParticleSystem>> juiceFall;
   int fruitCounter = 0;
   List<Obj> jars;
-  FruitJuicer juicing{.level = *this,
-                      .juicer = juicer,
-                      .jug = jugJuicer,
-                      .plate = plate2,
-                      .onPlate = fruitsPlate,
-                      .inJug = fruitsJug,
-                      .juice = juice,
-                      .juiceSprites = juiceSprites,
-                      .juiceFall = juiceFall,
-                      .bowls = creamBowl,
-                      .batterBowl = bowl,
-                      .fruit = fruitCounter,
-                      .working = isJuicerWorking,
-                      .sound = juicerSound,
-                      .particles = juicerParticle};
+  FruitJuicer juicing = FruitJuicer::of(*this);
 
   Routine juicerCome();
   Routine plateFruitBlink();
@@ -411,14 +397,7 @@ class level5 final : public RecipeLevel {
   List<Obj> allBowlItems;
   bool isMiXDone = false;
   List<Obj> mixIcecream;
-  SlushTanks tanks{.level = *this,
-                   .bowls = creamBowl,
-                   .tanks = icecreamBowls,
-                   .fills = mixIcecream,
-                   .machine = hanger3,
-                   .turn = jarCounter,
-                   .pouring = isMiXDone,
-                   .stream = 4};  // a small bowl's pouring stream
+  SlushTanks tanks = SlushTanks::of(*this, 4);  // a small bowl's pouring stream
   List<Sprite> wafflesSprite;
   List<Sprite> capSprite;
   List<Sprite> innerSprite1, innerSprite2, innerSprite3, innerSprite4;
@@ -476,7 +455,6 @@ class level5 final : public RecipeLevel {
   void machineWorkingStopFun();
   Routine machineDone();
   Crank crusher();
-  MixerCounter mixerCounter() const;
   Routine bowlIceBlink();
   void icePourInIcereamBowl(Obj objB, Obj objBowl);
   Routine decgridCome();

@@ -38,32 +38,14 @@ void level5::addMixerRules() {
   rules_.onRelease(named("btn4"), [this] { btnWorkingStop4Fun(); });
 }
 
-MixerCounter level5::mixerCounter() const {
-  return {.sugar = sugar,
-          .powder = powder,
-          .powder2 = powder2,
-          .milk = milk,
-          .egg = egg,
-          .jug = jug,
-          .plates = platesItems,
-          .mixingBackdrop = bgmixing,
-          .backdrop = bgBack,
-          .table = table,
-          .bowl = bowl,
-          .machine = machineM,
-          .batter = kBowlMix,
-          .stream = kBowlStream,
-          .pourSound = waterSound};
-}
-
 Routine level5::mixerCome() {
-  const MixerCounter counter = mixerCounter();
+  const MixerCounter counter = mixerCounterOf(*this, kBowlMix, kBowlStream);
   co_await clearForMixer(counter);
   start(pourMixInmachinem());
 }
 
 Routine level5::pourMixInmachinem() {
-  const MixerCounter counter = mixerCounter();
+  const MixerCounter counter = mixerCounterOf(*this, kBowlMix, kBowlStream);
   co_await pourIntoMixer(counter);
   start(powderCome3());
 }
