@@ -22,6 +22,8 @@ void buildFrozenSlushCrushedIce();
 void buildFrozenSlushGlitter();
 void buildFrozenSlushJuicer();
 void buildFrozenSlushMixer();
+void buildFrozenSlushFridge();
+void buildFrozenSlushTaps();
 void buildRollCake();
 void buildRollCakeMixer();
 void buildRollCakeIce();
@@ -39,9 +41,16 @@ void buildCoveredCake();
 void buildCoveredCakeFlour();
 void buildCoveredCakeTopping();
 void buildFruitDrink();
+void buildFruitDrinkStove();
+void buildFruitDrinkCones();
+void buildFruitDrinkShapes();
 void buildTrayCake();
 void buildTrayCakePhoto();
 void buildTrayCakeShelf();
+void buildTrayCakeCheese();
+void buildTrayCakeCandles();
+void buildTrayCakeCones();
+void buildTrayCakeCream();
 
 // diner
 void buildPizza();

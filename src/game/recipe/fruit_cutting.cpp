@@ -22,10 +22,35 @@ void FruitCutting::place(const List<Obj>& wholeFruits, int fruit, int& sliceOrde
   for (int slice = 0; slice < kSlices; ++slice) onBoard->child(0)->child(slice)->setOrder(sliceOrder++);
 }
 
-FruitCutting::Progress FruitCutting::cutFruit(Obj body, int fruit, Aside aside) {
-  if (!cut(body)) return Progress::cutting;
-  setAside(fruit, aside);
-  return countFruit() ? Progress::allDone : Progress::fruitDone;
+void FruitCutting::addRows(TouchRules& rules, Match body, int& picked, std::function<void()> place,
+                           std::function<void(Obj, Obj)> cut) {
+  rules.onPress(tagged(kWholeFruitTag), [this, &picked](Obj fruit) {
+    picked = fruit->number();
+    level_.handIndi->hide();
+    pulse(fruit, true);
+    arm(CuttingTray);
+  });
+  rules.onRelease(tagged(kWholeFruitTag), [this](Obj fruit) {
+    level_.handIndi->hide();
+    pulse(fruit, true);
+    disarm(CuttingTray);
+  });
+  rules.onStay(tagged(kWholeFruitTag), named("cuttingBoard"), std::move(place));
+
+  rules.onPress(named("fruitKnife"), [](Obj item) { pulse(item, true); });
+  rules.onRelease(named("fruitKnife"), [](Obj item) { pulse(item, false); });
+  rules.onStay(named("fruitKnife"), std::move(body), std::move(cut), TouchRules::Hand::kept);
+}
+
+void FruitCutting::cutFruit(Obj body, int fruit, const List<Aside>& asides, const std::function<void()>& next,
+                            const std::function<void()>& done) {
+  if (!cut(body)) return;
+  if (asides.hasIndex(fruit)) setAside(fruit, asides[fruit]);
+  if (countFruit()) {
+    done();
+  } else {
+    next();
+  }
 }
 
 bool FruitCutting::cut(Obj body) {
@@ -64,10 +89,15 @@ void FruitCutting::setAside(int fruit, Aside aside) const {
 }
 
 bool FruitCutting::countFruit() {
-  if (++counter < kFruits) return false;
+  if (++counter < fruits_) return false;
   counter = 0;
   retire(knife);
   return true;
+}
+
+Routine FruitCutting::knifeBack() const {
+  slide(knife, kKnifeRest);
+  co_await seconds(2);
 }
 
 void FruitCutting::clearAway() {

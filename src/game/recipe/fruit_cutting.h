@@ -3,7 +3,7 @@
 // the arrows.
 #pragma once
 
-#include <cstdint>
+#include <functional>
 
 #include "game/recipe/recipe_level.h"
 
@@ -13,6 +13,7 @@ class FruitCutting {
  public:
   static constexpr int kFruits = 5;
   static constexpr Vec3 kKnifeRest{5.05F, -1.27F};
+  static constexpr const char* kWholeFruitTag = "circle0";  // a fruit to choose, named by its number
 
   // Where a cut fruit waits, and how small.
   struct Aside {
@@ -20,9 +21,8 @@ class FruitCutting {
     Vec3 scale = Vec3::all(0.5F);
   };
 
-  enum class Progress : std::uint8_t { cutting, fruitDone, allDone };
-
-  explicit FruitCutting(RecipeLevel& level) : level_(level) {}
+  // `fruits` is how many are cut before the knife is put away.
+  explicit FruitCutting(RecipeLevel& level, int fruits = kFruits) : level_(level), fruits_(fruits) {}
 
   Obj CuttingTray;
   Obj knife;
@@ -31,21 +31,31 @@ class FruitCutting {
   Sprite whiteArrow;
   Sprite YellowArrow;
 
+  // The rows of the whole fruits, the board and the knife: a fruit picked up becomes `picked`, and `body` matches what
+  // the knife cuts. `place` and `cut` are the level's own operations.
+  void addRows(TouchRules& rules, Match body, int& picked, std::function<void()> place,
+               std::function<void(Obj, Obj)> cut);
+
   // A whole fruit has reached the board: the others wait, its counterpart shows with the slices of each fruit over
   // those of the one before, and the knife is ready.
   void place(const List<Obj>& wholeFruits, int fruit, int& sliceOrder) const;
   // One contact report. True for the one that finishes the fruit.
   bool cut(Obj body);
-  // The same, which also sets a finished fruit aside and counts it.
-  Progress cutFruit(Obj body, int fruit, Aside aside);
+  // The same, which also sets a finished fruit aside where `asides` says, and counts it. Then `next` brings the next
+  // fruit, or after the last one `done` ends the cutting.
+  void cutFruit(Obj body, int fruit, const List<Aside>& asides, const std::function<void()>& next,
+                const std::function<void()>& done);
   void setAside(int fruit, Aside aside) const;
   // Counts a finished fruit. After the last one it retires the knife and returns true.
   bool countFruit();
+  // The knife comes back to the board, and waits there before it leaves.
+  Routine knifeBack() const;
   // The board and the knife leave.
   void clearAway();
 
  private:
   RecipeLevel& level_;
+  int fruits_;
   float ArrowValue = 0;
   int arrowCounter = 0;
   int partCounter = 0;

@@ -3,22 +3,18 @@
 namespace game {
 
 void JugFilling::addRules(TouchRules& rules, const Obj& jugJuicer, Pourer ice, std::function<void(Obj)> hint) {
-  addPourers(level_, rules, jugJuicer,
-             {{.name = "plate2", .carried = true},
-              {.name = "powder", .tilt = kPouringTilt},
-              {.name = "jug", .tilt = kPouringTilt, .liquid = true},
-              {.name = "sugar", .tilt = kPouringTilt},
-              ice},
+  addPourers(level_, rules, jugJuicer, "jugJuicer",
+             {{.name = "plate2", .carried = true, .pours = [this] { fruitMoveFun(); }},
+              {.name = "powder", .tilt = kPouringTilt, .pours = [this] { powderPourFun(); }},
+              {.name = "jug", .tilt = kPouringTilt, .liquid = true, .pours = [this] { waterPourFun(); }},
+              {.name = "sugar", .tilt = kPouringTilt, .pours = [this] { sugarPourFun(); }},
+              std::move(ice)},
              {.show =
                   [this, hint = std::move(hint)](Obj item) {
                     juicing_().openLid(true);
                     hint(item);
                   },
               .hide = [this](Obj) { juicing_().openLid(false); }});
-  rules.onBegin(named("plate2"), named("jugJuicer"), [this] { fruitMoveFun(); });
-  rules.onStay(named("powder"), named("jugJuicer"), [this] { powderPourFun(); });
-  rules.onStay(named("jug"), named("jugJuicer"), [this] { waterPourFun(); });
-  rules.onStay(named("sugar"), named("jugJuicer"), [this] { sugarPourFun(); });
 }
 
 Routine JugFilling::juicerCome() {

@@ -2,8 +2,8 @@
 
 namespace game {
 
-void addPourers(RecipeLevel& level, TouchRules& rules, const Obj& target, std::initializer_list<Pourer> pourers,
-                PourerHint hint) {
+void addPourers(RecipeLevel& level, TouchRules& rules, const Obj& target, const char* into,
+                std::initializer_list<Pourer> pourers, PourerHint hint) {
   const auto shared = std::make_shared<PourerHint>(std::move(hint));
   for (const Pourer& pourer : pourers) {
     rules.onPress(named(pourer.name), [shared, &target, pourer](Obj item) {
@@ -22,6 +22,12 @@ void addPourers(RecipeLevel& level, TouchRules& rules, const Obj& target, std::i
       (pourer.liquid ? level.waterSound : level.powderound)->stop();
       streamOf(item, pourer.streamChild)->stop();
     });
+    if (!pourer.pours) continue;
+    if (pourer.carried) {
+      rules.onBegin(named(pourer.name), named(into), pourer.pours);
+    } else {
+      rules.onStay(named(pourer.name), named(into), pourer.pours);
+    }
   }
 }
 

@@ -15,6 +15,8 @@ struct Pourer {
   bool liquid = false;   // it sounds like water, not like powder
   int streamChild = 0;   // whose particles are its flow
   bool carried = false;  // neither tipped nor flowing
+  // What each contact report with the target does; for a carried thing, only the first of a touch. Optional.
+  std::function<void()> pours;
 };
 
 // What a level shows while one of its pourers is held, besides the armed target. Whatever the hint was, the hand goes
@@ -24,10 +26,10 @@ struct PourerHint {
   std::function<void(Obj)> hide;  // optional
 };
 
-// The press and release rules of pourers over one target, which takes contacts only while one of them is held. The
-// target is read when a pourer is pressed, so it may be set after the rules.
-void addPourers(RecipeLevel& level, TouchRules& rules, const Obj& target, std::initializer_list<Pourer> pourers,
-                PourerHint hint);
+// The rules of pourers over one target, which takes contacts only while one of them is held. The target is the
+// level's field, read when a pourer is pressed, so it may be set after the rules; `into` is its name.
+void addPourers(RecipeLevel& level, TouchRules& rules, const Obj& target, const char* into,
+                std::initializer_list<Pourer> pourers, PourerHint hint);
 
 struct Pour {
   Obj tool;

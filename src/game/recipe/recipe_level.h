@@ -74,6 +74,11 @@ class RecipeLevel : public Component {
   void openWith(Routine (Level::*step)()) {
     entry = [level = static_cast<Level*>(this), step] { return (level->*step)(); };
   }
+  // The same, for a step of a part that the level owns.
+  template <class Part>
+  void openWith(Part& part, Routine (Part::*step)()) {
+    entry = [&part, step] { return (part.*step)(); };
+  }
 
   Routine adLoad();
   // Opens the level again, but only while the first step has made no progress.

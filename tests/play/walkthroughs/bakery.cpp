@@ -32,14 +32,18 @@ void meltChocolate(Player& child) {
   for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
 }
 
-void bakeTheCake(Player& child, bool secondPowder) {
-  mixBatter(child, secondPowder);
+void finishTheCake(Player& child) {
   child.holdOver("bowl", "tray");
   bake(child);
   meltChocolate(child);
   cake::pipe(child);
   cake::decorate(child, "1");
   cake::reachTheEnd(child);
+}
+
+void bakeTheCake(Player& child, bool secondPowder) {
+  mixBatter(child, secondPowder);
+  finishTheCake(child);
 }
 
 // Six for the batter, one for the tray, and four for the chocolate: grated, oiled, stirred and piped.
@@ -57,6 +61,60 @@ const Walkthrough kTrayCakePhoto{"sweets/tray-cake-photo", {.coins = 11, .inters
 const Walkthrough kTrayCakeShelf{"sweets/tray-cake-shelf", {.coins = 12, .interstitials = 1}, [](Player& child) {
                                    cake::tidyShelf(child, 6);
                                    bakeTheCake(child, true);
+                                 }};
+
+// The flour and the water are in already: three for the batter, one for the tray and four for the chocolate.
+const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .interstitials = 1}, [](Player& child) {
+                                    child.waitUntilPressable("cheez");
+                                    child.shoot("the cheese on its board");
+                                    child.drag("cheez", "bowl");
+                                    child.holdOver("milk", "bowl");
+                                    child.drag("egg", "bowl");
+                                    child.holdOver("sugar", "bowl");
+                                    child.rub("grander", "bowlCollider");
+                                    finishTheCake(child);
+                                  }};
+
+// The second cone's ribbon is the only coin: the candles and the decoration pay nothing.
+const Walkthrough kTrayCakeCandles{"sweets/tray-cake-candles", {.coins = 1, .interstitials = 1}, [](Player& child) {
+                                     cake::pipe(child, "cone2");
+                                     child.drag("candles", "candlesC");
+                                     child.waitUntilShown("categories");
+                                     child.shoot("the candles on the cake");
+                                     cake::decorate(child, "2");
+                                     cake::reachTheEnd(child);
+                                   }};
+
+// A coin for each bowl filled from a cone; then the cupcake is decorated and eaten, twenty bites.
+const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {
+                                   child.holdOver("hangerCone/0", "creamBowl");
+                                   child.holdOver("hangerCone/2", "creamBowl");
+                                   child.shoot("two bowls of cream");
+                                   child.tap("tickBtn4");
+                                   cake::decorate(child, "0");
+                                   const Target bite = where("a bite", [](engine::Object& it) {
+                                     const auto shape = it.get<engine::Shape>();
+                                     return it.tag == "circle1" && shape && shape->enabled();
+                                   });
+                                   child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the bites");
+                                   child.shoot("the cupcake to eat");
+                                   for (int i = 0; i < 20; ++i) child.tap(bite);
+                                   cake::reachTheEnd(child);
+                                 }};
+
+// The batter is in the tray: a cream and a fruit pay nothing, the chocolate three coins and the piping one.
+const Walkthrough kTrayCakeCream{"sweets/tray-cake-cream", {.coins = 4, .interstitials = 1}, [](Player& child) {
+                                   child.tap("gridCream/2");
+                                   child.tap("gridCream/0");
+                                   child.tap("tickBtn");
+                                   child.tap("platesF/1");
+                                   child.shoot("a cream and a fruit");
+                                   child.tap("tickBtn2");
+                                   bake(child);
+                                   meltChocolate(child);
+                                   cake::pipe(child);
+                                   cake::decorate(child, "3");
+                                   cake::reachTheEnd(child);
                                  }};
 
 const Walkthrough kChocolateCake{

@@ -44,10 +44,10 @@ void burnAndRetry(Player& child) {
   child.tap("retry");
 }
 
-void pipe(Player& child) {
+void pipe(Player& child, const std::string& coneName) {
   const Target openSpot = where("an open spot", isOpenSpot);
   child.waitUntil([&] { return static_cast<bool>(openSpot.find()); }, "the spots to open");
-  const engine::Obj cone = child.press("cone");
+  const engine::Obj cone = child.press(coneName);
   const engine::Obj tip = cone->child(0);
   bool first = true;
   while (const engine::Obj spot = openSpot.find()) {

@@ -14,7 +14,7 @@ void bake(Player& child);
 // Burns the cake once, and tries again.
 void burnAndRetry(Player& child);
 // Carries the cone over every open spot, as long as any is open and the cone is in the hand.
-void pipe(Player& child);
+void pipe(Player& child, const std::string& cone = "cone");
 // Picks from each grid, stamps three times and presses the tick.
 void decorate(Player& child, const std::string& choice);
 void reachTheEnd(Player& child);

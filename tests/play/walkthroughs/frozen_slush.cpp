@@ -210,5 +210,28 @@ const Walkthrough kMixer{"sweets/frozen-slush-mixer", {.coins = 14}, [](Player& 
                            decorateAndEat(child);
                          }};
 
+// The empty bowl goes into the fridge to chill, and the recipe follows from the fruit.
+const Walkthrough kFridge{"sweets/frozen-slush-fridge", {.coins = 18}, [](Player& child) {
+                            child.drag("bowl", "fridge");
+                            child.wait(1);
+                            child.shoot("the fridge takes the bowl");
+                            cutFruit(child);
+                            freezeMoulds(child);
+                            freezeTray(child);
+                            crushIce(child);
+                            mixBatter(child);
+                            makeIceCream(child);
+                            fillGlass(child);
+                            topGlass(child);
+                            decorateAndEat(child);
+                          }};
+
+// A glass is chosen and filled at the taps that the level's own tick opens.
+const Walkthrough kTaps{"sweets/frozen-slush-taps", {.coins = 0}, [](Player& child) {
+                          fillGlass(child);
+                          topGlass(child);
+                          decorateAndEat(child);
+                        }};
+
 }  // namespace
 }  // namespace play

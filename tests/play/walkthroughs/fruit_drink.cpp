@@ -64,5 +64,19 @@ const Walkthrough kFruitDrink{"sweets/fruit-drink", {.coins = 5, .interstitials 
                                 child.shoot("the end");
                               }};
 
+// Shapes are pressed into a batter first, which pays nothing; then the drink is made as ever.
+const Walkthrough kShapes{"sweets/fruit-drink-shapes", {.coins = 5, .interstitials = 1}, [](Player& child) {
+                            child.drag("shapes", "tray");
+                            child.waitUntilPressable("gridFruit/0");
+                            child.shoot("shapes in the batter");
+                            cutFruit(child);
+                            fillJug(child);
+                            flavour(child);
+                            decorate(child);
+                            child.waitUntilPressable("endReplay");
+                            child.wait(1);
+                            child.shoot("the end");
+                          }};
+
 }  // namespace
 }  // namespace play

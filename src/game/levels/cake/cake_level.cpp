@@ -22,6 +22,7 @@ CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& p
   links.ovenArrives = [] {};
   links.ovenStops = [this] { oven.end(); };
   links.replacedByMilk = [this] { return powder2; };
+  links.cheer = [] {};
   addShelfRules();
   addBatterRules();
   addChoiceRules();
@@ -30,6 +31,33 @@ CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& p
   addTemplateRules();
   addStoveRules();
   if (rows_.cheese) addCheeseRules();
+}
+
+CakeSteps::Places CakeSteps::besideTheBowl(int shelfItems, float whiskInHand) {
+  constexpr Vec3 kToolPlace{4.41F, 0.32F};
+  constexpr Vec3 kParking{4.41F, -10.32F};
+  return {.shelfItems = shelfItems,
+          .showsMixingTable = false,
+          .powder = kToolPlace,
+          .powderAway = kParking,
+          .jug = kToolPlace,
+          .jugAway = kParking,
+          .powder2 = kToolPlace,
+          .powder2Rest = kParking,
+          .beforeMilkAway = kParking,
+          .milk = kToolPlace,
+          .milkAway = kParking,
+          .egg = kToolPlace,
+          .sugar = kToolPlace,
+          .sugarRest = kParking,
+          .sugarAway = kParking,
+          .whisk = kToolPlace,
+          .whiskAway = kParking,
+          .whiskInHand = whiskInHand,
+          .whiskAtRest = 0,
+          .whiskClip = "granderAni7",
+          .bowlScale = 0.7F,
+          .bowlAtRest = 0};
 }
 
 CakeLevel::CakeLevel(Frame frame, const Places& places, Rows rows)
@@ -262,16 +290,21 @@ Routine CakeSteps::cheezMove() {
   disarm(bowl);
   retire(cheez);
   co_await seconds(0.1F);
-  level_.dragSound->play();
-  slideInWorld(cheez, layer->position() + Vec3{0, 2}, 0.3F);
-  co_await seconds(0.3F);
-  slideInWorld(cheez, layer->position() + Vec3{0, 0.5F}, 0.2F);
-  co_await seconds(0.2F);
-  cheez->hide();
+  co_await lowerOnto(cheez, layer);
   layer->show();
   co_await seconds(0.3F);
   level_.celebrate();
+  links.cheer();
   level_.start(milkCome());
+}
+
+Routine CakeSteps::lowerOnto(Obj item, Obj place) {
+  level_.dragSound->play();
+  slideInWorld(item, place->position() + Vec3{0, 2}, 0.3F);
+  co_await seconds(0.3F);
+  slideInWorld(item, place->position() + Vec3{0, 0.5F}, 0.2F);
+  co_await seconds(0.2F);
+  item->hide();
 }
 
 Routine CakeSteps::powderCome2() {

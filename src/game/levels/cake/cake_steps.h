@@ -76,9 +76,13 @@ class CakeSteps {
     Vec3 bowl{-0.4F, -0.48F};
     Vec3 tray{4.26F, -0.71F};
     Vec3 oven{3.77F, 0.04F};
+    Vec3 trayInOven{3.34F, -0.48F};
     // Where the cheese plate waits, if the batter takes cheese.
     Vec3 cheesePlate{4.41F, 0.32F};
   };
+
+  // A batter whose tools wait one by one at the bowl's right, and go down out of sight once used.
+  static Places besideTheBowl(int shelfItems, float whiskInHand);
 
   // Which touches the steps answer. A level that has its own steps for the same things leaves these out.
   struct Rows {
@@ -104,6 +108,7 @@ class CakeSteps {
     std::function<void()> ovenArrives;
     std::function<void()> ovenStops;      // for good: baked or burnt
     std::function<Obj()> replacedByMilk;  // the second powder, unless the level says otherwise
+    std::function<void()> cheer;          // at a finished step, for a level that praises each one aloud
     // What the cone reveals: a picture that shows inside masks, and the holder of the spots that are masks.
     std::function<Obj()> pipedLayer;
     std::function<Obj()> spotHolder;
@@ -348,9 +353,16 @@ class CakeSteps {
   void stopAiming(Obj item, Obj target) const;
   // The egg comes off the counter, the rest is tipped to pour.
   void addPourer(std::string_view name, float tilt, float restingTilt, Ref<AudioSource> RecipeLevel::*sound);
-  // The spots of the cone: each shows, takes no mask yet, and waits to be touched.
-  void openSpots() const;
+  // The spots of a cone: each shows, takes no mask yet, and waits to be touched.
+  static void openSpots(Obj holder);
   void offerCone();
+  // A spot touched by a cone's tip shows its patch of the layer and counts once. One short of them all, the piping
+  // is done: the cone goes quiet and the spots go, and this says so once.
+  bool pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped);
+  // The cone leaves, the bar empties, and the piping is paid for.
+  void finishPiping(Obj cone, Vec3 exit);
+  // Carries a thing down into its place from just above it, and hides it there.
+  Routine lowerOnto(Obj item, Obj place);
 
  private:
   void addShelfRules();

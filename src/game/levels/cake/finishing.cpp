@@ -105,7 +105,7 @@ Routine CakeSteps::OvenCome() {
 Routine CakeSteps::trayMoveInOven() {
   RecipeLevel::drop(tray, oven.Oven);
   level_.dragSound->play();
-  slide(tray, {3.34F, -0.48F});
+  slide(tray, places_.trayInOven);
   resize(tray, {0.7F, 0.7F, 0}, 0.7F);
   co_await seconds(0.7F);
   oven.setDoorOpen(false);
@@ -187,8 +187,8 @@ void CakeSteps::addConeRules() {
   }
 }
 
-void CakeSteps::openSpots() const {
-  for (const Obj spot : links.spotHolder()->children()) {
+void CakeSteps::openSpots(Obj holder) {
+  for (const Obj spot : holder->children()) {
     spot->show();
     spot->disable<SpriteMask>();
     spot->enable<CircleShape>();
@@ -196,43 +196,53 @@ void CakeSteps::openSpots() const {
 }
 
 void CakeSteps::offerCone() {
-  openSpots();
+  openSpots(links.spotHolder());
   offer(Cone);
   MaskCounter = 0;
 }
 
 void CakeSteps::coneApply(Obj collision) {
+  if (!pipeSpot(Cone, links.spotHolder(), collision, piped_)) return;
+  links.pipedLayer()->get<SpriteRenderer>()->masking = Masking::none;
+  finishPiping(Cone, links.coneExit);
+  level_.start(links.afterPiping());
+}
+
+bool CakeSteps::pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped) {
   // Two spots entered in one step would otherwise both finish the piping.
-  if (piped_) return;
+  if (piped) return false;
   ++MaskCounter;
   level_.handIndi->hide();
   rubSound->keepPlaying();
-  streamOf(Cone, 1)->play();
-  collision->enable<SpriteMask>();
-  collision->disable<CircleShape>();
-  const int spots = links.spotHolder()->childCount();
+  streamOf(cone, 1)->play();
+  spot->enable<SpriteMask>();
+  spot->disable<CircleShape>();
+  const int spots = holder->childCount();
   level_.fillValue += 1.0F / static_cast<float>(spots);
   level_.showBar(level_.fillValue);
-  if (MaskCounter < spots - 1) return;
+  if (MaskCounter < spots - 1) return false;
 
-  piped_ = true;
-  disarm(Cone->child(0));
-  freeze(Cone);
-  disarm(Cone);
-  for (const Obj spot : links.spotHolder()->children()) {
-    spot->hide();
-    spot->disable<SpriteMask>();
-    spot->disable<CircleShape>();
+  piped = true;
+  disarm(cone->child(0));
+  freeze(cone);
+  disarm(cone);
+  for (const Obj each : holder->children()) {
+    each->hide();
+    each->disable<SpriteMask>();
+    each->disable<CircleShape>();
   }
-  links.pipedLayer()->get<SpriteRenderer>()->masking = Masking::none;
-  slideInWorld(Cone, links.coneExit, 0.7F);
+  return true;
+}
+
+void CakeSteps::finishPiping(Obj cone, Vec3 exit) {
+  slideInWorld(cone, exit, 0.7F);
   level_.clearBar();
-  streamOf(Cone, 1)->stop();
+  streamOf(cone, 1)->stop();
   level_.burst();
+  links.cheer();
   level_.CoinMove();
   level_.completion->play();
   rubSound->stop();
-  level_.start(links.afterPiping());
 }
 
 Routine CakeSteps::coneDone() {

@@ -32,23 +32,7 @@ void addTapRules(TouchRules& rules, level1& level, const char* tag, const List<O
 }  // namespace
 
 void level1::addGlassRules() {
-  rules_.onPress(tagged(kSmallBowlTag).when([this] { return isMiXDone; }), [this](Obj small) {
-    pointAt(icecreamBowls[jarCounter], 0);
-    arm(icecreamBowls[jarCounter]);
-    pulse(small, false);
-    small->setAngle(-65);
-    small->setScale(0.7F);
-  });
-  rules_.onRelease(tagged(kSmallBowlTag), [this](Obj small) {
-    handIndi->hide();
-    disarm(icecreamBowls[jarCounter]);
-    pulse(small, true);
-    small->setAngle(0);
-    small->setScale(1);
-    streamOf(small, kSmallBowlStream)->stop();
-    waterSound->stop();
-  });
-  rules_.onStay(tagged(kSmallBowlTag), tagged(kTargetTag),
+  tanks.addRows(rules_, tagged(kSmallBowlTag), tagged(kTargetTag),
                 [this](Obj small, Obj target) { mixturePourInIcereamBowl(small, target); });
 
   rules_.onPress(tagged(kGlassTag), [this](Obj glass) {

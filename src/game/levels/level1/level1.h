@@ -13,6 +13,7 @@
 #include "game/recipe/jug_filling.h"
 #include "game/recipe/juicer.h"
 #include "game/recipe/recipe_level.h"
+#include "game/recipe/slush_tanks.h"
 
 namespace game {
 
@@ -132,6 +133,7 @@ class level1 final : public RecipeLevel {
   Ref<AudioSource> icecreamPutInMachine;
   bool isMiXDone = false;
   int jarCounter = 0;
+  SlushTanks tanks = SlushTanks::of(*this, kSmallBowlStream, 0);
   Obj gridWaffles;
   Obj gridWafferPos;
   List<Obj> waffles;        // the glasses to choose from

@@ -15,21 +15,15 @@ constexpr float kPouringTilt = 65;
 }  // namespace
 
 void level2::addBatterRules() {
-  addPourers(*this, rules_, bowl,
-             {{.name = "powder", .tilt = kPouringTilt},
-              {.name = "jug", .tilt = kPouringTilt, .liquid = true},
-              {.name = "powder2", .tilt = kPouringTilt},
-              {.name = "milk", .tilt = kPouringTilt, .liquid = true},
-              {.name = "egg", .carried = true},
-              {.name = "sugar", .tilt = kPouringTilt}},
+  addPourers(*this, rules_, bowl, "bowl",
+             {{.name = "powder", .tilt = kPouringTilt, .pours = [this] { powderPourFun(); }},
+              {.name = "jug", .tilt = kPouringTilt, .liquid = true, .pours = [this] { waterPourFun(); }},
+              {.name = "powder2", .tilt = kPouringTilt, .pours = [this] { powderPourFun2(); }},
+              {.name = "milk", .tilt = kPouringTilt, .liquid = true, .pours = [this] { milkPourFun(); }},
+              {.name = "egg", .carried = true, .pours = [this] { eggCrackFun(); }},
+              {.name = "sugar", .tilt = kPouringTilt, .pours = [this] { sugarPourFun(); }}},
              {.show = [this](Obj) { playHand(kBowlHint); }});
   rules_.onRelease(named("powder"), [this] { settleSieve(); });
-  rules_.onStay(named("powder"), named("bowl"), [this] { powderPourFun(); });
-  rules_.onStay(named("jug"), named("bowl"), [this] { waterPourFun(); });
-  rules_.onStay(named("powder2"), named("bowl"), [this] { powderPourFun2(); });
-  rules_.onStay(named("milk"), named("bowl"), [this] { milkPourFun(); });
-  rules_.onBegin(named("egg"), named("bowl"), [this] { eggCrackFun(); });
-  rules_.onStay(named("sugar"), named("bowl"), [this] { sugarPourFun(); });
 
   rules_.onPress(named("grander"), [this](Obj whisk) {
     handIndi->hide();

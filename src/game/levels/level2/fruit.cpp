@@ -35,21 +35,16 @@ void level2::fruitPlace() {
 }
 
 void level2::ArrowCollider(Obj /*obj*/, Obj collision) {
-  switch (cutting.cutFruit(collision, fCounter, kSetAside[fCounter])) {
-    case FruitCutting::Progress::cutting:
-      return;
-    case FruitCutting::Progress::fruitDone:
-      start(cuttingBoardCome());
-      return;
-    case FruitCutting::Progress::allDone:
-      slide(gridFruit, decoration.gridPos2->position() + Vec3{13, 0.5F});
-      start(setFruitz());
-  }
+  cutting.cutFruit(
+      collision, fCounter, kSetAside, [this] { start(cuttingBoardCome()); },
+      [this] {
+        slide(gridFruit, decoration.gridPos2->position() + Vec3{13, 0.5F});
+        start(setFruitz());
+      });
 }
 
 Routine level2::setFruitz() {
-  slide(cutting.knife, FruitCutting::kKnifeRest);
-  co_await seconds(2);
+  co_await cutting.knifeBack();
   setFruit();
 }
 

@@ -4,24 +4,9 @@
 namespace game {
 
 void level3::addCuttingRules() {
-  rules_.onPress(tagged(kWholeFruitTag), [this](Obj fruit) {
-    fCounter = fruit->number();
-    handIndi->hide();
-    pulse(fruit, true);
-    arm(cutting.CuttingTray);
-  });
-  rules_.onRelease(tagged(kWholeFruitTag), [this](Obj fruit) {
-    handIndi->hide();
-    pulse(fruit, true);
-    disarm(cutting.CuttingTray);
-  });
-  rules_.onStay(tagged(kWholeFruitTag), named("cuttingBoard"), [this] { fruitPlace(); });
-
-  rules_.onPress(named("fruitKnife"), [](Obj knife) { pulse(knife, true); });
-  rules_.onRelease(named("fruitKnife"), [](Obj knife) { pulse(knife, false); });
-  rules_.onStay(
-      named("fruitKnife"), tagged(kFruitBodyTag), [this](Obj knife, Obj body) { ArrowCollider(knife, body); },
-      TouchRules::Hand::kept);
+  cutting.addRows(
+      rules_, tagged(kFruitBodyTag), fCounter, [this] { fruitPlace(); },
+      [this](Obj knife, Obj body) { ArrowCollider(knife, body); });
 }
 
 Routine level3::cuttingBoardCome() {
@@ -40,22 +25,17 @@ void level3::fruitPlace() {
 }
 
 void level3::ArrowCollider(Obj /*obj*/, Obj collision) {
-  switch (cutting.cutFruit(collision, fCounter, kCutFruitAside[fCounter])) {
-    case FruitCutting::Progress::cutting:
-      return;
-    case FruitCutting::Progress::fruitDone:
-      start(cuttingBoardCome());
-      return;
-    case FruitCutting::Progress::allDone:
-      slide(gridFruit, gridPos2->position() + Vec3{13, 0.5F});
-      slide(cutting.knife, {FruitCutting::kKnifeRest.x, -11.27F});
-      start(setFruitz());
-  }
+  cutting.cutFruit(
+      collision, fCounter, kCutFruitAside, [this] { start(cuttingBoardCome()); },
+      [this] {
+        slide(gridFruit, gridPos2->position() + Vec3{13, 0.5F});
+        slide(cutting.knife, {FruitCutting::kKnifeRest.x, -11.27F});
+        start(setFruitz());
+      });
 }
 
 Routine level3::setFruitz() {
-  slide(cutting.knife, FruitCutting::kKnifeRest);
-  co_await seconds(2);
+  co_await cutting.knifeBack();
   setFruit();
 }
 

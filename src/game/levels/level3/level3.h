@@ -19,8 +19,10 @@
 #include "game/recipe/fruit_cutting.h"
 #include "game/recipe/fruit_juicer.h"
 #include "game/recipe/hold.h"
+#include "game/recipe/mixer.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/recipe_level.h"
+#include "game/recipe/slush_tanks.h"
 
 namespace game {
 
@@ -425,21 +427,7 @@ class level3 final : public RecipeLevel {
   List<Ref<ParticleSystem>> juiceFall;
   List<Obj> allBowlItems;
   List<Ref<ParticleSystem>> mixParticlesS;
-  FruitJuicer juicing{.level = *this,
-                      .juicer = juicer,
-                      .jug = jugJuicer,
-                      .plate = plate2,
-                      .onPlate = fruitsPlate,
-                      .inJug = fruitsJug,
-                      .juice = juice,
-                      .juiceSprites = juiceSprites,
-                      .juiceFall = juiceFall,
-                      .bowls = creamBowl,
-                      .batterBowl = bowl,
-                      .fruit = fruitCounter,
-                      .working = isJuicerWorking,
-                      .sound = juicerSound,
-                      .particles = juicerParticle};
+  FruitJuicer juicing = FruitJuicer::of(*this);
 
   Routine juicerCome();
   Routine plateFruitBlink();
@@ -462,6 +450,7 @@ class level3 final : public RecipeLevel {
   List<Obj> icecreamBowls;  // tagged "Finish"; child 2 of each streams from its tap
   List<Obj> mixIcecream;
   bool isMiXDone = false;
+  SlushTanks tanks = SlushTanks::of(*this, kBowlStream);
   Obj icecreamCone;
   Obj gridWaffles;
   List<Obj> waffles;        // the glasses, tagged "band"
@@ -609,7 +598,6 @@ class level3 final : public RecipeLevel {
   Crank grinder();
   void closeTaps() const;
   void stopTapping();
-  void parkCreamBowls() const;
   void moveGridsAside(float time) const;
   void decorateGlass(int child, const List<Sprite>& choices, bool offersTick);
 

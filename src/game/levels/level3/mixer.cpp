@@ -7,6 +7,7 @@
 
 #include "game/frame/motion_helpers.h"
 #include "game/recipe/hold.h"
+#include "game/recipe/mixer.h"
 
 namespace game {
 namespace {
@@ -72,45 +73,15 @@ void level3::moveButton(int i, bool moving) {
 }
 
 Routine level3::mixerCome() {
-  co_await seconds(0.4F);
-  slide(sugar, {3.07F, -11.37F});
-  slide(powder, {4.55F, -11.25F});
-  co_await seconds(0.3F);
-  slide(powder2, {3.07F, -11.37F});
-  co_await seconds(0.3F);
-  slide(milk, {-5.06F, -11.52F});
-  co_await seconds(0.3F);
-  slide(egg, {-4.49F, -11.16F});
-  co_await seconds(0.3F);
-  slide(jug, {5.86F, -11.72F});
-  slide(platesItems, {5.77F, -11.14F});
-  bgmixing->hide();
-  bgBack->show();
-  table->show();
-  slide(bowl, {-1.23F, 1.83F});
-  resize(bowl, {0.48F, 0.48F, 0});
-  slide(machineM, {0.7F, -1.03F});
-  resize(machineM, {0.7F, 0.7F, 0});
+  const MixerCounter counter = mixerCounterOf(*this, kBatterLayer, kBatterStream);
+  co_await clearForMixer(counter);
   start(pourMixInmachinem());
   isToolDone = false;
 }
 
 Routine level3::pourMixInmachinem() {
-  co_await seconds(0.9F);
-  const auto stream = streamOf(bowl, kBatterStream);
-  stream->play();
-  for (int layer = 0; layer < kBatterLayer; ++layer) bowl->child(layer)->hide();
-  waterSound->play();
-  const Obj batter = bowl->child(kBatterLayer);
-  batter->show();
-  resize(batter, {0, 0, 0}, 2.5F);
-  slide(batter, {-0.16F, -1.83F}, 2.5F);
-  resize(machineM->child(0), {0.36F, 0.36F, 0}, 2.5F);
-  co_await seconds(2.4F);
-  stream->stop();
-  waterSound->stop();
-  co_await seconds(0.4F);
-  slide(bowl, {-11.23F, 1.83F});
+  const MixerCounter counter = mixerCounterOf(*this, kBatterLayer, kBatterStream);
+  co_await pourIntoMixer(counter);
   isToolDone = false;
   // Nothing else would ever open the buttons.
   start(colorDone());

@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr float kTankRate = 0.01F;
-constexpr float kCarriedTilt = -65;
 constexpr float kTapClosed = 135;
 constexpr int kCarriedOrder = 80;
 constexpr Vec3 kGridAside{10, 0};
@@ -20,21 +18,7 @@ constexpr Vec3 kGlassServed{1, -1};
 }  // namespace
 
 void level3::addSlushRules() {
-  rules_.onPress(tagged(kCreamZoneTag).when([this] { return isMiXDone; }), [this](Obj bowlHeld) {
-    aimAt(icecreamBowls[jarCounter], 1, kHandTilt);
-    pulse(bowlHeld, false);
-    bowlHeld->setAngle(kCarriedTilt);
-    bowlHeld->setScale(0.7F);
-  });
-  rules_.onRelease(tagged(kCreamZoneTag), [this](Obj bowlHeld) {
-    stopAiming(icecreamBowls[jarCounter]);
-    pulse(bowlHeld, true);
-    bowlHeld->setAngle(0);
-    bowlHeld->setScale(1);
-    streamOf(bowlHeld, kBowlStream)->stop();
-    waterSound->stop();
-  });
-  rules_.onStay(tagged(kCreamZoneTag), tagged(kTankTag),
+  tanks.addRows(rules_, tagged(kCreamZoneTag), tagged(kTankTag),
                 [this](Obj bowlHeld, Obj tank) { mixturePourInIcereamBowl(bowlHeld, tank); });
 
   rules_.onPress(tagged(kGlassTag), [this](Obj glass) {
@@ -93,51 +77,17 @@ void level3::closeTaps() const {
   }
 }
 
-void level3::parkCreamBowls() const {
-  for (int i = 0; i < kCreamBowls; ++i) slide(creamBowl[i], kCreamBowlRow[i] + kBelow);
-}
-
 Routine level3::hanger3Come() {
-  co_await seconds(0.8F);
-  parkCreamBowls();
-  co_await seconds(0.5F);
-  slide(hanger3, {5.08F, -0.01F});
-  co_await seconds(0.5F);
-  if (jarCounter == kCreamBowls) jarCounter = kCreamBowls - 1;
-  isMiXDone = true;
-  const Obj turn = creamBowl[jarCounter];
-  slide(turn, {-2.74F, -1.41F});
-  offer(turn);
+  co_await tanks.machineComes();
 }
 
 void level3::mixturePourInIcereamBowl(Obj objB, Obj objBowl) {
-  const Obj poured = creamBowl[jarCounter];
-  if (!fill({.tool = poured,
-             .target = objBowl,
-             .sound = waterSound,
-             .stream = streamOf(objB, kBowlStream),
-             .rate = kTankRate,
-             .fadesIn = {mixIcecream[jarCounter]}})) {
-    return;
-  }
-  slide(poured, {0, -11});
-  poured->setAngle(0);
-  objB->setScale(1);
-  log::debug("jarCounterIncremnet");
-  if (++jarCounter > 3) {
-    start(mixDone());
-  } else {
-    start(hanger3Come());
-  }
+  tanks.pour(
+      objB, objBowl, [this] { start(hanger3Come()); }, [this] { start(mixDone()); });
 }
 
 Routine level3::mixDone() {
-  co_await seconds(1);
-  slide(hanger3, {3.71F, 1.66F});
-  co_await seconds(0.5F);
-  parkCreamBowls();
-  isMiXDone = false;
-  co_await seconds(0.5F);
+  co_await tanks.machineLeaves();
   start(wafferCome());
 }
 

@@ -20,21 +20,14 @@ constexpr Vec3 kEggAside{16.25F, -0.33F};
 }  // namespace
 
 void level4::addBatterRules() {
-  addPourers(*this, rules_, bowl,
-             {{.name = "powder", .tilt = -kPouringTilt},
-              {.name = "powder2", .tilt = -kPouringTilt},
-              {.name = "jug", .tilt = kPouringTilt, .liquid = true},
-              {.name = "milk", .tilt = -kPouringTilt, .liquid = true},
-              {.name = "sugar", .tilt = kPouringTilt},
-              {.name = "egg", .carried = true}},
+  addPourers(*this, rules_, bowl, "bowl",
+             {{.name = "powder", .tilt = -kPouringTilt, .pours = [this] { powderPourFun(); }},
+              {.name = "powder2", .tilt = -kPouringTilt, .pours = [this] { powderPourFun2(); }},
+              {.name = "jug", .tilt = kPouringTilt, .liquid = true, .pours = [this] { waterPourFun(); }},
+              {.name = "milk", .tilt = -kPouringTilt, .liquid = true, .pours = [this] { milkPourFun(); }},
+              {.name = "sugar", .tilt = kPouringTilt, .pours = [this] { sugarPourFun(); }},
+              {.name = "egg", .carried = true, .pours = [this] { eggCrackFun(); }}},
              {.show = [this](Obj) { pointAt(bowl, 1); }});
-
-  rules_.onStay(named("powder"), named("bowl"), [this] { powderPourFun(); });
-  rules_.onStay(named("jug"), named("bowl"), [this] { waterPourFun(); });
-  rules_.onStay(named("powder2"), named("bowl"), [this] { powderPourFun2(); });
-  rules_.onStay(named("milk"), named("bowl"), [this] { milkPourFun(); });
-  rules_.onBegin(named("egg"), named("bowl"), [this] { eggCrackFun(); });
-  rules_.onStay(named("sugar"), named("bowl"), [this] { sugarPourFun(); });
 
   // The machine's handle, which stays where it is.
   rules_.pin(named("handle"));

@@ -14,20 +14,14 @@ constexpr int kAllLayers = 13;
 }  // namespace
 
 void level5::addBatterRules() {
-  addPourers(*this, rules_, bowl,
-             {{.name = "powder", .tilt = 180},
-              {.name = "powder2", .tilt = 65},
-              {.name = "jug", .tilt = 65, .liquid = true},
-              {.name = "milk", .tilt = 65, .liquid = true},
-              {.name = "sugar", .tilt = 180},
-              {.name = "egg", .carried = true}},
+  addPourers(*this, rules_, bowl, "bowl",
+             {{.name = "powder", .tilt = 180, .pours = [this] { powderPourFun(); }},
+              {.name = "powder2", .tilt = 65, .pours = [this] { powderPourFun2(); }},
+              {.name = "jug", .tilt = 65, .liquid = true, .pours = [this] { waterPourFun(); }},
+              {.name = "milk", .tilt = 65, .liquid = true, .pours = [this] { milkPourFun(); }},
+              {.name = "sugar", .tilt = 180, .pours = [this] { sugarPourFun(); }},
+              {.name = "egg", .carried = true, .pours = [this] { eggCrackFun(); }}},
              {.show = [this](Obj) { playHand(kBowlHint); }});
-  rules_.onStay(named("powder"), named("bowl"), [this] { powderPourFun(); });
-  rules_.onStay(named("jug"), named("bowl"), [this] { waterPourFun(); });
-  rules_.onStay(named("powder2"), named("bowl"), [this] { powderPourFun2(); });
-  rules_.onStay(named("milk"), named("bowl"), [this] { milkPourFun(); });
-  rules_.onStay(named("sugar"), named("bowl"), [this] { sugarPourFun(); });
-  rules_.onBegin(named("egg"), named("bowl"), [this] { eggCrackFun(); });
 
   rules_.onPress(named("grander"), [this](Obj grater) {
     arrow->show();

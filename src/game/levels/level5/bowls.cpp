@@ -6,15 +6,10 @@
 namespace game {
 namespace {
 
-constexpr std::array<Vec3, 4> kLine{{{6.39F, -1.37F}, {3.63F, -1.37F}, {0.96F, -1.37F}, {-1.69F, -1.37F}}};
 constexpr float kStirStep = 0.0018F;
 constexpr float kStirAlpha = 0.007F;
 constexpr int kStirringOrder = 43;
 constexpr int kHiddenBowlItems = 8;
-
-void lineUp(const List<Obj>& bowls, float drop) {
-  for (int i = 0; i < 4; ++i) slide(bowls[i], kLine[i] + Vec3{0, drop});
-}
 
 }  // namespace
 
@@ -41,30 +36,14 @@ void level5::addBowlRules() {
   });
   rules_.onEnd(named("spoon"), tagged(kSmallBowlTag), [this](Obj, Obj small) { spoonLeaves(small); });
 
-  rules_.onPress(tagged(kSmallBowlTag).when([this] { return isMiXDone; }), [this](Obj small) {
-    pointAt(icecreamBowls[jarCounter], 1);
-    arm(icecreamBowls[jarCounter]);
-    pulse(small, false);
-    small->setAngle(-65);
-    small->setScale(0.7F);
-  });
-  rules_.onRelease(tagged(kSmallBowlTag), [this](Obj small) {
-    handIndi->hide();
-    disarm(icecreamBowls[jarCounter]);
-    pulse(small, true);
-    small->setAngle(0);
-    small->setScale(1);
-    streamOf(small, 4)->stop();
-    waterSound->stop();
-  });
-  rules_.onStay(tagged(kSmallBowlTag), tagged(kMouldTag),
+  tanks.addRows(rules_, tagged(kSmallBowlTag), tagged(kMouldTag),
                 [this](Obj small, Obj target) { mixturePourInIcereamBowl(small, target); });
 }
 
 Routine level5::spoonCome() {
   SoundManager23::play(&SoundManager23::mixSpeakSound);
   co_await seconds(0.8F);
-  lineUp(creamBowl, 0);
+  tanks.lineUp(0);
   slide(spoon, {-5.14F, -1.6F});
   co_await seconds(1);
   offer(spoon);
@@ -131,43 +110,16 @@ void level5::spoonLeaves(Obj objCollision) const {
 }
 
 Routine level5::hanger3Come() {
-  co_await seconds(0.8F);
-  lineUp(creamBowl, -10);
-  co_await seconds(0.5F);
-  slide(hanger3, {5.08F, -0.01F});
-  co_await seconds(0.5F);
-  if (jarCounter == 4) jarCounter = 3;
-  isMiXDone = true;
-  slide(creamBowl[jarCounter], {-2.74F, -1.41F});
-  offer(creamBowl[jarCounter]);
+  co_await tanks.machineComes();
 }
 
 void level5::mixturePourInIcereamBowl(Obj objB, Obj objBowl) {
-  if (!fill({.tool = creamBowl[jarCounter],
-             .target = objBowl,
-             .sound = waterSound,
-             .stream = streamOf(objB, 4),
-             .rate = 0.01F,
-             .fadesIn = {mixIcecream[jarCounter]},
-             .rest = Vec3{0, -11}})) {
-    return;
-  }
-  creamBowl[jarCounter]->setScale(1);
-  log::debug("jarCounterIncremnet");
-  if (++jarCounter > 3) {
-    start(mixDone());
-  } else {
-    start(hanger3Come());
-  }
+  tanks.pour(
+      objB, objBowl, [this] { start(hanger3Come()); }, [this] { start(mixDone()); });
 }
 
 Routine level5::mixDone() {
-  co_await seconds(1);
-  slide(hanger3, {3.71F, 1.66F});
-  co_await seconds(0.5F);
-  lineUp(creamBowl, -10);
-  isMiXDone = false;
-  co_await seconds(0.5F);
+  co_await tanks.machineLeaves();
   start(wafferCome());
 }
 

@@ -4,7 +4,6 @@
 namespace game {
 namespace {
 
-constexpr int kSlices = 3;
 constexpr int kPiecesPerMould = 3;
 constexpr float kPieceHandAngle = 137;
 constexpr List<int>::size_type kAsideCount = 5;
@@ -44,24 +43,9 @@ void level5::addFruitRules() {
   });
   rules_.onBegin(tagged(kPieceTag), tagged(kMouldTag), [this] { itemPlaceFun1(); });
 
-  rules_.onPress(tagged(kWholeFruitTag), [this](Obj fruit) {
-    fCounter = fruit->number();
-    handIndi->hide();
-    pulse(fruit, true);
-    arm(cutting.CuttingTray);
-  });
-  rules_.onRelease(tagged(kWholeFruitTag), [this](Obj fruit) {
-    handIndi->hide();
-    pulse(fruit, true);
-    disarm(cutting.CuttingTray);
-  });
-  rules_.onStay(tagged(kWholeFruitTag), named("cuttingBoard"), [this] { fruitPlace(); });
-
-  rules_.onPress(named("fruitKnife"), [](Obj knife) { pulse(knife, true); });
-  rules_.onRelease(named("fruitKnife"), [](Obj knife) { pulse(knife, false); });
-  rules_.onStay(
-      named("fruitKnife"), tagged(kMouldTag), [this](Obj knife, Obj fruit) { ArrowCollider(knife, fruit); },
-      TouchRules::Hand::kept);
+  cutting.addRows(
+      rules_, tagged(kMouldTag), fCounter, [this] { fruitPlace(); },
+      [this](Obj knife, Obj body) { ArrowCollider(knife, body); });
 }
 
 Routine level5::cuttingBoardCome() {
@@ -75,36 +59,23 @@ Routine level5::cuttingBoardCome() {
 }
 
 void level5::fruitPlace() {
-  for (const Obj fruit : fruitG) retire(fruit);
-  fruitG[fCounter]->hide();
-  const Obj onBoard = cutting.FruitList[fCounter];
-  onBoard->show();
-  dragSound->play();
-  completion->play();
-  offer(cutting.knife);
-  for (int slice = 0; slice < kSlices; ++slice) onBoard->child(0)->child(slice)->setOrder(sliceOrder + slice);
-  sliceOrder += kSlices;
+  cutting.place(fruitG, fCounter, sliceOrder);
   selectFruit->play();
 }
 
 void level5::ArrowCollider(Obj /*obj*/, Obj collision) {
-  if (!cutting.cut(collision)) return;
-  cutting.setAside(fCounter, kSetAside[fCounter]);
-  if (++cutting.counter < kCutFruits) {
-    start(cuttingBoardCome());
-    return;
-  }
-  slide(gridFruit, gridPos2->position() + Vec3{13, 0.5F});
-  retire(cutting.knife);
-  slide(cutting.knife, {FruitCutting::kKnifeRest.x, -11.27F});
-  cutting.counter = 0;
-  start(setFruitz());
+  cutting.cutFruit(
+      collision, fCounter, kSetAside, [this] { start(cuttingBoardCome()); },
+      [this] {
+        slide(gridFruit, gridPos2->position() + Vec3{13, 0.5F});
+        slide(cutting.knife, {FruitCutting::kKnifeRest.x, -11.27F});
+        start(setFruitz());
+      });
 }
 
 // The knife first comes back to the board, and leaves two seconds later.
 Routine level5::setFruitz() {
-  slide(cutting.knife, FruitCutting::kKnifeRest);
-  co_await seconds(2);
+  co_await cutting.knifeBack();
   setFruit();
 }
 

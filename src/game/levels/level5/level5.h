@@ -13,8 +13,10 @@
 #include "game/recipe/fruit_cutting.h"
 #include "game/recipe/fruit_juicer.h"
 #include "game/recipe/hold.h"
+#include "game/recipe/mixer.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
+#include "game/recipe/slush_tanks.h"
 
 namespace game {
 
@@ -75,7 +77,7 @@ class level5 final : public RecipeLevel {
   inline static const List<FruitCutting::Aside> kSetAside{
       {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}};
 
-  FruitCutting cutting{*this};
+  FruitCutting cutting{*this, kCutFruits};
   Obj gridFruit;
   Obj gridPos2;  // the place that the grids come to
   List<Obj> fruitG;
@@ -372,21 +374,7 @@ class level5 final : public RecipeLevel {
   List<Ref<ParticleSystem>> juiceFall;
   int fruitCounter = 0;
   List<Obj> jars;
-  FruitJuicer juicing{.level = *this,
-                      .juicer = juicer,
-                      .jug = jugJuicer,
-                      .plate = plate2,
-                      .onPlate = fruitsPlate,
-                      .inJug = fruitsJug,
-                      .juice = juice,
-                      .juiceSprites = juiceSprites,
-                      .juiceFall = juiceFall,
-                      .bowls = creamBowl,
-                      .batterBowl = bowl,
-                      .fruit = fruitCounter,
-                      .working = isJuicerWorking,
-                      .sound = juicerSound,
-                      .particles = juicerParticle};
+  FruitJuicer juicing = FruitJuicer::of(*this);
 
   Routine juicerCome();
   Routine plateFruitBlink();
@@ -409,6 +397,7 @@ class level5 final : public RecipeLevel {
   List<Obj> allBowlItems;
   bool isMiXDone = false;
   List<Obj> mixIcecream;
+  SlushTanks tanks = SlushTanks::of(*this, 4);  // a small bowl's pouring stream
   List<Sprite> wafflesSprite;
   List<Sprite> capSprite;
   List<Sprite> innerSprite1, innerSprite2, innerSprite3, innerSprite4;

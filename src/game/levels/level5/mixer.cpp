@@ -3,6 +3,7 @@
 #include "game/levels/level5/level5.h"
 
 #include "game/frame/motion_helpers.h"
+#include "game/recipe/mixer.h"
 
 namespace game {
 namespace {
@@ -38,43 +39,14 @@ void level5::addMixerRules() {
 }
 
 Routine level5::mixerCome() {
-  co_await seconds(0.4F);
-  slide(sugar, {3.07F, -11.37F});
-  slide(powder, {4.55F, -11.25F});
-  co_await seconds(0.3F);
-  slide(powder2, {3.07F, -11.37F});
-  co_await seconds(0.3F);
-  slide(milk, {-5.06F, -11.52F});
-  co_await seconds(0.3F);
-  slide(egg, {-4.49F, -11.16F});
-  co_await seconds(0.3F);
-  slide(jug, {5.86F, -11.72F});
-  slide(platesItems, {5.77F, -11.14F});
-  bgmixing->hide();
-  bgBack->show();
-  table->show();
-  slide(bowl, {-1.23F, 1.83F});
-  resize(bowl, {0.48F, 0.48F, 0});
-  slide(machineM, {0.7F, -1.03F});
-  resize(machineM, {0.7F, 0.7F, 0});
+  const MixerCounter counter = mixerCounterOf(*this, kBowlMix, kBowlStream);
+  co_await clearForMixer(counter);
   start(pourMixInmachinem());
 }
 
 Routine level5::pourMixInmachinem() {
-  co_await seconds(0.9F);
-  streamOf(bowl, kBowlStream)->play();
-  for (int layer = 0; layer < 6; ++layer) bowl->child(layer)->hide();
-  waterSound->play();
-  const Obj mix = bowl->child(kBowlMix);
-  mix->show();
-  tween::scaleTo(mix, {.scale = Vec3{0, 0, 0}, .time = 2.5F, .ease = Ease::linear});
-  slide(mix, {-0.16F, -1.83F}, 2.5F);
-  tween::scaleTo(machineM->child(0), {.scale = Vec3{0.36F, 0.36F, 0}, .time = 2.5F, .ease = Ease::linear});
-  co_await seconds(2.4F);
-  streamOf(bowl, kBowlStream)->stop();
-  waterSound->stop();
-  co_await seconds(0.4F);
-  slide(bowl, {-11.23F, 1.83F});
+  const MixerCounter counter = mixerCounterOf(*this, kBowlMix, kBowlStream);
+  co_await pourIntoMixer(counter);
   start(powderCome3());
 }
 

@@ -3,31 +3,7 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kUsed{4.41F, 0.32F};
-constexpr Vec3 kGone{4.41F, -10.32F};
-
-const CakeLevel::Places kPlaces{.shelfItems = level7::kShelfItems,
-                                .showsMixingTable = false,
-                                .powder = kUsed,
-                                .powderAway = kGone,
-                                .jug = kUsed,
-                                .jugAway = kGone,
-                                .powder2 = kUsed,
-                                .powder2Rest = kGone,
-                                .beforeMilkAway = kGone,
-                                .milk = kUsed,
-                                .milkAway = kGone,
-                                .egg = kUsed,
-                                .sugar = kUsed,
-                                .sugarRest = kGone,
-                                .sugarAway = kGone,
-                                .whisk = kUsed,
-                                .whiskAway = kGone,
-                                .whiskInHand = 37,
-                                .whiskAtRest = 0,
-                                .whiskClip = "granderAni7",
-                                .bowlScale = 0.7F,
-                                .bowlAtRest = 0};
+const CakeLevel::Places kPlaces = CakeSteps::besideTheBowl(level7::kShelfItems, 37);
 
 }  // namespace
 

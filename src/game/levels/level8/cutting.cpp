@@ -11,29 +11,13 @@ constexpr Vec3 kKnifeGone{5.05F, -11.27F};
 // Where each fruit waits once it is cut, by its number.
 inline const List<FruitCutting::Aside> kSetAside{
     {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}};
-constexpr int kSlices = 3;
 
 }  // namespace
 
 void level8::addCuttingRules() {
-  rules_.onPress(tagged(kWholeFruitTag), [this](Obj fruit) {
-    fCounter = fruit->number();
-    handIndi->hide();
-    pulse(fruit, true);
-    arm(cutting.CuttingTray);
-  });
-  rules_.onRelease(tagged(kWholeFruitTag), [this](Obj fruit) {
-    handIndi->hide();
-    pulse(fruit, true);
-    disarm(cutting.CuttingTray);
-  });
-  rules_.onStay(tagged(kWholeFruitTag), named("cuttingBoard"), [this] { fruitPlace(); });
-
-  rules_.onPress(named("fruitKnife"), [](Obj knife) { pulse(knife, true); });
-  rules_.onRelease(named("fruitKnife"), [](Obj knife) { pulse(knife, false); });
-  rules_.onStay(
-      named("fruitKnife"), tagged(kFruitBodyTag), [this](Obj knife, Obj body) { ArrowCollider(knife, body); },
-      TouchRules::Hand::kept);
+  cutting.addRows(
+      rules_, tagged(kFruitBodyTag), fCounter, [this] { fruitPlace(); },
+      [this](Obj knife, Obj body) { ArrowCollider(knife, body); });
 }
 
 Routine level8::cuttingBoardCome() {
@@ -47,31 +31,20 @@ Routine level8::cuttingBoardCome() {
 }
 
 void level8::fruitPlace() {
-  for (int i = 0; i < FruitCutting::kFruits; ++i) retire(fruitG[i]);
-  fruitG[fCounter]->hide();
-  const Obj fruit = cutting.FruitList[fCounter];
-  fruit->show();
-  dragSound->play();
-  completion->play();
-  offer(cutting.knife);
-  for (int slice = 0; slice < kSlices; ++slice) fruit->child(0)->child(slice)->setOrder(sliceOrder + slice);
-  sliceOrder += kSlices;
+  cutting.place(fruitG, fCounter, sliceOrder);
 }
 
 void level8::ArrowCollider(Obj /*obj*/, Obj collision) {
-  if (!cutting.cut(collision)) return;
-  if (kSetAside.hasIndex(fCounter)) cutting.setAside(fCounter, kSetAside[fCounter]);
-  if (cutting.countFruit()) {
-    slide(cutting.knife, kKnifeGone);
-    start(setFruitz());
-    return;
-  }
-  start(cuttingBoardCome());
+  cutting.cutFruit(
+      collision, fCounter, kSetAside, [this] { start(cuttingBoardCome()); },
+      [this] {
+        slide(cutting.knife, kKnifeGone);
+        start(setFruitz());
+      });
 }
 
 Routine level8::setFruitz() {
-  slide(cutting.knife, FruitCutting::kKnifeRest);
-  co_await seconds(2);
+  co_await cutting.knifeBack();
   setFruit();
 }
 

@@ -13,10 +13,12 @@ level8::level8() : RecipeLevel({.next = "level9", .replay = "level8"}) {
   addJugRules();
   addIceRules();
   addGlassRules();
+  linkBakery();
 }
 
 void level8::onStart() {
   instance = this;
+  shareBatterTools();
   RecipeLevel::onStart();
 }
 
@@ -33,8 +35,9 @@ void level8::onFrame() {
     layer->setAlpha(statusSlider->value());
     advanceBar(kHoldStep);
   };
-  run(isJuicerWorking, jugJuicer->child(Juicing::kJuiceLayer), &level8::juicerDone);
-  run(isMachineWorking, glass->child(kDrinkChild), &level8::machineDone);
+  // A scene that opens at the bakery's steps may have neither machine.
+  if (isJuicerWorking) run(true, jugJuicer->child(Juicing::kJuiceLayer), &level8::juicerDone);
+  if (isMachineWorking) run(true, glass->child(kDrinkChild), &level8::machineDone);
 }
 
 Routine level8DragTool::stopItemsANi() {

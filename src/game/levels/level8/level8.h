@@ -1,10 +1,14 @@
 // The fruit drink. Five fruits are cut and go into the juicer's jug with powder, water, sugar and crushed ice; the
 // juicer makes the juice, which is poured into a glass, given a flavour by the flavour machine and decorated. There is
 // nothing to eat: the end panel follows the decoration.
+//
+// The level also carries the bakery's steps, with places and links of its own. Nothing of the drink's road starts
+// them: a scene may open at one of them, and then their touches and buttons lead on as far as they go.
 #pragma once
 
 #include <string_view>
 
+#include "game/levels/cake/cake_steps.h"
 #include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/fruit_cutting.h"
@@ -32,14 +36,22 @@ class level8 final : public RecipeLevel {
   void onStart() override;
   void onFrame() override;
 
+  // The bakery's steps (bakery.cpp). The things that they share with the drink's steps are the drink's, by the same
+  // names below. Three pours have names of their own here, and nothing calls them.
+  CakeSteps bakery{*this, decoration, bakeryPlaces(), bakeryRows()};
+
+  void powderPourFun22() { bakery.powderPourFun(); }
+  void waterPourFun22() { bakery.waterPourFun(); }
+  void sugarPourFun22() { bakery.sugarPourFun(); }
+
   // The fruit is chosen and cut (cutting.cpp).
 
   FruitCutting cutting{*this};
   Obj bgMix;      // the counter's own things, put away while the board is out
   Obj gridFruit;  // the crate of fruit to choose from
   List<Obj> fruitG;
-  int fCounter = 0;    // the fruit on the board
-  int sliceOrder = 0;  // where in the draw order the next fruit's slices go
+  int fCounter = 0;                     // the fruit on the board
+  int& sliceOrder = bakery.sliceOrder;  // where in the draw order the next fruit's slices go
 
   Routine cuttingBoardCome();
   void fruitPlace();
@@ -49,7 +61,7 @@ class level8 final : public RecipeLevel {
 
   // The juicer's jug is filled (jug.cpp).
 
-  Obj juicer;
+  Obj& juicer = bakery.juicer;
   Obj jugJuicer;
   JugFilling filling{*this, [this] { return juicing(); }, [this] { start(fridgeCome()); }};
 
@@ -64,9 +76,9 @@ class level8 final : public RecipeLevel {
   Obj hammer;
   Ref<AudioSource> hammerSound;
   Ref<AudioSource> juicerSound;
-  Ref<ParticleSystem> juicerParticle;
+  Ref<ParticleSystem>& juicerParticle = bakery.juicerParticle;
   bool isJuicerWorking = false;
-  int itemDropCount = 0;
+  int& itemDropCount = bakery.itemDropCount;  // also the shelf's
 
   Routine fridgeCome();
   void trayIcemoveFun() { start(tryaIceMoveOut()); }
@@ -86,11 +98,11 @@ class level8 final : public RecipeLevel {
   Obj machine;
   // The flavour grid comes and goes by the decoration's marks, and shares its rings and its choice.
   Obj gridMachine;
-  Obj tickBtn2;
-  List<Sprite> scopeSprite;  // the drink in each flavour
+  Obj& tickBtn2 = bakery.tickBtn2;  // also the fruit plates' tick
+  List<Sprite> scopeSprite;         // the drink in each flavour
   Ref<AudioSource> machineSound;
   bool isMachineWorking = false;
-  int fruitCounter = 0;
+  int& fruitCounter = bakery.fruitCounter;
 
   Routine glassCome();
   void juicePourFun() { start(juicePour()); }
@@ -107,9 +119,9 @@ class level8 final : public RecipeLevel {
   // The glass is decorated (decoration.cpp).
 
   Decoration decoration{*this};
-  Obj scope;    // takes the stamps
-  Obj cupCake;  // the dish that the hand points at: here, the glass
-  Obj temp;     // the latest stamp
+  Obj& scope = bakery.scope;      // takes the stamps
+  Obj& cupCake = bakery.cupCake;  // the dish that the hand points at: here, the glass
+  Obj& temp = bakery.temp;        // the latest stamp
 
   Routine decGridCome() { return decoration.comeIn(); }
   void decgridIn1() { decoration.openGrid(); }
@@ -121,6 +133,10 @@ class level8 final : public RecipeLevel {
   void tickBtndecPress();
 
  private:
+  static const CakeSteps::Places& bakeryPlaces();
+  static CakeSteps::Rows bakeryRows();
+  void linkBakery();
+  void shareBatterTools();
   void addCuttingRules();
   void addJugRules();
   void addIceRules();

@@ -36,7 +36,11 @@ const CakeLevel::Places kPlaces{.shelfItems = level9::kShelfItems,
                                 .oilTilt = 62,
                                 .gratesChocolate = true,
                                 .cupCake = {2.05F, -0.75F},
-                                .trayBeforeCupCake = {-1.34F, -10.25F}};
+                                .trayBeforeCupCake = {-1.34F, -10.25F},
+                                .bowl = {-0.4F, -0.26F},
+                                .tray = {2.98F, -0.3F},
+                                .oven = {3.39F, 0.19F},
+                                .trayInOven = {3.41F, 0.47F}};
 
 // Where the end panel's Next leads from each of the scenes.
 std::string_view nextAfter(std::string_view scene) {
@@ -52,7 +56,7 @@ Routine nothingMore() {
 
 }  // namespace
 
-level9::level9() : CakeLevel({}, kPlaces) {
+level9::level9() : CakeLevel({}, kPlaces, {.cheese = true}) {
   entry = [this] { return bowlCome(); };
   links.afterWater = [this] { return afterWater(); };
   links.afterWhisk = [this] { return afterWhisk(); };
@@ -64,7 +68,13 @@ level9::level9() : CakeLevel({}, kPlaces) {
   links.pipedLayer = [this] { return tray->child(kTrayCoat); };
   links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };
   links.coneAimsAt = [this] { return tray; };
+  // The water's jug waits at the tools' place in the batter without a second powder.
+  links.replacedByMilk = [this] { return jug; };
+  // The shapes are pressed into the batter and the tray goes: nothing more follows.
+  links.afterShapes = [] { return nothingMore(); };
+  links.cheer = [] { SoundManager23::cheer(); };
   addPizzaRules();
+  addCandleRules();
   rules_.onPress(named("btnPc"), [this] { picLoadFun(); });
 }
 

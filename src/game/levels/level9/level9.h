@@ -82,6 +82,26 @@ class level9 final : public CakeLevel {
   Ref<AudioSource> eatSound;
   int eatCoun = 0;
 
+  // A second cone pipes a pattern onto the finished cake, candles are set on it, and after its decoration the cupcake
+  // is eaten a bite at a time (candles.cpp).
+  static constexpr int kCupCakeBites = 20;
+  static constexpr int kBiteSpots = 4;  // the cupcake's child
+  static constexpr const char* kBiteTag = "circle1";
+
+  Obj textB;  // the pattern, drawn within its spots until it is done; child 0 holds them
+  Obj cone2;  // child 0 its tip, "coneCollider2"; child 1 its stream
+  Obj candles;
+  Obj candlesC;  // where the candles stand on the cake, unseen until they do
+
+  Routine coneCome2();
+  void cone2Apply(Obj collision);
+  Routine candlesCome();
+  void candlesMoveFun() { start(candlesMove()); }
+  Routine candlesMove();
+  void tickPress();
+  Routine eatWorking();
+  void eatCupCake(Obj eatPart);
+
   Routine platePizzaCome();
   Routine cheezNCome();
   void cheezCrush();
@@ -99,13 +119,18 @@ class level9 final : public CakeLevel {
   Routine afterWater();
   Routine afterWhisk();
   void addPizzaRules();
+  void addCandleRules();
+  // The meal: every spot can be bitten once; the last bite takes what is left and ends the level.
+  static void openBites(Obj spots);
+  void takeBite(Obj spot, Obj spots, int bites);
   List<Obj> cheeseOnPizza() const { return plate->child(kRawPizza)->child(0)->children(); }
 
   Routine afterOven();
   void ovenArrives();
   Routine coneDone();
 
-  std::string scene_;  // the one this level was opened in, which replay opens again
+  bool piped2_ = false;  // the second cone's pattern is done
+  std::string scene_;    // the one this level was opened in, which replay opens again
 };
 
 class level9DragTool final : public CakeDragTool {

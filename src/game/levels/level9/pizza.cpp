@@ -271,27 +271,11 @@ Routine level9::eatWorking3() {
   table2->show();
   co_await seconds(0.4F);
   eatText->show();
-  for (const Obj slice : plate->child(kSlices)->children()) {
-    slice->show();
-    slice->disable<SpriteMask>();
-    slice->enable<CircleShape>();
-  }
+  openBites(plate->child(kSlices));
 }
 
 void level9::eatPizza(Obj eatPart) {
-  eatPart->disable<CircleShape>();
-  eatPart->enable<SpriteMask>();
-  eatParticle->object()->setPosition(eatPart->position());
-  eatParticle->play();
-  eatSound->play();
-  if (++eatCoun < kBites) return;
-  for (const Obj slice : plate->child(kSlices)->children()) {
-    slice->show();
-    slice->enable<SpriteMask>();
-    slice->disable<CircleShape>();
-  }
-  eatText->hide();
-  start(levelUpCal());
+  takeBite(eatPart, plate->child(kSlices), kBites);
 }
 
 }  // namespace game

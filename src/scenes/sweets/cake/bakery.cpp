@@ -5,6 +5,7 @@
 #include "art/covered_cake.h"
 #include "art/cupcake.h"
 #include "art/dishes.h"
+#include "art/doll_cake.h"
 #include "art/kitchen.h"
 #include "art/makeup.h"
 #include "art/pizza.h"
@@ -51,8 +52,10 @@ void layOutTray(level9& level) {
   const Obj tray = sprite(lowered, pictures::tray, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
   const Obj batter = sprite(tray, pictures::batter, {.name = "batter", .alpha = 0, .lift = 1});
   sprite(batter, pictures::batterShine, {.alpha = 0, .lift = 1});
-  group(tray, {.name = "cream", .hidden = true});
-  group(tray, {.name = "fruit", .hidden = true});
+  // A cream and a fruit, where a scene has them chosen, sit on top of the sponge and of its chocolate.
+  sprite(tray, art::doll_cake::cream[0], {.name = "cream", .at = {0, 0.35F}, .scale = 0.6F, .lift = 9, .hidden = true});
+  sprite(tray, art::doll_cake::topping[0],
+         {.name = "fruit", .at = {0, 0.65F}, .scale = 0.5F, .lift = 10, .hidden = true});
   const Obj burnt = sprite(tray, pictures::burnt, {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(burnt, pictures::burntTop, {.alpha = 0, .lift = 1});
   const Obj baked = sprite(tray, pictures::baked, {.name = "baked", .alpha = 0, .lift = 4});
@@ -211,15 +214,15 @@ void layOutPlate(level9& level, const props::Kitchen& kitchen) {
       props::tickButton(kitchen.hud, "tickBtn2", callback(Ref<level9>(&level), &level9::tickPress2))->object();
 }
 
-// The diners who come to watch the pizza eaten.
-void layOutMeal(level9& level, const props::Kitchen& kitchen) {
+// The diners who come to watch the dish eaten, and what they say when its last helping is gone.
+void layOutMeal(level9& level, const props::Kitchen& kitchen, Obj dish, Obj lastHelping, Vec2 prompt) {
   level.characters = props::audience();
   level.table1 = level.table;
   level.table2 = group(kStage, {.name = "table2", .hidden = true});
-  level.eatText = props::eatPrompt(kStage, {0.15F, -1.73F});
+  level.eatText = props::eatPrompt(kStage, prompt);
   level.eatParticle = props::starBurst(kStage);
   level.eatSound = audio(kitchen.sounds, sound::fx::bite);
-  props::praiseWhenEaten(level.plate, level.plate->child(level9::kSlices)->child(level9::kBites - 1));
+  props::praiseWhenEaten(dish, lastHelping);
 }
 
 // A photo of the cake to make, in a frame, with the button that takes it: a flash, and the photo is kept.
@@ -248,7 +251,10 @@ struct Made {
   props::Kitchen kitchen;
 };
 
-Made buildBakery(Dish dish) {
+// What the decoration's tick does: end the level, or lay the table for the cake to be eaten.
+enum class Tick : std::uint8_t { ends, eats };
+
+Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   const auto level = group(kStage, {.name = "level9"})->add<level9>();
   const props::Kitchen kitchen = props::kitchen(level);
   backdrops(*level).mix->show();
@@ -263,7 +269,8 @@ Made buildBakery(Dish dish) {
     layOutDough(*level, kitchen);
     layOutCutting(*level, kitchen);
     layOutPlate(*level, kitchen);
-    layOutMeal(*level, kitchen);
+    layOutMeal(*level, kitchen, level->plate, level->plate->child(level9::kSlices)->child(level9::kBites - 1),
+               {0.15F, -1.73F});
     level->tray = level->plate;  // until the confirm makes it the tray, the oven's cue watches its unseen place
     layOutOven(level, kKit, kitchen, false);
     level->tray = {};
@@ -280,7 +287,8 @@ Made buildBakery(Dish dish) {
                    {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.1F}, 1.05F},
                      {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.5F}, 1},
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.2F}, 1}}},
-                   {{-2.3F, -0.5F}, {2.3F, -0.5F}, {1.8F, 1.1F}, {-1.8F, 1.1F}});
+                   {{-2.3F, -0.5F}, {2.3F, -0.5F}, {1.8F, 1.1F}, {-1.8F, 1.1F}},
+                   tick == Tick::eats ? std::optional(callback(level, &level9::tickPress)) : std::nullopt);
   layOutOven(level, kKit, kitchen, false);
   props::chef(*level,
               [level] { return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stove); });
@@ -312,6 +320,102 @@ void buildTrayCakePhoto() {
   const auto [level, kitchen] = buildBakery(Dish::cake);
   layOutPhoto(*level, kitchen);
   level->openWith(&level9::popUpCome);
+}
+
+// The flour and the water are in the bowl, and cream cheese goes in where the tray cake has its second flour. Its
+// board waits at the front of the counter, out of the way of the tools that come after it.
+void buildTrayCakeCheese() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const Obj front = group(level->tableItems->child(0), {.name = "cheeseBoard", .at = {2.3F, -1.05F}});
+  layOutCheese(*level, kKit,
+               {.parent = front,
+                .plate = art::bakery::cheeseBoard,
+                .cheese = art::bakery::creamCheese,
+                .inBowl = art::bakery::bowlCheese,
+                .onPlate = 0.45F,
+                .plateOrder = 9});  // on the counter, behind the oven when it comes
+  level->bowl->setLocalPosition({-0.4F, -0.26F});
+  level->stainer->hide();  // it went with the flour
+  for (const int layer : {CakeLevel::kPowderLayer, CakeLevel::kWaterLayer}) level->bowlItems[layer]->setAlpha(kOpaque);
+  level->jug->setLocalPosition({4.41F, 0.32F});
+  level->openWith(&CakeLevel::plateCheezCome);
+}
+
+// The cake is baked: a second cone pipes a ribbon of cream across it, and candles are set on it before it is decorated.
+void buildTrayCakeCandles() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const Obj cake = level->cupCake;
+  cake->setLocalPosition({2.05F, -0.75F});
+  level->finalCake = cake;
+
+  level->textB = sprite(cake, art::bakery::pattern, {.name = "textB", .at = {0, 1.25F}, .scale = 0.95F, .lift = 4});
+  level->textB->get<SpriteRenderer>()->masking = Masking::inside;
+  props::pipingSpots(group(level->textB, {.name = "spots"}),
+                     {{-1.7F, 0}, {-1.0F, 0.35F}, {-0.35F, 0}, {0.35F, -0.3F}, {1.0F, 0}, {1.7F, 0.3F}}, 0.7F);
+
+  const Obj corner = group(kStage, {.name = "candleCorner", .at = kForward});
+  const Obj cone = props::pipingCone(corner, rgb(0xfffaf6), {.name = "cone2", .at = {-3.86F, kParked}, .order = 60});
+  cone->child(0)->name = "coneCollider2";
+  level->cone2 = kKit.item(cone, {});
+  kKit.hears(cone->child(0));
+  level->rubSound = audio(kitchen.sounds, sound::fx::rub);
+
+  const Obj candles =
+      sprite(corner, art::bakery::candles, {.name = "candles", .at = {-3.86F, kParked}, .order = props::kToolOrder});
+  boxAround(candles, Starts::off);
+  level->candles = kKit.item(candles, {});
+  level->candlesC = sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {0.2F, 2.25F}, .lift = 8});
+  level->candlesC->disable<SpriteRenderer>();
+  box(level->candlesC, {2.2F, 1.8F}, {0, 0.4F}, Starts::off);
+  kKit.hears(level->candlesC);
+  level->openWith(&level9::coneCome2);
+}
+
+// The cake is baked and cones of cream fill bowls beside it; then the cupcake is decorated, and eaten in front of the
+// children, a bite at a time.
+void buildTrayCakeCones() {
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
+  layOutCones(level, kKit, kitchen);
+  level->tray->setLocalPosition({4.26F, -0.71F});
+  level->tray->child(CakeLevel::kTrayBaked)->setAlpha(kOpaque);
+  level->tray->child(CakeLevel::kTrayBaked)->child(0)->setAlpha(kOpaque);
+
+  // The bites go over the cake and all that is put on it; each one takes away what lies under it.
+  const Obj cake = level->cupCake;
+  for (const Obj part : cake->children()) {
+    if (const auto picture = part->get<SpriteRenderer>()) picture->masking = Masking::outside;
+  }
+  const Obj bites = group(cake, {.name = "bites", .lift = 20});
+  bites->setSiblingIndex(level9::kBiteSpots);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      const Vec2 at{-2.1F + (1.05F * static_cast<float>(column)), -0.6F + (0.85F * static_cast<float>(row))};
+      const Obj bite = group(bites, {.name = std::to_string((row * 5) + column), .tag = level9::kBiteTag, .at = at});
+      bite->add<SpriteMask>()->sprite = art::bakery::bite;
+      bite->disable<SpriteMask>();
+      circle(bite, 0.45F, {}, Starts::off);
+      kKit.pressable(bite);
+    }
+  }
+  layOutMeal(*level, kitchen, cake, bites->child(level9::kCupCakeBites - 1), {2.05F, -1.2F});
+  level->openWith(&CakeLevel::creamConeCome);
+}
+
+// The batter is in the tray: a cream and a fruit are chosen for it before it is baked.
+void buildTrayCakeCream() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  level->finalCake = group(kStage, {.name = "finalCake", .hidden = true});
+  sprite(level->finalCake, art::bakery::cake, {});
+  layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::bakery::cake));
+  level->bowl->setLocalPosition({-2.44F, -0.48F});
+  level->bowl->setScale({0.7F, 0.7F, 0});
+  for (const Obj layer : level->bowlItems) layer->setAlpha(0);
+  level->bowlItems[CakeLevel::kBatterLayer]->setAlpha(kOpaque);
+  level->stainer->hide();
+  level->tray->setLocalPosition({2.98F, -0.3F});
+  level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
+  level->tray->child(CakeLevel::kTrayBatter)->child(0)->setAlpha(kOpaque);
+  level->openWith(&CakeLevel::creamGridCome);
 }
 
 void buildChocolateCake() {

@@ -19,6 +19,7 @@
 #include "scenes/props/oven.h"
 #include "scenes/props/piping_cone.h"
 #include "scenes/props/pourers.h"
+#include "scenes/props/racks.h"
 #include "scenes/props/shelf.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
@@ -91,7 +92,7 @@ void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& ki
       sound::voice::pickAFruit);
 }
 
-void layOutShelf(CakeLevel& level, const Kit& kit, const Shelf& shelf) {
+void layOutShelf(CakeSteps& level, const Kit& kit, const Shelf& shelf) {
   const props::Shelf made = props::shelf(kStage, {0, -0.3F}, shelf.things, shelf.places);
   level.fridgeItems = made.board;
   level.itemsShadow = made.outlines;
@@ -110,8 +111,9 @@ void layOutShelf(CakeLevel& level, const Kit& kit, const Shelf& shelf) {
       made.board, [first = level.itemP[0]] { return first->get<Shape>()->enabled(); }, sound::voice::tidyUp);
 }
 
-void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, Sprite thirdLayer, bool heapsUp) {
-  const Obj counter = group(level.tableItems, {.name = "batter", .at = kForward});
+void layOutBatter(RecipeLevel& frame, CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen,
+                  Sprite thirdLayer, bool heapsUp) {
+  const Obj counter = group(frame.tableItems, {.name = "batter", .at = kForward});
   level.bowl = kit.item(mixingBowl(counter, thirdLayer), {});
   for (int i = 0; i < CakeLevel::kBowlItems; ++i) level.bowlItems.push_back(level.bowl->child(i));
   props::heapsUp(level.bowlItems[CakeLevel::kPowderLayer], {0, 0.3F});
@@ -136,23 +138,64 @@ void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitche
   level.milk->setAngle(-60);
   level.sugar = pourer("sugar", props::kSugar, inBowl);
   level.egg = kit.item(props::egg(counter, {.name = "egg", .at = {3.07F, kParked}}), {});
-  animate(level.tableItems,
+  animate(frame.tableItems,
           props::cracking("eggMove2", level.egg, level.bowl, level.bowl->child(CakeLevel::kEggLayer)));
-  props::handClip(level.handIndi, "handIndiBowl", {kBowlRim + Vec2{0, 0.3F}});
+  props::handClip(frame.handIndi, "handIndiBowl", {kBowlRim + Vec2{0, 0.3F}});
 
   level.grander = kit.item(props::whisk(counter, {.name = "grander", .at = {5.07F, kParked}}), {});
   level.bowlCollider = group(level.bowl, {.name = "bowlCollider", .at = {0, 0.7F}});
   box(level.bowlCollider, {2.2F, 1.6F}, {}, Starts::off);
   props::dipInto(level.grander, level.bowlCollider, Rect::around({0, 0.1F}, {2, 0.4F}));
-  level.arrow = props::stirArrow(kStage, kBowlRim);
+  frame.arrow = props::stirArrow(kStage, kBowlRim);
   level.mixParticle = props::splashes(level.bowlCollider, kBatterColor, 2.4F, {.lift = props::kVesselDepth + 1});
-  animate(level.tableItems, props::stirring("granderAni", level.grander));
-  animate(level.tableItems, props::stirring("granderAni7", level.grander));
+  animate(frame.tableItems, props::stirring("granderAni", level.grander));
+  animate(frame.tableItems, props::stirring("granderAni7", level.grander));
   level.eggCrackSound = audio(kitchen.sounds, sound::fx::eggCrack);
   level.granderSOund = audio(kitchen.sounds, sound::fx::whisk);
 }
 
-void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams) {
+void layOutCheese(CakeSteps& level, const Kit& kit, const Cheese& cheese) {
+  level.plateCheez =
+      sprite(cheese.parent, cheese.plate, {.name = "plateCheez", .at = {4.41F, kParked}, .order = cheese.plateOrder});
+  level.cheez = sprite(level.plateCheez, cheese.cheese, {.name = "cheez", .at = {0, cheese.onPlate}, .order = 39});
+  boxAround(level.cheez, Starts::off);
+  kit.item(level.cheez, {});
+  const Obj inBowl = level.bowl->child(CakeSteps::kPowder2Layer);
+  inBowl->setSprite(cheese.inBowl);
+  inBowl->setAlpha(1);
+  inBowl->hide();
+}
+
+void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
+  const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
+  for (const float x : {-0.5F, 1.35F}) {
+    level->creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = CakeLevel::kTargetTag, .at = {x, 0}, .scale = 0.55F}));
+  }
+  const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
+  level->hangerCone =
+      props::fillRack({.name = "hangerCone",
+                       .picture = art::cupcake::coneRack,
+                       .x = -4.59F,
+                       .middle = {0.3F, -1.05F},
+                       .toolsY = -1.7F,
+                       .tools = art::cupcake::cone,
+                       .colors = {rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)},
+                       .tag = CakeLevel::kConeTag,
+                       .nozzle = "coneCollider",
+                       .nozzleChild = CakeLevel::kConeNozzleChild,
+                       .landing = 0.3F},
+                      level->creamBowl, level->cones, level->conePos, makers);
+  // The bowls come and go with the rack.
+  bowls->setParent(level->hangerCone);
+  bowls->setLocalPosition({4.59F, -0.9F});
+  level->coneSprites = art::doll_cake::bowlCream;
+  level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &CakeLevel::tickPressCone))->object();
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{-0.5F, -0.9F}, {1.35F, -0.9F}});
+}
+
+void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams) {
   const Obj lowered = group(kStage, {.name = "tinPlace", .at = kTinLowered});
   const Obj tin = sprite(lowered, art::doll_cake::tin, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
   sprite(tin, art::doll_cake::batter, {.name = "batter", .alpha = 0, .lift = 1});
@@ -165,8 +208,8 @@ void layOutTin(CakeLevel& level, const Kit& kit, const List<Sprite>& creams) {
   props::aim(props::streamOf(level.bowl), {.targets = {tin}, .at = {0, 0.45F}, .width = 1.6F, .clearance = 1.7F});
 }
 
-void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, bool withGauge) {
-  OvenBake& bake = level->oven;
+void layOutOven(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, bool withGauge) {
+  OvenBake& bake = level.oven;
   const props::Oven oven = props::oven(group(kStage, {.name = "ovenPlace", .at = kTinLowered}), {14.08F, 0});
   bake.Oven = oven.body;
   bake.OvenDoor = oven.door;
@@ -188,16 +231,18 @@ void layOutOven(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitc
   }
   props::soundCue(
       kitchen.sounds,
-      [baked = level->tray->child(CakeLevel::kTrayBaked), door = oven.door] {
+      [baked = level.tray->child(CakeLevel::kTrayBaked), door = oven.door] {
         return baked->alpha() >= 1 && door->scale().y < 0;
       },
       sound::voice::ovenDone);
   bake.burntPanel = props::burntPanel(
-      art::doll_cake::burnt, [level] { level->retry(); }, [level] { level->skip(); });
+      art::doll_cake::burnt, [steps = &level] { steps->retry(); }, [steps = &level] { steps->skip(); });
 }
 
-props::Stove layOutStove(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout) {
+props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout) {
   const Obj corner = layout.corner;
+  const StoveCorner::Melt melt = layout.melt.value_or(StoveCorner::Melt{
+      art::covered_cake::chocJar, kChocolate, art::covered_cake::melted, art::covered_cake::spoonful});
   const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = layout.stoveParked});
   level.stove = kit.pressable(stove.body);
   level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
@@ -209,14 +254,14 @@ props::Stove layOutStove(CakeLevel& level, const Kit& kit, const props::Kitchen&
       {.name = "choclateChip", .tag = CakeLevel::kPanTag, .at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 2});
   box(level.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
   sprite(level.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
-  sprite(pan, art::covered_cake::melted, {.at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 4});
+  sprite(pan, melt.melted, {.at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 4});
   sprite(pan, art::covered_cake::pan, {.at = inPan, .order = props::kOnStoveOrder});
 
   const props::Landing intoPan{.targets = {level.stove}, .at = {0, 0.5F}, .width = 1.4F};
   const auto tool = [&](const char* name, const props::Ingredient& ingredient) {
     return kit.item(props::pourer(corner, ingredient, intoPan, {.name = name, .at = {4.35F, kParked}}), {});
   };
-  level.powder3 = tool("powder3", {art::covered_cake::chocJar, {-0.5F, 1.5F}, {props::Flow::chunks, kChocolate}});
+  level.powder3 = tool("powder3", {melt.jar, {-0.5F, 1.5F}, {props::Flow::chunks, melt.color}});
   level.oil = tool("oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}});
 
   const auto spoon = [&](Pose pose, std::optional<Sprite> full) {
@@ -232,15 +277,14 @@ props::Stove layOutStove(CakeLevel& level, const Kit& kit, const props::Kitchen&
   tip->setSiblingIndex(0);
   box(tip, {0.8F, 0.7F}, {}, Starts::off);
   kit.hears(tip);
-  level.spoonD2 =
-      spoon({.name = "spoonD2", .at = layout.spoonful, .angle = 30, .hidden = true}, art::covered_cake::spoonful);
+  level.spoonD2 = spoon({.name = "spoonD2", .at = layout.spoonful, .angle = 30, .hidden = true}, melt.spoonful);
 
-  level.Cone = kit.item(props::pipingCone(corner, kChocolate, {.at = {4.95F, kParked}, .order = 60}), {});
+  level.Cone = kit.item(props::pipingCone(corner, melt.color, {.at = {4.95F, kParked}, .order = 60}), {});
   kit.hears(level.Cone->child(0));
   return stove;
 }
 
-Backdrops backdrops(CakeLevel& level) {
+Backdrops backdrops(CakeSteps& level) {
   const auto wall = [](int variant, const char* name) {
     return sprite(kStage, art::doll_cake::wall[variant],
                   {.name = name, .at = {0, 0.4F}, .layer = Layer::backdrop, .lift = 1 + variant, .hidden = true});
@@ -252,7 +296,7 @@ Backdrops backdrops(CakeLevel& level) {
   return made;
 }
 
-Obj helper(CakeLevel& level) {
+Obj helper(CakeSteps& level) {
   const Obj child = sprite(kStage, art::kitchen::child[1], {.name = "helper", .at = {6.9F, -2.2F}, .scale = 0.9F});
   animate(child, Clip("wave").angle(child, {{0, 0}, {1, 3}, {2, 0}}).looping())->playOnShow = true;
   level.girls.push_back(child);
@@ -260,13 +304,23 @@ Obj helper(CakeLevel& level) {
 }
 
 void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
-                      std::vector<Vec2> stampArea) {
-  props::decoration(level, {.toppings = {toppings[0].faces, toppings[1].faces, toppings[2].faces},
-                            .stamps = art::cupcake::stamp,
-                            .stampScale = 1.2F,
-                            .stampLift = 6});
+                      std::vector<Vec2> stampArea, std::optional<Callback> tick) {
+  props::decoration(level->decoration,
+                    {.toppings = {toppings[0].faces, toppings[1].faces, toppings[2].faces},
+                     .stamps = art::cupcake::stamp,
+                     .stampScale = 1.2F,
+                     .stampLift = 6},
+                    {.openGrid = callback(level, &CakeLevel::decgridIn1),
+                     .choose = {callback(level, &CakeLevel::changeDec1), callback(level, &CakeLevel::changeDec2),
+                                callback(level, &CakeLevel::changeDec3), callback(level, &CakeLevel::SelectIngredient)},
+                     .tick = tick ? *tick : callback(level, &CakeLevel::tickBtndecPress)});
   audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
-  Decoration& fields = level->decoration;
+  placeToppings(*level, kit, cake, toppings, std::move(stampArea));
+}
+
+void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
+                   std::vector<Vec2> stampArea) {
+  Decoration& fields = level.decoration;
   const auto topping = [cake](const Topping& topping, int lift) {
     return sprite(cake, {},
                   {.name = "topping", .at = topping.at, .scale = topping.scale, .lift = lift, .hidden = true});
@@ -278,10 +332,10 @@ void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std:
   fields.dec3 = topping(toppings[2], 6);
   fields.decSprites3 = toppings[2].pictures;
 
-  level->cupCake = cake;
-  level->scope = group(cake, {.name = "scope"});
-  polygon(level->scope, std::move(stampArea), Starts::off);
-  kit.pressable(level->scope);
+  level.cupCake = cake;
+  level.scope = group(cake, {.name = "scope"});
+  polygon(level.scope, std::move(stampArea), Starts::off);
+  kit.pressable(level.scope);
 }
 
 }  // namespace scenes::cake

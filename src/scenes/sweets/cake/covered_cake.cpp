@@ -41,17 +41,6 @@ Shelf coveredShelf() {
   return shelf;
 }
 
-void layOutCheese(level7& level) {
-  const Obj counter = level.tableItems->child(0);
-  level.plateCheez = sprite(counter, art::kitchen::plate, {.name = "plateCheez", .at = {4.41F, kParked}, .order = 38});
-  level.cheez = sprite(level.plateCheez, art::covered_cake::cheese, {.name = "cheez", .at = {0, 0.25F}, .lift = 1});
-  boxAround(level.cheez, Starts::off);
-  kKit.item(level.cheez, {});
-  level.bowl->child(level7::kCheeseInBowl)->setSprite(art::covered_cake::bowlCheese);
-  level.bowl->child(level7::kCheeseInBowl)->setAlpha(1);
-  level.bowl->child(level7::kCheeseInBowl)->hide();
-}
-
 void layOutStove(level7& level, const props::Kitchen& kitchen) {
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
   layOutStove(level, kKit, kitchen,
@@ -102,7 +91,12 @@ Scene layOutCoveredCake(bool withShelf) {
     layOutShelf(*level, kKit, coveredShelf());
   }
   layOutBatter(*level, kKit, kitchen, art::covered_cake::bowlCheese, false);
-  layOutCheese(*level);
+  layOutCheese(*level, kKit,
+               {.parent = level->tableItems->child(0),
+                .plate = art::kitchen::plate,
+                .cheese = art::covered_cake::cheese,
+                .inBowl = art::covered_cake::bowlCheese,
+                .onPlate = 0.25F});
   // This cake's batter has no mixing corner of its own to come: it is made where the shelf was tidied.
   level->bgMix->show();
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,

@@ -111,36 +111,6 @@ Scene layOutDollCake(bool withShelf) {
   return {level, kitchen};
 }
 
-// Cones of cream fill bowls that come with their rack, as often as the child likes, before the cake is decorated.
-void layOutCones(Ref<level6> level, const props::Kitchen& kitchen) {
-  const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
-  for (const float x : {-0.5F, 1.35F}) {
-    level->creamBowl.push_back(
-        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
-                                 {.name = "creamBowl", .tag = CakeLevel::kTargetTag, .at = {x, 0}, .scale = 0.55F}));
-  }
-  const props::RackMakers makers{.pressable = kKit.pressable, .hears = kKit.hears};
-  level->hangerCone =
-      props::fillRack({.name = "hangerCone",
-                       .picture = art::cupcake::coneRack,
-                       .x = -4.59F,
-                       .middle = {0.3F, -1.05F},
-                       .toolsY = -1.7F,
-                       .tools = art::cupcake::cone,
-                       .colors = {rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)},
-                       .tag = CakeLevel::kConeTag,
-                       .nozzle = "coneCollider",
-                       .nozzleChild = CakeLevel::kConeNozzleChild,
-                       .landing = 0.3F},
-                      level->creamBowl, level->cones, level->conePos, makers);
-  // The bowls come and go with the rack.
-  bowls->setParent(level->hangerCone);
-  bowls->setLocalPosition({4.59F, -0.9F});
-  level->coneSprites = art::doll_cake::bowlCream;
-  level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &CakeLevel::tickPressCone))->object();
-  props::handClip(level->handIndi, "handiNidsmallBowls", {{-0.5F, -0.9F}, {1.35F, -0.9F}});
-}
-
 // The tin waits with its batter for the shape press. After it, five fruits are cut and juiced, and syringes fill cream
 // bowls that come with their rack, before the oven.
 void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
@@ -202,7 +172,7 @@ void buildDollCakeShapes() {
 // The cake is baked, and cones of cream come before the decoration.
 void buildDollCakeCones() {
   const auto [level, kitchen] = layOutDollCake(false);
-  layOutCones(level, kitchen);
+  layOutCones(level, kKit, kitchen);
   level->tray->child(CakeLevel::kTrayBaked)->setAlpha(kOpaque);
   level->bgDec->show();
   level->openWith(&CakeLevel::creamConeCome);

@@ -77,4 +77,18 @@ void buildFrozenSlushMixer() {
   level->openAt(&level5::mixerCome);
 }
 
+// The empty bowl is chilled in the fridge first, and the recipe follows from the fruit.
+void buildFrozenSlushFridge() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::chillTheBowl(*level);
+  level->openAt(&level5::fridgeCome);
+}
+
+// A glass is chosen, and the level's own tick opens the taps for it.
+void buildFrozenSlushTaps() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::tickOpensTheLevelsTaps(*level);
+  level->openAt(&level5::wafferCome);
+}
+
 }  // namespace scenes

@@ -31,6 +31,8 @@ void layOutMachines(level5& level);
 // The batter bowl's stream falls into the ice-cream machine's cups.
 void aimBowlAtCups(const level5& level);
 void layOutGlass(level5& level, const props::Kitchen& kitchen);
+// The glass's tick hands the taps to the level's own tick, which hides it.
+void tickOpensTheLevelsTaps(level5& level);
 void layOutServing(level5& level, const props::Kitchen& kitchen);
 
 // The crushed-ice machine, with its spout at `at`.
@@ -51,5 +53,9 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen);
 void layOutMixer(level5& level);
 // For a scene that starts with it: the batter made, the moulds filled, and the bowl washed once it has poured.
 void startWithTheMixer(level5& level);
+
+// For a scene that starts by chilling the empty bowl: its pick-up opens the fridge, as a glass's does, until the
+// fridge has taken it away.
+void chillTheBowl(level5& level);
 
 }  // namespace scenes::frozen

@@ -149,4 +149,13 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
   stage->GridTickButton = layOutTick(level, stage, layOutPlaces(level));
 }
 
+void tickOpensTheLevelsTaps(level5& level) {
+  const Ref<DecoManager2> stage = world().find("DecoManager2")->get<DecoManager2>();
+  const Obj face = stage->GridTickButton;
+  Event& click = face->get<Button>()->onClick;
+  click.remove(callback(stage, &DecoManager2::GridTickClick));
+  click.add(callback(Ref(&level), &level5::tickPress5));
+  click.add([face] { face->hide(); });
+}
+
 }  // namespace scenes::frozen

@@ -132,4 +132,28 @@ void layOutIce(level5& level, const props::Kitchen& kitchen) {
   layOutWrapper(level);
 }
 
+void chillTheBowl(level5& level) {
+  constexpr float kInTheFridge = 0.7F;
+  const Obj bowl = level.bowl;
+  const Obj fridge = level.fridge;
+  const std::string ownTag = bowl->tag;
+  bowl->tag = level5::kGlassTag;
+  bowl->setLocalPosition({-0.61F, -1.11F});
+  level.grander->setLocalPosition({4.08F, -1.47F});
+  // It fits the fridge once the fridge has it, and is itself again once the fridge has gone with it.
+  props::cue(
+      level.tableItems,
+      [bowl, fridge] {
+        return bowl->tag == level5::kGlassTag && fridge->position().x < 8 && !bowl->get<Shape>()->enabled() &&
+               bowl->get<DragTool>()->isStop;
+      },
+      [bowl] { resize(bowl, Vec3::all(kInTheFridge)); });
+  props::cue(
+      level.tableItems, [bowl] { return bowl->tag == level5::kGlassTag && bowl->position().x > 10; },
+      [bowl, ownTag] {
+        bowl->tag = ownTag;
+        bowl->setScale(1);
+      });
+}
+
 }  // namespace scenes::frozen

@@ -1,9 +1,11 @@
 // The fruit drink: fruit from the crate is cut on the board and blended with powder, water, sugar and crushed ice; the
 // juice goes into a tall glass, takes a flavour at the flavour machine, and is decorated.
+#include "scenes/sweets/fruit_drink/fruit_drink.h"
 #include "art/drink.h"
 #include "art/fruit.h"
 #include "art/kitchen.h"
 #include "game/frame/motion_helpers.h"
+
 #include "game/levels/level8/level8.h"
 #include "scenes/builders.h"
 #include "scenes/props/appliances.h"
@@ -194,6 +196,10 @@ void layOutDecoration(level8& level, const props::TallGlass& glass) {
 }  // namespace
 
 void buildFruitDrink() {
+  layOutFruitDrink();
+}
+
+fruit_drink::Scene layOutFruitDrink() {
   const auto level = group(kStage, {.name = "level8"})->add<level8>();
   const props::Kitchen kitchen = props::kitchen(level);
   layOutCutting(*level);
@@ -205,6 +211,7 @@ void buildFruitDrink() {
     return props::isOnStage(level->cutting.CuttingTray) || props::isOnStage(level->fridge) ||
            props::isOnStage(level->decoration.gridBtns);
   });
+  return {level, kitchen};
 }
 
 }  // namespace scenes

@@ -72,6 +72,46 @@ TEST_F(BakeryTest, EachSceneTakesItsOwnRoadFromTheSameBatter) {
   }
 }
 
+// The cheese drops once however long it touches the bowl, pays no coin, and the milk takes the jug's place.
+TEST_F(BakeryTest, TheCheeseDropsOnceAndTheMilkTakesTheJugsPlace) {
+  openAt("sweets/tray-cake-cheese", &CakeLevel::plateCheezCome);
+  ASSERT_TRUE(isArmed(level->cheez));
+  prefs().setInt("TotalCoins", 0);
+  arm(level->bowl);
+  level->cheezMoveFun();
+  level->cheezMoveFun();
+  EXPECT_FALSE(isArmed(level->bowl));
+  EXPECT_FALSE(isArmed(level->cheez));
+  run(0.95F);
+  EXPECT_FALSE(level->cheez->shown());
+  EXPECT_TRUE(level->bowl->child(CakeLevel::kPowder2Layer)->shown());
+  run(1);
+  EXPECT_EQ(coins(), 0);
+  EXPECT_TRUE(isArmed(level->milk));
+  EXPECT_NEAR(level->jug->localPosition().y, -10.32F, 1e-3F) << "the jug would wait under the milk";
+  EXPECT_NEAR(level->plateCheez->localPosition().y, 0.32F, 1e-3F) << "the board stays where it came";
+}
+
+// The rub, the knife and the pour are started again at every contact and never stopped in between, so each is short
+// and ends by itself; what plays while a button is held or the stove burns goes on until it is stopped.
+TEST_F(BakeryTest, RetriggeredSoundsAreShortAndHeldOnesLoop) {
+  for (const char* id : {"sweets/tray-cake", "sweets/tray-cake-cheese", "sweets/tray-cake-candles",
+                         "sweets/tray-cake-cones", "diner/pizza", "diner/chocolate-cake", "diner/batter"}) {
+    SCOPED_TRACE(id);
+    openAt(id, &CakeLevel::bowlCome);
+    for (const Ref<AudioSource> retriggered : {level->rubSound, level->knifeSound, level->waterSound}) {
+      if (!retriggered) continue;
+      EXPECT_FALSE(retriggered->loop);
+      EXPECT_LT(retriggered->clip->seconds, 2.0F);
+    }
+    for (const Ref<AudioSource> held : {level->oven.OvenSound, level->stoveSound}) {
+      if (held) {
+        EXPECT_TRUE(held->loop);
+      }
+    }
+  }
+}
+
 // This oven only bakes: however long the button is held, the cake comes out baked.
 TEST_F(BakeryTest, TheOvenBakesOnThe487thHeldFrameAndNeverBurns) {
   openAt("sweets/tray-cake", &CakeLevel::OvenCome);
@@ -164,6 +204,80 @@ TEST_F(BakeryTest, TheTwelfthBiteEndsTheMeal) {
   EXPECT_FALSE(level->eatText->shown());
   run(1.5F);
   EXPECT_TRUE(level->levelUp->shown());
+}
+
+// The second cone is done one spot short of them all and brings the candles; the candles are set once however long
+// they touch their place, and the decoration follows.
+TEST_F(BakeryTest, TheSecondPipingBringsTheCandlesThatLeadToTheDecoration) {
+  openAt("sweets/tray-cake-candles", &level9::coneCome2);
+  run(1.5F);
+  ASSERT_TRUE(isArmed(level->cone2));
+  prefs().setInt("TotalCoins", 0);
+  const List<Obj> spots = level->textB->child(0)->children();
+  for (int i = 0; i + 2 < spots.count(); ++i) level->cone2Apply(spots[i]);
+  EXPECT_EQ(coins(), 0);
+  level->cone2Apply(spots[spots.count() - 2]);
+  level->cone2Apply(spots[spots.count() - 1]);
+  EXPECT_EQ(coins(), 1) << "the last spot need not be touched, and touching it pays nothing more";
+  EXPECT_EQ(level->textB->get<SpriteRenderer>()->masking, Masking::none);
+  run(2);
+  ASSERT_TRUE(isArmed(level->candles));
+  arm(level->candlesC);
+  level->candlesMoveFun();
+  level->candlesMoveFun();
+  EXPECT_FALSE(isArmed(level->candles));
+  run(1);
+  EXPECT_FALSE(level->candles->shown());
+  EXPECT_TRUE(level->candlesC->get<SpriteRenderer>()->enabled());
+  run(1);
+  EXPECT_TRUE(level->decoration.gridBtns->shown());
+  EXPECT_EQ(coins(), 1) << "the candles pay nothing";
+}
+
+// The twentieth bite ends the cupcake, whatever is left of it; a second confirm cannot open the bites again.
+TEST_F(BakeryTest, TheTwentiethBiteEndsTheCupcakeAndASecondConfirmBringsNothingBack) {
+  openAt("sweets/tray-cake-cones", &level9::cupCakeCome);
+  run(3);
+  level->decoration.offerTick();
+  level->tickPress();
+  run(1);
+  const List<Obj> bites = level->cupCake->child(level9::kBiteSpots)->children();
+  ASSERT_GE(bites.count(), level9::kCupCakeBites);
+  EXPECT_TRUE(level->eatText->shown());
+  EXPECT_TRUE(level->table2->shown());
+  for (int i = 0; i + 1 < level9::kCupCakeBites; ++i) level->eatCupCake(bites[i]);
+  run(2);
+  EXPECT_FALSE(level->levelUp->shown());
+  level->eatCupCake(bites[level9::kCupCakeBites - 1]);
+  for (const Obj bite : bites) EXPECT_FALSE(bite->get<CircleShape>()->enabled());
+  level->tickPress();
+  run(1.5F);
+  EXPECT_TRUE(level->levelUp->shown());
+  EXPECT_FALSE(level->eatText->shown());
+  for (const Obj bite : bites) {
+    EXPECT_TRUE(bite->get<SpriteMask>()->enabled()) << "an eaten bite came back";
+    EXPECT_FALSE(bite->get<CircleShape>()->enabled());
+  }
+}
+
+// In the bakery the shapes are pressed into the batter, the tray goes, and nothing more follows.
+TEST_F(BakeryTest, TheShapesEndWithTheTrayGone) {
+  openAt("sweets/tray-cake", &CakeLevel::granderCome);
+  level->shapes = level->choclate;  // the tray cake has no press of its own: any tool can stand in for it
+  level->selectAnyFruit = level->completion;
+  level->openWith(&CakeLevel::shapesCome);
+  level->bigBannerCross();
+  run(2);
+  ASSERT_TRUE(isArmed(level->shapes));
+  level->shapesMoveFun();
+  EXPECT_FALSE(isArmed(level->shapes));
+  run(5.6F);
+  EXPECT_FALSE(level->shapes->shown());
+  EXPECT_TRUE(level->tray->child(CakeLevel::kTrayCream)->shown());
+  EXPECT_FALSE(level->tray->child(CakeLevel::kTrayBatter)->shown());
+  run(5);
+  EXPECT_LT(level->tray->localPosition().y, -10);
+  EXPECT_FALSE(level->levelUp->shown());
 }
 
 }  // namespace

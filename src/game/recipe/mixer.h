@@ -1,0 +1,42 @@
+// The mixer takes over the counter: the batter's ingredients leave one after another, the kitchen's backdrop changes,
+// the bowl rises to pour, and the mixer comes up small beside it. Then the bowl pours its batter into the mixer.
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+struct MixerCounter {
+  Obj sugar, powder, powder2, milk, egg, jug, plates;
+  Obj mixingBackdrop, backdrop, table;
+  Obj bowl;     // `batter` is its layer of batter, under which all are hidden; `stream` its pouring stream
+  Obj machine;  // child 0 is what is poured in
+  int batter = 0;
+  int stream = 0;
+  Ref<AudioSource> pourSound;
+};
+
+// For a level that keeps these fields under the names its mixer has always had.
+template <class Level>
+MixerCounter mixerCounterOf(const Level& level, int batter, int stream) {
+  return {.sugar = level.sugar,
+          .powder = level.powder,
+          .powder2 = level.powder2,
+          .milk = level.milk,
+          .egg = level.egg,
+          .jug = level.jug,
+          .plates = level.platesItems,
+          .mixingBackdrop = level.bgmixing,
+          .backdrop = level.bgBack,
+          .table = level.table,
+          .bowl = level.bowl,
+          .machine = level.machineM,
+          .batter = batter,
+          .stream = stream,
+          .pourSound = level.waterSound};
+}
+
+Routine clearForMixer(MixerCounter counter);
+Routine pourIntoMixer(MixerCounter counter);
+
+}  // namespace game

@@ -1,0 +1,200 @@
+// The fruit drink's kitchen can also bake. These scenes open it further on, at a bakery step, and play on to its end:
+// berries melted on the stove glaze a cake through the cone; cones of berry cream fill bowls before a cupcake comes;
+// or a shape press marks a batter, and then the fruit for the drink is cut after all.
+#include <array>
+#include <string>
+
+#include "art/berry_cake.h"
+#include "art/cupcake.h"
+#include "art/doll_cake.h"
+#include "art/makeup.h"
+#include "game/levels/level8/level8.h"
+#include "scenes/builders.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/chef.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/decoration.h"
+#include "scenes/props/doll.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/kitchen.h"
+#include "scenes/props/racks.h"
+#include "scenes/props/stove.h"
+#include "scenes/sweets/cake/cake.h"
+#include "scenes/sweets/fruit_drink/fruit_drink.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes {
+namespace {
+
+using namespace cake;
+using props::kParked;
+
+const Kit kKit = kitFor<level8DragTool, level8Collider>();
+
+constexpr Color kBerry = rgb(0xe0507f);
+// The tin stands lower than the steps' places.
+constexpr Vec2 kTinLowered{0, -0.74F};
+
+struct Scene {
+  Ref<level8> level;
+  props::Kitchen kitchen;
+};
+
+Scene bakeryKitchen() {
+  const auto level = group(kStage, {.name = "level8"})->add<level8>();
+  return {level, props::kitchen(level)};
+}
+
+// The tin with its layers in the order that the steps know them, a baked cake in it; over the cake a glaze that shows
+// only in the spots that the cone has visited.
+Obj layOutTin(level8& level) {
+  const Obj lowered = group(kStage, {.name = "tinPlace", .at = kTinLowered});
+  const Obj tin = sprite(lowered, art::doll_cake::tin, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
+  sprite(tin, art::doll_cake::batter, {.name = "batter", .alpha = 0, .lift = 1});
+  sprite(tin, art::doll_cake::batterShapes, {.name = "shaped", .lift = 4, .hidden = true});
+  sprite(tin, art::doll_cake::topping[0], {.name = "fruit", .at = {0, 0.5F}, .lift = 5, .hidden = true});
+  sprite(tin, art::doll_cake::baked[1], {.name = "burnt", .alpha = 0, .lift = 3});
+  sprite(tin, art::doll_cake::baked[0], {.name = "baked", .alpha = 0, .lift = 2});
+  const Obj coat = sprite(tin, art::berry_cake::coat, {.name = "coat", .at = {0, 0.05F}, .lift = 6});
+  coat->get<SpriteRenderer>()->masking = Masking::inside;
+  props::pipingSpots(
+      group(coat, {.name = "spots"}),
+      {{0, 1.05F}, {-0.8F, 0.75F}, {0.8F, 0.75F}, {-1.2F, 0.25F}, {0, 0.4F}, {1.2F, 0.25F}, {-0.6F, 0}, {0.6F, 0}},
+      0.55F);
+  box(tin, {3.2F, 2.2F}, {0, 0.2F}, Starts::off);
+  level.bakery.tray = kKit.item(tin, {});
+  return tin;
+}
+
+// The dish that is decorated, with the three toppings on it, and the area that takes the stamps.
+void layOutDecoration(level8& level, Obj dish, const std::array<Topping, 3>& toppings, std::vector<Vec2> stampArea) {
+  props::decoration(Ref(&level), {.toppings = {toppings[0].faces, toppings[1].faces, toppings[2].faces},
+                                  .stamps = art::cupcake::stamp,
+                                  .stampScale = 1.2F,
+                                  .stampLift = 6});
+  audio(level.decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
+  placeToppings(level.bakery, kKit, dish, toppings, std::move(stampArea));
+}
+
+void decorationWall(level8& level) {
+  level.bakery.bgDec = sprite(kStage, art::doll_cake::wall[2],
+                              {.name = "bgDec", .at = {0, 0.4F}, .layer = Layer::backdrop, .lift = 3, .hidden = true});
+}
+
+}  // namespace
+
+// The baked cake is out of the oven. Dried berries and oil go into the pan, the stove is lit with a tap, a spoon stirs
+// them into a glaze, two spoonfuls fill the cone, and the cone glazes the cake before it is decorated.
+void buildFruitDrinkStove() {
+  const auto [level, kitchen] = bakeryKitchen();
+  CakeSteps& bakery = level->bakery;
+  decorationWall(*level);
+  const Obj tin = layOutTin(*level);
+  tin->child(CakeSteps::kTrayBaked)->setAlpha(kOpaque);
+
+  const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
+  layOutStove(
+      bakery, kKit, kitchen,
+      {.corner = corner,
+       .place = corner,
+       .stoveParked = {-1.69F, -10.53F},
+       .pieces = art::berry_cake::pieces,
+       .piecesInPan = {-0.63F, -0.1F},
+       .spoonful = {-0.94F, 1.38F},
+       .melt = StoveCorner::Melt{art::berry_cake::jar, kBerry, art::berry_cake::melted, art::berry_cake::spoonful}});
+  bakery.Cone->child(CakeSteps::kConeFilling)->setSprite(art::berry_cake::filling);
+  bakery.rubSound = audio(kitchen.sounds, sound::fx::stir);
+  props::soundCue(
+      kitchen.sounds,
+      [filling = bakery.Cone->child(CakeSteps::kConeFilling), spoon = bakery.spoonD2] {
+        return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1.2F;
+      },
+      sound::voice::coverTheCake);
+
+  bakery.finalCake = group(kStage, {.name = "finalCake", .at = {0.16F, kParked}, .order = 50});
+  sprite(bakery.finalCake, art::berry_cake::final, {.at = {0, -0.4F}});
+  layOutDecoration(*level, bakery.finalCake,
+                   {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.25F}, 1.05F},
+                     {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.6F}, 1},
+                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1}}},
+                   {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
+  props::chef(*level, [level] {
+    return props::isOnStage(level->bakery.stove) || props::isOnStage(level->decoration.gridBtns);
+  });
+  level->openWith(bakery, &CakeSteps::stoveCome);
+}
+
+// The cake is baked. Cones of berry cream fill the bowls that come with their rack, as often as the child likes; then a
+// cupcake comes to be decorated.
+void buildFruitDrinkCones() {
+  const auto [level, kitchen] = bakeryKitchen();
+  CakeSteps& bakery = level->bakery;
+  decorationWall(*level);
+  layOutTin(*level)->child(CakeSteps::kTrayBaked)->setAlpha(kOpaque);
+
+  const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
+  for (const float x : {-0.5F, 1.35F}) {
+    bakery.creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = CakeSteps::kTargetTag, .at = {x, 0}, .scale = 0.55F}));
+  }
+  const props::RackMakers makers{.pressable = kKit.pressable, .hears = kKit.hears};
+  bakery.hangerCone =
+      props::fillRack({.name = "hangerCone",
+                       .picture = art::cupcake::coneRack,
+                       .x = -4.59F,
+                       .middle = {0.3F, -1.05F},
+                       .toolsY = -1.7F,
+                       .tools = art::cupcake::cone,
+                       .colors = {rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)},
+                       .tag = CakeSteps::kConeTag,
+                       .nozzle = "coneCollider",
+                       .nozzleChild = CakeSteps::kConeNozzleChild,
+                       .landing = 0.3F},
+                      bakery.creamBowl, bakery.cones, bakery.conePos, makers);
+  bowls->setParent(bakery.hangerCone);
+  bowls->setLocalPosition({4.59F, -0.9F});
+  bakery.coneSprites = art::doll_cake::bowlCream;
+  bakery.tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", [level] { level->bakery.tickPressCone(); })->object();
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{-0.5F, -0.9F}, {1.35F, -0.9F}});
+
+  // It stands on the counter, lower than the steps' place for it.
+  const Obj onCounter = group(kStage, {.name = "cupCakePlace", .at = {0, -0.9F}});
+  bakery.cupCake = group(onCounter, {.name = "cupCake", .at = {0.14F, kParked}, .scale = 1.3F, .order = 50});
+  sprite(bakery.cupCake, art::berry_cake::cupcake, {});
+  layOutDecoration(*level, bakery.cupCake,
+                   {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, 1.2F}, 0.4F},
+                     {art::cupcake::topper, art::cupcake::topper, {0.5F, 2.05F}, 0.6F},
+                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.75F}, 0.6F}}},
+                   {{-1.25F, 0.75F}, {1.25F, 0.75F}, {1.1F, 1.7F}, {0, 2.5F}, {-1.1F, 1.7F}});
+  props::chef(*level, [level] {
+    return props::isOnStage(level->bakery.hangerCone) || props::isOnStage(level->decoration.gridBtns);
+  });
+  level->openWith(bakery, &CakeSteps::creamConeCome);
+}
+
+// A batter waits in its tin for the shape press. Once the shapes are pressed into it the tin goes, and the fruit for
+// the drink is chosen and cut after all: the drink is made to its end.
+void buildFruitDrinkShapes() {
+  const auto [level, kitchen] = layOutFruitDrink();
+  CakeSteps& bakery = level->bakery;
+  const Obj tin = layOutTin(*level);
+  tin->setLocalPosition({4.39F, -0.6F});
+  tin->child(CakeSteps::kTrayBatter)->setAlpha(kOpaque);
+  tin->child(CakeSteps::kTrayCoat)->hide();
+  // Held while the press is, the tin opens the oven's door: the oven waits out of sight.
+  layOutOven(bakery, kKit, kitchen, false);
+
+  const Obj press = sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
+  props::shadow(press, -1.75F, 5.6F);
+  box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
+  bakery.shapes = kKit.item(press, {});
+  props::soundCue(
+      press, [press] { return pointer().held() == press; }, sound::voice::makeShapes);
+  bakery.selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
+  level->openWith(bakery, &CakeSteps::shapesCome);
+}
+
+}  // namespace scenes

@@ -1,0 +1,20 @@
+// The fruit drink's kitchen, for the scenes that play the drink after something else.
+#pragma once
+
+#include "game/levels/level8/level8.h"
+#include "scenes/props/kitchen.h"
+
+namespace scenes {
+namespace fruit_drink {
+
+struct Scene {
+  Ref<level8> level;
+  props::Kitchen kitchen;
+};
+
+}  // namespace fruit_drink
+
+// Everything that the drink's road uses, from the cutting board to the decoration.
+fruit_drink::Scene layOutFruitDrink();
+
+}  // namespace scenes

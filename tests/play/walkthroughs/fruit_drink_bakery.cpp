@@ -1,0 +1,38 @@
+#include <string>
+
+#include "play/walkthrough.h"
+#include "play/walkthroughs/cake.h"
+
+namespace play {
+namespace {
+
+// A coin each for the berries, the oil, the stirring and the glaze; the decoration pays nothing.
+const Walkthrough kStove{"sweets/fruit-drink-stove", {.coins = 4, .interstitials = 1}, [](Player& child) {
+                           child.holdOver("powder3", "stove");
+                           child.holdOver("oil", "stove");
+                           child.tap("stove");
+                           child.rub("spoonD", "choclateChip");
+                           child.shoot("the glaze");
+                           for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
+                           cake::pipe(child);
+                           cake::decorate(child, "2");
+                           cake::reachTheEnd(child);
+                         }};
+
+// A coin for each bowl filled from a cone; the decoration pays nothing.
+const Walkthrough kCones{"sweets/fruit-drink-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {
+                           child.holdOver("hangerCone/1", "creamBowl");
+                           child.holdOver("hangerCone/0", "creamBowl");
+                           child.shoot("two bowls of berry cream");
+                           child.tap("tickBtn4");
+                           for (const std::string category : {"0", "1", "2", "3"}) {
+                             child.tap("categories/" + category);
+                             child.tap("grid" + category + "/1");
+                           }
+                           for (const Target& spot : {at(-0.6F, 0), at(0.7F, 0.3F), at(-0.1F, 1)}) child.tap(spot);
+                           child.tap("tickBtnDec");
+                           cake::reachTheEnd(child);
+                         }};
+
+}  // namespace
+}  // namespace play
