@@ -135,10 +135,11 @@ void buildFruitDrinkCones() {
   layOutTin(*level)->child(CakeSteps::kTrayBaked)->setAlpha(kOpaque);
 
   const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
-  for (const float x : {-0.5F, 1.35F}) {
+  // Clear of the rack's cones and of the tin.
+  for (const float x : {0.3F, 1.8F}) {
     bakery.creamBowl.push_back(
         props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
-                                 {.name = "creamBowl", .tag = CakeSteps::kTargetTag, .at = {x, 0}, .scale = 0.55F}));
+                                 {.name = "creamBowl", .tag = CakeSteps::kTargetTag, .at = {x, 0}, .scale = 0.5F}));
   }
   const props::RackMakers makers{.pressable = kKit.pressable, .hears = kKit.hears};
   bakery.hangerCone =
@@ -158,7 +159,7 @@ void buildFruitDrinkCones() {
   bowls->setLocalPosition({4.59F, -0.9F});
   bakery.coneSprites = art::doll_cake::bowlCream;
   bakery.tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", [level] { level->bakery.tickPressCone(); })->object();
-  props::handClip(level->handIndi, "handiNidsmallBowls", {{-0.5F, -0.9F}, {1.35F, -0.9F}});
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{0.3F, -0.9F}, {1.8F, -0.9F}});
 
   // It stands on the counter, lower than the steps' place for it.
   const Obj onCounter = group(kStage, {.name = "cupCakePlace", .at = {0, -0.9F}});
