@@ -99,8 +99,16 @@ namespace scenes {
 // A full glass is handed over: its ice is crushed with the hammer, and it is decorated before the cake is eaten.
 void buildRollCakeIce() {
   const auto [level, set] = layOut();
-  roll_cake::presetGlass(level, set, 1);
+  const Obj glass = roll_cake::presetGlass(level, set, 1);
   level->trayIce->setLocalPosition({-4.6F, -1.4F});
+  // The tray, the bowl of ice and the grinder come for the hammer, and leave the counter to the glass and the cake
+  // once its ice is crushed.
+  const Obj ice = glass->find("ice");
+  level->machine->setLocalPosition({-1.58F, -0.31F});
+  level->bowlIce->setLocalPosition({-1.58F, -1.31F});
+  for (const Obj thing : {level->trayIce2, level->bowlIce, level->machine}) {
+    props::comesUpWhile(thing, [ice] { return ice->alpha() > 0; });
+  }
   level->openWith(&level3::machineCome);
 }
 
@@ -131,6 +139,15 @@ void buildRollCakeFridge() {
   level->bowl->setLocalPosition({4.45F, -10});
   level->bowl->setScale(0.62F);
   bowlFitsTheFridge(*level);
+  // The bowl goes back onto the stove once it has filled the tin, as it does in the recipe, and the two leave together
+  // as the tin goes to the fridge.
+  constexpr int kUntilTheyLeave = static_cast<int>(0.8F * kFramesPerSecond);
+  const Obj stove = level->stove;
+  stove->setLocalPosition({0, -0.52F});
+  props::comesUpWhile(stove, [tin = level->bowl3->child(0), framesFull = 0]() mutable {
+    if (tin->alpha() >= kOpaque) ++framesFull;
+    return tin->alpha() > 0 && framesFull < kUntilTheyLeave;
+  });
   roll_cake::pressable(level->fridge);
   rebind(level->tickBtn, callback(level, &level3::tickChocPress), callback(level, &level3::tickJarsPress));
   level->openWith(&level3::fridgeCome2);
