@@ -22,6 +22,17 @@ void OvenBake::setDoorOpen(bool open) const {
   level_.doorSound->play();
 }
 
+Routine OvenBake::takeIn(Obj tray, Vec3 place, float scale) {
+  RecipeLevel::drop(tray, Oven);
+  level_.dragSound->play();
+  slide(tray, place);
+  resize(tray, {scale, scale, 0}, 0.7F);
+  co_await seconds(0.7F);
+  setDoorOpen(false);
+  level_.celebrate();
+  co_await seconds(0.5F);
+}
+
 void OvenBake::offerButton() const {
   level_.pointAt(btnOven, 1.1F, 0);
   level_.handIndi->setPosition(level_.handIndi->position() + Vec3{-0.4F, 0});

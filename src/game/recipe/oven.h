@@ -36,6 +36,8 @@ class OvenBake {
   bool isBaked = false;       // the heat does not sink: while the button is held, and once the bake is over
 
   void setDoorOpen(bool open) const;
+  // The tray goes in, shrinking to `scale`, and the door shuts behind it.
+  Routine takeIn(Obj tray, Vec3 place, float scale);
   void offerButton() const;
   void press();
   void release();

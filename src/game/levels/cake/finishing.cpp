@@ -103,14 +103,7 @@ Routine CakeSteps::OvenCome() {
 }
 
 Routine CakeSteps::trayMoveInOven() {
-  RecipeLevel::drop(tray, oven.Oven);
-  level_.dragSound->play();
-  slide(tray, places_.trayInOven);
-  resize(tray, {0.7F, 0.7F, 0}, 0.7F);
-  co_await seconds(0.7F);
-  oven.setDoorOpen(false);
-  level_.celebrate();
-  co_await seconds(0.5F);
+  co_await oven.takeIn(tray, places_.trayInOven, 0.7F);
   level_.start(btnOvenIndi());
   if (const auto body = oven.Oven->get<Body>()) body->remove();
 }

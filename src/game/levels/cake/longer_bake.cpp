@@ -5,7 +5,6 @@
 namespace game {
 namespace {
 
-constexpr int kSlices = 3;
 constexpr Vec3 kJuicerPlace{2.77F, -0.54F};
 constexpr Vec3 kMasherPlace{-2.56F, -0.51F};
 
@@ -17,19 +16,9 @@ void CakeSteps::addTemplateRules() {
   level_.rules().onBegin(named("shapes"), named("tray"), [this] { shapesMoveFun(); });
 
   if (rows_.fruitAndJuices) {
-    level_.rules().onPress(tagged(kWholeFruitTag), [this](Obj fruit) {
-      fCounter = fruit->number();
-      level_.handIndi->hide();
-      arm(cutting.CuttingTray);
-      pulse(fruit, true);
-    });
-    level_.rules().onRelease(tagged(kWholeFruitTag), [this](Obj fruit) { stopAiming(fruit, cutting.CuttingTray); });
-    level_.rules().onStay(tagged(kWholeFruitTag), named("cuttingBoard"), [this] { fruitPlace(); });
-    level_.rules().onPress(named("fruitKnife"), [](Obj knife) { pulse(knife, true); });
-    level_.rules().onRelease(named("fruitKnife"), [](Obj knife) { pulse(knife, false); });
-    level_.rules().onStay(
-        named("fruitKnife"), tagged(kOutlineTag), [this](Obj knife, Obj fruit) { ArrowCollider(knife, fruit); },
-        TouchRules::Hand::kept);
+    cutting.addRows(
+        level_.rules(), tagged(kOutlineTag), fCounter, [this] { fruitPlace(); },
+        [this](Obj knife, Obj fruit) { ArrowCollider(knife, fruit); });
 
     level_.rules().onPress(named("plate2"), [this](Obj plate) {
       level_.playHand("handIndiJuicerJug");
@@ -122,26 +111,17 @@ Routine CakeSteps::cuttingBoardCome() {
 }
 
 void CakeSteps::fruitPlace() {
-  for (int i = 0; i < FruitCutting::kFruits; ++i) retire(fruitG[i]);
+  cutting.place(fruitG, fCounter, sliceOrder);
   disarm(cutting.CuttingTray);  // a fruit lies on it now
-  fruitG[fCounter]->hide();
-  const Obj onBoard = cutting.FruitList[fCounter];
-  onBoard->show();
-  level_.dragSound->play();
-  level_.completion->play();
-  offer(cutting.knife);
-  for (int slice = 0; slice < kSlices; ++slice) onBoard->child(0)->child(slice)->setOrder(sliceOrder++);
 }
 
 void CakeSteps::ArrowCollider(Obj /*obj*/, Obj collision) {
-  if (!cutting.cut(collision)) return;
-  if (fCounter >= 0 && fCounter < kSetAside.count()) cutting.setAside(fCounter, kSetAside[fCounter]);
-  if (!cutting.countFruit()) {
-    level_.start(cuttingBoardCome());
-    return;
-  }
-  slide(gridFruit, decoration.gridPos2->position() + Vec3{13, 0.5F});
-  level_.start(setFruitz());
+  cutting.cutFruit(
+      collision, fCounter, kSetAside, [this] { level_.start(cuttingBoardCome()); },
+      [this] {
+        slide(gridFruit, decoration.gridPos2->position() + Vec3{13, 0.5F});
+        level_.start(setFruitz());
+      });
 }
 
 Routine CakeSteps::setFruitz() {

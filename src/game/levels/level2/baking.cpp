@@ -42,14 +42,7 @@ Routine level2::OvenCome() {
 }
 
 Routine level2::trayMoveInOven() {
-  drop(tray, oven.Oven);
-  dragSound->play();
-  slide(tray, {3.78F, -1.11F});
-  resize(tray, {0.63F, 0.63F}, 0.7F);
-  co_await seconds(0.7F);
-  oven.setDoorOpen(false);
-  celebrate();
-  co_await seconds(0.5F);
+  co_await oven.takeIn(tray, {3.78F, -1.11F}, 0.63F);
   start(btnOvenIndi());
   if (const auto body = oven.Oven->get<Body>()) body->remove();
 }
