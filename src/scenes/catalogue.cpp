@@ -170,6 +170,7 @@ const engine::Catalogue& catalogue() {
                .name = "level9",
                .build = buildTrayCakeCream,
                .icon = art::dishes::trayCakeCream},
+              {.id = "sweets/tray-cake-juice", .name = "level9", .build = buildTrayCakeJuice},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
