@@ -9,6 +9,7 @@ namespace game {
 namespace {
 
 constexpr float kPowderTilt = 85;
+constexpr float kSecondBowlTilt = -65;
 
 }  // namespace
 
@@ -36,6 +37,21 @@ void level5::addMixerRules() {
   rules_.onRelease(named("btn2"), [this] { btnWorkingStop2Fun(); });
   rules_.onRelease(named("btn3"), [this] { btnWorkingStop3Fun(); });
   rules_.onRelease(named("btn4"), [this] { btnWorkingStop4Fun(); });
+
+  // The second bowl is tipped like a small bowl once the batter bowl's turn over the cups has come.
+  const Match secondBowl = named("bowl2").when([this] { return isSmallBowlTurn; });
+  rules_.onPress(secondBowl, [this](Obj item) {
+    playHand("handiNidsmallBowls");
+    pulse(item, false);
+    item->setAngle(kSecondBowlTilt);
+  });
+  rules_.onRelease(secondBowl, [this](Obj item) {
+    handIndi->hide();
+    pulse(item, true);
+    item->setAngle(0);
+    waterSound->stop();
+    streamOf(item, 1)->stop();
+  });
 }
 
 Routine level5::mixerCome() {

@@ -9,6 +9,7 @@
 #include "game/frame/motion_helpers.h"
 #include "game/stages/slush_glass.h"
 #include "scenes/catalogue.h"
+#include "scenes/props/hand.h"
 #include "scenes/props/item.h"
 #include "scenes/props/utensils.h"
 #include "scenes/stage.h"
@@ -162,6 +163,44 @@ TEST_F(FrozenSlushTest, TheTrayTakesTheStyleThatTouchesItAndItsTickActsOnce) {
   EXPECT_TRUE(isArmed(level->jug2));
 }
 
+// The stick that touches the glass is the one it shows, whatever was picked up last; each tick acts once, and no stamp
+// is chosen once the stamps are done.
+TEST_F(FrozenSlushTest, TheGlassTakesTheStickThatTouchesItAndTheStampsEndForGood) {
+  open(&level5::sticksCome, "sweets/frozen-slush", [this] {
+    level->CurrentGlass = DecoManager2::instance->Glasses2[1];
+    level->CurrentGlass->show();
+  });
+  const Obj glass = level->CurrentGlass;
+  ASSERT_TRUE(isArmed(level->sticks[2]) && isArmed(glass));
+  level->itemCount = 0;  // as an earlier release left it
+  level->stickPlaceFun(level->sticks[2]);
+  const Obj stick = glass->child(level5::kStickPicture);
+  EXPECT_EQ(stick->sprite(), level->stickSprite[2]);
+  run(1.1F);
+  ASSERT_TRUE(level->tickBtn6->shown());
+
+  level->sticksBlinkFun();
+  level->tick6Press();
+  run(1);
+  EXPECT_FALSE(level->tickBtn6->shown() || isArmed(glass));
+  for (const Obj each : level->sticks) EXPECT_FALSE(isArmed(each));
+  EXPECT_EQ(level->scope, stick);
+
+  level->decCount = 1;
+  level->SelectIngredient();
+  EXPECT_TRUE(isArmed(stick));
+  level->SpawnIng(stick->position());
+  EXPECT_TRUE(level->tickBtn7->shown());
+  EXPECT_EQ(level->temp->parent(), stick);
+  level->tick7Press();
+  EXPECT_FALSE(level->tickBtn7->shown() || isArmed(stick));
+  level->SelectIngredient();
+  EXPECT_FALSE(isArmed(stick));
+  run(1.1F);
+  expectNear(glass->position(), {0.7F, -1});
+  EXPECT_TRUE(level->decoration.gridBtns->shown());
+}
+
 // A pour that was half done when the colours were confirmed is forgotten, and the bottles do not come back.
 TEST_F(FrozenSlushTest, TheColourTickForgetsAHalfDonePourAndEndsTheReoffer) {
   open(&level5::creamCome);
@@ -266,6 +305,36 @@ TEST_F(FrozenSlushTest, TheMixerButtonsWhipTheirLayersInTurnAndTheThirdEndsTheCh
   EXPECT_FALSE(level->handIndi->shown());
   for (const Obj button : {level->btn2, level->btn3, level->btn4}) EXPECT_FALSE(isArmed(button));
   EXPECT_EQ(coins(), 0);
+}
+
+// The second bowl is tipped and called back like a small bowl, but only once the batter bowl's turn has come.
+TEST_F(FrozenSlushTest, TheSecondBowlTipsOnlyOnTheSmallBowlsTurn) {
+  for (const bool turn : {false, true}) {
+    open(&level5::powderCome3, "sweets/frozen-slush-mixer", [this] {
+      const Obj second = level->bowl2;
+      second->setLocalPosition({-2.73F, -1.13F});
+      scenes::group(second, {.name = "rim"});
+      scenes::particles(second, {.loop = true});
+      scenes::box(second, {2, 2});
+      scenes::props::draggable<level5DragTool>(second, {.frozen = false});
+      scenes::props::handClip(level->handIndi, "handiNidsmallBowls", {{-2.73F, 0}});
+    });
+    const Obj second = level->bowl2;
+    const auto stream = second->child(1)->get<ParticleSystem>();
+    level->isSmallBowlTurn = turn;
+    second->enable<ScaleHelper2>();
+    ASSERT_FALSE(level->handIndi->shown());
+
+    press(second->position());
+    EXPECT_NEAR(std::remainder(second->angle(), 360.0F), turn ? -65 : 0, 1e-3F) << turn;
+    EXPECT_EQ(level->handIndi->shown(), turn);
+    stream->play();
+    letGo();
+    EXPECT_EQ(stream->isEmitting(), !turn);
+    EXPECT_EQ(second->angle(), 0);
+    EXPECT_EQ(second->get<ScaleHelper2>()->enabled(), turn);  // a press switches it off
+    EXPECT_FALSE(level->handIndi->shown());
+  }
 }
 
 // The tick of the mixer's second bowl sends the bowl off in the world's frame, and starts the cutting again, once.
