@@ -112,7 +112,7 @@ void Drawing::readRoot() {
   }
 
   if (const auto density = numbersOf(root, "data-density"); !density.empty()) density_ = density[0];
-  if (density_ <= 0 || std::max(width_, height_) * density_ > kLargestSide) {
+  if (density_ <= 0 || std::max(width_, height_) * kTexelsPerPx * density_ > kLargestSide) {
     throw BadSource(file_, "a picture has between 1 and 4096 texels a side");
   }
 }

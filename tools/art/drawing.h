@@ -18,6 +18,10 @@ struct BadSource : std::runtime_error {
 
 std::string readText(const std::filesystem::path& file);
 
+// The stage is 1000 px tall in the drawings and 720 pixels tall in the game's 1280 × 720 window. Stored at that size, a
+// picture is drawn there a texel to a pixel, as sharp as it can be, in half the memory of a texel to a px.
+inline constexpr float kTexelsPerPx = 0.72F;
+
 class Drawing {
  public:
   // Throws BadSource if the file breaks the rules for pictures.
@@ -28,6 +32,7 @@ class Drawing {
   float height() const { return height_; }
   float pivotX() const { return pivotX_; }
   float pivotY() const { return pivotY_; }
+  // Texels to a px, beyond kTexelsPerPx: more for a picture shown enlarged.
   float density() const { return density_; }
   bool hasVariants() const { return !palettes_.empty(); }
 

@@ -47,10 +47,6 @@ Bitmap readPng(const fs::path& file) {
   return bitmap;
 }
 
-// The stage is 1000 px tall in the drawings and 720 pixels tall in the game's 1280 × 720 window. Stored at that size, a
-// picture is drawn there a texel to a pixel, as sharp as it can be, in half the memory of a texel to a px.
-constexpr float kTexelsPerPx = 0.72F;
-
 Bitmap rasterise(const Drawing& drawing, const std::string& svg, const fs::path& stamp) {
   const std::string source = stamp.string() + ".svg";
   const std::string png = stamp.string() + ".png";
