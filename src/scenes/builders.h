@@ -51,6 +51,7 @@ void buildTrayCakeCheese();
 void buildTrayCakeCandles();
 void buildTrayCakeCones();
 void buildTrayCakeCream();
+void buildTrayCakeJuice();
 
 // diner
 void buildPizza();

@@ -158,6 +158,7 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/tray-cake-candles", .name = "level9", .build = buildTrayCakeCandles},
               {.id = "sweets/tray-cake-cones", .name = "level9", .build = buildTrayCakeCones},
               {.id = "sweets/tray-cake-cream", .name = "level9", .build = buildTrayCakeCream},
+              {.id = "sweets/tray-cake-juice", .name = "level9", .build = buildTrayCakeJuice},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},

@@ -19,21 +19,9 @@ struct MixerCounter {
 // For a level that keeps these fields under the names its mixer has always had.
 template <class Level>
 MixerCounter mixerCounterOf(const Level& level, int batter, int stream) {
-  return {.sugar = level.sugar,
-          .powder = level.powder,
-          .powder2 = level.powder2,
-          .milk = level.milk,
-          .egg = level.egg,
-          .jug = level.jug,
-          .plates = level.platesItems,
-          .mixingBackdrop = level.bgmixing,
-          .backdrop = level.bgBack,
-          .table = level.table,
-          .bowl = level.bowl,
-          .machine = level.machineM,
-          .batter = batter,
-          .stream = stream,
-          .pourSound = level.waterSound};
+  return {level.sugar, level.powder,      level.powder2,  level.milk,   level.egg,
+          level.jug,   level.platesItems, level.bgmixing, level.bgBack, level.table,
+          level.bowl,  level.machineM,    batter,         stream,       level.waterSound};
 }
 
 Routine clearForMixer(MixerCounter counter);

@@ -28,15 +28,9 @@ struct SlushTanks {
   // For a level that keeps these fields under the names its slush machine has always had.
   template <class Level>
   static SlushTanks of(Level& level, int stream, float handAbove = 1) {
-    return {.level = level,
-            .bowls = level.creamBowl,
-            .tanks = level.icecreamBowls,
-            .fills = level.mixIcecream,
-            .machine = level.hanger3,
-            .turn = level.jarCounter,
-            .pouring = level.isMiXDone,
-            .stream = stream,
-            .handAbove = handAbove};
+    return {level,         level.creamBowl,  level.icecreamBowls, level.mixIcecream,
+            level.hanger3, level.jarCounter, level.isMiXDone,     stream,
+            handAbove};
   }
 
   // `bowl` matches the bowls, `tank` the tanks; `pour` is the level's own operation.

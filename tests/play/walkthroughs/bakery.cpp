@@ -117,6 +117,27 @@ const Walkthrough kTrayCakeCream{"sweets/tray-cake-cream", {.coins = 4, .interst
                                    cake::reachTheEnd(child);
                                  }};
 
+// Two coins for each of the four juices, one for each bowl of cream, three for the chocolate and one for the piping.
+const Walkthrough kTrayCakeJuice{"sweets/tray-cake-juice", {.coins = 14, .interstitials = 1}, [](Player& child) {
+                                   for (int juice = 0; juice < 4; ++juice) {
+                                     child.waitUntilPressable("plate2");
+                                     if (juice == 0) child.shoot("the plate of fruit");
+                                     child.drag("plate2", "jugJuicer");
+                                     child.rub("grander2", "juicer");
+                                     child.holdOver("juicer", "juiceBowl");
+                                   }
+                                   child.holdOver("hanger/1", "creamBowl");
+                                   child.holdOver("hanger/3", "creamBowl");
+                                   child.shoot("two bowls of cream");
+                                   child.tap("tickBtn3");
+                                   child.waitUntil(shown("ovenPlace/oven"), "the oven");
+                                   bake(child);
+                                   meltChocolate(child);
+                                   cake::pipe(child);
+                                   cake::decorate(child, "2");
+                                   cake::reachTheEnd(child);
+                                 }};
+
 const Walkthrough kChocolateCake{
     "diner/chocolate-cake", {.coins = 10, .interstitials = 1}, [](Player& child) { bakeTheCake(child, false); }};
 

@@ -467,8 +467,11 @@ class level3 final : public RecipeLevel {
   Obj tickBtnDec;
   int current = 0;
 
-  Routine hanger3Come();
-  void mixturePourInIcereamBowl(Obj objB, Obj objBowl);
+  Routine hanger3Come() { return tanks.machineComes(); }
+  void mixturePourInIcereamBowl(Obj objB, Obj objBowl) {
+    tanks.pour(
+        objB, objBowl, [this] { start(hanger3Come()); }, [this] { start(mixDone()); });
+  }
   Routine mixDone();
   Routine wafferCome();
   Routine wafflesBlink();

@@ -77,15 +77,6 @@ void level3::closeTaps() const {
   }
 }
 
-Routine level3::hanger3Come() {
-  co_await tanks.machineComes();
-}
-
-void level3::mixturePourInIcereamBowl(Obj objB, Obj objBowl) {
-  tanks.pour(
-      objB, objBowl, [this] { start(hanger3Come()); }, [this] { start(mixDone()); });
-}
-
 Routine level3::mixDone() {
   co_await tanks.machineLeaves();
   start(wafferCome());

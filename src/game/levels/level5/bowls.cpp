@@ -109,15 +109,6 @@ void level5::spoonLeaves(Obj objCollision) const {
   if (const auto stirring = objCollision->child(4)->getAbove<ParticleSystem>()) stirring->stop();
 }
 
-Routine level5::hanger3Come() {
-  co_await tanks.machineComes();
-}
-
-void level5::mixturePourInIcereamBowl(Obj objB, Obj objBowl) {
-  tanks.pour(
-      objB, objBowl, [this] { start(hanger3Come()); }, [this] { start(mixDone()); });
-}
-
 Routine level5::mixDone() {
   co_await tanks.machineLeaves();
   start(wafferCome());

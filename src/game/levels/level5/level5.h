@@ -406,8 +406,11 @@ class level5 final : public RecipeLevel {
   Routine spoonCome();
   void spoonRub(Obj objCollision);
   void spoonLeaves(Obj objCollision) const;
-  Routine hanger3Come();
-  void mixturePourInIcereamBowl(Obj objB, Obj objBowl);
+  Routine hanger3Come() { return tanks.machineComes(); }
+  void mixturePourInIcereamBowl(Obj objB, Obj objBowl) {
+    tanks.pour(
+        objB, objBowl, [this] { start(hanger3Come()); }, [this] { start(mixDone()); });
+  }
   Routine mixDone();
   Routine wafflesPlace();
 

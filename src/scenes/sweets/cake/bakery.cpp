@@ -30,6 +30,7 @@
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/cake/cake.h"
+#include "scenes/sweets/fruit_stage.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
 
@@ -364,7 +365,9 @@ void buildTrayCakeCandles() {
       sprite(corner, art::bakery::candles, {.name = "candles", .at = {-3.86F, kParked}, .order = props::kToolOrder});
   boxAround(candles, Starts::off);
   level->candles = kKit.item(candles, {});
-  level->candlesC = sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {0.2F, 2.25F}, .lift = 8});
+  // On the top of the cake, to the right, where they leave room for a crown.
+  level->candlesC =
+      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {1.15F, 1.75F}, .scale = 0.8F, .lift = 8});
   level->candlesC->disable<SpriteRenderer>();
   box(level->candlesC, {2.2F, 1.8F}, {0, 0.4F}, Starts::off);
   kKit.hears(level->candlesC);
@@ -416,6 +419,20 @@ void buildTrayCakeCream() {
   level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
   level->tray->child(CakeLevel::kTrayBatter)->child(0)->setAlpha(kOpaque);
   level->openWith(&CakeLevel::creamGridCome);
+}
+
+// The batter is in the tray. Four fruits are juiced one after the other, each into its bowl, and syringes of cream
+// fill bowls before the tray is baked.
+void buildTrayCakeJuice() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  fruit_stage::layOutJuices(
+      *level, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2");
+  level->mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
+  layOutSyringes(level, kKit, kitchen);
+  level->bowl->hide();  // it was emptied into the tray
+  level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
+  level->tray->child(CakeLevel::kTrayBatter)->child(0)->setAlpha(kOpaque);
+  level->openWith(&CakeLevel::juicerCome);
 }
 
 void buildChocolateCake() {

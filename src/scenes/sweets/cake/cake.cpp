@@ -195,6 +195,34 @@ void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kit
   props::handClip(level->handIndi, "handiNidsmallBowls", {{-0.5F, -0.9F}, {1.35F, -0.9F}});
 }
 
+void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
+  const Obj bowls = group(kStage, {.name = "creamBowls"});
+  for (const float x : {-1.5F, 0.2F, 1.9F, 3.6F}) {
+    level->creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = CakeLevel::kTargetTag, .at = {x, 0}, .scale = 0.45F}));
+  }
+  const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
+  level->hanger = props::fillRack({.name = "hanger",
+                                   .picture = art::cupcake::syringeRack,
+                                   .x = -5.83F,
+                                   .middle = {1.2F, -0.15F},
+                                   .toolsY = -1,
+                                   .tools = art::cupcake::syringe,
+                                   .colors = {rgb(0xff7f98), rgb(0xffb954), rgb(0xa5e26a), rgb(0xc58af0)},
+                                   .tag = CakeLevel::kSyringeTag,
+                                   .nozzle = "injectionCollider",
+                                   .nozzleChild = CakeLevel::kSyringeNozzleChild,
+                                   .landing = 0.3F},
+                                  level->creamBowl, level->creams, level->creamPos, makers);
+  bowls->setParent(level->hanger);
+  bowls->setLocalPosition({5.83F, -1.2F});
+  level->creamSprite = {art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[5], art::doll_cake::bowlCream[6],
+                        art::doll_cake::bowlCream[7]};
+  level->tickBtn3 = props::tickButton(kitchen.hud, "tickBtn3", callback(level, &CakeLevel::tickPress3))->object();
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{-1.5F, -2}, {0.2F, -2}, {1.9F, -2}, {3.6F, -2}});
+}
+
 void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams) {
   const Obj lowered = group(kStage, {.name = "tinPlace", .at = kTinLowered});
   const Obj tin = sprite(lowered, art::doll_cake::tin, {.name = "tray", .at = {4.26F, kParked}, .order = 20});

@@ -64,6 +64,8 @@ struct Cheese {
 void layOutCheese(CakeSteps& level, const Kit& kit, const Cheese& cheese);
 // A tin with its five layers, over a parent that lowers it to the counter.
 void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams);
+// Syringes of cream fill four bowls that come with their rack, as often as the child likes, before the oven.
+void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
 // Cones of cream fill bowls that come with their rack, as often as the child likes, before the cake is decorated.
 void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
 // A column of creams, and plates of fruit around the tin. Each cream gives the finished cake a look of its own.

@@ -5,38 +5,16 @@
 #include <functional>
 
 #include "art/cupcake.h"
+#include "game/levels/level_test.h"
 #include "scenes/catalogue.h"
-#include "support/world_test.h"
 
 namespace game {
 namespace {
 
-class CupcakeTest : public WorldTest {
+class CupcakeTest : public LevelTest<level2, 2000> {
  protected:
-  void openAt(Routine (level2::*step)(), std::string_view scene = "sweets/cupcake") {
-    scenes = ::scenes::catalogue();
-    scenes.buildPersistent = {};
-    world().open(*scenes.byId(scene));
-    level = level2::instance;
-    level->openWith(step);
-    run(5);
-  }
+  void openAt(Routine (level2::*step)(), std::string_view scene = "sweets/cupcake") { LevelTest::openAt(step, scene); }
 
-  // The number of frames that it took.
-  static int runUntil(const std::function<bool()>& done) {
-    int count = 0;
-    for (; !done() && count < 2000; ++count) frames();
-    EXPECT_TRUE(done());
-    return count;
-  }
-
-  static void carry(Obj item, Vec3 to) {
-    press(item->position());
-    moveTo(to);
-  }
-  static void letGo() { release(pointer().position()); }
-  static int coins() { return prefs().getInt("TotalCoins"); }
-  static bool isArmed(Obj thing) { return thing->get<Shape>()->enabled(); }
   static bool isOnStage(Obj thing) { return world().camera().view().contains(thing->position().xy()); }
 
   void pipe(Obj tool, int cupcake) {
@@ -45,8 +23,6 @@ class CupcakeTest : public WorldTest {
     runUntil([&] { return coins() > before; });
     letGo();
   }
-
-  Ref<level2> level;
 };
 
 TEST_F(CupcakeTest, APourTakes164ReportsAndTheWhisk460) {
