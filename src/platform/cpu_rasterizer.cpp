@@ -152,13 +152,20 @@ class CpuTexture final : public Texture {
   std::unique_ptr<std::uint32_t[]> texels_;
 };
 
+// Where a bitmap that covers only part of the frame lies in it.
+struct Place {
+  int left = 0;
+  int top = 0;
+};
+
 // Lets a patch through where a bitmap is opaque, or where it is not.
 struct Stencil {
   const Bitmap& coverage;
+  Place place;
   bool inside;
 
   Pixels weightsAt(int x, int y, int count) const {
-    const Words alpha = Pixels::of(loadBatch(coverage, x, y, count)).alpha();
+    const Words alpha = Pixels::of(loadBatch(coverage, x - place.left, y - place.top, count)).alpha();
     const Words covered = alpha + (alpha >> 7);
     return evenly(inside ? covered : kWhole - covered);
   }
@@ -179,7 +186,10 @@ std::pair<float, float> crossing(const std::array<Vec2, 4>& corners, float y) {
   return {left, right};
 }
 
-[[gnu::flatten]] void paint(Bitmap& target, const Patch& patch, const Rect& clip, const Stencil* stencil = nullptr) {
+// `target` may hold only the part of a frame `frameWidth` wide that lies at `place`; what is drawn is worked out in the
+// frame's pixels all the same, so it comes out as if drawn in the whole frame.
+[[gnu::flatten]] void paint(Bitmap& target, const Patch& patch, const Rect& clip, const Stencil* stencil = nullptr,
+                            Place place = {}, int frameWidth = -1) {
   const auto& corners = patch.corners;
   const engine::Affine placement{corners[1] - corners[0], corners[3] - corners[0], corners[0]};
   const Rect box = Rect::enclosing(corners).cutTo(clip);
@@ -205,7 +215,8 @@ std::pair<float, float> crossing(const std::array<Vec2, 4>& corners, float y) {
     // The texels are found from where the row enters the quad, or the frame, and not from where the clip lets it
     // begin: a pixel comes out the same however the patch is clipped, and a frame drawn in parts matches one drawn
     // whole.
-    const int entry = pixelFrom(std::clamp(enters, 0.F, static_cast<float>(target.width)));
+    const int entry =
+        pixelFrom(std::clamp(enters, 0.F, static_cast<float>(frameWidth < 0 ? target.width : frameWidth)));
     const Vec2 start = inTexels(patch.part.at(placement.undo({static_cast<float>(entry) + 0.5F, line})));
     int x = pixelFrom(left);
     std::int64_t u = std::llround(start.x - kTexel / 2) + (x - entry) * du;
@@ -213,9 +224,11 @@ std::pair<float, float> crossing(const std::array<Vec2, 4>& corners, float y) {
     for (const int endX = pixelFrom(right); x < endX; x += kBatch, u += kBatch * du, v += kBatch * dv) {
       Pixels colour = scaled(source.sample(u, v, du, dv), tint);
       if (stencil) colour = scaled(colour, stencil->weightsAt(x, y, endX - x));
-      const Pixels below = scaled(Pixels::of(loadBatch(target, x, y, endX - x)), evenly(kWhole - colour.alpha()));
+      auto* pixels = pixelAt(target, x - place.left, y - place.top);
+      const Pixels below = scaled(Pixels::of(loadBatch(target, x - place.left, y - place.top, endX - x)),
+                                  evenly(kWhole - colour.alpha()));
       const Words result = colour.packed() + below.packed();
-      copyPixels(pixelAt(target, x, y), &result, endX - x);
+      copyPixels(pixels, &result, endX - x);
     }
   }
 }
@@ -267,14 +280,13 @@ void CpuRasterizer::drawMasked(const Patch& patch, const Rect& clip, engine::Mas
                                std::span<const Patch> masks) {
   const Rect box = Rect::enclosing(patch.corners).cutTo(clip);
   if (!(box.min.x < box.max.x && box.min.y < box.max.y)) return;
-  resize(coverage_, frame_.width, frame_.height);
-  const int left = pixelFrom(box.min.x);
-  for (int y = pixelFrom(box.min.y); y < pixelFrom(box.max.y); ++y) {
-    std::fill_n(pixelAt(coverage_, left, y), (pixelFrom(box.max.x) - left) * Bitmap::kChannels, 0);
-  }
-  for (const Patch& mask : masks) paint(coverage_, mask, box);
+  // What the masks cover is kept only for the patch's box, which is as a rule a small part of the frame.
+  const Place place{pixelFrom(box.min.x), pixelFrom(box.min.y)};
+  resize(coverage_, pixelFrom(box.max.x) - place.left, pixelFrom(box.max.y) - place.top);
+  std::ranges::fill(coverage_.pixels, 0);
+  for (const Patch& mask : masks) paint(coverage_, mask, box, nullptr, place, frame_.width);
 
-  const Stencil stencil{coverage_, masking == engine::Masking::inside};
+  const Stencil stencil{coverage_, place, masking == engine::Masking::inside};
   paint(frame_, patch, box, &stencil);
 }
 

@@ -36,7 +36,7 @@ class CpuRasterizer final : public Rasterizer {
   // The window's pixels at the last present. A resize replaces them.
   using Screen = std::tuple<const void*, const void*, int, int>;
   Screen screen_;
-  Bitmap coverage_;  // what the masks of one patch cover
+  Bitmap coverage_;  // what the masks of one patch cover, within its box
 };
 
 }  // namespace platform
