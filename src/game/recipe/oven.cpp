@@ -22,7 +22,7 @@ void OvenBake::setDoorOpen(bool open) const {
   level_.doorSound->play();
 }
 
-Routine OvenBake::takeIn(Obj tray, Vec3 place, float scale) {
+Routine OvenBake::takeIn(Obj tray, Vec3 place, float scale, std::function<void()> onShut) {
   RecipeLevel::drop(tray, Oven);
   level_.dragSound->play();
   slide(tray, place);
@@ -30,6 +30,7 @@ Routine OvenBake::takeIn(Obj tray, Vec3 place, float scale) {
   co_await seconds(0.7F);
   setDoorOpen(false);
   level_.celebrate();
+  if (onShut) onShut();
   co_await seconds(0.5F);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "game/recipe/hold.h"
 #include "game/recipe/recipe_level.h"
@@ -37,7 +38,7 @@ class OvenBake {
 
   void setDoorOpen(bool open) const;
   // The tray goes in, shrinking to `scale`, and the door shuts behind it.
-  Routine takeIn(Obj tray, Vec3 place, float scale);
+  Routine takeIn(Obj tray, Vec3 place, float scale, std::function<void()> onShut = {});
   void offerButton() const;
   void press();
   void release();

@@ -161,10 +161,12 @@ void CakeSteps::addPourer(std::string_view name, float tilt, float restingTilt, 
 }
 
 void CakeSteps::addBatterRules() {
-  if (rows_.firstPours) addPourer("powder", 0, -70, &RecipeLevel::powderound);
-  addPourer("powder2", kPourTilt, 0, &RecipeLevel::powderound);
+  if (rows_.firstPours) {
+    addPourer("powder", places_.powderLean.inHand, places_.powderLean.atRest, &RecipeLevel::powderound);
+  }
+  addPourer("powder2", places_.powder2Lean.inHand, places_.powder2Lean.atRest, &RecipeLevel::powderound);
   if (rows_.firstPours) addPourer("jug", kPourTilt, 0, &RecipeLevel::waterSound);
-  addPourer("milk", 0, -60, &RecipeLevel::waterSound);
+  addPourer("milk", places_.milkLean.inHand, places_.milkLean.atRest, &RecipeLevel::waterSound);
   if (rows_.firstPours) addPourer("sugar", kPourTilt, 0, &RecipeLevel::powderound);
   level_.rules().onPress(named("egg"), [this](Obj item) {
     level_.playHand(kBowlHint);
@@ -222,6 +224,7 @@ bool CakeSteps::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, 
                                  .rest = rest});
   if (!done) return false;
   tool->setAngle(restingTilt);
+  links.cheer();
   level_.CoinMove();
   return true;
 }
@@ -248,7 +251,8 @@ Routine CakeSteps::bowlCome() {
 }
 
 void CakeSteps::powderPourFun() {
-  if (pourIntoBowl(powder, level_.powderound, kPowderLayer, places_.powder, -70)) level_.start(jugCome());
+  if (pourIntoBowl(powder, level_.powderound, kPowderLayer, places_.powder, places_.powderLean.atRest))
+    level_.start(jugCome());
 }
 
 Routine CakeSteps::jugCome() {
@@ -328,7 +332,7 @@ Routine CakeSteps::milkCome() {
 }
 
 void CakeSteps::milkPourFun() {
-  if (pourIntoBowl(milk, level_.waterSound, kMilkLayer, places_.milk, -60)) level_.start(eggCome());
+  if (pourIntoBowl(milk, level_.waterSound, kMilkLayer, places_.milk, places_.milkLean.atRest)) level_.start(eggCome());
 }
 
 Routine CakeSteps::eggCome() {
@@ -342,6 +346,7 @@ Routine CakeSteps::eggCome() {
 
 Routine CakeSteps::eggCrack() {
   co_await level_.dropByClip(egg, bowl, "eggMove2", eggCrackSound, 1.2F);
+  links.cheer();
   level_.start(sugarCome());
 }
 
@@ -410,6 +415,7 @@ void CakeSteps::granderRub() {
                            .rest = places_.whisk};
   if (!stir(whisking, places_.whiskClip, batterLayers())) return;
   grander->setAngle(places_.whiskAtRest);
+  links.cheer();
   level_.start(links.afterWhisk());
 }
 
@@ -437,6 +443,7 @@ void CakeSteps::mixturePourInTray() {
   bowl->setAngle(places_.bowlAtRest);
   slide(bowl, {-2.44F, -0.48F}, 0.3F);
   level_.CoinMove();
+  links.cheer();
   level_.celebrate();
   level_.start(links.afterBatter());
 }

@@ -79,6 +79,14 @@ class CakeSteps {
     Vec3 trayInOven{3.34F, -0.48F};
     // Where the cheese plate waits, if the batter takes cheese.
     Vec3 cheesePlate{4.41F, 0.32F};
+    // How the first powder, the second powder and the milk lean in the hand, and how they are put down.
+    struct Lean {
+      float inHand;
+      float atRest;
+    };
+    Lean powderLean{0, -70};
+    Lean powder2Lean{65, 0};
+    Lean milkLean{0, -60};
   };
 
   // A batter whose tools wait one by one at the bowl's right, and go down out of sight once used.

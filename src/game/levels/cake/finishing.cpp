@@ -103,7 +103,7 @@ Routine CakeSteps::OvenCome() {
 }
 
 Routine CakeSteps::trayMoveInOven() {
-  co_await oven.takeIn(tray, places_.trayInOven, 0.7F);
+  co_await oven.takeIn(tray, places_.trayInOven, 0.7F, links.cheer);
   level_.start(btnOvenIndi());
   if (const auto body = oven.Oven->get<Body>()) body->remove();
 }
@@ -116,6 +116,7 @@ Routine CakeSteps::btnOvenIndi() {
 Routine CakeSteps::OvenDone() {
   oven.end();
   level_.celebrate();
+  links.cheer();
   co_await seconds(1.5F);
   level_.start(links.afterOven());
 }
@@ -151,6 +152,7 @@ Routine CakeSteps::takeTrayOut() {
   co_await seconds(0.7F);
   oven.setDoorOpen(false);
   level_.celebrate();
+  links.cheer();
   co_await seconds(1);
 }
 

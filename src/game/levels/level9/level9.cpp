@@ -40,7 +40,10 @@ const CakeLevel::Places kPlaces{.shelfItems = level9::kShelfItems,
                                 .bowl = {-0.4F, -0.26F},
                                 .tray = {2.98F, -0.3F},
                                 .oven = {3.39F, 0.19F},
-                                .trayInOven = {3.41F, 0.47F}};
+                                .trayInOven = {3.41F, 0.47F},
+                                .powderLean = {65, 0},
+                                .powder2Lean = {-65, 0},
+                                .milkLean = {-65, 0}};
 
 // Where the end panel's Next leads from each of the scenes.
 std::string_view nextAfter(std::string_view scene) {

@@ -1,6 +1,8 @@
 // The bakery on its real scenes, opened at the step in question. The walkthroughs play them from end to end.
+#include <cmath>
 #include <string>
 
+#include "game/frame/sound_bank.h"
 #include "game/levels/level9/level9.h"
 #include "scenes/catalogue.h"
 #include "support/world_test.h"
@@ -70,6 +72,67 @@ TEST_F(BakeryTest, EachSceneTakesItsOwnRoadFromTheSameBatter) {
     run(0.2F);
     EXPECT_EQ(sceneId(), road.next);
   }
+}
+
+// In the bakery the powders, the jug, the milk and the sugar lean over the bowl in the hand and stand upright again
+// when put down or done, and every finished part of the batter, and of the tray and the oven after it, is cheered.
+TEST_F(BakeryTest, BatterToolsLeanTheirOwnWayAndEveryFinishIsCheered) {
+  const auto upright = [](Obj tool, float angle) {
+    return std::abs(std::remainder(tool->angle() - angle, 360.0F)) < 1e-3F;
+  };
+  const auto cheered = [] { return SoundManager23::Instance()->SpeakingSound->isPlaying(); };
+  const auto hush = [] { SoundManager23::Instance()->SpeakingSound->stop(); };
+  const struct {
+    Routine (CakeLevel::*step)();
+    Obj CakeSteps::*tool;
+    float inHand;
+    void (CakeSteps::*pour)();
+  } pours[] = {
+      {&CakeLevel::bowlCome, &CakeSteps::powder, 65, &CakeSteps::powderPourFun},
+      {&CakeLevel::jugCome, &CakeSteps::jug, 65, &CakeSteps::waterPourFun},
+      {&CakeLevel::powderCome2, &CakeSteps::powder2, -65, &CakeSteps::powderPourFun2},
+      {&CakeLevel::milkCome, &CakeSteps::milk, -65, &CakeSteps::milkPourFun},
+      {&CakeLevel::sugarCome, &CakeSteps::sugar, 65, &CakeSteps::sugarPourFun},
+  };
+  for (const auto& pour : pours) {
+    openAt("sweets/tray-cake", pour.step);
+    run(1.5F);
+    const Obj tool = (*level).*pour.tool;
+    SCOPED_TRACE(tool->name);
+    ASSERT_TRUE(isArmed(tool));
+    press(tool->position());
+    EXPECT_TRUE(upright(tool, pour.inHand));
+    release(tool->position());
+    EXPECT_TRUE(upright(tool, 0));
+    hush();
+    for (int i = 0; i < 164; ++i) ((*level).*pour.pour)();
+    EXPECT_FALSE(isArmed(tool));
+    EXPECT_TRUE(upright(tool, 0));
+    EXPECT_TRUE(cheered());
+  }
+
+  openAt("sweets/tray-cake", &CakeLevel::eggCome);
+  run(1.5F);
+  hush();
+  level->eggCrackFun();
+  run(2.4F);
+  EXPECT_TRUE(cheered()) << "the egg";
+
+  openAt("sweets/tray-cake", &CakeLevel::granderCome);
+  run(2.5F);
+  hush();
+  for (int i = 0; i < 460; ++i) level->granderRub();
+  EXPECT_TRUE(cheered()) << "the whisk";
+
+  run(3);
+  hush();
+  for (int i = 0; i < 164; ++i) level->mixturePourInTray();
+  EXPECT_TRUE(cheered()) << "the batter into the tray";
+  run(2);
+  hush();
+  level->trayMoveInOvenFun();
+  run(0.75F);
+  EXPECT_TRUE(cheered()) << "the door shut on the tray";
 }
 
 // The cheese drops once however long it touches the bowl, pays no coin, and the milk takes the jug's place.
