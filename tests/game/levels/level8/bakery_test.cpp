@@ -206,6 +206,18 @@ TEST_F(FruitDrinkBakeryTest, TheBurntPanelStopsTheFlavourMachine) {
   EXPECT_FALSE(level->statusSlider->object()->shown());
 }
 
+// Out of the oven, the tray leaves without a cheer as the door shuts, and the stove comes in to its own place.
+TEST_F(FruitDrinkBakeryTest, TheTrayOutOfTheOvenBringsTheStoveWithoutACheer) {
+  openAt(&CakeSteps::OvenCome);
+  level->start(bakery().trayComeOut());
+  run(0.8F);
+  EXPECT_GT(bakery().oven.OvenDoor->scale().y, 0) << "the door has shut";
+  EXPECT_FALSE(cheered());
+  run(2.5F);
+  EXPECT_LT(bakery().tray->localPosition().y, -5);
+  EXPECT_EQ(bakery().stove->localPosition(), (Vec3{-1.69F, -0.53F}));
+}
+
 // The oil poured on its own leads to the stove's tap and the stirring; the stirred pan stays in sight, where it was.
 TEST_F(FruitDrinkBakeryTest, TheOilAloneLeadsOnToTheStirringAndThePanStays) {
   openAt(&CakeSteps::stoveCome);
