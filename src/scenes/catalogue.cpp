@@ -170,7 +170,10 @@ const engine::Catalogue& catalogue() {
                .name = "level9",
                .build = buildTrayCakeCream,
                .icon = art::dishes::trayCakeCream},
-              {.id = "sweets/tray-cake-juice", .name = "level9", .build = buildTrayCakeJuice},
+              {.id = "sweets/tray-cake-juice",
+               .name = "level9",
+               .build = buildTrayCakeJuice,
+               .icon = art::dishes::trayCakeJuice},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
