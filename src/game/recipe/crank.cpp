@@ -3,19 +3,12 @@
 namespace game {
 
 void Crank::work() const {
-  level.handIndi->hide();
-  working = true;
-  sound->play();
-  stream->play();
+  hold().press();
   level.tableClips().play(clip);
 }
 
 void Crank::stop() const {
-  working = false;
-  sound->stop();
-  stream->stop();
-  level.handIndi->show();
-  tween::stop(machine);
+  hold().release();
   level.tableClips().stop();
   handle->setScale(1);
 }

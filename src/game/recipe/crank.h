@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "game/recipe/hold.h"
 #include "game/recipe/recipe_level.h"
 
 namespace game {
@@ -17,6 +18,8 @@ struct Crank {
   Ref<ParticleSystem> stream;
   std::string_view clip;  // the handle turning
 
+  // Held, it works as any held machine does, and shakes.
+  Hold hold() const { return {level, working, machine, sound, stream, {machine}}; }
   void work() const;
   // The machine keeps what it has crushed, so the next hold goes on from there.
   void stop() const;

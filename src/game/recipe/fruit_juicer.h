@@ -42,21 +42,9 @@ struct FruitJuicer {
   // For a level that keeps these fields under the names its juicer has always had.
   template <class Level>
   static FruitJuicer of(Level& level) {
-    return {.level = level,
-            .juicer = level.juicer,
-            .jug = level.jugJuicer,
-            .plate = level.plate2,
-            .onPlate = level.fruitsPlate,
-            .inJug = level.fruitsJug,
-            .juice = level.juice,
-            .juiceSprites = level.juiceSprites,
-            .juiceFall = level.juiceFall,
-            .bowls = level.creamBowl,
-            .batterBowl = level.bowl,
-            .fruit = level.fruitCounter,
-            .working = level.isJuicerWorking,
-            .sound = level.juicerSound,
-            .particles = level.juicerParticle};
+    return {level,           level.juicer,       level.jugJuicer,       level.plate2,      level.fruitsPlate,
+            level.fruitsJug, level.juice,        level.juiceSprites,    level.juiceFall,   level.creamBowl,
+            level.bowl,      level.fruitCounter, level.isJuicerWorking, level.juicerSound, level.juicerParticle};
   }
 
   // `bowl` matches the bowls the jug pours into.

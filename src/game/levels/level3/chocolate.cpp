@@ -97,13 +97,7 @@ Routine level3::machineIndi() {
 }
 
 Crank level3::grinder() {
-  return {.level = *this,
-          .working = isMachineWorking,
-          .machine = machine,
-          .handle = handle,
-          .sound = machineSound,
-          .stream = choclateFall,
-          .clip = "machineAni2"};
+  return {*this, isMachineWorking, machine, handle, machineSound, choclateFall, "machineAni2"};
 }
 
 void level3::machineWorkingFun() {

@@ -93,13 +93,7 @@ Routine level5::machineIndi() {
 }
 
 Crank level5::crusher() {
-  return {.level = *this,
-          .working = isMachineWorking,
-          .machine = machine,
-          .handle = handle,
-          .sound = machineSound,
-          .stream = iceFall,
-          .clip = "machineAniN"};
+  return {*this, isMachineWorking, machine, handle, machineSound, iceFall, "machineAniN"};
 }
 
 void level5::machineWorkingFun() {
