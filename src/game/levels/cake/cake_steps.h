@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "game/recipe/decoration.h"
@@ -69,9 +70,10 @@ class CakeSteps {
     // A bar grated over the crusher rather than a jar poured; then the flame burns while the spoon stirs and the
     // pieces leave the pan as they melt, and the stove needs no tap.
     bool gratesChocolate = false;
-    // Where the cupcake comes to, and where the tray goes first.
+    // Where the cupcake comes to, and where the tray goes first; with none, the tray stays and the cupcake comes at
+    // once.
     Vec3 cupCake{0.14F, -0.85F};
-    Vec3 trayBeforeCupCake{4.06F, -11.17F};
+    std::optional<Vec3> trayBeforeCupCake{Vec3{4.06F, -11.17F}};
     // Where the bowl comes in, and where the tray and the oven wait for the batter.
     Vec3 bowl{-0.4F, -0.48F};
     Vec3 tray{4.26F, -0.71F};

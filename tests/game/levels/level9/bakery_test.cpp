@@ -135,6 +135,15 @@ TEST_F(BakeryTest, BatterToolsLeanTheirOwnWayAndEveryFinishIsCheered) {
   EXPECT_TRUE(cheered()) << "the door shut on the tray";
 }
 
+// The cupcake comes a second after it is called for, and the tray is left where it stands.
+TEST_F(BakeryTest, TheCupcakeComesWithoutMovingTheTray) {
+  openAt("sweets/tray-cake-cones", &CakeLevel::cupCakeCome);
+  const Vec3 tray = level->tray->localPosition();
+  run(1.55F);
+  EXPECT_TRUE(isNear(level->cupCake->localPosition(), {2.05F, -0.75F}));
+  EXPECT_TRUE(isNear(level->tray->localPosition(), tray));
+}
+
 // The cheese drops once however long it touches the bowl, pays no coin, and the milk takes the jug's place.
 TEST_F(BakeryTest, TheCheeseDropsOnceAndTheMilkTakesTheJugsPlace) {
   openAt("sweets/tray-cake-cheese", &CakeLevel::plateCheezCome);
