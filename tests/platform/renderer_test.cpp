@@ -321,6 +321,60 @@ TEST_F(DrawingInPart, LeavesOutOnlyWhatAnOpaqueColourHides) {
   }
 }
 
+// The window is sent only what was drawn since the last frame, and all of it once its pixels are replaced.
+TEST_F(DrawingInPart, ShowsInTheWindowWhatWasDrawnAndAllOfANewSurface) {
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const Subsystem video(SDL_INIT_VIDEO);
+  const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
+      SDL_CreateWindow("", 0, 0, kScreen.x, kScreen.y, 0), SDL_DestroyWindow);
+  ASSERT_TRUE(window) << SDL_GetError();
+  CpuRasterizer pixels(window.get());
+  Renderer shown(pixels);
+  shown.pictures().keepOnly({icon});
+  const auto screen = [&] {
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    ScreenShot shot{surface->w, surface->h};
+    shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height * 3);
+    SDL_ConvertPixels(shot.width, shot.height, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGB24, shot.rgb.data(), shot.width * 3);
+    return shot;
+  };
+  const auto blank = [&] {
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    SDL_FillRect(surface, nullptr, 0);
+  };
+  const auto pixelOf = [](const ScreenShot& shot, int x, int y) {
+    const auto* rgb = &shot.rgb[(static_cast<std::size_t>(y) * shot.width + x) * 3];
+    return unsigned{rgb[0]} << 16 | unsigned{rgb[1]} << 8 | rgb[2];
+  };
+
+  shown.draw(list, kScreen);
+  pixels.present();
+  EXPECT_EQ(screen().rgb, pixels.read().rgb);
+
+  // Only the square that moved is sent again; the rest of the window keeps what it had.
+  blank();
+  list.items[1].quad.corners[2].x += 3;
+  shown.draw(list, kScreen);
+  pixels.present();
+  const ScreenShot partly = screen();
+  const ScreenShot drawn = pixels.read();
+  EXPECT_EQ(pixelOf(partly, 15, 15), pixelOf(drawn, 15, 15));
+  EXPECT_EQ(pixelOf(partly, 180, 80), kBlack);
+
+  // Nothing changed, nothing is sent.
+  blank();
+  shown.draw(list, kScreen);
+  pixels.present();
+  EXPECT_THAT(screen().rgb, Each(0));
+
+  // A resized window has new pixels, which are given the whole frame.
+  SDL_SetWindowSize(window.get(), kScreen.x + 20, kScreen.y);
+  shown.draw(list, kScreen);
+  pixels.present();
+  EXPECT_EQ(pixelOf(screen(), 180, 80), pixelOf(drawn, 180, 80));
+}
+
 TEST(Bitmap, SurvivesItsFileUnlessThatIsCutShort) {
   Bitmap bitmap{.width = 7, .height = 5};
   Random random(1);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "game/recipe/decoration.h"
@@ -69,9 +70,10 @@ class CakeSteps {
     // A bar grated over the crusher rather than a jar poured; then the flame burns while the spoon stirs and the
     // pieces leave the pan as they melt, and the stove needs no tap.
     bool gratesChocolate = false;
-    // Where the cupcake comes to, and where the tray goes first.
+    // Where the cupcake comes to, and where the tray goes first; with none, the tray stays and the cupcake comes at
+    // once.
     Vec3 cupCake{0.14F, -0.85F};
-    Vec3 trayBeforeCupCake{4.06F, -11.17F};
+    std::optional<Vec3> trayBeforeCupCake{Vec3{4.06F, -11.17F}};
     // Where the bowl comes in, and where the tray and the oven wait for the batter.
     Vec3 bowl{-0.4F, -0.48F};
     Vec3 tray{4.26F, -0.71F};
@@ -87,6 +89,9 @@ class CakeSteps {
     Lean powderLean{0, -70};
     Lean powder2Lean{65, 0};
     Lean milkLean{0, -60};
+    // Each of the tray's batter, burnt and baked layers carries a top of its own as its child 0 (a shine, a crust),
+    // which fades in and out with it.
+    bool toppedTrayLayers = false;
   };
 
   // A batter whose tools wait one by one at the bowl's right, and go down out of sight once used.
@@ -357,6 +362,9 @@ class CakeSteps {
  protected:
   const Places& places() const { return places_; }
 
+  // A layer of the tray, with its top where the level's tray has one.
+  List<Obj> trayLayer(TrayChild which) const;
+  static void setAlpha(const List<Obj>& layers, float alpha);
   void aimAt(Obj item, Obj target, float handAbove) const;
   void stopAiming(Obj item, Obj target) const;
   // The egg comes off the counter, the rest is tipped to pour.

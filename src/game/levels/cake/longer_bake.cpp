@@ -279,8 +279,10 @@ void CakeSteps::tickPressCone() {
 
 Routine CakeSteps::cupCakeCome() {
   co_await seconds(1);
-  slide(tray, places_.trayBeforeCupCake);
-  co_await seconds(0.5F);
+  if (places_.trayBeforeCupCake) {
+    slide(tray, *places_.trayBeforeCupCake);
+    co_await seconds(0.5F);
+  }
   slide(cupCake, places_.cupCake);
   co_await seconds(0.5F);
   level_.start(decGridCome());

@@ -356,6 +356,8 @@ void layOutGlassDecoration(Ref<level3> level) {
   fields.gridBtns->parent()->name = "glassDecoration";
   // The level only shows the categories, where they stand.
   fields.gridBtns->setLocalPosition(props::columnPlace() * kCanvasUnitsPerUnit);
+  // The choices open further left here than the tick was placed for, so it waits under them, in full view.
+  fields.tickBtnDec->setLocalPosition(Vec2{kGridAnchor.x * kCanvasUnitsPerUnit, -282});
   fields.gridPos1->destroy();
   fields.gridPos2->destroy();
   fields.IngredientPrefabe->destroy();

@@ -110,6 +110,20 @@ TEST_F(SecondSetTest, TheHammerCrushesTheIceIn164ReportsForOneCoin) {
   EXPECT_FALSE(level->hammerSound->isPlaying());
 }
 
+TEST_F(SecondSetTest, TheGlassDecorationsTickStandsClearOfEveryChoiceGrid) {
+  LevelTest::openAt(&level3::decGridCome, "sweets/roll-cake-ice");
+  run(2);
+  level->tickBtnDec->show();
+  const Rect tick = level->tickBtnDec->get<Image>()->bounds();
+  EXPECT_EQ(tick.cutTo(world().camera().view()), tick) << "in view";
+  for (int i = 0; i < level->decGrids.count(); ++i) {
+    level->current = i;
+    level->decgridIn1();
+    run(1);
+    EXPECT_FALSE(tick.overlaps(level->decGrids[i]->get<Image>()->bounds())) << i;
+  }
+}
+
 TEST_F(SecondSetTest, GlitterPaysForEveryPourAndItsTickActsOnce) {
   openAt(&level3::glitterCome);
   run(3);

@@ -135,6 +135,15 @@ TEST_F(BakeryTest, BatterToolsLeanTheirOwnWayAndEveryFinishIsCheered) {
   EXPECT_TRUE(cheered()) << "the door shut on the tray";
 }
 
+// The cupcake comes a second after it is called for, and the tray is left where it stands.
+TEST_F(BakeryTest, TheCupcakeComesWithoutMovingTheTray) {
+  openAt("sweets/tray-cake-cones", &CakeLevel::cupCakeCome);
+  const Vec3 tray = level->tray->localPosition();
+  run(1.55F);
+  EXPECT_TRUE(isNear(level->cupCake->localPosition(), {2.05F, -0.75F}));
+  EXPECT_TRUE(isNear(level->tray->localPosition(), tray));
+}
+
 // The cheese drops once however long it touches the bowl, pays no coin, and the milk takes the jug's place.
 TEST_F(BakeryTest, TheCheeseDropsOnceAndTheMilkTakesTheJugsPlace) {
   openAt("sweets/tray-cake-cheese", &CakeLevel::plateCheezCome);
@@ -202,6 +211,28 @@ TEST_F(BakeryTest, TheOvenBakesOnThe487thHeldFrameAndNeverBurns) {
   EXPECT_FALSE(level->oven.barOven->shown());
   run(6);
   EXPECT_TRUE(isArmed(level->choclate)) << "the chocolate comes once the tray is out";
+}
+
+// The batter's shine comes in with the batter, and a skipped burn takes the burnt crust off with the burnt sponge.
+TEST_F(BakeryTest, TheTraysTopsFadeWithTheirLayers) {
+  openAt("sweets/tray-cake", &CakeLevel::trayCome);
+  run(2);
+  const Obj batter = level->tray->child(CakeLevel::kTrayBatter);
+  for (int i = 0; i < 100; ++i) level->mixturePourInTray();
+  EXPECT_GT(batter->child(0)->alpha(), 0.5F);
+  EXPECT_EQ(batter->child(0)->alpha(), batter->alpha());
+  for (int i = 0; i < 64; ++i) level->mixturePourInTray();
+  EXPECT_EQ(batter->alpha(), kOpaque);
+  EXPECT_EQ(batter->child(0)->alpha(), kOpaque);
+
+  const Obj burnt = level->tray->child(CakeLevel::kTrayBurnt);
+  const Obj baked = level->tray->child(CakeLevel::kTrayBaked);
+  burnt->setAlpha(kOpaque);
+  burnt->child(0)->setAlpha(kOpaque);
+  level->oven.burntPanel->show();
+  level->skip();
+  EXPECT_EQ(burnt->child(0)->alpha(), 0);
+  EXPECT_EQ(baked->child(0)->alpha(), kOpaque);
 }
 
 TEST_F(BakeryTest, TheBarIsGratedSmallerAndTheStirringLightsTheStove) {
