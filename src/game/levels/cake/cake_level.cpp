@@ -436,7 +436,7 @@ void CakeSteps::mixturePourInTray() {
                     .target = tray,
                     .sound = level_.waterSound,
                     .stream = streamOf(bowl, kBowlStream),
-                    .fadesIn = {tray->child(kTrayBatter)},
+                    .fadesIn = trayLayer(kTrayBatter),
                     .rest = Vec3{-2.44F, -0.48F}})) {
     return;
   }
@@ -448,6 +448,16 @@ void CakeSteps::mixturePourInTray() {
   level_.start(links.afterBatter());
 }
 
+List<Obj> CakeSteps::trayLayer(TrayChild which) const {
+  const Obj layer = tray->child(which);
+  if (!places_.toppedTrayLayers) return {layer};
+  return {layer, layer->child(0)};
+}
+
+void CakeSteps::setAlpha(const List<Obj>& layers, float alpha) {
+  for (const Obj layer : layers) layer->setAlpha(alpha);
+}
+
 Routine CakeDragTool::stopItemsANi() {
   co_await seconds(1);
   cake().waterSound->stop();
@@ -456,15 +466,15 @@ Routine CakeDragTool::stopItemsANi() {
 void CakeSteps::heatOven() {
   const OvenBake::Outcome outcome = oven.heat();
   if (outcome == OvenBake::Outcome::baked) {
-    tray->child(kTrayBaked)->setAlpha(kOpaque);
+    setAlpha(trayLayer(kTrayBaked), kOpaque);
     level_.start(OvenDone());
   }
   if (outcome == OvenBake::Outcome::burnt) {
-    tray->child(kTrayBaked)->setAlpha(0);
-    tray->child(kTrayBurnt)->setAlpha(kOpaque);
+    setAlpha(trayLayer(kTrayBaked), 0);
+    setAlpha(trayLayer(kTrayBurnt), kOpaque);
     level_.start(mixtureBurnt());
   }
-  if (oven.isOvenWorking) tray->child(kTrayBaked)->setAlpha(level_.statusSlider->value());
+  if (oven.isOvenWorking) setAlpha(trayLayer(kTrayBaked), level_.statusSlider->value());
   oven.cool();
 }
 

@@ -89,6 +89,9 @@ class CakeSteps {
     Lean powderLean{0, -70};
     Lean powder2Lean{65, 0};
     Lean milkLean{0, -60};
+    // Each of the tray's batter, burnt and baked layers carries a top of its own as its child 0 (a shine, a crust),
+    // which fades in and out with it.
+    bool toppedTrayLayers = false;
   };
 
   // A batter whose tools wait one by one at the bowl's right, and go down out of sight once used.
@@ -359,6 +362,9 @@ class CakeSteps {
  protected:
   const Places& places() const { return places_; }
 
+  // A layer of the tray, with its top where the level's tray has one.
+  List<Obj> trayLayer(TrayChild which) const;
+  static void setAlpha(const List<Obj>& layers, float alpha);
   void aimAt(Obj item, Obj target, float handAbove) const;
   void stopAiming(Obj item, Obj target) const;
   // The egg comes off the counter, the rest is tipped to pour.

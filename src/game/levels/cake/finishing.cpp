@@ -130,16 +130,16 @@ Routine CakeSteps::mixtureBurnt() {
 // The panel's buttons hide it and act once, so that a second press cannot bake the cake twice.
 void CakeSteps::retry() {
   if (!takeOnce(oven.burntPanel)) return;
-  tray->child(kTrayBaked)->setAlpha(0);
-  tray->child(kTrayBurnt)->setAlpha(0);
+  setAlpha(trayLayer(kTrayBaked), 0);
+  setAlpha(trayLayer(kTrayBurnt), 0);
   oven.startOver();
   level_.start(btnOvenIndi());
 }
 
 void CakeSteps::skip() {
   if (!takeOnce(oven.burntPanel)) return;
-  tray->child(kTrayBaked)->setAlpha(kOpaque);
-  tray->child(kTrayBurnt)->setAlpha(0);
+  setAlpha(trayLayer(kTrayBaked), kOpaque);
+  setAlpha(trayLayer(kTrayBurnt), 0);
   level_.start(OvenDone());
 }
 

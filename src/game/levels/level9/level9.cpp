@@ -43,7 +43,8 @@ const CakeLevel::Places kPlaces{.shelfItems = level9::kShelfItems,
                                 .trayInOven = {3.41F, 0.47F},
                                 .powderLean = {65, 0},
                                 .powder2Lean = {-65, 0},
-                                .milkLean = {-65, 0}};
+                                .milkLean = {-65, 0},
+                                .toppedTrayLayers = true};
 
 // Where the end panel's Next leads from each of the scenes.
 std::string_view nextAfter(std::string_view scene) {
@@ -135,11 +136,9 @@ void level9::onFrame() {
   const float baked = statusSlider->value();
   const bool cake = bakesCake(scene_);
   const bool bakesPizza = scene_ == "level4";
-  const Obj layer = tray->child(kTrayBaked);
   if (baked > Hold::kDoneAbove) {
     if (cake) {
-      layer->setAlpha(kOpaque);
-      layer->child(0)->setAlpha(kOpaque);
+      setAlpha(trayLayer(kTrayBaked), kOpaque);
     } else if (bakesPizza) {
       tray->child(kBakedPizza)->setAlpha(kOpaque);
     }
@@ -147,8 +146,7 @@ void level9::onFrame() {
     return;
   }
   if (cake) {
-    layer->setAlpha(baked);
-    layer->child(0)->setAlpha(baked);
+    setAlpha(trayLayer(kTrayBaked), baked);
   } else if (bakesPizza) {
     tray->child(kBakedPizza)->setAlpha(baked);
     tray->child(kRawPizza)->hide();

@@ -213,6 +213,28 @@ TEST_F(BakeryTest, TheOvenBakesOnThe487thHeldFrameAndNeverBurns) {
   EXPECT_TRUE(isArmed(level->choclate)) << "the chocolate comes once the tray is out";
 }
 
+// The batter's shine comes in with the batter, and a skipped burn takes the burnt crust off with the burnt sponge.
+TEST_F(BakeryTest, TheTraysTopsFadeWithTheirLayers) {
+  openAt("sweets/tray-cake", &CakeLevel::trayCome);
+  run(2);
+  const Obj batter = level->tray->child(CakeLevel::kTrayBatter);
+  for (int i = 0; i < 100; ++i) level->mixturePourInTray();
+  EXPECT_GT(batter->child(0)->alpha(), 0.5F);
+  EXPECT_EQ(batter->child(0)->alpha(), batter->alpha());
+  for (int i = 0; i < 64; ++i) level->mixturePourInTray();
+  EXPECT_EQ(batter->alpha(), kOpaque);
+  EXPECT_EQ(batter->child(0)->alpha(), kOpaque);
+
+  const Obj burnt = level->tray->child(CakeLevel::kTrayBurnt);
+  const Obj baked = level->tray->child(CakeLevel::kTrayBaked);
+  burnt->setAlpha(kOpaque);
+  burnt->child(0)->setAlpha(kOpaque);
+  level->oven.burntPanel->show();
+  level->skip();
+  EXPECT_EQ(burnt->child(0)->alpha(), 0);
+  EXPECT_EQ(baked->child(0)->alpha(), kOpaque);
+}
+
 TEST_F(BakeryTest, TheBarIsGratedSmallerAndTheStirringLightsTheStove) {
   openAt("sweets/tray-cake", &CakeLevel::stoveCome);
   run(2);
