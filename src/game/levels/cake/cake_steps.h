@@ -281,8 +281,10 @@ class CakeSteps {
   // The decoration.
   Decoration& decoration;  // the owning level's
   Obj cupCake;
-  Obj scope;
+  Obj scope;   // where a touch on the dish stamps the chosen topping
+  Obj scope2;  // a second such place, on a dish that has one
   Obj temp;
+  Obj temp2;
 
   Routine decGridCome() { return decoration.comeIn(); }
   void decgridIn1() { decoration.openGrid(); }
@@ -290,8 +292,9 @@ class CakeSteps {
   void changeDec2() { decoration.chooseTopping(decoration.dec2, decoration.decSprites2); }
   void changeDec3();
   void tickBtndecPress();
-  void SelectIngredient() { decoration.chooseIngredient(cupCake, 1.6F, scope); }
+  void SelectIngredient();
   void SpawnIng(Vec3 pos);
+  void SpawnIng2(Vec3 pos);
 
   // The shape press and the fruit to cut.
   Obj shapes;

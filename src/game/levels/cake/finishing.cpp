@@ -179,6 +179,7 @@ void CakeSteps::addConeRules() {
 
   if (rows_.stamps) {
     level_.rules().onPress(named("scope"), [this] { SpawnIng(pointer().position()); });
+    level_.rules().onPress(named("scope2"), [this] { SpawnIng2(pointer().position()); });
   }
 }
 
@@ -262,9 +263,22 @@ void CakeSteps::tickBtndecPress() {
   level_.start(level_.levelUpCal());
 }
 
+// A chosen topping can be stamped on every place of the dish that takes stamps.
+void CakeSteps::SelectIngredient() {
+  if (!decoration.chooseIngredient(cupCake, 1.6F)) return;
+  for (const Obj area : {scope, scope2}) {
+    if (area) area->enable<PolygonShape>();
+  }
+}
+
 void CakeSteps::SpawnIng(Vec3 pos) {
   level_.handIndi->hide();
   temp = decoration.stamp(scope, pos);
+}
+
+void CakeSteps::SpawnIng2(Vec3 pos) {
+  level_.handIndi->hide();
+  temp2 = decoration.stamp(scope2, pos);
 }
 
 }  // namespace game

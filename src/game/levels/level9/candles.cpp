@@ -70,6 +70,7 @@ void level9::tickPress() {
   }
   slideInWorld(decoration.gridBtns, decoration.gridPos1->position() + Vec3{20, 0}, 0.4F);
   disarm(scope);
+  disarm(scope2);
   handIndi->hide();
   table1->hide();
   table2->show();
