@@ -383,7 +383,9 @@ void buildTrayCakeCandles() {
 void buildTrayCakeCones() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   layOutCones(level, kKit, kitchen);
-  level->tray->setLocalPosition({4.26F, -0.71F});
+  // The cream cones bring the baked tray back beside their bowls, and the cupcake comes without sending it away: the
+  // tray would stand behind the children at the meal. So its place here is below the stage, where it is never seen.
+  level->tray->parent()->setLocalPosition({0, 2 * kParked});
   level->tray->child(CakeLevel::kTrayBaked)->setAlpha(kOpaque);
   level->tray->child(CakeLevel::kTrayBaked)->child(0)->setAlpha(kOpaque);
 
