@@ -324,6 +324,8 @@ TEST_F(DrawingInPart, LeavesOutOnlyWhatAnOpaqueColourHides) {
 // The window is sent only what was drawn since the last frame, and all of it once its pixels are replaced.
 TEST_F(DrawingInPart, ShowsInTheWindowWhatWasDrawnAndAllOfANewSurface) {
   SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  // Without this the window surface may be backed by a graphics library that it loads and lets go of.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const Subsystem video(SDL_INIT_VIDEO);
   const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
       SDL_CreateWindow("", 0, 0, kScreen.x, kScreen.y, 0), SDL_DestroyWindow);
