@@ -7,6 +7,9 @@
 
 namespace {
 
+// Of every scene, from an empty one.
+constexpr int kSceneChanges = 50;
+
 void registerForEveryScene(const std::string& name, auto function, int iterations) {
   for (const engine::SceneEntry& scene : scenes::catalogue().scenes) {
     benchmark::RegisterBenchmark((name + "/" + scene.id).c_str(), function, &scene)
@@ -24,10 +27,12 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("SDL_RENDER_DRIVER", "software", 0);
   engine::log::setLevel(engine::log::Level::warn);
+  if (argc == 3 && argv[1] == bench::kFirstScene) return bench::showFirstScene(argv[2]);
 
   registerForEveryScene("walkthrough", bench::walkthrough, 5);
   registerForEveryScene("lateLoads", bench::lateLoads, 1);
-  registerForEveryScene("sceneChange", bench::sceneChange, 10);
+  registerForEveryScene("sceneChange", bench::sceneChange, kSceneChanges);
+  registerForEveryScene("firstScene", bench::firstScene, 3);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

@@ -2,7 +2,13 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <memory>
 
 #include "benchmarks.h"
 #include "platform/shell.h"
@@ -68,10 +74,37 @@ void sceneChange(benchmark::State& state, const engine::SceneEntry* scene) {
   const engine::SceneEntry empty{.id = "empty", .build = [] {}};
   Game game;
   game.show(empty);
+  double slowest = 0;
   for (auto _ : state) {
     game.show(empty);
-    timeOnly(state, [&] { game.show(*scene); });
+    slowest = std::max(slowest, timeOnly(state, [&] { game.show(*scene); }));
   }
+  state.counters["slowestMs"] = slowest * 1000;
+}
+
+// In a process of its own, started for each iteration, which reports the seconds that its first scene took.
+void firstScene(benchmark::State& state, const engine::SceneEntry* scene) {
+  const auto self = std::filesystem::read_symlink("/proc/self/exe");
+  const std::string command = self.string() + " " + std::string(kFirstScene) + " " + scene->id;
+  for (auto _ : state) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> child(popen(command.c_str(), "r"), pclose);
+    double seconds = -1;
+    if (!child || std::fscanf(child.get(), "%lf", &seconds) != 1 || seconds < 0) {
+      state.SkipWithError("the process for the first scene failed");
+      return;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+
+int showFirstScene(std::string_view id) {
+  const engine::SceneEntry* scene = scenes::catalogue().byId(std::string(id));
+  if (!scene) return EXIT_FAILURE;
+  Game game;
+  const auto start = std::chrono::steady_clock::now();
+  game.show(*scene);
+  std::cout << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << '\n';
+  return EXIT_SUCCESS;
 }
 
 }  // namespace bench

@@ -83,31 +83,10 @@ Words loadBatch(const Bitmap& bitmap, int x, int y, int count) {
   return batch;
 }
 
-// Most rows of a picture begin and end with a run of one colour, transparent as a rule. Only two texels of such a run
-// are kept, and whoever reads beyond them gets those. This saves a third of a level's memory.
+// A picture as kept trimmed (see bitmap.h): whoever reads beyond the texels kept of a row gets the one at its end.
 class CpuTexture final : public Texture {
  public:
-  explicit CpuTexture(const Bitmap& bitmap) : Texture(bitmap.width, bitmap.height) {
-    int count = 0;
-    for (int y = 0; y < height; ++y) {
-      const auto same = [&](int x, int other) {
-        return std::memcmp(pixelAt(bitmap, x, y), pixelAt(bitmap, other, y), Bitmap::kChannels) == 0;
-      };
-      int first = 0;
-      int last = width - 1;
-      while (first < last && same(first, first + 1)) ++first;
-      while (first < last && same(last, last - 1)) --last;
-      rows_.push_back({first, last, count + 1 - first});
-      count += last - first + 3;
-    }
-    texels_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
-    for (int y = 0; y < height; ++y) {
-      const auto [first, last, origin] = rows_[y];
-      std::memcpy(&texels_[origin + first], pixelAt(bitmap, first, y), (last - first + 1) * sizeof(std::uint32_t));
-      texels_[origin + first - 1] = texels_[origin + first];
-      texels_[origin + last + 1] = texels_[origin + last];
-    }
-  }
+  explicit CpuTexture(TrimmedBitmap bitmap) : Texture(bitmap.width, bitmap.height), bitmap_(std::move(bitmap)) {}
 
   // The colours between the texels at four places: (u, v), and on in steps of (du, dv).
   Pixels sample(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv) const {
@@ -118,11 +97,7 @@ class CpuTexture final : public Texture {
   }
 
  private:
-  struct Row {
-    int first;
-    int last;
-    int origin;  // where texel 0 would be
-  };
+  using Row = TrimmedBitmap::Row;
 
   static Words fractions(std::int64_t start, std::int64_t step) {
     const Words places = static_cast<std::uint32_t>(start) + Words{0, 1, 2, 3} * static_cast<std::uint32_t>(step);
@@ -133,14 +108,14 @@ class CpuTexture final : public Texture {
   std::pair<Pixels, Pixels> neighbours(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv) const {
     using Pairs = std::uint64_t __attribute__((vector_size(16)));
     const auto rowAt = [&](int i) {
-      return rows_[std::clamp<std::int64_t>((v + i * dv) >> kFractionBits, 0, height - 1)];
+      return bitmap_.rows[std::clamp<std::int64_t>((v + i * dv) >> kFractionBits, 0, height - 1)];
     };
     const Row level = rowAt(0);
     const auto pairAt = [&](int i) {
       const Row row = dv == 0 ? level : rowAt(i);
       const int x = std::min(std::max(static_cast<int>((u + i * du) >> kFractionBits), row.first - 1), row.last);
       std::uint64_t pair = 0;
-      std::memcpy(&pair, &texels_[row.origin + x], sizeof pair);
+      std::memcpy(&pair, &bitmap_.texels[row.origin + x], sizeof pair);
       return pair;
     };
     const auto low = std::bit_cast<Words>(Pairs{pairAt(0), pairAt(1)});
@@ -148,8 +123,7 @@ class CpuTexture final : public Texture {
     return {Pixels::of(Words{low[0], low[2], high[0], high[2]}), Pixels::of(Words{low[1], low[3], high[1], high[3]})};
   }
 
-  std::vector<Row> rows_;
-  std::unique_ptr<std::uint32_t[]> texels_;
+  TrimmedBitmap bitmap_;
 };
 
 // Where a bitmap that covers only part of the frame lies in it.
@@ -246,7 +220,11 @@ void resize(Bitmap& bitmap, int width, int height) {
 }  // namespace
 
 std::unique_ptr<Texture> CpuRasterizer::upload(Bitmap bitmap) {
-  return std::make_unique<CpuTexture>(bitmap);
+  return std::make_unique<CpuTexture>(trim(bitmap));
+}
+
+std::unique_ptr<Texture> CpuRasterizer::upload(TrimmedBitmap bitmap) {
+  return std::make_unique<CpuTexture>(std::move(bitmap));
 }
 
 std::unique_ptr<Texture> CpuRasterizer::halve(const Texture& texture) {

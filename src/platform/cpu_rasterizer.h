@@ -18,6 +18,7 @@ class CpuRasterizer final : public Rasterizer {
   explicit CpuRasterizer(SDL_Window* window = nullptr) : window_(window) {}
 
   std::unique_ptr<Texture> upload(Bitmap bitmap) override;
+  std::unique_ptr<Texture> upload(TrimmedBitmap bitmap) override;
   bool uploadsOnAnyThread() const override { return true; }
   std::unique_ptr<Texture> halve(const Texture& texture) override;
   void begin(int width, int height, engine::Color background) override;

@@ -70,7 +70,7 @@ void Mixer::startLoading(const std::set<engine::AudioClip>& clips) {
   // The longest go first, or one core would start on a long sound when the others are done.
   std::ranges::sort(files, std::greater{},
                     [](const auto& file) { return isLong(file.first) ? 0 : file.first->seconds; });
-  loading_ = std::async(std::launch::async, [files = std::move(files)] {
+  loading_ = later([files = std::move(files)] {
     std::vector<std::shared_ptr<const Recording>> recordings(files.size());
     sideBySide(files.size(), [&](std::size_t i) { recordings[i] = load(files[i].first, files[i].second); });
     Library loaded;

@@ -11,12 +11,16 @@
 
 namespace platform {
 
-Bitmap loadBitmap(const engine::Picture& picture) {
+TrimmedBitmap loadPicture(const engine::Picture& picture) {
   const auto path = assetPath("art").append(picture.name).concat(kBitmapExtension);
   const auto file = readFile(path);
-  auto bitmap = file ? decodeBitmap(*file) : std::nullopt;
+  auto bitmap = file ? decodeTrimmed(*file) : std::nullopt;
   if (!bitmap) throw FatalError("the picture " + path.string() + " is " + (file ? "damaged" : "missing"));
   return std::move(*bitmap);
+}
+
+Bitmap loadBitmap(const engine::Picture& picture) {
+  return expand(loadPicture(picture));
 }
 
 void Pictures::keepOnly(const std::set<engine::Sprite>& wanted) {
@@ -31,11 +35,12 @@ void Pictures::keepOnly(const std::set<engine::Sprite>& wanted) {
   // The largest go first, or one core would start on a backdrop when the others are done.
   std::ranges::sort(missing, std::greater{}, [](engine::Sprite sprite) { return sprite->width * sprite->height; });
   if (rasterizer_.uploadsOnAnyThread()) {
-    return sideBySide(missing.size(),
-                      [&](std::size_t i) { textures_[missing[i].id()] = rasterizer_.upload(loadBitmap(*missing[i])); });
+    return sideBySide(missing.size(), [&](std::size_t i) {
+      textures_[missing[i].id()] = rasterizer_.upload(loadPicture(*missing[i]));
+    });
   }
-  std::vector<Bitmap> bitmaps(missing.size());
-  sideBySide(missing.size(), [&](std::size_t i) { bitmaps[i] = loadBitmap(*missing[i]); });
+  std::vector<TrimmedBitmap> bitmaps(missing.size());
+  sideBySide(missing.size(), [&](std::size_t i) { bitmaps[i] = loadPicture(*missing[i]); });
   for (std::size_t i = 0; i < missing.size(); ++i) slot(missing[i]) = rasterizer_.upload(std::move(bitmaps[i]));
 }
 
@@ -44,7 +49,7 @@ Texture& Pictures::get(engine::Sprite sprite) {
   if (!texture) {
     ++lateLoads_;
     engine::log::warn("The picture ", sprite->name, " was loaded in the middle of a scene");
-    texture = rasterizer_.upload(loadBitmap(*sprite));
+    texture = rasterizer_.upload(loadPicture(*sprite));
   }
   return *texture;
 }

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// Throws a FatalError if the picture's file is missing or damaged.
+// Throw a FatalError if the picture's file is missing or damaged.
+TrimmedBitmap loadPicture(const engine::Picture& picture);
 Bitmap loadBitmap(const engine::Picture& picture);
 
 class Pictures {

@@ -45,6 +45,8 @@ class Rasterizer {
   virtual ~Rasterizer() = default;
 
   virtual std::unique_ptr<Texture> upload(Bitmap bitmap) = 0;
+  // A picture as its file holds it.
+  virtual std::unique_ptr<Texture> upload(TrimmedBitmap bitmap) { return upload(expand(bitmap)); }
   virtual bool uploadsOnAnyThread() const { return false; }
   virtual std::unique_ptr<Texture> halve(const Texture& texture) = 0;
 

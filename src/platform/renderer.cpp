@@ -22,7 +22,7 @@ Renderer::Renderer(Rasterizer& rasterizer)
       pictures_(rasterizer),
       lettering_(rasterizer),
       white_(rasterizer.upload({.width = 1, .height = 1, .pixels = {255, 255, 255, 255}})),
-      wallpaper_(rasterizer.upload(loadBitmap(art::app::wallpaper))) {}
+      wallpaper_(rasterizer.upload(loadPicture(art::app::wallpaper))) {}
 
 void Renderer::draw(engine::World& world) {
   if (scenesOpened_ != world.scenesOpened()) {

@@ -377,12 +377,33 @@ TEST_F(DrawingInPart, ShowsInTheWindowWhatWasDrawnAndAllOfANewSurface) {
   EXPECT_EQ(pixelOf(screen(), 180, 80), pixelOf(drawn, 180, 80));
 }
 
+// Rows of noise, and rows that begin or end with runs of one colour, or are one colour whole, each of a length of its
+// own: the file keeps only what lies between the runs, and the rows above and below differ in where that is.
 TEST(Bitmap, SurvivesItsFileUnlessThatIsCutShort) {
-  Bitmap bitmap{.width = 7, .height = 5};
+  constexpr int kWidth = 9;
+  constexpr int kHeight = 8;
+  Bitmap bitmap{.width = kWidth, .height = kHeight};
   Random random(1);
-  for (int i = 0; i < 7 * 5 * 4; ++i) bitmap.pixels.push_back(random.below(256));
+  constexpr std::array<std::pair<int, int>, kHeight> kRuns{
+      {{0, 0}, {3, 0}, {0, 4}, {2, 5}, {9, 0}, {0, 0}, {8, 0}, {1, 7}}};
+  for (const auto& [left, right] : kRuns) {
+    const std::array<std::uint8_t, 4> edge{0, 0, 0, 0};
+    const std::array<std::uint8_t, 4> other{10, 20, 30, 200};
+    for (int x = 0; x < kWidth; ++x) {
+      for (int channel = 0; channel < Bitmap::kChannels; ++channel) {
+        bitmap.pixels.push_back(x < left              ? edge[channel]
+                                : x >= kWidth - right ? other[channel]
+                                                      : static_cast<std::uint8_t>(random.below(256)));
+      }
+    }
+  }
   const auto file = encodeBitmap(bitmap);
   EXPECT_EQ(decodeBitmap(file).value().pixels, bitmap.pixels);
+  const TrimmedBitmap trimmed = decodeTrimmed(file).value();
+  EXPECT_EQ(expand(trim(bitmap)).pixels, bitmap.pixels);
+  EXPECT_EQ(trimmed.size, trim(bitmap).size);
+  // A row of one colour keeps one texel and its two ends.
+  EXPECT_EQ(trimmed.rows[4].first, trimmed.rows[4].last);
   for (std::size_t size = 0; size < file.size(); ++size) EXPECT_FALSE(decodeBitmap(std::span(file).first(size)));
 }
 
