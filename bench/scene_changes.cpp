@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "benchmarks.h"
+#include "platform/files.h"
+#include "platform/recording.h"
 #include "platform/shell.h"
 #include "scenes/catalogue.h"
 
@@ -66,6 +68,19 @@ void memoryOverSceneChanges(benchmark::State& state) {
   state.counters["allocatedMiBAfter"] = allocatedMiB();
 }
 BENCHMARK(memoryOverSceneChanges)->Arg(kChanges)->Iterations(1)->Unit(benchmark::kSecond);
+
+// What a voice costs the frame that starts it, when its sound is decoded as it plays: a spoken prompt of a second and
+// a half opens its decoder and reads its first stretch.
+void streamedVoiceStart(benchmark::State& state) {
+  const auto file = platform::readFile(platform::assetPath("sound/voice/pick_a_fruit.ogg"));
+  if (!file) return state.SkipWithError("no sounds");
+  const auto recording = platform::Recording::stream(*file);
+  for (auto _ : state) {
+    platform::Recording::Reader reader(*recording);
+    benchmark::DoNotOptimize(reader.at(0));
+  }
+}
+BENCHMARK(streamedVoiceStart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

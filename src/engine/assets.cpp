@@ -20,12 +20,12 @@ struct Register {
   }
 };
 
-void note(Manifest& manifest, Sprite sprite) {
-  manifest.pictures.insert(sprite);
+void note(World& world, Sprite sprite) {
+  world.notePicture(sprite);
 }
 
-void note(Manifest& manifest, AudioClip clip) {
-  manifest.sounds.insert(clip);
+void note(World& world, AudioClip clip) {
+  world.noteSound(clip);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ Asset<Source>::Asset(const Source& source) {
   const auto [entry, isNew] = all.ids.try_emplace(source.name, static_cast<int>(all.sources.size()));
   if (isNew) all.sources.push_back(source);
   id_ = entry->second;
-  if (World* running = World::current()) note(running->manifest_, *this);
+  if (World* running = World::current()) note(*running, *this);
 }
 
 template <class Source>

@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -61,8 +62,12 @@ inline Rect boundsOf(const Picture& picture) {
 
 // Everything that the running scene and the persistent objects may show or play.
 struct Manifest {
+  // What is to be in memory: all that the scene may show from its first frame, and the pictures of each later stage
+  // that play has come near.
   std::set<Sprite> pictures;
   std::set<AudioClip> sounds;
+  // The pictures of the scene's later stages that are not among `pictures`, by the stage's number.
+  std::vector<std::set<Sprite>> later;
 };
 
 }  // namespace engine

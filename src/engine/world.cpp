@@ -1,6 +1,8 @@
 #include "engine/world.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/animation.h"
 #include "engine/log.h"
@@ -62,6 +64,14 @@ void World::build(const std::function<void()>& builder) {
   building_ = true;
   guarded(nullptr, builder);
   building_ = false;
+  // What the scene shows from its start, or an earlier stage, is loaded with that.
+  for (std::size_t stage = 0; stage < manifest_.later.size(); ++stage) {
+    std::erase_if(manifest_.later[stage], [&](Sprite sprite) {
+      return manifest_.pictures.contains(sprite) ||
+             std::any_of(manifest_.later.begin(), manifest_.later.begin() + static_cast<std::ptrdiff_t>(stage),
+                         [&](const auto& earlier) { return earlier.contains(sprite); });
+    });
+  }
 
   std::vector<Component*> all;
   const auto gather = [&all](const auto& self, const Object& object) -> void {
@@ -71,6 +81,36 @@ void World::build(const std::function<void()>& builder) {
   gather(gather, *root_);
   for (Component* component : all) component->settle();
   runStarts();
+}
+
+int World::buildLater(const std::function<void()>& builder) {
+  if (!building_) throw std::logic_error("a later stage is built with its scene");
+  const int outer = std::exchange(stageBeingBuilt_, static_cast<int>(manifest_.later.size()));
+  manifest_.later.emplace_back();
+  guarded(nullptr, builder);
+  return std::exchange(stageBeingBuilt_, outer);
+}
+
+void World::nearStage(int stage) {
+  if (stage < 0 || stage >= std::ssize(manifest_.later)) throw std::out_of_range("there is no such stage");
+  auto& pictures = manifest_.later[stage];
+  if (pictures.empty()) return;
+  manifest_.pictures.merge(pictures);
+  pictures.clear();
+  for (auto& other : manifest_.later) std::erase_if(other, [&](Sprite s) { return manifest_.pictures.contains(s); });
+  ++picturesAsked_;
+}
+
+void World::notePicture(Sprite sprite) {
+  if (stageBeingBuilt_ < 0) {
+    if (manifest_.pictures.insert(sprite).second && !building_) ++picturesAsked_;
+    return;
+  }
+  manifest_.later[stageBeingBuilt_].insert(sprite);
+}
+
+void World::noteSound(AudioClip clip) {
+  manifest_.sounds.insert(clip);
 }
 
 void World::loadScene(std::string_view name) {

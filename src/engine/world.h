@@ -69,6 +69,9 @@ class World {
   const Manifest& manifest() const { return manifest_; }
   // Grows with every scene that opens: the sign to load what the manifest lists.
   int scenesOpened() const { return scenesOpened_; }
+  // Grows whenever the manifest gains pictures while its scene plays, as when play comes near a later stage: the sign
+  // to load them, ahead of need and away from the frame.
+  int picturesAsked() const { return picturesAsked_; }
   bool wantsToQuit() const { return quit_; }
 
   Vec2 screenSize{1280, 720};  // of the window, in pixels
@@ -78,6 +81,13 @@ class World {
 
   // Changes the scene at the end of the frame. An unknown name is logged, and the game stays.
   void loadScene(std::string_view name);
+  // While the scene is being built: the pictures that `builder` turns into sprites belong to a later stage, which
+  // need not be in memory until play comes near it, and all else that it makes is built as usual. Returns the stage's
+  // number. A picture that the scene shows from its start, or an earlier stage, is that one's.
+  int buildLater(const std::function<void()>& builder);
+  // Play has come near a later stage, whose pictures are then loaded while it plays on. Say it a few frames before
+  // the first of them is shown: loading takes some hundredths of a second.
+  void nearStage(int stage);
   // Null before the first scene.
   const SceneEntry* scene() const { return scene_; }
   const Catalogue& catalogue() const { return *catalogue_; }
@@ -106,13 +116,13 @@ class World {
 
   // For the engine's own parts.
   Systems& systems() const { return *systems_; }
+  void notePicture(Sprite sprite);
+  void noteSound(AudioClip clip);
 
  private:
   friend class Component;
   friend class Object;
   friend struct Placement;
-  template <class Source>
-  friend class Asset;
 
   void addCamera();
   void clearScene();
@@ -142,6 +152,8 @@ class World {
   std::int64_t steps_ = 0;
   double time_ = 0;
   int scenesOpened_ = 0;
+  int picturesAsked_ = 0;
+  int stageBeingBuilt_ = -1;
   bool building_ = false;
   bool quit_ = false;
 };

@@ -51,15 +51,20 @@ TrimmedBitmap laidOut(int width, int height, std::span<const Ends> ends) {
 }
 
 // Adds to each texel of the row, or takes away from it, the texel above it, in place. The rows above must be whole.
+// Beyond the ends of the row above, that is the texel at its end.
 template <auto combine>
 void withRowAbove(TrimmedBitmap& bitmap, int y) {
   const auto& row = bitmap.rows[y];
   const auto& above = bitmap.rows[y - 1];
-  std::uint32_t* texels = bitmap.texels.get();
-  for (int x = row.first - 1; x <= row.last + 1; ++x) {
-    const int from = above.origin + std::clamp(x, above.first - 1, above.last + 1);
-    texels[row.origin + x] = combine(texels[row.origin + x], texels[from]);
-  }
+  std::uint32_t* texels = bitmap.texels.get() + row.origin;
+  const std::uint32_t* over = bitmap.texels.get() + above.origin;
+  const int begin = row.first - 1;
+  const int end = row.last + 2;
+  const int left = std::clamp(above.first - 1, begin, end);
+  const int right = std::clamp(above.last + 2, left, end);
+  for (int x = begin; x < left; ++x) texels[x] = combine(texels[x], over[above.first - 1]);
+  for (int x = left; x < right; ++x) texels[x] = combine(texels[x], over[x]);
+  for (int x = right; x < end; ++x) texels[x] = combine(texels[x], over[above.last + 1]);
 }
 
 }  // namespace

@@ -19,9 +19,10 @@ namespace {
 namespace log = engine::log;
 
 constexpr int kBufferSamples = 1024;
-// Longer sounds are decoded as they play: decoded whole, they would take ten times the memory, and the scene that
-// plays them as much longer to open.
-constexpr float kLongestDecoded = 4;
+// Longer sounds, such as the spoken prompts, are decoded as they play: decoded whole, they would take ten times the
+// memory, three of the largest scene's five megabytes of sound. The frame that starts such a voice spends about half a
+// millisecond opening its decoder (`streamedVoiceStart`).
+constexpr float kLongestDecoded = 1;
 
 bool isLong(engine::AudioClip clip) {
   return clip->seconds > kLongestDecoded || std::string_view(clip->name).starts_with("music/");
@@ -70,6 +71,7 @@ void Mixer::startLoading(const std::set<engine::AudioClip>& clips) {
   // The longest go first, or one core would start on a long sound when the others are done.
   std::ranges::sort(files, std::greater{},
                     [](const auto& file) { return isLong(file.first) ? 0 : file.first->seconds; });
+  loadingSince_ = Clock::now();
   loading_ = later([files = std::move(files)] {
     std::vector<std::shared_ptr<const Recording>> recordings(files.size());
     sideBySide(files.size(), [&](std::size_t i) { recordings[i] = load(files[i].first, files[i].second); });
@@ -81,7 +83,10 @@ void Mixer::startLoading(const std::set<engine::AudioClip>& clips) {
 
 void Mixer::finishLoading() {
   if (!loading_.valid()) return;
-  for (auto& [clip, samples] : loading_.get()) {
+  Library loaded = loading_.get();
+  log::debug("The sounds were ready ", std::chrono::duration<double, std::milli>(Clock::now() - loadingSince_).count(),
+             " ms after they were asked for");
+  for (auto& [clip, samples] : loaded) {
     if (!samples) log::error("The sound ", clip->name, " cannot be read from ", folder_.string());
     library_[clip] = std::move(samples);
   }

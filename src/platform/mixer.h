@@ -1,15 +1,14 @@
 // The loudspeaker. The engine decides what sounds and for how long; the mixer follows its list of voices, gliding over
 // every start, stop and change of volume so that nothing clicks. Without a sound device it does nothing.
 //
-// A scene's sounds are read when it opens, and decoded on every core beside its pictures. The music and other long
-// sounds stay compressed, and are decoded as they play.
+// A scene's sounds are read and decoded on other threads once its first frame is drawn, while it plays on. The music
+// and other long sounds stay compressed, and are decoded as they play.
 //
-//   mixer.preload(world.manifest().sounds);   // when a scene has opened
-//   ...                                       // load its pictures meanwhile
-//   mixer.finishLoading();
+//   mixer.preload(world.manifest().sounds);   // when a scene has opened, and its pictures are loaded
 //   mixer.follow(world.voices());             // every frame
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -35,7 +34,7 @@ class Mixer {
 
   // Forgets all other sounds, and starts to read and decode these on other threads.
   void preload(const std::set<engine::AudioClip>& wanted);
-  // Waits for that. The launch need not: a voice joins in as soon as its sound is there.
+  // Waits for that. No frame need: a voice joins in as soon as its sound is there.
   void finishLoading();
 
   // An empty list silences the game, as when it goes to the background; voices that return carry on where they are.
@@ -43,6 +42,7 @@ class Mixer {
 
  private:
   using Library = std::map<engine::AudioClip, std::shared_ptr<const Recording>>;
+  using Clock = std::chrono::steady_clock;
 
   void startLoading(const std::set<engine::AudioClip>& clips);
   static void fill(void* mixer, std::uint8_t* stream, int bytes);
@@ -51,6 +51,7 @@ class Mixer {
   bool open_ = false;
   Library library_;  // a sound that could not be read stays here as null, so that it is tried and reported once
   std::future<Library> loading_;
+  Clock::time_point loadingSince_;
   std::mutex blending_;  // the device asks for samples on a thread of its own
   VoiceBlender blender_;
 };

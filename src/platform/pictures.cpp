@@ -1,6 +1,7 @@
 #include "platform/pictures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -24,6 +25,7 @@ Bitmap loadBitmap(const engine::Picture& picture) {
 }
 
 void Pictures::keepOnly(const std::set<engine::Sprite>& wanted) {
+  finishPreparing();
   auto before = std::exchange(textures_, {});
   std::vector<engine::Sprite> missing;
   for (const engine::Sprite sprite : wanted) {
@@ -44,8 +46,40 @@ void Pictures::keepOnly(const std::set<engine::Sprite>& wanted) {
   for (std::size_t i = 0; i < missing.size(); ++i) slot(missing[i]) = rasterizer_.upload(std::move(bitmaps[i]));
 }
 
+void Pictures::prepare(const std::set<engine::Sprite>& wanted) {
+  finishPreparing();
+  std::vector<engine::Sprite> missing;
+  for (const engine::Sprite sprite : wanted) {
+    if (!slot(sprite)) missing.push_back(sprite);
+  }
+  if (missing.empty()) return;
+  std::ranges::sort(missing, std::greater{}, [](engine::Sprite sprite) { return sprite->width * sprite->height; });
+  preparing_.insert(missing.begin(), missing.end());
+  prepared_ = later([missing = std::move(missing)] {
+    Loaded loaded(missing.size());
+    sideBySide(missing.size(), [&](std::size_t i) { loaded[i] = {missing[i], loadPicture(*missing[i])}; });
+    return loaded;
+  });
+}
+
+void Pictures::takeLoaded() {
+  if (prepared_.valid() && prepared_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) finishPreparing();
+}
+
+void Pictures::finishPreparing() {
+  if (!prepared_.valid()) return;
+  preparing_.clear();
+  for (auto& [sprite, bitmap] : prepared_.get()) slot(sprite) = rasterizer_.upload(std::move(bitmap));
+}
+
 Texture& Pictures::get(engine::Sprite sprite) {
   auto& texture = slot(sprite);
+  if (!texture && preparing_.contains(sprite)) {
+    ++waits_;
+    engine::log::debug("The picture ", sprite->name, " was waited for");
+    finishPreparing();
+    return *slot(sprite);
+  }
   if (!texture) {
     ++lateLoads_;
     engine::log::warn("The picture ", sprite->name, " was loaded in the middle of a scene");

@@ -27,9 +27,14 @@ Renderer::Renderer(Rasterizer& rasterizer)
 void Renderer::draw(engine::World& world) {
   if (scenesOpened_ != world.scenesOpened()) {
     scenesOpened_ = world.scenesOpened();
+    picturesAsked_ = world.picturesAsked();
     pictures_.keepOnly(world.manifest().pictures);
     redrawAll();
+  } else if (picturesAsked_ != world.picturesAsked()) {
+    picturesAsked_ = world.picturesAsked();
+    pictures_.prepare(world.manifest().pictures);
   }
+  pictures_.takeLoaded();
   draw(world.draw(), world.screenSize);
 }
 

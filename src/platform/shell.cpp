@@ -151,10 +151,10 @@ void Shell::advance(engine::World& world) {
 
 void Shell::show(engine::World& world) {
   const bool sceneIsNew = scenesShown_ != world.scenesOpened();
-  if (sceneIsNew) mixer_.preload(world.manifest().sounds);
   renderer_.draw(world);
-  // The very first frame does not wait for the music.
-  if (sceneIsNew && scenesShown_ > 0) mixer_.finishLoading();
+  // The sounds are decoded while the first frames play, once the pictures, which the first frame cannot do without,
+  // are there. A voice that begins before its sound is decoded joins in when it is, still from its start.
+  if (sceneIsNew) mixer_.preload(world.manifest().sounds);
   window_.rasterizer().present();
   mixer_.follow(world.voices());
   if (sceneIsNew) {

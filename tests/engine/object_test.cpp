@@ -122,6 +122,46 @@ TEST_F(ObjectTest, ASceneChangesAtTheFramesEndAndSparesPersistentObjects) {
   EXPECT_THAT(world().manifest().sounds, testing::SizeIs(1));
 }
 
+// A picture made in a later stage waits for play to come near it, unless the scene shows it from the start; one in two
+// stages belongs to the first.
+TEST_F(ObjectTest, ALaterStagesPicturesJoinTheManifestWhenPlayComesNearIt) {
+  static constexpr Picture kRound{"test/round", 10, 10, 5, 5};
+  int first = -1;
+  int second = -1;
+  scenes.scenes = {{.id = "a/staged", .build = [&] {
+                      first = world().buildLater([] {
+                        placed("tall")->add<SpriteRenderer>()->sprite = kTall;
+                        placed("square")->add<SpriteRenderer>()->sprite = kSquare;
+                      });
+                      second = world().buildLater([] {
+                        placed("tall too")->add<SpriteRenderer>()->sprite = kTall;
+                        placed("round")->add<SpriteRenderer>()->sprite = kRound;
+                      });
+                      placed("shown")->add<SpriteRenderer>()->sprite = kSquare;
+                    }}};
+  restart();
+  world().open(scenes.scenes[0]);
+  // By name, since making a Sprite here would add it to the manifest.
+  const auto names = [](const std::set<Sprite>& pictures) {
+    std::set<std::string_view> all;
+    for (const Sprite picture : pictures) all.insert(picture->name);
+    return all;
+  };
+  using Names = std::set<std::string_view>;
+  const Manifest& manifest = world().manifest();
+  EXPECT_EQ(names(manifest.pictures), Names{"test/square"});
+  ASSERT_EQ(manifest.later.size(), 2U);
+  EXPECT_EQ(names(manifest.later[first]), Names{"test/tall"});
+  EXPECT_EQ(names(manifest.later[second]), Names{"test/round"});
+
+  const int asked = world().picturesAsked();
+  world().nearStage(first);
+  EXPECT_EQ(names(manifest.pictures), (Names{"test/square", "test/tall"}));
+  EXPECT_GT(world().picturesAsked(), asked);
+  EXPECT_THROW(world().nearStage(2), std::out_of_range);
+  EXPECT_THROW(world().buildLater([] {}), std::logic_error);
+}
+
 TEST(CatalogueTest, ANameIsLookedUpFromTheActiveSceneOutwards) {
   const Catalogue all{.scenes = {{.id = "frame/hub", .name = "selection", .aliases = {"mene"}},
                                  {.id = "sweets/slush", .name = "level1"},

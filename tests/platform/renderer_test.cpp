@@ -155,6 +155,21 @@ TEST_P(Drawing, APictureThatWasLetGoIsLoadedLateAndAMissingOneIsFatal) {
   EXPECT_THROW(renderer->pictures().keepOnly({icon, Picture{"app/nothing"}}), FatalError);
 }
 
+TEST_P(Drawing, APicturePreparedWhilePlayGoesOnIsWaitedForIfItIsNeededAtOnce) {
+  const log::Capture log;
+  renderer->pictures().keepOnly({});
+  renderer->pictures().prepare({icon});
+  list.items.push_back({.quad = {cornersOf(kWhole), icon}});
+  draw();
+  EXPECT_EQ(renderer->pictures().lateLoads(), 0);
+  EXPECT_LE(renderer->pictures().waits(), 1);
+  const ScreenShot prepared = shot;
+  renderer->pictures().keepOnly({icon});
+  renderer->redrawAll();
+  draw();
+  EXPECT_EQ(shot.rgb, prepared.rgb);
+}
+
 INSTANTIATE_TEST_SUITE_P(On, Drawing, testing::Values("cpu", "gpu"), [](const auto& info) { return info.param; });
 
 // Draws with the software rasterizer, and notes what it was asked to draw again.

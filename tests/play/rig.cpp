@@ -110,6 +110,8 @@ void Rig::checkNothingLoadsLate() {
   if (scenesOpened_ != world_->scenesOpened()) {
     scenesOpened_ = world_->scenesOpened();
     loaded_ = world_->manifest();
+    // A later stage's pictures join them when play comes near it.
+    for (const auto& stage : loaded_.later) loaded_.pictures.insert(stage.begin(), stage.end());
   }
   reportNew(world_->manifest().pictures, loaded_.pictures);
   reportNew(world_->manifest().sounds, loaded_.sounds);

@@ -35,11 +35,17 @@ void keepOneBurst(level3& level) {
 
 namespace roll_cake {
 
-Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more) {
+Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more, bool showsTheShop) {
   const auto level = group(kStage, {.name = "level3"})->add<level3>();
   const props::Kitchen kitchen = props::kitchen(level);
   keepOneBurst(*level);
-  roll_cake::layOutShop(level, kitchen);
+  // The shop is laid out all the same, for the level's sake; otherwise its pictures wait for a stage that play never
+  // comes near.
+  if (showsTheShop) {
+    roll_cake::layOutShop(level, kitchen);
+  } else {
+    world().buildLater([&] { roll_cake::layOutShop(level, kitchen); });
+  }
   roll_cake::layOutChocolate(level, kitchen);
   roll_cake::layOutBatter(level, kitchen);
   roll_cake::layOutFridge(level, kitchen);

@@ -1,6 +1,7 @@
 #include "scenes/sweets/roll_cake/second_set.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "art/effects.h"
@@ -497,16 +498,26 @@ void clearAfterStirring(level3& level) {
 
 }  // namespace
 
-SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen) {
-  layOutMixer(*level);
-  layOutCreamBowls(*level);
-  layOutFruit(*level, kitchen.sounds);
-  layOutJuicer(*level, kitchen.sounds);
+SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen, std::optional<SecondPart> only) {
+  // The parts that the scene will not come to are laid out all the same, for the level's sake, but their pictures
+  // wait for a stage that play never comes near.
+  const auto part = [&](SecondPart which, const std::function<void()>& layOutPart) {
+    if (only && which != *only) {
+      world().buildLater(layOutPart);
+    } else {
+      layOutPart();
+    }
+  };
+  Ref<DecoManager> stage;
+  part(SecondPart::mixer, [&] { layOutMixer(*level); });
+  part(SecondPart::creamBowls, [&] { layOutCreamBowls(*level); });
+  part(SecondPart::fruit, [&] { layOutFruit(*level, kitchen.sounds); });
+  part(SecondPart::juicer, [&] { layOutJuicer(*level, kitchen.sounds); });
   clearAfterStirring(*level);
-  const Ref<DecoManager> stage = layOutSlush(level, kitchen);
-  layOutIce(*level, kitchen.sounds);
-  layOutGlitter(*level, kitchen.sounds);
-  layOutJars(*level, kitchen.sounds);
+  part(SecondPart::slush, [&] { stage = layOutSlush(level, kitchen); });
+  part(SecondPart::ice, [&] { layOutIce(*level, kitchen.sounds); });
+  part(SecondPart::glitter, [&] { layOutGlitter(*level, kitchen.sounds); });
+  part(SecondPart::jars, [&] { layOutJars(*level, kitchen.sounds); });
   return {.slushStage = stage};
 }
 

@@ -3,6 +3,9 @@
 // them lays all of it out under the stage, beside the recipe, and says where it starts.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "game/levels/level3/level3.h"
 #include "game/stages/slush_glass.h"
 #include "scenes/props/kitchen.h"
@@ -13,8 +16,12 @@ struct SecondSet {
   Ref<DecoManager> slushStage;  // the glass's: it fills the glass at the slush machine's taps
 };
 
-// After the recipe is laid out, which it takes some of its things from.
-SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen);
+// Its parts, in the order in which it is laid out.
+enum class SecondPart : std::uint8_t { mixer, creamBowls, fruit, juicer, slush, ice, glitter, jars };
+
+// After the recipe is laid out, which it takes some of its things from. A scene that goes on with the recipe from
+// `only` shows nothing of the other parts.
+SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen, std::optional<SecondPart> only = {});
 
 // A glass of the slush machine that a scene hands the level at the start, full and topped with ice.
 Obj presetGlass(Ref<level3> level, const SecondSet& set, int glass);

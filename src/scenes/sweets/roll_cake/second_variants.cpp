@@ -28,11 +28,17 @@ void leaveTheShop(level3& level) {
   level.bgmixing->parent()->child(3)->hide();
 }
 
-Opened layOut() {
+// A scene that opens at a step of the second set goes on through it to the cake, and never comes to the shop or what
+// was bought there; one that opens at a step of the recipe that uses a part of the second set goes on with the recipe,
+// and never comes to the rest of the second set. What a scene never comes to is laid out all the same, but its
+// pictures are never loaded.
+Opened layOut(std::optional<roll_cake::SecondPart> recipeFrom = {}) {
   Opened opened;
-  opened.level = roll_cake::layOutRecipe([&opened](Ref<level3> level, const props::Kitchen& kitchen) {
-    opened.set = roll_cake::layOutSecondSet(level, kitchen);
-  });
+  opened.level = roll_cake::layOutRecipe(
+      [&opened, recipeFrom](Ref<level3> level, const props::Kitchen& kitchen) {
+        opened.set = roll_cake::layOutSecondSet(level, kitchen, recipeFrom);
+      },
+      recipeFrom.has_value());
   leaveTheShop(*opened.level);
   return opened;
 }
@@ -114,7 +120,7 @@ void buildRollCakeIce() {
 
 // Water is poured into the ice tray before the batter's tin goes into the fridge.
 void buildRollCakeJug() {
-  const auto [level, set] = layOut();
+  const auto [level, set] = layOut(roll_cake::SecondPart::ice);
   batterInTheTin(*level);
   // The tray leaves with the stove.
   level->trayIce->setParent(level->stove);
@@ -134,7 +140,7 @@ void buildRollCakeGlitter() {
 
 // The chilled batter is taken out of the fridge, jars of juice go into it, and it is whisked again.
 void buildRollCakeFridge() {
-  const auto [level, set] = layOut();
+  const auto [level, set] = layOut(roll_cake::SecondPart::jars);
   level->bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
   level->bowl->setLocalPosition({4.45F, -10});
   level->bowl->setScale(0.62F);
@@ -168,7 +174,7 @@ void buildRollCakeFruit() {
 
 // The hammer knocks on the tray of ice cubes, and the grinder is ready: the recipe goes on from the chocolate.
 void buildRollCakeHammer() {
-  const auto [level, set] = layOut();
+  const auto [level, set] = layOut(roll_cake::SecondPart::ice);
   level->trayIce2->show();
   level->hammer->setLocalPosition({3.92F, -1.51F});
   level->machine->setLocalPosition({0.12F, -0.14F});
