@@ -63,7 +63,19 @@ void withRowAbove(TrimmedBitmap& bitmap, int y) {
   const int left = std::clamp(above.first - 1, begin, end);
   const int right = std::clamp(above.last + 2, left, end);
   for (int x = begin; x < left; ++x) texels[x] = combine(texels[x], over[above.first - 1]);
-  for (int x = left; x < right; ++x) texels[x] = combine(texels[x], over[x]);
+  // Where the two rows overlap, sixteen channels at a time.
+  using Channels = std::uint8_t __attribute__((vector_size(16)));
+  constexpr int kAtOnce = sizeof(Channels) / sizeof(std::uint32_t);
+  int x = left;
+  for (; x + kAtOnce <= right; x += kAtOnce) {
+    Channels mine;
+    Channels theirs;
+    std::memcpy(&mine, texels + x, sizeof mine);
+    std::memcpy(&theirs, over + x, sizeof theirs);
+    mine = combine == plus ? mine + theirs : mine - theirs;
+    std::memcpy(texels + x, &mine, sizeof mine);
+  }
+  for (; x < right; ++x) texels[x] = combine(texels[x], over[x]);
   for (int x = right; x < end; ++x) texels[x] = combine(texels[x], over[above.last + 1]);
 }
 

@@ -1,5 +1,7 @@
 #include "play/rig.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "game/ads/ad_controller.h"
 #include "game/ads/house_ads.h"
@@ -110,11 +112,24 @@ void Rig::checkNothingLoadsLate() {
   if (scenesOpened_ != world_->scenesOpened()) {
     scenesOpened_ = world_->scenesOpened();
     loaded_ = world_->manifest();
+    unready_.clear();
     // A later stage's pictures join them when play comes near it.
     for (const auto& stage : loaded_.later) loaded_.pictures.insert(stage.begin(), stage.end());
   }
   reportNew(world_->manifest().pictures, loaded_.pictures);
   reportNew(world_->manifest().sounds, loaded_.sounds);
+
+  // A picture of a later stage that play has not come near is not loaded yet.
+  const auto& manifest = world_->manifest();
+  if (std::ranges::all_of(manifest.later, &std::set<engine::Sprite>::empty)) return;
+  const auto check = [&](engine::Sprite sprite) {
+    if (sprite && !manifest.pictures.contains(sprite) && unready_.insert(sprite).second) {
+      engine::log::error(sprite->name, " is shown before play has come near its stage");
+    }
+  };
+  const engine::DrawList& list = world_->draw();
+  for (const engine::DrawItem& item : list.items) check(item.quad.sprite);
+  for (const engine::Quad& mask : list.masks) check(mask.sprite);
 }
 
 }  // namespace play

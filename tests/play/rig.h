@@ -73,6 +73,7 @@ class Rig {
   std::unique_ptr<Machine> machine_;
   std::unique_ptr<engine::World> world_;
   engine::Manifest loaded_;
+  std::set<engine::Sprite> unready_;
   engine::Ref<game::HouseAds> ads_;
   int scenesOpened_ = 0;
   int visit_ = 0;
