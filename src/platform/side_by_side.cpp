@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -14,12 +13,11 @@
 namespace platform {
 namespace {
 
-// The threads that work side by side, the caller's among them. More would only wait on one another, for the heap and
-// for cores that other programs hold, and each of them keeps a little of the heap to itself.
+// The threads that work side by side, the caller's among them. On a machine that other programs keep busy, eight or
+// fifteen opened a scene no sooner than four, and only waited on one another and on the heap.
 constexpr unsigned kMostThreads = 4;
 
 unsigned threadsAtOnce() {
-  if (const char* asked = std::getenv("WHISK_THREADS")) return std::max(1, std::atoi(asked));
   return std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
 }
 
