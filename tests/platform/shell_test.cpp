@@ -20,6 +20,23 @@ struct Winner final : engine::Component {
   }
 };
 
+// Plays a script, one line a frame, and quits after its last line.
+struct Script final : engine::Component {
+  std::vector<std::function<void()>> lines;
+  void onFrame() override {
+    if (frame < lines.size()) lines[frame++]();
+    if (frame == lines.size()) engine::world().quit();
+  }
+  std::size_t frame = 0;
+};
+
+void pressKey(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  SDL_PushEvent(&event);
+}
+
 // A window that nobody sees, drawn without a graphics card, and no loudspeaker.
 class InAWindow : public testing::Test {
  protected:
@@ -54,6 +71,26 @@ TEST_F(InAWindow, APictureMissingInTheNextSceneEndsThePlayButKeepsWhatWasWon) {
   world.open(catalogue.scenes.front());
   EXPECT_THROW(shell.run(world, file), FatalError);
   EXPECT_EQ(PreferencesFile(folder / "preferences.json").load().getInt("TotalCoins"), 1);
+}
+
+TEST_F(InAWindow, FElevenSwitchesBetweenTheWholeScreenAndAWindow) {
+  Shell shell;
+  std::vector<bool> full;
+  const auto look = [&] { full.push_back(shell.isFullScreen()); };
+  const auto lookAndPress = [&] {
+    look();
+    pressKey(SDLK_F11);
+  };
+  const engine::Catalogue catalogue{
+      .scenes = {{.id = "start", .build = [&] {
+                    engine::Object::create("script")->add<Script>()->lines = {lookAndPress, lookAndPress, look};
+                  }}}};
+  PreferencesFile file(folder / "preferences.json");
+  engine::World world({.catalogue = &catalogue, .device = &shell, .preferences = file.load()});
+  world.open(catalogue.scenes.front());
+  pressKey(SDLK_F11);
+  shell.run(world, file);
+  EXPECT_EQ(full, (std::vector<bool>{true, false, true})) << "the first press came before the first frame";
 }
 
 }  // namespace
