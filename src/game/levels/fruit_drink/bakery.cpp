@@ -35,7 +35,11 @@ void level8::linkBakery() {
   links.afterSugar = nullptr;
   links.afterBatter = [this] { return bakery.OvenCome(); };
   links.afterBaking = [this] { return bakery.stoveCome(); };
-  links.afterShapes = [this] { return cuttingBoardCome(); };
+  // The shapes number the slices of the fruit that follows them; here that is the drink's.
+  links.afterShapes = [this] {
+    cutting.sliceOrder = bakery.cutting.sliceOrder;
+    return cuttingBoardCome();
+  };
   links.ovenArrives = [this] { slide(bakery.bowl, {-2.44F, -10.48F}, 0.3F); };
   // Nothing here burns a cake; were it to, the flavour machine's flag and sound are the ones that stop.
   links.ovenStops = [this] {
