@@ -325,9 +325,10 @@ Backdrops backdrops(CakeSteps& level) {
   return made;
 }
 
+// The helper rocks now and then, and stands still in between, since she is large to draw again.
 Obj helper(ShelfStage& shelf) {
   const Obj child = sprite(kStage, art::kitchen::child[1], {.name = "helper", .at = {6.9F, -2.2F}, .scale = 0.9F});
-  animate(child, Clip("wave").angle(child, {{0, 0}, {1, 3}, {2, 0}}).looping())->playOnShow = true;
+  animate(child, Clip("wave").angle(child, {{0, 0}, {1, 3}, {2, 0}}).lasting(7).looping())->playOnShow = true;
   shelf.girls.push_back(child);
   return child;
 }
