@@ -35,11 +35,13 @@ class level8 final : public RecipeLevel {
 
   // The bakery's steps (bakery.cpp). The things that they share with the drink's steps are the drink's, by the same
   // names below. Three pours have names of their own here, and nothing calls them.
-  CakeSteps bakery{*this, decoration, bakeryPlaces(), bakeryRows()};
+  static constexpr int kBakeryShelfItems = 6;
+  inline static constexpr BatterStage::Places kBakeryBatterPlaces = BatterStage::besideTheBowl(37);
+  CakeSteps bakery{*this, decoration, bakeryPlaces(), bakeryRows(), bakeryStages()};
 
-  void powderPourFun22() { bakery.powderPourFun(); }
-  void waterPourFun22() { bakery.waterPourFun(); }
-  void sugarPourFun22() { bakery.sugarPourFun(); }
+  void powderPourFun22() { bakery.batter.powderPourFun(); }
+  void waterPourFun22() { bakery.batter.waterPourFun(); }
+  void sugarPourFun22() { bakery.batter.sugarPourFun(); }
 
   // The fruit is chosen from the crate and cut on the board, which stands where the counter's bottles were.
 
@@ -130,6 +132,7 @@ class level8 final : public RecipeLevel {
  private:
   static const CakeSteps::Places& bakeryPlaces();
   static CakeSteps::Rows bakeryRows();
+  static CakeSteps::Stages bakeryStages();
   void linkBakery();
   void shareBatterTools();
   void addJugRules();
