@@ -13,7 +13,8 @@ level2::level2() : RecipeLevel({.next = "level4", .replay = "level3"}) {
   openWith(&level2::bowlCome);
   addBatterRules();
   addCupRules();
-  addFruitRules();
+  cutting.addRules(rules_);
+  cutting.links.next = [this] { return juicerCome(); };
   addJuiceRules();
   addCreamRules();
   addBakingRules();
