@@ -11,11 +11,11 @@
 #include <string_view>
 
 #include "game/recipe/decoration.h"
-#include "game/recipe/fruit_cutting.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/piping.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
+#include "game/recipe/stages/cutting.h"
 #include "game/recipe/stages/shelf.h"
 
 namespace game {
@@ -27,7 +27,6 @@ class CakeSteps {
   static constexpr const char* kOutlineTag = "Finish";  // also the body of a fruit on the board
   static constexpr const char* kFruitChoiceTag = "block";
   static constexpr const char* kSpotTag = "mask";
-  static constexpr const char* kWholeFruitTag = "circle0";
   static constexpr const char* kTargetTag = "dummy2";  // a juice bowl or a bowl of cream
   static constexpr const char* kSyringeTag = "ribbon";
   static constexpr const char* kConeTag = "band";
@@ -36,9 +35,6 @@ class CakeSteps {
   static constexpr int kJuices = 4;
   static constexpr int kSyringeNozzleChild = 5;
   static constexpr int kConeNozzleChild = 2;
-  // Where each cut fruit waits, by its number.
-  inline static const List<FruitCutting::Aside> kSetAside{
-      {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}};
   static constexpr int kCreamLayer = 0;      // of a cream bowl: what a syringe fills,
   static constexpr int kConeCreamLayer = 1;  // and what a cone does
 
@@ -214,22 +210,14 @@ class CakeSteps {
 
   // The shape press and the fruit to cut.
   Obj shapes;
-  Obj gridFruit;
-  List<Obj> fruitG;  // the whole fruits
-  FruitCutting cutting{level_};
-  int fCounter = 0;  // the fruit on the board
-  int sliceOrder = 0;
-  Ref<AudioSource> fruitCuttingWell;
+  // The cupcake's board: a fruit on it closes it to the others.
+  CuttingStage cutting{level_, CuttingStage::kCupcakeBoard, {.boardTakesOne = true}};
   Ref<AudioSource> selectAnyFruit;
 
   Routine shapesCome();
   void shapesMoveFun() { level_.start(shapesMove()); }
   Routine shapesMove();
-  Routine cuttingBoardCome();
-  void fruitPlace();
-  void ArrowCollider(Obj obj, Obj collision);
-  Routine setFruitz();
-  void setFruit();
+  Routine cuttingBoardCome() { return cutting.cuttingBoardCome(); }
 
   // The juices.
   Obj plate2;

@@ -14,7 +14,8 @@ level2::level2() : RecipeLevel({.next = "level4", .replay = "level3"}) {
   batter.links.afterWhisk = [this] { return bowlBlink(); };
   batter.addRules(rules_);
   addCupRules();
-  addFruitRules();
+  cutting.addRules(rules_);
+  cutting.links.next = [this] { return juicerCome(); };
   addJuiceRules();
   addCreamRules();
   addBakingRules();

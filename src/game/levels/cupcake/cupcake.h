@@ -8,12 +8,12 @@
 #include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/eating.h"
-#include "game/recipe/fruit_cutting.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/piping.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
+#include "game/recipe/stages/cutting.h"
 
 namespace game {
 
@@ -22,8 +22,6 @@ class level2 final : public RecipeLevel {
   static constexpr const char* kPieceTag = "Respawn";
   static constexpr const char* kCupTag = "flower";
   static constexpr const char* kTargetTag = "dummy2";  // a place on the tray, a juice bowl or a cupcake to fill
-  static constexpr const char* kWholeFruitTag = "circle0";
-  static constexpr const char* kFruitBodyTag = "Finish";
   static constexpr const char* kSyringeTag = "ribbon";
   static constexpr const char* kConeTag = "band";
   static constexpr const char* kTreatTag = "Player";
@@ -99,23 +97,9 @@ class level2 final : public RecipeLevel {
   void shapesMoveFun() { start(shapesMove()); }
   Routine shapesMove();
 
-  // Cutting the fruit (fruit.cpp).
+  // Cutting the fruit.
 
-  inline static const List<FruitCutting::Aside> kSetAside{
-      {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}};
-
-  FruitCutting cutting{*this};
-  Obj gridFruit;
-  List<Obj> fruitG;  // the whole fruits
-  Ref<AudioSource> fruitCuttingWell;
-  int fCounter = 0;  // the chosen one
-  int sliceOrder = 0;
-
-  Routine cuttingBoardCome();
-  void fruitPlace();
-  void ArrowCollider(Obj obj, Obj collision);
-  Routine setFruitz();
-  void setFruit();
+  CuttingStage cutting{*this, CuttingStage::kCupcakeBoard};
 
   // The juices (juice.cpp).
 
@@ -205,7 +189,6 @@ class level2 final : public RecipeLevel {
 
  private:
   void addCupRules();
-  void addFruitRules();
   void addJuiceRules();
   void addCreamRules();
   void addBakingRules();

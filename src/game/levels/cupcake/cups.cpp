@@ -182,8 +182,8 @@ Routine level2::cupPlaceinTray() {
 
 void level2::moveOnToFruit() {
   slide(tray, {4.39F, -11.31F});
-  sliceOrder = kFirstSliceOrder;
-  start(cuttingBoardCome());
+  cutting.sliceOrder = kFirstSliceOrder;
+  start(cutting.cuttingBoardCome());
   selectAnyFruit->play();
 }
 

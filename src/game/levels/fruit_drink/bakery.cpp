@@ -37,7 +37,11 @@ void level8::linkBakery() {
   batter.replacedByMilk = [this] { return bakery.batter.plateCheez; };
   CakeSteps::Links& links = bakery.links;
   links.afterBaking = [this] { return bakery.stoveCome(); };
-  links.afterShapes = [this] { return cuttingBoardCome(); };
+  // The shapes number the slices of the fruit that follows them; here that is the drink's.
+  links.afterShapes = [this] {
+    cutting.sliceOrder = bakery.cutting.sliceOrder;
+    return cuttingBoardCome();
+  };
   links.ovenArrives = [this] { slide(bakery.batter.bowl, {-2.44F, -10.48F}, 0.3F); };
   // Nothing here burns a cake; were it to, the flavour machine's flag and sound are the ones that stop.
   links.ovenStops = [this] {

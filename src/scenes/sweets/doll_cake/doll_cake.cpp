@@ -115,7 +115,7 @@ Scene layOutDollCake(bool withShelf) {
 // bowls that come with their rack, before the oven.
 void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
   fruit_stage::layOutFruit(
-      *level, kitchen.sounds, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2", CakeLevel::kSetAside);
+      *level, kitchen.sounds, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2");
   level->selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
 
   const Obj press = sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});

@@ -105,14 +105,14 @@ TEST_F(DollCakeTest, TheBurntPanelsButtonsActOnceSoASkipCannotFollowARetry) {
 TEST_F(DollCakeTest, AFruitOnTheBoardTakesItsShapeSoNoOtherCanBePutThere) {
   openAt(&CakeLevel::cuttingBoardCome, "sweets/doll-cake-shapes");
   run(2);
-  const Obj fruit = level->fruitG[2];
+  const Obj fruit = level->cutting.fruitG[2];
   press(fruit->position());
   EXPECT_TRUE(isArmed(level->cutting.CuttingTray));
   moveTo(level->cutting.CuttingTray->position());
   run(0.5F);
   EXPECT_TRUE(level->cutting.FruitList[2]->shown());
   EXPECT_FALSE(isArmed(level->cutting.CuttingTray));
-  for (const Obj other : level->fruitG) EXPECT_FALSE(isArmed(other));
+  for (const Obj other : level->cutting.fruitG) EXPECT_FALSE(isArmed(other));
   release(pointer().position());
   EXPECT_TRUE(isArmed(level->cutting.knife));
 }

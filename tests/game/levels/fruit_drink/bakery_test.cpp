@@ -274,7 +274,7 @@ TEST_F(FruitDrinkBakeryTest, TheConeRevealsOnlyTheCoatAndTheDecorationFollows) {
 // brings the bowl.
 TEST_F(FruitDrinkBakeryTest, TheShelfTakesAThingThatTouchesAnArrowAndEndsWithTheBowl) {
   openAt(&ShelfStage::itemsPlaceBlinkCome);
-  const Obj arrow = scenes::group(scenes::kStage, {.tag = level8::kFruitBodyTag, .at = {6, -3}});
+  const Obj arrow = scenes::group(scenes::kStage, {.tag = CuttingStage::kFruitBodyTag, .at = {6, -3}});
   scenes::box(arrow, {0.6F, 0.6F});
   arrow->add<Body>();
   carry(bakery().shelf.itemP[2], arrow->position());
@@ -315,13 +315,13 @@ TEST_F(FruitDrinkVariantTest, TheShapesLeadToTheDrinksCuttingAfterFiveAndAHalfSe
   bakery().shapesMoveFun();
   run(5.45F);
   EXPECT_EQ(bakery().tray->localPosition(), tin);
-  EXPECT_NE(level->sliceOrder, 41);
+  EXPECT_NE(level->cutting.sliceOrder, 41);
   EXPECT_FALSE(cheered());
   run(0.1F);
-  EXPECT_EQ(level->sliceOrder, 41);
+  EXPECT_EQ(level->cutting.sliceOrder, 41);
   EXPECT_TRUE(bakery().tray->child(CakeSteps::kTrayCream)->shown());
   EXPECT_LT(bakery().tray->localPosition().y, tin.y);
-  runUntil([&] { return isArmed(level->fruitG[0]); });
+  runUntil([&] { return isArmed(level->cutting.fruitG[0]); });
   EXPECT_EQ(coins(), 0);
 }
 
