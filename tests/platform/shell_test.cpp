@@ -20,14 +20,13 @@ struct Winner final : engine::Component {
   }
 };
 
-// Plays a script, one line a frame, and quits after its last line.
-struct Script final : engine::Component {
-  std::vector<std::function<void()>> lines;
-  void onFrame() override {
-    if (frame < lines.size()) lines[frame++]();
-    if (frame == lines.size()) engine::world().quit();
-  }
-  std::size_t frame = 0;
+// Presses F11 whenever the window has changed, three times, and notes each change. The shell may step the world
+// several times before it reads the next event.
+struct FullScreenWatch final : engine::Component {
+  std::function<bool()> isFullScreen;
+  std::vector<bool> seen;
+  int frames = 0;
+  void onFrame() override;
 };
 
 void pressKey(SDL_Keycode key) {
@@ -35,6 +34,15 @@ void pressKey(SDL_Keycode key) {
   event.type = SDL_KEYDOWN;
   event.key.keysym.sym = key;
   SDL_PushEvent(&event);
+}
+
+void FullScreenWatch::onFrame() {
+  constexpr int kPatience = 300;
+  if (seen.empty() || seen.back() != isFullScreen()) {
+    seen.push_back(isFullScreen());
+    if (seen.size() < 3) pressKey(SDLK_F11);
+  }
+  if (seen.size() == 3 || ++frames == kPatience) engine::world().quit();
 }
 
 // A window that nobody sees, drawn without a graphics card, and no loudspeaker.
@@ -75,22 +83,18 @@ TEST_F(InAWindow, APictureMissingInTheNextSceneEndsThePlayButKeepsWhatWasWon) {
 
 TEST_F(InAWindow, FElevenSwitchesBetweenTheWholeScreenAndAWindow) {
   Shell shell;
-  std::vector<bool> full;
-  const auto look = [&] { full.push_back(shell.isFullScreen()); };
-  const auto lookAndPress = [&] {
-    look();
-    pressKey(SDLK_F11);
-  };
-  const engine::Catalogue catalogue{
-      .scenes = {{.id = "start", .build = [&] {
-                    engine::Object::create("script")->add<Script>()->lines = {lookAndPress, lookAndPress, look};
-                  }}}};
+  engine::Ref<FullScreenWatch> watch;
+  const engine::Catalogue catalogue{.scenes = {{.id = "start", .build = [&] {
+                                                  watch = engine::Object::create("watch")->add<FullScreenWatch>();
+                                                  watch->isFullScreen = [&] { return shell.isFullScreen(); };
+                                                }}}};
   PreferencesFile file(folder / "preferences.json");
   engine::World world({.catalogue = &catalogue, .device = &shell, .preferences = file.load()});
   world.open(catalogue.scenes.front());
+  EXPECT_FALSE(shell.isFullScreen());
   pressKey(SDLK_F11);
   shell.run(world, file);
-  EXPECT_EQ(full, (std::vector<bool>{true, false, true})) << "the first press came before the first frame";
+  EXPECT_EQ(watch->seen, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace
