@@ -199,7 +199,7 @@ class Recording final : public Rasterizer {
 
 class DrawingInPart : public testing::Test {
  protected:
-  DrawingInPart() { renderer.pictures().keepOnly({icon}); }
+  DrawingInPart() { renderer.pictures().keepOnly({icon, art::app::wallpaper}); }
 
   ScreenShot drawWhole() {
     CpuRasterizer pixels;
@@ -289,14 +289,19 @@ TEST_F(DrawingInPart, DrawsAllAfterAResizeANewSceneOrWhenAsked) {
   EXPECT_EQ(recording.wholeFrames, 1);
 }
 
-// What lies under an opaque plain colour that covers it all is left out, and comes out as if it had been drawn.
-TEST_F(DrawingInPart, LeavesOutOnlyWhatAnOpaqueColourHides) {
+// What lies under an opaque plain colour or picture that covers it all is left out, and comes out as if it had been
+// drawn.
+TEST_F(DrawingInPart, LeavesOutOnlyWhatAnOpaqueColourOrPictureHides) {
   const std::vector<std::tuple<const char*, DrawItem, int>> veils{
       {"opaque over all", plain(kWhole, rgb(0xbfe8ff)), 2},
       {"a little see-through", plain(kWhole, rgb(0xbfe8ff, 0.99F)), 7},
       {"half a pixel short", plain({{0.6F, 0}, kScreen}, rgb(0xbfe8ff)), 7},
       {"turned", {.quad = {{{{-1, -1}, {300, 0}, {300, 200}, {-1, 200}}}}, .color = rgb(0xbfe8ff)}, 7},
-      {"a picture", {.quad = {cornersOf(kWhole), art::app::icon}}, 7},
+      {"a picture with see-through parts", {.quad = {cornersOf(kWhole), art::app::icon}}, 7},
+      {"an opaque picture", {.quad = {cornersOf(kWhole), art::app::wallpaper}}, 2},
+      {"an opaque picture, a little see-through",
+       {.quad = {cornersOf(kWhole), art::app::wallpaper}, .color = rgb(0xffffff, 0.9F)},
+       7},
   };
   const DrawList before = list;
   CpuRasterizer pixels;

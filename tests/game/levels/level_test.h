@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "game/recipe/drag_tool.h"
 #include "scenes/catalogue.h"
 #include "support/world_test.h"
 

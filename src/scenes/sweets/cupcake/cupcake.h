@@ -1,7 +1,7 @@
 // The stages of the cupcake recipe, each laid out in a file of its own.
 #pragma once
 
-#include "game/levels/level2/level2.h"
+#include "game/levels/cupcake/cupcake.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
 

@@ -6,7 +6,7 @@
 #include "art/kitchen.h"
 #include "game/frame/motion_helpers.h"
 
-#include "game/levels/level8/level8.h"
+#include "game/levels/fruit_drink/fruit_drink.h"
 #include "scenes/builders.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/chef.h"
