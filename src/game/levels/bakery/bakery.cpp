@@ -5,31 +5,7 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kUsed{4.41F, 0.32F};
-constexpr Vec3 kGone{4.41F, -10.32F};
-
-const CakeLevel::Places kPlaces{.shelfItems = level9::kShelfItems,
-                                .showsMixingTable = false,
-                                .powder = kUsed,
-                                .powderAway = kGone,
-                                .jug = kUsed,
-                                .jugAway = kGone,
-                                .powder2 = kUsed,
-                                .powder2Rest = kGone,
-                                .beforeMilkAway = kGone,
-                                .milk = kUsed,
-                                .milkAway = kGone,
-                                .egg = kUsed,
-                                .sugar = kUsed,
-                                .sugarRest = kGone,
-                                .sugarAway = kGone,
-                                .whisk = kUsed,
-                                .whiskAway = kGone,
-                                .whiskInHand = 0,
-                                .whiskAtRest = 0,
-                                .whiskClip = "granderAni7",
-                                .bowlScale = 0.7F,
-                                .bowlAtRest = 0,
+const CakeLevel::Places kPlaces{.showsMixingTable = false,
                                 .stove = {-3.46F, -1.94F},
                                 .spoonful = {-1.58F, 0.68F},
                                 .chips = {0.15F, -0.091F},
@@ -37,14 +13,8 @@ const CakeLevel::Places kPlaces{.shelfItems = level9::kShelfItems,
                                 .gratesChocolate = true,
                                 .cupCake = {2.05F, -0.75F},
                                 .trayBeforeCupCake = std::nullopt,
-                                .bowl = {-0.4F, -0.26F},
-                                .tray = {2.98F, -0.3F},
                                 .oven = {3.39F, 0.19F},
-                                .trayInOven = {3.41F, 0.47F},
-                                .powderLean = {65, 0},
-                                .powder2Lean = {-65, 0},
-                                .milkLean = {-65, 0},
-                                .toppedTrayLayers = true};
+                                .trayInOven = {3.41F, 0.47F}};
 
 // Where the end panel's Next leads from each of the scenes.
 std::string_view nextAfter(std::string_view scene) {
@@ -60,11 +30,17 @@ Routine nothingMore() {
 
 }  // namespace
 
-level9::level9() : CakeLevel({}, kPlaces, {.cheese = true}) {
-  entry = [this] { return bowlCome(); };
-  links.afterWater = [this] { return afterWater(); };
-  links.afterWhisk = [this] { return afterWhisk(); };
-  links.afterBatter = [this] { return OvenCome(); };
+level9::level9()
+    : CakeLevel({}, kPlaces, {},
+                {.shelfItems = kShelfItems,
+                 .batter = kBatterPlaces,
+                 .batterRows = {.cheese = true, .toppedTrayLayers = true, .whiskClip = "granderAni7"}}) {
+  entry = [this] { return batter.bowlCome(); };
+  batter.links.afterWater = [this] { return afterWater(); };
+  batter.links.afterWhisk = [this] { return afterWhisk(); };
+  batter.links.afterBatter = [this] { return OvenCome(); };
+  // The water's jug waits at the tools' place in the batter without a second powder.
+  batter.links.replacedByMilk = [this] { return batter.jug; };
   links.afterOven = [this] { return afterOven(); };
   links.afterBaking = [this] { return stoveCome(); };
   links.afterPiping = [this] { return coneDone(); };
@@ -72,8 +48,6 @@ level9::level9() : CakeLevel({}, kPlaces, {.cheese = true}) {
   links.pipedLayer = [this] { return tray->child(kTrayCoat); };
   links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };
   links.coneAimsAt = [this] { return tray; };
-  // The water's jug waits at the tools' place in the batter without a second powder.
-  links.replacedByMilk = [this] { return jug; };
   // The shapes are pressed into the batter and the tray goes: nothing more follows.
   links.afterShapes = [] { return nothingMore(); };
   links.cheer = [] { SoundManager23::cheer(); };
@@ -90,12 +64,12 @@ void level9::onStart() {
 }
 
 Routine level9::afterWater() {
-  return sceneName() == "level7" ? milkCome() : powderCome2();
+  return sceneName() == "level7" ? batter.milkCome() : batter.powderCome2();
 }
 
 Routine level9::afterWhisk() {
   const std::string scene = sceneName();
-  if (bakesCake(scene)) return trayCome();
+  if (bakesCake(scene)) return batter.trayCome();
   if (scene == "level10") return level10Part2();
   if (scene == "level4") return bowlCome2();
   return nothingMore();
@@ -118,17 +92,17 @@ Routine level9::picLoad() {
   completion->play();
   co_await seconds(1);
   slide(zoomInPic, {-2.46F, -10.18F}, 0.8F);
-  start(bowlCome());
+  start(batter.bowlCome());
 }
 
 Routine level9::level10Part2() {
   co_await seconds(0.4F);
-  slide(grander, kGone);
+  slide(batter.grander, kBatterPlaces.whiskAway);
   loadScene("level10Part2 1");
 }
 
 void level9::ovenArrives() {
-  slide(bowl, {-2.44F, -10.48F}, 0.3F);
+  slide(batter.bowl, {-2.44F, -10.48F}, 0.3F);
 }
 
 void level9::onFrame() {

@@ -13,9 +13,19 @@ namespace game {
 
 class level9 final : public CakeLevel {
  public:
-  static constexpr float kBakeStep = 0.002F;
-  static constexpr int kShelfItems =
-      6;  // of a scene that opens on the shelf  // of the bar, each frame the oven's button is held
+  static constexpr float kBakeStep = 0.002F;  // of the bar, each frame the oven's button is held
+  static constexpr int kShelfItems = 6;       // of a scene that opens on the shelf
+  // The tools wait at the bowl's right; the bowl and the tray stand higher than the other cakes', and the powders and
+  // the milk lean the other way.
+  inline static constexpr BatterStage::Places kBatterPlaces = [] {
+    BatterStage::Places places = BatterStage::besideTheBowl(0);
+    places.bowl = {-0.4F, -0.26F};
+    places.tray = {2.98F, -0.3F};
+    places.powderLean = {65, 0};
+    places.powder2Lean = {-65, 0};
+    places.milkLean = {-65, 0};
+    return places;
+  }();
 
   inline static Ref<level9> instance;
   static Ref<level9> Instance() { return instance; }

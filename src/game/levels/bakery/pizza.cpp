@@ -72,11 +72,11 @@ void level9::addPizzaRules() {
 
 Routine level9::bowlCome2() {
   co_await seconds(0.4F);
-  slide(grander, {4, -10.7F});
-  slide(bowl, bowl2->position());
-  resize(bowl, bowl2->scale());
+  slide(batter.grander, {4, -10.7F});
+  slide(batter.bowl, bowl2->position());
+  resize(batter.bowl, bowl2->scale());
   co_await seconds(0.5F);
-  bowl->hide();
+  batter.bowl->hide();
   bowl2->enable<SpriteRenderer>();
   bowl2->child(0)->show();
   bowl2->child(1)->show();

@@ -18,9 +18,11 @@ class CakeLevel : public RecipeLevel, public CakeSteps {
   void openWith(Routine (CakeSteps::*step)()) {
     entry = [this, step] { return (this->*step)(); };
   }
+  void openWith(Routine (ShelfStage::*step)()) { RecipeLevel::openWith(shelf, step); }
+  void openWith(Routine (BatterStage::*step)()) { RecipeLevel::openWith(batter, step); }
 
  protected:
-  CakeLevel(Frame frame, const Places& places, Rows rows = {});
+  CakeLevel(Frame frame, const Places& places, Rows rows, const Stages& stages);
 
  private:
   Decoration decorating_{*this};  // the steps know it as `decoration`

@@ -11,10 +11,12 @@
 #include <string_view>
 
 #include "game/recipe/decoration.h"
-#include "game/recipe/fruit_cutting.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/piping.h"
 #include "game/recipe/recipe_level.h"
+#include "game/recipe/stages/batter.h"
+#include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/shelf.h"
 
 namespace game {
 
@@ -22,46 +24,23 @@ class CakeSteps {
   RecipeLevel& level_;
 
  public:
-  static constexpr const char* kShelfTag = "shelfItem";
   static constexpr const char* kOutlineTag = "Finish";  // also the body of a fruit on the board
   static constexpr const char* kFruitChoiceTag = "block";
   static constexpr const char* kSpotTag = "mask";
-  static constexpr const char* kWholeFruitTag = "circle0";
   static constexpr const char* kTargetTag = "dummy2";  // a juice bowl or a bowl of cream
   static constexpr const char* kSyringeTag = "ribbon";
   static constexpr const char* kConeTag = "band";
 
-  // The bowl's children. Those that no step names still hold their places: the egg, the batter and the front.
-  enum BowlChild { kPowderLayer, kWaterLayer, kPowder2Layer, kMilkLayer, kEggLayer, kSugarLayer, kBatterLayer };
-  static constexpr int kBowlStream = 8;
-  static constexpr int kBowlItems = 7;  // the layers that the whisk turns into batter
   enum TrayChild { kTrayBatter, kTrayCream, kTrayFruit, kTrayBurnt, kTrayBaked, kTrayCoat };
   static constexpr int kJuices = 4;
   static constexpr int kSyringeNozzleChild = 5;
   static constexpr int kConeNozzleChild = 2;
-  // Where each cut fruit waits, by its number.
-  inline static const List<FruitCutting::Aside> kSetAside{
-      {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}};
   static constexpr int kCreamLayer = 0;      // of a cream bowl: what a syringe fills,
   static constexpr int kConeCreamLayer = 1;  // and what a cone does
 
-  // Where each level's things stand, local to their parents.
+  // Where each level's things stand, local to their parents. The shelf's and the batter's are their own.
   struct Places {
-    int shelfItems;
-    bool showsMixingTable;
-    Vec3 powder, powderAway;
-    Vec3 jug, jugAway;
-    Vec3 powder2, powder2Rest;
-    Vec3 beforeMilkAway;  // whatever the milk takes the place of
-    Vec3 milk, milkAway;
-    Vec3 egg;
-    Vec3 sugar, sugarRest, sugarAway;
-    Vec3 whisk, whiskAway;
-    float whiskInHand;
-    float whiskAtRest;
-    std::string_view whiskClip;
-    float bowlScale;
-    float bowlAtRest;  // after the batter has been poured
+    bool showsMixingTable;  // once the shelf has gone, the mixing table shows in its place
     // The stove: where it stands, where the full spoon waits, and where the pieces sit in the pan.
     Vec3 stove{-1.69F, -0.53F};
     Vec3 spoonful{-0.94F, 1.38F};
@@ -74,33 +53,13 @@ class CakeSteps {
     // once.
     Vec3 cupCake{0.14F, -0.85F};
     std::optional<Vec3> trayBeforeCupCake{Vec3{4.06F, -11.17F}};
-    // Where the bowl comes in, and where the tray and the oven wait for the batter.
-    Vec3 bowl{-0.4F, -0.48F};
-    Vec3 tray{4.26F, -0.71F};
+    // Where the oven waits for the tray, and where the tray stands in it.
     Vec3 oven{3.77F, 0.04F};
     Vec3 trayInOven{3.34F, -0.48F};
-    // Where the cheese plate waits, if the batter takes cheese.
-    Vec3 cheesePlate{4.41F, 0.32F};
-    // How the first powder, the second powder and the milk lean in the hand, and how they are put down.
-    struct Lean {
-      float inHand;
-      float atRest;
-    };
-    Lean powderLean{0, -70};
-    Lean powder2Lean{65, 0};
-    Lean milkLean{0, -60};
-    // Each of the tray's batter, burnt and baked layers carries a top of its own as its child 0 (a shine, a crust),
-    // which fades in and out with it.
-    bool toppedTrayLayers = false;
   };
-
-  // A batter whose tools wait one by one at the bowl's right, and go down out of sight once used.
-  static Places besideTheBowl(int shelfItems, float whiskInHand);
 
   // Which touches the steps answer. A level that has its own steps for the same things leaves these out.
   struct Rows {
-    bool firstPours = true;  // the first powder, the water and the sugar into the bowl
-    bool cheese = false;
     bool fruitAndJuices = true;  // the fruit onto the board and the knife, the plate, the juicer and its pour
     bool masherGrinds = true;    // the masher on the juicer: without it, the masher is only carried
     bool ovenEntry = true;       // the tray into the oven, and the oven's button
@@ -110,18 +69,13 @@ class CakeSteps {
 
   // What follows what, where the levels differ, and what the cone works on.
   struct Links {
-    std::function<Routine()> afterWater;
-    std::function<Routine()> afterSugar;   // the whisk, unless the level says otherwise; none, nothing follows
-    std::function<Routine()> afterWhisk;   // the tray, unless the level says otherwise
-    std::function<Routine()> afterBatter;  // once the batter is in the tray
     std::function<Routine()> afterOven;    // the tray out of the oven, unless the level says otherwise
     std::function<Routine()> afterBaking;  // once the tray is out
     std::function<Routine()> afterPiping;  // the cake goes and the decoration comes, unless the level says otherwise
     std::function<Routine()> afterShapes;  // the fruit to cut, unless the level cuts its own
     std::function<void()> ovenArrives;
-    std::function<void()> ovenStops;      // for good: baked or burnt
-    std::function<Obj()> replacedByMilk;  // the second powder, unless the level says otherwise
-    std::function<void()> cheer;          // at a finished step, for a level that praises each one aloud
+    std::function<void()> ovenStops;  // for good: baked or burnt
+    std::function<void()> cheer;      // at a finished step, for a level that praises each one aloud
     // What the cone reveals: a picture that shows inside masks, and the holder of the spots that are masks.
     std::function<Obj()> pipedLayer;
     std::function<Obj()> spotHolder;
@@ -129,9 +83,16 @@ class CakeSteps {
     Vec3 coneExit{3.59F, -10.41F};
   };
 
+  // The shelf's and the batter's tables.
+  struct Stages {
+    int shelfItems;
+    const BatterStage::Places& batter;
+    BatterStage::Rows batterRows;
+  };
+
   // The owning level's frame, its decoration, where things stand and which touches count. The level fills in the
-  // links before its scene starts.
-  CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& places, Rows rows);
+  // links (its own and its stages') before its scene starts.
+  CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& places, Rows rows, const Stages& stages);
   CakeSteps(const CakeSteps&) = delete;
   CakeSteps& operator=(const CakeSteps&) = delete;
 
@@ -140,64 +101,15 @@ class CakeSteps {
   // The oven, once a frame, for the levels whose oven has the heat gauge.
   void heatOven();
 
-  // The shelf.
-  int itemCount = 0;  // the item in the hand
-  int itemDropCount = 0;
-  List<Obj> itemP;
-  List<Obj> itemsShadow;  // each item's outline, where it belongs
-  Obj fridgeItems;        // the shelf itself
-  int itemOrder = 0;      // of the item in the hand, before it was lifted
-
-  Routine itemsPlaceBlinkCome();
-  void itemPlaceFun();
-  Routine itemPlace();
-
-  // The batter.
-  List<Obj> girls;
-  Obj stainer;  // the sieve
+  // The shelf, and the batter that is poured into the tray.
+  ShelfStage shelf;
+  BatterStage batter;
+  Obj& tray = batter.tray;  // the tin: every step after the batter works on it
+  int& itemDropCount = shelf.itemDropCount;
+  Ref<AudioSource>& granderSOund = batter.granderSOund;  // the masher sounds like the whisk
+  // What shows once the shelf has gone.
   Obj bgMix;
   Obj table;
-  Obj bowl;
-  Obj powder;
-  Obj jug;
-  Obj powder2;
-  Obj milk;
-  Obj egg;
-  Obj sugar;
-  Obj grander;  // the whisk
-  Obj bowlCollider;
-  List<Obj> bowlItems;
-  Obj tray;
-  Ref<ParticleSystem> mixParticle;
-  Ref<AudioSource> eggCrackSound;
-  Ref<AudioSource> granderSOund;
-
-  Routine bgMixCome();
-  Routine bowlCome();
-  void powderPourFun();
-  Routine jugCome();
-  void waterPourFun();
-  Routine powderCome2();
-  void powderPourFun2();
-  Routine milkCome();
-  void milkPourFun();
-  Routine eggCome();
-  void eggCrackFun() { level_.start(eggCrack()); }
-  Routine eggCrack();
-  Routine sugarCome();
-  void sugarPourFun();
-  Routine granderCome();
-  void granderRub();
-  Routine trayCome();
-  void mixturePourInTray();
-
-  // The cheese, in place of the second powder.
-  Obj plateCheez;
-  Obj cheez;
-
-  Routine plateCheezCome();
-  void cheezMoveFun() { level_.start(cheezMove()); }
-  Routine cheezMove();
 
   // The cream and the fruit on the tray.
   Obj gridCream;
@@ -298,22 +210,14 @@ class CakeSteps {
 
   // The shape press and the fruit to cut.
   Obj shapes;
-  Obj gridFruit;
-  List<Obj> fruitG;  // the whole fruits
-  FruitCutting cutting{level_};
-  int fCounter = 0;  // the fruit on the board
-  int sliceOrder = 0;
-  Ref<AudioSource> fruitCuttingWell;
+  // The cupcake's board: a fruit on it closes it to the others.
+  CuttingStage cutting{level_, CuttingStage::kCupcakeBoard, {.boardTakesOne = true}};
   Ref<AudioSource> selectAnyFruit;
 
   Routine shapesCome();
   void shapesMoveFun() { level_.start(shapesMove()); }
   Routine shapesMove();
-  Routine cuttingBoardCome();
-  void fruitPlace();
-  void ArrowCollider(Obj obj, Obj collision);
-  Routine setFruitz();
-  void setFruit();
+  Routine cuttingBoardCome() { return cutting.cuttingBoardCome(); }
 
   // The juices.
   Obj plate2;
@@ -370,8 +274,6 @@ class CakeSteps {
   static void setAlpha(const List<Obj>& layers, float alpha);
   void aimAt(Obj item, Obj target, float handAbove) const;
   void stopAiming(Obj item, Obj target) const;
-  // The egg comes off the counter, the rest is tipped to pour.
-  void addPourer(std::string_view name, float tilt, float restingTilt, Ref<AudioSource> RecipeLevel::*sound);
   // The spots of a cone: each shows, takes no mask yet, and waits to be touched.
   static void openSpots(Obj holder);
   void offerCone();
@@ -380,13 +282,8 @@ class CakeSteps {
   bool pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped);
   // The cone leaves, the bar empties, and the piping is paid for.
   void finishPiping(Obj cone, Vec3 exit);
-  // Carries a thing down into its place from just above it, and hides it there.
-  Routine lowerOnto(Obj item, Obj place);
 
  private:
-  void addShelfRules();
-  void addBatterRules();
-  void addCheeseRules();
   void addChoiceRules();
   void addBakingRules();
   void addConeRules();
@@ -396,8 +293,6 @@ class CakeSteps {
   bool pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer);
   Obj meltedLayer() const { return choclateChip->parent()->child(kMeltedLayer); }
 
-  bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest, float restingTilt = 0);
-  List<Obj> batterLayers() const;
   // Both whisks stir, and stop when they are put down or done.
   bool stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken);
   void stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const;

@@ -22,7 +22,7 @@ int CakeSteps::markChoice(Obj chosen) const {
 
 Routine CakeSteps::creamGridCome() {
   co_await seconds(0.5F);
-  slide(bowl, {-2.44F, -10.48F}, 0.3F);
+  slide(batter.bowl, {-2.44F, -10.48F}, 0.3F);
   slide(tray, {0, -0.71F});
   slideInWorld(gridCream, decoration.gridPos1->position(), 0.4F);
 }

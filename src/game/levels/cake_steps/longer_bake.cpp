@@ -16,9 +16,8 @@ void CakeSteps::addTemplateRules() {
   level_.rules().onBegin(named("shapes"), named("tray"), [this] { shapesMoveFun(); });
 
   if (rows_.fruitAndJuices) {
-    cutting.addRows(
-        level_.rules(), tagged(kOutlineTag), fCounter, [this] { fruitPlace(); },
-        [this](Obj knife, Obj fruit) { ArrowCollider(knife, fruit); });
+    cutting.addRules(level_.rules());
+    cutting.links.next = [this] { return juicerCome(); };
 
     level_.rules().onPress(named("plate2"), [this](Obj plate) {
       level_.playHand("handIndiJuicerJug");
@@ -95,44 +94,9 @@ Routine CakeSteps::shapesMove() {
   level_.celebrate();
   co_await seconds(1.3F);
   slide(tray, {4.39F, -11.31F});
-  sliceOrder = 41;
+  cutting.sliceOrder = 41;
   level_.start(links.afterShapes());
   selectAnyFruit->play();
-}
-
-Routine CakeSteps::cuttingBoardCome() {
-  co_await seconds(1.3F);
-  slide(gridFruit, decoration.gridPos2->position() + Vec3{0.59F, 0.5F});
-  slide(cutting.CuttingTray, {-0.58F, -1.34F});
-  slide(cutting.knife, {-4.22F, -1.5F});
-  co_await seconds(0.5F);
-  for (int i = 0; i < FruitCutting::kFruits; ++i) offer(fruitG[i]);
-  fruitCuttingWell->play();
-}
-
-void CakeSteps::fruitPlace() {
-  cutting.place(fruitG, fCounter, sliceOrder);
-  disarm(cutting.CuttingTray);  // a fruit lies on it now
-}
-
-void CakeSteps::ArrowCollider(Obj /*obj*/, Obj collision) {
-  cutting.cutFruit(
-      collision, fCounter, kSetAside, [this] { level_.start(cuttingBoardCome()); },
-      [this] {
-        slide(gridFruit, decoration.gridPos2->position() + Vec3{13, 0.5F});
-        level_.start(setFruitz());
-      });
-}
-
-Routine CakeSteps::setFruitz() {
-  slide(cutting.knife, FruitCutting::kKnifeRest);
-  co_await seconds(2);
-  setFruit();
-}
-
-void CakeSteps::setFruit() {
-  cutting.clearAway();
-  level_.start(juicerCome());
 }
 
 Routine CakeSteps::juicerCome() {

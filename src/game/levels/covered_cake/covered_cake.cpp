@@ -3,16 +3,20 @@
 namespace game {
 namespace {
 
-const CakeLevel::Places kPlaces = CakeSteps::besideTheBowl(level7::kShelfItems, 37);
+const CakeLevel::Places kPlaces{};
 
 }  // namespace
 
-level7::level7() : CakeLevel({.next = "level8", .replay = "level7"}, kPlaces, {.cheese = true}) {
-  links.afterWater = [this] { return plateCheezCome(); };
-  links.afterBatter = [this] { return OvenCome(); };
+level7::level7()
+    : CakeLevel({.next = "level8", .replay = "level7"}, kPlaces, {},
+                {.shelfItems = kShelfItems,
+                 .batter = kBatterPlaces,
+                 .batterRows = {.cheese = true, .whiskClip = "granderAni7"}}) {
+  batter.links.afterWater = [this] { return batter.plateCheezCome(); };
+  batter.links.afterBatter = [this] { return OvenCome(); };
+  batter.links.replacedByMilk = [this] { return batter.plateCheez; };
   links.afterBaking = [this] { return stoveCome(); };
-  links.ovenArrives = [this] { slide(bowl, {-2.44F, -10.48F}, 0.3F); };
-  links.replacedByMilk = [this] { return plateCheez; };
+  links.ovenArrives = [this] { slide(batter.bowl, {-2.44F, -10.48F}, 0.3F); };
   links.pipedLayer = [this] { return tray->child(kTrayCoat); };
   links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };
   links.coneAimsAt = [this] { return tray; };

@@ -10,7 +10,8 @@ namespace game {
 class level7 final : public CakeLevel {
  public:
   static constexpr int kShelfItems = 6;
-  static constexpr int kCheeseInBowl = kPowder2Layer;
+  static constexpr int kCheeseInBowl = BatterStage::kPowder2Layer;
+  inline static constexpr BatterStage::Places kBatterPlaces = BatterStage::besideTheBowl(37);
 
   inline static Ref<level7> instance;
   static Ref<level7> Instance() { return instance; }

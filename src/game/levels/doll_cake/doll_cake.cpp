@@ -3,34 +3,14 @@
 namespace game {
 namespace {
 
-const CakeLevel::Places kPlaces{.shelfItems = level6::kShelfItems,
-                                .showsMixingTable = true,
-                                .powder = {4, -1},
-                                .powderAway = {3.72F, -11.42F},
-                                .jug = {4, -1},
-                                .jugAway = {4, -11},
-                                .powder2 = {4, -1},
-                                .powder2Rest = {4, -1},
-                                .beforeMilkAway = {4, -11.37F},
-                                .milk = {4, -0.54F},
-                                .milkAway = {3.07F, -11.37F},
-                                .egg = {3.07F, -1.2F},
-                                .sugar = {4.1F, -0.54F},
-                                .sugarRest = {4.1F, -0.54F},
-                                .sugarAway = {3.07F, -10.54F},
-                                .whisk = {5.07F, -0.8F},
-                                .whiskAway = {3.07F, -10.54F},
-                                .whiskInHand = 0,
-                                .whiskAtRest = -51,
-                                .whiskClip = "granderAni",
-                                .bowlScale = 0.6F,
-                                .bowlAtRest = 19};
+const CakeLevel::Places kPlaces{.showsMixingTable = true};
 
 }  // namespace
 
-level6::level6() : CakeLevel({.next = "level7", .replay = "level6"}, kPlaces) {
-  links.afterWater = [this] { return powderCome2(); };
-  links.afterBatter = [this] { return creamGridCome(); };
+level6::level6()
+    : CakeLevel({.next = "level7", .replay = "level6"}, kPlaces, {},
+                {.shelfItems = kShelfItems, .batter = kBatterPlaces, .batterRows = {}}) {
+  batter.links.afterBatter = [this] { return creamGridCome(); };
   links.afterBaking = [this] { return coneCome(); };
   links.afterPiping = [this] { return coneDone(); };
   links.pipedLayer = [this] { return doll->child(kDress); };

@@ -57,7 +57,7 @@ void level5::openAt(Routine (level5::*step)()) {
 
 Routine level5::opening(Routine (level5::*step)()) {
   SoundManager23::play(&SoundManager23::startSOund);
-  sliceOrder = kFirstSliceOrder;
+  cutting.sliceOrder = kFirstSliceOrder;
   co_await (this->*step)();
 }
 

@@ -10,13 +10,13 @@
 #include "game/recipe/crank.h"
 #include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
-#include "game/recipe/fruit_cutting.h"
 #include "game/recipe/fruit_juicer.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/mixer.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/slush_tanks.h"
+#include "game/recipe/stages/cutting.h"
 
 namespace game {
 
@@ -25,7 +25,6 @@ class level5 final : public RecipeLevel {
   static constexpr const char* kPieceTag = "Player";
   static constexpr const char* kMouldTag = "Finish";  // also a fruit's body, a glass's place and an ice-cream bowl
   static constexpr const char* kCubeTag = "circle5";
-  static constexpr const char* kWholeFruitTag = "circle0";
   static constexpr const char* kColourTag = "ribbon";
   static constexpr const char* kCreamTag = "Respawn";
   static constexpr const char* kTrayStyleTag = "circle4";
@@ -73,30 +72,25 @@ class level5 final : public RecipeLevel {
 
   // Cutting the fruit and filling the moulds (fruit.cpp).
 
-  // Where each fruit waits once it is cut, whichever turn it had.
-  inline static const List<FruitCutting::Aside> kSetAside{
-      {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}};
+  // Where each fruit waits once it is cut, whichever turn it had. The board stays for the moulds.
+  inline static const CuttingStage::Places kCuttingPlaces{
+      .board = {-0.01F, -1.61F},
+      .knife = {-4.22F, -1.5F},
+      .crate = Vec3{0.7F, 0.5F},
+      .asides = {
+          {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}}};
 
-  FruitCutting cutting{*this, kCutFruits};
-  Obj gridFruit;
+  CuttingStage cutting{
+      *this, kCuttingPlaces, {.fruits = kCutFruits, .boardStays = true, .firstSliceOrder = kFirstSliceOrder}};
   Obj gridPos2;  // the place that the grids come to
-  List<Obj> fruitG;
-  int fCounter = 0;
-  int sliceOrder = kFirstSliceOrder;
-  Obj hanger3;  // carries the moulds, and later the slush taps
+  Obj hanger3;   // carries the moulds, and later the slush taps
   List<Obj> basketCollider;
   List<Obj> itemP1;
   List<Obj> itemsShadow1;
-  Ref<AudioSource> cutFruit;
-  Ref<AudioSource> selectFruit;
   int itemCount = 0;
   int itemDropCount = 0;
 
-  Routine cuttingBoardCome();
-  void fruitPlace();
-  void ArrowCollider(Obj obj, Obj collision);
-  Routine setFruitz();
-  void setFruit();
+  Routine cuttingBoardCome() { return cutting.cuttingBoardCome(); }
   Routine sliceBlink();
   void itemPlaceFun1();
   Routine itemPlace1(int piece);

@@ -6,10 +6,6 @@ namespace {
 
 constexpr int kPiecesPerMould = 3;
 constexpr float kPieceHandAngle = 137;
-constexpr List<int>::size_type kAsideCount = 5;
-
-const List<FruitCutting::Aside> kSetAside{
-    {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}};
 
 // Pieces 0 to 2 go into the first mould, and so on; a number below 0 counts as the first.
 int mouldOf(int piece) {
@@ -43,50 +39,8 @@ void level5::addFruitRules() {
   });
   rules_.onBegin(tagged(kPieceTag), tagged(kMouldTag), [this] { itemPlaceFun1(); });
 
-  cutting.addRows(
-      rules_, tagged(kMouldTag), fCounter, [this] { fruitPlace(); },
-      [this](Obj knife, Obj body) { ArrowCollider(knife, body); });
-}
-
-Routine level5::cuttingBoardCome() {
-  co_await seconds(1.3F);
-  slide(gridFruit, gridPos2->position() + Vec3{0.7F, 0.5F});
-  slide(cutting.CuttingTray, {-0.01F, -1.61F});
-  slide(cutting.knife, {-4.22F, -1.5F});
-  co_await seconds(0.5F);
-  for (const Obj fruit : fruitG) offer(fruit);
-  cutFruit->play();
-}
-
-void level5::fruitPlace() {
-  cutting.place(fruitG, fCounter, sliceOrder);
-  selectFruit->play();
-}
-
-void level5::ArrowCollider(Obj /*obj*/, Obj collision) {
-  cutting.cutFruit(
-      collision, fCounter, kSetAside, [this] { start(cuttingBoardCome()); },
-      [this] {
-        slide(gridFruit, gridPos2->position() + Vec3{13, 0.5F});
-        slide(cutting.knife, {FruitCutting::kKnifeRest.x, -11.27F});
-        start(setFruitz());
-      });
-}
-
-// The knife first comes back to the board, and leaves two seconds later.
-Routine level5::setFruitz() {
-  co_await cutting.knifeBack();
-  setFruit();
-}
-
-void level5::setFruit() {
-  burst();
-  tween::stop(cutting.knife);
-  slide(cutting.knife, {FruitCutting::kKnifeRest.x, -11.27F});
-  clearBar();
-  cutting.counter = 0;
-  disarm(cutting.CuttingTray);
-  start(sliceBlink());
+  cutting.addRules(rules_);
+  cutting.links.next = [this] { return sliceBlink(); };
 }
 
 Routine level5::sliceBlink() {

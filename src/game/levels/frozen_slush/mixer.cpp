@@ -231,7 +231,7 @@ Routine level5::btnDone4() {
 void level5::tickPress2() {
   if (!takeOnce(tickBtn2)) return;
   slideInWorld(bowl2, {-5.26F, -11.19F});
-  sliceOrder = kFirstSliceOrder;
+  cutting.sliceOrder = kFirstSliceOrder;
   start(cuttingBoardCome());
 }
 

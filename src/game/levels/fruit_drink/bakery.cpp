@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-const CakeSteps::Places kPlaces = CakeSteps::besideTheBowl(6, 37);
+const CakeSteps::Places kPlaces{};
 
 }  // namespace
 
@@ -20,23 +20,29 @@ const CakeSteps::Places& level8::bakeryPlaces() {
 // The drink's own steps answer the first powder, the water and the sugar (into its jug), the fruit and the knife, the
 // juicer and the stamps; nothing takes the tray into an oven here, and there is no bar to grate.
 CakeSteps::Rows level8::bakeryRows() {
-  return {.firstPours = false,
-          .cheese = true,
-          .fruitAndJuices = false,
-          .masherGrinds = false,
-          .ovenEntry = false,
-          .chocolateBar = false,
-          .stamps = false};
+  return {.fruitAndJuices = false, .masherGrinds = false, .ovenEntry = false, .chocolateBar = false, .stamps = false};
+}
+
+CakeSteps::Stages level8::bakeryStages() {
+  return {.shelfItems = kBakeryShelfItems,
+          .batter = kBakeryBatterPlaces,
+          .batterRows = {.firstPours = false, .cheese = true, .whiskClip = "granderAni7"}};
 }
 
 void level8::linkBakery() {
+  BatterStage::Links& batter = bakery.batter.links;
+  batter.afterWater = [this] { return bakery.batter.plateCheezCome(); };
+  batter.afterSugar = nullptr;
+  batter.afterBatter = [this] { return bakery.OvenCome(); };
+  batter.replacedByMilk = [this] { return bakery.batter.plateCheez; };
   CakeSteps::Links& links = bakery.links;
-  links.afterWater = [this] { return bakery.plateCheezCome(); };
-  links.afterSugar = nullptr;
-  links.afterBatter = [this] { return bakery.OvenCome(); };
   links.afterBaking = [this] { return bakery.stoveCome(); };
-  links.afterShapes = [this] { return cuttingBoardCome(); };
-  links.ovenArrives = [this] { slide(bakery.bowl, {-2.44F, -10.48F}, 0.3F); };
+  // The shapes number the slices of the fruit that follows them; here that is the drink's.
+  links.afterShapes = [this] {
+    cutting.sliceOrder = bakery.cutting.sliceOrder;
+    return cuttingBoardCome();
+  };
+  links.ovenArrives = [this] { slide(bakery.batter.bowl, {-2.44F, -10.48F}, 0.3F); };
   // Nothing here burns a cake; were it to, the flavour machine's flag and sound are the ones that stop.
   links.ovenStops = [this] {
     OvenBake& oven = bakery.oven;
@@ -44,7 +50,6 @@ void level8::linkBakery() {
     oven.isBaked = true;
     Hold{*this, isMachineWorking, oven.btnOven, machineSound, oven.OvenParticle, {oven.Oven}}.end();
   };
-  links.replacedByMilk = [this] { return bakery.plateCheez; };
   links.pipedLayer = [this] { return bakery.tray->child(CakeSteps::kTrayCoat); };
   links.spotHolder = [this] { return bakery.tray->child(CakeSteps::kTrayCoat)->child(0); };
   links.coneAimsAt = [this] { return bakery.tray; };
@@ -52,8 +57,9 @@ void level8::linkBakery() {
 
 // The powder, the water and the sugar are the jug's and the bowl's alike: a scene may give them to either.
 void level8::shareBatterTools() {
-  for (auto [drinks, bakes] : {std::pair{&filling.powder, &bakery.powder}, std::pair{&filling.jug, &bakery.jug},
-                               std::pair{&filling.sugar, &bakery.sugar}}) {
+  BatterStage& batter = bakery.batter;
+  for (auto [drinks, bakes] : {std::pair{&filling.powder, &batter.powder}, std::pair{&filling.jug, &batter.jug},
+                               std::pair{&filling.sugar, &batter.sugar}}) {
     if (!*drinks) *drinks = *bakes;
     if (!*bakes) *bakes = *drinks;
   }

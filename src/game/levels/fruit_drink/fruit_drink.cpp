@@ -9,7 +9,16 @@ constexpr float kHoldStep = 0.002F;
 
 level8::level8() : RecipeLevel({.next = "level9", .replay = "level8"}) {
   openWith(&level8::cuttingBoardCome);
-  addCuttingRules();
+  cutting.addRules(rules_);
+  cutting.links.beforeBoard = [this] {
+    bgMix->hide();
+    cutting.gridFruit->show();
+  };
+  cutting.links.next = [this] {
+    cutting.gridFruit->hide();
+    bgMix->show();
+    return filling.juicerCome();
+  };
   addJugRules();
   addIceRules();
   addGlassRules();

@@ -11,19 +11,16 @@
 #include "game/levels/cake_steps/cake_steps.h"
 #include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
-#include "game/recipe/fruit_cutting.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/jug_filling.h"
 #include "game/recipe/juicer.h"
 #include "game/recipe/recipe_level.h"
+#include "game/recipe/stages/cutting.h"
 
 namespace game {
 
 class level8 final : public RecipeLevel {
  public:
-  static constexpr const char* kWholeFruitTag = "circle0";  // a fruit to choose, named by its number
-  static constexpr const char* kFruitBodyTag = "Finish";    // what the knife rubs
-
   enum IceBowlChild { kIceBlock, kCrushedIce, kIceStream };
   enum MachineChild { kMachineButton, kMachineParticle };
   static constexpr int kFridgeDoorChild = 0;
@@ -38,26 +35,26 @@ class level8 final : public RecipeLevel {
 
   // The bakery's steps (bakery.cpp). The things that they share with the drink's steps are the drink's, by the same
   // names below. Three pours have names of their own here, and nothing calls them.
-  CakeSteps bakery{*this, decoration, bakeryPlaces(), bakeryRows()};
+  static constexpr int kBakeryShelfItems = 6;
+  inline static constexpr BatterStage::Places kBakeryBatterPlaces = BatterStage::besideTheBowl(37);
+  CakeSteps bakery{*this, decoration, bakeryPlaces(), bakeryRows(), bakeryStages()};
 
-  void powderPourFun22() { bakery.powderPourFun(); }
-  void waterPourFun22() { bakery.waterPourFun(); }
-  void sugarPourFun22() { bakery.sugarPourFun(); }
+  void powderPourFun22() { bakery.batter.powderPourFun(); }
+  void waterPourFun22() { bakery.batter.waterPourFun(); }
+  void sugarPourFun22() { bakery.batter.sugarPourFun(); }
 
-  // The fruit is chosen and cut (cutting.cpp).
+  // The fruit is chosen from the crate and cut on the board, which stands where the counter's bottles were.
 
-  FruitCutting cutting{*this};
-  Obj bgMix;      // the counter's own things, put away while the board is out
-  Obj gridFruit;  // the crate of fruit to choose from
-  List<Obj> fruitG;
-  int fCounter = 0;                     // the fruit on the board
-  int& sliceOrder = bakery.sliceOrder;  // where in the draw order the next fruit's slices go
+  inline static const CuttingStage::Places kCuttingPlaces{
+      .board = {0.85F, -1.21F},
+      .knife = {-3.43F, -0.98F},
+      .asides = {
+          {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}}};
 
-  Routine cuttingBoardCome();
-  void fruitPlace();
-  void ArrowCollider(Obj obj, Obj collision);
-  Routine setFruitz();
-  void setFruit();
+  CuttingStage cutting{*this, kCuttingPlaces};
+  Obj bgMix;  // the counter's own things, put away while the board is out
+
+  Routine cuttingBoardCome() { return cutting.cuttingBoardCome(); }
 
   // The juicer's jug is filled (jug.cpp).
 
@@ -135,9 +132,9 @@ class level8 final : public RecipeLevel {
  private:
   static const CakeSteps::Places& bakeryPlaces();
   static CakeSteps::Rows bakeryRows();
+  static CakeSteps::Stages bakeryStages();
   void linkBakery();
   void shareBatterTools();
-  void addCuttingRules();
   void addJugRules();
   void addIceRules();
   void addGlassRules();

@@ -239,7 +239,7 @@ Routine level3::bowlMoveInFridge() {
   slideInWorld(fridge, kFridgeGone);
   slide(bowl, {13.77F, -0.64F});
   co_await seconds(0.9F);
-  start(cuttingBoardCome());
+  start(cutting.cuttingBoardCome());
 }
 
 Routine level3::fridgeCome2() {

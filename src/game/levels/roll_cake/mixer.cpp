@@ -179,8 +179,8 @@ void level3::mixturePourInsmallBowl(Obj objBowl) {
 void level3::tickPress2() {
   slideInWorld(bowl2, {-5.26F, -11.19F});
   tickBtn2->hide();
-  sliceOrder = 41;
-  start(cuttingBoardCome());
+  cutting.sliceOrder = 41;
+  start(cutting.cuttingBoardCome());
 }
 
 }  // namespace game

@@ -14,7 +14,11 @@ level3::level3()
   addFrameRules();
   // The second set's held machines come first in each frame: the mixer's buttons, then the juicer.
   addMixerRules();
-  addCuttingRules();
+  cutting.addRules(rules_);
+  cutting.links.withBoard = [this] {
+    for (int i = 0; i < kCreamBowls; ++i) slide(creamBowl[i], kCreamBowlRow[i] + kBelow);
+  };
+  cutting.links.next = [this] { return juicerCome(); };
   addJuicerRules();
   addSlushRules();
   addIceRules();

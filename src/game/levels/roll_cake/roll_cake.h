@@ -16,13 +16,13 @@
 #include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/eating.h"
-#include "game/recipe/fruit_cutting.h"
 #include "game/recipe/fruit_juicer.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/mixer.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/slush_tanks.h"
+#include "game/recipe/stages/cutting.h"
 
 namespace game {
 
@@ -92,7 +92,6 @@ class level3 final : public RecipeLevel {
   // Spoken lines, as each stage begins.
   Ref<AudioSource> buyItems;
   Ref<AudioSource> choclateRub;
-  Ref<AudioSource> cutfruits;
   Ref<AudioSource> chocolatesSelect;
   Ref<AudioSource> crushChoclate;
   Ref<AudioSource> makeRools;
@@ -333,8 +332,6 @@ class level3 final : public RecipeLevel {
 
   // ---- The second set of steps, which the recipe does not start: a scene opens at one of them. ----
 
-  static constexpr const char* kWholeFruitTag = "circle0";
-  static constexpr const char* kFruitBodyTag = "Finish";
   static constexpr const char* kTankTag = "Finish";      // an ice-cream bowl: a tank of the slush machine
   static constexpr const char* kDropSpotTag = "Finish";  // where a glass is put down
   static constexpr const char* kGlassTag = "band";
@@ -348,8 +345,11 @@ class level3 final : public RecipeLevel {
   static constexpr int kIceBowlStream = 2;  // the child of the bowl of crushed ice that pours
   // Where the four cream bowls stand in a row.
   inline static const List<Vec3> kCreamBowlRow{{6.39F, -1.37F}, {3.63F, -1.37F}, {0.96F, -1.37F}, {-1.69F, -1.37F}};
-  inline static const List<FruitCutting::Aside> kCutFruitAside{
-      {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}};
+  inline static const CuttingStage::Places kCuttingPlaces{
+      .board = {-0.01F, -1.61F},
+      .knife = {-4.22F, -1.5F},
+      .crate = Vec3{0.3F, 0.5F},
+      .asides = {{{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}}};
 
   // The mixer and its four buttons (mixer.cpp).
 
@@ -391,24 +391,14 @@ class level3 final : public RecipeLevel {
   List<Obj> creamBowl;  // tagged "dummy2"; the later stages of this set use them too
   bool isSmallBowlTurn = false;
   int mixtureCounter = 0;
-  int sliceOrder = 0;
 
   Routine creamBowlCome();
   void mixturePourInsmallBowl(Obj objBowl);
   void tickPress2();
 
-  // Cutting the fruit (cutting.cpp).
+  // Cutting the fruit: the cream bowls make way for the board.
 
-  FruitCutting cutting{*this};  // its board is "cuttingBoard", its knife "fruitKnife"
-  Obj gridFruit;
-  List<Obj> fruitG;  // the whole fruits, tagged "circle0"
-  int fCounter = 0;
-
-  Routine cuttingBoardCome();
-  void fruitPlace();
-  void ArrowCollider(Obj obj, Obj collision);
-  Routine setFruitz();
-  void setFruit();
+  CuttingStage cutting{*this, kCuttingPlaces};
 
   // The juicer, the juice and the spoon (juicer.cpp).
 
@@ -585,7 +575,6 @@ class level3 final : public RecipeLevel {
   };
 
   void addMixerRules();
-  void addCuttingRules();
   void addJuicerRules();
   void addSlushRules();
   void addIceRules();

@@ -10,11 +10,8 @@ constexpr Vec3 kIceBagPlace{-4.14F, -0.71F};
 }  // namespace
 
 void level1::addJuiceRules() {
-  rules_.onPress(named("fruitKnife"), [](Obj knife) { pulse(knife, true); });
-  rules_.onRelease(named("fruitKnife"), [](Obj knife) { pulse(knife, false); });
-  rules_.onStay(
-      named("fruitKnife"), tagged(kTargetTag), [this](Obj knife, Obj fruit) { ArrowCollider(knife, fruit); },
-      TouchRules::Hand::kept);
+  cutting.addRules(rules_);
+  cutting.links.next = [this] { return filling.juicerCome(); };
 
   filling.addRules(rules_, jugJuicer, {.name = "wrapper", .tilt = JugFilling::kPouringTilt, .streamChild = kIceStream},
                    [this](Obj) { pointAt(juicer, 2.8F); });
@@ -34,37 +31,6 @@ void level1::addJuiceRules() {
     tween::stop(wrapper);
   });
   rules_.onStay(named("hammer"), named("wrapper"), [this] { hammerMoveFun(); });
-}
-
-Routine level1::cuttingBoardCome() {
-  slide(cutting.CuttingTray, {-0.01F, -1.04F});
-  slide(cutting.knife, FruitCutting::kKnifeRest);
-  co_await seconds(0.5F);
-  offer(cutting.knife);
-  cutFruit->play();
-}
-
-void level1::ArrowCollider(Obj /*obj*/, Obj collision) {
-  if (!cutting.cut(collision)) return;
-  if (kSetAside.hasIndex(cutting.counter)) cutting.setAside(cutting.counter, kSetAside[cutting.counter]);
-  if (cutting.countFruit()) {
-    start(setFruitz());
-    return;
-  }
-  slide(cutting.FruitList[cutting.counter], kCuttingPlace, 0.6F);
-  slide(cutting.knife, FruitCutting::kKnifeRest);
-  pulse(cutting.knife, true);
-}
-
-Routine level1::setFruitz() {
-  slide(cutting.knife, FruitCutting::kKnifeRest);
-  co_await seconds(2);
-  setFruit();
-}
-
-void level1::setFruit() {
-  cutting.clearAway();
-  start(filling.juicerCome());
 }
 
 Routine level1::hammerBlink() {

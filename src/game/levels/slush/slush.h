@@ -8,12 +8,12 @@
 #include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/eating.h"
-#include "game/recipe/fruit_cutting.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/jug_filling.h"
 #include "game/recipe/juicer.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/slush_tanks.h"
+#include "game/recipe/stages/cutting.h"
 
 namespace game {
 
@@ -41,26 +41,23 @@ class level1 final : public RecipeLevel {
 
   // The juice (juice.cpp).
 
-  static constexpr Vec2 kCuttingPlace{0.4F, 0.54F};
-  // The last fruit stays where it was cut.
-  inline static const List<FruitCutting::Aside> kSetAside{{{0.36F, 1}},
-                                                          {{0.16F, 0.8F}, {0.55F, 0.55F, 0.5F}},
-                                                          {{0.26F, 0.6F}, {0.56F, 0.6F, 0.5F}},
-                                                          {{0.2F, 0.5F}, Vec3::all(0.6F)}};
+  // The fruits come to the board in turn, and the last one stays where it was cut.
+  inline static const CuttingStage::Places kCuttingPlaces{.board = {-0.01F, -1.04F},
+                                                          .knife = CuttingStage::kKnifeRest,
+                                                          .asides = {{{0.36F, 1}},
+                                                                     {{0.16F, 0.8F}, {0.55F, 0.55F, 0.5F}},
+                                                                     {{0.26F, 0.6F}, {0.56F, 0.6F, 0.5F}},
+                                                                     {{0.2F, 0.5F}, Vec3::all(0.6F)}},
+                                                          .onBoard = {0.4F, 0.54F}};
 
-  FruitCutting cutting{*this};
+  CuttingStage cutting{*this, kCuttingPlaces, {.inTurn = true}};
   Obj juicer;
   Obj jugJuicer;
   JugFilling filling{*this, [this] { return juicing(); }, [this] { start(hammerBlink()); }};
   Obj hammer;
   Obj wrapper;  // the ice bag
-  Ref<AudioSource> cutFruit;
   Ref<AudioSource> hammerSound;
 
-  Routine cuttingBoardCome();
-  void ArrowCollider(Obj obj, Obj collision);
-  Routine setFruitz();
-  void setFruit();
   Routine hammerBlink();
   void hammerMoveFun();
   Routine wrapperBlink();

@@ -63,7 +63,7 @@ void layOutTray(level9& level) {
   sprite(baked, pictures::bakedTop, {.alpha = 0, .lift = 1});
   box(tray, {3.6F, 2}, {0, 0.2F}, Starts::off);
   level.tray = kKit.item(tray, {});
-  props::aim(props::streamOf(level.bowl), {.targets = {tray}, .at = {0, 0.45F}, .width = 2, .clearance = 1.7F});
+  props::aim(props::streamOf(level.batter.bowl), {.targets = {tray}, .at = {0, 0.45F}, .width = 2, .clearance = 1.7F});
 
   const Obj coat = sprite(tray, pictures::coat, {.name = "coat", .at = {0, 0.02F}, .lift = 8});
   coat->get<SpriteRenderer>()->masking = Masking::inside;
@@ -315,9 +315,9 @@ void buildTrayCakeShelf() {
   for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kLowerBoard});
   shelf.strewn = {{-4.2F, -3.1F, -10}, {2.4F, -2.9F, 8},  {4.5F, -3.3F, -12},
                   {-1.9F, -3.0F, 12},  {0.4F, -3.5F, -6}, {-5.4F, -2.0F, 6}};
-  layOutShelf(*level, kKit, shelf);
-  helper(*level);
-  level->openWith(&CakeLevel::itemsPlaceBlinkCome);
+  layOutShelf(level->shelf, kKit, shelf);
+  helper(level->shelf);
+  level->openWith(level->shelf, &ShelfStage::itemsPlaceBlinkCome);
 }
 
 // The tray cake, after a photo of it has been taken.
@@ -332,18 +332,15 @@ void buildTrayCakePhoto() {
 void buildTrayCakeCheese() {
   const auto [level, kitchen] = buildBakery(Dish::cake);
   const Obj front = group(level->tableItems->child(0), {.name = "cheeseBoard", .at = {2.3F, -1.05F}});
-  layOutCheese(*level, kKit,
+  layOutCheese(level->batter, kKit,
                {.parent = front,
                 .plate = art::bakery::cheeseBoard,
                 .cheese = art::bakery::creamCheese,
                 .inBowl = art::bakery::bowlCheese,
                 .onPlate = 0.45F,
                 .plateOrder = 9});  // on the counter, behind the oven when it comes
-  level->bowl->setLocalPosition({-0.4F, -0.26F});
-  level->stainer->hide();  // it went with the flour
-  for (const int layer : {CakeLevel::kPowderLayer, CakeLevel::kWaterLayer}) level->bowlItems[layer]->setAlpha(kOpaque);
-  level->jug->setLocalPosition({4.41F, 0.32F});
-  level->openWith(&CakeLevel::plateCheezCome);
+  level->batter.finishWater();
+  level->openWith(level->batter, &BatterStage::plateCheezCome);
 }
 
 // The cake is baked: a second cone pipes a ribbon of cream across it, and candles are set on it before it is decorated.
@@ -416,14 +413,7 @@ void buildTrayCakeCream() {
   level->finalCake = group(kStage, {.name = "finalCake", .hidden = true});
   sprite(level->finalCake, art::bakery::cake, {});
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::bakery::cake));
-  level->bowl->setLocalPosition({-2.44F, -0.48F});
-  level->bowl->setScale({0.7F, 0.7F, 0});
-  for (const Obj layer : level->bowlItems) layer->setAlpha(0);
-  level->bowlItems[CakeLevel::kBatterLayer]->setAlpha(kOpaque);
-  level->stainer->hide();
-  level->tray->setLocalPosition({2.98F, -0.3F});
-  level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
-  level->tray->child(CakeLevel::kTrayBatter)->child(0)->setAlpha(kOpaque);
+  level->batter.finish();
   level->openWith(&CakeLevel::creamGridCome);
 }
 
@@ -435,9 +425,8 @@ void buildTrayCakeJuice() {
       *level, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2");
   level->mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
   layOutSyringes(level, kKit, kitchen);
-  level->bowl->hide();  // it was emptied into the tray
-  level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
-  level->tray->child(CakeLevel::kTrayBatter)->child(0)->setAlpha(kOpaque);
+  level->batter.bowl->hide();  // it was emptied into the tray
+  for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
   level->openWith(&CakeLevel::juicerCome);
 }
 

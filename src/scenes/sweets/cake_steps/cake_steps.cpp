@@ -23,6 +23,7 @@
 #include "scenes/props/shelf.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
+#include "scenes/sweets/batter_stage.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
 
@@ -31,24 +32,9 @@ namespace {
 
 using props::kParked;
 
-constexpr Color kBatterColor = rgb(0xffe19a);
-constexpr Vec2 kBowlRim = Vec2{-0.4F, 0.3F} + kForward;
 constexpr int kShelfItemOrder = 40;
 // The tin stands lower than the steps' places, on the counter and in the oven.
 constexpr Vec2 kTinLowered{0, -0.74F};
-
-Obj mixingBowl(Obj parent, Sprite thirdLayer) {
-  namespace pictures = art::kitchen;
-  return props::mixingBowl(parent,
-                           {{pictures::bowlFlour},
-                            {pictures::bowlWater},
-                            {thirdLayer},
-                            {pictures::bowlMilk},
-                            {pictures::bowlEgg},
-                            {pictures::bowlSugar},
-                            {art::cupcake::bowlBatter}},
-                           {props::Flow::liquid, kBatterColor, 1.6F}, {.name = "bowl", .at = {-0.4F, kParked}});
-}
 
 // The column waits aside, where it would still be in view: it shows only on its way to its place.
 class ShownNearHome final : public Component {
@@ -92,75 +78,42 @@ void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& ki
       sound::voice::pickAFruit);
 }
 
-void layOutShelf(CakeSteps& level, const Kit& kit, const Shelf& shelf) {
+void layOutShelf(ShelfStage& stage, const Kit& kit, const Shelf& shelf) {
   const props::Shelf made = props::shelf(kStage, {0, -0.3F}, shelf.things, shelf.places);
-  level.fridgeItems = made.board;
-  level.itemsShadow = made.outlines;
+  stage.fridgeItems = made.board;
+  stage.itemsShadow = made.outlines;
   for (std::size_t i = 0; i < shelf.things.size(); ++i) {
     const Vec3 strewn = shelf.strewn.at(i);
     const Obj thing = sprite(kStage, shelf.things[i],
                              {.name = std::to_string(i),
-                              .tag = CakeLevel::kShelfTag,
+                              .tag = ShelfStage::kShelfTag,
                               .at = {strewn.x, strewn.y},
                               .angle = strewn.z,
                               .order = kShelfItemOrder + static_cast<int>(i)});
     boxAround(thing, Starts::off);
-    level.itemP.push_back(kit.item(thing, {.frozen = false}));
+    stage.itemP.push_back(kit.item(thing, {.frozen = false}));
   }
   props::soundCue(
-      made.board, [first = level.itemP[0]] { return first->get<Shape>()->enabled(); }, sound::voice::tidyUp);
+      made.board, [first = stage.itemP[0]] { return first->get<Shape>()->enabled(); }, sound::voice::tidyUp);
 }
 
-void layOutBatter(RecipeLevel& frame, CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen,
+void layOutBatter(RecipeLevel& frame, BatterStage& batter, const Kit& kit, const props::Kitchen& kitchen,
                   Sprite thirdLayer, bool heapsUp) {
-  const Obj counter = group(frame.tableItems, {.name = "batter", .at = kForward});
-  level.bowl = kit.item(mixingBowl(counter, thirdLayer), {});
-  for (int i = 0; i < CakeLevel::kBowlItems; ++i) level.bowlItems.push_back(level.bowl->child(i));
-  props::heapsUp(level.bowlItems[CakeLevel::kPowderLayer], {0, 0.3F});
-  if (heapsUp) props::heapsUp(level.bowlItems[CakeLevel::kPowder2Layer], {-0.72F, 0.55F});
-  props::heapsUp(level.bowlItems[CakeLevel::kSugarLayer], {0.97F, 0.65F});
-
-  const props::Landing inBowl = props::intoBowl(level.bowl);
-  const auto pourer = [&](const char* name, const props::Ingredient& what, const props::Landing& landing) {
-    return kit.item(props::pourer(counter, what, landing, {.name = name, .at = {4, kParked}}), {});
-  };
-  level.stainer = props::sieve(group(level.bowl, {.name = "sieveRest", .at = {0, 1.12F}}),
-                               {.name = "stainer", .at = {-0.01F, 0.22F}, .order = props::kToolOrder - 2});
-  props::Landing throughSieve = inBowl;
-  throughSieve.width = 1;
-  throughSieve.at.y = 1.4F;
-  throughSieve.clearance = 2;
-  level.powder = pourer("powder", props::kFlour, throughSieve);
-  level.powder->setAngle(-70);
-  level.jug = pourer("jug", props::kWater, inBowl);
-  level.powder2 = pourer("powder2", props::kCustardPowder, inBowl);
-  level.milk = pourer("milk", props::kMilk, inBowl);
-  level.milk->setAngle(-60);
-  level.sugar = pourer("sugar", props::kSugar, inBowl);
-  level.egg = kit.item(props::egg(counter, {.name = "egg", .at = {3.07F, kParked}}), {});
-  animate(frame.tableItems,
-          props::cracking("eggMove2", level.egg, level.bowl, level.bowl->child(CakeLevel::kEggLayer)));
-  props::handClip(frame.handIndi, "handIndiBowl", {kBowlRim + Vec2{0, 0.3F}});
-
-  level.grander = kit.item(props::whisk(counter, {.name = "grander", .at = {5.07F, kParked}}), {});
-  level.bowlCollider = group(level.bowl, {.name = "bowlCollider", .at = {0, 0.7F}});
-  box(level.bowlCollider, {2.2F, 1.6F}, {}, Starts::off);
-  props::dipInto(level.grander, level.bowlCollider, Rect::around({0, 0.1F}, {2, 0.4F}));
-  frame.arrow = props::stirArrow(kStage, kBowlRim);
-  level.mixParticle = props::splashes(level.bowlCollider, kBatterColor, 2.4F, {.lift = props::kVesselDepth + 1});
-  animate(frame.tableItems, props::stirring("granderAni", level.grander));
-  animate(frame.tableItems, props::stirring("granderAni7", level.grander));
-  level.eggCrackSound = audio(kitchen.sounds, sound::fx::eggCrack);
-  level.granderSOund = audio(kitchen.sounds, sound::fx::whisk);
+  batter_stage::layOutBatter(frame, batter, [&kit](Obj thing) { return kit.item(thing, {}); }, kitchen,
+                             {.thirdLayer = thirdLayer,
+                              .heapsUp = heapsUp,
+                              .powderTilt = -70,
+                              .milkTilt = -60,
+                              .whiskClips = {"granderAni", "granderAni7"}});
 }
 
-void layOutCheese(CakeSteps& level, const Kit& kit, const Cheese& cheese) {
-  level.plateCheez =
+void layOutCheese(BatterStage& batter, const Kit& kit, const Cheese& cheese) {
+  batter.plateCheez =
       sprite(cheese.parent, cheese.plate, {.name = "plateCheez", .at = {4.41F, kParked}, .order = cheese.plateOrder});
-  level.cheez = sprite(level.plateCheez, cheese.cheese, {.name = "cheez", .at = {0, cheese.onPlate}, .order = 39});
-  boxAround(level.cheez, Starts::off);
-  kit.item(level.cheez, {});
-  const Obj inBowl = level.bowl->child(CakeSteps::kPowder2Layer);
+  batter.cheez = sprite(batter.plateCheez, cheese.cheese, {.name = "cheez", .at = {0, cheese.onPlate}, .order = 39});
+  boxAround(batter.cheez, Starts::off);
+  kit.item(batter.cheez, {});
+  const Obj inBowl = batter.bowl->child(BatterStage::kPowder2Layer);
   inBowl->setSprite(cheese.inBowl);
   inBowl->setAlpha(1);
   inBowl->hide();
@@ -233,7 +186,8 @@ void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams) {
   sprite(tin, art::doll_cake::baked[0], {.name = "baked", .alpha = 0, .lift = 2});
   box(tin, {3.2F, 2.2F}, {0, 0.2F}, Starts::off);
   level.tray = kit.item(tin, {});
-  props::aim(props::streamOf(level.bowl), {.targets = {tin}, .at = {0, 0.45F}, .width = 1.6F, .clearance = 1.7F});
+  props::aim(props::streamOf(level.batter.bowl),
+             {.targets = {tin}, .at = {0, 0.45F}, .width = 1.6F, .clearance = 1.7F});
 }
 
 void layOutOven(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, bool withGauge) {
@@ -325,10 +279,10 @@ Backdrops backdrops(CakeSteps& level) {
 }
 
 // The helper rocks now and then, and stands still in between, since she is large to draw again.
-Obj helper(CakeSteps& level) {
+Obj helper(ShelfStage& shelf) {
   const Obj child = sprite(kStage, art::kitchen::child[1], {.name = "helper", .at = {6.9F, -2.2F}, .scale = 0.9F});
   animate(child, Clip("wave").angle(child, {{0, 0}, {1, 3}, {2, 0}}).lasting(7).looping())->playOnShow = true;
-  level.girls.push_back(child);
+  shelf.girls.push_back(child);
   return child;
 }
 

@@ -46,13 +46,13 @@ struct Backdrops {
   Obj decoration;
 };
 
-void layOutShelf(CakeSteps& level, const Kit& kit, const Shelf& shelf);
+void layOutShelf(ShelfStage& stage, const Kit& kit, const Shelf& shelf);
 // The bowl's third layer is the second powder's, which heaps up, or else what is dropped in whole.
-void layOutBatter(RecipeLevel& frame, CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen,
+void layOutBatter(RecipeLevel& frame, BatterStage& batter, const Kit& kit, const props::Kitchen& kitchen,
                   Sprite thirdLayer, bool heapsUp);
 inline void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, Sprite thirdLayer,
                          bool heapsUp) {
-  layOutBatter(level, level, kit, kitchen, thirdLayer, heapsUp);
+  layOutBatter(level, level.batter, kit, kitchen, thirdLayer, heapsUp);
 }
 // The cheese on its plate, which slides to where the batter's tools wait, and the cheese as it lies in the bowl.
 struct Cheese {
@@ -61,7 +61,7 @@ struct Cheese {
   float onPlate;  // how high the cheese sits on its plate
   int plateOrder = 38;
 };
-void layOutCheese(CakeSteps& level, const Kit& kit, const Cheese& cheese);
+void layOutCheese(BatterStage& batter, const Kit& kit, const Cheese& cheese);
 // A tin with its five layers, over a parent that lowers it to the counter.
 void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams);
 // Syringes of cream fill four bowls that come with their rack, as often as the child likes, before the oven.
@@ -114,6 +114,6 @@ void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<
 Backdrops backdrops(CakeSteps& level);
 
 // The helper who makes room once the shelf is tidy.
-Obj helper(CakeSteps& level);
+Obj helper(ShelfStage& shelf);
 
 }  // namespace scenes::cake

@@ -87,11 +87,11 @@ Scene layOutCoveredCake(bool withShelf) {
   const props::Kitchen kitchen = props::kitchen(level);
   backdrops(*level);
   if (withShelf) {
-    helper(*level);
-    layOutShelf(*level, kKit, coveredShelf());
+    helper(level->shelf);
+    layOutShelf(level->shelf, kKit, coveredShelf());
   }
   layOutBatter(*level, kKit, kitchen, art::covered_cake::bowlCheese, false);
-  layOutCheese(*level, kKit,
+  layOutCheese(level->batter, kKit,
                {.parent = level->tableItems->child(0),
                 .plate = art::kitchen::plate,
                 .cheese = art::covered_cake::cheese,
@@ -115,7 +115,7 @@ Scene layOutCoveredCake(bool withShelf) {
   layOutOven(level, kKit, kitchen);
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
-           (level->itemP.count() > 0 && level->itemP[0]->shown()) || props::isOnStage(level->stove) ||
+           (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) || props::isOnStage(level->stove) ||
            props::isOnStage(level->platesF) || (level->gridCream && level->gridCream->child(0)->active());
   });
   return {level, kitchen};
@@ -130,27 +130,19 @@ void buildCoveredCake() {
 // The flour and the water are in the bowl, and a second flour fades in where the cheese would lie.
 void buildCoveredCakeFlour() {
   const Ref<level7> level = layOutCoveredCake(false).level;
-  level->bowl->setLocalPosition({-0.4F, -0.48F});
-  level->stainer->hide();  // it went with the first flour
-  for (const int layer : {CakeLevel::kPowderLayer, CakeLevel::kWaterLayer}) level->bowlItems[layer]->setAlpha(kOpaque);
-  const Obj third = level->bowlItems[CakeLevel::kPowder2Layer];
+  level->batter.finishWater();
+  const Obj third = level->batter.bowlItems[BatterStage::kPowder2Layer];
   third->setSprite(art::kitchen::bowlCustard);
   third->setAlpha(0);
   third->show();
-  level->jug->setLocalPosition({4.41F, 0.32F});
-  level->openWith(&CakeLevel::powderCome2);
+  level->openWith(level->batter, &BatterStage::powderCome2);
 }
 
 // The batter is in the tin, and a cream and a fruit are chosen for it before it is baked.
 void buildCoveredCakeTopping() {
   const auto [level, kitchen] = layOutCoveredCake(false);
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final));
-  level->bowl->setLocalPosition({-2.44F, -0.48F});
-  level->bowl->setScale({0.7F, 0.7F, 0});
-  for (const Obj layer : level->bowlItems) layer->setAlpha(0);
-  level->bowlItems[CakeLevel::kBatterLayer]->setAlpha(kOpaque);
-  level->tray->setLocalPosition({4.26F, -0.71F});
-  level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
+  level->batter.finish();
   level->openWith(&CakeLevel::creamGridCome);
 }
 

@@ -86,8 +86,8 @@ Scene layOutDollCake(bool withShelf) {
   const props::Kitchen kitchen = props::kitchen(level);
   backdrops(*level);
   if (withShelf) {
-    helper(*level);
-    layOutShelf(*level, kKit, dollShelf());
+    helper(level->shelf);
+    layOutShelf(level->shelf, kKit, dollShelf());
   }
   layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
@@ -104,7 +104,7 @@ Scene layOutDollCake(bool withShelf) {
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
            props::isOnStage(level->platesF) || props::isOnStage(level->Cone) ||
-           (level->itemP.count() > 0 && level->itemP[0]->shown()) || level->gridCream->child(0)->active() ||
+           (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) || level->gridCream->child(0)->active() ||
            props::isOnStage(level->hangerCone) || props::isOnStage(level->hanger) ||
            props::isOnStage(level->cutting.CuttingTray);
   });
@@ -115,7 +115,7 @@ Scene layOutDollCake(bool withShelf) {
 // bowls that come with their rack, before the oven.
 void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
   fruit_stage::layOutFruit(
-      *level, kitchen.sounds, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2", CakeLevel::kSetAside);
+      *level, kitchen.sounds, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2");
   level->selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
 
   const Obj press = sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});

@@ -40,8 +40,8 @@ class CutPieces final : public Component {
 
   void onEnable() override {
     std::vector<int> cut;
-    for (int fruit = 0; fruit < level->fruitG.count(); ++fruit) {
-      if (!level->fruitG[fruit]->shown()) cut.push_back(fruit);
+    for (int fruit = 0; fruit < level->cutting.fruitG.count(); ++fruit) {
+      if (!level->cutting.fruitG[fruit]->shown()) cut.push_back(fruit);
     }
     for (int piece = 0; piece < level->itemP1.count(); ++piece) {
       const int mould = piece / 3;

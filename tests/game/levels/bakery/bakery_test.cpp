@@ -44,21 +44,21 @@ TEST_F(BakeryTest, EachSceneTakesItsOwnRoadFromTheSameBatter) {
   };
   for (const auto& road : roads) {
     SCOPED_TRACE(road.scene);
-    openAt(road.scene, &CakeLevel::jugCome);
+    openAt(road.scene, &BatterStage::jugCome);
     prefs().setInt("TotalCoins", 0);
     run(1);
-    for (int i = 0; i < 163; ++i) level->waterPourFun();
+    for (int i = 0; i < 163; ++i) level->batter.waterPourFun();
     EXPECT_EQ(coins(), 0) << "the water is done on its 164th call";
-    level->waterPourFun();
+    level->batter.waterPourFun();
     EXPECT_EQ(coins(), 1);
     run(1.5F);
-    EXPECT_EQ(isArmed(level->powder2), road.secondPowder);
-    EXPECT_EQ(isArmed(level->milk), !road.secondPowder);
+    EXPECT_EQ(isArmed(level->batter.powder2), road.secondPowder);
+    EXPECT_EQ(isArmed(level->batter.milk), !road.secondPowder);
 
-    level->openWith(&CakeLevel::granderCome);
+    level->openWith(&BatterStage::granderCome);
     level->bigBannerCross();
     run(3);
-    for (int i = 0; i < 460; ++i) level->granderRub();
+    for (int i = 0; i < 460; ++i) level->batter.granderRub();
     EXPECT_EQ(coins(), 2) << "the whisk is done on its 460th call";
     run(1);
     if (*road.afterWhisk != 0) {
@@ -66,7 +66,7 @@ TEST_F(BakeryTest, EachSceneTakesItsOwnRoadFromTheSameBatter) {
       continue;
     }
     run(1);
-    EXPECT_EQ(isArmed(level->bowl), road.tray);
+    EXPECT_EQ(isArmed(level->batter.bowl), road.tray);
     level->levelUpCall();
     level->Next();
     run(0.2F);
@@ -83,21 +83,21 @@ TEST_F(BakeryTest, BatterToolsLeanTheirOwnWayAndEveryFinishIsCheered) {
   const auto cheered = [] { return SoundManager23::Instance()->SpeakingSound->isPlaying(); };
   const auto hush = [] { SoundManager23::Instance()->SpeakingSound->stop(); };
   const struct {
-    Routine (CakeLevel::*step)();
-    Obj CakeSteps::*tool;
+    Routine (BatterStage::*step)();
+    Obj BatterStage::*tool;
     float inHand;
-    void (CakeSteps::*pour)();
+    void (BatterStage::*pour)();
   } pours[] = {
-      {&CakeLevel::bowlCome, &CakeSteps::powder, 65, &CakeSteps::powderPourFun},
-      {&CakeLevel::jugCome, &CakeSteps::jug, 65, &CakeSteps::waterPourFun},
-      {&CakeLevel::powderCome2, &CakeSteps::powder2, -65, &CakeSteps::powderPourFun2},
-      {&CakeLevel::milkCome, &CakeSteps::milk, -65, &CakeSteps::milkPourFun},
-      {&CakeLevel::sugarCome, &CakeSteps::sugar, 65, &CakeSteps::sugarPourFun},
+      {&BatterStage::bowlCome, &BatterStage::powder, 65, &BatterStage::powderPourFun},
+      {&BatterStage::jugCome, &BatterStage::jug, 65, &BatterStage::waterPourFun},
+      {&BatterStage::powderCome2, &BatterStage::powder2, -65, &BatterStage::powderPourFun2},
+      {&BatterStage::milkCome, &BatterStage::milk, -65, &BatterStage::milkPourFun},
+      {&BatterStage::sugarCome, &BatterStage::sugar, 65, &BatterStage::sugarPourFun},
   };
   for (const auto& pour : pours) {
     openAt("sweets/tray-cake", pour.step);
     run(1.5F);
-    const Obj tool = (*level).*pour.tool;
+    const Obj tool = level->batter.*pour.tool;
     SCOPED_TRACE(tool->name);
     ASSERT_TRUE(isArmed(tool));
     press(tool->position());
@@ -105,28 +105,28 @@ TEST_F(BakeryTest, BatterToolsLeanTheirOwnWayAndEveryFinishIsCheered) {
     release(tool->position());
     EXPECT_TRUE(upright(tool, 0));
     hush();
-    for (int i = 0; i < 164; ++i) ((*level).*pour.pour)();
+    for (int i = 0; i < 164; ++i) (level->batter.*pour.pour)();
     EXPECT_FALSE(isArmed(tool));
     EXPECT_TRUE(upright(tool, 0));
     EXPECT_TRUE(cheered());
   }
 
-  openAt("sweets/tray-cake", &CakeLevel::eggCome);
+  openAt("sweets/tray-cake", &BatterStage::eggCome);
   run(1.5F);
   hush();
-  level->eggCrackFun();
+  level->batter.eggCrackFun();
   run(2.4F);
   EXPECT_TRUE(cheered()) << "the egg";
 
-  openAt("sweets/tray-cake", &CakeLevel::granderCome);
+  openAt("sweets/tray-cake", &BatterStage::granderCome);
   run(2.5F);
   hush();
-  for (int i = 0; i < 460; ++i) level->granderRub();
+  for (int i = 0; i < 460; ++i) level->batter.granderRub();
   EXPECT_TRUE(cheered()) << "the whisk";
 
   run(3);
   hush();
-  for (int i = 0; i < 164; ++i) level->mixturePourInTray();
+  for (int i = 0; i < 164; ++i) level->batter.mixturePourInTray();
   EXPECT_TRUE(cheered()) << "the batter into the tray";
   run(2);
   hush();
@@ -146,22 +146,22 @@ TEST_F(BakeryTest, TheCupcakeComesWithoutMovingTheTray) {
 
 // The cheese drops once however long it touches the bowl, pays no coin, and the milk takes the jug's place.
 TEST_F(BakeryTest, TheCheeseDropsOnceAndTheMilkTakesTheJugsPlace) {
-  openAt("sweets/tray-cake-cheese", &CakeLevel::plateCheezCome);
-  ASSERT_TRUE(isArmed(level->cheez));
+  openAt("sweets/tray-cake-cheese", &BatterStage::plateCheezCome);
+  ASSERT_TRUE(isArmed(level->batter.cheez));
   prefs().setInt("TotalCoins", 0);
-  arm(level->bowl);
-  level->cheezMoveFun();
-  level->cheezMoveFun();
-  EXPECT_FALSE(isArmed(level->bowl));
-  EXPECT_FALSE(isArmed(level->cheez));
+  arm(level->batter.bowl);
+  level->batter.cheezMoveFun();
+  level->batter.cheezMoveFun();
+  EXPECT_FALSE(isArmed(level->batter.bowl));
+  EXPECT_FALSE(isArmed(level->batter.cheez));
   run(0.95F);
-  EXPECT_FALSE(level->cheez->shown());
-  EXPECT_TRUE(level->bowl->child(CakeLevel::kPowder2Layer)->shown());
+  EXPECT_FALSE(level->batter.cheez->shown());
+  EXPECT_TRUE(level->batter.bowl->child(BatterStage::kPowder2Layer)->shown());
   run(1);
   EXPECT_EQ(coins(), 0);
-  EXPECT_TRUE(isArmed(level->milk));
-  EXPECT_NEAR(level->jug->localPosition().y, -10.32F, 1e-3F) << "the jug would wait under the milk";
-  EXPECT_NEAR(level->plateCheez->localPosition().y, 0.32F, 1e-3F) << "the board stays where it came";
+  EXPECT_TRUE(isArmed(level->batter.milk));
+  EXPECT_NEAR(level->batter.jug->localPosition().y, -10.32F, 1e-3F) << "the jug would wait under the milk";
+  EXPECT_NEAR(level->batter.plateCheez->localPosition().y, 0.32F, 1e-3F) << "the board stays where it came";
 }
 
 // The rub, the knife and the pour are started again at every contact and never stopped in between, so each is short
@@ -170,7 +170,7 @@ TEST_F(BakeryTest, RetriggeredSoundsAreShortAndHeldOnesLoop) {
   for (const char* id : {"sweets/tray-cake", "sweets/tray-cake-cheese", "sweets/tray-cake-candles",
                          "sweets/tray-cake-cones", "diner/pizza", "diner/chocolate-cake", "diner/batter"}) {
     SCOPED_TRACE(id);
-    openAt(id, &CakeLevel::bowlCome);
+    openAt(id, &BatterStage::bowlCome);
     for (const Ref<AudioSource> retriggered : {level->rubSound, level->knifeSound, level->waterSound}) {
       if (!retriggered) continue;
       EXPECT_FALSE(retriggered->loop);
@@ -215,13 +215,13 @@ TEST_F(BakeryTest, TheOvenBakesOnThe487thHeldFrameAndNeverBurns) {
 
 // The batter's shine comes in with the batter, and a skipped burn takes the burnt crust off with the burnt sponge.
 TEST_F(BakeryTest, TheTraysTopsFadeWithTheirLayers) {
-  openAt("sweets/tray-cake", &CakeLevel::trayCome);
+  openAt("sweets/tray-cake", &BatterStage::trayCome);
   run(2);
   const Obj batter = level->tray->child(CakeLevel::kTrayBatter);
-  for (int i = 0; i < 100; ++i) level->mixturePourInTray();
+  for (int i = 0; i < 100; ++i) level->batter.mixturePourInTray();
   EXPECT_GT(batter->child(0)->alpha(), 0.5F);
   EXPECT_EQ(batter->child(0)->alpha(), batter->alpha());
-  for (int i = 0; i < 64; ++i) level->mixturePourInTray();
+  for (int i = 0; i < 64; ++i) level->batter.mixturePourInTray();
   EXPECT_EQ(batter->alpha(), kOpaque);
   EXPECT_EQ(batter->child(0)->alpha(), kOpaque);
 
@@ -385,7 +385,7 @@ TEST_F(BakeryTest, AToppingStampsOnBothPlacesOfTheDishUntilTheConfirm) {
 
 // In the bakery the shapes are pressed into the batter, the tray goes, and nothing more follows.
 TEST_F(BakeryTest, TheShapesEndWithTheTrayGone) {
-  openAt("sweets/tray-cake", &CakeLevel::granderCome);
+  openAt("sweets/tray-cake", &BatterStage::granderCome);
   level->shapes = level->choclate;  // the tray cake has no press of its own: any tool can stand in for it
   level->selectAnyFruit = level->completion;
   level->openWith(&CakeLevel::shapesCome);

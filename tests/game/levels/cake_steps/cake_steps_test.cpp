@@ -28,14 +28,14 @@ class DollCakeTest : public WorldTest {
 };
 
 TEST_F(DollCakeTest, TheNinthThingOnTheShelfPaysTheOnlyCoinAndTheBannerCannotUndoTheShelf) {
-  openAt(&CakeLevel::itemsPlaceBlinkCome);
-  const Obj first = level->itemP[4];
+  openAt(&ShelfStage::itemsPlaceBlinkCome);
+  const Obj first = level->shelf.itemP[4];
   press(first->position());
-  moveTo(level->itemsShadow[4]->position());
+  moveTo(level->shelf.itemsShadow[4]->position());
   run(1);
   release(pointer().position());
   EXPECT_FALSE(first->shown());
-  EXPECT_TRUE(level->itemsShadow[4]->shown());
+  EXPECT_TRUE(level->shelf.itemsShadow[4]->shown());
   EXPECT_EQ(level->itemDropCount, 1);
 
   // Laid out again, the shelf could never be finished: eight placements would be left to count to nine.
@@ -46,17 +46,17 @@ TEST_F(DollCakeTest, TheNinthThingOnTheShelfPaysTheOnlyCoinAndTheBannerCannotUnd
   for (int i = 0; i < level6::kShelfItems; ++i) {
     if (i == 4) continue;
     EXPECT_EQ(coins(), 0) << i;
-    level->itemCount = i;
-    level->itemPlaceFun();
-    EXPECT_FALSE(isArmed(level->itemP[(i + 1) % level6::kShelfItems])) << "while it snaps in";
+    level->shelf.itemCount = i;
+    level->shelf.itemPlaceFun();
+    EXPECT_FALSE(isArmed(level->shelf.itemP[(i + 1) % level6::kShelfItems])) << "while it snaps in";
     run(0.7F);
   }
   EXPECT_EQ(coins(), 1);
   EXPECT_EQ(level->itemDropCount, 0);
   run(3);
-  EXPECT_FALSE(level->fridgeItems->shown());
+  EXPECT_FALSE(level->shelf.fridgeItems->shown());
   EXPECT_TRUE(level->bgMix->shown());
-  EXPECT_TRUE(isArmed(level->powder));
+  EXPECT_TRUE(isArmed(level->batter.powder));
 }
 
 TEST_F(DollCakeTest, TheDressIsPipedOnTheSpotBeforeTheLastAndOnlyOnce) {
@@ -105,14 +105,14 @@ TEST_F(DollCakeTest, TheBurntPanelsButtonsActOnceSoASkipCannotFollowARetry) {
 TEST_F(DollCakeTest, AFruitOnTheBoardTakesItsShapeSoNoOtherCanBePutThere) {
   openAt(&CakeLevel::cuttingBoardCome, "sweets/doll-cake-shapes");
   run(2);
-  const Obj fruit = level->fruitG[2];
+  const Obj fruit = level->cutting.fruitG[2];
   press(fruit->position());
   EXPECT_TRUE(isArmed(level->cutting.CuttingTray));
   moveTo(level->cutting.CuttingTray->position());
   run(0.5F);
   EXPECT_TRUE(level->cutting.FruitList[2]->shown());
   EXPECT_FALSE(isArmed(level->cutting.CuttingTray));
-  for (const Obj other : level->fruitG) EXPECT_FALSE(isArmed(other));
+  for (const Obj other : level->cutting.fruitG) EXPECT_FALSE(isArmed(other));
   release(pointer().position());
   EXPECT_TRUE(isArmed(level->cutting.knife));
 }
@@ -178,14 +178,14 @@ class CoveredCakeTest : public WorldTest {
 };
 
 TEST_F(CoveredCakeTest, TheCheeseGoesInWithoutACoinAndTheMilkComesNext) {
-  openAt(&level7::plateCheezCome);
+  openAt(&BatterStage::plateCheezCome);
   run(1);
-  level->cheezMoveFun();
+  level->batter.cheezMoveFun();
   run(2);
   EXPECT_EQ(coins(), 0);
-  EXPECT_FALSE(level->cheez->shown());
-  EXPECT_TRUE(level->bowl->child(level7::kCheeseInBowl)->shown());
-  EXPECT_TRUE(level->milk->get<Shape>()->enabled());
+  EXPECT_FALSE(level->batter.cheez->shown());
+  EXPECT_TRUE(level->batter.bowl->child(level7::kCheeseInBowl)->shown());
+  EXPECT_TRUE(level->batter.milk->get<Shape>()->enabled());
 }
 
 TEST_F(CoveredCakeTest, TheStoveLightsOnceAndTheChocolateMeltsOnThe287thStir) {

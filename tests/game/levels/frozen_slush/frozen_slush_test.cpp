@@ -110,12 +110,13 @@ struct SideStageKit {
 
 TEST_F(FrozenSlushTest, AFruitTakesTwoCutsOfThreeArrowsAndRestsAtItsOwnPlace) {
   open();
-  level->fCounter = 3;
-  level->fruitPlace();
+  level->cutting.fCounter = 3;
+  level->cutting.fruitPlace();
   const Obj fruit = level->cutting.FruitList[3];
   const Obj body = fruit->child(0);
   // Fifty-one reports light an arrow, and six arrows make the two cuts.
-  EXPECT_EQ(count([&] { level->ArrowCollider(level->cutting.knife, body); }, [&] { return !isArmed(body); }), 306);
+  EXPECT_EQ(count([&] { level->cutting.ArrowCollider(level->cutting.knife, body); }, [&] { return !isArmed(body); }),
+            306);
   EXPECT_FALSE(fruit->child(1)->shown());
   run(1);
   EXPECT_EQ(fruit->scale(), Vec3(0.5F, 0.5F, 0.6F));
@@ -342,18 +343,18 @@ TEST_F(FrozenSlushTest, TheSecondBowlsTickStartsTheCuttingAgainOnce) {
   open(&level5::btnIndi2, "sweets/frozen-slush-mixer");
   const Obj shelf = scenes::group(scenes::kStage, {.name = "shelf", .at = {1, 2}});
   level->bowl2->setParent(shelf);
-  level->sliceOrder = 60;
+  level->cutting.sliceOrder = 60;
   level->tickBtn2->show();
   level->tickPress2();
   EXPECT_FALSE(level->tickBtn2->shown());
-  EXPECT_EQ(level->sliceOrder, level5::kFirstSliceOrder);
+  EXPECT_EQ(level->cutting.sliceOrder, level5::kFirstSliceOrder);
   run(2);
   expectNear(level->bowl2->position(), {-5.26F, -11.19F});
-  EXPECT_TRUE(isArmed(level->fruitG[0]));
+  EXPECT_TRUE(isArmed(level->cutting.fruitG[0]));
 
-  level->sliceOrder = 60;
+  level->cutting.sliceOrder = 60;
   level->tickPress2();
-  EXPECT_EQ(level->sliceOrder, 60);
+  EXPECT_EQ(level->cutting.sliceOrder, 60);
 }
 
 // The bowl goes into the fridge only if its pick-up opens the fridge, which a bowl tagged as a glass's does; then
@@ -381,11 +382,11 @@ TEST_F(FrozenSlushTest, TheBowlGoesIntoTheFridgeOnlyWhenItOpensIt) {
       expectNear(level->fridge->position(), {13.85F, -0.96F});
       expectNear(level->bowl->localPosition(), {13.77F, -0.64F});
       run(2);
-      EXPECT_TRUE(isArmed(level->fruitG[0]));
+      EXPECT_TRUE(isArmed(level->cutting.fruitG[0]));
     } else {
       expectNear(level->fridge->position(), {4.08F, -1.47F});
       EXPECT_TRUE(isArmed(level->bowl));
-      EXPECT_FALSE(isArmed(level->fruitG[0]));
+      EXPECT_FALSE(isArmed(level->cutting.fruitG[0]));
     }
     EXPECT_EQ(coins(), 0);
   }

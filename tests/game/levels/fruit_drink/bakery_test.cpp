@@ -1,6 +1,7 @@
 // The bakery's steps as the fruit drink carries them: on a kitchen that holds all of their things, and on the scenes
 // that open at them. The walkthroughs play those scenes from end to end.
 #include <string>
+#include <type_traits>
 
 #include "art/covered_cake.h"
 #include "art/cupcake.h"
@@ -33,26 +34,27 @@ void buildBakeryKitchen() {
   const props::Kitchen kitchen = props::kitchen(level);
   CakeSteps& bakery = level->bakery;
   backdrops(bakery);
-  helper(bakery);
+  helper(bakery.shelf);
   Shelf shelf;
   for (int i = 0; i < 6; ++i) {
     shelf.things.push_back(art::shelf::item[i]);
     shelf.places.push_back({-2.5F + static_cast<float>(i), props::kUpperBoard});
     shelf.strewn.push_back({-4 + 1.6F * static_cast<float>(i), -2.8F, 0});
   }
-  layOutShelf(bakery, kit, shelf);
-  layOutBatter(*level, bakery, kit, kitchen, art::covered_cake::bowlCheese, false);
-  bakery.bowl->setLocalPosition({-0.4F, -0.48F});  // where the shelf's end brings it
+  layOutShelf(bakery.shelf, kit, shelf);
+  layOutBatter(*level, bakery.batter, kit, kitchen, art::covered_cake::bowlCheese, false);
+  bakery.batter.bowl->setLocalPosition({-0.4F, -0.48F});  // where the shelf's end brings it
   level->jugJuicer = group(kStage, {.name = "jugJuicer", .at = {0, kParked}});
   group(level->jugJuicer, {});
   box(level->jugJuicer, {1, 1}, {}, Starts::off);
   level->juicer = group(kStage, {.name = "juicer", .at = {3, kParked}});
   const Obj counter = level->tableItems->child(0);
-  bakery.plateCheez = sprite(counter, art::kitchen::plate, {.name = "plateCheez", .at = {4.41F, kParked}});
-  bakery.cheez = sprite(bakery.plateCheez, art::covered_cake::cheese, {.name = "cheez", .at = {0, 0.25F}, .lift = 1});
-  boxAround(bakery.cheez, Starts::off);
-  kit.item(bakery.cheez, {});
-  bakery.bowl->child(CakeSteps::kPowder2Layer)->hide();
+  bakery.batter.plateCheez = sprite(counter, art::kitchen::plate, {.name = "plateCheez", .at = {4.41F, kParked}});
+  bakery.batter.cheez =
+      sprite(bakery.batter.plateCheez, art::covered_cake::cheese, {.name = "cheez", .at = {0, 0.25F}, .lift = 1});
+  boxAround(bakery.batter.cheez, Starts::off);
+  kit.item(bakery.batter.cheez, {});
+  bakery.batter.bowl->child(BatterStage::kPowder2Layer)->hide();
   layOutTin(bakery, kit, art::cupcake::bigCream);
   const Obj coat = sprite(bakery.tray, art::covered_cake::coat, {.name = "coat", .lift = 6});
   coat->get<SpriteRenderer>()->masking = Masking::inside;
@@ -81,13 +83,20 @@ void buildBakeryKitchen() {
 class FruitDrinkBakeryTest : public LevelTest<level8, 2000> {
  protected:
   // The kitchen goes by the name given: the bakery's steps take no notice of it.
-  void openAt(Routine (CakeSteps::*step)(), const std::string& name = "level8") {
+  template <class Stage>
+  void openAt(Routine (Stage::*step)(), const std::string& name = "level8") {
     scenes = ::scenes::catalogue();
     scenes.buildPersistent = {};
     scenes.scenes.push_back({.id = "test/bakery", .name = name, .build = buildBakeryKitchen});
     world().open(*scenes.byId("test/bakery"));
     level = level8::instance;
-    level->openWith(level->bakery, step);
+    if constexpr (std::is_same_v<Stage, BatterStage>) {
+      level->openWith(level->bakery.batter, step);
+    } else if constexpr (std::is_same_v<Stage, ShelfStage>) {
+      level->openWith(level->bakery.shelf, step);
+    } else {
+      level->openWith(level->bakery, step);
+    }
     run(3);
   }
   CakeSteps& bakery() const { return level->bakery; }
@@ -105,22 +114,22 @@ class FruitDrinkBakeryTest : public LevelTest<level8, 2000> {
 TEST_F(FruitDrinkBakeryTest, TheBatterGoesOnFromEitherThirdThingWithoutACheer) {
   for (const bool cheese : {false, true}) {
     SCOPED_TRACE(cheese ? "the cheese" : "the second powder");
-    openAt(cheese ? &CakeSteps::plateCheezCome : &CakeSteps::powderCome2);
+    openAt(cheese ? &BatterStage::plateCheezCome : &BatterStage::powderCome2);
     prefs().setInt("TotalCoins", 0);
-    const Obj third = cheese ? bakery().cheez : bakery().powder2;
+    const Obj third = cheese ? bakery().batter.cheez : bakery().batter.powder2;
     ASSERT_TRUE(isArmed(third));
-    pour(third, bakery().bowl);
+    pour(third, bakery().batter.bowl);
     EXPECT_EQ(coins(), cheese ? 0 : 1);
-    runUntil([&] { return isArmed(bakery().milk); });
+    runUntil([&] { return isArmed(bakery().batter.milk); });
     EXPECT_FALSE(cheered());
     run(0.5F);
-    EXPECT_EQ(bakery().plateCheez->localPosition(), kParking);
+    EXPECT_EQ(bakery().batter.plateCheez->localPosition(), kParking);
 
-    pour(bakery().milk, bakery().bowl);
-    EXPECT_FLOAT_EQ(bakery().milk->angle(), 360 - 60);
+    pour(bakery().batter.milk, bakery().batter.bowl);
+    EXPECT_FLOAT_EQ(bakery().batter.milk->angle(), 360 - 60);
     run(2);
-    drag(bakery().egg->position(), bakery().bowl->position() + Vec3{0, 0.8F});
-    runUntil([&] { return isArmed(bakery().sugar); });
+    drag(bakery().batter.egg->position(), bakery().batter.bowl->position() + Vec3{0, 0.8F});
+    runUntil([&] { return isArmed(bakery().batter.sugar); });
     EXPECT_FALSE(cheered());
     EXPECT_EQ(coins(), cheese ? 1 : 2);
   }
@@ -129,11 +138,11 @@ TEST_F(FruitDrinkBakeryTest, TheBatterGoesOnFromEitherThirdThingWithoutACheer) {
 // The three pours that this level renames are reached by nothing: carried to the bowl, the powder, the water and the
 // sugar do not pour. Called, the water brings the cheese, and the sugar brings nothing.
 TEST_F(FruitDrinkBakeryTest, TheRenamedPoursAreReachedByNothingAndTheSugarLeadsNowhere) {
-  openAt(&CakeSteps::bowlCome);
-  const Obj powder = bakery().powder;
+  openAt(&BatterStage::bowlCome);
+  const Obj powder = bakery().batter.powder;
   EXPECT_EQ(level->filling.powder, powder) << "the jug's powder and the bowl's are one";
   ASSERT_TRUE(isArmed(powder));
-  carry(powder, bakery().bowl->position() + Vec3{0, 0.8F});
+  carry(powder, bakery().batter.bowl->position() + Vec3{0, 0.8F});
   run(1);
   EXPECT_EQ(level->fillValue, 0);
   letGo();
@@ -143,15 +152,15 @@ TEST_F(FruitDrinkBakeryTest, TheRenamedPoursAreReachedByNothingAndTheSugarLeadsN
   run(2);
   for (int i = 0; i < 164; ++i) level->waterPourFun22();
   run(1);
-  EXPECT_TRUE(isArmed(bakery().cheez));
-  EXPECT_FALSE(isArmed(bakery().powder2));
+  EXPECT_TRUE(isArmed(bakery().batter.cheez));
+  EXPECT_FALSE(isArmed(bakery().batter.powder2));
 
-  level->openWith(level->bakery, &CakeSteps::sugarCome);
+  level->openWith(level->bakery.batter, &BatterStage::sugarCome);
   level->bigBannerCross();
   run(2);
   for (int i = 0; i < 164; ++i) level->sugarPourFun22();
   run(3);
-  EXPECT_FALSE(isArmed(bakery().grander));
+  EXPECT_FALSE(isArmed(bakery().batter.grander));
   EXPECT_EQ(coins(), 3);
   EXPECT_FALSE(cheered());
 }
@@ -161,16 +170,16 @@ TEST_F(FruitDrinkBakeryTest, TheRenamedPoursAreReachedByNothingAndTheSugarLeadsN
 TEST_F(FruitDrinkBakeryTest, TheWhiskBringsTheTrayInEverySceneAndTheOvenNeverTakesIt) {
   for (const char* name : {"level8", "level4", "level7", "level10"}) {
     SCOPED_TRACE(name);
-    openAt(&CakeSteps::granderCome, name);
-    pour(bakery().grander, bakery().bowlCollider);
+    openAt(&BatterStage::granderCome, name);
+    pour(bakery().batter.grander, bakery().batter.bowlCollider);
     run(2.5F);
     EXPECT_EQ(bakery().tray->localPosition(), (Vec3{4.26F, -0.71F}));
-    ASSERT_TRUE(isArmed(bakery().bowl));
+    ASSERT_TRUE(isArmed(bakery().batter.bowl));
   }
   prefs().setInt("TotalCoins", 0);
-  for (int i = 0; i < 163; ++i) bakery().mixturePourInTray();
+  for (int i = 0; i < 163; ++i) bakery().batter.mixturePourInTray();
   EXPECT_EQ(coins(), 0);
-  bakery().mixturePourInTray();
+  bakery().batter.mixturePourInTray();
   EXPECT_EQ(coins(), 1);
   EXPECT_EQ(bakery().tray->child(CakeSteps::kTrayBatter)->alpha(), kOpaque);
   EXPECT_FALSE(cheered());
@@ -264,24 +273,24 @@ TEST_F(FruitDrinkBakeryTest, TheConeRevealsOnlyTheCoatAndTheDecorationFollows) {
 // A shelf thing that touches one of the knife's arrows goes to its own place, as if it had touched that; the sixth
 // brings the bowl.
 TEST_F(FruitDrinkBakeryTest, TheShelfTakesAThingThatTouchesAnArrowAndEndsWithTheBowl) {
-  openAt(&CakeSteps::itemsPlaceBlinkCome);
-  const Obj arrow = scenes::group(scenes::kStage, {.tag = level8::kFruitBodyTag, .at = {6, -3}});
+  openAt(&ShelfStage::itemsPlaceBlinkCome);
+  const Obj arrow = scenes::group(scenes::kStage, {.tag = CuttingStage::kFruitBodyTag, .at = {6, -3}});
   scenes::box(arrow, {0.6F, 0.6F});
   arrow->add<Body>();
-  carry(bakery().itemP[2], arrow->position());
+  carry(bakery().shelf.itemP[2], arrow->position());
   run(1);
   letGo();
-  EXPECT_FALSE(bakery().itemP[2]->shown());
-  EXPECT_TRUE(bakery().itemsShadow[2]->shown());
+  EXPECT_FALSE(bakery().shelf.itemP[2]->shown());
+  EXPECT_TRUE(bakery().shelf.itemsShadow[2]->shown());
   for (const int thing : {0, 1, 3, 4, 5}) {
-    carry(bakery().itemP[thing], bakery().itemsShadow[thing]->position());
+    carry(bakery().shelf.itemP[thing], bakery().shelf.itemsShadow[thing]->position());
     run(1);
     letGo();
   }
   EXPECT_EQ(coins(), 1);
   EXPECT_FALSE(cheered());
   run(2.5F);
-  EXPECT_TRUE(isArmed(bakery().powder)) << "the bowl and the first powder have come";
+  EXPECT_TRUE(isArmed(bakery().batter.powder)) << "the bowl and the first powder have come";
 }
 
 class FruitDrinkVariantTest : public LevelTest<level8, 2000> {
@@ -306,13 +315,13 @@ TEST_F(FruitDrinkVariantTest, TheShapesLeadToTheDrinksCuttingAfterFiveAndAHalfSe
   bakery().shapesMoveFun();
   run(5.45F);
   EXPECT_EQ(bakery().tray->localPosition(), tin);
-  EXPECT_NE(level->sliceOrder, 41);
+  EXPECT_NE(level->cutting.sliceOrder, 41);
   EXPECT_FALSE(cheered());
   run(0.1F);
-  EXPECT_EQ(level->sliceOrder, 41);
+  EXPECT_EQ(level->cutting.sliceOrder, 41);
   EXPECT_TRUE(bakery().tray->child(CakeSteps::kTrayCream)->shown());
   EXPECT_LT(bakery().tray->localPosition().y, tin.y);
-  runUntil([&] { return isArmed(level->fruitG[0]); });
+  runUntil([&] { return isArmed(level->cutting.fruitG[0]); });
   EXPECT_EQ(coins(), 0);
 }
 

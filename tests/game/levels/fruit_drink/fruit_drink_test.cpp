@@ -18,21 +18,21 @@ class FruitDrinkTest : public LevelTest<level8, 2000> {
 
 TEST_F(FruitDrinkTest, AFruitIsCutIn306ReportsAndPaysNoCoin) {
   openAt(&level8::cuttingBoardCome);
-  press(level->fruitG[2]->position());
+  press(level->cutting.fruitG[2]->position());
   moveTo(level->cutting.CuttingTray->position());
   run(0.2F);
   release(level->cutting.CuttingTray->position());
   ASSERT_TRUE(level->cutting.FruitList[2]->shown());
   const Obj body = level->cutting.FruitList[2]->child(0);
-  for (int report = 1; report < 306; ++report) level->ArrowCollider(level->cutting.knife, body);
+  for (int report = 1; report < 306; ++report) level->cutting.ArrowCollider(level->cutting.knife, body);
   EXPECT_TRUE(isArmed(body));
-  level->ArrowCollider(level->cutting.knife, body);
+  level->cutting.ArrowCollider(level->cutting.knife, body);
   EXPECT_FALSE(isArmed(body));
   EXPECT_EQ(coins(), 0);
   run(2);
   // The same fruit cannot be chosen again; the others can.
-  EXPECT_FALSE(level->fruitG[2]->shown());
-  EXPECT_TRUE(isArmed(level->fruitG[0]));
+  EXPECT_FALSE(level->cutting.fruitG[2]->shown());
+  EXPECT_TRUE(isArmed(level->cutting.fruitG[0]));
 }
 
 TEST_F(FruitDrinkTest, TheJuicerIsHeldFor486FramesAndKeepsItsJuiceBetweenHolds) {

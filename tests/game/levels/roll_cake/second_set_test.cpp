@@ -71,7 +71,7 @@ TEST_F(SecondSetTest, ThePouringBowlFillsEachCreamBowlAndTheFourthEndsTheStage) 
     EXPECT_GT(level->mixtureCounter, before);
   }
   EXPECT_FALSE(isArmed(level->bowl2));
-  EXPECT_EQ(level->sliceOrder, 41);
+  EXPECT_EQ(level->cutting.sliceOrder, 41);
   EXPECT_FALSE(level->waterSound->isPlaying());
   EXPECT_FALSE(level->statusSlider->object()->shown());
 }

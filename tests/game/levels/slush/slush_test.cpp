@@ -345,12 +345,12 @@ TEST_F(SlushTest, TheJuiceOpensInPlaceOfTheSmallBowls) {
 
 TEST_F(SlushTest, EveryFruitTakesTwoCutsOfThreeArrowsAndTheLastOneStaysOnTheBoard) {
   open("sweets/slush-juice");
-  const FruitCutting& cutting = level->cutting;
+  CuttingStage& cutting = level->cutting;
   const List<Obj>& fruits = cutting.FruitList;
-  const auto cut = [&](int fruit) { level->ArrowCollider(cutting.knife, fruits[fruit]->find("body")); };
+  const auto cut = [&](int fruit) { cutting.ArrowCollider(cutting.knife, fruits[fruit]->find("body")); };
   const Obj firstArrow = fruits[0]->child(1)->child(0);
   EXPECT_EQ(count([&] { cut(0); }, [&] { return firstArrow->sprite() == cutting.YellowArrow; }), 51);
-  for (int fruit = 0; fruit < FruitCutting::kFruits; ++fruit) {
+  for (int fruit = 0; fruit < CuttingStage::kFruits; ++fruit) {
     const Obj body = fruits[fruit]->find("body");
     const int left = fruit == 0 ? 5 * 51 : 6 * 51;
     EXPECT_EQ(count([&] { cut(fruit); }, [&] { return !isArmed(body); }), left) << fruit;
@@ -358,7 +358,7 @@ TEST_F(SlushTest, EveryFruitTakesTwoCutsOfThreeArrowsAndTheLastOneStaysOnTheBoar
   EXPECT_FALSE(isArmed(cutting.knife));
   run(1);
   EXPECT_TRUE(isNear(fruits[0]->localPosition(), {0.36F, 1}));
-  EXPECT_TRUE(isNear(fruits[4]->localPosition(), {level1::kCuttingPlace.x, level1::kCuttingPlace.y}));
+  EXPECT_TRUE(isNear(fruits[4]->localPosition(), level1::kCuttingPlaces.onBoard));
 
   run(3);
   EXPECT_TRUE(isOnStage(level->juicer));
