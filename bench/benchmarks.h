@@ -24,6 +24,7 @@ double timeOnly(benchmark::State& state, Work work) {
 void walkthrough(benchmark::State& state, const engine::SceneEntry* scene);
 void lateLoads(benchmark::State& state, const engine::SceneEntry* scene);
 void sceneChange(benchmark::State& state, const engine::SceneEntry* scene);
+void untouchedScreen(benchmark::State& state, const engine::SceneEntry* scene);
 void firstScene(benchmark::State& state, const engine::SceneEntry* scene);
 
 // The argument with which the benchmarks' own program, started again, shows one scene and prints how long it took.

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   registerForEveryScene("lateLoads", bench::lateLoads, 1);
   registerForEveryScene("sceneChange", bench::sceneChange, kSceneChanges);
   registerForEveryScene("firstScene", bench::firstScene, 3);
+  registerForEveryScene("untouchedScreen", bench::untouchedScreen, 1);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

@@ -5,6 +5,7 @@
 
 #include "art/app.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "platform/cpu_rasterizer.h"
 #include "platform/gpu_rasterizer.h"
 #include "platform/sdl.h"
@@ -214,7 +215,7 @@ class Recording final : public Rasterizer {
 
 class DrawingInPart : public testing::Test {
  protected:
-  DrawingInPart() { renderer.pictures().keepOnly({icon}); }
+  DrawingInPart() { renderer.pictures().keepOnly({icon, art::app::wallpaper}); }
 
   ScreenShot drawWhole() {
     CpuRasterizer pixels;
@@ -304,14 +305,19 @@ TEST_F(DrawingInPart, DrawsAllAfterAResizeANewSceneOrWhenAsked) {
   EXPECT_EQ(recording.wholeFrames, 1);
 }
 
-// What lies under an opaque plain colour that covers it all is left out, and comes out as if it had been drawn.
-TEST_F(DrawingInPart, LeavesOutOnlyWhatAnOpaqueColourHides) {
+// What lies under an opaque plain colour or picture is left out, and it all comes out as if it had been drawn.
+TEST_F(DrawingInPart, LeavesOutOnlyWhatAnOpaqueColourOrPictureHides) {
   const std::vector<std::tuple<const char*, DrawItem, int>> veils{
       {"opaque over all", plain(kWhole, rgb(0xbfe8ff)), 2},
       {"a little see-through", plain(kWhole, rgb(0xbfe8ff, 0.99F)), 7},
-      {"half a pixel short", plain({{0.6F, 0}, kScreen}, rgb(0xbfe8ff)), 7},
+      {"half a pixel short: the ground shows, and all else lies under it", plain({{0.6F, 0}, kScreen}, rgb(0xbfe8ff)),
+       3},
       {"turned", {.quad = {{{{-1, -1}, {300, 0}, {300, 200}, {-1, 200}}}}, .color = rgb(0xbfe8ff)}, 7},
-      {"a picture", {.quad = {cornersOf(kWhole), art::app::icon}}, 7},
+      {"a picture with see-through parts", {.quad = {cornersOf(kWhole), art::app::icon}}, 7},
+      {"an opaque picture", {.quad = {cornersOf(kWhole), art::app::wallpaper}}, 2},
+      {"an opaque picture, a little see-through",
+       {.quad = {cornersOf(kWhole), art::app::wallpaper}, .color = rgb(0xffffff, 0.9F)},
+       7},
   };
   const DrawList before = list;
   CpuRasterizer pixels;
@@ -333,6 +339,79 @@ TEST_F(DrawingInPart, LeavesOutOnlyWhatAnOpaqueColourHides) {
       pixels.draw({item.quad.corners, white.get(), item.quad.part, item.color}, item.clip < 0 ? kWhole : list.clips[0]);
     }
     EXPECT_EQ(recording.read().rgb, pixels.read().rgb);
+  }
+}
+
+// What changes under an opaque veil cannot show, and is not drawn again; what changes over it is.
+TEST_F(DrawingInPart, DrawsNothingAgainForWhatChangesUnderAnOpaqueVeil) {
+  list.items.insert(list.items.begin() + 3, plain({{0, 0}, {100, 70}}, rgb(0xbfe8ff)));
+  drawInPart();
+  list.items[1].quad.corners[2].x += 3;
+  list.items[2].color.a = 0.3F;
+  drawInPart();
+  EXPECT_TRUE(recording.cleared.empty());
+  EXPECT_EQ(recording.strokes, 0);
+
+  list.items[4].quad.corners[2].x += 3;
+  drawInPart();
+  EXPECT_TRUE(recording.redrew({100, 30}));
+  EXPECT_EQ(recording.read().rgb, drawWhole().rgb);
+}
+
+// Drawn in order, what a later patch paints over with an opaque colour is left out, pixel by pixel, and the frame comes
+// out as if each were drawn in turn: pictures with soft edges and holes, opaque ones and plain colours, upright and
+// turned, enlarged and shrunk, tinted, see-through, clipped, and over a part of the frame.
+TEST(DrawingInOrder, LeavesOutWhatLaterPatchesHideAndComesOutAsIfEachWereDrawnInTurn) {
+  CpuRasterizer inTurn;
+  CpuRasterizer inOrder;
+  Bitmap disc{.width = 23, .height = 19};
+  disc.pixels.resize(static_cast<std::size_t>(disc.pitch()) * disc.height);
+  for (int y = 0; y < disc.height; ++y) {
+    for (int x = 0; x < disc.width; ++x) {
+      const float distance = std::hypot(static_cast<float>(x) - 11.F, static_cast<float>(y) - 9.F);
+      const bool hole = std::abs(x - 11) + std::abs(y - 9) < 2;
+      const auto alpha = static_cast<std::uint8_t>(hole ? 0 : std::clamp((10.F - distance) * 128.F, 0.F, 255.F));
+      const std::array<std::uint8_t, 4> texel{static_cast<std::uint8_t>(alpha * x / 23),
+                                              static_cast<std::uint8_t>(alpha * y / 19), alpha, alpha};
+      std::ranges::copy(texel, disc.pixels.begin() + y * disc.pitch() + x * Bitmap::kChannels);
+    }
+  }
+  Bitmap tile{.width = 9, .height = 7};
+  for (int i = 0; i < tile.width * tile.height; ++i) {
+    tile.pixels.insert(tile.pixels.end(),
+                       {static_cast<std::uint8_t>(i * 5), 90, static_cast<std::uint8_t>(i * 3), 255});
+  }
+  const std::array textures{inTurn.upload(disc), inTurn.upload(tile),
+                            inTurn.upload({.width = 1, .height = 1, .pixels = {255, 255, 255, 255}})};
+  ASSERT_TRUE(textures[1]->opaque);
+
+  Random random(7);
+  std::vector<Patch> patches;
+  std::vector<Step> steps;
+  for (int i = 0; i < 300; ++i) {
+    const Texture* texture = textures[random.below(3)].get();
+    const Vec2 at{random.between(-10, 130), random.between(-10, 90)};
+    const Vec2 size = Vec2{static_cast<float>(texture->width), static_cast<float>(texture->height)} *
+                      (random.below(3) == 0 ? 1.F : random.between(0.4F, 3));
+    const float turn = random.below(4) == 0 ? random.between(-1, 1) : 0;
+    const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * size.x;
+    const Vec2 down = Vec2{-std::sin(turn), std::cos(turn)} * size.y;
+    const std::array<Color, 4> tints{rgb(0xffffff), rgb(0xffffff), rgb(0xffc080), rgb(0xffffff, 0.6F)};
+    patches.push_back(
+        {{at, at + across, at + across + down, at + down}, texture, {{0, 0}, {1, 1}}, tints[random.below(4)]});
+  }
+  for (const Patch& patch : patches) {
+    steps.push_back({&patch, random.below(5) == 0 ? Rect{{20.5F, 10}, {90, 70.5F}} : kWhole});
+  }
+  for (const Rect& area : {kWhole, Rect{{31, 17}, {77, 64}}}) {
+    SCOPED_TRACE(area.min.x);
+    for (CpuRasterizer* pixels : {&inTurn, &inOrder}) {
+      pixels->begin(kScreen.x, kScreen.y, rgb(0x204060));
+      pixels->clear(area, rgb(0x204060));
+    }
+    for (const Step& step : steps) inTurn.draw(*step.patch, step.clip.cutTo(area));
+    inOrder.drawInOrder(area, steps);
+    EXPECT_EQ(inOrder.read().rgb, inTurn.read().rgb);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/levels/level3/level3.h"
+#include "game/levels/roll_cake/roll_cake.h"
 #include "game/stages/slush_glass.h"
 #include "scenes/props/kitchen.h"
 
