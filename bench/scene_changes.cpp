@@ -33,6 +33,8 @@ class Game {
     for (int frame = 0; frame < engine::kFramesPerSecond; ++frame) world_.step();
   }
 
+  void finishLoading() { shell_.finishLoading(); }
+
  private:
   platform::Shell shell_;
   engine::World world_{{.catalogue = &scenes::catalogue(), .device = &shell_}};
@@ -61,9 +63,11 @@ void memoryOverSceneChanges(benchmark::State& state) {
     }
   };
   goRound(2 * scenes.size());
+  game.finishLoading();
   state.counters["residentMiBBefore"] = residentMiB();
   state.counters["allocatedMiBBefore"] = allocatedMiB();
   for (auto _ : state) goRound(state.range());
+  game.finishLoading();
   state.counters["residentMiBAfter"] = residentMiB();
   state.counters["allocatedMiBAfter"] = allocatedMiB();
 }

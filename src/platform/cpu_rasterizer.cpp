@@ -170,20 +170,21 @@ class CpuTexture final : public Texture {
     return {Pixels::of(Words{low[0], low[2], high[0], high[2]}), Pixels::of(Words{low[1], low[3], high[1], high[3]})};
   }
 
-  // Beyond the texels kept, a row is as at its ends, which are passed over at one go.
+  // Beyond the texels kept, a row is as at its ends: a run that reaches an end reaches the edge.
   static Run solidIn(const TrimmedBitmap& bitmap, int y) {
     const Row& row = bitmap.rows[y];
-    const auto opaqueAt = [&](int x) { return bitmap.at(x, y) >> kAlphaShift == 0xff; };
-    const auto next = [&](int x) { return x < row.first ? row.first : x >= row.last ? bitmap.width : x + 1; };
+    const std::uint32_t* texels = bitmap.texels.get() + row.origin;
+    const auto opaqueAt = [&](int x) { return texels[x] >> kAlphaShift == 0xff; };
     Run longest;
-    for (int x = 0; x < bitmap.width;) {
+    for (int x = row.first; x <= row.last;) {
       if (!opaqueAt(x)) {
-        x = next(x);
+        ++x;
         continue;
       }
       const int first = x;
-      while (x < bitmap.width && opaqueAt(x)) x = next(x);
-      if (x - 1 - first > longest.last - longest.first) longest = {first, x - 1};
+      while (x <= row.last && opaqueAt(x)) ++x;
+      const Run run{first == row.first ? 0 : first, x - 1 == row.last ? bitmap.width - 1 : x - 1};
+      if (run.last - run.first > longest.last - longest.first) longest = run;
     }
     return longest;
   }

@@ -24,6 +24,8 @@ class Shell final : public engine::Device {
   bool watch(engine::World& world);
 
   engine::Vec2 screenSize() const { return window_.size().pixels; }
+  // Waits for the scene's sounds, which are decoded while it plays.
+  void finishLoading() { mixer_.finishLoading(); }
   bool isFullScreen() const { return window_.isFullScreen(); }
 
   void openUrl(const std::string& url) override;
