@@ -23,6 +23,16 @@ class LevelTest : public WorldTest {
     level->openWith(step);
     run(5);
   }
+  // The same, at a step of one of the level's stages.
+  template <class Stage>
+  void openAt(Stage Level::*stage, Routine (Stage::*step)(), std::string_view scene) {
+    scenes = ::scenes::catalogue();
+    scenes.buildPersistent = {};
+    world().open(*scenes.byId(scene));
+    level = Level::instance;
+    level->openWith((*level).*stage, step);
+    run(5);
+  }
 
   // The number of frames that it took.
   static int runUntil(const std::function<bool()>& done, int patience = kPatience) {

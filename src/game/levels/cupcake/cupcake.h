@@ -9,10 +9,11 @@
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/eating.h"
 #include "game/recipe/oven.h"
-#include "game/recipe/piping.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/juice.h"
+#include "game/recipe/stages/syringe.h"
 
 namespace game {
 
@@ -21,18 +22,13 @@ class level2 final : public RecipeLevel {
   static constexpr const char* kPieceTag = "Respawn";
   static constexpr const char* kCupTag = "flower";
   static constexpr const char* kTargetTag = "dummy2";  // a place on the tray, a juice bowl or a cupcake to fill
-  static constexpr const char* kSyringeTag = "ribbon";
-  static constexpr const char* kConeTag = "band";
   static constexpr const char* kTreatTag = "Player";
 
   static constexpr int kCups = 6;
-  static constexpr int kJuices = 4;
   enum BowlChild { kPowderLayer, kWaterLayer, kPowder2Layer, kMilkLayer, kSugarLayer = 5, kBatterStream = 8 };
   static constexpr int kBatter = 6;  // in bowlItems, after the ingredients that it replaces
   enum CupChild { kRawPiece, kSmoothPiece };
   enum PlaceChild { kFilling, kFrosting, kSetCup };
-  static constexpr int kSyringeNozzleChild = 5;
-  static constexpr int kConeNozzleChild = 2;
 
   inline static Ref<level2> instance;
   static Ref<level2> Instance() { return instance; }
@@ -108,53 +104,11 @@ class level2 final : public RecipeLevel {
 
   CuttingStage cutting{*this, CuttingStage::kCupcakeBoard};
 
-  // The juices (juice.cpp).
+  // The juices, and the syringes that fill the cups with their cream; after the oven, the cones frost them.
 
-  Obj plate2;
-  List<Obj> fruitsPlate;
-  List<Obj> fruitsJug;
-  Obj juicer;
-  Obj jugJuicer;  // where the plate is dropped
-  Obj juice;
-  List<Sprite> juiceSprites;
-  Obj grander2;
-  Ref<ParticleSystem> juicerParticle;
-  List<Obj> injectionBowl;
-  List<Ref<ParticleSystem>> juiceFall;
-  Ref<AudioSource> mixJuiceInbowl;
-  int fruitCounter = 0;  // the juice being made
-
-  Routine juicerCome();
-  Routine plateFruitBlink();
-  void fruitMoveFun() { start(fruitMove()); }
-  Routine fruitMove();
-  Routine granderCome2();
-  void granderRub2();
-  Routine injectBowlCome();
-  void juicePourFun();
-  Routine nextPlateCome();
-
-  // The syringes, and after the oven the cones (cream.cpp).
-
-  List<Obj> creamBowl;  // the cupcakes on the tray
-  int jarCounter = 0;   // the syringe or cone pressed last
-  Obj hanger;
-  List<Obj> creams;
-  List<Sprite> creamSprite;
-  List<Vec3> creamPos;
-  Obj tickBtn3;
-  Obj hangerCone;
-  List<Obj> cones;
-  List<Sprite> coneSprites;
-  List<Vec3> conePos;
-  Obj tickBtn4;
-
-  Routine injectionsCome();
-  void creamPour(Obj creamBottle, Obj objBowl);
-  void tickPress3();
-  Routine creamConeCome();
-  void coneCreamPour(Obj creamBottle, Obj objBowl);
-  void tickPressCone();
+  inline static constexpr JuiceStage::Places kJuicePlaces = JuiceStage::onTheCounter("putFrutL3");
+  JuiceStage juices{*this, kJuicePlaces};
+  SyringeStage syringes{*this, SyringeStage::kCupcakeRacks, tray};
 
   // Baking (baking.cpp).
 
@@ -197,8 +151,6 @@ class level2 final : public RecipeLevel {
  private:
   void addBatterRules();
   void addCupRules();
-  void addJuiceRules();
-  void addCreamRules();
   void addBakingRules();
   void addServingRules();
 
@@ -212,10 +164,6 @@ class level2 final : public RecipeLevel {
   void settleSieve() const;
   List<Obj> bowlLayers(int count) const;
   void moveOnToFruit();
-  void showPieces(int juiceIndex, bool shown) const;
-  Routine bringRack(Obj rack, Vec3 place);
-  Piping syringePiping();
-  Piping conePiping();
 };
 
 class level2DragTool final : public DragTool {
