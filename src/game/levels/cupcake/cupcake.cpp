@@ -10,8 +10,9 @@ constexpr float kRestingTilt = -51;
 }  // namespace
 
 level2::level2() : RecipeLevel({.next = "level4", .replay = "level3"}) {
-  openWith(&level2::bowlCome);
-  addBatterRules();
+  openWith(batter, &BatterStage::bowlCome);
+  batter.links.afterWhisk = [this] { return bowlBlink(); };
+  batter.addRules(rules_);
   addCupRules();
   cutting.addRules(rules_);
   cutting.links.next = [this] { return juices.juicerCome(); };

@@ -11,6 +11,7 @@
 #include "game/recipe/oven.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
+#include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
 #include "game/recipe/stages/juice.h"
 #include "game/recipe/stages/syringe.h"
@@ -25,8 +26,6 @@ class level2 final : public RecipeLevel {
   static constexpr const char* kTreatTag = "Player";
 
   static constexpr int kCups = 6;
-  enum BowlChild { kPowderLayer, kWaterLayer, kPowder2Layer, kMilkLayer, kSugarLayer = 5, kBatterStream = 8 };
-  static constexpr int kBatter = 6;  // in bowlItems, after the ingredients that it replaces
   enum CupChild { kRawPiece, kSmoothPiece };
   enum PlaceChild { kFilling, kFrosting, kSetCup };
 
@@ -37,38 +36,32 @@ class level2 final : public RecipeLevel {
   void onStart() override;
   void onFrame() override;
 
-  // The batter (batter.cpp).
+  // The batter: the tools come in at the bowl's right, the flour pours through the sieve, and the whisk makes a
+  // batter that the bowl then pours onto the table.
+  inline static constexpr BatterStage::Places kBatterPlaces{.bowl = {-0.77F, -0.48F},
+                                                            .powder = {4, -1},
+                                                            .powderAway = {3.72F, -11.42F},
+                                                            .jug = {4, -1},
+                                                            .jugAway = {4, -11},
+                                                            .powder2 = {4, -1},
+                                                            .powder2Rest = {4, -1},
+                                                            .beforeMilkAway = {3.07F, -11.37F},
+                                                            .milk = {3.07F, -0.54F},
+                                                            .milkAway = {3.07F, -11.37F},
+                                                            .egg = {3.07F, -1.2F},
+                                                            .sugar = {3.07F, -0.54F},
+                                                            .sugarRest = {3.07F, -0.54F},
+                                                            .sugarAway = {3.07F, -10.54F},
+                                                            .whisk = {5.07F, -0.8F},
+                                                            .whiskAway = {3.07F, -10.54F},
+                                                            .powderLean = {65, 0},
+                                                            .milkLean = {65, 0},
+                                                            .whiskAtRest = -51};
+  BatterStage batter{*this, kBatterPlaces, {.sieveShakes = true, .pours = false}};
+  Obj& bowl = batter.bowl;
+  Ref<AudioSource>& granderSOund = batter.granderSOund;  // the masher sounds like the whisk
 
-  Obj bowl;
-  Obj stainer;  // the sieve
-  Obj powder;
-  Obj jug;
-  Obj powder2;
-  Obj milk;
-  Obj egg;
-  Obj sugar;
-  Obj grander;  // the whisk
-  Obj bowlCollider;
-  List<Obj> bowlItems;
-  Ref<ParticleSystem> mixParticle;
-  Ref<AudioSource> eggCrackSound;
-  Ref<AudioSource> granderSOund;
-
-  Routine bowlCome();
-  void powderPourFun();
-  Routine jugCome();
-  void waterPourFun();
-  Routine powderCome2();
-  void powderPourFun2();
-  Routine milkCome();
-  void milkPourFun();
-  Routine eggCome();
-  void eggCrackFun() { start(eggCrack()); }
-  Routine eggCrack();
-  Routine sugarCome();
-  void sugarPourFun();
-  Routine granderCome();
-  void granderRub();
+  // The bowl comes forward with the batter, to be poured onto the table.
   Routine bowlBlink();
 
   // The dough, the cups and the tray (cups.cpp).
@@ -149,7 +142,6 @@ class level2 final : public RecipeLevel {
   Routine touchToEat() { return eating.bite(cupCakeEat); }
 
  private:
-  void addBatterRules();
   void addCupRules();
   void addBakingRules();
   void addServingRules();
@@ -161,8 +153,6 @@ class level2 final : public RecipeLevel {
   bool stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken);
   void stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const;
 
-  void settleSieve() const;
-  List<Obj> bowlLayers(int count) const;
   void moveOnToFruit();
 };
 

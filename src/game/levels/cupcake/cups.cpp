@@ -17,7 +17,7 @@ void level2::addCupRules() {
   rules_.onRelease(named("bowl"), [this](Obj item) {
     stopAiming(item, mixtureTable);
     item->setAngle(0);
-    streamOf(item, kBatterStream)->stop();
+    streamOf(item, BatterStage::kBowlStream)->stop();
     waterSound->stop();
   });
   rules_.onStay(named("bowl"), named("mixtureTable"), [this] { mixturePourOntable(); });
@@ -71,7 +71,7 @@ void level2::mixturePourOntable() {
   if (!fill({.tool = bowl,
              .target = mixtureTable,
              .sound = waterSound,
-             .stream = streamOf(bowl, kBatterStream),
+             .stream = streamOf(bowl, BatterStage::kBowlStream),
              .fadesIn = {mixtureTable},
              .rest = {3.07F, -10.54F}})) {
     return;
@@ -79,6 +79,14 @@ void level2::mixturePourOntable() {
   CoinMove();
   celebrate();
   start(knife2Come());
+}
+
+Routine level2::bowlBlink() {
+  co_await seconds(0.4F);
+  slide(batter.grander, kBatterPlaces.whiskAway);
+  slide(bowl, kBatterPlaces.bowl);
+  co_await seconds(1.8F);
+  offer(bowl);
 }
 
 Routine level2::knife2Come() {

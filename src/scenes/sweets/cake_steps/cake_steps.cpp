@@ -23,6 +23,7 @@
 #include "scenes/props/shelf.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
+#include "scenes/sweets/batter_stage.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
 
@@ -31,24 +32,9 @@ namespace {
 
 using props::kParked;
 
-constexpr Color kBatterColor = rgb(0xffe19a);
-constexpr Vec2 kBowlRim = Vec2{-0.4F, 0.3F} + kForward;
 constexpr int kShelfItemOrder = 40;
 // The tin stands lower than the steps' places, on the counter and in the oven.
 constexpr Vec2 kTinLowered{0, -0.74F};
-
-Obj mixingBowl(Obj parent, Sprite thirdLayer) {
-  namespace pictures = art::kitchen;
-  return props::mixingBowl(parent,
-                           {{pictures::bowlFlour},
-                            {pictures::bowlWater},
-                            {thirdLayer},
-                            {pictures::bowlMilk},
-                            {pictures::bowlEgg},
-                            {pictures::bowlSugar},
-                            {art::cupcake::bowlBatter}},
-                           {props::Flow::liquid, kBatterColor, 1.6F}, {.name = "bowl", .at = {-0.4F, kParked}});
-}
 
 // The column waits aside, where it would still be in view: it shows only on its way to its place.
 class ShownNearHome final : public Component {
@@ -113,45 +99,12 @@ void layOutShelf(ShelfStage& stage, const Kit& kit, const Shelf& shelf) {
 
 void layOutBatter(RecipeLevel& frame, BatterStage& batter, const Kit& kit, const props::Kitchen& kitchen,
                   Sprite thirdLayer, bool heapsUp) {
-  const Obj counter = group(frame.tableItems, {.name = "batter", .at = kForward});
-  batter.bowl = kit.item(mixingBowl(counter, thirdLayer), {});
-  for (int i = 0; i < BatterStage::kBowlItems; ++i) batter.bowlItems.push_back(batter.bowl->child(i));
-  props::heapsUp(batter.bowlItems[BatterStage::kPowderLayer], {0, 0.3F});
-  if (heapsUp) props::heapsUp(batter.bowlItems[BatterStage::kPowder2Layer], {-0.72F, 0.55F});
-  props::heapsUp(batter.bowlItems[BatterStage::kSugarLayer], {0.97F, 0.65F});
-
-  const props::Landing inBowl = props::intoBowl(batter.bowl);
-  const auto pourer = [&](const char* name, const props::Ingredient& what, const props::Landing& landing) {
-    return kit.item(props::pourer(counter, what, landing, {.name = name, .at = {4, kParked}}), {});
-  };
-  batter.stainer = props::sieve(group(batter.bowl, {.name = "sieveRest", .at = {0, 1.12F}}),
-                                {.name = "stainer", .at = {-0.01F, 0.22F}, .order = props::kToolOrder - 2});
-  props::Landing throughSieve = inBowl;
-  throughSieve.width = 1;
-  throughSieve.at.y = 1.4F;
-  throughSieve.clearance = 2;
-  batter.powder = pourer("powder", props::kFlour, throughSieve);
-  batter.powder->setAngle(-70);
-  batter.jug = pourer("jug", props::kWater, inBowl);
-  batter.powder2 = pourer("powder2", props::kCustardPowder, inBowl);
-  batter.milk = pourer("milk", props::kMilk, inBowl);
-  batter.milk->setAngle(-60);
-  batter.sugar = pourer("sugar", props::kSugar, inBowl);
-  batter.egg = kit.item(props::egg(counter, {.name = "egg", .at = {3.07F, kParked}}), {});
-  animate(frame.tableItems,
-          props::cracking("eggMove2", batter.egg, batter.bowl, batter.bowl->child(BatterStage::kEggLayer)));
-  props::handClip(frame.handIndi, "handIndiBowl", {kBowlRim + Vec2{0, 0.3F}});
-
-  batter.grander = kit.item(props::whisk(counter, {.name = "grander", .at = {5.07F, kParked}}), {});
-  batter.bowlCollider = group(batter.bowl, {.name = "bowlCollider", .at = {0, 0.7F}});
-  box(batter.bowlCollider, {2.2F, 1.6F}, {}, Starts::off);
-  props::dipInto(batter.grander, batter.bowlCollider, Rect::around({0, 0.1F}, {2, 0.4F}));
-  frame.arrow = props::stirArrow(kStage, kBowlRim);
-  batter.mixParticle = props::splashes(batter.bowlCollider, kBatterColor, 2.4F, {.lift = props::kVesselDepth + 1});
-  animate(frame.tableItems, props::stirring("granderAni", batter.grander));
-  animate(frame.tableItems, props::stirring("granderAni7", batter.grander));
-  batter.eggCrackSound = audio(kitchen.sounds, sound::fx::eggCrack);
-  batter.granderSOund = audio(kitchen.sounds, sound::fx::whisk);
+  batter_stage::layOutBatter(frame, batter, [&kit](Obj thing) { return kit.item(thing, {}); }, kitchen,
+                             {.thirdLayer = thirdLayer,
+                              .heapsUp = heapsUp,
+                              .powderTilt = -70,
+                              .milkTilt = -60,
+                              .whiskClips = {"granderAni", "granderAni7"}});
 }
 
 void layOutCheese(BatterStage& batter, const Kit& kit, const Cheese& cheese) {

@@ -18,6 +18,7 @@ class CupcakeTest : public LevelTest<level2, 2000> {
   void openAt(Stage level2::*stage, Routine (Stage::*step)(), std::string_view scene = "sweets/cupcake") {
     LevelTest::openAt(stage, step, scene);
   }
+  void openAt(Routine (BatterStage::*step)()) { LevelTest::openAt(&level2::batter, step, "sweets/cupcake"); }
 
   static bool isOnStage(Obj thing) { return world().camera().view().contains(thing->position().xy()); }
 
@@ -30,24 +31,25 @@ class CupcakeTest : public LevelTest<level2, 2000> {
 };
 
 TEST_F(CupcakeTest, APourTakes164ReportsAndTheWhisk460) {
-  openAt(&level2::bowlCome);
-  for (const auto& [step, reports] : {std::pair{&level2::powderPourFun, 164}, std::pair{&level2::granderRub, 460}}) {
+  openAt(&BatterStage::bowlCome);
+  for (const auto& [step, reports] :
+       {std::pair{&BatterStage::powderPourFun, 164}, std::pair{&BatterStage::granderRub, 460}}) {
     const int before = coins();
-    for (int i = 1; i < reports; ++i) std::invoke(step, *level);
+    for (int i = 1; i < reports; ++i) std::invoke(step, level->batter);
     EXPECT_EQ(coins(), before);
-    std::invoke(step, *level);
+    std::invoke(step, level->batter);
     EXPECT_EQ(coins(), before + 1);
     EXPECT_FALSE(level->statusSlider->object()->shown());
   }
-  for (int i = 0; i <= level2::kBatter; ++i) {
-    EXPECT_EQ(level->bowlItems[i]->alpha(), i == level2::kBatter ? kOpaque : 0) << i;
-    EXPECT_EQ(tween::count(level->bowlItems[i]), 0) << i;
+  for (int i = 0; i <= BatterStage::kBatterLayer; ++i) {
+    EXPECT_EQ(level->batter.bowlItems[i]->alpha(), i == BatterStage::kBatterLayer ? kOpaque : 0) << i;
+    EXPECT_EQ(tween::count(level->batter.bowlItems[i]), 0) << i;
   }
 }
 
 TEST_F(CupcakeTest, AnInterruptedPourFallsSilentAndKeepsItsFill) {
-  openAt(&level2::bowlCome);
-  carry(level->powder, level->bowl->position());
+  openAt(&BatterStage::bowlCome);
+  carry(level->batter.powder, level->bowl->position());
   run(1);
   letGo();
   const float fill = level->fillValue;
@@ -55,8 +57,8 @@ TEST_F(CupcakeTest, AnInterruptedPourFallsSilentAndKeepsItsFill) {
   EXPECT_GT(fill, 0.4F);
   EXPECT_EQ(level->statusSlider->value(), fill);
   EXPECT_FALSE(level->powderound->isPlaying());
-  EXPECT_EQ(tween::count(level->stainer), 0);
-  EXPECT_TRUE(isNear(level->powder->localPosition(), {4, -1}));
+  EXPECT_EQ(tween::count(level->batter.stainer), 0);
+  EXPECT_TRUE(isNear(level->batter.powder->localPosition(), {4, -1}));
 }
 
 TEST_F(CupcakeTest, TheRubbingHandIsFoundOnTheCupWhereverTheLastRubLeftIt) {
