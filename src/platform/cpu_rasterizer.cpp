@@ -110,9 +110,9 @@ class CpuTexture final : public Texture {
   // from the last one on, it reads only the clear runs at the ends of both rows.
   std::pair<std::int64_t, std::int64_t> unclearIn(int y) const {
     constexpr std::int64_t kFar = 1 << 30;
-    const Row& upper = rows_[std::clamp(y, 0, height - 1)];
-    const Row& lower = rows_[std::clamp(y + 1, 0, height - 1)];
-    const auto clear = [&](const Row& row, int x) { return texels_[row.origin + x] == 0; };
+    const Row& upper = bitmap_.rows[std::clamp(y, 0, height - 1)];
+    const Row& lower = bitmap_.rows[std::clamp(y + 1, 0, height - 1)];
+    const auto clear = [&](const Row& row, int x) { return bitmap_.texels[row.origin + x] == 0; };
     return {clear(upper, upper.first) && clear(lower, lower.first) ? std::min(upper.first, lower.first) : -kFar,
             clear(upper, upper.last) && clear(lower, lower.last) ? std::max(upper.last, lower.last) : kFar};
   }

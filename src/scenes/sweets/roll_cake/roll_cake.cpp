@@ -37,22 +37,25 @@ void keepOneBurst(level3& level) {
 
 namespace roll_cake {
 
-Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more, bool showsTheShop) {
+Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more, bool shopsAndBakes) {
   const auto level = group(kStage, {.name = "level3"})->add<level3>();
   const props::Kitchen kitchen = props::kitchen(level);
   keepOneBurst(*level);
-  // The shop is laid out all the same, for the level's sake; otherwise its pictures wait for a stage that play never
-  // comes near.
-  if (showsTheShop) {
-    roll_cake::layOutShop(level, kitchen);
-  } else {
-    world().buildLater([&] { roll_cake::layOutShop(level, kitchen); });
-  }
+  // The shop and the oven are laid out all the same, for the level's sake; otherwise their pictures wait for a stage
+  // that play never comes near.
+  const auto unlessSkipped = [&](const std::function<void()>& layOut) {
+    if (shopsAndBakes) {
+      layOut();
+    } else {
+      world().buildLater(layOut);
+    }
+  };
+  unlessSkipped([&] { roll_cake::layOutShop(level, kitchen); });
   roll_cake::layOutChocolate(level, kitchen);
   roll_cake::layOutBatter(level, kitchen);
   roll_cake::layOutFridge(level, kitchen);
   roll_cake::layOutToppings(level, kitchen);
-  roll_cake::layOutBaking(level, kitchen);
+  unlessSkipped([&] { roll_cake::layOutBaking(level, kitchen); });
   roll_cake::layOutRolling(level, kitchen);
   roll_cake::layOutGlaze(level, kitchen);
   roll_cake::layOutServing(level, kitchen);

@@ -35,9 +35,10 @@ inline constexpr Vec2 kOnTheCounter{0, -0.9F};
 Obj counterOf(Ref<level3> level);
 
 // The kitchen and the whole recipe. A scene that starts elsewhere lays out its own things with `more`, before the chef
-// is placed. One that neither goes shopping nor goes on to the batter with what was bought shows nothing of the shop.
+// is placed. One that neither shops nor bakes, as the cake comes baked and rolled, shows nothing of the shop or the
+// oven.
 Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more = {},
-                         bool showsTheShop = true);
+                         bool shopsAndBakes = true);
 
 // In the order they are called: a stage may use what the ones before it have made.
 void layOutShop(Ref<level3> level, const props::Kitchen& kitchen);

@@ -28,10 +28,10 @@ void leaveTheShop(level3& level) {
   level.bgmixing->parent()->child(3)->hide();
 }
 
-// A scene that opens at a step of the second set goes on through it to the cake, and never comes to the shop or what
-// was bought there; one that opens at a step of the recipe that uses a part of the second set goes on with the recipe,
-// and never comes to the rest of the second set. What a scene never comes to is laid out all the same, but its
-// pictures are never loaded.
+// A scene that opens at a step of the second set goes on through it to the cake, which comes baked and rolled, and
+// never comes to the shop, what was bought there or the oven; one that opens at a step of the recipe that uses a part
+// of the second set goes on with the recipe, and never comes to the rest of the second set. What a scene never comes to
+// is laid out all the same, but its pictures are never loaded.
 Opened layOut(std::optional<roll_cake::SecondPart> recipeFrom = {}) {
   Opened opened;
   opened.level = roll_cake::layOutRecipe(
