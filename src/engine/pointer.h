@@ -59,7 +59,7 @@ class Pointer {
   friend class World;
 
   void deliver(const std::vector<InputEvent>& events);
-  void press(const InputEvent& event);
+  void press(const InputEvent& event, const Hit& seen);
   void move(Vec2 to);
   void drag();
   void release(bool mayTap);
