@@ -45,8 +45,13 @@ void play(const Options& options) {
   // One copy of the game at a time keeps the coins: a second one would save over what the first has won.
   platform::PreferencesFile file(options.preferences.empty() ? platform::defaultPreferencesPath()
                                                              : std::filesystem::path(options.preferences));
-  if (file.claim() == platform::PreferencesFile::Claim::another) {
+  // Without a place at all there is nothing to write over, and the game plays without keeping anything.
+  using Claim = platform::PreferencesFile::Claim;
+  if (const Claim claim = file.path().empty() ? Claim::ours : file.claim(); claim == Claim::another) {
     throw platform::FatalError("Tiny Whisk is already running with the preferences in " + file.path().string());
+  } else if (claim == Claim::impossible) {
+    throw platform::FatalError("Tiny Whisk cannot make sure that it is the only copy using the preferences in " +
+                               file.path().string() + ", as " + file.whyUnclaimed());
   }
   platform::Shell shell(options.fullScreen);
   engine::World world(

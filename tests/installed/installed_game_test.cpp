@@ -176,22 +176,35 @@ TEST_F(InstalledGame, KeepsThePreferencesAmongTheTemporaryFilesWithoutAHome) {
   EXPECT_THAT(log, HasSubstr(saved.parent_path().string()));
 }
 
-// Whichever copy saved last would wipe what the other had won.
+// Whichever copy saved last would wipe what the other had won. A file beside the preferences, such as an old lock
+// file, may be removed or replaced while the game runs.
 TEST_F(InstalledGame, PlaysOneCopyAtATime) {
-  const std::string preferences = (home / "preferences.json").string();
-  start(join("--log-level debug --prefs '", preferences, "'"));
-  ASSERT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
-  std::optional<Process> second;
-  second.emplace(join("env -i -C / DISPLAY=", display, " SDL_AUDIODRIVER=none '", home.string(),
-                      "/usr/bin/tiny-whisk' --prefs '", preferences, "'"),
-                 home / "second.log");
-  EXPECT_EQ(second->exitCode(), 1);
-  EXPECT_THAT(second->output(), HasSubstr("already running"));
-  EXPECT_EQ(std::ranges::count(second->output(), '\n'), 1) << second->output();
-
-  // A copy that was killed keeps nobody out.
-  game->signal(SIGKILL);
-  ASSERT_TRUE(eventually([&] { return game->hasEnded(); }));
+  const std::string preferences = (home / "data/preferences.json").string();
+  const fs::path besides = preferences + ".lock";
+  const std::pair<std::string, std::function<void()>> fates[] = {
+      {"nothing", [] {}},
+      {"a file beside it is removed", [&] { fs::remove_all(besides); }},
+      {"a file beside it is replaced by a folder", [&] {
+         fs::remove_all(besides);
+         fs::create_directories(besides);
+       }},
+  };
+  fs::create_directories(home / "data");
+  std::ofstream(besides) << "";
+  for (const auto& [fate, befall] : fates) {
+    start(join("--log-level debug --prefs '", preferences, "'"));
+    ASSERT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
+    befall();
+    Process second(join("env -i -C / DISPLAY=", display, " SDL_AUDIODRIVER=none '", home.string(),
+                        "/usr/bin/tiny-whisk' --prefs '", preferences, "'"),
+                   home / "second.log");
+    EXPECT_EQ(second.exitCode(), 1) << fate;
+    EXPECT_THAT(second.output(), HasSubstr("already running")) << fate;
+    EXPECT_EQ(std::ranges::count(second.output(), '\n'), 1) << second.output();
+    // A copy that was killed keeps nobody out.
+    game->signal(SIGKILL);
+    ASSERT_TRUE(eventually([&] { return game->hasEnded(); }));
+  }
   start(join("--log-level debug --prefs '", preferences, "'"));
   EXPECT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
 }
