@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <type_traits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -65,7 +65,8 @@ Reading readingOf(std::string_view text) {
   if (stored.is_number_integer()) return clamped<int>(stored.get<std::int64_t>());
   // A whole number too long for the parser's integers is still a whole number.
   const bool isWhole = text.find_first_of(".eE") == std::string_view::npos;
-  if (stored.is_number_float()) return isWhole ? clamped<int>(stored.get<double>()) : clamped<float>(stored.get<double>());
+  if (stored.is_number_float())
+    return isWhole ? clamped<int>(stored.get<double>()) : clamped<float>(stored.get<double>());
   return {.exact = false};
 }
 
@@ -195,7 +196,8 @@ std::string draftPrefix(const fs::path& path) {
 int replace(const fs::path& path, const std::string& text) {
   std::error_code error;
   // A folder or a device of that name is not ours to replace.
-  if (fs::exists(path, error) && !fs::is_regular_file(path, error)) return fs::is_directory(path, error) ? EISDIR : EEXIST;
+  if (fs::exists(path, error) && !fs::is_regular_file(path, error))
+    return fs::is_directory(path, error) ? EISDIR : EEXIST;
   fs::create_directories(path.parent_path(), error);
   if (error) return error.value();
   const fs::path draft = path.parent_path() / (draftPrefix(path) + std::to_string(getpid()));
@@ -325,7 +327,8 @@ void PreferencesFile::hand(const Preferences& preferences) {
     if (stored != storedValues_.end() && stored->second == value) continue;
     const auto member = members.find(key);
     overwritesTheUnread |= member != members.end() && !member->second.understood;
-    members.insert_or_assign(key, Member{jsonOf(key), std::visit([](const auto& plain) { return jsonOf(plain); }, value)});
+    members.insert_or_assign(key,
+                             Member{jsonOf(key), std::visit([](const auto& plain) { return jsonOf(plain); }, value)});
   }
   if (overwritesTheUnread && !copyKept_) {
     draft.copyTo = freeNameBeside(path_, "as-it-was");

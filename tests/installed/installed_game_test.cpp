@@ -176,6 +176,26 @@ TEST_F(InstalledGame, KeepsThePreferencesAmongTheTemporaryFilesWithoutAHome) {
   EXPECT_THAT(log, HasSubstr(saved.parent_path().string()));
 }
 
+// Left to root after a run as root: the coins stored there are read, and nothing goes among the temporary files,
+// which are emptied at the next start of the machine.
+TEST_F(InstalledGame, ReadsThePreferencesInADataFolderThatCannotBeWritten) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can leave a data folder that its user cannot write";
+  const fs::path family = home / "family";
+  fs::create_directories(family / ".local/share/tiny-whisk");
+  std::ofstream(family / ".local/share/tiny-whisk/preferences.json") << R"({"TotalCoins": 777})";
+  const fs::path temporary = home / "tmp";
+  fs::create_directories(temporary);
+  fs::permissions(temporary, fs::perms::all);
+  Process game(
+      join("env -i -C / ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none DISPLAY=", display, " HOME='", family.string(),
+           "' TMPDIR='", temporary.string(), "' setpriv --reuid=65534 --regid=65534 --clear-groups '", home.string(),
+           "/usr/bin/tiny-whisk' --scene sweets/cupcake --log-level debug"),
+      home / "family.log");
+  ASSERT_TRUE(eventually([&] { return game.printed("Showing sweets/cupcake"); })) << game.output();
+  EXPECT_THAT(game.output(), HasSubstr("can be read but not saved"));
+  EXPECT_TRUE(fs::is_empty(temporary)) << game.output();
+}
+
 // Whichever copy saved last would wipe what the other had won. A file beside the preferences, such as an old lock
 // file, may be removed or replaced while the game runs.
 TEST_F(InstalledGame, PlaysOneCopyAtATime) {
@@ -184,7 +204,8 @@ TEST_F(InstalledGame, PlaysOneCopyAtATime) {
   const std::pair<std::string, std::function<void()>> fates[] = {
       {"nothing", [] {}},
       {"a file beside it is removed", [&] { fs::remove_all(besides); }},
-      {"a file beside it is replaced by a folder", [&] {
+      {"a file beside it is replaced by a folder",
+       [&] {
          fs::remove_all(besides);
          fs::create_directories(besides);
        }},

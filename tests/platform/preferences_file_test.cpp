@@ -70,12 +70,9 @@ TEST_F(PreferencesOnDisk, ADamagedFileIsKeptAside) {
 // Another version of the game, or a parent's own hand, may have stored them.
 TEST_F(PreferencesOnDisk, ValuesOfNoUsableTypeAreLeftOutButWrittenBackAsTheyWere) {
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-  const std::vector<std::string> kept{R"("a": true)",
-                                      R"("b": null)",
-                                      R"("f": [1, {"g": "\u00e9"}])",
-                                      R"("h": {"i": [], "j": false})",
-                                      R"("unknown": 0.1)",
-                                      R"("deep": )" + deep};
+  const std::vector<std::string> kept{
+      R"("a": true)",      R"("b": null)",      R"("f": [1, {"g": "\u00e9"}])", R"("h": {"i": [], "j": false})",
+      R"("unknown": 0.1)", R"("deep": )" + deep};
   std::ofstream stored(path);
   for (const std::string& member : kept) stored << (&member == &kept.front() ? "{" : ",\n ") << member;
   stored << R"(, "coins": 3})";
@@ -206,6 +203,29 @@ TEST_F(PreferencesOnDisk, AFileThatCannotBeReadIsLeftAsItIs) {
   });
   EXPECT_EQ(textOf(path), R"({"TotalCoins": 1234})");
   for (const auto& entry : fs::directory_iterator(folder)) EXPECT_EQ(entry.path(), path);
+}
+
+// Left to root after a run as root, or in a home that is read-only: the coins stored there are still the family's.
+TEST_F(PreferencesOnDisk, AreReadWhereTheyAreStoredEvenIfNothingCanBeSavedThere) {
+  const fs::path home = folder / "home";
+  const fs::path stored = home / ".local/share/tiny-whisk/preferences.json";
+  fs::create_directories(stored.parent_path());
+  std::ofstream(stored) << R"({"TotalCoins": 777})";
+  fs::create_directories(folder / "tmp");
+  fs::permissions(folder / "tmp", fs::perms::all);
+  const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(stored.parent_path(), readOnly);
+  asOrdinaryUser([&] {
+    EXPECT_EQ(preferencesPathAmong({.home = home, .temporary = folder / "tmp"}), stored);
+    EXPECT_TRUE(log.contains("can be read but not saved"));
+    PreferencesFile file(stored);
+    preferences = file.load();
+    EXPECT_EQ(preferences.getInt("TotalCoins"), 777);
+    EXPECT_FALSE(file.keeps());
+  });
+  fs::permissions(stored.parent_path(), fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(folder / "tmp"));
 }
 
 // A folder that cannot be opened cannot be locked, and so two copies could not be kept apart.

@@ -68,6 +68,20 @@ TEST_F(ScreensTest, TheSoundSwitchStartsFromWhatIsStoredOnEveryScreen) {
   EXPECT_EQ(musicHeard(), 1);
 }
 
+// For the grown-ups, while what is won would be lost at the next start.
+TEST_F(ScreensTest, TheTitleTellsWhenNothingCanBeKept) {
+  open("frame/title");
+  const Obj notice = world().find("progress notice")->child(0);
+  EXPECT_FALSE(notice->shown());
+  device.keeps = false;
+  frames();
+  EXPECT_TRUE(notice->shown());
+  EXPECT_FALSE(Pointer::hitAt(notice->position().xy()).reacts);
+  device.keeps = true;
+  frames();
+  EXPECT_FALSE(notice->shown());
+}
+
 TEST_F(ScreensTest, PlayAndAHutLeaveASecondAfterThePressWithoutCuttingTheirSound) {
   open("frame/title");
   tapOn("play", 0.1F);
