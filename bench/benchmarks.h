@@ -21,5 +21,6 @@ void timeOnly(benchmark::State& state, Work work) {
 void walkthrough(benchmark::State& state, const engine::SceneEntry* scene);
 void lateLoads(benchmark::State& state, const engine::SceneEntry* scene);
 void sceneChange(benchmark::State& state, const engine::SceneEntry* scene);
+void untouchedScreen(benchmark::State& state, const engine::SceneEntry* scene);
 
 }  // namespace bench

@@ -1,8 +1,10 @@
-// One frame of the cupcake level: its logic and its draw list.
+// One frame of the cupcake level: its logic, its draw list, and its drawing.
 #include <optional>
 
 #include "benchmarks.h"
 #include "engine/engine.h"
+#include "platform/cpu_rasterizer.h"
+#include "platform/renderer.h"
 #include "play/walkthroughs/cupcake.h"
 #include "scenes/catalogue.h"
 
@@ -83,6 +85,20 @@ void logicAndDrawListWithStamps(benchmark::State& state) {
   state.counters["quads"] = static_cast<double>(world().draw().items.size());
 }
 BENCHMARK(logicAndDrawListWithStamps)->Arg(0)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// A frame drawn whole without a graphics card, as after an expose, a resize or a scene change, at 1280 × 720.
+void wholeFrameWithStamps(benchmark::State& state) {
+  CupcakeLevel level;
+  stampTheCupcake(level.child, static_cast<int>(state.range()));
+  platform::CpuRasterizer rasterizer;
+  platform::Renderer renderer(rasterizer);
+  renderer.draw(world());
+  for (auto _ : state) {
+    renderer.redrawAll();
+    renderer.draw(world());
+  }
+}
+BENCHMARK(wholeFrameWithStamps)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // A frame of each layer cake at its busiest stage on the counter: nine or six things pulse and twinkle on the way to
 // the shelf, with the dresser and its outlines drawn behind them.

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   registerForEveryScene("walkthrough", bench::walkthrough, 5);
   registerForEveryScene("lateLoads", bench::lateLoads, 1);
   registerForEveryScene("sceneChange", bench::sceneChange, 10);
+  registerForEveryScene("untouchedScreen", bench::untouchedScreen, 1);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

@@ -107,6 +107,7 @@ class CpuTexture final : public Texture {
       texels_[origin + first - 1] = texels_[origin + first];
       texels_[origin + last + 1] = texels_[origin + last];
     }
+    opaque = isOpaque(bitmap);
   }
 
   // The colours between the texels at four places: (u, v), and on in steps of (du, dv).
@@ -117,12 +118,40 @@ class CpuTexture final : public Texture {
     return mixed(mixed(a, b, across), mixed(c, d, across), fractions(v, dv));
   }
 
+  // The same a texel to a pixel along a row, as for a picture drawn upright at its own size: the four places are
+  // neighbours, and so are the texels they read, which come in two loads a row. A weight of 0 leaves a colour as it is,
+  // so a place on a texel's centre reads it alone. Comes out as `sample` does, to the bit.
+  Pixels sampleAlongRow(std::int64_t u, std::int64_t v) const {
+    const int x = static_cast<int>(u >> kFractionBits);
+    const int y = static_cast<int>(v >> kFractionBits);
+    const Row& upper = rows_[std::clamp(y, 0, height - 1)];
+    const Row& lower = rows_[std::clamp(y + 1, 0, height - 1)];
+    // Beyond the texels kept, `sample` reads the ends of the row again.
+    if (x < std::max(upper.first, lower.first) - 1 || x + kBatch - 1 > std::min(upper.last, lower.last)) {
+      return sample(u, v, kTexel, 0);
+    }
+    const Words across = Words{} + (static_cast<std::uint32_t>(u) >> (kFractionBits - 8) & 0xff);
+    const Words down = Words{} + (static_cast<std::uint32_t>(v) >> (kFractionBits - 8) & 0xff);
+    const auto along = [&](const Row& row) {
+      const Pixels left = Pixels::of(loadTexels(row.origin + x));
+      return across[0] == 0 ? left : mixed(left, Pixels::of(loadTexels(row.origin + x + 1)), across);
+    };
+    const Pixels top = along(upper);
+    return down[0] == 0 ? top : mixed(top, along(lower), down);
+  }
+
  private:
   struct Row {
     int first;
     int last;
     int origin;  // where texel 0 would be
   };
+
+  Words loadTexels(int at) const {
+    Words texels;
+    std::memcpy(&texels, &texels_[at], sizeof texels);
+    return texels;
+  }
 
   static Words fractions(std::int64_t start, std::int64_t step) {
     const Words places = static_cast<std::uint32_t>(start) + Words{0, 1, 2, 3} * static_cast<std::uint32_t>(step);
@@ -201,9 +230,17 @@ std::pair<float, float> crossing(const std::array<Vec2, 4>& corners, float y) {
   const auto inTexels = [&](Vec2 part) { return Vec2{part.x * size.x, part.y * size.y} * kTexel; };
   const Vec2 slope = engine::Affine{placement.xAxis, placement.yAxis, {}}.undo({1, 0});
   const Vec2 stride = inTexels({slope.x * patch.part.size().x, slope.y * patch.part.size().y});
-  const std::int64_t du = std::llround(stride.x);
   const std::int64_t dv = std::llround(stride.y);
+  // Pictures are stored at the size the window shows them, give or take the rounding of that size to whole texels. An
+  // upright one that is within a texel of it along its width is read a texel to a pixel, which is several times quicker
+  // and leaves it less than a texel out at its far end.
+  const float width = std::abs(corners[1].x - corners[0].x);
+  const bool alongRows = dv == 0 && std::abs(stride.x - kTexel) * width < kTexel;
+  const std::int64_t du = alongRows ? static_cast<std::int64_t>(kTexel) : std::llround(stride.x);
   const Pixels tint = weightsOf(patch.color);
+  // A weight of 1 leaves a colour as it is.
+  const Pixels untinted = evenly(Words{} + kWhole);
+  const bool tinted = std::memcmp(&tint, &untinted, sizeof tint) != 0;
 
   for (int y = pixelFrom(box.min.y), endY = pixelFrom(box.max.y); y < endY; ++y) {
     // Just below the centre line, so that a top edge through the centres counts and a bottom edge does not.
@@ -222,12 +259,22 @@ std::pair<float, float> crossing(const std::array<Vec2, 4>& corners, float y) {
     std::int64_t u = std::llround(start.x - kTexel / 2) + (x - entry) * du;
     std::int64_t v = std::llround(start.y - kTexel / 2) + (x - entry) * dv;
     for (const int endX = pixelFrom(right); x < endX; x += kBatch, u += kBatch * du, v += kBatch * dv) {
-      Pixels colour = scaled(source.sample(u, v, du, dv), tint);
+      Pixels colour = alongRows ? source.sampleAlongRow(u, v) : source.sample(u, v, du, dv);
+      if (tinted) colour = scaled(colour, tint);
       if (stencil) colour = scaled(colour, stencil->weightsAt(x, y, endX - x));
+      // Colours are premultiplied: nothing at all leaves the frame as it was, and an opaque colour leaves nothing of
+      // it, since what lies below is weighed by 1/256 and comes to less than one.
+      const Words packed = colour.packed();
+      const Words alpha = colour.alpha();
+      if (!(packed[0] | packed[1] | packed[2] | packed[3])) continue;
       auto* pixels = pixelAt(target, x - place.left, y - place.top);
-      const Pixels below = scaled(Pixels::of(loadBatch(target, x - place.left, y - place.top, endX - x)),
-                                  evenly(kWhole - colour.alpha()));
-      const Words result = colour.packed() + below.packed();
+      if ((alpha[0] & alpha[1] & alpha[2] & alpha[3]) == 0xff) {
+        copyPixels(pixels, &packed, endX - x);
+        continue;
+      }
+      const Pixels below =
+          scaled(Pixels::of(loadBatch(target, x - place.left, y - place.top, endX - x)), evenly(kWhole - alpha));
+      const Words result = packed + below.packed();
       copyPixels(pixels, &result, endX - x);
     }
   }

@@ -51,6 +51,7 @@ class GpuRasterizer final : public Rasterizer {
   std::unique_ptr<Texture> upload(Bitmap bitmap) override {
     auto texture = std::make_unique<GpuTexture>(sdl(), bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(texture->handle.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
+    texture->opaque = isOpaque(bitmap);
     return texture;
   }
 

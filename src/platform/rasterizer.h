@@ -19,9 +19,18 @@ struct Texture {
 
   const int width;
   const int height;
+  // Whether every texel is opaque, so that the picture, drawn upright and not see-through, hides all that lies below.
+  bool opaque = false;
   // The same at half the size, once something has been drawn small enough to need it.
   std::unique_ptr<Texture> half;
 };
+
+inline bool isOpaque(const Bitmap& bitmap) {
+  for (std::size_t i = Bitmap::kAlpha; i < bitmap.pixels.size(); i += Bitmap::kChannels) {
+    if (bitmap.pixels[i] != 0xff) return false;
+  }
+  return true;
+}
 
 // A piece of a texture on a parallelogram, in pixels.
 struct Patch {

@@ -39,6 +39,9 @@ void Renderer::draw(const engine::DrawList& list, Vec2 screenSize) {
   next_.clear();
   for (const auto& item : list.items) addItem(item, list, stage);
   addBorder(screen, stage);
+  // What moves under a cover, such as the level under an ad's veil, cannot show: it is left out before the frame is
+  // compared with the last one, and is not drawn again.
+  next_.leaveOutHidden();
 
   const Vec2 frameSize{static_cast<float>(pixelFrom(screenSize.x)), static_cast<float>(pixelFrom(screenSize.y))};
   const bool whole = redrawAll_ || !rasterizer_.keepsFrame() || frameSize != frameSize_;
@@ -61,18 +64,11 @@ void Renderer::draw(const engine::DrawList& list, Vec2 screenSize) {
   lettering_.endFrame();
 }
 
-// A plain colour that is opaque leaves nothing of what lies below, to the bit; so what lies below a full-screen veil,
-// such as the level under an ad, is not drawn at all.
+// What lies below a full-screen veil, such as the level under an ad, or below a backdrop, is not drawn at all.
 std::size_t Renderer::firstSeen(const Rect& area) const {
   const auto hides = [&](const Stroke& stroke) {
-    const auto& corners = stroke.patch.corners;
-    // Upright, and not so thin that the rasterizer would leave it out.
-    const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
-                         corners[3].x == corners[0].x && std::abs(corners[2].x - corners[0].x) >= 1 &&
-                         std::abs(corners[2].y - corners[0].y) >= 1;
-    return stroke.patch.texture == white_.get() && stroke.patch.color.a >= 1 &&
-           stroke.masking == engine::Masking::none && upright && stroke.area.min.x <= area.min.x &&
-           stroke.area.min.y <= area.min.y && stroke.area.max.x >= area.max.x && stroke.area.max.y >= area.max.y;
+    return coversItsArea(stroke) && stroke.area.min.x <= area.min.x && stroke.area.min.y <= area.min.y &&
+           stroke.area.max.x >= area.max.x && stroke.area.max.y >= area.max.y;
   };
   const auto& strokes = shown_.all();
   for (std::size_t i = strokes.size(); i-- > 0;) {

@@ -204,6 +204,33 @@ void Strokes::addMasked(const Patch& patch, const Rect& clip, engine::Masking ma
   masks_.insert(masks_.end(), masks.begin(), masks.end());
 }
 
+void Strokes::leaveOutHidden() {
+  // The largest few covers are enough for the veils and backdrops that hide things.
+  constexpr std::size_t kCovers = 8;
+  std::vector<Rect> covers;
+  const auto smaller = [](const Rect& a, const Rect& b) { return pixelsIn(a) < pixelsIn(b); };
+  const auto within = [](const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+  };
+  std::vector<bool> hidden(strokes_.size());
+  for (std::size_t i = strokes_.size(); i-- > 0;) {
+    const Stroke& stroke = strokes_[i];
+    hidden[i] = std::ranges::any_of(covers, [&](const Rect& cover) { return within(stroke.area, cover); });
+    if (hidden[i] || !coversItsArea(stroke)) continue;
+    if (covers.size() < kCovers) {
+      covers.push_back(stroke.area);
+    } else if (const auto least = std::ranges::min_element(covers, smaller); smaller(*least, stroke.area)) {
+      *least = stroke.area;
+    }
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < strokes_.size(); ++i) {
+    if (!hidden[i]) strokes_[kept++] = strokes_[i];
+  }
+  strokes_.resize(kept);
+}
+
 bool Strokes::paintsAlike(std::size_t i, const Strokes& there, std::size_t j) const {
   const Stroke& here = strokes_[i];
   const Stroke& other = there.strokes_[j];
@@ -213,6 +240,16 @@ bool Strokes::paintsAlike(std::size_t i, const Strokes& there, std::size_t j) co
   }
   return std::ranges::equal(masksOf(here), there.masksOf(other),
                             [](const Patch& a, const Patch& b) { return sameBits(a, b); });
+}
+
+bool coversItsArea(const Stroke& stroke) {
+  const auto& corners = stroke.patch.corners;
+  // Upright, and not so thin that the rasterizer would leave it out.
+  const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
+                       corners[3].x == corners[0].x && std::abs(corners[2].x - corners[0].x) >= 1 &&
+                       std::abs(corners[2].y - corners[0].y) >= 1;
+  return stroke.patch.texture->opaque && stroke.patch.color.a >= 1 && stroke.masking == engine::Masking::none &&
+         upright;
 }
 
 // A pixel shows the same as before if the strokes that may touch it are the same, in the same order. So strokes are

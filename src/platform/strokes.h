@@ -33,11 +33,17 @@ class Strokes {
   }
   // Whether stroke `i` here paints exactly what stroke `j` there does.
   bool paintsAlike(std::size_t i, const Strokes& there, std::size_t j) const;
+  // Leaves out the strokes that lie wholly under one that covers its area, since they cannot show.
+  void leaveOutHidden();
 
  private:
   std::vector<Stroke> strokes_;
   std::vector<Patch> masks_;
 };
+
+// Whether a stroke leaves nothing of what lies below, to the bit, in all the pixels of its area: an opaque plain colour
+// or picture, upright.
+bool coversItsArea(const Stroke& stroke);
 
 // Whether two rectangles of whole pixels share a pixel.
 inline bool share(const engine::Rect& a, const engine::Rect& b) {

@@ -199,7 +199,7 @@ class Recording final : public Rasterizer {
 
 class DrawingInPart : public testing::Test {
  protected:
-  DrawingInPart() { renderer.pictures().keepOnly({icon}); }
+  DrawingInPart() { renderer.pictures().keepOnly({icon, art::app::wallpaper}); }
 
   ScreenShot drawWhole() {
     CpuRasterizer pixels;
@@ -289,14 +289,19 @@ TEST_F(DrawingInPart, DrawsAllAfterAResizeANewSceneOrWhenAsked) {
   EXPECT_EQ(recording.wholeFrames, 1);
 }
 
-// What lies under an opaque plain colour that covers it all is left out, and comes out as if it had been drawn.
-TEST_F(DrawingInPart, LeavesOutOnlyWhatAnOpaqueColourHides) {
+// What lies under an opaque plain colour or picture is left out, and it all comes out as if it had been drawn.
+TEST_F(DrawingInPart, LeavesOutOnlyWhatAnOpaqueColourOrPictureHides) {
   const std::vector<std::tuple<const char*, DrawItem, int>> veils{
       {"opaque over all", plain(kWhole, rgb(0xbfe8ff)), 2},
       {"a little see-through", plain(kWhole, rgb(0xbfe8ff, 0.99F)), 7},
-      {"half a pixel short", plain({{0.6F, 0}, kScreen}, rgb(0xbfe8ff)), 7},
+      {"half a pixel short: the ground shows, and all else lies under it", plain({{0.6F, 0}, kScreen}, rgb(0xbfe8ff)),
+       3},
       {"turned", {.quad = {{{{-1, -1}, {300, 0}, {300, 200}, {-1, 200}}}}, .color = rgb(0xbfe8ff)}, 7},
-      {"a picture", {.quad = {cornersOf(kWhole), art::app::icon}}, 7},
+      {"a picture with see-through parts", {.quad = {cornersOf(kWhole), art::app::icon}}, 7},
+      {"an opaque picture", {.quad = {cornersOf(kWhole), art::app::wallpaper}}, 2},
+      {"an opaque picture, a little see-through",
+       {.quad = {cornersOf(kWhole), art::app::wallpaper}, .color = rgb(0xffffff, 0.9F)},
+       7},
   };
   const DrawList before = list;
   CpuRasterizer pixels;
@@ -319,6 +324,22 @@ TEST_F(DrawingInPart, LeavesOutOnlyWhatAnOpaqueColourHides) {
     }
     EXPECT_EQ(recording.read().rgb, pixels.read().rgb);
   }
+}
+
+// What changes under an opaque veil cannot show, and is not drawn again; what changes over it is.
+TEST_F(DrawingInPart, DrawsNothingAgainForWhatChangesUnderAnOpaqueVeil) {
+  list.items.insert(list.items.begin() + 3, plain({{0, 0}, {100, 70}}, rgb(0xbfe8ff)));
+  drawInPart();
+  list.items[1].quad.corners[2].x += 3;
+  list.items[2].color.a = 0.3F;
+  drawInPart();
+  EXPECT_TRUE(recording.cleared.empty());
+  EXPECT_EQ(recording.strokes, 0);
+
+  list.items[4].quad.corners[2].x += 3;
+  drawInPart();
+  EXPECT_TRUE(recording.redrew({100, 30}));
+  EXPECT_EQ(recording.read().rgb, drawWhole().rgb);
 }
 
 // The window is sent only what was drawn since the last frame, and all of it once its pixels are replaced.

@@ -18,7 +18,7 @@ void addPourers(RecipeLevel& level, TouchRules& rules, const Obj& target, const 
       disarm(target);
       pulse(item, true);
       if (pourer.carried) return;
-      item->setAngle(0);
+      item->setAngle(pourer.restingTilt);
       (pourer.liquid ? level.waterSound : level.powderound)->stop();
       streamOf(item, pourer.streamChild)->stop();
     });

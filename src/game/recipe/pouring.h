@@ -11,10 +11,11 @@ namespace game {
 
 struct Pourer {
   const char* name;
-  float tilt = 0;        // while it is held
-  bool liquid = false;   // it sounds like water, not like powder
-  int streamChild = 0;   // whose particles are its flow
-  bool carried = false;  // neither tipped nor flowing
+  float tilt = 0;         // while it is held
+  float restingTilt = 0;  // once it is put down
+  bool liquid = false;    // it sounds like water, not like powder
+  int streamChild = 0;    // whose particles are its flow
+  bool carried = false;   // neither tipped nor flowing
   // What each contact report with the target does; for a carried thing, only the first of a touch. Optional.
   std::function<void()> pours;
 };

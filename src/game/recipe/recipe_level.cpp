@@ -125,6 +125,15 @@ bool RecipeLevel::fill(const EasedFill& work) {
   return true;
 }
 
+Routine RecipeLevel::lowerOnto(Obj item, Obj place) {
+  dragSound->play();
+  slideInWorld(item, place->position() + Vec3{0, 2}, 0.3F);
+  co_await seconds(0.3F);
+  slideInWorld(item, place->position() + Vec3{0, 0.5F}, 0.2F);
+  co_await seconds(0.2F);
+  item->hide();
+}
+
 void RecipeLevel::drop(Obj item, Obj target) {
   disarm(target);
   retire(item);

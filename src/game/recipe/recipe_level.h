@@ -116,6 +116,8 @@ class RecipeLevel : public Component {
   static void drop(Obj item, Obj target);
   // A drop that a clip of the table carries out: `sound` comes a second into it, the celebration `settle` after that.
   Routine dropByClip(Obj item, Obj target, std::string_view clip, Ref<AudioSource> sound, float settle);
+  // Carries a thing down into its place from just above it, and hides it there.
+  Routine lowerOnto(Obj item, Obj place);
   Animation& tableClips() const { return *tableItems->get<Animation>(); }
 
   const TouchRules& rules() const { return rules_; }

@@ -28,7 +28,8 @@ void layOutRoom() {
   const Obj room = group(kStage, {.name = "room", .layer = Layer::backdrop});
   sprite(room, art::shop::backdrop);
   const Obj chef = sprite(room, art::people::chef, {.at = {-6.7F, -0.2F}});
-  animateOnShow(chef, Clip("sway").angle(chef, {{0, -1.5F}, {2, 1.5F}, {4, -1.5F}}).looping());
+  // She sways for four seconds in every ten and stands still in between, since she is large to draw again.
+  animateOnShow(chef, Clip("sway").angle(chef, {{0, -1.5F}, {2, 1.5F}, {4, -1.5F}}).lasting(10).looping());
   sprite(room, art::shop::counter, {.at = {0, -2.4F}});
 }
 
@@ -65,15 +66,37 @@ void explainLock(Obj wall, Obj picnic, Ref<AudioSource> voice) {
   press.add([wave] { wave->play(); });
 }
 
+// The pictures hop in turn, now and then, to be tapped; in between they hang still, since they are large to draw again.
+void hopInTurn(Obj menu, const List<Obj>& pictures) {
+  constexpr float kFirstHop = 1.5F;
+  constexpr float kNextHop = 3;
+  constexpr float kHeight = 14;
+  Clip hops("hop");
+  float start = kFirstHop;
+  for (const Obj& picture : pictures) {
+    const Vec3 rest = picture->localPosition();
+    const Vec3 up = rest + Vec3{0, kHeight};
+    const Vec3 bounce = rest + Vec3{0, kHeight / 4};
+    hops.position(picture, {{0, rest},
+                            {start, rest},
+                            {start + 0.2F, up, Ease::easeOutQuad},
+                            {start + 0.4F, rest, Ease::easeInQuad},
+                            {start + 0.52F, bounce, Ease::easeOutQuad},
+                            {start + 0.64F, rest, Ease::easeInQuad}});
+    start += kNextHop;
+  }
+  animateOnShow(menu, hops.lasting(start).looping());
+}
+
 void layOutMenu(Obj screen) {
   const Ref<MenuManager> menu = group(screen, {.name = "menu"})->add<MenuManager>();
-  menu->isAnimationOn = true;
   constexpr float kOutfitX = 190;
   const Obj wall =
       image(menu->object(), {}, {.name = "wall", .at = {kOutfitX, kPictureY}, .size = {250, 230}, .alpha = 0});
   addEntry(menu, "picnic", art::dishes::picnic, -140);
   addEntry(menu, "outfit", art::dishes::outfit, kOutfitX);
   explainLock(wall, menu->btns[0], shopkeepersVoice());
+  hopInTurn(menu->object(), menu->btns);
 }
 
 // Returns the toy's place on the counter, which bears its name.

@@ -10,12 +10,14 @@ namespace {
 constexpr Vec2 kWaist{-6.95F, -5.3F};
 constexpr Vec2 kPicture{0, 2.55F};
 constexpr float kPatience = 1.2F;  // so that she does not bob up between two things that need her corner
+// She sways for four seconds in every this many and stands still in between, since she is large to draw again.
+constexpr float kSwayLoop = 11;
 
 }  // namespace
 
 void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken) {
   const Obj waist = group(kStage, {.name = "chef", .at = kWaist, .scale = 0.88F, .layer = Layer::backdrop, .order = 1});
-  animateOnShow(waist, Clip("sway").angle(waist, {{0, 0.5F}, {2, -2}, {4, 0.5F}}).looping());
+  animateOnShow(waist, Clip("sway").angle(waist, {{0, 0.5F}, {2, -2}, {4, 0.5F}}).lasting(kSwayLoop).looping());
   comesUpWhile(
       waist, [taken = std::move(cornerIsTaken)] { return !taken(); }, kPatience);
 

@@ -54,7 +54,7 @@ Obj plate(Obj parent, const Pose& pose) {
   return dish;
 }
 
-Obj fruitToCut(Obj board, const Fruit& fruit, Vec2 start, FruitCutting::Aside aside, Vec2 destination) {
+Obj fruitToCut(Obj board, const Fruit& fruit, Vec2 start, CuttingStage::Aside aside, Vec2 destination) {
   // The move itself is short. The fruit is drawn so far from its object that the shrinking carries it the rest of the
   // way.
   const Vec2 rest = destination - kCuttingPlace - (aside.place.xy() - start);

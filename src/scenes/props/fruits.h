@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art/fruit.h"
-#include "game/recipe/fruit_cutting.h"
+#include "game/recipe/stages/cutting.h"
 #include "scenes/stage.h"
 
 namespace scenes::props {
@@ -36,7 +36,7 @@ Obj plate(Obj parent, const Pose& pose);
 // its object from `start` to `aside`.
 // Child 0 is its body, which is tagged "Finish", has a box shape that is on, and has the three pieces as children.
 // Child 1 holds three arrows on the first cut; they are on the second once they have the local position of piece 1.
-Obj fruitToCut(Obj board, const Fruit& fruit, Vec2 start, FruitCutting::Aside aside, Vec2 destination);
+Obj fruitToCut(Obj board, const Fruit& fruit, Vec2 start, CuttingStage::Aside aside, Vec2 destination);
 
 // A slice, with further slices as its children at these places, taken from the fruits in turn.
 Obj slices(Obj parent, const std::vector<Fruit>& fruits, const std::vector<Vec2>& places, const Pose& pose);

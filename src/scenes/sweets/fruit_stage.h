@@ -22,37 +22,37 @@ namespace scenes::fruit_stage {
 
 using props::kParked;
 
-template <class Level>
-void layOutTray(Level& level, Obj (*item)(Obj)) {
+inline void layOutTray(CuttingStage& cutting, Obj (*item)(Obj)) {
   // The level brings the grid to a little beside the trays' usual place, which the tray makes up for.
-  level.gridFruit = group(kStage, {.name = "gridFruit", .at = props::kTrayPlace + Vec2{13, 0.5F}, .order = 20});
-  const Obj tray = sprite(level.gridFruit, art::kitchen::tray, {.at = {-0.59F, -0.5F}});
-  for (int i = 0; i < FruitCutting::kFruits; ++i) {
+  cutting.gridFruit = group(kStage, {.name = "gridFruit", .at = props::kTrayPlace + Vec2{13, 0.5F}, .order = 20});
+  const Obj tray = sprite(cutting.gridFruit, art::kitchen::tray, {.at = {-0.59F, -0.5F}});
+  for (int i = 0; i < CuttingStage::kFruits; ++i) {
     const Vec2 cell = i < 4 ? props::kTrayCells[i] : Vec2{0, props::kTrayCells[i].y};
     sprite(tray, art::ui::tile, {.at = cell});
-    const Obj fruit = group(tray, {.name = std::to_string(i), .tag = Level::kWholeFruitTag, .at = cell, .order = 62});
+    const Obj fruit =
+        group(tray, {.name = std::to_string(i), .tag = CuttingStage::kWholeFruitTag, .at = cell, .order = 62});
     sprite(fruit, props::kFruits[i].whole, {.at = {0, -0.04F}, .scale = 0.43F});
     box(fruit, {1.64F, 1.64F}, {}, Starts::off);
-    level.fruitG.push_back(item(fruit));
+    cutting.fruitG.push_back(item(fruit));
   }
 }
 
-template <class Level>
-void layOutBoard(Level& level, Obj (*item)(Obj), const List<FruitCutting::Aside>& asides) {
+inline void layOutBoard(CuttingStage& cutting, Obj (*item)(Obj)) {
   // Wide enough for five cut fruits, which keep inside its rim.
   constexpr Vec2 kPlate{-5.6F, -0.8F};
   constexpr float kPlateSize = 1.1F;
   constexpr std::array<Vec2, 5> kOnPlate{{{-0.95F, 0.05F}, {-0.6F, 0.5F}, {0, -0.05F}, {0.95F, 0.1F}, {0.6F, 0.55F}}};
 
-  FruitCutting& cutting = level.cutting;
-  cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {-0.58F, kParked}});
+  const CuttingStage::Places& places = cutting.places();
+  cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {places.board.x, kParked}});
   props::plate(cutting.CuttingTray, {.at = kPlate, .scale = kPlateSize});
-  for (int i = 0; i < FruitCutting::kFruits; ++i) {
-    const Obj fruit = props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, asides[i], kPlate + kOnPlate[i]);
+  for (int i = 0; i < CuttingStage::kFruits; ++i) {
+    const Obj fruit =
+        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, places.asides[i], kPlate + kOnPlate[i]);
     fruit->hide();
     cutting.FruitList.push_back(fruit);
   }
-  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {-4.22F, kParked}}));
+  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {places.knife.x, kParked}}));
   cutting.whiteArrow = art::kitchen::arrowWhite;
   cutting.YellowArrow = art::kitchen::arrowYellow;
 }
@@ -107,15 +107,15 @@ void layOutJuices(Level& level, Obj (*item)(Obj), const std::string& tipping) {
   animate(level.tableItems, props::stirring("granderAniJ", level.grander2));
 }
 
-// After the kitchen is built. `item` makes a prop one of the level's items; `tipping` names the clip that tips a plate
-// of fruit into the juicer, and `asides` are where the cut fruits wait.
+// After the kitchen and the decoration are built. `item` makes a prop one of the level's items; `tipping` names the
+// clip that tips a plate of fruit into the juicer.
 template <class Level>
-void layOutFruit(Level& level, Obj sounds, Obj (*item)(Obj), const std::string& tipping,
-                 const List<FruitCutting::Aside>& asides) {
-  layOutTray(level, item);
-  layOutBoard(level, item, asides);
+void layOutFruit(Level& level, Obj sounds, Obj (*item)(Obj), const std::string& tipping) {
+  layOutTray(level.cutting, item);
+  layOutBoard(level.cutting, item);
+  level.cutting.gridPos2 = level.decoration.gridPos2;
   layOutJuices(level, item, tipping);
-  level.fruitCuttingWell = audio(sounds, sound::voice::fruitCutWell);
+  level.cutting.cutFruit = audio(sounds, sound::voice::fruitCutWell);
   level.mixJuiceInbowl = audio(sounds, sound::voice::juiceIntoBowl);
 }
 

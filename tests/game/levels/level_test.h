@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "game/recipe/drag_tool.h"
 #include "scenes/catalogue.h"
 #include "support/world_test.h"
 
@@ -15,11 +16,15 @@ template <class Level, int kPatience = 3000>
 class LevelTest : public WorldTest {
  protected:
   void openAt(Routine (Level::*step)(), std::string_view scene) {
-    scenes = ::scenes::catalogue();
-    scenes.buildPersistent = {};
-    world().open(*scenes.byId(scene));
-    level = Level::instance;
+    open(scene);
     level->openWith(step);
+    run(5);
+  }
+  // The same, at a step of one of the level's stages.
+  template <class Stage>
+  void openAt(Stage Level::*stage, Routine (Stage::*step)(), std::string_view scene) {
+    open(scene);
+    level->openWith((*level).*stage, step);
     run(5);
   }
 
@@ -42,6 +47,14 @@ class LevelTest : public WorldTest {
   float bar() const { return level->statusSlider->value(); }
 
   Ref<Level> level;
+
+ private:
+  void open(std::string_view scene) {
+    scenes = ::scenes::catalogue();
+    scenes.buildPersistent = {};
+    world().open(*scenes.byId(scene));
+    level = Level::instance;
+  }
 };
 
 }  // namespace game

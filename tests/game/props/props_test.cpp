@@ -44,7 +44,7 @@ TEST_F(Props, AStreamEndsInTheBowlWhereverThePourerIsHeldAgainstIt) {
 }
 
 TEST_F(Props, ACutFruitThatIsSetAsideLiesAtItsDestination) {
-  const game::FruitCutting::Aside aside{.place = {0.26F, 0.6F}, .scale = {0.56F, 0.6F}};
+  const game::CuttingStage::Aside aside{.place = {0.26F, 0.6F}, .scale = {0.56F, 0.6F}};
   const Obj fruit = props::fruitToCut(props::cuttingBoard(kStage, {}), props::kKiwi, {0.4F, 0.54F}, aside, {-6, -1});
   const Obj piece = fruit->child(0)->child(1);
   EXPECT_TRUE(isNear(piece->position(), props::kCuttingPlace));

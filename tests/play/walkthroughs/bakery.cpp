@@ -1,7 +1,7 @@
 #include <string>
 
 #include "play/walkthrough.h"
-#include "play/walkthroughs/cake.h"
+#include "play/walkthroughs/cake_steps.h"
 
 namespace play {
 namespace {

@@ -1,5 +1,5 @@
 #include "play/walkthrough.h"
-#include "play/walkthroughs/cake.h"
+#include "play/walkthroughs/cake_steps.h"
 
 namespace play {
 namespace {

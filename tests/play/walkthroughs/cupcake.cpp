@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/levels/level2/level2.h"
+#include "game/levels/cupcake/cupcake.h"
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cupcake_fruit.h"
 

@@ -1,5 +1,5 @@
 #include "play/walkthrough.h"
-#include "play/walkthroughs/cake.h"
+#include "play/walkthroughs/cake_steps.h"
 #include "play/walkthroughs/cupcake_fruit.h"
 
 namespace play {

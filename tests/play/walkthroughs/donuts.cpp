@@ -1,7 +1,7 @@
 #include <string>
 #include <utility>
 
-#include "game/levels/level4/level4.h"
+#include "game/levels/donuts/donuts.h"
 #include "play/walkthrough.h"
 
 namespace play {

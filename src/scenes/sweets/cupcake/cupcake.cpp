@@ -7,6 +7,7 @@
 #include "scenes/builders.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
+#include "scenes/sweets/batter_stage.h"
 #include "scenes/sweets/cupcake/fruit.h"
 
 namespace scenes {
@@ -15,7 +16,8 @@ namespace {
 Ref<level2> layOutRecipe() {
   const auto level = group(kStage, {.name = "level2"})->add<level2>();
   const props::Kitchen kitchen = props::kitchen(level);
-  cupcake::layOutBatter(level, kitchen);
+  batter_stage::layOutBatter(*level, level->batter, [](Obj thing) { return cupcake::item(thing); }, kitchen,
+                             {.milkX = 3.07F, .sugarX = 3.07F});
   cupcake::layOutCups(level, kitchen);
   cupcake::layOutCream(level, kitchen);
   cupcake::layOutBaking(level, kitchen);

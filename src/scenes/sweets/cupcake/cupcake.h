@@ -1,7 +1,7 @@
 // The stages of the cupcake recipe, each laid out in a file of its own.
 #pragma once
 
-#include "game/levels/level2/level2.h"
+#include "game/levels/cupcake/cupcake.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
 
@@ -24,7 +24,6 @@ inline constexpr int kBakedTop = level2::kSetCup + 1;
 void showFinishedCream(Obj picture, List<Obj> layers, List<Sprite> creams, List<Sprite> looks);
 
 // In the order they are called: a stage may use what the ones before it have made.
-void layOutBatter(Ref<level2> level, const props::Kitchen& kitchen);
 void layOutCups(Ref<level2> level, const props::Kitchen& kitchen);
 void layOutCream(Ref<level2> level, const props::Kitchen& kitchen);
 void layOutBaking(Ref<level2> level, const props::Kitchen& kitchen);

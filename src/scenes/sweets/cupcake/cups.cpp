@@ -55,10 +55,10 @@ void addDough(level2& level) {
 // It is laid out once the batter is whisked, and cleared away with the last piece.
 void addPastryMat(const level2& level) {
   const Obj mat = sprite(kStage, art::cupcake::pastryMat, {.at = kDoughPlace, .order = kDoughOrder - 2});
-  props::comesUpWhile(
-      mat, [batter = level.bowlItems[level2::kBatter], dough = level.mixtureTable, pieces = level.itemP] {
-        return batter->alpha() >= 1 && (dough->active() || std::ranges::any_of(pieces, props::isOnStage));
-      });
+  props::comesUpWhile(mat, [batter = level.batter.bowlItems[BatterStage::kBatterLayer], dough = level.mixtureTable,
+                            pieces = level.itemP] {
+    return batter->alpha() >= 1 && (dough->active() || std::ranges::any_of(pieces, props::isOnStage));
+  });
 }
 
 Obj paperCup(int number) {

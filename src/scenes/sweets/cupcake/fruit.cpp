@@ -7,8 +7,7 @@ namespace scenes {
 
 void layOutFruit(Ref<level2> level, Obj sounds) {
   fruit_stage::layOutFruit(
-      *level, sounds, [](Obj prop) { return props::draggable<level2DragTool, level2Collider>(prop); }, "putFrutL3",
-      level2::kSetAside);
+      *level, sounds, [](Obj prop) { return props::draggable<level2DragTool, level2Collider>(prop); }, "putFrutL3");
 }
 
 }  // namespace scenes

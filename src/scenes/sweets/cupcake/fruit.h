@@ -1,7 +1,7 @@
 // The middle of the cupcake recipe: five fruits on their tray, the board they are cut on, and the four juices.
 #pragma once
 
-#include "game/levels/level2/level2.h"
+#include "game/levels/cupcake/cupcake.h"
 #include "scenes/stage.h"
 
 namespace scenes {

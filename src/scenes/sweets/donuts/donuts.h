@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "game/levels/level4/level4.h"
+#include "game/levels/donuts/donuts.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
 

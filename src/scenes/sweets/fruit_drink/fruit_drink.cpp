@@ -6,7 +6,7 @@
 #include "art/kitchen.h"
 #include "game/frame/motion_helpers.h"
 
-#include "game/levels/level8/level8.h"
+#include "game/levels/fruit_drink/fruit_drink.h"
 #include "scenes/builders.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/chef.h"
@@ -36,14 +36,11 @@ constexpr int kOverJugOrder = kJugOrder + props::kVesselDepth + 3;
 // Where the fruit lies while it is cut, in the board's space, and where each piece ends up on the plate beside it.
 constexpr Vec2 kCuttingPlace{0.4F, 0.54F};
 constexpr Vec2 kPlate{-5.9F, -0.9F};
-constexpr std::array<Vec2, FruitCutting::kFruits> kOnPlate{
+constexpr std::array<Vec2, CuttingStage::kFruits> kOnPlate{
     {{-0.8F, 0.95F}, {0.7F, 1}, {-1.05F, 0.25F}, {0.8F, 0.3F}, {-0.05F, 0.55F}}};
 // The fruits' own places in their crate.
-constexpr std::array<Vec2, FruitCutting::kFruits> kInCrate{
+constexpr std::array<Vec2, CuttingStage::kFruits> kInCrate{
     {{-0.95F, 0.55F}, {0.2F, 0.7F}, {1.15F, 0.5F}, {-0.5F, -0.25F}, {0.65F, -0.2F}}};
-// Once a fruit has been cut, where it waits, by its number: the level moves it there.
-constexpr std::array<FruitCutting::Aside, FruitCutting::kFruits> kAside{
-    {{{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}}};
 // The glass at its full size, where the decoration finds it.
 constexpr Vec2 kServed{-0.03F, -0.1F};
 
@@ -52,28 +49,32 @@ Obj item(Obj prop) {
 }
 
 void layOutCutting(level8& level) {
-  FruitCutting& cutting = level.cutting;
-  cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {0.85F, kParked}});
+  CuttingStage& cutting = level.cutting;
+  const CuttingStage::Places& places = cutting.places();
+  cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {places.board.x, kParked}});
   props::plate(cutting.CuttingTray, {.at = kPlate});
-  for (int i = 0; i < FruitCutting::kFruits; ++i) {
-    const Obj fruit =
-        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], kCuttingPlace, kAside[i], kPlate + kOnPlate[i]);
+  for (int i = 0; i < CuttingStage::kFruits; ++i) {
+    const Obj fruit = props::fruitToCut(cutting.CuttingTray, props::kFruits[i], kCuttingPlace, places.asides[i],
+                                        kPlate + kOnPlate[i]);
     fruit->hide();
     cutting.FruitList.push_back(fruit);
   }
-  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {-3.43F, kParked}}));
+  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {places.knife.x, kParked}}));
   cutting.whiteArrow = art::kitchen::arrowWhite;
   cutting.YellowArrow = art::kitchen::arrowYellow;
-  level.sliceOrder = props::kApplianceOrder + 2;
+  cutting.sliceOrder = props::kApplianceOrder + 2;
 
   // The crate rides in with the board's first coming and stays while fruit is chosen.
-  level.gridFruit = props::fruitCrate(kStage, {.name = "gridFruit", .at = {5.7F, -1.35F}, .hidden = true});
-  for (int i = 0; i < FruitCutting::kFruits; ++i) {
-    const Obj fruit = sprite(
-        level.gridFruit, props::kFruits[i].whole,
-        {.name = std::to_string(i), .tag = level8::kWholeFruitTag, .at = kInCrate[i], .scale = 0.62F, .lift = 2 + i});
+  cutting.gridFruit = props::fruitCrate(kStage, {.name = "gridFruit", .at = {5.7F, -1.35F}, .hidden = true});
+  for (int i = 0; i < CuttingStage::kFruits; ++i) {
+    const Obj fruit = sprite(cutting.gridFruit, props::kFruits[i].whole,
+                             {.name = std::to_string(i),
+                              .tag = CuttingStage::kWholeFruitTag,
+                              .at = kInCrate[i],
+                              .scale = 0.62F,
+                              .lift = 2 + i});
     circle(fruit, 1.2F, {}, Starts::off);
-    level.fruitG.push_back(item(fruit));
+    cutting.fruitG.push_back(item(fruit));
   }
   level.bgMix = sprite(kStage, art::drink::bottles, {.name = "bgMix", .at = {5.6F, 0.05F}, .order = 4});
 }
@@ -164,7 +165,7 @@ props::TallGlass layOutGlass(level8& level, const props::Kitchen& kitchen, const
 void addCues(const level8& level, Obj sounds) {
   const auto armed = [](Obj thing) { return [thing] { return thing->shown() && thing->get<Shape>()->enabled(); }; };
   props::soundCue(
-      sounds, [crate = level.gridFruit] { return crate->shown(); }, sound::voice::pickAFruit);
+      sounds, [crate = level.cutting.gridFruit] { return crate->shown(); }, sound::voice::pickAFruit);
   props::soundCue(sounds, armed(level.cutting.knife), sound::voice::cutTheFruit);
   props::soundCue(sounds, armed(level.hammer), sound::drink::crushTheIce);
   props::soundCue(sounds, armed(level.juicer), sound::voice::blendTheFruit);

@@ -1,7 +1,7 @@
 // The fruit drink's kitchen, for the scenes that play the drink after something else.
 #pragma once
 
-#include "game/levels/level8/level8.h"
+#include "game/levels/fruit_drink/fruit_drink.h"
 #include "scenes/props/kitchen.h"
 
 namespace scenes {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "game/levels/level3/level3.h"
+#include "game/levels/roll_cake/roll_cake.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
 

@@ -130,30 +130,33 @@ void layOutCreamBowls(level3& level) {
 
 void layOutFruit(level3& level, Obj sounds) {
   constexpr Vec2 kPlate{-6.2F, -0.75F};
-  constexpr std::array<Vec2, FruitCutting::kFruits> kOnPlate{
+  constexpr std::array<Vec2, CuttingStage::kFruits> kOnPlate{
       {{-0.85F, 0.3F}, {-0.6F, 0.85F}, {0, 0.05F}, {0.85F, 0.35F}, {0.55F, 0.85F}}};
-  level.gridFruit = group(kStage, {.name = "gridFruit", .at = {13, 0}, .order = 20});
-  const Obj tray = sprite(level.gridFruit, art::kitchen::tray, {.at = {-0.3F, -0.5F}});
-  for (int i = 0; i < FruitCutting::kFruits; ++i) {
+  CuttingStage& cutting = level.cutting;
+  const CuttingStage::Places& places = cutting.places();
+  cutting.gridPos2 = level.gridPos2;
+  cutting.gridFruit = group(kStage, {.name = "gridFruit", .at = {13, 0}, .order = 20});
+  const Obj tray = sprite(cutting.gridFruit, art::kitchen::tray, {.at = {-0.3F, -0.5F}});
+  for (int i = 0; i < CuttingStage::kFruits; ++i) {
     const Vec2 cell = i < 4 ? props::kTrayCells[i] : Vec2{0, props::kTrayCells[i].y};
     sprite(tray, art::ui::tile, {.at = cell});
-    const Obj fruit = group(tray, {.name = std::to_string(i), .tag = level3::kWholeFruitTag, .at = cell, .order = 62});
+    const Obj fruit =
+        group(tray, {.name = std::to_string(i), .tag = CuttingStage::kWholeFruitTag, .at = cell, .order = 62});
     sprite(fruit, props::kFruits[i].whole, {.at = {0, -0.04F}, .scale = 0.43F});
     box(fruit, {1.64F, 1.64F}, {}, Starts::off);
-    level.fruitG.push_back(item(fruit));
+    cutting.fruitG.push_back(item(fruit));
   }
 
-  FruitCutting& cutting = level.cutting;
-  cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {-0.01F, kParked}});
+  cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {places.board.x, kParked}});
   props::plate(cutting.CuttingTray, {.at = kPlate, .scale = 0.92F});
-  for (int i = 0; i < FruitCutting::kFruits; ++i) {
+  for (int i = 0; i < CuttingStage::kFruits; ++i) {
     const Obj fruit =
-        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, level3::kCutFruitAside[i], kPlate + kOnPlate[i]);
+        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, places.asides[i], kPlate + kOnPlate[i]);
     fruit->hide();
     cutting.FruitList.push_back(fruit);
   }
-  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {-4.22F, kParked}}));
-  level.cutfruits = audio(sounds, sound::voice::cutTheFruit);
+  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {places.knife.x, kParked}}));
+  cutting.cutFruit = audio(sounds, sound::voice::cutTheFruit);
   cutting.whiteArrow = art::kitchen::arrowWhite;
   cutting.YellowArrow = art::kitchen::arrowYellow;
 }
@@ -487,7 +490,7 @@ void layOutJars(level3& level, Obj sounds) {
 void clearAfterStirring(level3& level) {
   level.allBowlItems = {level.juicer,
                         level.plate2,
-                        level.gridFruit,
+                        level.cutting.gridFruit,
                         level.cutting.CuttingTray,
                         level.cutting.knife,
                         level.cutting.FruitList[0],

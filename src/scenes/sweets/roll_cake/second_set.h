@@ -3,7 +3,7 @@
 // them lays all of it out under the stage, beside the recipe, and says where it starts.
 #pragma once
 
-#include "game/levels/level3/level3.h"
+#include "game/levels/roll_cake/roll_cake.h"
 #include "game/stages/slush_glass.h"
 #include "scenes/props/kitchen.h"
 

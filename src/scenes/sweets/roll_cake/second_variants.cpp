@@ -1,6 +1,6 @@
 // The roll cake scenes that open at a step of the second set. Each lays out the whole recipe and the second set, sets
 // the counter as that step finds it, and goes on from there to the end panel.
-#include "game/levels/level3/level3.h"
+#include "game/levels/roll_cake/roll_cake.h"
 #include "scenes/builders.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/mixer.h"

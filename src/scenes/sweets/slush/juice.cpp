@@ -35,20 +35,21 @@ void layOutBoard(level1& level) {
   // Wide enough for four cut fruits, which keep inside its rim.
   constexpr Vec2 kPlate{-5.8F, -0.9F};
   constexpr float kPlateSize = 1.15F;
-  constexpr Vec2 kOnPlate[FruitCutting::kFruits] = {{-0.7F, 0.5F}, {0.7F, 0.55F}, {-0.75F, 0.05F}, {0.75F, 0.1F}};
+  constexpr Vec2 kOnPlate[CuttingStage::kFruits] = {{-0.7F, 0.5F}, {0.7F, 0.55F}, {-0.75F, 0.05F}, {0.75F, 0.1F}};
 
-  FruitCutting& cutting = level.cutting;
+  CuttingStage& cutting = level.cutting;
+  const Vec2 onBoard = level1::kCuttingPlaces.onBoard.xy();
   cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {0, kParked}});
   props::plate(cutting.CuttingTray, {.at = kPlate, .scale = kPlateSize});
-  for (int i = 0; i < FruitCutting::kFruits; ++i) {
-    const auto aside = level1::kSetAside.hasIndex(i) ? level1::kSetAside[i] : FruitCutting::Aside{};
-    const Obj fruit =
-        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], level1::kCuttingPlace, aside, kPlate + kOnPlate[i]);
+  for (int i = 0; i < CuttingStage::kFruits; ++i) {
+    const auto& asides = level1::kCuttingPlaces.asides;
+    const auto aside = asides.hasIndex(i) ? asides[i] : CuttingStage::Aside{};
+    const Obj fruit = props::fruitToCut(cutting.CuttingTray, props::kFruits[i], onBoard, aside, kPlate + kOnPlate[i]);
     // The next fruit waits off the right edge and comes in along the counter, rather than rising through the bar.
-    if (i > 0) fruit->setLocalPosition({kFruitWaits, level1::kCuttingPlace.y});
+    if (i > 0) fruit->setLocalPosition({kFruitWaits, onBoard.y});
     cutting.FruitList.push_back(fruit);
   }
-  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {FruitCutting::kKnifeRest.x, kParked}}));
+  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {level1::kCuttingPlaces.knife.x, kParked}}));
   cutting.whiteArrow = art::kitchen::arrowWhite;
   cutting.YellowArrow = art::kitchen::arrowYellow;
 }
@@ -154,7 +155,7 @@ void layOutFridge(level1& level, Obj table) {
 
 void addSounds(level1& level) {
   const Obj sounds = group(kStage, {.name = "juiceSounds"});
-  level.cutFruit = audio(sounds, sound::voice::cutTheFruit);
+  level.cutting.cutFruit = audio(sounds, sound::voice::cutTheFruit);
   level.grandFruit = audio(sounds, sound::voice::blendTheFruit);
   // Each time that the last tinkle has died away, while the ice runs.
   const Ref<AudioSource> tinkle = audio(sounds, sound::fx::ice);
@@ -178,7 +179,7 @@ void buildSlushJuice() {
   layOutIngredients(*level, table);
   layOutFridge(*level, table);
   addSounds(*level);
-  level->openWith(&level1::cuttingBoardCome);
+  level->openWith(level->cutting, &CuttingStage::cuttingBoardCome);
 }
 
 }  // namespace scenes

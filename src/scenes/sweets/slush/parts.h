@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "game/levels/level1/level1.h"
+#include "game/levels/slush/slush.h"
 #include "game/stages/slush_glass.h"
 #include "scenes/stage.h"
 

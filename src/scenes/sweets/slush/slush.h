@@ -1,7 +1,7 @@
 // The rainbow slush: four colours are mixed in small bowls, go into the machine, and fill a glass in layers.
 #pragma once
 
-#include "game/levels/level1/level1.h"
+#include "game/levels/slush/slush.h"
 
 namespace scenes {
 

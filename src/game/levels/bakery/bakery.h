@@ -1,0 +1,154 @@
+// The bakery. Every dish starts with the same batter; the scene's name then says what it becomes: a chocolate cake
+// ("level7"), the same cake from the fuller batter ("level9"), or only the batter, which goes on to the rainbow slush
+// ("level10"). The cakes are baked in an oven that never burns, covered in chocolate from the stove through the cone,
+// and decorated.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/levels/cake_steps/cake_level.h"
+
+namespace game {
+
+class level9 final : public CakeLevel {
+ public:
+  static constexpr float kBakeStep = 0.002F;  // of the bar, each frame the oven's button is held
+  static constexpr int kShelfItems = 6;       // of a scene that opens on the shelf
+  // The tools wait at the bowl's right; the bowl and the tray stand higher than the other cakes', and the powders and
+  // the milk lean the other way.
+  inline static constexpr BatterStage::Places kBatterPlaces = [] {
+    BatterStage::Places places = BatterStage::besideTheBowl(0);
+    places.bowl = {-0.4F, -0.26F};
+    places.tray = {2.98F, -0.3F};
+    places.powderLean = {65, 0};
+    places.powder2Lean = {-65, 0};
+    places.milkLean = {-65, 0};
+    return places;
+  }();
+
+  inline static Ref<level9> instance;
+  static Ref<level9> Instance() { return instance; }
+
+  level9();
+  void onStart() override;
+  // The oven only bakes: the bar fills while its button is held, and the cake shows as it fills.
+  void onFrame() override;
+
+  // A photo of the dish to make, which the child takes before baking it.
+  Obj zoomInPic;
+  Obj btnPc;
+
+  Routine popUpCome();
+  void picLoadFun() { start(picLoad()); }
+  Routine picLoad();
+
+  // After the batter, in the scene that only makes the batter.
+  Routine level10Part2();
+
+  // The pizza's dough, rolled and topped with three cut vegetables (pizza.cpp).
+  static constexpr int kVegetables = 3;
+  enum VegetableChild { kWhole, kArrowChild = 4 };
+  static constexpr int kRawPizza = 0;
+  static constexpr int kBakedPizza = 1;
+  static constexpr int kSlices = 2;  // of the plate
+  static constexpr int kBites = 12;
+  static constexpr const char* kToppingTag = "dummy4";
+  static constexpr const char* kSliceTag = "circle2";
+
+  Obj bowl2;
+  Obj dough;  // child 0 is the rolled sheet
+  Obj roller;
+  Obj knife;
+  Obj cuttingBoard;
+  List<Obj> vegetables;  // children 1 to 3 are the pieces, and child 4 the arrow to cut along
+  Obj veg;
+  int vegCount = 0;
+
+  Routine bowlCome2();
+  void putDoughOnTableFun() { start(putDoughOnTable()); }
+  Routine putDoughOnTable();
+  Routine rollerCome();
+  void rubRoller();
+  Routine doughDone();
+  Routine knifeCome();
+  void knifeRub();
+  Routine cuttingDone();
+
+  // Its cheese, toppings, bake and meal.
+  Obj plate;  // child 0 the raw pizza, whose child 0 holds the cheese; child 1 the baked one; child 2 the slices
+  Obj plateVeg;
+  Obj cheezN;
+  Obj crusher2;
+  Obj pizza;  // takes the stamps
+  List<Sprite> AppliedIng3;
+  Obj temp3;
+  Ref<ParticleSystem> decoParticle;
+  List<Obj> characters;
+  Obj table1;
+  Obj table2;
+  Obj eatText;
+  Ref<ParticleSystem> eatParticle;
+  Ref<AudioSource> eatSound;
+  int eatCoun = 0;
+
+  // A second cone pipes a pattern onto the finished cake, candles are set on it, and after its decoration the cupcake
+  // is eaten a bite at a time (candles.cpp).
+  static constexpr int kCupCakeBites = 20;
+  static constexpr int kBiteSpots = 4;  // the cupcake's child
+  static constexpr const char* kBiteTag = "circle1";
+
+  Obj textB;  // the pattern, drawn within its spots until it is done; child 0 holds them
+  Obj cone2;  // child 0 its tip, "coneCollider2"; child 1 its stream
+  Obj candles;
+  Obj candlesC;  // where the candles stand on the cake, unseen until they do
+
+  Routine coneCome2();
+  void cone2Apply(Obj collision);
+  Routine candlesCome();
+  void candlesMoveFun() { start(candlesMove()); }
+  Routine candlesMove();
+  void tickPress();
+  Routine eatWorking();
+  void eatCupCake(Obj eatPart);
+
+  Routine platePizzaCome();
+  Routine cheezNCome();
+  void cheezCrush();
+  void SelectPizzaIngredient(Obj obj);
+  void SpawnIng3(Vec3 pos);
+  void tickPress2();
+  Routine trayComeOut3();
+  Routine eatWorking3();
+  void eatPizza(Obj eatPart);
+
+ private:
+  // The scenes whose batter becomes a cake in the tray.
+  static bool bakesCake(std::string_view scene) { return scene == "level7" || scene == "level9"; }
+
+  Routine afterWater();
+  Routine afterWhisk();
+  void addPizzaRules();
+  void addCandleRules();
+  // The meal: every spot can be bitten once; the last bite takes what is left and ends the level.
+  static void openBites(Obj spots);
+  void takeBite(Obj spot, Obj spots, int bites);
+  List<Obj> cheeseOnPizza() const { return plate->child(kRawPizza)->child(0)->children(); }
+
+  Routine afterOven();
+  void ovenArrives();
+  Routine coneDone();
+
+  bool piped2_ = false;  // the second cone's pattern is done
+  std::string scene_;    // the one this level was opened in, which replay opens again
+};
+
+class level9DragTool final : public CakeDragTool {
+  CakeLevel& cake() const override { return *level9::instance; }
+};
+
+class level9Collider final : public ItemCollider {
+  RecipeLevel& level() const override { return *level9::instance; }
+};
+
+}  // namespace game

@@ -1,0 +1,281 @@
+// The pizza: the dough is tipped onto the table and rolled flat, three vegetables are cut along their arrows, cheese
+// is grated over the plate and toppings are stamped where the child taps; then the plate bakes in the oven, and the
+// pizza is eaten slice by slice in front of the diners.
+#include "game/frame/sound_bank.h"
+#include "game/levels/bakery/bakery.h"
+
+namespace game {
+namespace {
+
+constexpr float kRolledFrom = 1.2F;  // the dough's size at which it is flat enough
+constexpr float kRollStep = 0.001F;
+constexpr float kGratedAway = 0.005F;
+constexpr Vec3 kDoughGone{0.07F, -10.39F};
+constexpr Vec3 kKnifePlace{5.21F, 0.45F};
+
+void shrink(Obj item, float by) {
+  const Vec3 size = item->scale();
+  item->setScale({size.x - by, size.y - by, size.z});
+}
+
+}  // namespace
+
+void level9::addPizzaRules() {
+  for (const char* name : {"bowl2", "roller"}) {
+    rules_.onPress(named(name), [this](Obj tool) {
+      handIndi->get<Animation>()->stop();
+      aimAt(tool, dough, 1);
+    });
+  }
+  rules_.onRelease(named("bowl2"), [this](Obj tool) {
+    stopAiming(tool, dough);
+    tool->setAngle(0);
+  });
+  rules_.onRelease(named("roller"), [this](Obj tool) {
+    stopAiming(tool, dough);
+    tween::stop(dough);
+  });
+  rules_.onBegin(named("bowl2"), named("dough"), [this] { putDoughOnTableFun(); });
+  rules_.onStay(named("roller"), named("dough"), [this] { rubRoller(); });
+
+  rules_.onPress(named("knife"), [this](Obj tool) {
+    arrow->show();
+    arm(arrow);
+    pulse(tool, false);
+  });
+  rules_.onRelease(named("knife"), [this](Obj tool) {
+    disarm(arrow);
+    pulse(tool, true);
+  });
+  rules_.onStay(named("knife"), named("arrow"), [this] { knifeRub(); });
+
+  rules_.onPress(named("cheezN"), [this](Obj block) {
+    pointAt(crusher2, 0.7F);
+    arm(crusher2);
+    pulse(block, false);
+  });
+  rules_.onRelease(named("cheezN"), [this](Obj /*block*/) {
+    handIndi->hide();
+    disarm(crusher2);
+    streamOf(crusher2)->stop();
+    rubSound->stop();
+  });
+  rules_.onStay(named("cheezN"), named("crusher2"), [this] { cheezCrush(); });
+
+  rules_.onPress(tagged(kToppingTag), [this](Obj button) { SelectPizzaIngredient(button); });
+  rules_.pin(tagged(kToppingTag));
+  rules_.onPress(named("pizza"), [this] { SpawnIng3(pointer().position()); });
+  rules_.pin(named("pizza"));
+  rules_.onPress(tagged(kSliceTag), [this](Obj slice) { eatPizza(slice); });
+  rules_.pin(tagged(kSliceTag));
+}
+
+Routine level9::bowlCome2() {
+  co_await seconds(0.4F);
+  slide(batter.grander, {4, -10.7F});
+  slide(batter.bowl, bowl2->position());
+  resize(batter.bowl, bowl2->scale());
+  co_await seconds(0.5F);
+  batter.bowl->hide();
+  bowl2->enable<SpriteRenderer>();
+  bowl2->child(0)->show();
+  bowl2->child(1)->show();
+  co_await seconds(0.5F);
+  offer(bowl2);
+}
+
+Routine level9::putDoughOnTable() {
+  disarm(dough);
+  disarm(bowl2);
+  freeze(bowl2);
+  co_await seconds(0.4F);
+  slide(bowl2, {2.9F, 0.78F});
+  co_await seconds(0.3F);
+  bowl2->setAngle(63);
+  dragSound->play();
+  slideInWorld(bowl2->child(0), dough->position() + Vec3{1, 1}, 0.4F);
+  co_await seconds(0.4F);
+  bowl2->child(0)->hide();
+  dough->enable<SpriteRenderer>();
+  co_await seconds(0.5F);
+  bowl2->setAngle(0);
+  slide(bowl2, {3.71F, -11.21F});
+  co_await seconds(0.3F);
+  celebrate();
+  SoundManager23::cheer();
+  co_await seconds(0.4F);
+  start(rollerCome());
+}
+
+Routine level9::rollerCome() {
+  co_await seconds(0.4F);
+  slide(roller, {0.07F, -0.39F});
+  co_await seconds(0.4F);
+  offer(roller);
+}
+
+// The rolling ends when the dough is large enough, wherever the bar stands.
+void level9::rubRoller() {
+  rubSound->keepPlaying();
+  fillValue += (1 - fillValue) * 0.006F;
+  showBar(fillValue);
+  const Vec3 size = dough->scale();
+  dough->setScale({size.x + kRollStep, size.y + kRollStep, size.z});
+  if (dough->scale().x <= kRolledFrom) return;
+
+  disarm(dough);
+  retire(roller);
+  dough->disable<SpriteRenderer>();
+  tween::stop(dough);
+  dough->setScale({0.8F, 0.8F, 0});
+  dough->child(0)->enable<SpriteRenderer>();
+  slide(roller, kDoughGone);
+  clearBar();
+  celebrate();
+  SoundManager23::cheer();
+  start(doughDone());
+}
+
+Routine level9::doughDone() {
+  co_await seconds(1.3F);
+  slide(dough, kDoughGone);
+  slide(roller, kDoughGone);
+  co_await seconds(0.4F);
+  start(knifeCome());
+}
+
+Routine level9::knifeCome() {
+  co_await seconds(0.5F);
+  veg = vegetables[vegCount];
+  arrow = veg->child(kArrowChild);
+  slide(cuttingBoard, {-0.21F, -0.49F}, 0.4F);
+  slide(knife, kKnifePlace, 0.4F);
+  co_await seconds(0.4F);
+  slide(veg, {0, -0.56F}, 0.4F);
+  co_await seconds(0.4F);
+  offer(knife);
+}
+
+void level9::knifeRub() {
+  if (!fill({.tool = knife,
+             .target = arrow,
+             .sound = knifeSound,
+             .rate = 0.009F,
+             .fadesIn = {arrow->child(0)},
+             .rest = kKnifePlace})) {
+    return;
+  }
+  arrow->child(0)->setAlpha(0);
+  arrow->hide();
+  veg->child(kWhole)->disable<SpriteRenderer>();
+  for (int piece = 1; piece <= 3; ++piece) veg->child(piece)->enable<SpriteRenderer>();
+  slideInWorld(veg, veg->position() + Vec3{0, 1}, 0.4F);
+  CoinMove();
+  ++vegCount;
+  start(vegCount >= kVegetables ? cuttingDone() : knifeCome());
+}
+
+Routine level9::cuttingDone() {
+  co_await seconds(1);
+  slide(cuttingBoard, {-0.21F, -10.49F}, 0.4F);
+  slide(knife, {5.21F, -10.45F}, 0.4F);
+  co_await seconds(0.4F);
+  start(platePizzaCome());
+}
+
+Routine level9::platePizzaCome() {
+  co_await seconds(0.8F);
+  slide(plate, {0.55F, -0.37F}, 0.4F);
+  co_await seconds(0.4F);
+  start(cheezNCome());
+}
+
+Routine level9::cheezNCome() {
+  co_await seconds(0.1F);
+  slide(cheezN, {3.57F, -0.25F});
+  co_await seconds(0.4F);
+  offer(cheezN);
+}
+
+void level9::cheezCrush() {
+  shrink(cheezN, kGratedAway);
+  if (!fill({.tool = cheezN,
+             .target = crusher2,
+             .sound = rubSound,
+             .stream = streamOf(crusher2),
+             .fadesIn = cheeseOnPizza()})) {
+    return;
+  }
+  cheezN->hide();
+  crusher2->hide();
+  CoinMove();
+  slide(plateVeg, {5.82F, 0.45F}, 0.4F);
+}
+
+void level9::SelectPizzaIngredient(Obj obj) {
+  decoration.CurrentIng = obj->number();
+  decoration.clickEffect->object()->setPosition(obj->position());
+  decoration.clickEffect->play();
+  const Obj ring = decoration.circle2;
+  ring->show();
+  ring->setParent(obj);
+  ring->setPosition(obj->position());
+  ring->setScale({Decoration::kItemRing, Decoration::kItemRing, 0});
+  decoration.decApplySound->play();
+  burst();
+  SoundManager23::cheer();
+  pointAt(plate, 1.6F);
+  handIndi->child(0)->show();
+  pizza->enable<PolygonShape>();
+  decoParticle->object()->setPosition(obj->position());
+  decoParticle->play();
+}
+
+void level9::SpawnIng3(Vec3 pos) {
+  handIndi->hide();
+  const Obj copy = decoration.IngredientPrefabe->clone();
+  copy->setAngle(0);
+  copy->setParent(pizza);
+  copy->setPosition({pos.x, pos.y, 0});
+  copy->setSprite(AppliedIng3[decoration.CurrentIng]);
+  copy->get<SpriteRenderer>()->masking = Masking::outside;
+  copy->show();
+  temp3 = copy;
+  tickBtn2->show();
+}
+
+// The confirm acts once, and the pizza takes no more stamps: a second press could pull the plate out of the oven, and
+// a tap meant for a slice could stamp instead.
+void level9::tickPress2() {
+  if (!takeOnce(tickBtn2)) return;
+  pizza->disable<PolygonShape>();
+  handIndi->hide();
+  slide(plateVeg, {5.82F, -15.45F}, 0.4F);
+  plate->name = "tray";
+  tray = plate;
+  decoParticle->stop();
+  start(OvenCome());
+}
+
+Routine level9::trayComeOut3() {
+  co_await takeTrayOut();
+  slide(tray, {0.15F, -0.99F}, 0.8F);
+  slideInWorld(oven.Oven, {14.08F, -0.7F});
+  start(eatWorking3());
+}
+
+Routine level9::eatWorking3() {
+  co_await seconds(0.4F);
+  for (const Obj diner : characters) diner->show();
+  table1->hide();
+  table2->show();
+  co_await seconds(0.4F);
+  eatText->show();
+  openBites(plate->child(kSlices));
+}
+
+void level9::eatPizza(Obj eatPart) {
+  takeBite(eatPart, plate->child(kSlices), kBites);
+}
+
+}  // namespace game

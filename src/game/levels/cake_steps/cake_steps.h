@@ -1,0 +1,311 @@
+// The steps of the layer cakes and the bakery, written once. A level owns them: it gives them its frame, its
+// decoration, where its things stand, which touches they answer, and what follows what.
+//
+// Between them the steps hold a shelf to tidy, a batter mixed in the bowl, a tray baked in the oven, chocolate melted
+// on the stove and piped from a cone, and the decoration; and a longer bake that a scene may start: a shape press,
+// fruit to cut, four juices, syringes of cream, then the oven; and cones of cream, a cupcake and the decoration.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "game/recipe/decoration.h"
+#include "game/recipe/oven.h"
+#include "game/recipe/piping.h"
+#include "game/recipe/recipe_level.h"
+#include "game/recipe/stages/batter.h"
+#include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/shelf.h"
+
+namespace game {
+
+class CakeSteps {
+  RecipeLevel& level_;
+
+ public:
+  static constexpr const char* kOutlineTag = "Finish";  // also the body of a fruit on the board
+  static constexpr const char* kFruitChoiceTag = "block";
+  static constexpr const char* kSpotTag = "mask";
+  static constexpr const char* kTargetTag = "dummy2";  // a juice bowl or a bowl of cream
+  static constexpr const char* kSyringeTag = "ribbon";
+  static constexpr const char* kConeTag = "band";
+
+  enum TrayChild { kTrayBatter, kTrayCream, kTrayFruit, kTrayBurnt, kTrayBaked, kTrayCoat };
+  static constexpr int kJuices = 4;
+  static constexpr int kSyringeNozzleChild = 5;
+  static constexpr int kConeNozzleChild = 2;
+  static constexpr int kCreamLayer = 0;      // of a cream bowl: what a syringe fills,
+  static constexpr int kConeCreamLayer = 1;  // and what a cone does
+
+  // Where each level's things stand, local to their parents. The shelf's and the batter's are their own.
+  struct Places {
+    bool showsMixingTable;  // once the shelf has gone, the mixing table shows in its place
+    // The stove: where it stands, where the full spoon waits, and where the pieces sit in the pan.
+    Vec3 stove{-1.69F, -0.53F};
+    Vec3 spoonful{-0.94F, 1.38F};
+    Vec3 chips{-0.63F, -0.1F};
+    float oilTilt = 65;
+    // A bar grated over the crusher rather than a jar poured; then the flame burns while the spoon stirs and the
+    // pieces leave the pan as they melt, and the stove needs no tap.
+    bool gratesChocolate = false;
+    // Where the cupcake comes to, and where the tray goes first; with none, the tray stays and the cupcake comes at
+    // once.
+    Vec3 cupCake{0.14F, -0.85F};
+    std::optional<Vec3> trayBeforeCupCake{Vec3{4.06F, -11.17F}};
+    // Where the oven waits for the tray, and where the tray stands in it.
+    Vec3 oven{3.77F, 0.04F};
+    Vec3 trayInOven{3.34F, -0.48F};
+  };
+
+  // Which touches the steps answer. A level that has its own steps for the same things leaves these out.
+  struct Rows {
+    bool fruitAndJuices = true;  // the fruit onto the board and the knife, the plate, the juicer and its pour
+    bool masherGrinds = true;    // the masher on the juicer: without it, the masher is only carried
+    bool ovenEntry = true;       // the tray into the oven, and the oven's button
+    bool chocolateBar = true;
+    bool stamps = true;  // a touch on the dish stamps it
+  };
+
+  // What follows what, where the levels differ, and what the cone works on.
+  struct Links {
+    std::function<Routine()> afterOven;    // the tray out of the oven, unless the level says otherwise
+    std::function<Routine()> afterBaking;  // once the tray is out
+    std::function<Routine()> afterPiping;  // the cake goes and the decoration comes, unless the level says otherwise
+    std::function<Routine()> afterShapes;  // the fruit to cut, unless the level cuts its own
+    std::function<void()> ovenArrives;
+    std::function<void()> ovenStops;  // for good: baked or burnt
+    std::function<void()> cheer;      // at a finished step, for a level that praises each one aloud
+    // What the cone reveals: a picture that shows inside masks, and the holder of the spots that are masks.
+    std::function<Obj()> pipedLayer;
+    std::function<Obj()> spotHolder;
+    std::function<Obj()> coneAimsAt;
+    Vec3 coneExit{3.59F, -10.41F};
+  };
+
+  // The shelf's and the batter's tables.
+  struct Stages {
+    int shelfItems;
+    const BatterStage::Places& batter;
+    BatterStage::Rows batterRows;
+  };
+
+  // The owning level's frame, its decoration, where things stand and which touches count. The level fills in the
+  // links (its own and its stages') before its scene starts.
+  CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& places, Rows rows, const Stages& stages);
+  CakeSteps(const CakeSteps&) = delete;
+  CakeSteps& operator=(const CakeSteps&) = delete;
+
+  Links links;
+
+  // The oven, once a frame, for the levels whose oven has the heat gauge.
+  void heatOven();
+
+  // The shelf, and the batter that is poured into the tray.
+  ShelfStage shelf;
+  BatterStage batter;
+  Obj& tray = batter.tray;  // the tin: every step after the batter works on it
+  int& itemDropCount = shelf.itemDropCount;
+  Ref<AudioSource>& granderSOund = batter.granderSOund;  // the masher sounds like the whisk
+  // What shows once the shelf has gone.
+  Obj bgMix;
+  Obj table;
+
+  // The cream and the fruit on the tray.
+  Obj gridCream;
+  Obj finalCake;  // child 0 shows the finished cake
+  List<Sprite> finalCakeSprites;
+  Obj platesF;
+  Obj bgFruits;
+  List<Sprite> fSprites;
+  Obj tickBtn;
+  Obj tickBtn2;
+
+  Routine creamGridCome();
+  void creamApply();
+  void tickCreamPress();
+  Routine platesFcome();
+  void fruitsApply(Obj currentFruit);
+  void tickFruitsPress();
+
+  // The oven.
+  OvenBake oven{level_};
+
+  Routine OvenCome();
+  void trayMoveInOvenFun() { level_.start(trayMoveInOven()); }
+  Routine trayMoveInOven();
+  Routine btnOvenIndi();
+  void OvenWorkingFun() { oven.press(); }
+  void OvenWorkingStopFun() { oven.release(); }
+  Routine OvenDone();
+  Routine mixtureBurnt();
+  void retry();
+  void skip();
+  Routine trayComeOut();
+  // Out of the oven to the left, the door shut behind it.
+  Routine takeTrayOut();
+
+  // The chocolate on the stove (stove.cpp).
+  static constexpr const char* kPanTag = "circle5";  // what the stirring spoon stirs
+  enum StoveChild { kFlame = 1, kSwitch };
+  static constexpr int kMeltedLayer = 1;  // of the pan that holds the chocolate
+  static constexpr int kConeFilling = 2;
+
+  Vec3 choclateChipPos;
+  Obj stove;
+  Obj choclate;  // the bar, grated over the crusher
+  Obj crusher;
+  Obj powder3;  // the jar of chocolate
+  Obj oil;
+  Obj choclateChip;  // child 0 is the oil on it; its parent's child 1 is the melted chocolate
+  Ref<AudioSource> stoveSound;
+  Obj spoonD;   // stirs
+  Obj spoonD2;  // carries
+  int spoonD2Count = 0;
+
+  Routine stoveCome();
+  Routine choclateCome();
+  void chocltaeCrush();
+  Routine powder3ome();
+  void powder3PourFun();
+  Routine oilCome();
+  void oilPourFun();
+  Routine stoveBtnAni();
+  void stoveOn();
+  Routine spoonDCome();
+  void spoonDRUb(Obj Collision);
+  Routine spoonD2Come();
+  void spoond2MoveFun() { level_.start(spoond2Move()); }
+  Routine spoond2Move();
+  // The stove and the spoon go, the tray and the cone come.
+  Routine coneCome();
+
+  // The cone.
+  Ref<AudioSource> rubSound;
+  Obj Cone;
+  Obj bgDec;
+  int MaskCounter = 0;
+
+  void coneApply(Obj collision);
+  // The covered cake goes, and the finished one comes to be decorated.
+  Routine coneDone();
+
+  // The decoration.
+  Decoration& decoration;  // the owning level's
+  Obj cupCake;
+  Obj scope;   // where a touch on the dish stamps the chosen topping
+  Obj scope2;  // a second such place, on a dish that has one
+  Obj temp;
+  Obj temp2;
+
+  Routine decGridCome() { return decoration.comeIn(); }
+  void decgridIn1() { decoration.openGrid(); }
+  void changeDec1() { decoration.chooseTopping(decoration.dec1, decoration.decSprites1); }
+  void changeDec2() { decoration.chooseTopping(decoration.dec2, decoration.decSprites2); }
+  void changeDec3();
+  void tickBtndecPress();
+  void SelectIngredient();
+  void SpawnIng(Vec3 pos);
+  void SpawnIng2(Vec3 pos);
+
+  // The shape press and the fruit to cut.
+  Obj shapes;
+  // The cupcake's board: a fruit on it closes it to the others.
+  CuttingStage cutting{level_, CuttingStage::kCupcakeBoard, {.boardTakesOne = true}};
+  Ref<AudioSource> selectAnyFruit;
+
+  Routine shapesCome();
+  void shapesMoveFun() { level_.start(shapesMove()); }
+  Routine shapesMove();
+  Routine cuttingBoardCome() { return cutting.cuttingBoardCome(); }
+
+  // The juices.
+  Obj plate2;
+  List<Obj> fruitsPlate;
+  List<Obj> fruitsJug;
+  Obj juicer;
+  Obj jugJuicer;  // where the plate is dropped
+  Obj juice;
+  List<Sprite> juiceSprites;
+  Obj grander2;
+  Ref<ParticleSystem> juicerParticle;
+  List<Obj> injectionBowl;
+  List<Ref<ParticleSystem>> juiceFall;
+  Ref<AudioSource> mixJuiceInbowl;
+  int fruitCounter = 0;  // the juice being made
+
+  Routine juicerCome();
+  Routine plateFruitBlink();
+  void fruitMoveFun() { level_.start(fruitMove()); }
+  Routine fruitMove();
+  Routine granderCome2();
+  void granderRub2();
+  Routine injectBowlCome();
+  void juicePourFun();
+  Routine nextPlateCome();
+
+  // The syringes and the cones of cream.
+  List<Obj> creamBowl;
+  int jarCounter = 0;  // the syringe or cone pressed last
+  Obj hanger;
+  List<Obj> creams;
+  List<Sprite> creamSprite;
+  List<Vec3> creamPos;
+  Obj tickBtn3;
+  Obj hangerCone;
+  List<Obj> cones;
+  List<Sprite> coneSprites;
+  List<Vec3> conePos;
+  Obj tickBtn4;
+
+  Routine injectionsCome();
+  void creamPour(Obj creamBottle, Obj objBowl);
+  void tickPress3();
+  Routine creamConeCome();
+  void coneCreamPour(Obj creamBottle, Obj objBowl);
+  void tickPressCone();
+  Routine cupCakeCome();
+
+ protected:
+  const Places& places() const { return places_; }
+
+  // A layer of the tray, with its top where the level's tray has one.
+  List<Obj> trayLayer(TrayChild which) const;
+  static void setAlpha(const List<Obj>& layers, float alpha);
+  void aimAt(Obj item, Obj target, float handAbove) const;
+  void stopAiming(Obj item, Obj target) const;
+  // The spots of a cone: each shows, takes no mask yet, and waits to be touched.
+  static void openSpots(Obj holder);
+  void offerCone();
+  // A spot touched by a cone's tip shows its patch of the layer and counts once. One short of them all, the piping
+  // is done: the cone goes quiet and the spots go, and this says so once.
+  bool pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped);
+  // The cone leaves, the bar empties, and the piping is paid for.
+  void finishPiping(Obj cone, Vec3 exit);
+
+ private:
+  void addChoiceRules();
+  void addBakingRules();
+  void addConeRules();
+  void addTemplateRules();
+  void addStoveRules();
+  Routine toolToStove(Obj tool);
+  bool pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer);
+  Obj meltedLayer() const { return choclateChip->parent()->child(kMeltedLayer); }
+
+  // Both whisks stir, and stop when they are put down or done.
+  bool stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken);
+  void stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const;
+  // Marks the chosen button or fruit, and returns its number.
+  int markChoice(Obj chosen) const;
+  Piping syringePiping();
+  Piping conePiping();
+  Routine bringRack(Obj rack, Vec3 place);
+
+  Places places_;
+  Rows rows_;
+  bool creamConfirmed_ = false;  // a cream tapped as the column leaves must not bring its tick back
+  bool piped_ = false;
+};
+
+}  // namespace game

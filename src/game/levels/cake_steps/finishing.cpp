@@ -1,0 +1,284 @@
+// What becomes of the batter in the tray: a cream and a fruit on top, the oven, the cone, and the decoration.
+#include "game/frame/sound_bank.h"
+#include "game/levels/cake_steps/cake_level.h"
+
+namespace game {
+
+void CakeSteps::addChoiceRules() {
+  level_.rules().onPress(tagged(kFruitChoiceTag), [this](Obj fruit) { fruitsApply(fruit); });
+}
+
+int CakeSteps::markChoice(Obj chosen) const {
+  const int number = chosen->number();
+  decoration.clickEffect->object()->setPosition(chosen->position());
+  decoration.clickEffect->play();
+  const Obj ring = decoration.circle2;
+  ring->show();
+  ring->setParent(chosen);
+  ring->setPosition(chosen->position());
+  ring->setScale({Decoration::kItemRing, Decoration::kItemRing, 0});
+  return number;
+}
+
+Routine CakeSteps::creamGridCome() {
+  co_await seconds(0.5F);
+  slide(batter.bowl, {-2.44F, -10.48F}, 0.3F);
+  slide(tray, {0, -0.71F});
+  slideInWorld(gridCream, decoration.gridPos1->position(), 0.4F);
+}
+
+void CakeSteps::creamApply() {
+  const Obj button = pointer().selection;
+  decoration.current = markChoice(button);
+  const Obj cream = tray->child(kTrayCream);
+  cream->show();
+  cream->setSprite(button->child(0)->sprite());
+  finalCake->child(0)->setSprite(finalCakeSprites[decoration.current]);
+  decoration.decApplySound->play();
+  level_.burst();
+  SoundManager23::cheer();
+  if (!creamConfirmed_) tickBtn->show();
+}
+
+// Each tick acts once: a second press would bring a second set of plates, or a second oven.
+void CakeSteps::tickCreamPress() {
+  if (!takeOnce(tickBtn)) return;
+  creamConfirmed_ = true;
+  slideInWorld(gridCream, decoration.gridPos1->position() + Decoration::kAside, 0.4F);
+  level_.start(platesFcome());
+}
+
+Routine CakeSteps::platesFcome() {
+  co_await seconds(0.5F);
+  bgFruits->show();
+  slide(platesF, {}, 1);
+  co_await seconds(0.5F);
+}
+
+void CakeSteps::fruitsApply(Obj currentFruit) {
+  decoration.current = markChoice(currentFruit);
+  const Obj fruit = tray->child(kTrayFruit);
+  fruit->show();
+  fruit->setSprite(fSprites[decoration.current]);
+  decoration.decApplySound->play();
+  level_.burst();
+  SoundManager23::cheer();
+  tickBtn2->show();
+}
+
+void CakeSteps::tickFruitsPress() {
+  if (!takeOnce(tickBtn2)) return;
+  platesF->hide();
+  bgFruits->show();
+  level_.start(OvenCome());
+}
+
+void CakeSteps::addBakingRules() {
+  level_.rules().onPress(named("tray"), [this](Obj item) {
+    level_.pointAt(oven.Oven, 1, 0);
+    arm(oven.Oven);
+    pulse(item, true);
+    oven.setDoorOpen(true);
+  });
+  level_.rules().onRelease(named("tray"), [this](Obj item) {
+    stopAiming(item, oven.Oven);
+    oven.setDoorOpen(false);
+  });
+  if (rows_.ovenEntry) {
+    level_.rules().onBegin(named("tray"), named("oven"), [this] { trayMoveInOvenFun(); });
+
+    level_.rules().pin(named("btnOven"));
+    level_.rules().onPress(named("btnOven"), [this] { OvenWorkingFun(); });
+    level_.rules().onRelease(named("btnOven"), [this] { OvenWorkingStopFun(); });
+  }
+}
+
+Routine CakeSteps::OvenCome() {
+  co_await seconds(0.8F);
+  links.ovenArrives();
+  slide(tray, {-3.41F, -0.71F}, 0.8F);
+  slide(oven.Oven, places_.oven, 0.8F);
+  co_await seconds(0.8F);
+  offer(tray);
+}
+
+Routine CakeSteps::trayMoveInOven() {
+  co_await oven.takeIn(tray, places_.trayInOven, 0.7F, links.cheer);
+  level_.start(btnOvenIndi());
+  if (const auto body = oven.Oven->get<Body>()) body->remove();
+}
+
+Routine CakeSteps::btnOvenIndi() {
+  co_await seconds(0.5F);
+  oven.offerButton();
+}
+
+Routine CakeSteps::OvenDone() {
+  oven.end();
+  level_.celebrate();
+  links.cheer();
+  co_await seconds(1.5F);
+  level_.start(links.afterOven());
+}
+
+Routine CakeSteps::mixtureBurnt() {
+  links.ovenStops();
+  oven.burntPanel->show();
+  co_await seconds(1);
+}
+
+// The panel's buttons hide it and act once, so that a second press cannot bake the cake twice.
+void CakeSteps::retry() {
+  if (!takeOnce(oven.burntPanel)) return;
+  setAlpha(trayLayer(kTrayBaked), 0);
+  setAlpha(trayLayer(kTrayBurnt), 0);
+  oven.startOver();
+  level_.start(btnOvenIndi());
+}
+
+void CakeSteps::skip() {
+  if (!takeOnce(oven.burntPanel)) return;
+  setAlpha(trayLayer(kTrayBaked), kOpaque);
+  setAlpha(trayLayer(kTrayBurnt), 0);
+  level_.start(OvenDone());
+}
+
+Routine CakeSteps::takeTrayOut() {
+  level_.handIndi->hide();
+  oven.setDoorOpen(true);
+  level_.dragSound->play();
+  slide(tray, {-3.41F, -0.71F}, 0.8F);
+  resize(tray, {0.8F, 0.8F, 0}, 1);
+  co_await seconds(0.7F);
+  oven.setDoorOpen(false);
+  level_.celebrate();
+  links.cheer();
+  co_await seconds(1);
+}
+
+Routine CakeSteps::trayComeOut() {
+  co_await takeTrayOut();
+  slide(tray, {-3.41F, -10.71F}, 0.8F);
+  slideInWorld(oven.Oven, {14.08F, -0.7F});
+  level_.start(links.afterBaking());
+}
+
+void CakeSteps::addConeRules() {
+  level_.rules().onPress(named("cone"), [this](Obj cone) {
+    level_.pointAt(links.coneAimsAt(), 1);
+    arm(cone->child(0));
+    pulse(cone, false);
+  });
+  level_.rules().onRelease(named("cone"), [this](Obj cone) {
+    level_.handIndi->hide();
+    disarm(cone->child(0));
+    pulse(cone, true);
+    streamOf(cone, 1)->stop();
+  });
+  level_.rules().onBegin(named("dollCollider"), tagged(kSpotTag), [this](Obj /*tip*/, Obj spot) { coneApply(spot); });
+
+  if (rows_.stamps) {
+    level_.rules().onPress(named("scope"), [this] { SpawnIng(pointer().position()); });
+    level_.rules().onPress(named("scope2"), [this] { SpawnIng2(pointer().position()); });
+  }
+}
+
+void CakeSteps::openSpots(Obj holder) {
+  for (const Obj spot : holder->children()) {
+    spot->show();
+    spot->disable<SpriteMask>();
+    spot->enable<CircleShape>();
+  }
+}
+
+void CakeSteps::offerCone() {
+  openSpots(links.spotHolder());
+  offer(Cone);
+  MaskCounter = 0;
+}
+
+void CakeSteps::coneApply(Obj collision) {
+  if (!pipeSpot(Cone, links.spotHolder(), collision, piped_)) return;
+  links.pipedLayer()->get<SpriteRenderer>()->masking = Masking::none;
+  finishPiping(Cone, links.coneExit);
+  level_.start(links.afterPiping());
+}
+
+bool CakeSteps::pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped) {
+  // Two spots entered in one step would otherwise both finish the piping.
+  if (piped) return false;
+  ++MaskCounter;
+  level_.handIndi->hide();
+  rubSound->keepPlaying();
+  streamOf(cone, 1)->play();
+  spot->enable<SpriteMask>();
+  spot->disable<CircleShape>();
+  const int spots = holder->childCount();
+  level_.fillValue += 1.0F / static_cast<float>(spots);
+  level_.showBar(level_.fillValue);
+  if (MaskCounter < spots - 1) return false;
+
+  piped = true;
+  disarm(cone->child(0));
+  freeze(cone);
+  disarm(cone);
+  for (const Obj each : holder->children()) {
+    each->hide();
+    each->disable<SpriteMask>();
+    each->disable<CircleShape>();
+  }
+  return true;
+}
+
+void CakeSteps::finishPiping(Obj cone, Vec3 exit) {
+  slideInWorld(cone, exit, 0.7F);
+  level_.clearBar();
+  streamOf(cone, 1)->stop();
+  level_.burst();
+  links.cheer();
+  level_.CoinMove();
+  level_.completion->play();
+  rubSound->stop();
+}
+
+Routine CakeSteps::coneDone() {
+  co_await seconds(1.2F);
+  slide(tray, {-1.34F, -10.25F}, 0.7F);
+  co_await seconds(0.4F);
+  bgDec->show();
+  slide(finalCake, {0.16F, -1.03F}, 0.7F);
+  co_await seconds(0.4F);
+  level_.start(decGridCome());
+}
+
+// Only the third grid brings the tick.
+void CakeSteps::changeDec3() {
+  decoration.chooseTopping(decoration.dec3, decoration.decSprites3);
+  decoration.offerTick();
+}
+
+void CakeSteps::tickBtndecPress() {
+  if (!decoration.finish()) return;
+  slideInWorld(decoration.gridBtns, decoration.gridPos1->position() + Decoration::kAside, 0.4F);
+  level_.start(level_.levelUpCal());
+}
+
+// A chosen topping can be stamped on every place of the dish that takes stamps.
+void CakeSteps::SelectIngredient() {
+  if (!decoration.chooseIngredient(cupCake, 1.6F)) return;
+  for (const Obj area : {scope, scope2}) {
+    if (area) area->enable<PolygonShape>();
+  }
+}
+
+void CakeSteps::SpawnIng(Vec3 pos) {
+  level_.handIndi->hide();
+  temp = decoration.stamp(scope, pos);
+}
+
+void CakeSteps::SpawnIng2(Vec3 pos) {
+  level_.handIndi->hide();
+  temp2 = decoration.stamp(scope2, pos);
+}
+
+}  // namespace game

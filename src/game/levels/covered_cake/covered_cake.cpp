@@ -1,0 +1,30 @@
+#include "game/levels/covered_cake/covered_cake.h"
+
+namespace game {
+namespace {
+
+const CakeLevel::Places kPlaces{};
+
+}  // namespace
+
+level7::level7()
+    : CakeLevel({.next = "level8", .replay = "level7"}, kPlaces, {},
+                {.shelfItems = kShelfItems,
+                 .batter = kBatterPlaces,
+                 .batterRows = {.cheese = true, .whiskClip = "granderAni7"}}) {
+  batter.links.afterWater = [this] { return batter.plateCheezCome(); };
+  batter.links.afterBatter = [this] { return OvenCome(); };
+  batter.links.replacedByMilk = [this] { return batter.plateCheez; };
+  links.afterBaking = [this] { return stoveCome(); };
+  links.ovenArrives = [this] { slide(batter.bowl, {-2.44F, -10.48F}, 0.3F); };
+  links.pipedLayer = [this] { return tray->child(kTrayCoat); };
+  links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };
+  links.coneAimsAt = [this] { return tray; };
+}
+
+void level7::onStart() {
+  instance = this;
+  CakeLevel::onStart();
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+// The chocolate-covered cake. The shelf is tidied and a batter with cheese in it is baked straight away; then
+// chocolate and oil melt on the stove, a spoon carries two spoonfuls into the cone, and the cone covers the cake with
+// it before it is decorated.
+#pragma once
+
+#include "game/levels/cake_steps/cake_level.h"
+
+namespace game {
+
+class level7 final : public CakeLevel {
+ public:
+  static constexpr int kShelfItems = 6;
+  static constexpr int kCheeseInBowl = BatterStage::kPowder2Layer;
+  inline static constexpr BatterStage::Places kBatterPlaces = BatterStage::besideTheBowl(37);
+
+  inline static Ref<level7> instance;
+  static Ref<level7> Instance() { return instance; }
+
+  level7();
+  void onStart() override;
+};
+
+class level7DragTool final : public CakeDragTool {
+  CakeLevel& cake() const override { return *level7::instance; }
+};
+
+class level7Collider final : public ItemCollider {
+  RecipeLevel& level() const override { return *level7::instance; }
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/levels/cupcake/cupcake.h"
+
+namespace game {
+namespace {
+
+constexpr int kStirringOrder = 47;  // between the back and the front of the vessel
+constexpr int kRestingOrder = 51;
+constexpr float kRestingTilt = -51;
+
+}  // namespace
+
+level2::level2() : RecipeLevel({.next = "level4", .replay = "level3"}) {
+  openWith(batter, &BatterStage::bowlCome);
+  batter.links.afterWhisk = [this] { return bowlBlink(); };
+  batter.addRules(rules_);
+  addCupRules();
+  cutting.addRules(rules_);
+  cutting.links.next = [this] { return juicerCome(); };
+  addJuiceRules();
+  addCreamRules();
+  addBakingRules();
+  addServingRules();
+}
+
+void level2::onStart() {
+  instance = this;
+  RecipeLevel::onStart();
+}
+
+void level2::aimAt(Obj item, Obj target, float handAbove) const {
+  pointAt(target, handAbove);
+  arm(target);
+  pulse(item, false);
+}
+
+void level2::stopAiming(Obj item, Obj target) const {
+  handIndi->hide();
+  disarm(target);
+  pulse(item, true);
+}
+
+bool level2::stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken) {
+  arrow->hide();
+  if (!work.sound->isPlaying()) {
+    work.tool->setOrder(kStirringOrder);
+    tableClips().play(clip);
+  }
+  for (const Obj layer : shaken) rattle(layer, {0, 0.16F}, 0.4F);
+  if (!fill(work)) return false;
+  stopStirring(work.tool, work.stream, shaken);
+  work.tool->setOrder(kStirringOrder);
+  CoinMove();
+  return true;
+}
+
+void level2::stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const {
+  tool->setAngle(kRestingTilt);
+  tool->setOrder(kRestingOrder);
+  arrow->hide();
+  splashes->stop();
+  tableClips().stop();
+  granderSOund->stop();
+  stopTweens(shaken);
+}
+
+}  // namespace game

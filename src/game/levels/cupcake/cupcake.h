@@ -1,0 +1,224 @@
+// The fruit-cream cupcakes. A batter is mixed, cut and rubbed into six cups; fruit is cut and juiced, and syringes
+// fill the cups with its cream; they are baked and frosted, and one is decorated and eaten. A scene may start with the
+// shape press in place of the batter and the cups.
+#pragma once
+
+#include <string_view>
+
+#include "game/recipe/decoration.h"
+#include "game/recipe/drag_tool.h"
+#include "game/recipe/eating.h"
+#include "game/recipe/oven.h"
+#include "game/recipe/piping.h"
+#include "game/recipe/pouring.h"
+#include "game/recipe/recipe_level.h"
+#include "game/recipe/stages/batter.h"
+#include "game/recipe/stages/cutting.h"
+
+namespace game {
+
+class level2 final : public RecipeLevel {
+ public:
+  static constexpr const char* kPieceTag = "Respawn";
+  static constexpr const char* kCupTag = "flower";
+  static constexpr const char* kTargetTag = "dummy2";  // a place on the tray, a juice bowl or a cupcake to fill
+  static constexpr const char* kSyringeTag = "ribbon";
+  static constexpr const char* kConeTag = "band";
+  static constexpr const char* kTreatTag = "Player";
+
+  static constexpr int kCups = 6;
+  static constexpr int kJuices = 4;
+  enum CupChild { kRawPiece, kSmoothPiece };
+  enum PlaceChild { kFilling, kFrosting, kSetCup };
+  static constexpr int kSyringeNozzleChild = 5;
+  static constexpr int kConeNozzleChild = 2;
+
+  inline static Ref<level2> instance;
+  static Ref<level2> Instance() { return instance; }
+
+  level2();
+  void onStart() override;
+  void onFrame() override;
+
+  // The batter: the tools come in at the bowl's right, the flour pours through the sieve, and the whisk makes a
+  // batter that the bowl then pours onto the table.
+  inline static constexpr BatterStage::Places kBatterPlaces{.bowl = {-0.77F, -0.48F},
+                                                            .powder = {4, -1},
+                                                            .powderAway = {3.72F, -11.42F},
+                                                            .jug = {4, -1},
+                                                            .jugAway = {4, -11},
+                                                            .powder2 = {4, -1},
+                                                            .powder2Rest = {4, -1},
+                                                            .beforeMilkAway = {3.07F, -11.37F},
+                                                            .milk = {3.07F, -0.54F},
+                                                            .milkAway = {3.07F, -11.37F},
+                                                            .egg = {3.07F, -1.2F},
+                                                            .sugar = {3.07F, -0.54F},
+                                                            .sugarRest = {3.07F, -0.54F},
+                                                            .sugarAway = {3.07F, -10.54F},
+                                                            .whisk = {5.07F, -0.8F},
+                                                            .whiskAway = {3.07F, -10.54F},
+                                                            .powderLean = {65, 0},
+                                                            .milkLean = {65, 0},
+                                                            .whiskAtRest = -51};
+  BatterStage batter{*this, kBatterPlaces, {.sieveShakes = true, .pours = false}};
+  Obj& bowl = batter.bowl;
+  Ref<AudioSource>& granderSOund = batter.granderSOund;  // the masher sounds like the whisk
+
+  // The bowl comes forward with the batter, to be poured onto the table.
+  Routine bowlBlink();
+
+  // The dough, the cups and the tray (cups.cpp).
+
+  Obj mixtureTable;
+  Obj knife2;
+  List<Obj> itemP;  // the pieces of dough
+  List<Obj> cups;
+  Obj handRub;
+  Obj tray;
+  List<Obj> CupsT;  // the cups' places on the tray
+  Obj shapes;       // the shape press
+  Ref<AudioSource> rubSound;
+  Ref<AudioSource> selectAnyFruit;
+  int itemDropCount = 0;  // the piece or cup whose turn it is
+
+  void mixturePourOntable();
+  Routine knife2Come();
+  void knife2Rub();
+  Routine piecesBlink();
+  void itemPlaceFun() { start(itemPlace()); }
+  Routine itemPlace();
+  Routine handInidCup();
+  void RubPiece(Obj collision);
+  Routine trayCome();
+  void cupPlaceInTrayFun() { start(cupPlaceinTray()); }
+  Routine cupPlaceinTray();
+  Routine shapesCome();
+  void shapesMoveFun() { start(shapesMove()); }
+  Routine shapesMove();
+
+  // Cutting the fruit.
+
+  CuttingStage cutting{*this, CuttingStage::kCupcakeBoard};
+
+  // The juices (juice.cpp).
+
+  Obj plate2;
+  List<Obj> fruitsPlate;
+  List<Obj> fruitsJug;
+  Obj juicer;
+  Obj jugJuicer;  // where the plate is dropped
+  Obj juice;
+  List<Sprite> juiceSprites;
+  Obj grander2;
+  Ref<ParticleSystem> juicerParticle;
+  List<Obj> injectionBowl;
+  List<Ref<ParticleSystem>> juiceFall;
+  Ref<AudioSource> mixJuiceInbowl;
+  int fruitCounter = 0;  // the juice being made
+
+  Routine juicerCome();
+  Routine plateFruitBlink();
+  void fruitMoveFun() { start(fruitMove()); }
+  Routine fruitMove();
+  Routine granderCome2();
+  void granderRub2();
+  Routine injectBowlCome();
+  void juicePourFun();
+  Routine nextPlateCome();
+
+  // The syringes, and after the oven the cones (cream.cpp).
+
+  List<Obj> creamBowl;  // the cupcakes on the tray
+  int jarCounter = 0;   // the syringe or cone pressed last
+  Obj hanger;
+  List<Obj> creams;
+  List<Sprite> creamSprite;
+  List<Vec3> creamPos;
+  Obj tickBtn3;
+  Obj hangerCone;
+  List<Obj> cones;
+  List<Sprite> coneSprites;
+  List<Vec3> conePos;
+  Obj tickBtn4;
+
+  Routine injectionsCome();
+  void creamPour(Obj creamBottle, Obj objBowl);
+  void tickPress3();
+  Routine creamConeCome();
+  void coneCreamPour(Obj creamBottle, Obj objBowl);
+  void tickPressCone();
+
+  // Baking (baking.cpp).
+
+  OvenBake oven{*this};
+
+  Routine OvenCome();
+  void trayMoveInOvenFun() { start(trayMoveInOven()); }
+  Routine trayMoveInOven();
+  Routine btnOvenIndi();
+  void OvenWorkingFun() { oven.press(); }
+  void OvenWorkingStopFun() { oven.release(); }
+  Routine OvenDone();
+  Routine mixtureBurnt();
+  void retry();
+  void skip();
+  Routine trayComeOut();
+
+  // Decorating and eating (serving.cpp).
+
+  Obj cupCake;
+  Decoration decoration{*this};
+  Obj scope;
+  Obj temp;
+  Eating eating{*this};
+  Obj cupCakeEat;
+
+  Routine cupCakeCome();
+  Routine decGridCome() { return decoration.comeIn(); }
+  void decgridIn1() { decoration.openGrid(); }
+  void changeDec1() { decoration.chooseTopping(decoration.dec1, decoration.decSprites1); }
+  void changeDec2() { decoration.chooseTopping(decoration.dec2, decoration.decSprites2); }
+  void changeDec3();
+  void SelectIngredient() { decoration.chooseIngredient(cupCake, 1.6F, scope); }
+  void SpawnIng(Vec3 pos);
+  void tickBtndecPress();
+  void eatingWorking() { eating.serve(cupCake, cupCakeEat); }
+  void touchToEatFun() { start(touchToEat()); }
+  Routine touchToEat() { return eating.bite(cupCakeEat); }
+
+ private:
+  void addCupRules();
+  void addJuiceRules();
+  void addCreamRules();
+  void addBakingRules();
+  void addServingRules();
+
+  // The child's hand and the target, when an item is picked up and when it is put down.
+  void aimAt(Obj item, Obj target, float handAbove) const;
+  void stopAiming(Obj item, Obj target) const;
+  // Both the whisk and the juicing tool stir.
+  bool stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken);
+  void stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const;
+
+  void moveOnToFruit();
+  void showPieces(int juiceIndex, bool shown) const;
+  Routine bringRack(Obj rack, Vec3 place);
+  Piping syringePiping();
+  Piping conePiping();
+};
+
+class level2DragTool final : public DragTool {
+ public:
+  // A second after a syringe or cone is put down, nothing streams or sounds any more.
+  Routine stopItemsANi();
+
+ private:
+  RecipeLevel& level() const override { return *level2::instance; }
+};
+
+class level2Collider final : public ItemCollider {
+  RecipeLevel& level() const override { return *level2::instance; }
+};
+
+}  // namespace game

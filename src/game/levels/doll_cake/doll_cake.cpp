@@ -1,0 +1,44 @@
+#include "game/levels/doll_cake/doll_cake.h"
+
+namespace game {
+namespace {
+
+const CakeLevel::Places kPlaces{.showsMixingTable = true};
+
+}  // namespace
+
+level6::level6()
+    : CakeLevel({.next = "level7", .replay = "level6"}, kPlaces, {},
+                {.shelfItems = kShelfItems, .batter = kBatterPlaces, .batterRows = {}}) {
+  batter.links.afterBatter = [this] { return creamGridCome(); };
+  links.afterBaking = [this] { return coneCome(); };
+  links.afterPiping = [this] { return coneDone(); };
+  links.pipedLayer = [this] { return doll->child(kDress); };
+  links.spotHolder = [this] { return doll->child(kSpots); };
+  links.coneAimsAt = [this] { return doll; };
+  links.coneExit = {-3.59F, -10.41F};
+}
+
+void level6::onStart() {
+  instance = this;
+  CakeLevel::onStart();
+}
+
+Routine level6::coneCome() {
+  slide(zoomInDoll, {2.55F, 0.02F}, 0.7F);
+  slide(Cone, {-3.59F, -0.41F}, 0.7F);
+  co_await seconds(0.9F);
+  offerCone();
+}
+
+Routine level6::coneDone() {
+  co_await seconds(0.8F);
+  slide(zoomInDoll, {2.55F, -10.02F}, 0.7F);
+  co_await seconds(0.4F);
+  bgDec->show();
+  slide(finalCake, {0.07F, -1.55F}, 0.7F);
+  co_await seconds(0.4F);
+  start(decGridCome());
+}
+
+}  // namespace game

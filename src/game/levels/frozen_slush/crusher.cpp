@@ -1,0 +1,153 @@
+// Stages that only a scene starts: a second grating of the batter, and the crushed-ice machine whose ice fills four
+// ice-cream bowls.
+#include "game/levels/frozen_slush/frozen_slush.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstOfSecond = 7;
+constexpr int kSecondMixture = 12;
+constexpr Vec3 kIceBowlPlace{-1.58F, -1.31F};
+
+}  // namespace
+
+void level5::addCrusherRules() {
+  holdRows(
+      *this, rules_, named("machine"), [this] { machineWorkingFun(); }, [this] { machineWorkingStopFun(); });
+
+  rules_.onPress(named("bowlIce"), [this](Obj item) {
+    pointAt(icecreamBowls[jarCounter], 1);
+    arm(icecreamBowls[jarCounter]);
+    pulse(item, false);
+    item->setAngle(-65);
+    item->setScale(0.6F);
+  });
+  rules_.onRelease(named("bowlIce"), [this](Obj item) {
+    handIndi->hide();
+    disarm(icecreamBowls[jarCounter]);
+    pulse(item, true);
+    item->setAngle(0);
+    item->setScale(0.9F);
+    streamOf(item)->stop();
+  });
+  rules_.onStay(named("bowlIce"), tagged(kMouldTag),
+                [this](Obj ice, Obj target) { icePourInIcereamBowl(ice, target); });
+}
+
+Routine level5::granderCome2() {
+  co_await seconds(0.4F);
+  slide(grander, {4.08F, -1.47F});
+  co_await seconds(1);
+  offer(grander);
+  granderTurn2 = true;
+}
+
+void level5::granderRub2() {
+  if (!granderSOund->isPlaying()) {
+    grander->setOrder(47);
+    tableClips().play("granderAni");
+  }
+  List<Obj> layers;
+  List<Obj> ingredients;
+  for (int i = kFirstOfSecond; i <= kSecondMixture; ++i) {
+    layers.push_back(bowlItems[i]);
+    if (i < kSecondMixture) ingredients.push_back(bowlItems[i]);
+  }
+  for (const Obj layer : layers) rattle(layer, {0, 0.16F}, 0.4F);
+  if (!fill({.tool = grander,
+             .target = bowlCollider,
+             .sound = granderSOund,
+             .stream = mixParticle,
+             .rate = 0.005F,
+             .fadesIn = {bowlItems[kSecondMixture]},
+             .fadesOut = ingredients,
+             .rest = {3.72F, -1.47F}})) {
+    return;
+  }
+  tableClips().stop();
+  grander->setOrder(47);
+  grander->setAngle(-51);
+  stopTweens(layers);
+  CoinMove();
+}
+
+Routine level5::machineCome() {
+  co_await seconds(1);
+  slide(bowlIce, kIceBowlPlace);
+  slide(machine, {-1.58F, -0.31F});
+  co_await seconds(0.4F);
+  trayIce->hide();
+  trayIce2->show();
+  slide(hammer, {3.92F, -1.51F});
+  start(hammerBlink());
+}
+
+Routine level5::machineIndi() {
+  co_await seconds(0.5F);
+  pointAt(handle, 2.2F, 0);
+  handIndi->setPosition(handle->position() + Vec3{0.2F, 2});
+  arm(btnFridge);
+  arm(machine);
+  freeze(machine, false);
+  crushIce->play();
+}
+
+Crank level5::crusher() {
+  return {*this, isMachineWorking, machine, handle, machineSound, iceFall, "machineAniN"};
+}
+
+void level5::machineWorkingFun() {
+  crusher().work();
+}
+
+void level5::machineWorkingStopFun() {
+  crusher().stop();
+}
+
+Routine level5::machineDone() {
+  statusSlider->setValue(0);
+  statusSlider->object()->hide();
+  crusher().finish();
+  co_await seconds(0.5F);
+  slide(machine, {3, -11.38F}, 0.7F);
+  co_await seconds(0.5F);
+  start(bowlIceBlink());
+  jarCounter = 0;
+}
+
+Routine level5::bowlIceBlink() {
+  slide(bowlIce, {-4.83F, -1.31F});
+  slide(hanger3, {2.16F, 4.65F});
+  co_await seconds(0.5F);
+  offer(bowlIce);
+}
+
+void level5::icePourInIcereamBowl(Obj objB, Obj objBowl) {
+  iceDropSound->keepPlaying();
+  if (!fill({.tool = bowlIce,
+             .target = objBowl,
+             .sound = iceDropSound,
+             .stream = streamOf(objB),
+             .rate = 0.01F,
+             .fadesIn = {crushIceInBowl[jarCounter]},
+             .rest = kIceBowlPlace})) {
+    return;
+  }
+  objB->setScale(0.9F);
+  if (++jarCounter > 3) {
+    slide(bowlIce, {-1.58F, -11.31F});
+    start(wafferCome());
+  } else {
+    start(bowlIceBlink());
+  }
+}
+
+Routine level5::decgridCome() {
+  co_await seconds(0.5F);
+  icecreamCone->child(1)->show();
+  resize(icecreamCone, {1.2F, 1.2F, 0});
+  slide(icecreamCone, {0.03F, -0.92F});
+  tween::moveTo(decGrid, {.position = gridPos2->position(), .time = 0.5F, .ease = Ease::easeOutCubic});
+}
+
+}  // namespace game

@@ -1,0 +1,175 @@
+#include "game/levels/frozen_slush/frozen_slush.h"
+
+#include "game/frame/motion_helpers.h"
+
+#include "game/frame/sound_bank.h"
+#include "game/stages/slush_glass.h"
+
+namespace game {
+namespace {
+
+constexpr float kHeldStep = 0.002F;
+constexpr float kColourMachineStep = 0.003F;
+constexpr float kLayerGrowth = 0.00162F;
+constexpr float kLayerFull = 0.98F;
+constexpr int kHeldOrder = 80;
+
+}  // namespace
+
+level5::level5()
+    : RecipeLevel({.showsInterstitial = false,
+                   .next = "level6",
+                   .replay = "level5",
+                   .home = "Selection1",
+                   .levelUpWait = 2.5F}) {
+  openAt(&level5::cuttingBoardCome);
+  addFruitRules();
+  addMouldRules();
+  addTrayRules();
+  addIceRules();
+  addBatterRules();
+  addMachineRules();
+  addGlassRules();
+  addToppingRules();
+  addServingRules();
+  addMixerRules();
+  addJuicerRules();
+  addBowlRules();
+  addGlitterRules();
+  addCrusherRules();
+}
+
+void level5::onStart() {
+  instance = this;
+  RecipeLevel::onStart();
+  if (const auto stage = DecoManager2::instance) {
+    stage->serve({.handIndi = handIndi,
+                  .tap = tap,
+                  .hanger = hanger3,
+                  .sludChoose = sludChoose,
+                  .slushDone = callback(this, &level5::slushDone)});
+  }
+}
+
+void level5::openAt(Routine (level5::*step)()) {
+  entry = [this, step] { return opening(step); };
+}
+
+Routine level5::opening(Routine (level5::*step)()) {
+  SoundManager23::play(&SoundManager23::startSOund);
+  cutting.sliceOrder = kFirstSliceOrder;
+  co_await (this->*step)();
+}
+
+void level5::onFrame() {
+  tickMachines();
+}
+
+void level5::grow(const List<Obj>& layers) const {
+  for (const Obj layer : layers) {
+    const Vec3 size = layer->scale();
+    if (size.x < kLayerFull) layer->setScale({size.x + kLayerGrowth, size.y + kLayerGrowth, size.z});
+  }
+}
+
+// Each block reads the bar afresh. Its first routine step, which runs at once, clears its flag.
+void level5::tickMachines() {
+  const auto block = [this](bool& flag, float step, auto held, auto done, Routine (level5::*finish)()) {
+    const float bar = statusSlider->value();
+    if (bar > Hold::kDoneAbove && flag) {
+      done();
+      start(finish);
+    } else if (flag) {
+      held(bar);
+      showBar(bar + step);
+    }
+  };
+  const auto nothing = [](auto...) {};
+
+  block(
+      isMachineWorking5, kColourMachineStep, [this](float) { grow(colorMachine4); }, nothing, &level5::machine5Done);
+  block(
+      isBtnWorking1, kHeldStep,
+      [this](float bar) {
+        for (const Obj mould : basketCollider) mould->child(kFrozen)->setAlpha(bar);
+      },
+      [this] {
+        for (const Obj mould : basketCollider) mould->child(kFrozen)->setAlpha(kOpaque);
+      },
+      &level5::btnDone1);
+  block(
+      isBtnWorking2, kHeldStep,
+      [this](float bar) {
+        mixtureBtn2->setAlpha(bar);
+        mixtureBtn1->setAlpha(1 - bar);
+        machineM->child(1)->setAlpha(1 - bar);
+      },
+      [this] {
+        mixtureBtn2->setAlpha(kOpaque);
+        machineM->child(1)->setAlpha(0);
+        mixtureBtn1->setAlpha(0);
+      },
+      &level5::btnDone2);
+  block(
+      isBtnWorking3, kHeldStep,
+      [this](float bar) {
+        mixtureBtn3->setAlpha(bar);
+        mixtureBtn2->setAlpha(1 - bar);
+      },
+      [this] {
+        mixtureBtn3->setAlpha(kOpaque);
+        mixtureBtn2->setAlpha(0);
+      },
+      &level5::btnDone3);
+  block(
+      isBtnWorking4, kHeldStep,
+      [this](float bar) {
+        mixtureBtn4->setAlpha(bar);
+        mixtureBtn3->setAlpha(1 - bar);
+      },
+      [this] {
+        mixtureBtn4->setAlpha(kOpaque);
+        mixtureBtn3->setAlpha(0);
+      },
+      &level5::btnDone4);
+  block(
+      isJuicerWorking, kHeldStep,
+      [this](float bar) {
+        juice->setAlpha(bar);
+        fruitsJug[fruitCounter]->setAlpha(1 - bar);
+      },
+      [this] {
+        juice->setAlpha(kOpaque);
+        fruitsJug[fruitCounter]->setAlpha(0);
+      },
+      &level5::juicer2Done);
+  block(isfridgeWorking, kHeldStep, nothing, nothing, &level5::fridge2Done);
+  block(
+      isMachineWorking, kHeldStep, [this](float bar) { crushedIce->setAlpha(bar); },
+      [this] { crushedIce->setAlpha(kOpaque); }, &level5::machineDone);
+}
+
+void level5::raise(Obj item) {
+  item->get<level5DragTool>()->itemOrder = item->order();
+  item->setOrder(kHeldOrder);
+}
+
+void level5::restoreOrder(Obj item) {
+  item->setOrder(item->get<level5DragTool>()->itemOrder);
+}
+
+Routine level5DragTool::stopItemsANi() {
+  co_await seconds(1);
+  level5& level = *level5::instance;
+  stopTweens(level.allBowlItems);
+  level.mixSound->stop();
+  for (int i = 0; i < 4; ++i) level.mixParticlesS[i]->stop();
+  object()->disable<RotateHelper>();
+  object()->setAngle(75);
+  // Before a glass is chosen there is no sparkle to stop.
+  if (level.CurrentGlass) level.CurrentGlass->child(level5::kGlassSparkle)->get<ParticleSystem>()->stop();
+  level.hammerSound->stop();
+  level.waterSound->stop();
+}
+
+}  // namespace game

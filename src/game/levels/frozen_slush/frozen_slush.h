@@ -1,0 +1,510 @@
+// The frozen slush. Fruit is cut and set in four moulds, coloured, watered and frozen; an ice tray is filled and frozen
+// in the fridge, and its ice is crushed in a wrapper; a batter fills the cups of the ice-cream machine, creams and the
+// colour machine tint them; a glass is filled at the slush taps, gets ice, a stick, stamps and toppings, and is eaten.
+// The level also has stages that only a scene starts: a mixer, a juicer, spoon mixing, glitter and jars, a second
+// grater and a crushed-ice machine.
+#pragma once
+
+#include <string_view>
+
+#include "game/recipe/crank.h"
+#include "game/recipe/decoration.h"
+#include "game/recipe/drag_tool.h"
+#include "game/recipe/fruit_juicer.h"
+#include "game/recipe/hold.h"
+#include "game/recipe/mixer.h"
+#include "game/recipe/pouring.h"
+#include "game/recipe/recipe_level.h"
+#include "game/recipe/slush_tanks.h"
+#include "game/recipe/stages/cutting.h"
+
+namespace game {
+
+class level5 final : public RecipeLevel {
+ public:
+  static constexpr const char* kPieceTag = "Player";
+  static constexpr const char* kMouldTag = "Finish";  // also a fruit's body, a glass's place and an ice-cream bowl
+  static constexpr const char* kCubeTag = "circle5";
+  static constexpr const char* kColourTag = "ribbon";
+  static constexpr const char* kCreamTag = "Respawn";
+  static constexpr const char* kTrayStyleTag = "circle4";
+  static constexpr const char* kCellTag = "mask";
+  static constexpr const char* kGlassChoiceTag = "band";
+  static constexpr const char* kGlassTag = "circle2";
+  static constexpr const char* kStickTag = "circle1";
+  static constexpr const char* kCategoryTag = "circle3";
+  static constexpr const char* kStampTag = "Done";
+  static constexpr const char* kTreatTag = "dummy";
+  static constexpr const char* kTapTag = "Lock";
+  static constexpr const char* kJarTag = "flower";
+  static constexpr const char* kSmallBowlTag = "dummy2";
+  static constexpr const char* kGlitterTag = "dummy3";
+  static constexpr const char* kGlitterChoiceTag = "dummy4";
+
+  static constexpr int kMoulds = 4;
+  static constexpr int kPieces = 12;
+  static constexpr int kCutFruits = 4;
+  enum MouldChild { kPouredColour = 3, kWater = 4, kFrozen = 5 };
+  static constexpr int kSettledColour = 0;  // of the poured colour
+  enum GlassChild { kDeco4, kSlushLayers, kIceLayer = 4, kDeco1, kDeco3, kStickPicture, kGlassSparkle, kDeco2 };
+  static constexpr int kCells = 4;
+  static constexpr int kCubes = 4;
+  static constexpr int kCups = 8;
+  static constexpr int kCreams = 4;
+  static constexpr int kLumps = 3;
+  static constexpr int kBites = 3;
+  enum WrapperChild { kCrushed = 4, kFlap = 6 };
+  enum BowlChild { kBowlMix = 6, kBowlStream = 14, kBowlRim = 17 };
+  static constexpr int kFirstSliceOrder = 41;
+
+  inline static Ref<level5> instance;
+  static Ref<level5> Instance() { return instance; }
+
+  level5();
+  void onStart() override;
+  void onFrame() override;
+
+  // The frame (frozen_slush.cpp).
+
+  // The level opens with this step, after its opening line.
+  void openAt(Routine (level5::*step)());
+  Routine opening(Routine (level5::*step)());
+
+  // Cutting the fruit and filling the moulds (fruit.cpp).
+
+  // Where each fruit waits once it is cut, whichever turn it had. The board stays for the moulds.
+  inline static const CuttingStage::Places kCuttingPlaces{
+      .board = {-0.01F, -1.61F},
+      .knife = {-4.22F, -1.5F},
+      .crate = Vec3{0.7F, 0.5F},
+      .asides = {
+          {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}}};
+
+  CuttingStage cutting{
+      *this, kCuttingPlaces, {.fruits = kCutFruits, .boardStays = true, .firstSliceOrder = kFirstSliceOrder}};
+  Obj gridPos2;  // the place that the grids come to
+  Obj hanger3;   // carries the moulds, and later the slush taps
+  List<Obj> basketCollider;
+  List<Obj> itemP1;
+  List<Obj> itemsShadow1;
+  int itemCount = 0;
+  int itemDropCount = 0;
+
+  Routine cuttingBoardCome() { return cutting.cuttingBoardCome(); }
+  Routine sliceBlink();
+  void itemPlaceFun1();
+  Routine itemPlace1(int piece);
+
+  // Colours, water and freezing the moulds (moulds.cpp).
+
+  Obj hanger;  // the colours' rack
+  List<Obj> creams;
+  int jarCounter = 0;
+  List<Sprite> creamSprite;
+  List<Vec3> creamPos;
+  Ref<AudioSource> foodColor;
+  Obj tickBtn;
+  Obj jug3;
+  Obj btn1;
+  Ref<AudioSource> machineSound2;
+  Ref<AudioSource> makeIcecream;
+  bool isBtnWorking1 = false;
+  int mixtureCounter = 0;
+
+  Routine creamCome();
+  void creamPour(Obj creamBottle, Obj objBowl);
+  void tickPress1();
+  Routine jugCome3();
+  void pourWater3(Obj jug, Obj mould);
+  Routine btnIndi1();
+  void btnWorking1Fun();
+  void btnWorkingStop1Fun();
+  Routine btnDone1();
+
+  // The ice tray and the fridge (tray.cpp).
+
+  Obj gridTray;
+  List<Obj> trays;
+  Obj trayIce;
+  List<Sprite> traySprites;
+  List<Sprite> traySprites2;
+  List<Sprite> waterSprites;
+  List<Sprite> iceSprites;
+  Obj tickBtn2;
+  Obj jug2;
+  Obj fridge;
+  Obj fridgeDoor;
+  Obj btnFridge;
+  Ref<AudioSource> fridgeSound;
+  Ref<ParticleSystem> fridgeParticle;
+  Ref<AudioSource> icecubstyleelect;
+  Ref<AudioSource> icecubesinfridge;
+  bool isfridgeWorking = false;
+
+  Routine gridTrayCome();
+  Routine trayBlink();
+  void tryasBlinkFun() { start(&level5::trayBlink); }
+  void trayPlaceFun(Obj style) { start(traysPlace(style->number())); }
+  Routine traysPlace(int style);
+  void tick2Press();
+  Routine jugCome2();
+  void pourWater2(Obj cell);
+  Routine fridgeCome3();
+  void trayMoveInFridgeFun() { start(trayMoveInFridge()); }
+  Routine trayMoveInFridge();
+  Routine fridgeBtnIndi();
+  void fridgeAqkingFun();
+  void fridge2WorkingStopFun();
+  Routine fridge2Done();
+  Routine trayComeOut();
+
+  // Crushing the ice (ice.cpp).
+
+  Obj trayIce2;
+  Obj bowlIce;
+  Obj hammer;
+  Ref<AudioSource> hammerSound;
+  Ref<AudioSource> hammerApply;
+  Ref<ParticleSystem> iceFall;
+  bool isHammerTurn2 = false;
+  bool isWrapperOpen = false;
+  List<Obj> itemP2;
+  List<Obj> itemsShadow2;
+  Obj wrapper;
+  Obj bowlIce2;
+  Ref<ParticleSystem> iceFall2;
+
+  Routine trayIce2Come();
+  Routine hammerBlink();
+  void hammerHitFun() { start(hammerHit()); }
+  Routine hammerHit();
+  Routine wrapperCome();
+  void wrapperOpen();
+  Routine iceBlink();
+  void itemPlaceFun2();
+  Routine itemPlace2(int cube);
+  Routine hammerBlink2();
+  void hammerMoveFun();
+  Routine bowlIce2Come();
+  void wrapperMoveFun();
+
+  // The batter (batter.cpp).
+
+  Obj bowl;
+  Obj platesItems;
+  Obj powder;
+  Obj jug;
+  Obj powder2;
+  Obj milk;
+  Obj egg;
+  Obj sugar;
+  Obj grander;  // the grater
+  Obj bowlCollider;
+  List<Obj> bowlItems;
+  Ref<AudioSource> eggCrackSound;
+  Ref<AudioSource> granderSOund;
+  Ref<AudioSource> mixAllThing;
+  Ref<ParticleSystem> mixParticle;
+  bool granderTurn2 = false;
+
+  Routine bowlCome();
+  void powderPourFun();
+  Routine jugCome();
+  void waterPourFun();
+  Routine powderCome2();
+  void powderPourFun2();
+  Routine milkCome();
+  void milkPourFun();
+  Routine eggCome();
+  void eggCrackFun() { start(eggCrack()); }
+  Routine eggCrack();
+  Routine sugarCome();
+  void sugarPourFun();
+  Routine granderCome();
+  void granderRub();
+
+  // The ice-cream and colour machines (machines.cpp).
+
+  Obj machine4;
+  Obj table;
+  List<Obj> creamBowl;  // the machine's cups; in the side stages, small bowls
+  bool isSmallBowlTurn = false;
+  List<Obj> creams2;
+  int creamcount = 0;
+  List<Vec3> creamPos2;
+  Obj hanger5;
+  Obj btnMachine5;
+  bool isMachineWorking5 = false;
+  Ref<AudioSource> machineSound5;
+  Ref<ParticleSystem> machine4Particle;
+  List<Obj> colorMachine4;
+
+  Routine iceCreamMachineComes();
+  Routine bowlBlinkMix();
+  void mixturePourInsmallBowl(Obj cup);
+  Routine creamCome2();
+  void creamPour2(Obj bottle, Obj cup);
+  Routine creamCome2Done();
+  Routine machineColorIndi5();
+  void machineColorWorkingFun5();
+  void machineColorWorkingStopFun5();
+  Routine machine5Done();
+  Routine machine4Go();
+
+  // The glass and the slush taps (glass.cpp).
+
+  Obj gridWaffles;
+  List<Obj> waffles;
+  List<Obj> wafflesShadow;
+  Ref<AudioSource> glassSelect;
+  Obj CurrentGlass;
+  List<Obj> tap;
+  Ref<AudioSource> sludChoose;
+  int tapCount = 0;
+  bool isTapWorking = false;
+  List<Obj> icecreamBowls;
+  Obj icecreamCone;
+
+  Routine wafferCome();
+  Routine wafflesBlink();
+  void wafflesBlinkFun() { start(&level5::wafflesBlink); }
+  void wafflesPlaceFun(Obj glass);
+  void slushDone();
+  void tickPress5();
+  Routine tabIndi();
+  void tapWorkingFun();
+  void tapWorkingStopFun();
+  Routine tapDone();
+
+  // Ice, the stick and the stamps (toppings.cpp).
+
+  Obj spoonIce;
+  Obj gridStick;
+  List<Obj> sticks;
+  List<Sprite> stickSprite;
+  Obj tickBtn6;
+  Obj hangerDec;
+  Obj scope;
+  int decCount = 0;
+  Obj temp;  // the last stamp
+  Obj tickBtn7;
+
+  Routine iceCome();
+  void iceDropFun() { start(iceDrop()); }
+  Routine iceDrop();
+  Routine sticksCome();
+  Routine sticksBlink();
+  void sticksBlinkFun() { start(&level5::sticksBlink); }
+  void stickPlaceFun(Obj stick) { start(stickPlace(stick->number())); }
+  Routine stickPlace(int stick);
+  void tick6Press();
+  void SelectIngredient();
+  void SpawnIng(Vec3 pos);
+  void tick7Press();
+
+  // Decorating and eating (serving.cpp).
+
+  Decoration decoration{*this};
+  List<Sprite> decSprites4;
+  Obj cakeEat;
+  Obj texteat;
+  Ref<ParticleSystem> eatParticle;
+  Ref<AudioSource> eatSound;
+  int eatCount = 0;
+
+  Routine decGridCome();
+  void decgridIn1() { decoration.openGrid(); }
+  void changeDec1();
+  void changeDec2();
+  void changeDec3();
+  void changeDec4();
+  void tickBtndecPress();
+  void cakeEtacome();
+  void EatFun() { start(eatCake()); }
+  Routine eatCake();
+
+  // The mixer (mixer.cpp).
+
+  Obj btn2, btn3, btn4;
+  Ref<ParticleSystem> btnParticle2, btnParticle3, btnParticle4;
+  bool isBtnWorking2 = false, isBtnWorking3 = false, isBtnWorking4 = false;
+  Obj mixtureBtn1, mixtureBtn2, mixtureBtn3, mixtureBtn4;
+  Obj machineM;
+  Obj powder3;
+  Obj bgmixing, bgBack;
+  Obj bowl2;
+
+  Routine mixerCome();
+  Routine pourMixInmachinem();
+  Routine powderCome3();
+  void powderPourFun3();
+  Routine colorDone();
+  Routine btnIndi2();
+  Routine btnIndi3();
+  Routine btnIndi4();
+  void btnWorking2Fun();
+  void btnWorking3Fun();
+  void btnWorking4Fun();
+  void btnWorkingStop2Fun();
+  void btnWorkingStop3Fun();
+  void btnWorkingStop4Fun();
+  Routine btnDone2();
+  Routine btnDone3();
+  Routine btnDone4();
+  void tickPress2();
+
+  // The juicer (juicer.cpp).
+
+  Obj juicer;
+  Obj jugJuicer;
+  Obj plate2;
+  List<Obj> fruitsPlate;
+  List<Obj> fruitsJug;
+  Obj juice;
+  List<Sprite> juiceSprites;
+  Ref<AudioSource> juicerSound;
+  Ref<ParticleSystem> juicerParticle;
+  bool isJuicerWorking = false;
+  List<Ref<ParticleSystem>> juiceFall;
+  int fruitCounter = 0;
+  List<Obj> jars;
+  FruitJuicer juicing = FruitJuicer::of(*this);
+
+  Routine juicerCome();
+  Routine plateFruitBlink();
+  void fruitMoveFun() { start(fruitMove()); }
+  Routine fruitMove();
+  Routine juicerIndi();
+  void juicerAqkingFun();
+  void juicer2WorkingStopFun();
+  Routine juicer2Done();
+  Routine bowlsSmallCome();
+  Routine jarCome();
+  void juicePourFun() { start(juicePour()); }
+  Routine juicePour();
+
+  // Spoon mixing and the ice-cream bowls (bowls.cpp).
+
+  Obj spoon;
+  Ref<AudioSource> mixSound;
+  List<Ref<ParticleSystem>> mixParticlesS;
+  List<Obj> allBowlItems;
+  bool isMiXDone = false;
+  List<Obj> mixIcecream;
+  SlushTanks tanks = SlushTanks::of(*this, 4);  // a small bowl's pouring stream
+  List<Sprite> wafflesSprite;
+  List<Sprite> capSprite;
+  List<Sprite> innerSprite1, innerSprite2, innerSprite3, innerSprite4;
+  Obj tickBtn5;
+
+  Routine spoonCome();
+  void spoonRub(Obj objCollision);
+  void spoonLeaves(Obj objCollision) const;
+  Routine hanger3Come() { return tanks.machineComes(); }
+  void mixturePourInIcereamBowl(Obj objB, Obj objBowl) {
+    tanks.pour(
+        objB, objBowl, [this] { start(hanger3Come()); }, [this] { start(mixDone()); });
+  }
+  Routine mixDone();
+  Routine wafflesPlace();
+
+  // Glitter, the fridge's second uses and the jars (glitter.cpp).
+
+  List<Obj> glitters;
+  Obj hanger2;
+  int bottleCount = 0;
+  List<Sprite> glitterSprites;
+  Ref<AudioSource> glitterSound;
+  Obj tickBtn4;
+  List<Obj> juiceBowl;
+
+  void glitterClick();
+  void glitterPour(Obj creamBottle, Obj objBowl);
+  Routine glitterCome();
+  void tickPress4();
+  Routine fridgeCome();
+  void bowlMoveInFridgeFun() { start(bowlMoveInFridge()); }
+  Routine bowlMoveInFridge();
+  Routine fridgeCome2();
+  void doorOpenFun() {}
+  Routine doorOpen();
+  Routine jarsCome2();
+  void jarPour();
+  void tickJarsPress();
+
+  // The second grater and the crushed-ice machine (crusher.cpp).
+
+  Obj machine;
+  Obj handle;
+  Obj crushedIce;
+  bool isMachineWorking = false;
+  Ref<AudioSource> machineSound;
+  Ref<AudioSource> crushIce;
+  Ref<AudioSource> iceDropSound;
+  List<Obj> crushIceInBowl;
+  Obj decGrid;
+
+  Routine granderCome2();
+  void granderRub2();
+  Routine machineCome();
+  Routine machineIndi();
+  void machineWorkingFun();
+  void machineWorkingStopFun();
+  Routine machineDone();
+  Crank crusher();
+  Routine bowlIceBlink();
+  void icePourInIcereamBowl(Obj objB, Obj objBowl);
+  Routine decgridCome();
+
+ private:
+  void addFruitRules();
+  void addMouldRules();
+  void addTrayRules();
+  void addIceRules();
+  void addBatterRules();
+  void addMachineRules();
+  void addGlassRules();
+  void addToppingRules();
+  void addServingRules();
+  void addMixerRules();
+  void addJuicerRules();
+  void addBowlRules();
+  void addGlitterRules();
+  void addCrusherRules();
+
+  // The eight machines that work while their button is held, in the order in which the bar hears of them.
+  void tickMachines();
+  void grow(const List<Obj>& layers) const;
+
+  // Sets the item in front while it is held, remembering its place in the order.
+  static void raise(Obj item);
+  static void restoreOrder(Obj item);
+  void setDoorOpen(bool open) const;
+  void chooseDecoration(int slot, const List<Sprite>& pictures, Vec3 rest, Vec3 chosen);
+  void hammerDone();
+  void stopTaps() const;
+  Hold fridgeHold();
+
+  // Each confirmation acts once: what it ends is not offered again.
+  bool trayChosen_ = false;
+  bool stickChosen_ = false;
+  bool stampsDone_ = false;
+  bool decorated_ = false;
+};
+
+class level5DragTool final : public DragTool {
+ public:
+  int itemOrder = 0;
+
+  // A second after a jar, a glitter bottle or the spoon is put down, nothing streams, stirs or sounds any more.
+  Routine stopItemsANi();
+
+ private:
+  RecipeLevel& level() const override { return *level5::instance; }
+};
+
+class level5Collider final : public ItemCollider {
+  RecipeLevel& level() const override { return *level5::instance; }
+};
+
+}  // namespace game

@@ -1,0 +1,225 @@
+// An ice tray is chosen and filled cell by cell, and frozen in the fridge while its button is held.
+#include "game/levels/frozen_slush/frozen_slush.h"
+
+namespace game {
+namespace {
+
+constexpr float kCellStep = 0.0023F;
+constexpr float kCellGrowth = 0.01F;
+constexpr float kCellFull = 0.98F;
+constexpr Vec3 kDoorOpen{1, -0.7F, 0};
+constexpr Vec3 kDoorClosed{1, 1, 0};
+
+}  // namespace
+
+void level5::setDoorOpen(bool open) const {
+  fridgeDoor->setScale(open ? kDoorOpen : kDoorClosed);
+  doorSound->play();
+}
+
+void level5::addTrayRules() {
+  rules_.onPress(tagged(kTrayStyleTag), [this](Obj style) {
+    itemCount = style->number();
+    pointAt(trayIce, 0.1F, 0);
+    pulse(trays[itemCount], false);
+    raise(style);
+  });
+  rules_.onRelease(tagged(kTrayStyleTag), [this](Obj style) {
+    itemCount = style->number();
+    handIndi->hide();
+    pulse(trays[itemCount], true);
+    restoreOrder(style);
+    tryasBlinkFun();
+  });
+  rules_.onBegin(tagged(kTrayStyleTag), named("trayIce"), [this](Obj style, Obj) { trayPlaceFun(style); });
+
+  rules_.onPress(named("jug2"), [this](Obj jug) {
+    playHand("handIndiBowl");
+    pulse(jug, false);
+    jug->setAngle(75);
+  });
+  rules_.onRelease(named("jug2"), [this](Obj jug) {
+    handIndi->hide();
+    pulse(jug, true);
+    streamOf(jug)->stop();
+    waterSound->stop();
+    jug->setAngle(0);
+  });
+  rules_.onStay(named("jug2"), tagged(kCellTag), [this](Obj, Obj cell) { pourWater2(cell); });
+
+  // The tray, or a bowl that goes into the fridge the same way.
+  for (const Match& intoFridge : {named("trayIce"), tagged(kGlassTag)}) {
+    rules_.onPress(intoFridge, [this](Obj item) {
+      pointAt(fridge, 1, 0);
+      arm(fridge);
+      pulse(item, true);
+      setDoorOpen(true);
+    });
+    rules_.onRelease(intoFridge, [this](Obj item) {
+      handIndi->hide();
+      disarm(fridge);
+      pulse(item, true);
+      setDoorOpen(false);
+    });
+  }
+  rules_.onBegin(named("trayIce"), named("fridge"), [this] { trayMoveInFridgeFun(); });
+
+  rules_.pin(named("btnFridge"));
+  rules_.onPress(named("btnFridge"), [this] {
+    handIndi->hide();
+    fridgeAqkingFun();
+  });
+  rules_.onRelease(named("btnFridge"), [this] {
+    handIndi->show();
+    fridge2WorkingStopFun();
+  });
+}
+
+Routine level5::gridTrayCome() {
+  co_await seconds(0.5F);
+  gridTray->show();
+  co_await seconds(1);
+  tryasBlinkFun();
+}
+
+Routine level5::trayBlink() {
+  co_await seconds(0.5F);
+  for (const Obj style : trays) {
+    style->show();
+    style->enable<Graphic>();
+    offer(style);
+  }
+  trayIce->show();
+  arm(trayIce);
+  itemCount = itemDropCount = 0;
+  icecubstyleelect->play();
+}
+
+// Every picture that shows the tray or its ice takes the style. The last style put down before the tick counts.
+Routine level5::traysPlace(int style) {
+  trays[style]->disable<Graphic>();
+  disarm(trayIce);
+  trayIce->show();
+  trayIce->setSprite(traySprites[style]);
+  trayIce2->setSprite(traySprites2[style]);
+  for (int cell = 0; cell < kCells; ++cell) trayIce->child(cell)->setSprite(waterSprites[style]);
+  const Obj ice = bowlIce->child(0);
+  ice->setSprite(iceSprites[style]);
+  for (int piece = 0; piece < 3; ++piece) ice->child(piece)->setSprite(iceSprites[style]);
+  trayIce->enable<Graphic>();
+  disarm(trays[style]);
+  co_await seconds(0.5F);
+  itemDropSound2->play();
+  co_await seconds(0.5F);
+  if (!trayChosen_) tickBtn2->show();
+}
+
+void level5::tick2Press() {
+  if (!takeOnce(tickBtn2)) return;
+  trayChosen_ = true;
+  stop(&level5::trayBlink);
+  for (const Obj style : trays) retire(style);
+  disarm(trayIce);  // a re-offer may have armed it, and it waits for the fridge
+  slide(gridTray, gridPos2->position() + Vec3{10.3F, 0.5F});
+  handIndi->hide();
+  start(jugCome2());
+}
+
+Routine level5::jugCome2() {
+  co_await seconds(0.5F);
+  slide(trayIce, {-1.67F, -1.61F});
+  slide(jug2, {3.72F, -1.42F});
+  co_await seconds(1);
+  offer(jug2);
+  mixtureCounter = 0;
+  for (const Obj cell : trayIce->children()) arm(cell);
+}
+
+void level5::pourWater2(Obj cell) {
+  waterSound->keepPlaying();
+  advanceBar(kCellStep);
+  streamOf(jug2)->play();
+  cell->enable<Graphic>();
+  const Vec3 size = cell->scale();
+  cell->setScale({size.x + kCellGrowth, size.y + kCellGrowth, size.z});
+  if (!(cell->scale().x > kCellFull)) return;
+
+  disarm(cell);
+  if (++mixtureCounter != kCells) return;
+  retire(jug2);
+  celebrate();
+  clearBar();
+  waterSound->stop();
+  streamOf(jug2)->stop();
+  jug2->setAngle(0);
+  slide(jug2, {3.72F, -11.42F});
+  start(fridgeCome3());
+}
+
+Routine level5::fridgeCome3() {
+  co_await seconds(0.4F);
+  co_await seconds(0.8F);
+  slide(jug2, {3.72F, -11.42F});
+  slideInWorld(fridge, {4.08F, -0.34F});
+  co_await seconds(1);
+  offer(trayIce);
+  icecubesinfridge->play();
+}
+
+Routine level5::trayMoveInFridge() {
+  retire(trayIce);
+  disarm(fridge);
+  dragSound->play();
+  slide(trayIce, {4.45F, 0.25F});
+  co_await seconds(0.7F);
+  setDoorOpen(false);
+  celebrate();
+  co_await seconds(0.5F);
+  start(fridgeBtnIndi());
+  if (const auto body = fridge->get<Body>()) body->remove();
+}
+
+Routine level5::fridgeBtnIndi() {
+  co_await seconds(0.5F);
+  pointAt(fridge, 1, 0);
+  arm(btnFridge);
+}
+
+Hold level5::fridgeHold() {
+  return {*this, isfridgeWorking, btnFridge, fridgeSound, fridgeParticle, {fridge}};
+}
+
+void level5::fridgeAqkingFun() {
+  fridgeHold().press();
+  rattle(fridge, {0, 0.02F}, 0.3F);
+}
+
+void level5::fridge2WorkingStopFun() {
+  fridgeHold().release();
+}
+
+Routine level5::fridge2Done() {
+  fridgeHold().end();
+  celebrate();
+  co_await seconds(1.5F);
+  start(trayComeOut());
+}
+
+Routine level5::trayComeOut() {
+  disarm(btnFridge);
+  disarm(fridge);
+  handIndi->hide();
+  setDoorOpen(true);
+  dragSound->play();
+  slide(trayIce, trayIce->localPosition() + Vec3{0, 1}, 0.4F);
+  co_await seconds(0.4F);
+  slide(trayIce, {-1.61F, -1.61F});
+  co_await seconds(0.7F);
+  setDoorOpen(false);
+  celebrate();
+  co_await seconds(1);
+  slideInWorld(fridge, {13.85F, -0.96F});
+  start(trayIce2Come());
+}
+
+}  // namespace game

@@ -1,0 +1,145 @@
+// The fridge opens and its ice tray is emptied into the ice bowl; the hammer crushes the ice, which goes into the jug,
+// and the juicer is held until the juice is made.
+#include "game/levels/fruit_drink/fruit_drink.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kFridgePlace{-4.27F, 0.437F};
+constexpr Vec3 kFridgeGone{-14.27F, 0.437F};
+constexpr Vec3 kDoorOpen{-0.65F, 1, 0};
+constexpr Vec3 kDoorShut{1, 1, 0};
+
+}  // namespace
+
+void level8::addIceRules() {
+  rules_.onPress(named("trayIce"), [this](Obj tray) {
+    pointAt(bowlIce, 0.7F);
+    arm(bowlIce);
+    pulse(tray, false);
+  });
+  rules_.onRelease(named("trayIce"), [this](Obj tray) {
+    handIndi->hide();
+    disarm(bowlIce);
+    pulse(tray, true);
+  });
+  rules_.onBegin(named("trayIce"), named("bowlIce"), [this] { trayIcemoveFun(); });
+
+  rules_.onPress(named("hammer"), [this](Obj item) {
+    pointAt(bowlIce, 1.8F);
+    arm(bowlIce);
+    pulse(item, false);
+  });
+  rules_.onRelease(named("hammer"), [this](Obj item) {
+    handIndi->hide();
+    disarm(bowlIce);
+    pulse(item, true);
+    spin(item, false);
+    hammerSound->stop();
+    tween::stop(bowlIce->child(kIceBlock));
+  });
+  rules_.onStay(named("hammer"), named("bowlIce"), [this] { hammerMoveFun(); });
+  rules_.onStay(named("bowlIce"), named("jugJuicer"), [this] { icePour(); });
+
+  rules_.pin(named("juicer"));
+  rules_.onPress(named("juicer"), [this] {
+    handIndi->show();
+    juicerWorkingFun();
+  });
+  rules_.onRelease(named("juicer"), [this] {
+    handIndi->show();
+    juicerWorkingStopFun();
+  });
+}
+
+void level8::setFridgeOpen(bool open) const {
+  doorSound->play();
+  resize(fridge->child(kFridgeDoorChild), open ? kDoorOpen : kDoorShut);
+}
+
+Routine level8::fridgeCome() {
+  co_await seconds(0.8F);
+  slide(bowlIce, {0.26F, -1.3F});
+  slide(fridge, kFridgePlace);
+  co_await seconds(0.7F);
+  setFridgeOpen(true);
+  co_await seconds(0.5F);
+  offer(trayIce);
+}
+
+Routine level8::tryaIceMoveOut() {
+  drop(trayIce, bowlIce);
+  dragSound->play();
+  trayIce->hide();
+  bowlIce->child(kIceBlock)->show();
+  co_await seconds(0.5F);
+  celebrate();
+  co_await seconds(0.5F);
+  setFridgeOpen(false);
+  co_await seconds(0.5F);
+  slide(fridge, kFridgeGone);
+  co_await seconds(0.3F);
+  start(hammerBlink());
+}
+
+Routine level8::hammerBlink() {
+  co_await seconds(0.5F);
+  slide(hammer, {-4.11F, -0.66F});
+  co_await seconds(0.5F);
+  offer(hammer);
+}
+
+void level8::hammerMoveFun() {
+  const Obj block = bowlIce->child(kIceBlock);
+  rattle(block, {0, 0.13F}, 0.3F);
+  spin(hammer, true);
+  if (!fill({.tool = hammer, .target = bowlIce, .sound = hammerSound})) return;
+  tween::stop(block);
+  spin(hammer, false);  // before the slide, which it would pause
+  const Obj crushed = bowlIce->child(kCrushedIce);
+  crushed->show();
+  slide(crushed, {0.05F, 0.2F}, 0.3F);
+  slide(block, {0.17F, -11.21F}, 0.3F);
+  slide(hammer, {-0.48F, -10.22F});
+  CoinMove();
+  start(bowlIceBlink());
+}
+
+Routine level8::bowlIceBlink() {
+  co_await seconds(0.5F);
+  bowlIce->child(kIceBlock)->hide();
+  resize(bowlIce, {0.4F, 0.4F, 0}, 0.3F);
+  slide(hammer, {-0.48F, -10.74F});
+  co_await seconds(0.5F);
+  offer(bowlIce);
+}
+
+void level8::icePour() {
+  if (juicing().pourIn(bowlIce, streamOf(bowlIce, kIceStream), powderound, Juicing::kIceLayer, {-2.75F, -10.75F})) {
+    start(juicerIndi());
+  }
+}
+
+Routine level8::juicerIndi() {
+  co_await seconds(0.5F);
+  pointAt(juicer, 1);
+  offer(juicer);
+}
+
+void level8::juicerWorkingFun() {
+  juicing().press();
+}
+
+void level8::juicerWorkingStopFun() {
+  juicing().release();
+}
+
+Routine level8::juicerDone() {
+  // Named first, so that it lives as long as the routine that it runs.
+  const Juicing view = juicing();
+  co_await view.finish();
+  itemDropCount = 0;
+  start(glassCome());
+}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+// The topped chocolate bakes on its plate while the button is held. Too much heat burns it; a panel then offers to try
+// again or to go on with it as it is.
+#include <utility>
+
+#include "game/levels/roll_cake/roll_cake.h"
+
+namespace game {
+
+void level3::addBakingRules() {
+  rules_.pin(named("btnMachine3"));
+  rules_.onPress(named("btnMachine3"), [this] {
+    handIndi->hide();
+    machine3WorkingFun();
+  });
+  rules_.onRelease(named("btnMachine3"), [this] {
+    handIndi->show();
+    machine3StopWorkingFun();
+  });
+}
+
+Routine level3::machine3BtnIndi() {
+  co_await seconds(0.5F);
+  pointAt(oven.btnOven, 1, 0);
+  arm(oven.btnOven);
+  freeze(oven.btnOven, false);
+  oven.holdText->show();
+  oven.barOven->show();
+}
+
+void level3::machine3WorkingFun() {
+  oven.press();
+}
+
+void level3::machine3StopWorkingFun() {
+  oven.release();
+}
+
+Routine level3::machine3Done() {
+  oven.end();
+  celebrate();
+  co_await seconds(1.5F);
+  bakeAccepted_ = true;
+  skip();
+}
+
+Routine level3::mictureBurnt() {
+  oven.end();
+  burntLayer->show();
+  burntParticle->play();
+  oven.pointer->setLocalPosition({-2, 0});
+  oven.burntPanel->show();
+  burntSound->play();
+  co_await seconds(1.5F);
+}
+
+void level3::retry() {
+  if (!takeOnce(oven.burntPanel)) return;
+  bakedLayer->setAlpha(0);
+  burntLayer->hide();
+  burntParticle->stop();
+  start(machine3BtnIndi());
+}
+
+// The baked ending calls this by itself, and the burnt panel's button does; either way it counts once.
+void level3::skip() {
+  const bool offered = takeOnce(oven.burntPanel);
+  if (!offered && !std::exchange(bakeAccepted_, false)) return;
+  bakedLayer->setAlpha(kOpaque);
+  for (const Obj cream : creamLayers) {
+    cream->setAlpha(0);
+    cream->child(0)->setAlpha(0);
+  }
+  for (const Obj grains : sugarLayer->children()) grains->setAlpha(0);
+  for (const Obj grains : powderLayer->children()) grains->setAlpha(0);
+  for (Obj& fruit : newFrut) {
+    if (fruit) fruit->destroy();
+    fruit = {};
+  }
+  choclateLayer->hide();
+  burntLayer->hide();
+  machine3->child(1)->hide();
+  burntParticle->stop();
+  start(roolToolCome());
+}
+
+}  // namespace game

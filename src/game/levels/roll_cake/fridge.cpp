@@ -1,0 +1,203 @@
+// The batter sets in the fridge, is turned out onto the baking plate as a ball, and is rubbed flat.
+#include "game/levels/roll_cake/roll_cake.h"
+
+#include "game/recipe/hold.h"
+
+namespace game {
+namespace {
+
+constexpr float kChilling = 0.002F;
+constexpr Vec3 kBallToolPlace{4.73F, -0.17F};
+constexpr Vec3 kBallGrowth{0.005F, 0.003F};
+constexpr float kBallFlat = 2.57F;
+
+}  // namespace
+
+void level3::addFridgeRules() {
+  const auto open = [this](bool opened) {
+    fridgeDoor->setScale({1, opened ? -0.7F : 1, 0});
+    doorSound->play();
+  };
+  rules_.onPress(named("bowl3").when([this] { return !isBallTurn; }), [this, open](Obj item) {
+    aimAt(fridge, 1);
+    pulse(item, true);
+    open(true);
+  });
+  rules_.onRelease(named("bowl3").when([this] { return !isBallTurn; }), [this, open](Obj item) {
+    stopAiming(fridge);
+    pulse(item, true);
+    open(false);
+  });
+  rules_.onPress(named("bowl3").when([this] { return isBallTurn; }), [this](Obj item) {
+    aimAt(machine3, 1);
+    pulse(item, false);
+  });
+  rules_.onBegin(named("bowl3"), named("fridge"), [this] { trayMoveInFridgeFun(); });
+  rules_.onBegin(named("bowl3"), named("machine3"), [this] { putBallFun(); });
+
+  rules_.pin(named("btnFridge"));
+  rules_.onPress(named("btnFridge"), [this] {
+    handIndi->hide();
+    fridgeAqkingFun();
+  });
+  rules_.onRelease(named("btnFridge"), [this] {
+    handIndi->show();
+    fridge2WorkingStopFun();
+  });
+  workWhileHeld([this] {
+    if (heldTick(*this, isfridgeWorking, kChilling, {})) start(fridge2Done());
+  });
+
+  rules_.onPress(named("ballTool"), [this](Obj item) {
+    aimAt(ball, 1);
+    pulse(item, false);
+  });
+  rules_.onRelease(named("ballTool"), [this](Obj item) {
+    stopAiming(ball);
+    pulse(item, true);
+  });
+  rules_.onStay(named("ballTool"), named("choclateBall"), [this] { ballRub(); });
+}
+
+Routine level3::fridgeCome3() {
+  co_await seconds(0.8F);
+  slide(bowl, {-0.09F, -10.03F});
+  slide(stove, {0, -10.52F});
+  co_await seconds(0.8F);
+  slideInWorld(fridge, {4.08F, -1.47F});
+  co_await seconds(1);
+  offer(bowl3);
+  isToolDone = false;
+}
+
+void level3::trayMoveInFridgeFun() {
+  start(trayMoveInFridge());
+}
+
+Routine level3::trayMoveInFridge() {
+  retire(bowl3);
+  disarm(fridge);
+  dragSound->play();
+  slide(bowl3, {4.45F, -0.5F});
+  resize(bowl3, {0.7F, 0.7F, 0});
+  co_await seconds(0.7F);
+  fridgeDoor->setScale({1, 1, 0});
+  doorSound->play();
+  celebrate();
+  co_await seconds(0.5F);
+  start(fridgeBtnIndi());
+  if (const auto body = fridge->get<Body>()) body->remove();
+}
+
+Routine level3::fridgeBtnIndi() {
+  co_await seconds(0.5F);
+  pointAt(fridge, 1, 0);
+  arm(btnFridge);
+  freeze(btnFridge, false);
+}
+
+void level3::fridgeAqkingFun() {
+  handIndi->hide();
+  isfridgeWorking = true;
+  fridgeSound->play();
+  fridgeParticle->play();
+  rattle(fridge, {0, 0.02F}, 0.3F);
+}
+
+void level3::fridge2WorkingStopFun() {
+  isfridgeWorking = false;
+  fridgeParticle->stop();
+  fridgeSound->stop();
+  handIndi->show();
+  tween::stop(fridge);
+}
+
+Routine level3::fridge2Done() {
+  isfridgeWorking = false;
+  tween::stop(fridge);
+  clearBar();
+  disarm(btnFridge);
+  freeze(btnFridge);
+  celebrate();
+  handIndi->hide();
+  fridgeSound->stop();
+  fridgeParticle->stop();
+  co_await seconds(1.5F);
+  start(trayComeOut());
+}
+
+Routine level3::trayComeOut() {
+  disarm(fridge);
+  doorSound->play();
+  handIndi->hide();
+  fridgeDoor->setScale({1, -0.7F, 0});
+  dragSound->play();
+  slide(bowl3, bowl3->position() + Vec3{0, 1}, 0.4F);
+  co_await seconds(0.4F);
+  resize(bowl3, {0.9F, 0.9F, 0});
+  slide(bowl3, {-1.61F, 0.61F});
+  co_await seconds(0.7F);
+  fridgeDoor->setScale({1, 1, 0});
+  doorSound->play();
+  celebrate();
+  co_await seconds(1);
+  slideInWorld(fridge, {13.85F, -0.96F});
+  start(bowl3Blink());
+}
+
+Routine level3::bowl3Blink() {
+  ball->setScale(1);
+  bowl3->child(0)->show();
+  bowl3->child(0)->setLocalPosition({0, -0.27F});
+  slide(bowl3, {3.05F, 0.73F});
+  co_await seconds(0.3F);
+  slide(machine3, {-2.23F, -0.3F});
+  offer(bowl3);
+  isBallTurn = true;
+}
+
+void level3::putBallFun() {
+  start(putBall());
+}
+
+Routine level3::putBall() {
+  disarm(machine3);
+  retire(bowl3);
+  tableClips().play("putBall");
+  dragSound->play();
+  streamOf(powder, 0)->play();
+  co_await seconds(1.5F);
+  streamOf(powder, 0)->stop();  // it has done its turn; no stream runs on after its step
+  celebrate();
+  start(ballToolCoem());
+}
+
+Routine level3::ballToolCoem() {
+  co_await seconds(0.5F);
+  slide(ballTool, kBallToolPlace);
+  slide(bowl3, {3.05F, -10.73F});
+  offer(ballTool);
+}
+
+void level3::ballRub() {
+  rubSound->keepPlaying();
+  advanceBar(kChilling);
+  streamOf(bowl2, 1)->play();
+  ball->setScale(ball->scale() + kBallGrowth);
+  if (ball->scale().y <= kBallFlat) return;
+
+  isToolDone = true;
+  disarm(ball);
+  ball->hide();
+  choclateLayer->show();
+  disarm(ballTool);
+  freeze(ballTool);
+  slide(ballTool, {4.73F, -10.17F});
+  celebrate();
+  clearBar();
+  rubSound->stop();
+  streamOf(bowl2, 1)->stop();
+  start(creamCome());
+}
+
+}  // namespace game

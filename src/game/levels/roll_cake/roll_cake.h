@@ -1,0 +1,610 @@
+// The chocolate roll cake. Seven things are bought and carried home in a basket; chocolate is made with the machines
+// and the grinder, stirred into a batter on the stove with powders, water, milk, an egg and sugar, chilled in the
+// fridge, turned out and rubbed flat; creams, powder, sugar and fruit go on top; it is baked, rolled up three times,
+// glazed, set in a cup, sprinkled and eaten. Beside the recipe the level has a second set of steps that scenes may
+// start at: mixers, cream bowls, fruit, juice, crushed ice, slush, glitter and jars.
+//
+// The header is laid out by stage, as the source files are. Each stage file adds its own touch rules, and registers
+// the per-frame work of its held machines, in the constructor's order.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "game/recipe/crank.h"
+#include "game/recipe/decoration.h"
+#include "game/recipe/drag_tool.h"
+#include "game/recipe/eating.h"
+#include "game/recipe/fruit_juicer.h"
+#include "game/recipe/hold.h"
+#include "game/recipe/mixer.h"
+#include "game/recipe/oven.h"
+#include "game/recipe/recipe_level.h"
+#include "game/recipe/slush_tanks.h"
+#include "game/recipe/stages/cutting.h"
+
+namespace game {
+
+class level3 final : public RecipeLevel {
+ public:
+  // Tags of the items that come as a choice, each named by its number.
+  static constexpr const char* kShopItemTag = "Player";
+  static constexpr const char* kChocolateMachineTag = "circle4";
+  static constexpr const char* kFruitPieceTag = "circle2";
+  static constexpr const char* kCreamBottleTag = "ribbon";
+  static constexpr const char* kCreamZoneTag = "dummy2";
+  static constexpr const char* kGlazeBottleTag = "pot";
+  static constexpr const char* kGlazeLayerTag = "dummy3";
+  static constexpr const char* kCupTag = "circle1";
+  static constexpr const char* kRollPieceTag = "mask";
+  static constexpr const char* kTreatTag = "dummy";
+  static constexpr const char* kShakeOnlyTag = "blackLayer";
+
+  static constexpr int kShopItems = 7;
+  static constexpr int kFruitPlaces = 9;
+  static constexpr int kRolls = 3;
+  // The children of the stove, in the order the other kitchens rely on: what stands on it, its flame, its knob.
+  enum StoveChild { kStoveContents, kFlame, kKnob };
+  // The layers of the mixing bowl: what each pour fades in.
+  enum BowlChild {
+    kChocolateLayer,
+    kPowderLayer,
+    kWaterLayer,
+    kPowder2Layer,
+    kMilkLayer,
+    kEggLayer,
+    kSugarLayer,
+    kBatterLayer,
+    kBowlFront,
+    kBatterStream
+  };
+  static constexpr int kBowlItems = 8;  // the seven ingredients, and the batter that replaces them
+  enum PlateChild { kFirstRoll, kSecondRoll, kThirdRoll, kPlateCup };
+
+  inline static Ref<level3> instance;
+  static Ref<level3> Instance() { return instance; }
+
+  level3();
+  void onStart() override;
+  void onFrame() override;
+
+  // The end panel's ways on: this cake again, the donuts, and the hub of sweets.
+  void GoTolevel3() { replay(); }
+  void GoTolevel4() { Next(); }
+  void GoToSelection() { home(); }
+
+  // The frame (roll_cake.cpp).
+
+  bool isToolDone = false;
+  Ref<AudioSource> rubSound;
+  Obj tickBtn;   // the chocolate machines', and the jars'
+  Obj tickBtn2;  // the cream bowls'
+  Obj tickBtn3;  // the toppings'
+  Obj tickBtn4;  // the glaze's, and the glitter's
+  Obj tickBtn5;  // the slush glass's
+  Obj tickBtn6;  // the cups'
+  Obj tickBtn7;  // the sprinkles'
+  int itemCount = 0;
+  int itemDropCount = 0;
+  int jarCounter = 0;  // the cream, glaze, jar or bowl pressed last
+
+  // Spoken lines, as each stage begins.
+  Ref<AudioSource> buyItems;
+  Ref<AudioSource> choclateRub;
+  Ref<AudioSource> chocolatesSelect;
+  Ref<AudioSource> crushChoclate;
+  Ref<AudioSource> makeRools;
+  Ref<AudioSource> putALlThingsInChoclatemix;
+  Ref<AudioSource> stoveCook;
+  Ref<AudioSource> machineDoneSound;
+
+  // The held machines (roll_cake.cpp). Each stage that has one registers its frame's work with `workWhileHeld`.
+
+  bool isJuicerWorking = false;
+  bool isfridgeWorking = false;
+  bool isMachineWorking = false;
+
+  // Shopping (shopping.cpp).
+
+  List<Obj> itemP1;        // the things on the shelf, named by their number
+  List<Obj> itemsShadow1;  // the copy of each that drops into the basket
+  Obj book;                // the list; child i ticks item i
+  Obj basket;
+  Obj shelf;
+  Obj bgmixing;  // the kitchen's backdrop; its parent's children 2 and 3 are the shop's
+  Obj table;     // the kitchen table; its parent's child 0 is the kitchen, child 1 the shop floor
+
+  Routine basketCome();
+  void itemPlaceFun1();
+  Routine itemPlace1();
+  Routine basketDone();
+
+  // The chocolate machines and the grinder (chocolate.cpp).
+
+  Obj hanger1;
+  Obj bowl2;  // the chocolate bowl
+  Obj machine;
+  List<Obj> choclateMachines;  // child 1 of each is its stream
+  Ref<ParticleSystem> choclateFall;
+  int choclateCounter = 0;
+  List<Vec3> bowlPos;
+  List<Vec3> machinePos;
+  Obj handle;
+  Obj crushedChoclate;
+  Ref<AudioSource> machineSound;
+  Ref<AudioSource> machineSound3;
+
+  Routine choclateMachineComes();
+  Routine machineChocIndi();
+  void machineChocWorkingFun();
+  void machineChocWorkingStopFun();
+  void tickChocPress();
+  Routine machineIndi();
+  void machineWorkingFun();
+  void machineWorkingStopFun();
+  Routine machineDone();
+
+  // The batter on the stove (batter.cpp).
+
+  Obj stove;
+  Obj powder;
+  Obj bowl;
+  Obj jug;
+  Obj powder2;
+  Obj milk;
+  Obj sugar;
+  Obj platesItems;
+
+  Routine stoveCome();
+  void choclatePour();
+  Routine itemsCome();
+  void powderPourFun();
+  Routine jugCome();
+  void waterPourFun();
+  Routine powderCome2();
+  void powderPourFun2();
+  Routine milkCome();
+  void milkPourFun();
+  Routine sugarCome();
+  void sugarPourFun();
+  Routine itemsDone();
+
+  // The egg, the flame and the whisk (whisking.cpp).
+
+  Obj egg;
+  Ref<AudioSource> eggCrackSound;
+  Ref<AudioSource> stoveSound;
+  List<Obj> bowlItems;
+  Ref<AudioSource> mixSound;
+  Ref<ParticleSystem> mixParticle;
+  Obj grander;  // the whisk
+  Obj bowl3;    // the tin that the batter sets in
+
+  Routine eggCome();
+  void eggCrackFun();
+  Routine eggCrack();
+  Routine stoveBtnAni();
+  void stoveOn();
+  Routine granderCome();
+  void granderRub();
+  Routine stoveDone();
+  void mixPour2();
+
+  // The fridge and the chocolate ball (fridge.cpp).
+
+  Obj btnFridge;
+  Ref<AudioSource> fridgeSound;
+  Ref<ParticleSystem> fridgeParticle;
+  Obj fridge;
+  Obj fridgeDoor;
+  Obj machine3;  // the baking plate that the chocolate is turned out on, topped and baked
+  Obj choclateLayer;
+  bool isBallTurn = false;
+  Obj ballTool;
+  Obj ball;
+
+  Routine fridgeCome3();
+  void trayMoveInFridgeFun();
+  Routine trayMoveInFridge();
+  Routine fridgeBtnIndi();
+  void fridgeAqkingFun();
+  void fridge2WorkingStopFun();
+  Routine fridge2Done();
+  Routine trayComeOut();
+  Routine bowl3Blink();
+  void putBallFun();
+  Routine putBall();
+  Routine ballToolCoem();
+  void ballRub();
+
+  // The toppings (toppings.cpp).
+
+  Obj powder3;
+  List<Obj> creams;
+  Obj hanger;
+  List<Sprite> creamSprite;
+  List<Obj> creamLayers;
+  List<Obj> fruits1;
+  Obj gridCreamPos;
+  Obj gridFruit1;
+  Obj sugar2;
+  Obj sugarLayer;
+  Obj powderLayer;
+  List<Vec3> creamPos;
+  List<Obj> dummyFruits;
+  int fPlaceCount = 0;
+  List<Obj> newFrut;  // grows with every fruit dropped
+  int arrayCount = 0;
+  Obj gridPos2;
+
+  Routine creamCome();
+  void creamPour(Obj creamBottle, Obj creamLayer);
+  void powderPourFun3();
+  Routine powderBlink3();
+  void sugarPour2();
+  Routine sugarBlink2();
+  void fruitMoveFun1(Obj fruit);
+  void fruitBlinksFun();
+  Routine fruitBlinks1();
+  void tickPress3();
+  // After a cream or glaze bottle is put down, neither rack can be picked from for a moment.
+  Routine stopItemsANi2();
+
+  // Baking (baking.cpp).
+
+  OvenBake oven{*this};  // its oven is machine3, its button btnMachine3
+  Obj bakedLayer;
+  Obj burntLayer;
+  Ref<ParticleSystem> burntParticle;
+  Ref<AudioSource> burntSound;
+
+  Routine machine3BtnIndi();
+  void machine3WorkingFun();
+  void machine3StopWorkingFun();
+  Routine machine3Done();
+  Routine mictureBurnt();
+  void retry();
+  void skip();
+
+  // Rolling (rolling.cpp).
+
+  Obj roolTool;  // the rolling pin, "rollTool"
+  Obj cutLayer;
+  Obj roolMask1, roolMask2, roolMask3;
+  Obj arrow1;
+  List<Obj> roolsCut;
+  int MaskCounter = 0;
+  Obj plateRool;
+  bool isPlateTurn = false;
+  int rollCount = 0;
+
+  Routine roolToolCome();
+  void roolMake1(Obj piece);
+  void roolMake2(Obj piece);
+  void roolMake3(Obj piece);
+  Routine roolToolBlink();
+  void roolMoveToPlateFun(Obj plate);
+  Routine roolToolCome2();
+  Routine roolToolCome3();
+
+  // The glaze and the cups (glaze.cpp).
+
+  List<Obj> roolP;
+  List<Obj> colors;
+  List<Obj> colorLayers;
+  Obj gridColors;
+  List<Sprite> colorSprite;
+  List<Sprite> cupsprite;
+  List<Sprite> cupUpperSprites;
+  Obj gridCups;
+  List<Obj> cups;
+  int tapCount = 0;
+
+  Routine colorCome();
+  void colorsPour(Obj bottle, Obj layer);
+  void tick4Press();
+  Routine cupsCome();
+  Routine cupsBlink();
+  void cupsBlinkFun();
+  void cupsPlaceFun(Obj cup);
+  Routine cupsPlace();
+  void tick6Press();
+
+  // Sprinkles and eating (serving.cpp).
+
+  Decoration decoration{*this};  // its stamps, their pictures and the one chosen
+  Obj decGrid;
+  Obj temp;
+  Obj Tickbtn6;
+  Obj rollDec;
+  Eating eating{*this};
+  Obj cakeEat;
+  Ref<ParticleSystem> eatParticle;
+
+  Routine decgridCome();
+  void SelectIngredient();
+  void SpawnIng(Vec3 at);
+  void Tick7Press();
+  void cakeEtacome();
+  void EatFun();
+  Routine eatCake();
+
+  // ---- The second set of steps, which the recipe does not start: a scene opens at one of them. ----
+
+  static constexpr const char* kTankTag = "Finish";      // an ice-cream bowl: a tank of the slush machine
+  static constexpr const char* kDropSpotTag = "Finish";  // where a glass is put down
+  static constexpr const char* kGlassTag = "band";
+  static constexpr const char* kTapTag = "Lock";
+  static constexpr const char* kCategoryTag = "circle3";
+  static constexpr const char* kGlitterTag = "dummy3";
+  static constexpr const char* kGlitterChoiceTag = "dummy4";
+  static constexpr const char* kWaterCellTag = "mask";
+  static constexpr const char* kJarTag = "flower";
+  static constexpr Vec3 kBelow{0, -10};     // where the second set's things wait, under the stage
+  static constexpr int kIceBowlStream = 2;  // the child of the bowl of crushed ice that pours
+  // Where the four cream bowls stand in a row.
+  inline static const List<Vec3> kCreamBowlRow{{6.39F, -1.37F}, {3.63F, -1.37F}, {0.96F, -1.37F}, {-1.69F, -1.37F}};
+  inline static const CuttingStage::Places kCuttingPlaces{
+      .board = {-0.01F, -1.61F},
+      .knife = {-4.22F, -1.5F},
+      .crate = Vec3{0.3F, 0.5F},
+      .asides = {{{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}}};
+
+  // The mixer and its four buttons (mixer.cpp).
+
+  static constexpr int kMixerButtons = 4;
+
+  Obj bgBack;
+  Obj machineM;  // child 0 is what is poured in, child 1 a layer over it
+  Obj btn1, btn2, btn3, btn4;
+  Ref<ParticleSystem> btnParticle1, btnParticle2, btnParticle3, btnParticle4;
+  bool isBtnWorking1 = false, isBtnWorking2 = false, isBtnWorking3 = false, isBtnWorking4 = false;
+  Obj mixtureBtn1, mixtureBtn2, mixtureBtn3, mixtureBtn4;
+  Ref<AudioSource> machineSound2;
+
+  Routine mixerCome();
+  Routine pourMixInmachinem();
+  Routine colorDone();
+  Routine btnIndi1() { return pointAtButton(0); }
+  Routine btnIndi2() { return pointAtButton(1); }
+  Routine btnIndi3() { return pointAtButton(2); }
+  Routine btnIndi4();
+  void btnWorking1Fun() { pressButton(0); }
+  void btnWorking2Fun() { pressButton(1); }
+  void btnWorking3Fun() { pressButton(2); }
+  void btnWorking4Fun() { pressButton(3); }
+  void btnWorkingStop1Fun() { releaseButton(0); }
+  void btnWorkingStop2Fun() { releaseButton(1); }
+  void btnWorkingStop3Fun() { releaseButton(2); }
+  void btnWorkingStop4Fun() { releaseButton(3); }
+  Routine btnDone1() { return buttonDone(0); }
+  Routine btnDone2() { return buttonDone(1); }
+  Routine btnDone3() { return buttonDone(2); }
+  Routine btnDone4() { return buttonDone(3); }
+
+  // The cream bowls (mixer.cpp).
+
+  static constexpr int kCreamBowls = 4;
+  enum CreamBowlChild { kCreamLayer, kJuiceLayer, kMixedLayer, kStirSplashes, kBowlStream };
+
+  List<Obj> creamBowl;  // tagged "dummy2"; the later stages of this set use them too
+  bool isSmallBowlTurn = false;
+  int mixtureCounter = 0;
+
+  Routine creamBowlCome();
+  void mixturePourInsmallBowl(Obj objBowl);
+  void tickPress2();
+
+  // Cutting the fruit: the cream bowls make way for the board.
+
+  CuttingStage cutting{*this, kCuttingPlaces};
+
+  // The juicer, the juice and the spoon (juicer.cpp).
+
+  Obj juicer;
+  Obj jugJuicer;
+  Obj plate2;
+  List<Obj> fruitsPlate;
+  List<Obj> fruitsJug;
+  Obj juice;
+  List<Sprite> juiceSprites;
+  Ref<AudioSource> juicerSound;
+  Ref<ParticleSystem> juicerParticle;
+  int fruitCounter = 0;
+  Obj spoon;
+  List<Obj> jars;
+  List<Ref<ParticleSystem>> juiceFall;
+  List<Obj> allBowlItems;
+  List<Ref<ParticleSystem>> mixParticlesS;
+  FruitJuicer juicing = FruitJuicer::of(*this);
+
+  Routine juicerCome();
+  Routine plateFruitBlink();
+  void fruitMoveFun() { start(fruitMove()); }
+  Routine fruitMove();
+  Routine juicerIndi();
+  void juicerAqkingFun();
+  void juicer2WorkingStopFun();
+  Routine juicer2Done();
+  Routine bowlsSmallCome();
+  Routine jarCome();
+  void juicePourFun() { start(juicePour()); }
+  Routine juicePour();
+  Routine spoonCome();
+  void spoonRub(Obj bowlTouched);
+
+  // The ice-cream bowls, the glass at the slush taps and its decorations (slush.cpp).
+
+  Obj hanger3;              // the slush machine; the ice-cream bowls are its tanks
+  List<Obj> icecreamBowls;  // tagged "Finish"; child 2 of each streams from its tap
+  List<Obj> mixIcecream;
+  bool isMiXDone = false;
+  SlushTanks tanks = SlushTanks::of(*this, kBowlStream);
+  Obj icecreamCone;
+  Obj gridWaffles;
+  List<Obj> waffles;        // the glasses, tagged "band"
+  List<Obj> wafflesShadow;  // where they are dropped, tagged "Finish"
+  List<Sprite> wafflesSprite, capSprite;
+  List<Sprite> innerSprite1, innerSprite2, innerSprite3, innerSprite4;
+  List<Obj> tap;  // tagged "Lock", named "0" to "3"
+  int popSelected = 0;
+  bool isTapWorking = false;
+  Obj CurrentGlass;  // child 7 is its ice, 8 the chips, 9 to 12 the places of its decorations
+  List<Obj> decGrids;
+  Obj gridBtns;  // the categories, tagged "circle3"
+  List<Sprite> decSprites1, decSprites2, decSprites3, decSprites4;
+  Obj tickBtnDec;
+  int current = 0;
+
+  Routine hanger3Come() { return tanks.machineComes(); }
+  void mixturePourInIcereamBowl(Obj objB, Obj objBowl) {
+    tanks.pour(
+        objB, objBowl, [this] { start(hanger3Come()); }, [this] { start(mixDone()); });
+  }
+  Routine mixDone();
+  Routine wafferCome();
+  Routine wafflesBlink();
+  void wafflesBlinkFun() { start(wafflesBlink()); }
+  void wafflesPlaceFun(Obj obj);
+  void tickPress5();
+  Routine tabIndi();
+  void tapWorkingFun();
+  void tapWorkingStopFun();
+  Routine tapDone();
+  Routine wafflesPlace();
+  void slushDone();
+  Routine decGridCome();
+  void decgridIn1();
+  void changeDec1() { decorateGlass(9, decSprites1, false); }
+  void changeDec2() { decorateGlass(10, decSprites2, false); }
+  void changeDec3() { decorateGlass(11, decSprites3, true); }
+  void changeDec4() { decorateGlass(12, decSprites4, true); }
+  void tickBtndecPress();
+
+  // Crushed ice (ice.cpp).
+
+  Obj trayIce, trayIce2;
+  Obj bowlIce;
+  Obj hammer;
+  Ref<AudioSource> hammerSound;
+  Ref<AudioSource> iceDropSound;
+  List<Obj> crushIceInBowl;
+
+  Routine machineCome();
+  Routine hammerBlink();
+  void hammerMoveFun();
+  Routine hammerMove();
+  Routine bowlIceBlink();
+  void icePourInIcereamBowl(Obj bowlIceTouching, Obj objBowl);
+
+  // The water jug, the glitter, the fridge with a door, the jars and the second whisk (jars.cpp).
+
+  Obj jug2;
+  List<Obj> glitters;  // tagged "dummy3"
+  Obj hanger2;         // its children, tagged "dummy4", choose a bottle
+  Ref<AudioSource> glitterSound;
+  List<Sprite> glitterSprites;
+  int bottleCount = 0;
+  Obj bowlCollider;
+  Ref<AudioSource> granderSOund;
+  List<Obj> juiceBowl;
+  bool granderTurn2 = false;
+
+  Routine jugCome2();
+  void pourWater2(Obj objBowl);
+  void glitterClick();
+  Routine glitterCome();
+  void glitterPour(Obj creamBottle, Obj objBowl);
+  void tickPress4();
+  Routine fridgeCome();
+  void bowlMoveInFridgeFun() { start(bowlMoveInFridge()); }
+  Routine bowlMoveInFridge();
+  Routine fridgeCome2();
+  void doorOpenFun() { start(doorOpen()); }
+  Routine doorOpen();
+  Routine jarsCome2();
+  void jarPour();
+  void tickJarsPress();
+  Routine granderCome2();
+  void granderRub2();
+  // A second after a jar, a glitter bottle, the spoon or the hammer is put down, nothing stirs, pours or sounds.
+  Routine stopItemsANi(Obj released);
+
+ private:
+  void addFrameRules();
+  void addShoppingRules();
+  void addChocolateRules();
+  void addBatterRules();
+  void addWhiskingRules();
+  void addFridgeRules();
+  void addToppingRules();
+  void addBakingRules();
+  void addRollingRules();
+  void addGlazeRules();
+  void addServingRules();
+
+  // Each frame, the held machines are checked in the order that their stages register them.
+  void workWhileHeld(std::function<void()> work) { heldMachines_.push_back(std::move(work)); }
+
+  // The hand over a target and its shape on, as an item is picked up; and the reverse, as it is let go.
+  void aimAt(Obj target, float handAbove, float angle = 0) const;
+  void stopAiming(Obj target) const;
+  // A pour of the stove's batter: into the bowl, with a coin.
+  bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, int streamChild, BowlChild layer, Vec3 rest);
+  void roolMake(Obj piece, Obj pieces, int roll);
+  // The pin's home becomes its new column.
+  void setOutFrom(Vec3 column) const;
+  Routine nextRoll(Vec3 column, std::string_view clip, Obj pieces);
+  // A cream or glaze bottle in the hand, and put back in its rack.
+  void holdBottle(Obj bottle, Obj over);
+  void putDownBottle(Obj bottle, const List<Obj>& rack);
+  // One report of a bottle over a layer, which takes the bottle's look as the bar fills. True once it is done.
+  bool pourBottle(Obj bottle, Obj layer, const List<Obj>& rack, const List<Sprite>& looks);
+  // Sends the topping tools away, or brings them back.
+  void moveToppings(Vec2 fruitOffset, float hangerRise) const;
+  void lockToppings() const;
+
+  // The second set's.
+  struct MixerButton {
+    Obj button;
+    bool& working;
+    Ref<ParticleSystem> particles;
+    Obj layer;           // the colour that it whips up,
+    List<Obj> fadesOut;  // over these
+  };
+
+  void addMixerRules();
+  void addJuicerRules();
+  void addSlushRules();
+  void addIceRules();
+  void addJarRules();
+  void serveSlushStage();
+  MixerButton mixerButton(int i);
+  Hold mixerHold(int i);
+  void moveButton(int i, bool moving);
+  Routine pointAtButton(int i);
+  void pressButton(int i);
+  void releaseButton(int i);
+  Routine buttonDone(int i);
+  Crank grinder();
+  void closeTaps() const;
+  void stopTapping();
+  void moveGridsAside(float time) const;
+  void decorateGlass(int child, const List<Sprite>& choices, bool offersTick);
+
+  std::vector<std::function<void()>> heldMachines_;
+  bool bakeAccepted_ = false;  // skip counts once per bake
+};
+
+class level3DragTool final : public DragTool {
+ private:
+  RecipeLevel& level() const override { return *level3::instance; }
+  float glideStep() const override { return 1; }
+};
+
+class level3Collider final : public ItemCollider {
+  RecipeLevel& level() const override { return *level3::instance; }
+};
+
+}  // namespace game

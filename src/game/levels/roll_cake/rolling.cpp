@@ -1,0 +1,153 @@
+// The baked sheet is cut in three strips. The pin rolls each strip up, moving only up and down its column, and carries
+// the roll to the plate.
+#include "game/levels/roll_cake/roll_cake.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 kFirstColumn{-0.7F, -2};
+constexpr Vec3 kSecondColumn{-2.3F, -2};
+constexpr Vec3 kThirdColumn{-3.65F, -2};
+constexpr Vec3 kRollOnPin{0, 1.2F};
+
+}  // namespace
+
+void level3::addRollingRules() {
+  rules_.pinAcross(named("rollTool").when([this] { return !isPlateTurn; }));
+  rules_.onPress(named("rollTool").when([this] { return isPlateTurn; }), [this](Obj pin) {
+    aimAt(plateRool, 1);
+    pulse(pin, false);
+  });
+  rules_.onRelease(named("rollTool").when([this] { return isPlateTurn; }), [this](Obj pin) {
+    stopAiming(plateRool);
+    pulse(pin, true);
+  });
+  rules_.onBegin(
+      named("rollTool"), tagged(kRollPieceTag),
+      [this](Obj, Obj piece) {
+        arrow1->hide();
+        if (rollCount == 0) {
+          roolMake1(piece);
+        } else if (rollCount == 1) {
+          roolMake2(piece);
+        } else {
+          roolMake3(piece);
+        }
+      },
+      TouchRules::Hand::kept);
+  rules_.onBegin(named("rollTool").when([this] { return isPlateTurn; }), named("plateRool"),
+                 [this](Obj, Obj plate) { roolMoveToPlateFun(plate); });
+}
+
+void level3::setOutFrom(Vec3 column) const {
+  const Obj parent = roolTool->parent();
+  const Vec2 home = parent ? parent->toWorld()(Vec2{column.x, column.y}) : Vec2{column.x, column.y};
+  roolTool->get<DragTool>()->startPos = {home.x, home.y, roolTool->position().z};
+}
+
+// The pin sets out from each new column, so that a finger still down after a roll cannot glide it back to the last.
+Routine level3::roolToolCome() {
+  slide(machine3, {-2.23F, 0.42F});
+  slide(plateRool, {3.99F, 0.44F});
+  bakedLayer->hide();
+  cutLayer->show();
+  co_await seconds(0.5F);
+  slide(roolTool, kFirstColumn);
+  offer(roolTool);
+  setOutFrom(kFirstColumn);
+  arrow1->show();
+  arrow1->get<Animation>()->play("arrowAni1");
+  makeRools->play();
+  for (const Obj piece : roolMask1->children()) {
+    arm(piece);
+    piece->disable<SpriteMask>();
+  }
+}
+
+Routine level3::nextRoll(Vec3 column, std::string_view clip, Obj pieces) {
+  co_await seconds(0.5F);
+  slide(roolTool, column);
+  setOutFrom(column);
+  co_await seconds(0.5F);
+  offer(roolTool);
+  arrow1->show();
+  arrow1->get<Animation>()->play(clip);
+  for (const Obj piece : pieces->children()) {
+    arm(piece);
+    piece->disable<SpriteMask>();
+  }
+  MaskCounter = 0;
+}
+
+Routine level3::roolToolCome2() {
+  return nextRoll(kSecondColumn, "arrowAni2", roolMask2);
+}
+
+Routine level3::roolToolCome3() {
+  return nextRoll(kThirdColumn, "arrowAni3", roolMask3);
+}
+
+void level3::roolMake1(Obj piece) {
+  roolMake(piece, roolMask1, 0);
+}
+
+void level3::roolMake2(Obj piece) {
+  roolMake(piece, roolMask2, 1);
+}
+
+void level3::roolMake3(Obj piece) {
+  roolMake(piece, roolMask3, 2);
+}
+
+void level3::roolMake(Obj piece, Obj pieces, int roll) {
+  const int count = pieces->childCount();
+  ++MaskCounter;
+  handIndi->hide();
+  rubSound->keepPlaying();
+  piece->enable<SpriteMask>();
+  disarm(piece);
+  const Obj rolled = roolsCut[roll];
+  rolled->show();
+  rolled->setLocalPosition(roolTool->localPosition() + kRollOnPin);
+  advanceBar(1.0F / static_cast<float>(count));
+  if (MaskCounter < count) return;
+
+  retire(roolTool);
+  clearBar();
+  burst();
+  CoinMove();
+  completion->play();
+  rubSound->stop();
+  start(roolToolBlink());
+}
+
+Routine level3::roolToolBlink() {
+  const Obj rolled = roolsCut[rollCount];
+  const Vec3 at = rolled->position();
+  rolled->setParent(roolTool);
+  rolled->setPosition(at);
+  co_await seconds(0.5F);
+  offer(roolTool);
+  isPlateTurn = true;
+}
+
+void level3::roolMoveToPlateFun(Obj /*plate*/) {
+  isPlateTurn = false;
+  roolsCut[rollCount]->hide();
+  plateRool->child(rollCount)->show();
+  disarm(plateRool);
+  retire(roolTool);
+  celebrate();
+  const int rolled = rollCount++;
+  if (rolled == 0) {
+    start(roolToolCome2());
+  } else if (rolled == 1) {
+    start(roolToolCome3());
+  } else {
+    slide(roolTool, {-2.3F, -12});
+    slide(machine3, {-2.23F, -10.3F});
+    start(colorCome());
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,174 @@
+// The batter: powder, water, a second powder (or cheese), milk, an egg and sugar go into the bowl one after the other,
+// the whisk makes a batter of them, and the bowl pours it into the tray. Each tool waits at its place, is offered, and
+// once it has poured goes where the level's table says. A level gives its places and rows, and says what follows.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "game/recipe/recipe_level.h"
+
+namespace game {
+
+class BatterStage {
+ public:
+  // The bowl's children. Those that no step names still hold their places: the egg and the front.
+  enum BowlChild { kPowderLayer, kWaterLayer, kPowder2Layer, kMilkLayer, kEggLayer, kSugarLayer, kBatterLayer };
+  static constexpr int kBowlStream = 8;
+  static constexpr int kBowlItems = 7;  // the layers that the whisk turns into batter
+  static constexpr int kTrayBatter = 0;
+  static constexpr std::string_view kBowlHint = "handIndiBowl";
+
+  // How a tool leans in the hand, and how it is put down.
+  struct Lean {
+    float inHand;
+    float atRest;
+  };
+
+  // Where the batter's things stand and go, local to their parents, and how they lean. A tool comes to its place,
+  // rests where it is sent after its pour, and goes away when the next one comes.
+  struct Places {
+    Vec3 bowl{-0.4F, -0.48F};
+    Vec3 powder, powderAway;
+    Vec3 jug, jugAway;
+    Vec3 powder2, powder2Rest;
+    Vec3 beforeMilkAway;  // whatever the milk takes the place of
+    Vec3 milk, milkAway;
+    Vec3 egg;
+    Vec3 sugar, sugarRest, sugarAway;
+    Vec3 whisk, whiskAway;
+    Vec3 sieveAway{-0.77F, -10.48F};
+    Vec3 cheesePlate{4.41F, 0.32F};  // if the batter takes cheese
+    // Where the bowl pours from, and where the tray waits for the batter.
+    Vec3 pouring{-2.44F, -0.48F};
+    Vec3 tray{4.26F, -0.71F};
+    Lean powderLean{0, -70};
+    Lean powder2Lean{65, 0};
+    Lean milkLean{0, -60};
+    float whiskInHand = 0;
+    float whiskAtRest = 0;
+    float bowlScale = 1;   // as it pours
+    float bowlAtRest = 0;  // after the batter has been poured
+  };
+
+  // A batter whose tools wait one by one at the bowl's right, and go down out of sight once used.
+  static constexpr Places besideTheBowl(float whiskInHand) {
+    constexpr Vec3 kToolPlace{4.41F, 0.32F};
+    constexpr Vec3 kParking{4.41F, -10.32F};
+    return {.powder = kToolPlace,
+            .powderAway = kParking,
+            .jug = kToolPlace,
+            .jugAway = kParking,
+            .powder2 = kToolPlace,
+            .powder2Rest = kParking,
+            .beforeMilkAway = kParking,
+            .milk = kToolPlace,
+            .milkAway = kParking,
+            .egg = kToolPlace,
+            .sugar = kToolPlace,
+            .sugarRest = kParking,
+            .sugarAway = kParking,
+            .whisk = kToolPlace,
+            .whiskAway = kParking,
+            .whiskInHand = whiskInHand,
+            .bowlScale = 0.7F};
+  }
+
+  // Where the levels' batters differ.
+  struct Rows {
+    bool firstPours = true;    // the first powder, the water and the sugar answer touches here
+    bool cheese = false;       // the cheese may come in place of the second powder
+    bool sieveShakes = false;  // the sieve shakes as the powder pours through it, and settles after
+    bool pours = true;         // the bowl pours into the tray
+    // Each of the tray's layers carries a top of its own as its child 0 (a shine, a crust), which fades with it.
+    bool toppedTrayLayers = false;
+    std::string_view whiskClip = "granderAni";
+  };
+
+  // What follows what. Those left empty are the stage's own: the second powder after the water, the whisk after the
+  // sugar, the tray after the whisk, and the second powder is what the milk takes the place of.
+  struct Links {
+    std::function<Routine()> afterWater;
+    std::function<Routine()> afterSugar;  // set to nullptr, nothing follows
+    std::function<Routine()> afterWhisk;
+    std::function<Routine()> afterBatter;  // once the batter is in the tray
+    std::function<Obj()> replacedByMilk;
+    std::function<void()> cheer;  // at a finished step, for a level that praises each one aloud
+  };
+
+  BatterStage(RecipeLevel& level, const Places& places, Rows rows);
+  BatterStage(const BatterStage&) = delete;
+  BatterStage& operator=(const BatterStage&) = delete;
+
+  Links links;
+
+  // Its presses, releases and contacts.
+  void addRules(TouchRules& rules);
+  const Places& places() const { return places_; }
+
+  // For a scene that starts further on: the powder and the water are in the bowl, and the jug stands at its place.
+  void finishWater();
+  // The batter is in the tray, and the bowl stands empty where it poured from.
+  void finish();
+
+  Obj stainer;  // the sieve
+  Obj bowl;
+  Obj powder;
+  Obj jug;
+  Obj powder2;
+  Obj milk;
+  Obj egg;
+  Obj sugar;
+  Obj grander;  // the whisk
+  Obj bowlCollider;
+  List<Obj> bowlItems;
+  Obj tray;  // what the batter is poured into
+  Ref<ParticleSystem> mixParticle;
+  Ref<AudioSource> eggCrackSound;
+  Ref<AudioSource> granderSOund;
+
+  Routine bowlCome();
+  void powderPourFun();
+  Routine jugCome();
+  void waterPourFun();
+  Routine powderCome2();
+  void powderPourFun2();
+  Routine milkCome();
+  void milkPourFun();
+  Routine eggCome();
+  void eggCrackFun() { level_.start(eggCrack()); }
+  Routine eggCrack();
+  Routine sugarCome();
+  void sugarPourFun();
+  Routine granderCome();
+  void granderRub();
+  Routine trayCome();
+  void mixturePourInTray();
+
+  // The cheese, in place of the second powder.
+  Obj plateCheez;
+  Obj cheez;
+
+  Routine plateCheezCome();
+  void cheezMoveFun() { level_.start(cheezMove()); }
+  Routine cheezMove();
+
+  // A layer of the tray, with its top where the level's tray has one.
+  List<Obj> trayLayer(int child) const;
+
+ private:
+  void addPourRules(TouchRules& rules);
+  void addWhiskRules(TouchRules& rules);
+  void addTrayRules(TouchRules& rules);
+  void addCheeseRules(TouchRules& rules);
+  bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest, float restingTilt = 0);
+  void settleSieve() const;
+  List<Obj> batterLayers() const;
+  void stopAiming(Obj item, Obj target) const;
+
+  RecipeLevel& level_;
+  Places places_;
+  Rows rows_;
+};
+
+}  // namespace game

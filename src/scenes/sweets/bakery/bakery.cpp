@@ -1,0 +1,334 @@
+// The bakery's dishes. Each begins with the batter in the bowl; the tray cake and the chocolate cake then bake it in a
+// square tray, grate chocolate into a pan on the stove, melt it with oil, pour it over the sponge through the cone and
+// decorate the cake. The batter alone goes on to the rainbow slush.
+#include "art/bakery.h"
+#include "art/covered_cake.h"
+#include "art/cupcake.h"
+#include "art/dishes.h"
+#include "art/doll_cake.h"
+#include "art/kitchen.h"
+#include "art/makeup.h"
+#include "art/pizza.h"
+#include "art/shelf.h"
+#include "art/ui.h"
+#include "game/levels/bakery/bakery.h"
+#include "scenes/builders.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/chef.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/doll.h"
+#include "scenes/props/dough.h"
+#include "scenes/props/eating.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/fruits.h"
+#include "scenes/props/kitchen.h"
+#include "scenes/props/piping_cone.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/shelf.h"
+#include "scenes/props/stove.h"
+#include "scenes/props/streams.h"
+#include "scenes/props/utensils.h"
+#include "scenes/sweets/bakery/bakery.h"
+#include "scenes/sweets/cake_steps/cake_steps.h"
+#include "scenes/sweets/fruit_stage.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes {
+namespace {
+
+using namespace cake;
+using props::kParked;
+
+using bakery::kKit;
+
+// The steps place the stove lower and further left than the counter's corner; this brings it beside the tray.
+constexpr Vec2 kStoveCorner = Vec2{1.77F, 1.41F} + kForward;
+
+// The square tray: batter (with its shine), two unseen places, the burnt and the baked sponge (each with its top),
+// and the chocolate coat that the cone reveals spot by spot.
+void layOutTray(level9& level) {
+  namespace pictures = art::bakery;
+  const Obj lowered = group(kStage, {.name = "trayPlace", .at = {0, -0.74F}});
+  const Obj tray = sprite(lowered, pictures::tray, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
+  const Obj batter = sprite(tray, pictures::batter, {.name = "batter", .alpha = 0, .lift = 1});
+  sprite(batter, pictures::batterShine, {.alpha = 0, .lift = 1});
+  // A cream and a fruit, where a scene has them chosen, sit on top of the sponge and of its chocolate.
+  sprite(tray, art::doll_cake::cream[0], {.name = "cream", .at = {0, 0.35F}, .scale = 0.6F, .lift = 9, .hidden = true});
+  sprite(tray, art::doll_cake::topping[0],
+         {.name = "fruit", .at = {0, 0.65F}, .scale = 0.5F, .lift = 10, .hidden = true});
+  const Obj burnt = sprite(tray, pictures::burnt, {.name = "burnt", .alpha = 0, .lift = 3});
+  sprite(burnt, pictures::burntTop, {.alpha = 0, .lift = 1});
+  const Obj baked = sprite(tray, pictures::baked, {.name = "baked", .alpha = 0, .lift = 4});
+  sprite(baked, pictures::bakedTop, {.alpha = 0, .lift = 1});
+  box(tray, {3.6F, 2}, {0, 0.2F}, Starts::off);
+  level.tray = kKit.item(tray, {});
+  props::aim(props::streamOf(level.batter.bowl), {.targets = {tray}, .at = {0, 0.45F}, .width = 2, .clearance = 1.7F});
+
+  const Obj coat = sprite(tray, pictures::coat, {.name = "coat", .at = {0, 0.02F}, .lift = 8});
+  coat->get<SpriteRenderer>()->masking = Masking::inside;
+  props::pipingSpots(group(coat, {.name = "spots"}),
+                     {{-1.3F, -0.1F}, {-0.45F, -0.1F}, {0.45F, -0.1F}, {1.3F, -0.1F}, {-0.9F, -0.55F}, {0.9F, -0.55F}},
+                     0.62F);
+}
+
+// The stove carries the pan and, over it, the crusher that the bar is grated on.
+void layOutStove(level9& level, const props::Kitchen& kitchen) {
+  const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
+  const props::Stove stove = layOutStove(level, kKit, kitchen,
+                                         {.corner = corner,
+                                          .place = group(kStage, {.name = "stovePlace", .at = kStoveCorner}),
+                                          .stoveParked = {-3.46F, -11.94F},
+                                          .pieces = art::bakery::grated,
+                                          .piecesInPan = {0.15F, -0.091F},
+                                          .spoonful = {-1.58F, 0.68F}});
+  level.crusher = sprite(stove.body, art::bakery::crusher,
+                         {.name = "crusher", .at = {0.25F, 2.05F}, .angle = -8, .order = props::kOnStoveOrder + 6});
+  box(level.crusher, {1.1F, 1.2F}, {0, 0.1F}, Starts::off);
+  props::stream(level.crusher, {0, -0.6F}, {props::Flow::chunks, kChocolate, 0.6F});
+
+  const Obj bar = sprite(corner, art::bakery::chocolateBar,
+                         {.name = "choclate", .at = {3.57F, kParked}, .order = props::kToolOrder});
+  boxAround(bar, Starts::off);
+  level.choclate = kKit.item(bar, {});
+  level.rubSound = audio(kitchen.sounds, sound::fx::rub);
+
+  props::soundCue(
+      kitchen.sounds, [bar = level.choclate] { return bar->get<Shape>()->enabled(); }, sound::voice::meltChocolate);
+  props::soundCue(
+      kitchen.sounds,
+      [filling = level.Cone->child(CakeLevel::kConeFilling), spoon = level.spoonD2] {
+        return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1;
+      },
+      sound::voice::coverTheCake);
+}
+
+// The diners who come to watch the dish eaten, and what they say when its last helping is gone.
+void layOutMeal(level9& level, const props::Kitchen& kitchen, Obj dish, Obj lastHelping, Vec2 prompt) {
+  level.characters = props::audience();
+  level.table1 = level.table;
+  level.table2 = group(kStage, {.name = "table2", .hidden = true});
+  level.eatText = props::eatPrompt(kStage, prompt);
+  level.eatParticle = props::starBurst(kStage);
+  level.eatSound = audio(kitchen.sounds, sound::fx::bite);
+  props::praiseWhenEaten(dish, lastHelping);
+}
+
+// A photo of the cake to make, in a frame, with the button that takes it: a flash, and the photo is kept.
+void layOutPhoto(level9& level, const props::Kitchen& kitchen) {
+  const Obj frame = group(kStage, {.name = "zoomInPic", .at = {-2.46F, kParked}, .order = 70});
+  sprite(frame, art::bakery::photoFrame, {});
+  sprite(frame, art::dishes::trayCake, {.at = {0, 0.15F}, .scale = 1.3F, .lift = 1});
+  const Obj flash =
+      sprite(frame, art::bakery::photoFrame, {.name = "flash", .color = rgb(0xffffff), .alpha = 0, .lift = 3});
+  level.zoomInPic = frame;
+  const Obj camera = sprite(frame, art::bakery::camera, {.name = "btnPc", .at = {4.6F, -0.6F}, .lift = 4});
+  box(camera, {1.8F, 1.5F}, {}, Starts::off);
+  level.btnPc = kKit.item(camera, {});
+  animate(level.tableItems, Clip("picLoad")
+                                .uniformScale(camera, {{0, 1}, {0.2F, 0.85F}, {0.4F, 1}})
+                                .alpha(flash, {{0.2F, 0}, {0.35F, 1}, {1.2F, 0}})
+                                .lasting(3));
+  props::soundCue(
+      kitchen.sounds, [camera] { return camera->get<Shape>()->enabled(); }, sound::voice::letsCook);
+}
+
+enum class Dish : std::uint8_t { cake, pizza, batter };
+
+struct Made {
+  Ref<level9> level;
+  props::Kitchen kitchen;
+};
+
+// What the decoration's tick does: end the level, or lay the table for the cake to be eaten.
+enum class Tick : std::uint8_t { ends, eats };
+
+Made buildBakery(Dish dish, Tick tick = Tick::ends) {
+  const auto level = group(kStage, {.name = "level9"})->add<level9>();
+  const props::Kitchen kitchen = props::kitchen(level);
+  backdrops(*level).mix->show();
+  layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
+  level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
+                        {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8});
+  if (dish == Dish::batter) {
+    props::chef(*level, [] { return false; });
+    return {level, kitchen};
+  }
+  if (dish == Dish::pizza) {
+    bakery::layOutDough(*level, kitchen);
+    bakery::layOutCutting(*level, kitchen);
+    bakery::layOutPlate(*level, kitchen);
+    layOutMeal(*level, kitchen, level->plate, level->plate->child(level9::kSlices)->child(level9::kBites - 1),
+               {0.15F, -1.73F});
+    level->tray = level->plate;  // until the confirm makes it the tray, the oven's cue watches its unseen place
+    layOutOven(level, kKit, kitchen, false);
+    level->tray = {};
+    props::chef(*level, [level] { return props::isOnStage(level->plateVeg) || level->eatText->shown(); });
+    return {level, kitchen};
+  }
+
+  layOutTray(*level);
+  layOutStove(*level, kitchen);
+  const Obj standsAt = group(kStage, {.name = "cakePlace", .at = {-2, -0.3F}});
+  const Obj cake = group(standsAt, {.name = "cupCake", .at = {2.05F, kParked}, .order = 50});
+  sprite(cake, art::bakery::cake, {.at = {0, -0.4F}});
+  layOutDecoration(level, kKit, cake,
+                   {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.1F}, 1.05F},
+                     {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.5F}, 1},
+                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.2F}, 1}}},
+                   {{-2.3F, -0.5F}, {2.3F, -0.5F}, {1.8F, 1.1F}, {-1.8F, 1.1F}},
+                   tick == Tick::eats ? std::optional(callback(level, &level9::tickPress)) : std::nullopt);
+  // The mat in front of the cake takes stamps too, like sprinkles scattered round the dish.
+  level->scope2 = group(cake, {.name = "scope2"});
+  polygon(level->scope2, {{-2.9F, -1.55F}, {2.5F, -1.55F}, {2.45F, -1.15F}, {-2.85F, -1.15F}}, Starts::off);
+  kKit.pressable(level->scope2);
+  layOutOven(level, kKit, kitchen, false);
+  props::chef(*level,
+              [level] { return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stove); });
+  return {level, kitchen};
+}
+
+}  // namespace
+
+void buildTrayCake() {
+  buildBakery(Dish::cake);
+}
+
+// The tray cake, after the shelf has been tidied: its jars and tins, spread over the counter, go back in their places.
+void buildTrayCakeShelf() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  Shelf shelf;
+  for (const int thing : {7, 1, 3, 5, 0, 6}) shelf.things.push_back(art::shelf::item[thing]);
+  for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kUpperBoard});
+  for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kLowerBoard});
+  shelf.strewn = {{-4.2F, -3.1F, -10}, {2.4F, -2.9F, 8},  {4.5F, -3.3F, -12},
+                  {-1.9F, -3.0F, 12},  {0.4F, -3.5F, -6}, {-5.4F, -2.0F, 6}};
+  layOutShelf(level->shelf, kKit, shelf);
+  helper(level->shelf);
+  level->openWith(level->shelf, &ShelfStage::itemsPlaceBlinkCome);
+}
+
+// The tray cake, after a photo of it has been taken.
+void buildTrayCakePhoto() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  layOutPhoto(*level, kitchen);
+  level->openWith(&level9::popUpCome);
+}
+
+// The flour and the water are in the bowl, and cream cheese goes in where the tray cake has its second flour. Its
+// board waits at the front of the counter, out of the way of the tools that come after it.
+void buildTrayCakeCheese() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const Obj front = group(level->tableItems->child(0), {.name = "cheeseBoard", .at = {2.3F, -1.05F}});
+  layOutCheese(level->batter, kKit,
+               {.parent = front,
+                .plate = art::bakery::cheeseBoard,
+                .cheese = art::bakery::creamCheese,
+                .inBowl = art::bakery::bowlCheese,
+                .onPlate = 0.45F,
+                .plateOrder = 9});  // on the counter, behind the oven when it comes
+  level->batter.finishWater();
+  level->openWith(level->batter, &BatterStage::plateCheezCome);
+}
+
+// The cake is baked: a second cone pipes a ribbon of cream across it, and candles are set on it before it is decorated.
+void buildTrayCakeCandles() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const Obj cake = level->cupCake;
+  cake->setLocalPosition({2.05F, -0.75F});
+  level->finalCake = cake;
+
+  level->textB = sprite(cake, art::bakery::pattern, {.name = "textB", .at = {0, 1.25F}, .scale = 0.95F, .lift = 4});
+  level->textB->get<SpriteRenderer>()->masking = Masking::inside;
+  props::pipingSpots(group(level->textB, {.name = "spots"}),
+                     {{-1.7F, 0}, {-1.0F, 0.35F}, {-0.35F, 0}, {0.35F, -0.3F}, {1.0F, 0}, {1.7F, 0.3F}}, 0.7F);
+
+  const Obj corner = group(kStage, {.name = "candleCorner", .at = kForward});
+  const Obj cone = props::pipingCone(corner, rgb(0xfffaf6), {.name = "cone2", .at = {-3.86F, kParked}, .order = 60});
+  cone->child(0)->name = "coneCollider2";
+  level->cone2 = kKit.item(cone, {});
+  kKit.hears(cone->child(0));
+  level->rubSound = audio(kitchen.sounds, sound::fx::rub);
+
+  const Obj candles =
+      sprite(corner, art::bakery::candles, {.name = "candles", .at = {-3.86F, kParked}, .order = props::kToolOrder});
+  boxAround(candles, Starts::off);
+  level->candles = kKit.item(candles, {});
+  // On the top of the cake, to the right, where they leave room for a crown.
+  level->candlesC =
+      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {1.15F, 1.75F}, .scale = 0.8F, .lift = 8});
+  level->candlesC->disable<SpriteRenderer>();
+  box(level->candlesC, {2.2F, 1.8F}, {0, 0.4F}, Starts::off);
+  kKit.hears(level->candlesC);
+  level->openWith(&level9::coneCome2);
+}
+
+// The cake is baked and cones of cream fill bowls beside it; then the cupcake is decorated, and eaten in front of the
+// children, a bite at a time.
+void buildTrayCakeCones() {
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
+  layOutCones(level, kKit, kitchen);
+  // The cream cones bring the baked tray back beside their bowls, and the cupcake comes without sending it away: the
+  // tray would stand behind the children at the meal. So its place here is below the stage, where it is never seen.
+  level->tray->parent()->setLocalPosition({0, 2 * kParked});
+  level->tray->child(CakeLevel::kTrayBaked)->setAlpha(kOpaque);
+  level->tray->child(CakeLevel::kTrayBaked)->child(0)->setAlpha(kOpaque);
+
+  // The bites go over the cake and all that is put on it; each one takes away what lies under it.
+  const Obj cake = level->cupCake;
+  for (const Obj part : cake->children()) {
+    if (const auto picture = part->get<SpriteRenderer>()) picture->masking = Masking::outside;
+  }
+  const Obj bites = group(cake, {.name = "bites", .lift = 20});
+  bites->setSiblingIndex(level9::kBiteSpots);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 5; ++column) {
+      const Vec2 at{-2.1F + (1.05F * static_cast<float>(column)), -0.6F + (0.85F * static_cast<float>(row))};
+      const Obj bite = group(bites, {.name = std::to_string((row * 5) + column), .tag = level9::kBiteTag, .at = at});
+      bite->add<SpriteMask>()->sprite = art::bakery::bite;
+      bite->disable<SpriteMask>();
+      circle(bite, 0.45F, {}, Starts::off);
+      kKit.pressable(bite);
+    }
+  }
+  layOutMeal(*level, kitchen, cake, bites->child(level9::kCupCakeBites - 1), {2.05F, -1.2F});
+  level->openWith(&CakeLevel::creamConeCome);
+}
+
+// The batter is in the tray: a cream and a fruit are chosen for it before it is baked.
+void buildTrayCakeCream() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  level->finalCake = group(kStage, {.name = "finalCake", .hidden = true});
+  sprite(level->finalCake, art::bakery::cake, {});
+  layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::bakery::cake));
+  level->batter.finish();
+  level->openWith(&CakeLevel::creamGridCome);
+}
+
+// The batter is in the tray. Four fruits are juiced one after the other, each into its bowl, and syringes of cream
+// fill bowls before the tray is baked.
+void buildTrayCakeJuice() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  fruit_stage::layOutJuices(
+      *level, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2");
+  level->mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
+  layOutSyringes(level, kKit, kitchen);
+  level->batter.bowl->hide();  // it was emptied into the tray
+  for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
+  level->openWith(&CakeLevel::juicerCome);
+}
+
+void buildChocolateCake() {
+  buildBakery(Dish::cake);
+}
+
+void buildPizza() {
+  buildBakery(Dish::pizza);
+}
+
+void buildBatter() {
+  buildBakery(Dish::batter);
+}
+
+}  // namespace scenes

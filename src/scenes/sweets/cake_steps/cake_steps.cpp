@@ -1,0 +1,324 @@
+#include "scenes/sweets/cake_steps/cake_steps.h"
+
+#include <array>
+#include <string>
+
+#include "art/covered_cake.h"
+#include "art/cupcake.h"
+#include "art/doll_cake.h"
+#include "art/fruit.h"
+#include "art/kitchen.h"
+#include "art/oven.h"
+#include "art/shelf.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/decoration.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/oven.h"
+#include "scenes/props/piping_cone.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/racks.h"
+#include "scenes/props/shelf.h"
+#include "scenes/props/streams.h"
+#include "scenes/props/utensils.h"
+#include "scenes/sweets/batter_stage.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes::cake {
+namespace {
+
+using props::kParked;
+
+constexpr int kShelfItemOrder = 40;
+// The tin stands lower than the steps' places, on the counter and in the oven.
+constexpr Vec2 kTinLowered{0, -0.74F};
+
+// The column waits aside, where it would still be in view: it shows only on its way to its place.
+class ShownNearHome final : public Component {
+ public:
+  Obj home;
+  void onLateFrame() override {
+    const bool near = object()->position().x < home->position().x + Decoration::kAside.x / 2;
+    for (const Obj button : object()->children()) button->setActive(near);
+  }
+};
+
+}  // namespace
+
+// The cream is chosen from a column, and the fruit from plates around the tin.
+void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks) {
+  level->gridCream = props::choiceColumn(level->decoration, "gridCream", art::doll_cake::cream,
+                                         callback(level, &CakeLevel::creamApply));
+  level->gridCream->add<ShownNearHome>()->home = level->decoration.gridPos1;
+  level->finalCakeSprites = std::move(finishedLooks);
+  level->fSprites = art::doll_cake::topping;
+  level->tickBtn = props::tickButton(kitchen.hud, "tickBtn", callback(level, &CakeLevel::tickCreamPress))->object();
+  level->tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(level, &CakeLevel::tickFruitsPress))->object();
+
+  level->platesF = group(kStage, {.name = "platesF", .at = {0, kParked}, .order = 30});
+  const std::array<Picture, 4> fruits{art::fruit::strawberry, art::fruit::kiwi, art::fruit::orange, art::fruit::plum};
+  const std::array<Vec2, 4> places{
+      {{-5.4F, -1.9F}, {-3.3F, -3.2F}, {6.5F, -3.2F}, {5.3F, -1.5F}}};  // clear of the tick
+  for (int i = 0; i < 4; ++i) {
+    const Obj plate = sprite(level->platesF, art::kitchen::plate, {.at = places.at(i), .scale = 0.8F});
+    const Obj fruit = sprite(
+        plate, fruits.at(i),
+        {.name = std::to_string(i), .tag = CakeLevel::kFruitChoiceTag, .at = {0, 0.3F}, .scale = 0.6F, .lift = 1});
+    boxAround(fruit);
+    kit.pressable(fruit);
+  }
+  props::soundCue(
+      kitchen.sounds, [batter = level->tray->child(CakeLevel::kTrayBatter)] { return batter->alpha() >= 1; },
+      sound::voice::pickACream);
+  props::soundCue(
+      kitchen.sounds, [plates = level->platesF] { return plates->localPosition().y > -0.5F; },
+      sound::voice::pickAFruit);
+}
+
+void layOutShelf(ShelfStage& stage, const Kit& kit, const Shelf& shelf) {
+  const props::Shelf made = props::shelf(kStage, {0, -0.3F}, shelf.things, shelf.places);
+  stage.fridgeItems = made.board;
+  stage.itemsShadow = made.outlines;
+  for (std::size_t i = 0; i < shelf.things.size(); ++i) {
+    const Vec3 strewn = shelf.strewn.at(i);
+    const Obj thing = sprite(kStage, shelf.things[i],
+                             {.name = std::to_string(i),
+                              .tag = ShelfStage::kShelfTag,
+                              .at = {strewn.x, strewn.y},
+                              .angle = strewn.z,
+                              .order = kShelfItemOrder + static_cast<int>(i)});
+    boxAround(thing, Starts::off);
+    stage.itemP.push_back(kit.item(thing, {.frozen = false}));
+  }
+  props::soundCue(
+      made.board, [first = stage.itemP[0]] { return first->get<Shape>()->enabled(); }, sound::voice::tidyUp);
+}
+
+void layOutBatter(RecipeLevel& frame, BatterStage& batter, const Kit& kit, const props::Kitchen& kitchen,
+                  Sprite thirdLayer, bool heapsUp) {
+  batter_stage::layOutBatter(frame, batter, [&kit](Obj thing) { return kit.item(thing, {}); }, kitchen,
+                             {.thirdLayer = thirdLayer,
+                              .heapsUp = heapsUp,
+                              .powderTilt = -70,
+                              .milkTilt = -60,
+                              .whiskClips = {"granderAni", "granderAni7"}});
+}
+
+void layOutCheese(BatterStage& batter, const Kit& kit, const Cheese& cheese) {
+  batter.plateCheez =
+      sprite(cheese.parent, cheese.plate, {.name = "plateCheez", .at = {4.41F, kParked}, .order = cheese.plateOrder});
+  batter.cheez = sprite(batter.plateCheez, cheese.cheese, {.name = "cheez", .at = {0, cheese.onPlate}, .order = 39});
+  boxAround(batter.cheez, Starts::off);
+  kit.item(batter.cheez, {});
+  const Obj inBowl = batter.bowl->child(BatterStage::kPowder2Layer);
+  inBowl->setSprite(cheese.inBowl);
+  inBowl->setAlpha(1);
+  inBowl->hide();
+}
+
+void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
+  const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
+  for (const float x : {-0.5F, 1.35F}) {
+    level->creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = CakeLevel::kTargetTag, .at = {x, 0}, .scale = 0.55F}));
+  }
+  const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
+  level->hangerCone =
+      props::fillRack({.name = "hangerCone",
+                       .picture = art::cupcake::coneRack,
+                       .x = -4.59F,
+                       .middle = {0.3F, -1.05F},
+                       .toolsY = -1.7F,
+                       .tools = art::cupcake::cone,
+                       .colors = {rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)},
+                       .tag = CakeLevel::kConeTag,
+                       .nozzle = "coneCollider",
+                       .nozzleChild = CakeLevel::kConeNozzleChild,
+                       .landing = 0.3F},
+                      level->creamBowl, level->cones, level->conePos, makers);
+  // The bowls come and go with the rack.
+  bowls->setParent(level->hangerCone);
+  bowls->setLocalPosition({4.59F, -0.9F});
+  level->coneSprites = art::doll_cake::bowlCream;
+  level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &CakeLevel::tickPressCone))->object();
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{-0.5F, -0.9F}, {1.35F, -0.9F}});
+}
+
+void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
+  const Obj bowls = group(kStage, {.name = "creamBowls"});
+  for (const float x : {-1.5F, 0.2F, 1.9F, 3.6F}) {
+    level->creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = CakeLevel::kTargetTag, .at = {x, 0}, .scale = 0.45F}));
+  }
+  const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
+  level->hanger = props::fillRack({.name = "hanger",
+                                   .picture = art::cupcake::syringeRack,
+                                   .x = -5.83F,
+                                   .middle = {1.2F, -0.15F},
+                                   .toolsY = -1,
+                                   .tools = art::cupcake::syringe,
+                                   .colors = {rgb(0xff7f98), rgb(0xffb954), rgb(0xa5e26a), rgb(0xc58af0)},
+                                   .tag = CakeLevel::kSyringeTag,
+                                   .nozzle = "injectionCollider",
+                                   .nozzleChild = CakeLevel::kSyringeNozzleChild,
+                                   .landing = 0.3F},
+                                  level->creamBowl, level->creams, level->creamPos, makers);
+  bowls->setParent(level->hanger);
+  bowls->setLocalPosition({5.83F, -1.2F});
+  level->creamSprite = {art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[5], art::doll_cake::bowlCream[6],
+                        art::doll_cake::bowlCream[7]};
+  level->tickBtn3 = props::tickButton(kitchen.hud, "tickBtn3", callback(level, &CakeLevel::tickPress3))->object();
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{-1.5F, -2}, {0.2F, -2}, {1.9F, -2}, {3.6F, -2}});
+}
+
+void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams) {
+  const Obj lowered = group(kStage, {.name = "tinPlace", .at = kTinLowered});
+  const Obj tin = sprite(lowered, art::doll_cake::tin, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
+  sprite(tin, art::doll_cake::batter, {.name = "batter", .alpha = 0, .lift = 1});
+  sprite(tin, creams[0], {.name = "cream", .at = {0, 0.1F}, .lift = 4, .hidden = true});
+  sprite(tin, art::doll_cake::topping[0], {.name = "fruit", .at = {0, 0.5F}, .lift = 5, .hidden = true});
+  sprite(tin, art::doll_cake::baked[1], {.name = "burnt", .alpha = 0, .lift = 3});
+  sprite(tin, art::doll_cake::baked[0], {.name = "baked", .alpha = 0, .lift = 2});
+  box(tin, {3.2F, 2.2F}, {0, 0.2F}, Starts::off);
+  level.tray = kit.item(tin, {});
+  props::aim(props::streamOf(level.batter.bowl),
+             {.targets = {tin}, .at = {0, 0.45F}, .width = 1.6F, .clearance = 1.7F});
+}
+
+void layOutOven(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, bool withGauge) {
+  OvenBake& bake = level.oven;
+  const props::Oven oven = props::oven(group(kStage, {.name = "ovenPlace", .at = kTinLowered}), {14.08F, 0});
+  bake.Oven = oven.body;
+  bake.OvenDoor = oven.door;
+  bake.btnOven = kit.pressable(oven.button);
+  bake.OvenParticle = oven.heat;
+  bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);
+  // Only the tin takes part in contacts with the oven; the oven itself needs nothing but its shape.
+  if (withGauge) {
+    const props::HeatGauge gauge = props::heatGauge(kStage, {-3.2F, -2.3F});
+    bake.barOven = gauge.dial;
+    bake.pointer = gauge.needle;
+    bake.holdText = gauge.holdPrompt;
+    bake.releaseText = gauge.releasePrompt;
+  } else {
+    bake.barOven = group(kStage, {.name = "barOven", .hidden = true});
+    bake.pointer = group(bake.barOven, {.name = "pointer", .at = {OvenBake::kCold, 0}});
+    bake.holdText = group(bake.barOven, {.name = "holdText"});
+    bake.releaseText = group(bake.barOven, {.name = "releaseText", .hidden = true});
+  }
+  props::soundCue(
+      kitchen.sounds,
+      [baked = level.tray->child(CakeLevel::kTrayBaked), door = oven.door] {
+        return baked->alpha() >= 1 && door->scale().y < 0;
+      },
+      sound::voice::ovenDone);
+  bake.burntPanel = props::burntPanel(
+      art::doll_cake::burnt, [steps = &level] { steps->retry(); }, [steps = &level] { steps->skip(); });
+}
+
+props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout) {
+  const Obj corner = layout.corner;
+  const StoveCorner::Melt melt = layout.melt.value_or(StoveCorner::Melt{
+      art::covered_cake::chocJar, kChocolate, art::covered_cake::melted, art::covered_cake::spoonful});
+  const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = layout.stoveParked});
+  level.stove = kit.pressable(stove.body);
+  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
+
+  const Vec2 inPan = layout.piecesInPan;
+  const Obj pan = group(stove.contents, {.name = "pan", .at = Vec2{0, 0.45F} - inPan});
+  level.choclateChip = sprite(
+      pan, layout.pieces,
+      {.name = "choclateChip", .tag = CakeLevel::kPanTag, .at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 2});
+  box(level.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
+  sprite(level.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
+  sprite(pan, melt.melted, {.at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 4});
+  sprite(pan, art::covered_cake::pan, {.at = inPan, .order = props::kOnStoveOrder});
+
+  const props::Landing intoPan{.targets = {level.stove}, .at = {0, 0.5F}, .width = 1.4F};
+  const auto tool = [&](const char* name, const props::Ingredient& ingredient) {
+    return kit.item(props::pourer(corner, ingredient, intoPan, {.name = name, .at = {4.35F, kParked}}), {});
+  };
+  level.powder3 = tool("powder3", {melt.jar, {-0.5F, 1.5F}, {props::Flow::chunks, melt.color}});
+  level.oil = tool("oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}});
+
+  const auto spoon = [&](Pose pose, std::optional<Sprite> full) {
+    pose.order = props::kToolOrder;
+    const Obj made = group(corner, pose);
+    if (full) sprite(made, *full, {.at = {0, -0.45F}, .lift = 1});
+    sprite(made, art::shelf::item[8], {.at = {0, 1.05F}, .angle = 180});
+    box(made, {1, 2.2F}, {0, 0.3F}, Starts::off);
+    return kit.item(made, {});
+  };
+  level.spoonD = spoon({.name = "spoonD", .at = {4.17F, kParked}, .angle = -36}, {});
+  const Obj tip = group(level.spoonD, {.name = "spoonDCollider", .at = {0, -0.4F}});
+  tip->setSiblingIndex(0);
+  box(tip, {0.8F, 0.7F}, {}, Starts::off);
+  kit.hears(tip);
+  level.spoonD2 = spoon({.name = "spoonD2", .at = layout.spoonful, .angle = 30, .hidden = true}, melt.spoonful);
+
+  level.Cone = kit.item(props::pipingCone(corner, melt.color, {.at = {4.95F, kParked}, .order = 60}), {});
+  kit.hears(level.Cone->child(0));
+  return stove;
+}
+
+Backdrops backdrops(CakeSteps& level) {
+  const auto wall = [](int variant, const char* name) {
+    return sprite(kStage, art::doll_cake::wall[variant],
+                  {.name = name, .at = {0, 0.4F}, .layer = Layer::backdrop, .lift = 1 + variant, .hidden = true});
+  };
+  Backdrops made{wall(0, "bgMix"), wall(1, "bgFruits"), wall(2, "bgDec")};
+  level.bgMix = made.mix;
+  level.bgFruits = made.fruits;
+  level.bgDec = made.decoration;
+  return made;
+}
+
+// The helper rocks now and then, and stands still in between, since she is large to draw again.
+Obj helper(ShelfStage& shelf) {
+  const Obj child = sprite(kStage, art::kitchen::child[1], {.name = "helper", .at = {6.9F, -2.2F}, .scale = 0.9F});
+  animate(child, Clip("wave").angle(child, {{0, 0}, {1, 3}, {2, 0}}).lasting(7).looping())->playOnShow = true;
+  shelf.girls.push_back(child);
+  return child;
+}
+
+void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
+                      std::vector<Vec2> stampArea, std::optional<Callback> tick) {
+  props::decoration(level->decoration,
+                    {.toppings = {toppings[0].faces, toppings[1].faces, toppings[2].faces},
+                     .stamps = art::cupcake::stamp,
+                     .stampScale = 1.2F,
+                     .stampLift = 6},
+                    {.openGrid = callback(level, &CakeLevel::decgridIn1),
+                     .choose = {callback(level, &CakeLevel::changeDec1), callback(level, &CakeLevel::changeDec2),
+                                callback(level, &CakeLevel::changeDec3), callback(level, &CakeLevel::SelectIngredient)},
+                     .tick = tick ? *tick : callback(level, &CakeLevel::tickBtndecPress)});
+  audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
+  placeToppings(*level, kit, cake, toppings, std::move(stampArea));
+}
+
+void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
+                   std::vector<Vec2> stampArea) {
+  Decoration& fields = level.decoration;
+  const auto topping = [cake](const Topping& topping, int lift) {
+    return sprite(cake, {},
+                  {.name = "topping", .at = topping.at, .scale = topping.scale, .lift = lift, .hidden = true});
+  };
+  fields.dec1 = topping(toppings[0], 7);
+  fields.decSprites1 = toppings[0].pictures;
+  fields.dec2 = topping(toppings[1], 5);
+  fields.decSprites2 = toppings[1].pictures;
+  fields.dec3 = topping(toppings[2], 6);
+  fields.decSprites3 = toppings[2].pictures;
+
+  level.cupCake = cake;
+  level.scope = group(cake, {.name = "scope"});
+  polygon(level.scope, std::move(stampArea), Starts::off);
+  kit.pressable(level.scope);
+}
+
+}  // namespace scenes::cake

@@ -1,0 +1,119 @@
+// What the two layer cakes' scenes share: the shelf, the bowl and all that goes into it, the tin, the oven and the
+// decoration. Each cake's own file adds the rest and says where things stand.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "game/levels/cake_steps/cake_level.h"
+#include "scenes/props/item.h"
+#include "scenes/props/kitchen.h"
+#include "scenes/props/stove.h"
+
+namespace scenes::cake {
+
+// Makes objects into one cake's items, with its own drag tool and collider.
+struct Kit {
+  Obj (*item)(Obj, props::Handling);
+  Obj (*pressable)(Obj);
+  void (*hears)(Obj);  // gives a part of an item the collider, so that its contacts count
+};
+
+template <class Tool, class Collider>
+Kit kitFor() {
+  return {[](Obj object, props::Handling handling) { return props::draggable<Tool, Collider>(object, handling); },
+          [](Obj object) { return props::draggable<Tool>(object, {.pulses = false}); },
+          [](Obj object) {
+            object->add<Collider>();
+            object->add<Body>();
+          }};
+}
+
+// The steps place the batter's things around the middle of the stage; this brings them forward on the counter.
+inline constexpr Vec2 kForward{0, -0.7F};
+
+// The things of the shelf, and where each waits on the counter: x, y and a tilt.
+struct Shelf {
+  std::vector<Sprite> things;
+  std::vector<Vec2> places;
+  std::vector<Vec3> strewn;
+};
+
+struct Backdrops {
+  Obj mix;
+  Obj fruits;
+  Obj decoration;
+};
+
+void layOutShelf(ShelfStage& stage, const Kit& kit, const Shelf& shelf);
+// The bowl's third layer is the second powder's, which heaps up, or else what is dropped in whole.
+void layOutBatter(RecipeLevel& frame, BatterStage& batter, const Kit& kit, const props::Kitchen& kitchen,
+                  Sprite thirdLayer, bool heapsUp);
+inline void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, Sprite thirdLayer,
+                         bool heapsUp) {
+  layOutBatter(level, level.batter, kit, kitchen, thirdLayer, heapsUp);
+}
+// The cheese on its plate, which slides to where the batter's tools wait, and the cheese as it lies in the bowl.
+struct Cheese {
+  Obj parent;  // of the plate
+  Sprite plate, cheese, inBowl;
+  float onPlate;  // how high the cheese sits on its plate
+  int plateOrder = 38;
+};
+void layOutCheese(BatterStage& batter, const Kit& kit, const Cheese& cheese);
+// A tin with its five layers, over a parent that lowers it to the counter.
+void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams);
+// Syringes of cream fill four bowls that come with their rack, as often as the child likes, before the oven.
+void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
+// Cones of cream fill bowls that come with their rack, as often as the child likes, before the cake is decorated.
+void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
+// A column of creams, and plates of fruit around the tin. Each cream gives the finished cake a look of its own.
+void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks);
+// Without the gauge, the oven only bakes: its gauge is unseen, and a burnt dish shows only on the panel.
+void layOutOven(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, bool withGauge = true);
+inline void layOutOven(const Ref<CakeLevel>& level, const Kit& kit, const props::Kitchen& kitchen,
+                       bool withGauge = true) {
+  layOutOven(*level, kit, kitchen, withGauge);
+}
+// The chocolate's corner: the stove with a pan on it, the jar and the oil that pour into the pan, the spoon that stirs,
+// the spoon that carries, and the chocolate cone. The pan holds `pieces` and, as its child 1, what they melt into.
+struct StoveCorner {
+  Obj corner;  // the parent of the tools
+  Obj place;   // the stove's parent
+  Vec2 stoveParked;
+  Sprite pieces;
+  Vec2 piecesInPan;
+  Vec2 spoonful;  // where the full spoon waits
+  // What melts, if not chocolate: the jar it comes in, its colour, what it melts into and a spoonful of that.
+  struct Melt {
+    Picture jar;
+    Color color;
+    Picture melted;
+    Picture spoonful;
+  };
+  std::optional<Melt> melt;
+};
+inline constexpr Color kChocolate = rgb(0x6e3a1c);
+props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout);
+// One of the three toppings: how it looks in its grid and on the cake, and where it goes on the cake.
+struct Topping {
+  List<Sprite> faces;
+  List<Sprite> pictures;
+  Vec2 at;
+  float scale = 1;
+};
+
+// The decoration, with its toppings placed on `cake`, which also takes stamps within the outline. Its tick ends the
+// level, unless it is given another thing to do.
+void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
+                      std::vector<Vec2> stampArea, std::optional<Callback> tick = std::nullopt);
+// The same, for the decoration's grids that a level has laid out already: the toppings' places and the stamps' area.
+void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
+                   std::vector<Vec2> stampArea);
+Backdrops backdrops(CakeSteps& level);
+
+// The helper who makes room once the shelf is tidy.
+Obj helper(ShelfStage& shelf);
+
+}  // namespace scenes::cake

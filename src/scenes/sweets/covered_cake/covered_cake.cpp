@@ -1,0 +1,149 @@
+// The chocolate-covered cake: six things go back on the shelf, a batter with cheese in it is baked, chocolate melts on
+// the stove, and a cone covers the cake with it.
+#include <string>
+
+#include "art/covered_cake.h"
+#include "art/cupcake.h"
+#include "art/doll_cake.h"
+#include "art/kitchen.h"
+#include "art/makeup.h"
+#include "art/shelf.h"
+#include "game/levels/covered_cake/covered_cake.h"
+#include "scenes/builders.h"
+#include "scenes/props/chef.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/doll.h"
+#include "scenes/props/piping_cone.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/shelf.h"
+#include "scenes/props/stove.h"
+#include "scenes/props/streams.h"
+#include "scenes/sweets/cake_steps/cake_steps.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes {
+namespace {
+
+using namespace cake;
+using props::kParked;
+
+const Kit kKit = kitFor<level7DragTool, level7Collider>();
+
+Shelf coveredShelf() {
+  Shelf shelf;
+  for (int i = 0; i < level7::kShelfItems; ++i) shelf.things.push_back(art::shelf::item[i]);
+  for (const float x : {-2.6F, 0.0F, 2.6F}) shelf.places.push_back({x, props::kUpperBoard});
+  for (const float x : {-1.7F, 0.0F, 1.7F}) shelf.places.push_back({x, props::kLowerBoard});
+  shelf.strewn = {{-3.4F, -3.1F, 10},  {1.3F, -1.6F, -8}, {3.6F, -3.0F, 12},
+                  {-1.1F, -2.4F, -12}, {4.5F, -1.5F, 8},  {-4.4F, -1.6F, -6}};
+  return shelf;
+}
+
+void layOutStove(level7& level, const props::Kitchen& kitchen) {
+  const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
+  layOutStove(level, kKit, kitchen,
+              {.corner = corner,
+               .place = corner,
+               .stoveParked = {-1.69F, -10.53F},
+               .pieces = art::covered_cake::chips,
+               .piecesInPan = {-0.63F, -0.1F},
+               .spoonful = {-0.94F, 1.38F}});
+  level.rubSound = audio(kitchen.sounds, sound::fx::stir);
+
+  props::soundCue(
+      kitchen.sounds, [place = level.stove] { return place->localPosition().y > -1; }, sound::voice::meltChocolate);
+  props::soundCue(
+      kitchen.sounds,
+      [filling = level.Cone->child(level7::kConeFilling), spoon = level.spoonD2] {
+        return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1.2F;
+      },
+      sound::voice::coverTheCake);
+}
+
+// The coat shows only inside the spots that the cone has visited.
+void layOutCoat(level7& level) {
+  const Obj coat = sprite(level.tray, art::covered_cake::coat, {.name = "coat", .at = {0, 0.05F}, .lift = 6});
+  coat->get<SpriteRenderer>()->masking = Masking::inside;
+  props::pipingSpots(
+      group(coat, {.name = "spots"}),
+      {{0, 1.05F}, {-0.8F, 0.75F}, {0.8F, 0.75F}, {-1.2F, 0.25F}, {0, 0.4F}, {1.2F, 0.25F}, {-0.6F, 0}, {0.6F, 0}},
+      0.55F);
+}
+
+}  // namespace
+
+namespace {
+
+struct Scene {
+  Ref<level7> level;
+  props::Kitchen kitchen;
+};
+
+// A scene that starts further on has nothing on the shelf.
+Scene layOutCoveredCake(bool withShelf) {
+  const auto level = group(kStage, {.name = "level7"})->add<level7>();
+  const props::Kitchen kitchen = props::kitchen(level);
+  backdrops(*level);
+  if (withShelf) {
+    helper(level->shelf);
+    layOutShelf(level->shelf, kKit, coveredShelf());
+  }
+  layOutBatter(*level, kKit, kitchen, art::covered_cake::bowlCheese, false);
+  layOutCheese(level->batter, kKit,
+               {.parent = level->tableItems->child(0),
+                .plate = art::kitchen::plate,
+                .cheese = art::covered_cake::cheese,
+                .inBowl = art::covered_cake::bowlCheese,
+                .onPlate = 0.25F});
+  // This cake's batter has no mixing corner of its own to come: it is made where the shelf was tidied.
+  level->bgMix->show();
+  level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
+                        {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8});
+  layOutTin(*level, kKit, art::cupcake::bigCream);
+  layOutCoat(*level);
+  layOutStove(*level, kitchen);
+
+  level->finalCake = group(kStage, {.name = "finalCake", .at = {0.16F, kParked}, .order = 50});
+  sprite(level->finalCake, art::covered_cake::final, {.at = {0, -0.4F}});
+  layOutDecoration(level, kKit, level->finalCake,
+                   {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.25F}, 1.05F},
+                     {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.6F}, 1},
+                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1}}},
+                   {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
+  layOutOven(level, kKit, kitchen);
+  props::chef(*level, [level] {
+    return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
+           (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) || props::isOnStage(level->stove) ||
+           props::isOnStage(level->platesF) || (level->gridCream && level->gridCream->child(0)->active());
+  });
+  return {level, kitchen};
+}
+
+}  // namespace
+
+void buildCoveredCake() {
+  layOutCoveredCake(true);
+}
+
+// The flour and the water are in the bowl, and a second flour fades in where the cheese would lie.
+void buildCoveredCakeFlour() {
+  const Ref<level7> level = layOutCoveredCake(false).level;
+  level->batter.finishWater();
+  const Obj third = level->batter.bowlItems[BatterStage::kPowder2Layer];
+  third->setSprite(art::kitchen::bowlCustard);
+  third->setAlpha(0);
+  third->show();
+  level->openWith(level->batter, &BatterStage::powderCome2);
+}
+
+// The batter is in the tin, and a cream and a fruit are chosen for it before it is baked.
+void buildCoveredCakeTopping() {
+  const auto [level, kitchen] = layOutCoveredCake(false);
+  layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final));
+  level->batter.finish();
+  level->openWith(&CakeLevel::creamGridCome);
+}
+
+}  // namespace scenes

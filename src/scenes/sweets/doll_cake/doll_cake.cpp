@@ -1,0 +1,157 @@
+// The doll cake: nine things go back on the shelf, the batter is topped with a cream and a fruit and baked, and the
+// cake becomes the skirt of a doll.
+#include <array>
+#include <string>
+
+#include "art/cupcake.h"
+#include "art/doll_cake.h"
+#include "art/fruit.h"
+#include "art/kitchen.h"
+#include "art/makeup.h"
+#include "art/shelf.h"
+#include "game/levels/doll_cake/doll_cake.h"
+#include "scenes/builders.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/chef.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/decoration.h"
+#include "scenes/props/doll.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/kitchen.h"
+#include "scenes/props/piping_cone.h"
+#include "scenes/props/racks.h"
+#include "scenes/props/shelf.h"
+#include "scenes/sweets/cake_steps/cake_steps.h"
+#include "scenes/sweets/fruit_stage.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes {
+namespace {
+
+using namespace cake;
+using props::kParked;
+
+const Kit kKit = kitFor<level6DragTool, level6Collider>();
+
+constexpr int kCloseUpOrder = 56;
+constexpr float kDollScale = 0.75F;
+
+Shelf dollShelf() {
+  Shelf shelf;
+  for (int i = 0; i < level6::kShelfItems; ++i) shelf.things.push_back(art::shelf::item[i]);
+  for (const float x : {-3.4F, -1.7F, 0.0F, 1.7F, 3.4F}) shelf.places.push_back({x, props::kUpperBoard});
+  for (const float x : {-2.6F, -0.9F, 0.9F, 2.6F}) shelf.places.push_back({x, props::kLowerBoard});
+  shelf.strewn = {{-2.3F, -3.3F, -10}, {0, -1.6F, 8},      {2.3F, -3.3F, -8}, {4.6F, -1.5F, 12}, {-4.6F, -1.5F, -12},
+                  {3.5F, -2.2F, 14},   {-1.1F, -2.4F, 10}, {1.2F, -2.5F, -6}, {-3.4F, -2.3F, 6}};
+  return shelf;
+}
+
+// While the doll is dressed, her skirt looks like the finished cake's.
+class SameSkirt final : public Component {
+ public:
+  Obj cake;
+  void onLateFrame() override { object()->setSprite(cake->child(0)->sprite()); }
+};
+
+void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
+  const Obj served = group(kStage, {.name = "served", .at = {0, 1.1F}});
+  level->finalCake =
+      props::dressedDoll(served, art::doll_cake::dress[0],
+                         {.name = "finalCake", .at = {0.07F, kParked}, .scale = kDollScale, .order = 50});
+
+  level->zoomInDoll = group(kStage, {.name = "zoomInDoll", .at = {2.55F, -10.02F}, .order = kCloseUpOrder});
+  sprite(level->zoomInDoll, art::doll_cake::closeUp, {.at = {0, 0.75F}});
+  level->doll =
+      props::doll(level->zoomInDoll, art::doll_cake::dress[0], {.name = "doll", .at = {0, 0.4F}, .scale = 0.9F});
+  level->doll->child(level6::kDress)->add<SameSkirt>()->cake = level->finalCake;
+
+  level->Cone = kKit.item(props::pipingCone(kStage, rgb(0xffb3cd), {.at = {-3.59F, kParked}, .order = 60}), {});
+  kKit.hears(level->Cone->child(0));
+  level->rubSound = audio(kitchen.sounds, sound::fx::cream);
+  props::soundCue(
+      kitchen.sounds, [closeUp = level->zoomInDoll] { return closeUp->localPosition().y > -0.5F; },
+      sound::voice::dressTheDoll);
+}
+
+struct Scene {
+  Ref<level6> level;
+  props::Kitchen kitchen;
+};
+
+// A scene that starts further on has nothing on the shelf.
+Scene layOutDollCake(bool withShelf) {
+  const auto level = group(kStage, {.name = "level6"})->add<level6>();
+  const props::Kitchen kitchen = props::kitchen(level);
+  backdrops(*level);
+  if (withShelf) {
+    helper(level->shelf);
+    layOutShelf(level->shelf, kKit, dollShelf());
+  }
+  layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
+  level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
+                        {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8, .hidden = true});
+  layOutTin(*level, kKit, art::doll_cake::cream);
+  layOutDoll(level, kitchen);
+  layOutDecoration(level, kKit, level->finalCake,
+                   {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F},
+                     {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.1F}, 1.15F},
+                     {art::cupcake::topper, art::cupcake::topper, {0, -1.6F}, 1.2F}}},
+                   {{-2.8F, -3.3F}, {2.8F, -3.3F}, {2.2F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.2F, -1.2F}});
+  layOutChoice(level, kKit, kitchen, art::doll_cake::dress);
+  layOutOven(level, kKit, kitchen);
+  props::chef(*level, [level] {
+    return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
+           props::isOnStage(level->platesF) || props::isOnStage(level->Cone) ||
+           (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) || level->gridCream->child(0)->active() ||
+           props::isOnStage(level->hangerCone) || props::isOnStage(level->hanger) ||
+           props::isOnStage(level->cutting.CuttingTray);
+  });
+  return {level, kitchen};
+}
+
+// The tin waits with its batter for the shape press. After it, five fruits are cut and juiced, and syringes fill cream
+// bowls that come with their rack, before the oven.
+void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
+  fruit_stage::layOutFruit(
+      *level, kitchen.sounds, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2");
+  level->selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
+
+  const Obj press = sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
+  props::shadow(press, -1.75F, 5.6F);
+  box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
+  level->shapes = kKit.item(press, {});
+  props::soundCue(
+      press, [press] { return pointer().held() == press; }, sound::voice::makeShapes);
+  level->tray->setLocalPosition({4.39F, -0.6F});
+  level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
+  level->tray->child(CakeLevel::kTrayCream)->setSprite(art::doll_cake::batterShapes);
+  level->tray->child(CakeLevel::kTrayCream)->setLocalPosition({});
+
+  layOutSyringes(level, kKit, kitchen);
+}
+
+}  // namespace
+
+void buildDollCake() {
+  layOutDollCake(true);
+}
+
+// The batter is in its tin, and the shape press comes first.
+void buildDollCakeShapes() {
+  const auto [level, kitchen] = layOutDollCake(false);
+  layOutLongerBake(level, kitchen);
+  level->openWith(&CakeLevel::shapesCome);
+}
+
+// The cake is baked, and cones of cream come before the decoration.
+void buildDollCakeCones() {
+  const auto [level, kitchen] = layOutDollCake(false);
+  layOutCones(level, kKit, kitchen);
+  level->tray->child(CakeLevel::kTrayBaked)->setAlpha(kOpaque);
+  level->bgDec->show();
+  level->openWith(&CakeLevel::creamConeCome);
+}
+
+}  // namespace scenes

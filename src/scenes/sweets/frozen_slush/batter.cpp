@@ -1,0 +1,95 @@
+// The batter bowl, the shelf of ingredients and the grater.
+#include "art/ice.h"
+#include "art/kitchen.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/streams.h"
+#include "scenes/props/utensils.h"
+#include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes::frozen {
+namespace {
+
+using props::kParked;
+
+constexpr Vec2 kBowlPlace{-0.61F, -1.11F};
+constexpr Color kBatterColor = rgb(0xfff0c8);
+// The shelf stands behind the ingredients, which the level places on it.
+constexpr Vec2 kShelfPlace{3.54F, 0.23F};
+
+Obj batterBowl(Obj parent) {
+  namespace pictures = art::kitchen;
+  const Obj bowl =
+      props::mixingBowl(parent,
+                        {{pictures::bowlFlour},
+                         {pictures::bowlWater},
+                         {pictures::bowlCustard},
+                         {pictures::bowlMilk},
+                         {pictures::bowlEgg},
+                         {pictures::bowlSugar},
+                         {pictures::bowlMix, kBatterColor}},
+                        {props::Flow::liquid, kBatterColor, 1.4F}, {.name = "bowl", .at = {kBowlPlace.x, kParked}});
+  return item(bowl);
+}
+
+// The level knows the bowl's stream into the cups as its child 14, and the spout that meets them as its child 17.
+void addSpout(level5& level) {
+  const Obj bowl = level.bowl;
+  while (bowl->childCount() < level5::kBowlStream + 1) group(bowl, {.name = "spare"});
+  bowl->find("stream")->setSiblingIndex(level5::kBowlStream);
+  while (bowl->childCount() < level5::kBowlRim) group(bowl, {.name = "spare"});
+  const Obj spout = group(bowl, {.name = "bowlCollider2", .at = {1.95F, 0.8F}});
+  box(spout, {1.2F, 1.2F}, {0, -0.6F}, Starts::off);
+  spout->add<level5Collider>();
+  spout->add<Body>();
+}
+
+void addIngredients(level5& level, Obj shelf) {
+  const props::Landing inBowl = props::intoBowl(level.bowl);
+  const auto pourer = [](const char* name, const props::Ingredient& what, float x, const props::Landing& landing) {
+    return item(props::pourer(kStage, what, landing, {.name = name, .at = {x, kParked}}));
+  };
+  level.powder = pourer("powder", props::kFlour.tippedRight(), 1.16F, inBowl);
+  level.jug = pourer("jug", props::kWater, 3.03F, inBowl);
+  level.powder2 = pourer("powder2", props::kCustardPowder, 6.48F, inBowl);
+  level.milk = pourer("milk", props::kMilk, 4.5F, inBowl);
+  level.sugar = pourer("sugar", props::kSugar.tippedRight(), 6.56F, inBowl);
+  level.egg = item(props::egg(kStage, {.name = "egg", .at = {4.6F, kParked}}));
+  animate(level.tableItems, props::cracking("eggMove2", level.egg, level.bowl, level.bowl->child(4)));
+  sprite(shelf, art::ice::shelf, {.at = {0.1F, 0}});
+}
+
+void addGrater(level5& level) {
+  level.grander = item(props::whisk(kStage, {.name = "grander", .at = {4.08F, kParked}}));
+  level.bowlCollider = group(level.bowl, {.name = "bowlCollider", .at = {0, 0.7F}});
+  box(level.bowlCollider, {2.2F, 1.6F}, {}, Starts::off);
+  props::dipInto(level.grander, level.bowlCollider, Rect::around({0, 0.1F}, {2, 0.4F}));
+  level.mixParticle = props::splashes(level.bowlCollider, kBatterColor, 2.4F, {.lift = props::kVesselDepth + 1});
+  animate(level.tableItems, props::stirring("granderAni2", level.grander));
+}
+
+}  // namespace
+
+void layOutBatter(level5& level, const props::Kitchen& kitchen) {
+  level.bowl = batterBowl(kStage);
+  for (int i = 0; i <= level5::kBowlMix; ++i) level.bowlItems.push_back(level.bowl->child(i));
+  props::heapsUp(level.bowlItems[0], {0, 0.3F});
+  props::heapsUp(level.bowlItems[2], {-0.72F, 0.55F});
+  props::heapsUp(level.bowlItems[5], {0.97F, 0.65F});
+  level.platesItems = group(kStage, {.name = "platesItems", .at = {kShelfPlace.x, kParked}, .order = 25});
+  addIngredients(level, level.platesItems);
+  addGrater(level);
+  addSpout(level);
+  level.arrow = props::stirArrow(kStage, kBowlPlace + Vec2{0, 1});
+  props::handClip(level.handIndi, "handIndiBowl", {kBowlPlace + Vec2{0, 1.3F}});
+  level.eggCrackSound = audio(kitchen.sounds, sound::fx::eggCrack);
+  level.granderSOund = audio(kitchen.sounds, sound::fx::whisk);
+  level.mixAllThing = audio(kitchen.sounds, sound::voice::allMixed);
+}
+
+}  // namespace scenes::frozen

@@ -1,0 +1,73 @@
+// The crushed-ice machine, which two of the scenes bring: one has it stand over the bowl while the hammer breaks the
+// tray, the other crushes the ice with it and spoons it into four bowls that hang under the slush machine.
+#include <string>
+
+#include "art/kitchen.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/ice.h"
+#include "scenes/props/streams.h"
+#include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include "sound/frozen.h"
+#include "sound/fx.h"
+
+namespace scenes::frozen {
+namespace {
+
+constexpr Vec2 kMachinePlace{-1.58F, -0.31F};
+constexpr Vec2 kBowlPlace{-1.58F, -1.31F};
+// Under the slush machine, out of view below the stage until the level lowers the rack for them.
+constexpr float kBowlsHeight = -6.1F;
+constexpr std::array<float, 4> kBowlColumns{0.9F, 2.85F, 4.8F, 6.75F};
+
+}  // namespace
+
+void layOutCrusher(level5& level, const props::Kitchen& kitchen, Vec2 at) {
+  const props::Crusher made = props::crusher(kStage, {.at = at});
+  level.machine = pressable(made.machine, {.pulses = false});
+  level.handle = made.handle;
+  level.machineSound = loopingAudio(made.machine, sound::fx::juicer);
+  level.crushIce = audio(kitchen.sounds, sound::frozen::crushTheIce);
+  animate(level.tableItems, Clip("machineAniN").angle(made.handle, {{0, 0}, {0.6F, -180}, {1.2F, -360}}).looping());
+}
+
+void standByBowl(level5& level) {
+  // It goes once the bowl under it has.
+  const Obj machine = level.machine;
+  props::cue(
+      level.tableItems, [bowl = level.bowlIce] { return bowl->position().y < -5; },
+      [machine] {
+        slideInWorld(machine, {kMachinePlace.x, -11.38F});
+      });
+}
+
+void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
+  level.machine->setPosition(kMachinePlace);
+  level.bowlIce->setPosition(kBowlPlace);
+  item(level.bowlIce);
+  level.iceFall = level.machine->find("snow")->get<ParticleSystem>();
+
+  // The crushed ice fills the bowl under the machine, and pours from it as its child 0.
+  const Obj crushed =
+      sprite(level.bowlIce, art::kitchen::iceCrushed, {.name = "crushed", .at = {0, -0.4F}, .alpha = 0, .lift = 2});
+  level.crushedIce = crushed;
+  const Obj rack = group(level.hanger3, {.name = "iceBowls", .at = {-2.17F, kBowlsHeight}});
+  for (int i = 0; i < 4; ++i) {
+    const Obj bowl = props::glassBowl(
+        rack, art::kitchen::iceCrushed,
+        {.name = std::to_string(i), .tag = level5::kMouldTag, .at = {kBowlColumns[i], 0}, .scale = 0.55F});
+    level.icecreamBowls.push_back(bowl);
+    level.crushIceInBowl.push_back(bowl->child(0));
+  }
+  const Ref<ParticleSystem> pour = props::stream(level.bowlIce, {-1.5F, 0.6F}, {props::Flow::chunks, rgb(0xf2fbff)});
+  pour->object()->setSiblingIndex(0);
+  props::aim(
+      pour, {.targets = level.icecreamBowls, .at = {0, -0.1F}, .width = 0.4F, .clearance = 1.4F, .needsContact = true});
+  level.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
+  // The rack brings the slush machine from the start.
+  level.hanger3->find("mouldRack")->hide();
+  level.hanger3->find("slushMachine")->show();
+}
+
+}  // namespace scenes::frozen

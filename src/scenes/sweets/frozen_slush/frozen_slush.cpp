@@ -1,0 +1,94 @@
+// The frozen slush, from the fruit to the end panel.
+#include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include "scenes/builders.h"
+#include "scenes/props/chef.h"
+#include "scenes/props/counter.h"
+
+namespace scenes {
+namespace {
+
+struct Recipe {
+  Ref<level5> level;
+  props::Kitchen kitchen;
+};
+
+Recipe layOutRecipe() {
+  const auto level = group(kStage, {.name = "level5"})->add<level5>();
+  const props::Kitchen kitchen = props::kitchen(level);
+  frozen::layOutFruit(*level, kitchen);
+  frozen::layOutMoulds(*level, kitchen);
+  frozen::layOutIce(*level, kitchen);
+  frozen::layOutBatter(*level, kitchen);
+  frozen::layOutMachines(*level);
+  frozen::layOutGlass(*level, kitchen);
+  frozen::layOutServing(*level, kitchen);
+  props::chef(*level, [level] {
+    using props::isOnStage;
+    return isOnStage(level->cutting.CuttingTray) || isOnStage(level->hanger) || isOnStage(level->jug3) ||
+           (isOnStage(level->bowlIce2) && level->bowlIce2->position().x < 0) || isOnStage(level->hangerDec) ||
+           isOnStage(level->decoration.gridBtns) || (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3);
+  });
+  return {level, kitchen};
+}
+
+}  // namespace
+
+void buildFrozenSlush() {
+  layOutRecipe();
+}
+
+// The crushed-ice machine comes over the bowl, and the hammer breaks the tray as ever.
+void buildFrozenSlushCrusher() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::layOutCrusher(*level, kitchen, {-1.58F, props::kParked});
+  frozen::standByBowl(*level);
+  level->openAt(&level5::machineCome);
+}
+
+// Glitter goes into four small bowls, which are stirred and poured into the slush machine before the glass.
+void buildFrozenSlushGlitter() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::layOutGlitter(*level, kitchen);
+  level->openAt(&level5::glitterCome);
+}
+
+// Four fruits are juiced into four small bowls, which are stirred and poured into the slush machine before the glass.
+void buildFrozenSlushJuicer() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::layOutGlitter(*level, kitchen);
+  frozen::layOutJuicer(*level);
+  level->openAt(&level5::juicerCome);
+}
+
+// The machine crushes the ice, which is spooned into four bowls before the glass.
+void buildFrozenSlushCrushedIce() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::layOutCrusher(*level, kitchen, {});
+  frozen::crushIntoBowls(*level, kitchen);
+  level->openAt(&level5::machineIndi);
+}
+
+// The batter goes into the stand mixer, a powder tints it, and the moulds, filled already, are frozen: the recipe goes
+// on from the ice tray.
+void buildFrozenSlushMixer() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::layOutMixer(*level);
+  frozen::startWithTheMixer(*level);
+  level->openAt(&level5::mixerCome);
+}
+
+// The empty bowl is chilled in the fridge first, and the recipe follows from the fruit.
+void buildFrozenSlushFridge() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::chillTheBowl(*level);
+  level->openAt(&level5::fridgeCome);
+}
+
+// A glass is chosen, and the level's own tick opens the taps for it.
+void buildFrozenSlushTaps() {
+  const auto [level, kitchen] = layOutRecipe();
+  frozen::tickOpensTheLevelsTaps(*level);
+  level->openAt(&level5::wafferCome);
+}
+
+}  // namespace scenes

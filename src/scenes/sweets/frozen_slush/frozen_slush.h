@@ -1,0 +1,61 @@
+// The stages of the frozen slush, each laid out in a file of its own, in the order in which they have to be called.
+#pragma once
+
+#include "game/levels/frozen_slush/frozen_slush.h"
+#include "scenes/props/item.h"
+#include "scenes/props/kitchen.h"
+
+namespace scenes::frozen {
+
+// Something to carry to a target.
+inline Obj item(Obj object, props::Handling handling = {}) {
+  return props::draggable<level5DragTool, level5Collider>(object, handling);
+}
+
+// Something that is only pressed.
+inline Obj pressable(Obj object, props::Handling handling = {.pulses = false}) {
+  return props::draggable<level5DragTool>(object, handling);
+}
+
+// A thing that the steps only arm shows itself when it is armed.
+void showWhenArmed(Obj watcher, Obj thing);
+
+// The place that the grids of choices come to, less the steps' offset.
+inline constexpr Vec2 kGridPlace{5.65F, -0.55F};
+
+void layOutFruit(level5& level, const props::Kitchen& kitchen);
+void layOutMoulds(level5& level, const props::Kitchen& kitchen);
+void layOutIce(level5& level, const props::Kitchen& kitchen);
+void layOutBatter(level5& level, const props::Kitchen& kitchen);
+void layOutMachines(level5& level);
+// The batter bowl's stream falls into the ice-cream machine's cups.
+void aimBowlAtCups(const level5& level);
+void layOutGlass(level5& level, const props::Kitchen& kitchen);
+// The glass's tick hands the taps to the level's own tick, which hides it.
+void tickOpensTheLevelsTaps(level5& level);
+void layOutServing(level5& level, const props::Kitchen& kitchen);
+
+// The crushed-ice machine, with its spout at `at`.
+void layOutCrusher(level5& level, const props::Kitchen& kitchen, Vec2 at);
+// For a scene that starts with it standing over the ice bowl, until the bowl leaves.
+void standByBowl(level5& level);
+// Four small bowls that take glitter, the shakers and the spoon, for a scene that starts with the glitter.
+void layOutGlitter(level5& level, const props::Kitchen& kitchen);
+
+// The juicer, its jug and the plates of fruit, for a scene that starts with them. The small bowls of the glitter come
+// one by one for the juice.
+void layOutJuicer(level5& level);
+
+// For a scene that starts by crushing ice with it, for four bowls.
+void crushIntoBowls(level5& level, const props::Kitchen& kitchen);
+
+// The stand mixer with its three buttons, the powder that tints it and the second bowl.
+void layOutMixer(level5& level);
+// For a scene that starts with it: the batter made, the moulds filled, and the bowl washed once it has poured.
+void startWithTheMixer(level5& level);
+
+// For a scene that starts by chilling the empty bowl: its pick-up opens the fridge, as a glass's does, until the
+// fridge has taken it away.
+void chillTheBowl(level5& level);
+
+}  // namespace scenes::frozen

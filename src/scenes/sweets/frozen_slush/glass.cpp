@@ -1,0 +1,161 @@
+// The slush machine that the rack brings back, the cabinet of glasses, and the glasses that its taps fill.
+#include <string>
+
+#include "art/ice.h"
+#include "art/slush.h"
+#include "art/ui.h"
+#include "game/stages/slush_glass.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include "scenes/sweets/slush/parts.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes::frozen {
+namespace {
+
+constexpr int kGlasses = 4;
+// The rack's place while the glass is filled, and where the machine's foot stands then.
+constexpr Vec2 kRackPlace{2.17F, 0.32F};
+constexpr Vec2 kMachineFoot{0.6F, -2.45F};
+constexpr float kMachineSize = 0.74F;
+// A glass's pictures are drawn this much smaller than the glass, which the level grows to 1.3 once it is full.
+constexpr float kInner = 0.615F;
+constexpr float kUnderTap = slush::kGlassUnderTap * kMachineSize / kInner;
+constexpr Vec2 kTrayMiddle = kMachineFoot + Vec2{0, slush::kSpotHeight* kMachineSize};
+constexpr std::array kSlushPictures{art::slush::slushTumbler, art::slush::slushTulip, art::slush::slushGlobe,
+                                    art::slush::slushBubbles};
+
+Vec3 inner(Vec2 at) {
+  return Vec3{at.x, at.y} * kInner;
+}
+
+// A slot for a topping, unseen until one is chosen.
+Obj slot(Obj glass, const char* name, Vec2 at, float angle, int lift) {
+  return sprite(glass, {},
+                {.name = name, .at = inner(at), .scale = kInner, .angle = angle, .lift = lift, .hidden = true});
+}
+
+// Children as the level knows them: 0 the topper, 1 the layers, 2 the back, 3 the front, 4 the crushed ice, 5 the
+// cream, 6 the garnish, 7 the stick, which takes the stamps, 8 its sparkle and 9 the straw.
+Obj glassToFill(Obj tray, int number) {
+  using slush::kMouth;
+  const Obj glass =
+      group(tray, {.name = std::to_string(number), .tag = level5::kGlassTag, .scale = kUnderTap, .hidden = true});
+  slot(glass, "topper", {0, kMouth + 0.55F}, 0, slush::kToppingLift + 2);
+  // The stage shrinks the layers of glass 1, and their parent makes up for it.
+  group(glass, {.name = "layers", .scale = kInner * (number == 1 ? 1 / 0.9F : 1), .lift = slush::kSlushLift});
+  sprite(glass, art::slush::glassBack[number], {.name = "back", .scale = kInner, .lift = slush::kGlassBackLift});
+  sprite(glass, art::slush::glassFront[number], {.name = "front", .scale = kInner, .lift = slush::kGlassFrontLift});
+  const Obj ice =
+      group(glass, {.name = "ice", .at = inner({0, kMouth - 0.1F}), .scale = {0, 0, 0}, .lift = slush::kToppingLift});
+  sprite(ice, art::ice::lump, {.at = {0, 0.2F}, .scale = 2.7F});
+  slot(glass, "cream", {0, kMouth + 0.03F}, 0, slush::kToppingLift + 1);
+  slot(glass, "garnish", {-1.15F, kMouth}, 14, slush::kToppingLift + 2);
+  const Obj stick = slot(glass, "scope", {0.45F, 0.5F}, -8, slush::kGlassFrontLift + 1);
+  stick->setScale(kInner * 1.25F);
+  box(stick, {1.6F, 3}, {0, -0.7F}, Starts::off);
+  pressable(stick);
+  props::touchSparkle(glass)->object()->setLocalPosition(inner({0, kMouth}));
+  slot(glass, "straw", {0.62F, kMouth}, -13, slush::kToppingLift);
+  box(glass, Vec2{3.2F, 4.4F} * kInner, Vec2{0, 0.2F} * kInner, Starts::off);
+  return glass;
+}
+
+void layOutCabinet(level5& level) {
+  level.gridWaffles = sprite(
+      kStage, art::slush::cabinet,
+      {.name = "gridWaffles", .at = kGridPlace + Vec2{13.7F, 0.4F}, .order = slush::kMachineOrder, .hidden = true});
+  level.glassSelect = audio(level.gridWaffles, sound::voice::chooseAGlass);
+  for (int number = 0; number < kGlasses; ++number) {
+    const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
+    const Obj glass = sprite(
+        level.gridWaffles, art::slush::glassChoice[number],
+        {.name = std::to_string(number), .tag = level5::kGlassChoiceTag, .at = cubby, .order = slush::kGlassOrder + 5});
+    box(glass, {1.7F, 1.9F}, {}, Starts::off);
+    level.waffles.push_back(item(glass));
+  }
+}
+
+// Four unseen strips side by side over the machine, so that a glass dropped anywhere on it is chosen.
+Obj layOutPlaces(level5& level) {
+  constexpr float kStripWidth = 1.57F;
+  const Obj places = group(kStage, {.name = "places", .at = {kMachineFoot.x, 0}});
+  for (int number = 0; number < kGlasses; ++number) {
+    const float x = kStripWidth * (static_cast<float>(number) - 1.5F);
+    const Obj place =
+        sprite(places, {}, {.name = std::to_string(number), .tag = level5::kMouldTag, .at = {x, 0}, .hidden = true});
+    box(place, {kStripWidth, 6}, {}, Starts::off);
+    level.wafflesShadow.push_back(place);
+  }
+  return places;
+}
+
+Obj layOutTick(level5& level, Ref<DecoManager2> stage, Obj places) {
+  const Obj outline = sprite(level.wafflesShadow[0], art::slush::glassGhost, {.order = slush::kGlassOrder});
+  outline->setPosition(kTrayMiddle);
+  outline->setScale(kMachineSize / 0.82F);
+  animateOnShow(outline, Clip("beckon").alpha(outline, {{0, 0}, {0.5F, 1}}));
+  const Ref<Button> tick =
+      button(canvas("glassChoice"), art::ui::buttonTick, {.name = "GridTickButton", .at = {-490, 60}, .hidden = true});
+  const Obj face = tick->object();
+  animateOnShow(face, Clip("beckon")
+                          .active(outline, {{0, false}})
+                          .uniformScale(face, {{0, 1.25F}, {0.5F, 1.4F}, {1, 1.25F}})
+                          .looping());
+  tick->onClick.add(stage, &DecoManager2::GridTickClick);
+  tick->onClick.add([stage, places, cabinet = level.gridWaffles] {
+    places->hide();
+    stage->after(0.5F, [cabinet] { cabinet->hide(); });
+  });
+  return face;
+}
+
+}  // namespace
+
+void layOutGlass(level5& level, const props::Kitchen& kitchen) {
+  const Obj machine = group(level.hanger3, {.name = "slushMachine", .hidden = true});
+  const slush::Machine made = slush::machine(
+      machine, art::slush::machine[0],
+      {.tag = level5::kTapTag,
+       .handled = [](Obj tap) { return props::draggable<level5DragTool>(tap, {.pulses = false, .frozen = false}); },
+       .restAngle = 135},
+      {.at = kMachineFoot - kRackPlace, .scale = kMachineSize});
+  level.tap = made.taps;
+  level.sludChoose = audio(kitchen.sounds, sound::voice::fillTheGlass);
+  slush::hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
+
+  const auto stage = group(kStage, {.name = "DecoManager2"})->add<DecoManager2>();
+  slush::connect(*stage, made);
+  const Obj tray = group(kStage, {.name = "glasses", .at = kTrayMiddle, .order = slush::kGlassOrder});
+  for (int number = 0; number < kGlasses; ++number) {
+    stage->Glasses2.push_back(glassToFill(tray, number));
+    slush::layerTemplates(*stage, number, kSlushPictures[number]);
+  }
+  layOutCabinet(level);
+  // When the rack comes back, it brings the machine in place of the moulds.
+  const Obj rack = level.hanger3->find("mouldRack");
+  props::cue(
+      level.tableItems, [cabinet = level.gridWaffles] { return cabinet->shown(); },
+      [rack, machine] {
+        rack->hide();
+        machine->show();
+      });
+  props::handClip(level.handIndi, "handIndiPop", {kTrayMiddle + Vec2{0, 0.6F}});
+  stage->Grid = level.gridWaffles;
+  stage->GridTickButton = layOutTick(level, stage, layOutPlaces(level));
+}
+
+void tickOpensTheLevelsTaps(level5& level) {
+  const Ref<DecoManager2> stage = world().find("DecoManager2")->get<DecoManager2>();
+  const Obj face = stage->GridTickButton;
+  Event& click = face->get<Button>()->onClick;
+  click.remove(callback(stage, &DecoManager2::GridTickClick));
+  click.add(callback(Ref(&level), &level5::tickPress5));
+  click.add([face] { face->hide(); });
+}
+
+}  // namespace scenes::frozen

@@ -1,0 +1,132 @@
+// Four small bowls that take glitter, are stirred with a spoon and poured into the slush machine's tanks, for a scene
+// that starts with the glitter.
+#include <string>
+
+#include "art/effects.h"
+#include "art/ice.h"
+#include "art/slush.h"
+#include "game/frame/heart_beat.h"
+#include "game/frame/motion_helpers.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/streams.h"
+#include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include "scenes/sweets/slush/parts.h"
+#include "sound/frozen.h"
+#include "sound/fx.h"
+
+namespace scenes::frozen {
+namespace {
+
+using props::kParked;
+
+// Where the level lines the bowls up, and where the chosen shaker comes to.
+constexpr std::array<Vec2, 4> kLine{{{6.39F, -1.37F}, {3.63F, -1.37F}, {0.96F, -1.37F}, {-1.69F, -1.37F}}};
+constexpr Vec2 kShakerDown{-5.25F, -10.92F};
+constexpr Vec2 kSurface{0, 0.52F};
+constexpr int kSmallBowlOrder = 40;
+constexpr std::array<Color, 4> kGlitterColours{rgb(0xff5fb5), rgb(0xf0b400), rgb(0x2f9fe8), rgb(0x9a5fe0)};
+
+// Children, as the level knows them: 0 the mixture and 1 the cream, which the stirring takes away; 2 the glitter,
+// unseen, which keeps a finished pour in its own child; 3 the splashes of stirring, and 4 the stream into a tank.
+Obj smallBowl(Obj parent, int colour) {
+  const Obj bowl = sprite(
+      parent, art::slush::bowlBack[colour],
+      {.name = std::to_string(colour), .tag = level5::kSmallBowlTag, .at = kLine[colour], .order = kSmallBowlOrder});
+  sprite(bowl, art::slush::bowlMixture, {.at = kSurface});
+  sprite(bowl, art::slush::bowlCream[colour], {.at = kSurface, .lift = 1});
+  const Obj glitter =
+      sprite(bowl, art::ice::glitter[0], {.name = "glitter", .at = kSurface, .scale = 0.95F, .alpha = 0, .lift = 2});
+  sprite(glitter, art::ice::glitter[0], {.name = "settled", .alpha = 0});
+  props::splashes(bowl, slush::kTints[colour], 1.3F, {.at = kSurface, .lift = 4});
+  props::stream(bowl, {1.02F, 0.6F}, {props::Flow::liquid, slush::kTints[colour], 0.8F})->object()->setLift(6);
+  sprite(bowl, art::slush::bowlFront[colour], {.lift = 5});
+  box(bowl, {1.8F, 3.2F}, {0, 0.6F}, Starts::off);
+  return item(bowl);
+}
+
+}  // namespace
+
+void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
+  // The rack brings the slush machine, whose tanks take the bowls.
+  level.hanger3->find("mouldRack")->hide();
+  const Obj machine = level.hanger3->find("slushMachine");
+  machine->show();
+  level.icecreamBowls.clear();
+  level.mixIcecream.clear();
+  for (const Obj tank : machine->child(0)->children()) {
+    if (tank->tag != level5::kMouldTag) continue;
+    level.icecreamBowls.push_back(tank);
+    level.mixIcecream.push_back(props::heapsUp(tank->child(0), {0, -0.84F}));
+    tank->child(0)->setAlpha(0);
+  }
+
+  const Obj bowls = group(kStage, {.name = "smallBowls"});
+  level.creamBowl.clear();
+  for (int colour = 0; colour < 4; ++colour) {
+    const Obj bowl = smallBowl(bowls, colour);
+    level.creamBowl.push_back(bowl);
+    level.mixParticlesS.push_back(bowl->child(3)->get<ParticleSystem>());
+    level.allBowlItems.push_back(bowl->child(0));
+    level.allBowlItems.push_back(bowl->child(1));
+    props::aim(
+        streamOf(bowl, 4),
+        {.targets = level.icecreamBowls, .at = {0, -0.4F}, .width = 0.3F, .clearance = 0.85F, .needsContact = true});
+  }
+
+  level.hanger2 = group(kStage, {.name = "hanger2", .at = {3.27F, 13.06F}, .order = 60});
+  const Obj shakers = group(kStage, {.name = "glitterBottles"});
+  for (int i = 0; i < 4; ++i) {
+    const Obj choice = sprite(level.hanger2, art::ice::glitterBottle[i],
+                              {.name = std::to_string(i),
+                               .tag = level5::kGlitterChoiceTag,
+                               .at = {-2.4F + 1.6F * static_cast<float>(i), -0.4F},
+                               .scale = 0.5F,
+                               .angle = 180});
+    box(choice, {2.2F, 3.6F}, {}, Starts::off);
+    pressable(choice, {.pulses = false, .frozen = false});
+
+    const Obj shaker = sprite(shakers, art::ice::glitterBottle[i],
+                              {.name = std::to_string(i),
+                               .tag = level5::kGlitterTag,
+                               .at = kShakerDown,
+                               .scale = 0.75F,
+                               .angle = 180,
+                               .order = 41});
+    const auto fall = particles(shaker,
+                                {.sprites = {art::effects::sparkle, art::effects::dot},
+                                 .colors = {kGlitterColours[i], Color{}},
+                                 .rate = 40,
+                                 .loop = true,
+                                 .area = {0.5F, 0.1F},
+                                 .direction = -90,
+                                 .spread = 20,
+                                 .life = {0.5F, 0.7F},
+                                 .speed = {1.5F, 2.5F},
+                                 .gravity = 3,
+                                 .size = {0.3F, 0.5F},
+                                 .spin = {-180, 180}},
+                                {.name = "glitterFall", .at = {0, 1.15F}, .lift = 1});
+    fall->object()->setSiblingIndex(0);
+    box(shaker, {1.4F, 2.6F}, {}, Starts::off);
+    shaker->add<HeartBeatAnimationEffect>()->setEnabled(false);
+    shaker->add<RotateHelper>()->setEnabled(false);
+    level.glitters.push_back(item(shaker, {.pulses = false}));
+    level.glitterSprites.push_back(art::ice::glitter[i]);
+  }
+  sprite(level.hanger2, art::ice::shelf, {.at = {0, -1.2F}, .scale = {0.9F, 1}, .lift = -1});
+  level.glitterSound = loopingAudio(kitchen.sounds, sound::frozen::glitter);
+  level.tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(Ref(level), &level5::tickPress4))->object();
+
+  level.spoon =
+      item(sprite(kStage, art::slush::spoon, {.name = "spoon", .at = {-5.14F, kParked}, .angle = -36, .order = 51}));
+  box(level.spoon, {1.4F, 3.6F}, {0, 0.6F}, Starts::off);
+  level.spoon->add<RotateHelper>()->setEnabled(false);
+  level.mixSound = loopingAudio(kitchen.sounds, sound::fx::stir);
+  std::vector<Vec2> line(kLine.begin(), kLine.end());
+  for (Vec2& place : line) place += Vec2{0, 1.4F};
+  props::handClip(level.handIndi, "handiNidsmallBowls", line);
+}
+
+}  // namespace scenes::frozen

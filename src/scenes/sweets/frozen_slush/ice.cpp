@@ -1,0 +1,159 @@
+// The ice tray and its styles, the fridge, and the hammer, wrapper and bowls in which the ice is crushed.
+#include <string>
+
+#include "art/ice.h"
+#include "art/kitchen.h"
+#include "game/frame/motion_helpers.h"
+#include "scenes/props/appliances.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/ice.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/streams.h"
+#include "scenes/props/utensils.h"
+#include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include "sound/frozen.h"
+#include "sound/fx.h"
+
+namespace scenes::frozen {
+namespace {
+
+using props::kParked;
+
+constexpr Vec2 kTrayPlace{-1.67F, -1.61F};
+constexpr Vec2 kStylesPlace{6.35F, -0.15F};
+constexpr int kIceOrder = 60;  // the frozen tray, in front of the bowl that the ice falls into
+
+void layOutTray(level5& level, const props::Kitchen& kitchen) {
+  level.gridTray =
+      sprite(kStage, art::kitchen::tray, {.name = "gridTray", .at = kStylesPlace, .order = 20, .hidden = true});
+  for (int style = 0; style < props::kTrayStyles; ++style) {
+    const Obj choice = props::trayStyle(level.gridTray, style,
+                                        {.name = std::to_string(style),
+                                         .tag = level5::kTrayStyleTag,
+                                         .at = {0, 2.1F - 1.4F * static_cast<float>(style)},
+                                         .scale = 0.55F,
+                                         .order = 62});
+    level.trays.push_back(item(choice));
+    level.traySprites.push_back(art::ice::tray[style]);
+    level.traySprites2.push_back(art::ice::trayFrozen[style]);
+    level.waterSprites.push_back(art::ice::trayWater[style]);
+    level.iceSprites.push_back(art::ice::ice[style]);
+  }
+  level.trayIce = item(props::iceTrayToFill(kStage, {.at = kTrayPlace, .hidden = true}));
+  level.icecubstyleelect = audio(kitchen.sounds, sound::frozen::pickATray);
+  level.tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(Ref(level), &level5::tick2Press))->object();
+
+  level.jug2 = item(props::pourer(
+      kStage, props::kWater, {.targets = level.trayIce->children(), .at = {0, 0}, .width = 0.3F, .needsContact = true},
+      {.name = "jug2", .at = {3.72F, kParked}}));
+}
+
+void layOutFridge(level5& level, const props::Kitchen& kitchen) {
+  const props::Fridge fridge =
+      props::fridge(kStage, {.name = "fridge", .at = {13.85F, -0.34F}, .scale = 0.72F}, props::Fridge::Hinge::top);
+  level.fridge = fridge.cabinet;
+  level.fridge->add<Body>();
+  level.fridgeDoor = fridge.door;
+  level.btnFridge = pressable(fridge.button, {.pulses = false, .frozen = false});
+  level.btnFridge->name = "btnFridge";
+  level.fridgeParticle = fridge.frost;
+  level.fridgeSound = loopingAudio(level.fridge, sound::fx::fridge);
+  level.icecubesinfridge = audio(kitchen.sounds, sound::frozen::intoTheFridge);
+}
+
+// The frozen tray stands in front of the bowl; a blow of the hammer breaks its ice into it.
+void layOutHammer(level5& level, const props::Kitchen& kitchen) {
+  // The bowl that the broken ice falls into: its child 0 is a cube, unseen, with three more cubes.
+  level.bowlIce = sprite(kStage, art::kitchen::glassBowlBack,
+                         {.name = "bowlIce", .at = {-1.58F, kParked}, .order = props::kApplianceOrder});
+  const Obj heap = sprite(level.bowlIce, art::ice::ice[0], {.name = "ice", .at = {0, -0.25F}, .alpha = 0});
+  for (const Vec2 at : {Vec2{-0.75F, -0.1F}, Vec2{0.7F, -0.05F}, Vec2{0.05F, 0.3F}}) {
+    sprite(heap, art::ice::ice[0], {.at = at, .alpha = 0, .lift = 1});
+  }
+  sprite(level.bowlIce, art::kitchen::glassBowlFront, {.lift = 3});
+  props::shadow(level.bowlIce, -1.14F, 2.6F);
+  box(level.bowlIce, {3.3F, 3.2F}, {0, 0.45F}, Starts::off);
+  level.trayIce2 = sprite(kStage, art::ice::trayFrozen[0],
+                          {.name = "trayIce2", .at = {-1.61F, -1.61F}, .order = kIceOrder, .hidden = true});
+  box(level.trayIce2, {3.3F, 1.3F}, {}, Starts::off);
+
+  level.hammer = item(props::hammer(kStage, {.name = "hammer", .at = {3.92F, kParked}}));
+  const auto swing = level.hammer->add<RotateHelper>();
+  swing->setEnabled(false);
+  swing->FinalScale = {0, 0, 40};
+  swing->loopType = Loop::pingPong;
+  swing->time = 0.25F;
+  level.hammerSound = audio(kitchen.sounds, sound::fx::hammer);
+  level.hammerApply = audio(kitchen.sounds, sound::frozen::crushTheIce);
+
+  const Obj picture = level.hammer->child(0);
+  Clip blow =
+      Clip("hammerAni2")
+          .angle(picture, {{0, 14}, {0.4F, 60}, {0.6F, -25, Ease::easeInQuad}, {0.9F, 50}, {1.1F, -25}, {1.5F, 14}});
+  for (const Obj ice : heap->children()) blow.alpha(ice, {{0, 0}, {0.6F, 0}, {0.8F, 1}});
+  animate(level.tableItems, std::move(blow.alpha(heap, {{0, 0}, {0.6F, 0}, {0.8F, 1}})));
+}
+
+void layOutWrapper(level5& level) {
+  level.bowlIce2 = props::glassBowl(kStage, art::kitchen::iceCrushed, {.name = "bowlIce2", .at = {3.92F, kParked}});
+  level.wrapper = item(props::wrapper(kStage, props::intoGlassBowl(level.bowlIce2), {.at = {3.96F, kParked}}));
+  level.iceFall2 = streamOf(level.wrapper, props::Wrapper::spill);
+  for (int cube = 0; cube < level5::kCubes; ++cube) level.itemsShadow2.push_back(level.wrapper->child(cube));
+  level.iceFall = props::frost(level.wrapper, {2, 1}, {.at = {0, 0.6F}, .lift = 6});
+
+  const std::array<Vec2, level5::kCubes> inBowl{{{-0.95F, 0.55F}, {-0.3F, 0.8F}, {0.35F, 0.6F}, {0.95F, 0.8F}}};
+  for (int cube = 0; cube < level5::kCubes; ++cube) {
+    const Obj piece = sprite(
+        level.bowlIce, art::ice::ice[0],
+        {.name = std::to_string(cube), .tag = level5::kCubeTag, .at = inBowl[cube], .order = 62, .hidden = true});
+    box(piece, {1, 1}, {}, Starts::off);
+    level.itemP2.push_back(item(piece, {.frozen = false}));
+  }
+  // The cubes look like the tray's ice.
+  const Ref<level5> self(level);
+  props::cue(
+      level.bowlIce, [self] { return self->itemP2[0]->get<Shape>()->enabled(); },
+      [self] {
+        for (const Obj cube : self->itemP2) cube->setSprite(self->bowlIce->child(0)->sprite());
+      });
+  props::handClip(level.handIndi, "handIndiWrapper", {Vec2{3.96F, -1.18F} + Vec2{0, 1.1F}});
+}
+
+}  // namespace
+
+void layOutIce(level5& level, const props::Kitchen& kitchen) {
+  layOutTray(level, kitchen);
+  layOutFridge(level, kitchen);
+  layOutHammer(level, kitchen);
+  layOutWrapper(level);
+}
+
+void chillTheBowl(level5& level) {
+  constexpr float kInTheFridge = 0.7F;
+  const Obj bowl = level.bowl;
+  const Obj fridge = level.fridge;
+  const std::string ownTag = bowl->tag;
+  bowl->tag = level5::kGlassTag;
+  bowl->setLocalPosition({-0.61F, -1.11F});
+  level.grander->setLocalPosition({4.08F, -1.47F});
+  // It fits the fridge once the fridge has it, and is itself again once the fridge has gone with it.
+  props::cue(
+      level.tableItems,
+      [bowl, fridge] {
+        return bowl->tag == level5::kGlassTag && fridge->position().x < 8 && !bowl->get<Shape>()->enabled() &&
+               bowl->get<DragTool>()->isStop;
+      },
+      [bowl] { resize(bowl, Vec3::all(kInTheFridge)); });
+  props::cue(
+      level.tableItems, [bowl] { return bowl->tag == level5::kGlassTag && bowl->position().x > 10; },
+      [bowl, ownTag] {
+        bowl->tag = ownTag;
+        bowl->setScale(1);
+      });
+}
+
+}  // namespace scenes::frozen

@@ -1,0 +1,189 @@
+// The stand mixer: the batter bowl pours into it, a berry powder tints it, and three buttons whip it in turn. The
+// scene that starts with it opens on the batter made and the moulds filled, and goes on to freezing them.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "art/kitchen.h"
+#include "game/frame/motion_helpers.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/ice.h"
+#include "scenes/props/mixer.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/streams.h"
+#include "scenes/sweets/frozen_slush/frozen_slush.h"
+
+namespace scenes::frozen {
+namespace {
+
+using props::kParked;
+
+// Where the level brings the machine, and where it sets it aside once it is tinted.
+constexpr Vec2 kMachinePlace{0.7F, -1.03F};
+constexpr float kMachineSize = 0.7F;
+constexpr Vec2 kPowderPlace{5.74F, -0.83F};
+constexpr float kStandAside = -3.4F;
+constexpr Vec2 kRackPlace{3.27F, -0.46F};
+constexpr float kRackGone = 5;
+constexpr Color kBatter = rgb(0xfff0c8);
+constexpr Color kBerry = rgb(0xff9cc0);
+constexpr std::array<Color, 4> kWhipped{rgb(0xffd2e4), rgb(0xffe6a8), rgb(0xc9f0d6), rgb(0xffffff)};
+
+void twists(Obj thing, float angle, float time) {
+  const auto twist = thing->add<RotateHelper>();
+  twist->setEnabled(false);
+  twist->FinalScale = {0, 0, angle};
+  twist->loopType = Loop::pingPong;
+  twist->time = time;
+}
+
+void throbs(Obj button) {
+  const auto throb = button->add<ScaleHelper2>();
+  throb->setEnabled(false);
+  throb->FinalScale = Vec3::all(0.68F);
+  throb->loopType = Loop::pingPong;
+  throb->time = 0.22F;
+}
+
+// The batter is whisked, and the bowl waits where the grater left it.
+void batterMade(level5& level) {
+  level.bowl->setLocalPosition({-0.61F, -1.11F});
+  for (int layer = 0; layer < level5::kBowlMix; ++layer) level.bowl->child(layer)->setAlpha(0);
+  level.bowl->child(level5::kBowlMix)->setAlpha(1);
+  level.platesItems->setLocalPosition({3.54F, 0.23F});
+  level.powder->setLocalPosition({1.16F, 1.7F});
+  level.powder2->setLocalPosition({6.48F, 1.74F});
+  level.milk->setLocalPosition({4.5F, 1.28F});
+  level.jug->setLocalPosition({3.03F, 1.42F});
+  level.sugar->setLocalPosition({6.56F, 1.69F});
+}
+
+// Each mould has its three pieces, a colour and its water. The rack waits above until the mixer is tinted, and its
+// freeze button stands on its right, clear of the mixer.
+void mouldsFilled(level5& level) {
+  level.btn1->setLocalPosition({3.3F, level.btn1->localPosition().y});
+  for (int i = 0; i < level5::kMoulds; ++i) {
+    const Obj mould = level.basketCollider[i];
+    for (int piece = 0; piece < 3; ++piece) {
+      const Obj placed = mould->child(piece);
+      placed->show();
+      placed->setLocalPosition(placed->localPosition() - Vec3{0, props::Mould::kPieceDrop});
+    }
+    const Obj settled = mould->child(level5::kPouredColour)->child(level5::kSettledColour);
+    settled->setSprite(level.creamSprite[i]);
+    settled->setAlpha(1);
+    const Obj water = mould->child(level5::kWater);
+    water->enable<Graphic>();
+    water->setScale({0.43F, 0.43F, 0});
+  }
+}
+
+// Once it has poured, the bowl is washed for the batter of the recipe: its layers back, unseen, at its own size, and
+// its stream aimed at the cups again.
+void washedAfterPouring(level5& level) {
+  const Obj bowl = level.bowl;
+  const Obj mix = bowl->child(level5::kBowlMix);
+  const Vec3 mixPlace = mix->localPosition();
+  const Vec3 mixSize = mix->scale();
+  const auto stream = streamOf(bowl, level5::kBowlStream);
+  props::aim(
+      stream,
+      {.targets = {level.machineM->child(props::Mixer::pourSpot)}, .at = {0, -0.4F}, .width = 1.2F, .clearance = 0});
+  const auto washed = std::make_shared<bool>(false);
+  props::cue(
+      level.tableItems, [bowl, washed] { return !*washed && bowl->position().x < -9; },
+      [self = Ref(&level), bowl, mix, mixPlace, mixSize, washed] {
+        *washed = true;
+        tween::stop(mix);
+        for (int layer = 0; layer < level5::kBowlMix; ++layer) {
+          bowl->child(layer)->show();
+          bowl->child(layer)->setAlpha(0);
+        }
+        mix->setLocalPosition(mixPlace);
+        mix->setScale(mixSize);
+        mix->setAlpha(0);
+        bowl->setScale(1);
+        aimBowlAtCups(*self);
+      });
+}
+
+// The mixer stands in the middle while it is filled and tinted, and then makes room for the rack of moulds; it goes
+// when the rack does.
+void makesRoomForTheRack(level5& level) {
+  const Obj stand = level.machineM->parent();
+  const Obj colour = level.machineM->child(props::Mixer::topping);
+  const Obj rack = level.hanger3;
+  enum class Stage : std::uint8_t { filling, aside, beside, gone };
+  const auto stage = std::make_shared<Stage>(Stage::filling);
+  props::cue(
+      level.tableItems, [colour, stage] { return *stage == Stage::filling && colour->alpha() >= 1; },
+      [stand, rack, stage] {
+        *stage = Stage::aside;
+        slideInWorld(stand, {kStandAside, 0});
+        slide(rack, {kRackPlace.x, kRackPlace.y});
+      });
+  props::cue(
+      level.tableItems, [rack, stage] { return *stage == Stage::aside && rack->position().y < kRackGone; },
+      [stage] { *stage = Stage::beside; });
+  props::cue(
+      level.tableItems, [rack, stage] { return *stage == Stage::beside && rack->position().y > kRackGone; },
+      [stand, stage] {
+        *stage = Stage::gone;
+        slideInWorld(stand, {kStandAside - 10, 0});
+      });
+}
+
+}  // namespace
+
+void layOutMixer(level5& level) {
+  constexpr int kButtons = 3;
+  const props::Mixer mixer = props::mixer(
+      group(kStage, {.name = "mixerStand"}),
+      {.buttons = kButtons, .mixture = kBatter, .topping = kBerry, .layers = {kWhipped[0], kWhipped[1], kWhipped[2]}},
+      {.name = "machineM", .at = {kMachinePlace.x, kParked}, .scale = {kMachineSize, kMachineSize, 0}});
+  level.machineM = mixer.machine;
+  // The batter poured in is the first mixture, and the buttons whip up the next three in turn.
+  level.mixtureBtn1 = mixer.machine->child(props::Mixer::mixture);
+  Obj* buttons[]{&level.btn2, &level.btn3, &level.btn4};
+  Obj* layers[]{&level.mixtureBtn2, &level.mixtureBtn3, &level.mixtureBtn4};
+  Ref<ParticleSystem>* splashes[]{&level.btnParticle2, &level.btnParticle3, &level.btnParticle4};
+  for (int i = 0; i < kButtons; ++i) {
+    const Obj button = mixer.buttons[i];
+    button->name = "btn" + std::to_string(i + 2);
+    *buttons[i] = pressable(button);
+    *layers[i] = mixer.layers[i];
+    *splashes[i] = mixer.splashes[i];
+  }
+  twists(level.btn2, -70, 0.35F);
+  throbs(level.btn3);
+  throbs(level.btn4);
+  twists(level.mixtureBtn2, 7, 0.3F);
+  twists(level.mixtureBtn3, -7, 0.3F);
+
+  const props::Landing intoMixer{.targets = {mixer.machine->child(props::Mixer::pourSpot)},
+                                 .at = {0, -0.4F},
+                                 .width = 1.2F,
+                                 .clearance = 1.1F,
+                                 .needsContact = true};
+  level.powder3 = item(props::pourer(kStage, props::kBerryPowder, intoMixer,
+                                     {.name = "powder3", .at = {kPowderPlace.x, kParked}, .order = props::kToolOrder}));
+  box(level.powder3, {1.4F, 2.2F}, {}, Starts::off);
+  props::handClip(level.handIndi, "handIndiMachineM",
+                  {kMachinePlace + (props::mixerMouth() + Vec2{0, 1.2F}) * kMachineSize});
+
+  level.bowl2 = sprite(kStage, art::kitchen::bowlBack, {.name = "bowl2", .at = {-2.73F, kParked}, .scale = 0.8F});
+  level.bgmixing = group(kStage, {.name = "bgmixing"});
+  level.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
+}
+
+void startWithTheMixer(level5& level) {
+  batterMade(level);
+  mouldsFilled(level);
+  washedAfterPouring(level);
+  makesRoomForTheRack(level);
+}
+
+}  // namespace scenes::frozen

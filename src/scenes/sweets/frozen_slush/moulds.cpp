@@ -1,0 +1,139 @@
+// The rack of four moulds, the twelve fruit pieces, the food colours, the water jug and the freeze button.
+#include <string>
+
+#include "art/ice.h"
+#include "art/kitchen.h"
+#include "art/slush.h"
+#include "game/frame/heart_beat.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/fruits.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/ice.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/streams.h"
+#include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include "sound/frozen.h"
+#include "sound/fx.h"
+
+namespace scenes::frozen {
+namespace {
+
+using props::kParked;
+
+// Where the level brings the rack, and where each mould stands on it.
+constexpr Vec2 kRackPlace{3.27F, -0.46F};
+constexpr std::array<float, level5::kMoulds> kMouldColumns{-1.8F, -0.6F, 0.6F, 1.8F};
+constexpr float kMouldHeight = -0.6F;
+constexpr float kMouldSize = 0.82F;
+constexpr Vec2 kFreezeButton{-3.35F, -0.9F};
+constexpr std::array<Color, level5::kMoulds> kColours{rgb(0xffdd3c), rgb(0xff9a3d), rgb(0x74d957), rgb(0x55bdff)};
+constexpr Vec2 kBottleRack{-1.27F, -0.39F};
+constexpr std::array<Vec2, level5::kMoulds> kBottles{
+    {{-3.3F, -1.05F}, {-2.1F, -1.05F}, {-0.9F, -1.05F}, {0.3F, -1.05F}}};
+
+// The pieces take the pictures of the fruits that were cut, a fruit for each mould, when the first is put on the board.
+class CutPieces final : public Component {
+ public:
+  Ref<level5> level;
+
+  void onEnable() override {
+    std::vector<int> cut;
+    for (int fruit = 0; fruit < level->cutting.fruitG.count(); ++fruit) {
+      if (!level->cutting.fruitG[fruit]->shown()) cut.push_back(fruit);
+    }
+    for (int piece = 0; piece < level->itemP1.count(); ++piece) {
+      const int mould = piece / 3;
+      const int fruit = mould < std::ssize(cut) ? cut[mould] : mould;
+      const Sprite picture = props::kFruits[fruit].pieces[piece % 3];
+      level->itemP1[piece]->child(0)->setSprite(picture);
+      level->itemsShadow1[piece]->setSprite(picture);
+    }
+  }
+};
+
+void layOutRack(level5& level) {
+  level.hanger3 = group(kStage, {.name = "hanger3", .at = {kRackPlace.x, 20.46F}});
+  const Obj rack = group(level.hanger3, {.name = "mouldRack"});
+  sprite(rack, art::kitchen::tray, {.at = {0, kMouldHeight - 0.55F}, .scale = {1.25F, 0.22F}, .order = 40});
+  for (int i = 0; i < level5::kMoulds; ++i) {
+    const std::array<Sprite, 3> pieces{props::kFruits[i].pieces[0], props::kFruits[i].pieces[1],
+                                       props::kFruits[i].pieces[2]};
+    const Obj mould = props::mould(
+        rack, pieces, {.name = std::to_string(i), .at = {kMouldColumns[i], kMouldHeight}, .scale = kMouldSize});
+    level.basketCollider.push_back(mould);
+    for (int piece = 0; piece < 3; ++piece) level.itemsShadow1.push_back(mould->child(piece));
+  }
+  level.btn1 = pressable(sprite(rack, art::ice::freezeButton,
+                                {.name = "btn1", .at = kFreezeButton, .order = props::kToolOrder, .hidden = true}));
+  box(level.btn1, {1.6F, 1.6F}, {}, Starts::off);
+  showWhenArmed(level.hanger3, level.btn1);
+  level.machineSound2 = loopingAudio(rack, sound::frozen::freeze);
+  level.makeIcecream = audio(rack, sound::frozen::holdToFreeze);
+
+  std::vector<Vec2> moulds;
+  for (const float x : kMouldColumns) moulds.push_back(kRackPlace + Vec2{x, kMouldHeight + 0.9F});
+  props::handClip(level.handIndi, "handiNdiCol", moulds);
+}
+
+// Three pieces of each fruit lie on the board, in a column for each mould.
+void layOutPieces(level5& level) {
+  const Obj pieces = group(level.cutting.CuttingTray, {.name = "pieces", .at = {-0.4F, 0.2F}});
+  for (int i = 0; i < level5::kPieces; ++i) {
+    const Vec2 at{-2.2F + 1.25F * static_cast<float>(i / 3) + 0.3F * static_cast<float>(i % 3),
+                  0.45F - 0.38F * static_cast<float>(i % 3)};
+    const Obj piece =
+        group(pieces, {.name = std::to_string(i), .tag = level5::kPieceTag, .at = at, .order = 60, .hidden = true});
+    sprite(piece, props::kFruits[0].pieces[0], {.scale = 0.32F});
+    box(piece, {1, 0.9F}, {}, Starts::off);
+    piece->add<HeartBeatAnimationEffect>()->setEnabled(false);
+    level.itemP1.push_back(item(piece, {.pulses = false, .frozen = false}));
+  }
+  level.itemP1[0]->add<CutPieces>()->level = level;
+}
+
+void layOutColours(level5& level, const props::Kitchen& kitchen) {
+  level.hanger = group(kStage, {.name = "hanger", .at = {kBottleRack.x, -10.39F}});
+  const props::Landing intoMoulds{
+      .targets = level.basketCollider, .at = {0, 0.55F}, .width = 0.5F, .clearance = 1.1F, .needsContact = true};
+  for (int i = 0; i < level5::kMoulds; ++i) {
+    const Obj bottle =
+        sprite(level.hanger, art::slush::bottle[i],
+               {.name = std::to_string(i), .tag = level5::kColourTag, .at = kBottles[i], .scale = 0.7F, .order = 41});
+    props::aim(props::stream(bottle, {0, 1.62F}, {props::Flow::liquid, kColours[i], 0.7F}), intoMoulds);
+    box(bottle, {1.4F, 3.2F}, {}, Starts::off);
+    bottle->add<HeartBeatAnimationEffect>()->setEnabled(false);
+    level.creams.push_back(item(bottle, {.pulses = false}));
+    level.creamSprite.push_back(art::ice::mouldColour[i]);
+    level.creamPos.push_back(kBottles[i]);
+  }
+  level.foodColor = audio(kitchen.sounds, sound::frozen::addColour);
+  level.tickBtn = props::tickButton(kitchen.hud, "tickBtn", callback(Ref(level), &level5::tickPress1))->object();
+}
+
+void layOutWater(level5& level) {
+  const props::Landing intoMoulds{
+      .targets = level.basketCollider, .at = {0, 0.55F}, .width = 0.5F, .needsContact = true};
+  level.jug3 = props::pourer(kStage, props::kWater, intoMoulds, {.name = "jug3", .at = {-3.72F, kParked}});
+  // The spout, which meets the moulds, is the jug's child 1.
+  const Obj spout = group(level.jug3, {.name = "jug3Collider", .at = props::kWater.spout});
+  spout->setSiblingIndex(1);
+  box(spout, {1.1F, 1.4F}, {0, -0.4F}, Starts::off);
+  spout->add<level5Collider>();
+  spout->add<Body>();
+  pressable(level.jug3, {});
+  props::aim(streamOf(level.jug3),
+             {.targets = level.basketCollider, .at = {0, 0.55F}, .width = 0.5F, .needsContact = true, .nozzle = spout});
+}
+
+}  // namespace
+
+void layOutMoulds(level5& level, const props::Kitchen& kitchen) {
+  layOutRack(level);
+  layOutPieces(level);
+  layOutColours(level, kitchen);
+  layOutWater(level);
+}
+
+}  // namespace scenes::frozen

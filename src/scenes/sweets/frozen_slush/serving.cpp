@@ -1,0 +1,169 @@
+// What goes on the full glass: crushed ice, a stick, stamps and four kinds of topping; and the treat that is eaten.
+#include <string>
+
+#include "art/cupcake.h"
+#include "art/effects.h"
+#include "art/ice.h"
+#include "art/kitchen.h"
+#include "art/slush.h"
+#include "art/ui.h"
+#include "game/frame/sound_bank.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/decoration.h"
+#include "scenes/props/eating.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/ice.h"
+#include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include "scenes/sweets/slush/parts.h"
+#include "sound/frozen.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes::frozen {
+namespace {
+
+using props::kParked;
+
+constexpr Vec2 kTreatPlace{0.7F, -1};
+// How much of the slush there is before each bite.
+constexpr std::array kLeft{1.0F, 0.6F, 0.33F};
+constexpr int kBites = static_cast<int>(kLeft.size());
+
+// When the treat is shown it takes the place of the glass, which has just been hidden: the first bite takes the
+// toppings, the ice and the stick, and each takes some of the slush.
+class Serving final : public Component {
+ public:
+  Ref<level5> level;
+
+  void onEnable() override {
+    const Obj glass = level->CurrentGlass;
+    object()->setPosition(glass->position());
+    object()->setScale(glass->scale());
+    const Obj layers = glass->child(level5::kSlushLayers);
+    for (int bite = 0; bite < kBites; ++bite) {
+      const Obj helping = layers->clone();
+      adopt(helping, object()->child(bite));
+      for (const Obj& layer : helping->children()) {
+        float& fill = layer->get<Image>()->fill;
+        fill = std::min(fill, kLeft[bite]);
+      }
+    }
+    for (const int part :
+         {level5::kDeco4, level5::kIceLayer, level5::kDeco1, level5::kDeco3, level5::kStickPicture, level5::kDeco2}) {
+      if (glass->child(part)->shown()) adopt(glass->child(part)->clone(), object()->child(0));
+    }
+    adopt(glass->child(2)->clone(), object());
+    adopt(glass->child(3)->clone(), object());
+  }
+
+ private:
+  static void adopt(Obj part, Obj parent) {
+    const Vec3 position = part->localPosition();
+    const Vec3 scale = part->scale();
+    const float angle = part->localRotation().z;
+    part->setParent(parent);
+    part->setLocalPosition(position);
+    part->setScale(scale);
+    part->setLocalRotation({0, 0, angle});
+    for (const auto shape : part->getAll<Shape>()) shape->setEnabled(false);
+  }
+};
+
+void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
+  level.spoonIce = item(props::iceScoop(kStage, {.at = {0.85F, 0.68F}, .hidden = true}));
+  showWhenArmed(level.tableItems, level.spoonIce);
+  level.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
+
+  level.gridStick = sprite(kStage, art::kitchen::tray,
+                           {.name = "gridStick", .at = kGridPlace + Vec2{13.7F, 0.4F}, .order = 20, .hidden = true});
+  for (int kind = 0; kind < props::kSticks; ++kind) {
+    const Vec2 cell = props::kTrayCells[kind];
+    sprite(level.gridStick, art::ui::tile, {.at = cell + Vec2{0, -0.8F}, .scale = {1, 1.9F}});
+    const Obj stick = props::stick(level.gridStick, kind,
+                                   {.name = std::to_string(kind),
+                                    .tag = level5::kStickTag,
+                                    .at = cell + Vec2{0, -0.5F},
+                                    .scale = 0.6F,
+                                    .order = 62});
+    level.sticks.push_back(item(stick));
+    level.stickSprite.push_back(art::ice::stick[kind]);
+  }
+  audio(level.gridStick, sound::frozen::pickAStick)->playOnShow = true;
+  // The scoop has done its work once the sticks come.
+  props::cue(
+      level.gridStick, [] { return true; }, hiding(level.spoonIce));
+  level.tickBtn6 = props::tickButton(kitchen.hud, "tickBtn6", callback(Ref(level), &level5::tick6Press))->object();
+}
+
+void layOutStamps(level5& level, const props::Kitchen& kitchen) {
+  level.hangerDec = group(kStage, {.name = "hangerDec", .at = {-2.23F, -11.79F}, .order = 60});
+  sprite(level.hangerDec, art::kitchen::tray, {.at = {-2.2F, 0}, .scale = {0.9F, 0.62F}, .angle = 90});
+  const List<Sprite> stamps = art::slush::stamp;
+  for (int i = 0; i < stamps.count(); ++i) {
+    const Vec2 at{-3.7F + 1.2F * static_cast<float>(i % 3), 0.55F - 1.1F * static_cast<float>(i / 3)};
+    const Obj button =
+        sprite(level.hangerDec, art::ui::tile,
+               {.name = std::to_string(i), .tag = level5::kStampTag, .at = at, .scale = 0.62F, .lift = 1});
+    sprite(button, stamps[i], {.scale = 1.3F, .lift = 1});
+    box(button, {1.8F, 1.8F});
+    pressable(button, {.pulses = false, .frozen = false});
+  }
+  level.tickBtn7 = props::tickButton(kitchen.hud, "tickBtn7", callback(Ref(level), &level5::tick7Press))->object();
+}
+
+void layOutDecoration(level5& level) {
+  const Ref<level5> self(level);
+  props::decoration(
+      level.decoration,
+      {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish}, .stamps = art::cupcake::topper},
+      {.openGrid = callback(self, &level5::decgridIn1),
+       .choose = {callback(self, &level5::changeDec1), callback(self, &level5::changeDec2),
+                  callback(self, &level5::changeDec3), callback(self, &level5::changeDec4)},
+       .tick = callback(self, &level5::tickBtndecPress)});
+  level.decoration.decSprites1 = art::slush::cream;
+  level.decoration.decSprites2 = art::slush::straw;
+  level.decoration.decSprites3 = art::slush::garnish;
+  level.decSprites4 = art::cupcake::topper;
+  // The stamps for the stick.
+  level.decoration.AppliedIng = art::slush::stamp;
+  level.decoration.IngredientPrefabe->setSprite(art::slush::stamp[0]);
+  level.decoration.IngredientPrefabe->setLift(slush::kToppingLift + 2);
+  audio(level.decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
+}
+
+void layOutTreat(level5& level, const props::Kitchen& kitchen) {
+  const Obj treat = group(
+      kStage,
+      {.name = "cakeEat", .tag = level5::kTreatTag, .at = kTreatPlace, .order = slush::kGlassOrder, .hidden = true});
+  for (int bite = 0; bite < kBites; ++bite) group(treat, {.name = log::join("bite", bite)});
+  box(treat, {2.6F, 3.6F}, {0, 0.1F}, Starts::off);
+  treat->add<Serving>()->level = level;
+  level.cakeEat = pressable(treat);
+  level.texteat = props::eatPrompt(kStage, kTreatPlace + Vec2{0, 0.8F});
+  level.eatSound = audio(kitchen.sounds, sound::fx::slurp);
+  level.eatParticle = particles(treat,
+                                {.sprites = {art::effects::crystal, art::effects::sparkle, art::effects::drop},
+                                 .colors = {rgb(0xd3efff), rgb(0xffffff), rgb(0xff8fb0)},
+                                 .burst = 18,
+                                 .life = {0.4F, 0.7F},
+                                 .speed = {1.5F, 3},
+                                 .gravity = 2,
+                                 .size = {0.4F, 0.8F},
+                                 .spin = {-180, 180}},
+                                {.name = "crumbs", .at = {0, 1.6F}, .layer = Layer::particle});
+  kitchen.sounds->get<SoundManager23>()->startSOund = audio(kitchen.sounds, sound::frozen::letsMakeSlush);
+  kitchen.sounds->get<SoundManager23>()->cakeEatSpeaksSound = audio(kitchen.sounds, sound::voice::timeToEat);
+  kitchen.sounds->get<SoundManager23>()->cakeEatSpeaksSound2 = audio(kitchen.sounds, sound::frozen::allGone);
+}
+
+}  // namespace
+
+void layOutServing(level5& level, const props::Kitchen& kitchen) {
+  layOutIceAndSticks(level, kitchen);
+  layOutStamps(level, kitchen);
+  layOutDecoration(level);
+  layOutTreat(level, kitchen);
+}
+
+}  // namespace scenes::frozen

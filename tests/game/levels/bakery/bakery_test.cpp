@@ -1,0 +1,259 @@
+// The bakery on its real scenes, opened at the step in question. The walkthroughs play them from end to end.
+#include <cmath>
+
+#include "game/frame/sound_bank.h"
+#include "game/levels/bakery/bakery_test.h"
+
+namespace game {
+namespace {
+
+// The cupcake comes a second after it is called for, and the tray is left where it stands.
+TEST_F(BakeryTest, TheCupcakeComesWithoutMovingTheTray) {
+  openAt("sweets/tray-cake-cones", &CakeLevel::cupCakeCome);
+  const Vec3 tray = level->tray->localPosition();
+  run(1.55F);
+  EXPECT_TRUE(isNear(level->cupCake->localPosition(), {2.05F, -0.75F}));
+  EXPECT_TRUE(isNear(level->tray->localPosition(), tray));
+}
+
+// The rub, the knife and the pour are started again at every contact and never stopped in between, so each is short
+// and ends by itself; what plays while a button is held or the stove burns goes on until it is stopped.
+TEST_F(BakeryTest, RetriggeredSoundsAreShortAndHeldOnesLoop) {
+  for (const char* id : {"sweets/tray-cake", "sweets/tray-cake-cheese", "sweets/tray-cake-candles",
+                         "sweets/tray-cake-cones", "diner/pizza", "diner/chocolate-cake", "diner/batter"}) {
+    SCOPED_TRACE(id);
+    openAt(id, &BatterStage::bowlCome);
+    for (const Ref<AudioSource> retriggered : {level->rubSound, level->knifeSound, level->waterSound}) {
+      if (!retriggered) continue;
+      EXPECT_FALSE(retriggered->loop);
+      EXPECT_LT(retriggered->clip->seconds, 2.0F);
+    }
+    for (const Ref<AudioSource> held : {level->oven.OvenSound, level->stoveSound}) {
+      if (held) {
+        EXPECT_TRUE(held->loop);
+      }
+    }
+  }
+}
+
+// This oven only bakes: however long the button is held, the cake comes out baked.
+TEST_F(BakeryTest, TheOvenBakesOnThe487thHeldFrameAndNeverBurns) {
+  openAt("sweets/tray-cake", &CakeLevel::OvenCome);
+  run(1);
+  level->trayMoveInOvenFun();
+  run(2.5F);
+  ASSERT_TRUE(isArmed(level->oven.btnOven));
+  const Obj baked = level->tray->child(CakeLevel::kTrayBaked);
+
+  level->OvenWorkingFun();
+  frames(200);
+  level->OvenWorkingStopFun();
+  frames(100);
+  EXPECT_NEAR(level->statusSlider->value(), 0.4F, 1e-3F) << "a release keeps the bar";
+  level->OvenWorkingFun();
+  frames(286);
+  EXPECT_TRUE(level->oven.isOvenWorking);
+  EXPECT_GT(baked->alpha(), 0.9F);
+  frames(1);
+  EXPECT_FALSE(level->oven.isOvenWorking);
+  EXPECT_EQ(baked->alpha(), kOpaque);
+  EXPECT_EQ(baked->child(0)->alpha(), kOpaque);
+  EXPECT_FALSE(isArmed(level->oven.btnOven));
+  EXPECT_FALSE(level->oven.burntPanel->shown());
+  EXPECT_FALSE(level->oven.barOven->shown());
+  run(6);
+  EXPECT_TRUE(isArmed(level->choclate)) << "the chocolate comes once the tray is out";
+}
+
+// The batter's shine comes in with the batter, and a skipped burn takes the burnt crust off with the burnt sponge.
+TEST_F(BakeryTest, TheTraysTopsFadeWithTheirLayers) {
+  openAt("sweets/tray-cake", &BatterStage::trayCome);
+  run(2);
+  const Obj batter = level->tray->child(CakeLevel::kTrayBatter);
+  for (int i = 0; i < 100; ++i) level->batter.mixturePourInTray();
+  EXPECT_GT(batter->child(0)->alpha(), 0.5F);
+  EXPECT_EQ(batter->child(0)->alpha(), batter->alpha());
+  for (int i = 0; i < 64; ++i) level->batter.mixturePourInTray();
+  EXPECT_EQ(batter->alpha(), kOpaque);
+  EXPECT_EQ(batter->child(0)->alpha(), kOpaque);
+
+  const Obj burnt = level->tray->child(CakeLevel::kTrayBurnt);
+  const Obj baked = level->tray->child(CakeLevel::kTrayBaked);
+  burnt->setAlpha(kOpaque);
+  burnt->child(0)->setAlpha(kOpaque);
+  level->oven.burntPanel->show();
+  level->skip();
+  EXPECT_EQ(burnt->child(0)->alpha(), 0);
+  EXPECT_EQ(baked->child(0)->alpha(), kOpaque);
+}
+
+TEST_F(BakeryTest, TheBarIsGratedSmallerAndTheStirringLightsTheStove) {
+  openAt("sweets/tray-cake", &CakeLevel::stoveCome);
+  run(2);
+  ASSERT_TRUE(isArmed(level->choclate));
+  const float size = level->choclate->scale().x;
+  for (int i = 0; i < 164; ++i) level->chocltaeCrush();
+  EXPECT_NEAR(level->choclate->scale().x, size - 0.82F, 1e-3F);
+  EXPECT_FALSE(level->crusher->shown());
+  EXPECT_EQ(coins(), 1);
+  run(1.5F);
+  for (int i = 0; i < 164; ++i) level->oilPourFun();
+  run(1.5F);
+  ASSERT_TRUE(isArmed(level->spoonD));
+  level->spoonDRUb(level->choclateChip);
+  EXPECT_TRUE(streamOf(level->stove, CakeLevel::kFlame)->isEmitting());
+  for (int i = 1; i < 287; ++i) level->spoonDRUb(level->choclateChip);
+  EXPECT_EQ(coins(), 3);
+  EXPECT_FALSE(level->choclateChip->shown());
+  EXPECT_TRUE(level->choclateChip->parent()->child(CakeLevel::kMeltedLayer)->shown());
+  EXPECT_FALSE(streamOf(level->stove, CakeLevel::kFlame)->isEmitting());
+}
+
+// The confirm hands the plate to the oven once, and the pizza then takes no more stamps, so a press meant for a slice
+// cannot stamp instead.
+TEST_F(BakeryTest, ThePizzasConfirmActsOnceAndEndsTheStamping) {
+  openAt("diner/pizza", &level9::platePizzaCome);
+  run(2);
+  pulse(level->cheezN, false);  // as when it is held
+  const float size = level->cheezN->scale().x;
+  for (int i = 0; i < 164; ++i) level->cheezCrush();
+  EXPECT_EQ(coins(), 1);
+  EXPECT_NEAR(level->cheezN->scale().x, size - 0.82F, 1e-3F);
+  level->SelectPizzaIngredient(level->plateVeg->child(2));
+  level->SpawnIng3({0.3F, -1, 0});
+  ASSERT_EQ(level->pizza->childCount(), 1);
+  EXPECT_EQ(level->pizza->child(0)->sprite(), level->AppliedIng3[2]);
+  ASSERT_TRUE(level->tickBtn2->shown());
+
+  level->tickPress2();
+  EXPECT_FALSE(level->tickBtn2->shown());
+  EXPECT_FALSE(level->pizza->get<PolygonShape>()->enabled());
+  EXPECT_EQ(level->tray, level->plate);
+  EXPECT_EQ(level->plate->name, "tray");
+  run(2);
+  tap(level->pizza);
+  run(0.2F);
+  EXPECT_EQ(level->pizza->childCount(), 1) << "a tap after the confirm stamped";
+  EXPECT_FALSE(level->tickBtn2->shown()) << "the confirm came back, and could pull the plate out of the oven";
+}
+
+TEST_F(BakeryTest, TheTwelfthBiteEndsTheMeal) {
+  openAt("diner/pizza", &level9::eatWorking3);
+  run(1);
+  const List<Obj> slices = level->plate->child(level9::kSlices)->children();
+  ASSERT_GE(slices.count(), level9::kBites);
+  for (int i = 0; i + 1 < level9::kBites; ++i) level->eatPizza(slices[i]);
+  EXPECT_FALSE(slices[0]->get<CircleShape>()->enabled()) << "a slice is eaten once";
+  run(2);
+  EXPECT_FALSE(level->levelUp->shown());
+  level->eatPizza(slices[level9::kBites - 1]);
+  EXPECT_FALSE(level->eatText->shown());
+  run(1.5F);
+  EXPECT_TRUE(level->levelUp->shown());
+}
+
+// The second cone is done one spot short of them all and brings the candles; the candles are set once however long
+// they touch their place, and the decoration follows.
+TEST_F(BakeryTest, TheSecondPipingBringsTheCandlesThatLeadToTheDecoration) {
+  openAt("sweets/tray-cake-candles", &level9::coneCome2);
+  run(1.5F);
+  ASSERT_TRUE(isArmed(level->cone2));
+  prefs().setInt("TotalCoins", 0);
+  const List<Obj> spots = level->textB->child(0)->children();
+  for (int i = 0; i + 2 < spots.count(); ++i) level->cone2Apply(spots[i]);
+  EXPECT_EQ(coins(), 0);
+  level->cone2Apply(spots[spots.count() - 2]);
+  level->cone2Apply(spots[spots.count() - 1]);
+  EXPECT_EQ(coins(), 1) << "the last spot need not be touched, and touching it pays nothing more";
+  EXPECT_EQ(level->textB->get<SpriteRenderer>()->masking, Masking::none);
+  run(2);
+  ASSERT_TRUE(isArmed(level->candles));
+  arm(level->candlesC);
+  level->candlesMoveFun();
+  level->candlesMoveFun();
+  EXPECT_FALSE(isArmed(level->candles));
+  run(1);
+  EXPECT_FALSE(level->candles->shown());
+  EXPECT_TRUE(level->candlesC->get<SpriteRenderer>()->enabled());
+  run(1);
+  EXPECT_TRUE(level->decoration.gridBtns->shown());
+  EXPECT_EQ(coins(), 1) << "the candles pay nothing";
+}
+
+// The twentieth bite ends the cupcake, whatever is left of it; a second confirm cannot open the bites again.
+TEST_F(BakeryTest, TheTwentiethBiteEndsTheCupcakeAndASecondConfirmBringsNothingBack) {
+  openAt("sweets/tray-cake-cones", &level9::cupCakeCome);
+  run(3);
+  level->decoration.offerTick();
+  level->tickPress();
+  run(1);
+  const List<Obj> bites = level->cupCake->child(level9::kBiteSpots)->children();
+  ASSERT_GE(bites.count(), level9::kCupCakeBites);
+  EXPECT_TRUE(level->eatText->shown());
+  EXPECT_TRUE(level->table2->shown());
+  for (int i = 0; i + 1 < level9::kCupCakeBites; ++i) level->eatCupCake(bites[i]);
+  run(2);
+  EXPECT_FALSE(level->levelUp->shown());
+  level->eatCupCake(bites[level9::kCupCakeBites - 1]);
+  for (const Obj bite : bites) EXPECT_FALSE(bite->get<CircleShape>()->enabled());
+  level->tickPress();
+  run(1.5F);
+  EXPECT_TRUE(level->levelUp->shown());
+  EXPECT_FALSE(level->eatText->shown());
+  for (const Obj bite : bites) {
+    EXPECT_TRUE(bite->get<SpriteMask>()->enabled()) << "an eaten bite came back";
+    EXPECT_FALSE(bite->get<CircleShape>()->enabled());
+  }
+}
+
+// A chosen topping stamps on the cake and on the mat in front of it, each stamp staying where it was put, until the
+// confirm lays the table.
+TEST_F(BakeryTest, AToppingStampsOnBothPlacesOfTheDishUntilTheConfirm) {
+  openAt("sweets/tray-cake-cones", &level9::cupCakeCome);
+  run(3);
+  Decoration& decoration = level->decoration;
+  tap(decoration.gridBtns->find("3"));
+  run(1);
+  tap(decoration.decGrids[3]->find("1"));
+  ASSERT_TRUE(level->scope->get<PolygonShape>()->enabled());
+  ASSERT_TRUE(level->scope2->get<PolygonShape>()->enabled());
+  const Vec3 onCake = level->cupCake->position() + Vec3{0.5F, 0.3F};
+  const Vec3 onMat = level->cupCake->position() + Vec3{-1, -1.35F};
+  tap(onMat);
+  tap(onCake);
+  ASSERT_EQ(level->scope2->childCount(), 1);
+  ASSERT_EQ(level->scope->childCount(), 1);
+  EXPECT_EQ(level->temp2, level->scope2->child(0));
+  EXPECT_TRUE(isNear(level->temp2->position(), onMat));
+  EXPECT_EQ(level->temp2->sprite(), decoration.AppliedIng[1]);
+
+  decoration.offerTick();
+  level->tickPress();
+  EXPECT_FALSE(level->scope->get<PolygonShape>()->enabled());
+  EXPECT_FALSE(level->scope2->get<PolygonShape>()->enabled());
+  tap(onMat);
+  EXPECT_EQ(level->scope2->childCount(), 1);
+}
+
+// In the bakery the shapes are pressed into the batter, the tray goes, and nothing more follows.
+TEST_F(BakeryTest, TheShapesEndWithTheTrayGone) {
+  openAt("sweets/tray-cake", &BatterStage::granderCome);
+  level->shapes = level->choclate;  // the tray cake has no press of its own: any tool can stand in for it
+  level->selectAnyFruit = level->completion;
+  level->openWith(&CakeLevel::shapesCome);
+  level->bigBannerCross();
+  run(2);
+  ASSERT_TRUE(isArmed(level->shapes));
+  level->shapesMoveFun();
+  EXPECT_FALSE(isArmed(level->shapes));
+  run(5.6F);
+  EXPECT_FALSE(level->shapes->shown());
+  EXPECT_TRUE(level->tray->child(CakeLevel::kTrayCream)->shown());
+  EXPECT_FALSE(level->tray->child(CakeLevel::kTrayBatter)->shown());
+  run(5);
+  EXPECT_LT(level->tray->localPosition().y, -10);
+  EXPECT_FALSE(level->levelUp->shown());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,199 @@
+// The roll cake's second set of steps, on the scene that opens at its mixer, started at the step in question.
+#include <functional>
+
+#include "game/levels/level_test.h"
+#include "game/levels/roll_cake/roll_cake.h"
+#include "game/stages/slush_glass.h"
+
+namespace game {
+namespace {
+
+class SecondSetTest : public LevelTest<level3> {
+ protected:
+  void openAt(Routine (level3::*step)()) { LevelTest::openAt(step, "sweets/roll-cake-mixer"); }
+};
+
+TEST_F(SecondSetTest, TheBatterPouredIntoTheMixerOpensItsFirstButton) {
+  openAt(&level3::mixerCome);
+  EXPECT_FALSE(isArmed(level->btn1));
+  run(8);
+  EXPECT_TRUE(isArmed(level->btn1));
+  EXPECT_FALSE(isFrozen(level->btn1));
+  EXPECT_TRUE(level->handIndi->shown());
+  EXPECT_TRUE(isNear(level->machineM->localPosition(), {0.7F, -0.26F}));
+}
+
+TEST_F(SecondSetTest, AButtonLetGoKeepsItsFillAndEachFillsIn486HeldFrames) {
+  openAt(&level3::colorDone);
+  run(2);
+  const Obj buttons[]{level->btn1, level->btn2, level->btn3, level->btn4};
+  for (int i = 0; i < level3::kMixerButtons; ++i) {
+    runUntil([&] { return isArmed(buttons[i]); });
+    press(buttons[i]->position());
+    frames(199);
+    letGo();
+    const float kept = bar();
+    EXPECT_NEAR(kept, 0.4F, 0.001F) << i;
+    frames(30);
+    EXPECT_EQ(bar(), kept) << i;
+    EXPECT_FALSE(level->machineSound2->isPlaying()) << i;
+    press(buttons[i]->position());
+    const int more = runUntil([&] { return !isArmed(buttons[i]); });
+    EXPECT_EQ(200 + 1 + more, 487) << i;
+    EXPECT_TRUE(isFrozen(buttons[i])) << i;
+    EXPECT_FALSE(level->statusSlider->object()->shown()) << i;
+    // The finger is still down, and letting go changes nothing.
+    letGo();
+    EXPECT_FALSE(level->handIndi->shown()) << i;
+  }
+  run(3);
+  EXPECT_TRUE(level->isSmallBowlTurn);
+  EXPECT_TRUE(isArmed(level->bowl2));
+  EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(SecondSetTest, ThePouringBowlFillsEachCreamBowlAndTheFourthEndsTheStage) {
+  openAt(&level3::creamBowlCome);
+  run(3);
+  // A bowl held between two fills both.
+  while (level->mixtureCounter < level3::kCreamBowls) {
+    const int before = level->mixtureCounter;
+    Obj bowl;
+    for (const Obj each : level->creamBowl) {
+      if (!bowl && isArmed(each)) bowl = each;
+    }
+    press(level->bowl2->position());
+    moveTo(bowl->position() + Vec3{0, 1.2F});
+    runUntil([&] { return !isArmed(bowl); });
+    letGo();
+    frames(40);
+    EXPECT_TRUE(isNear(bowl->child(level3::kCreamLayer)->scale(), {0.55F, 0.36F, 0}));
+    EXPECT_GT(level->mixtureCounter, before);
+  }
+  EXPECT_FALSE(isArmed(level->bowl2));
+  EXPECT_EQ(level->cutting.sliceOrder, 41);
+  EXPECT_FALSE(level->waterSound->isPlaying());
+  EXPECT_FALSE(level->statusSlider->object()->shown());
+}
+
+TEST_F(SecondSetTest, AFullGlassHandsBackToTheCupsAndClosesTheTaps) {
+  openAt(&level3::wafferCome);
+  run(3);
+  const auto stage = DecoManager::instance;
+  level->wafflesPlaceFun(level->waffles[2]);
+  EXPECT_EQ(stage->CurrentGlass->name, "2");
+  level->tickPress5();
+  level->tickPress5();  // a second press does nothing more
+  run(1);
+  EXPECT_FALSE(level->tickBtn5->shown());
+  press(level->tap[1]->position());
+  runUntil([&] { return static_cast<bool>(level->CurrentGlass); }, 2000);
+  EXPECT_EQ(level->CurrentGlass, stage->CurrentGlass);
+  for (const Obj tap : level->tap) EXPECT_FALSE(isArmed(tap));
+  letGo();
+  run(2);
+  EXPECT_TRUE(isNear(level->CurrentGlass->position(), {1, -1}));
+  EXPECT_TRUE(level->gridCups->shown());
+}
+
+TEST_F(SecondSetTest, TheHammerCrushesTheIceIn164ReportsForOneCoin) {
+  openAt(&level3::wafferCome);
+  run(3);
+  level->CurrentGlass = DecoManager::instance->Glasses2[0];
+  for (int i = 1; i < 164; ++i) level->hammerMoveFun();
+  EXPECT_EQ(coins(), 0);
+  EXPECT_GT(level->CurrentGlass->child(7)->alpha(), 0);
+  level->hammerMoveFun();
+  EXPECT_EQ(coins(), 1);
+  EXPECT_EQ(level->CurrentGlass->child(7)->alpha(), 0);
+  EXPECT_FALSE(level->hammer->shown());
+  EXPECT_FALSE(level->hammerSound->isPlaying());
+}
+
+TEST_F(SecondSetTest, TheGlassDecorationsTickStandsClearOfEveryChoiceGrid) {
+  LevelTest::openAt(&level3::decGridCome, "sweets/roll-cake-ice");
+  run(2);
+  level->tickBtnDec->show();
+  const Rect tick = level->tickBtnDec->get<Image>()->bounds();
+  EXPECT_EQ(tick.cutTo(world().camera().view()), tick) << "in view";
+  for (int i = 0; i < level->decGrids.count(); ++i) {
+    level->current = i;
+    level->decgridIn1();
+    run(1);
+    EXPECT_FALSE(tick.overlaps(level->decGrids[i]->get<Image>()->bounds())) << i;
+  }
+}
+
+TEST_F(SecondSetTest, GlitterPaysForEveryPourAndItsTickActsOnce) {
+  openAt(&level3::glitterCome);
+  run(3);
+  const Obj bowl = level->creamBowl[1];
+  level->jarCounter = 2;
+  for (int i = 1; i < 164; ++i) level->glitterPour(level->glitters[2], bowl);
+  EXPECT_EQ(coins(), 0);
+  level->glitterPour(level->glitters[2], bowl);
+  EXPECT_EQ(coins(), 1);
+  const Obj glitter = bowl->child(level3::kMixedLayer);
+  EXPECT_EQ(glitter->alpha(), 0);
+  EXPECT_EQ(glitter->child(0)->sprite(), level->glitterSprites[2]);
+  EXPECT_EQ(glitter->name, "2");
+  EXPECT_TRUE(level->tickBtn4->shown());
+
+  level->tickPress4();
+  run(4);
+  level->mixtureCounter = 2;
+  level->tickPress4();  // the tick is gone: the spoon is not called back, and the bowls already stirred count
+  run(4);
+  EXPECT_EQ(level->mixtureCounter, 2);
+  // The bottles that were re-offered after the pour have left for good.
+  for (const Obj bottle : level->glitters) EXPECT_FALSE(isArmed(bottle));
+}
+
+TEST_F(SecondSetTest, TheEighthFullCellSendsTheJugAwayAndTheBatterToTheFridge) {
+  openAt(&level3::jugCome2);
+  run(3);
+  const List<Obj> cells = level->trayIce->children();
+  for (int cell = 0; cell < 8; ++cell) {
+    for (int i = 0; i < 49; ++i) level->pourWater2(cells[cell]);
+    EXPECT_FALSE(isArmed(cells[cell])) << cell;
+  }
+  EXPECT_EQ(level->mixtureCounter, 8);
+  EXPECT_FALSE(isArmed(level->jug2));
+  EXPECT_FALSE(level->waterSound->isPlaying());
+  run(4);
+  EXPECT_TRUE(isArmed(level->bowl3));
+}
+
+TEST_F(SecondSetTest, TheJarsTickEndsTheirReOfferAndForgetsAHalfDonePour) {
+  openAt(&level3::jarsCome2);
+  run(3);
+  level->jarCounter = 1;
+  for (int i = 0; i < 230; ++i) level->jarPour();
+  EXPECT_EQ(coins(), 1);
+  EXPECT_TRUE(level->tickBtn->shown());
+  level->jarCounter = 3;
+  for (int i = 0; i < 50; ++i) level->jarPour();
+  EXPECT_GT(level->fillValue, 0.3F);
+  level->tickJarsPress();
+  EXPECT_EQ(level->fillValue, 0);
+  EXPECT_FALSE(level->tickBtn->shown());
+  run(3);
+  for (const Obj jar : level->jars) EXPECT_FALSE(isArmed(jar));
+  EXPECT_TRUE(level->granderTurn2);
+  EXPECT_TRUE(isArmed(level->grander));
+}
+
+TEST_F(SecondSetTest, TheSecondWhiskTakes460ReportsAndLeadsToTheCreamBowls) {
+  openAt(&level3::granderCome2);
+  run(3);
+  for (int i = 1; i < 460; ++i) level->granderRub2();
+  EXPECT_EQ(coins(), 0);
+  level->granderRub2();
+  EXPECT_EQ(coins(), 1);
+  for (int i = 7; i <= 12; ++i) EXPECT_EQ(level->bowlItems[i]->alpha(), i == 12 ? kOpaque : 0) << i;
+  run(3);
+  EXPECT_TRUE(level->isSmallBowlTurn);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,77 @@
+#include "play/walkthroughs/cake_steps.h"
+
+#include <vector>
+
+namespace play::cake {
+namespace {
+
+using engine::Object;
+
+bool isOpenSpot(Object& spot) {
+  const auto shape = spot.get<engine::Shape>();
+  return spot.tag == "mask" && shape && shape->enabled();
+}
+
+}  // namespace
+
+void tidyShelf(Player& child, int things) {
+  std::vector<int> order;
+  for (int i = things - 1; i >= 0; i -= 2) order.push_back(i);
+  for (int i = things - 2; i >= 0; i -= 2) order.push_back(i);
+  for (const int thing : order) {
+    const std::string name = std::to_string(thing);
+    child.drag(
+        where("shelf item " + name, [name](Object& item) { return item.tag == "shelfItem" && item.name == name; }),
+        "shelf/outline" + name);
+  }
+}
+
+void bake(Player& child) {
+  const Condition baked = gone("barOven");
+  child.waitUntilPressable("btnOven");
+  while (!baked()) {
+    child.hold("btnOven", [&] { return shown("releaseText")() || baked(); });
+    child.waitUntil([&] { return shown("holdText")() || baked(); }, "the prompt to hold");
+  }
+}
+
+void burnAndRetry(Player& child) {
+  child.waitUntilPressable("btnOven");
+  child.press("btnOven");
+  child.waitUntilShown("burntPanel");
+  child.shoot("burnt");
+  child.release();
+  child.tap("retry");
+}
+
+void pipe(Player& child, const std::string& coneName) {
+  const Target openSpot = where("an open spot", isOpenSpot);
+  child.waitUntil([&] { return static_cast<bool>(openSpot.find()); }, "the spots to open");
+  const engine::Obj cone = child.press(coneName);
+  const engine::Obj tip = cone->child(0);
+  bool first = true;
+  while (const engine::Obj spot = openSpot.find()) {
+    if (!tip->get<engine::Shape>()->enabled()) break;
+    child.carryTo(
+        spot, [spot] { return !spot->get<engine::Shape>()->enabled(); }, tip);
+    if (std::exchange(first, false)) child.shoot("the first spot");
+  }
+  child.release();
+}
+
+void decorate(Player& child, const std::string& choice) {
+  for (const std::string category : {"0", "1", "2", "3"}) {
+    child.tap("categories/" + category);
+    child.tap("grid" + category + "/" + choice);
+  }
+  for (const Target& spot : {at(-1.2F, -2.2F), at(1.3F, -2.4F), at(0.1F, -1.2F)}) child.tap(spot);
+  child.tap("tickBtnDec");
+}
+
+void reachTheEnd(Player& child) {
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+}  // namespace play::cake
