@@ -1,10 +1,12 @@
 // Reads the command line and starts the game.
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <iostream>
 #include <random>
 
 #include "engine/log.h"
 #include "platform/files.h"
+#include "platform/sdl.h"
 #include "platform/shell.h"
 #include "scenes/catalogue.h"
 
@@ -69,6 +71,9 @@ int main(int argc, char** argv) {
   describe(command, options);
   try {
     command.parse(argc, argv);
+    if (command.count("--prefs") > 0 && options.preferences.empty()) {
+      throw CLI::ValidationError("--prefs", "needs the name of a file");
+    }
     log::setLevel(kLogLevels.at(options.logLevel));
     if (options.listScenes) {
       for (const auto& scene : scenes::catalogue().scenes) std::cout << scene.id << '\n';
@@ -78,8 +83,15 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const CLI::Success& request) {
     return command.exit(request);
+  } catch (const CLI::Error& error) {
+    std::cerr << "tiny-whisk: " << error.what() << '\n';
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << "tiny-whisk: " << error.what() << '\n';
+    // Started from the desktop's menu, there is no terminal to read: the window would simply be gone.
+    std::string reason = error.what();
+    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tiny Whisk has to stop", (reason + ".").c_str(), nullptr);
     return EXIT_FAILURE;
   }
 }

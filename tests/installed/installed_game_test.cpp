@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/log.h"
 #include "installed/process.h"
@@ -71,11 +72,27 @@ class InstalledGame : public testing::Test {
     fs::remove_all(home);
   }
 
-  // Without a sound device. The system's libraries keep memory to the end, which is no leak of the game's.
-  void start(const std::string& options) {
-    game.emplace(join("env -i -C / ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none DISPLAY=", display, " HOME='",
-                      home.string(), "' '", home.string(), "/usr/bin/tiny-whisk' ", options),
+  // Without a sound device, unless the sound is asked for. The system's libraries keep memory to the end, which is
+  // no leak of the game's.
+  void start(const std::string& options, const std::string& sound = "SDL_AUDIODRIVER=none") {
+    game.emplace(join("env -i -C / ASAN_OPTIONS=detect_leaks=0 ", sound, " DISPLAY=", display, " HOME='", home.string(),
+                      "' '", home.string(), "/usr/bin/tiny-whisk' ", options),
                  home / "game.log");
+  }
+
+  // Waits for the end of a copy of the game that cannot go on, and answers the message box that tells why, if it
+  // shows one, as a grown-up would. Whether it did.
+  bool answerTheBox(Process& copy) {
+    bool shown = false;
+    EXPECT_TRUE(eventually([&] {
+      if (copy.hasEnded()) return true;
+      Process tool(
+          join("env DISPLAY=", display, " xdotool search --name '^Tiny Whisk has to stop$' key --window %1 Return"),
+          home / "box.log");
+      shown |= tool.exitCode() == 0;
+      return false;
+    }));
+    return shown;
   }
 
   void xdotool(const std::string& commands) {
@@ -219,6 +236,7 @@ TEST_F(InstalledGame, PlaysOneCopyAtATime) {
     Process second(join("env -i -C / DISPLAY=", display, " SDL_AUDIODRIVER=none '", home.string(),
                         "/usr/bin/tiny-whisk' --prefs '", preferences, "'"),
                    home / "second.log");
+    EXPECT_TRUE(answerTheBox(second)) << fate;
     EXPECT_EQ(second.exitCode(), 1) << fate;
     EXPECT_THAT(second.output(), HasSubstr("already running")) << fate;
     EXPECT_EQ(std::ranges::count(second.output(), '\n'), 1) << second.output();
@@ -230,21 +248,45 @@ TEST_F(InstalledGame, PlaysOneCopyAtATime) {
   EXPECT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
 }
 
+// In the terminal, and, for a family who started it from the menu, in a message box. A mistake on the command line
+// comes from someone at the terminal.
 TEST_F(InstalledGame, RefusesInOneClearLine) {
-  const auto expectRefusal = [&](const std::string& options, const std::string& reason) {
+  const auto expectRefusal = [&](const std::string& options, const std::string& reason, bool inABox) {
     start(options + " --log-level warn");
+    EXPECT_EQ(answerTheBox(*game), inABox) << reason;
     EXPECT_EQ(game->exitCode(), 1) << reason;
     EXPECT_THAT(game->output(), HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(game->output(), '\n'), 1) << game->output();
   };
-  expectRefusal("--fly", "--fly");
-  expectRefusal("--scene moon", "no scene 'moon'");
+  expectRefusal("--fly", "--fly", false);
+  expectRefusal("--prefs ''", "--prefs", false);
+  expectRefusal("--scene moon", "no scene 'moon'", true);
+  const fs::path share = home / "usr/share/tiny-whisk";
+  const fs::path font = share / "fonts/Quicksand-Bold.ttf";
+  fs::rename(font, home / "font");
+  std::ofstream(font) << "not a font";
+  expectRefusal("", "Quicksand-Bold.ttf is damaged", true);
+  fs::remove(font);
+  fs::rename(home / "font", font);
   for (const std::string missing : {"art/title", "sound", "fonts", "art"}) {
-    fs::remove_all(home / "usr/share/tiny-whisk" / missing);
-    expectRefusal("", "share/tiny-whisk/" + missing);
+    fs::remove_all(share / missing);
+    expectRefusal("", "share/tiny-whisk/" + missing, true);
   }
   display.clear();
-  expectRefusal("", "no display");
+  expectRefusal("", "no display", false);
+}
+
+// The sound libraries that are tried in turn have much to say when there is no sound card.
+TEST_F(InstalledGame, SaysInItsOwnLineThatThereIsNoSound) {
+  start("--log-level debug", "");
+  ASSERT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
+  game->signal(SIGTERM);
+  EXPECT_EQ(game->exitCode(), 0) << game->output();
+  if (!game->printed("no sound device")) GTEST_SKIP() << "this machine has a sound device";
+  std::istringstream lines(game->output());
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_TRUE(line.starts_with("debug: ") || line.starts_with("info: ")) << line;
+  }
 }
 
 }  // namespace

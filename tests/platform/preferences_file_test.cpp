@@ -151,9 +151,12 @@ TEST_F(PreferencesOnDisk, ANumberIsReadAsNearAsItsTypeHoldsItAndKeptAsItWasBefor
   }
 }
 
-TEST_F(PreferencesOnDisk, AnUnwritablePlaceIsLoggedOnce) {
+// With the cause, so that a grown-up can mend it.
+TEST_F(PreferencesOnDisk, AnUnwritablePlaceIsLoggedOnceWithWhy) {
   std::ofstream(folder / "file") << "x";
-  for (const fs::path& place : {folder / "file/under", folder, fs::path()}) {
+  const std::pair<fs::path, std::string> places[] = {
+      {folder / "file/under", "Not a directory"}, {folder, "it is a folder"}, {{}, "there is no place"}};
+  for (const auto& [place, why] : places) {
     log.lines.clear();
     PreferencesFile file(place);
     preferences = file.load();
@@ -161,7 +164,9 @@ TEST_F(PreferencesOnDisk, AnUnwritablePlaceIsLoggedOnce) {
       preferences.setInt("coins", coins);
       file.save(preferences);
     }
-    EXPECT_EQ(log.lines.size(), 1) << place;
+    ASSERT_EQ(log.lines.size(), 1) << place;
+    EXPECT_THAT(log.lines[0].text, HasSubstr(why));
+    EXPECT_FALSE(file.keeps());
   }
   EXPECT_EQ(textOf(folder / "file"), "x");
 }
@@ -223,6 +228,10 @@ TEST_F(PreferencesOnDisk, AreReadWhereTheyAreStoredEvenIfNothingCanBeSavedThere)
     preferences = file.load();
     EXPECT_EQ(preferences.getInt("TotalCoins"), 777);
     EXPECT_FALSE(file.keeps());
+    preferences.setInt("TotalCoins", 778);
+    file.save(preferences);
+    EXPECT_TRUE(log.contains("cannot be saved")) << "with the reason";
+    EXPECT_TRUE(log.contains("(Permission denied)"));
   });
   fs::permissions(stored.parent_path(), fs::perms::owner_all);
   EXPECT_TRUE(fs::is_empty(folder / "tmp"));
