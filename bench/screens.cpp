@@ -32,6 +32,9 @@ class CountingRasterizer final : public platform::Rasterizer {
                   std::span<const platform::Patch> masks) override {
     cpu_.drawMasked(patch, clip, masking, masks);
   }
+  void drawInOrder(const engine::Rect& area, std::span<const platform::Step> steps) override {
+    cpu_.drawInOrder(area, steps);
+  }
   engine::ScreenShot read() override { return cpu_.read(); }
   void present() override { cpu_.present(); }
 

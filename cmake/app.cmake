@@ -20,7 +20,32 @@ add_executable(tiny-whisk src/main.cpp)
 target_compile_definitions(tiny-whisk PRIVATE TINY_WHISK_VERSION="${PROJECT_VERSION}")
 target_link_libraries(tiny-whisk PRIVATE scenes platform CLI11::CLI11)
 
-install(TARGETS tiny-whisk DESTINATION bin)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/share/tiny-whisk/fonts DESTINATION share/tiny-whisk)
-install(FILES packaging/tiny-whisk.desktop DESTINATION share/applications)
-install(FILES assets/art/app/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME tiny-whisk.svg)
+# The game finds its data from its own folder, so that it can be moved; the path between them is the one the install
+# makes. A build has its data in share/tiny-whisk beside bin, and a link there where the install's path differs.
+file(RELATIVE_PATH data_from_bin ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/tiny-whisk)
+set_property(SOURCE src/platform/files.cpp APPEND PROPERTY COMPILE_DEFINITIONS TINY_WHISK_DATA_FROM_BIN="${data_from_bin}")
+cmake_path(ABSOLUTE_PATH data_from_bin BASE_DIRECTORY ${CMAKE_BINARY_DIR}/bin NORMALIZE OUTPUT_VARIABLE build_data)
+cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${build_data} NORMALIZE data_in_build)
+if(NOT data_in_build)
+  message(FATAL_ERROR "From ${CMAKE_INSTALL_BINDIR}, the data in ${CMAKE_INSTALL_DATADIR} would lie outside the build")
+elseif(NOT build_data STREQUAL ${CMAKE_BINARY_DIR}/share/tiny-whisk)
+  cmake_path(GET build_data PARENT_PATH parent)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${CMAKE_BINARY_DIR}/share/tiny-whisk ${build_data} SYMBOLIC)
+endif()
+
+install(TARGETS tiny-whisk DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# A package for a system that has the font's own package links to it, as that system's rules ask.
+option(WHISK_SYSTEM_FONT "Install a link to ${GAME_FONT} in place of a copy" OFF)
+if(WHISK_SYSTEM_FONT)
+  install(CODE "
+    set(fonts \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${WHISK_DATA_DIR}/fonts\")
+    message(STATUS \"Installing: \${fonts}/Quicksand-Bold.ttf, a link to ${GAME_FONT}\")
+    file(MAKE_DIRECTORY \${fonts})
+    file(CREATE_LINK ${GAME_FONT} \${fonts}/Quicksand-Bold.ttf SYMBOLIC)")
+else()
+  # The font's licence goes with every copy of it.
+  install(FILES ${CMAKE_BINARY_DIR}/share/tiny-whisk/fonts/Quicksand-Bold.ttf LICENSES/OFL-1.1.txt
+          DESTINATION ${WHISK_DATA_DIR}/fonts)
+endif()

@@ -26,5 +26,5 @@ foreach(kind art sound)
   # From where they really are, or a link would be installed in their place: the lender may itself be a borrower,
   # and a copy that is a link lets whoever changes the installed game change the lender's build too.
   file(REAL_PATH ${WHISK_ASSETS_FROM}/share/tiny-whisk/${kind} lent)
-  install(DIRECTORY ${lent}/ DESTINATION share/tiny-whisk/${kind})
+  install(DIRECTORY ${lent}/ DESTINATION ${WHISK_DATA_DIR}/${kind})
 endforeach()

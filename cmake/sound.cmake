@@ -35,7 +35,7 @@ function(add_sounds)
       COMMENT "Naming the sounds of ${folder}" VERBATIM)
     list(APPEND headers ${header})
     file(MAKE_DIRECTORY ${generated}/sound ${PROJECT_BINARY_DIR}/share/tiny-whisk/sound/${folder})
-    install(FILES ${files_in_${folder}} DESTINATION share/tiny-whisk/sound/${folder})
+    install(FILES ${files_in_${folder}} DESTINATION ${WHISK_DATA_DIR}/sound/${folder})
   endforeach()
 
   add_custom_target(render-sounds ALL DEPENDS ${headers})

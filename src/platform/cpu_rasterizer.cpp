@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -108,6 +109,20 @@ class CpuTexture final : public Texture {
       texels_[origin + last + 1] = texels_[origin + last];
     }
     opaque = isOpaque(bitmap);
+    for (int y = 0; y < height; ++y) solid_.push_back(solidIn(bitmap, y));
+  }
+
+  // The longest run of opaque texels in each row, first and last; none if `first` > `last`.
+  struct Run {
+    int first = 0;
+    int last = -1;
+  };
+  Run solidRow(int y) const { return solid_[std::clamp(y, 0, height - 1)]; }
+
+  // A plain colour is a picture of one texel, which is all that any place reads.
+  std::optional<Pixels> plain() const {
+    if (width != 1 || height != 1) return std::nullopt;
+    return Pixels::of(Words{} + texels_[rows_[0].origin]);
   }
 
   // The colours between the texels at four places: (u, v), and on in steps of (du, dv).
@@ -177,8 +192,23 @@ class CpuTexture final : public Texture {
     return {Pixels::of(Words{low[0], low[2], high[0], high[2]}), Pixels::of(Words{low[1], low[3], high[1], high[3]})};
   }
 
+  static Run solidIn(const Bitmap& bitmap, int y) {
+    Run longest;
+    for (int x = 0; x < bitmap.width;) {
+      if (pixelAt(bitmap, x, y)[Bitmap::kAlpha] != 0xff) {
+        ++x;
+        continue;
+      }
+      const int first = x;
+      while (x < bitmap.width && pixelAt(bitmap, x, y)[Bitmap::kAlpha] == 0xff) ++x;
+      if (x - 1 - first > longest.last - longest.first) longest = {first, x - 1};
+    }
+    return longest;
+  }
+
   std::vector<Row> rows_;
   std::unique_ptr<std::uint32_t[]> texels_;
+  std::vector<Run> solid_;
 };
 
 // Where a bitmap that covers only part of the frame lies in it.
@@ -215,52 +245,192 @@ std::pair<float, float> crossing(const std::array<Vec2, 4>& corners, float y) {
   return {left, right};
 }
 
+// As std::llround, halves away from zero, without a call into the maths library for every row.
+std::int64_t rounded(float value) {
+  const auto whole = static_cast<std::int64_t>(value);
+  const float rest = value - static_cast<float>(whole);
+  return rest >= 0.5F ? whole + 1 : rest <= -0.5F ? whole - 1 : whole;
+}
+
+// Which stroke is the last to paint each pixel of an area opaque, if any: what lies below it there need not be drawn,
+// since it leaves nothing of it.
+struct Cover {
+  static constexpr std::int32_t kNone = -1;
+
+  Place place;
+  int width = 0;
+  std::int32_t* last;  // a row after another, `width` each
+
+  std::int32_t* at(int x, int y) const {
+    return last + static_cast<std::ptrdiff_t>(y - place.top) * width + (x - place.left);
+  }
+
+  // Whether a later stroke than `stroke` paints all of the `count` pixels from (x, y) opaque; only up to a batch.
+  using Indices = std::int32_t __attribute__((vector_size(16)));
+
+  // Notes the stroke where no later one was noted.
+  void fill(int from, int to, int y, std::int32_t stroke) const {
+    const Indices four = Indices{} + stroke;
+    std::int32_t* lasts = at(from, y);
+    for (int x = from; x < to; x += kBatch, lasts += kBatch) {
+      Indices now;
+      copyPixels(&now, lasts, to - x);
+      const Indices none = now == kNone;
+      now = (four & none) | (now & ~none);
+      copyPixels(lasts, &now, to - x);
+    }
+  }
+
+  // Whether all pixels from `from` up to `to` in the row are painted opaque by some stroke noted.
+  bool covered(int from, int to, int y) const {
+    const std::int32_t* lasts = at(from, y);
+    for (int x = from; x < to; x += kBatch, lasts += kBatch) {
+      Indices now = Indices{} + 0;
+      copyPixels(&now, lasts, to - x);
+      const Indices none = now == kNone;
+      if (none[0] | none[1] | none[2] | none[3]) return false;
+    }
+    return true;
+  }
+
+  bool hides(int x, int y, int count, std::int32_t stroke) const {
+    Indices lasts = Indices{} + std::numeric_limits<std::int32_t>::max();
+    copyPixels(&lasts, at(x, y), count);
+    const Indices later = lasts > stroke;
+    return (later[0] & later[1] & later[2] & later[3]) != 0;
+  }
+};
+
+// How a patch lies on the frame's rows, and where in its texture each row begins.
 // `target` may hold only the part of a frame `frameWidth` wide that lies at `place`; what is drawn is worked out in the
 // frame's pixels all the same, so it comes out as if drawn in the whole frame.
-[[gnu::flatten]] void paint(Bitmap& target, const Patch& patch, const Rect& clip, const Stencil* stencil = nullptr,
-                            Place place = {}, int frameWidth = -1) {
-  const auto& corners = patch.corners;
-  const engine::Affine placement{corners[1] - corners[0], corners[3] - corners[0], corners[0]};
-  const Rect box = Rect::enclosing(corners).cutTo(clip);
-  constexpr float kSmallestArea = 0.01F;
-  if (!(std::abs(placement.determinant()) > kSmallestArea) || box.min.y >= box.max.y) return;
+class Layout {
+ public:
+  Layout(const Patch& patch, const Rect& clip, int frameWidth)
+      : patch_(patch),
+        source_(static_cast<const CpuTexture&>(*patch.texture)),
+        placement_{patch.corners[1] - patch.corners[0], patch.corners[3] - patch.corners[0], patch.corners[0]},
+        box_(Rect::enclosing(patch.corners).cutTo(clip)),
+        frameWidth_(frameWidth) {
+    constexpr float kSmallestArea = 0.01F;
+    empty_ = !(std::abs(placement_.determinant()) > kSmallestArea) || box_.min.y >= box_.max.y;
+    const Vec2 slope = engine::Affine{placement_.xAxis, placement_.yAxis, {}}.undo({1, 0});
+    const Vec2 stride = inTexels({slope.x * patch.part.size().x, slope.y * patch.part.size().y});
+    dv = std::llround(stride.y);
+    // Pictures are stored at the size the window shows them, give or take the rounding of that size to whole texels.
+    // An upright one that is within a texel of it along its width is read a texel to a pixel, which is several times
+    // quicker and leaves it less than a texel out at its far end.
+    const float width = std::abs(patch.corners[1].x - patch.corners[0].x);
+    alongRows = dv == 0 && std::abs(stride.x - kTexel) * width < kTexel;
+    du = alongRows ? static_cast<std::int64_t>(kTexel) : std::llround(stride.x);
+    const auto& c = patch.corners;
+    upright_ = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+  }
 
-  const auto& source = static_cast<const CpuTexture&>(*patch.texture);
-  const Vec2 size{static_cast<float>(source.width), static_cast<float>(source.height)};
-  const auto inTexels = [&](Vec2 part) { return Vec2{part.x * size.x, part.y * size.y} * kTexel; };
-  const Vec2 slope = engine::Affine{placement.xAxis, placement.yAxis, {}}.undo({1, 0});
-  const Vec2 stride = inTexels({slope.x * patch.part.size().x, slope.y * patch.part.size().y});
-  const std::int64_t dv = std::llround(stride.y);
-  // Pictures are stored at the size the window shows them, give or take the rounding of that size to whole texels. An
-  // upright one that is within a texel of it along its width is read a texel to a pixel, which is several times quicker
-  // and leaves it less than a texel out at its far end.
-  const float width = std::abs(corners[1].x - corners[0].x);
-  const bool alongRows = dv == 0 && std::abs(stride.x - kTexel) * width < kTexel;
-  const std::int64_t du = alongRows ? static_cast<std::int64_t>(kTexel) : std::llround(stride.x);
+  bool empty() const { return empty_; }
+  const CpuTexture& source() const { return source_; }
+
+  // Calls `row(y, x, endX, u, v)` for each row that the patch crosses: pixels x up to endX, the first at texel (u, v).
+  template <class Row>
+  void forEachRow(Row row) const {
+    const auto& corners = patch_.corners;
+    for (int y = pixelFrom(box_.min.y), endY = pixelFrom(box_.max.y); y < endY; ++y) {
+      // Just below the centre line, so that a top edge through the centres counts and a bottom edge does not.
+      const float line = static_cast<float>(y) + 0.5F;
+      // An upright quad's sides cross every row in the loop, where they stand.
+      const auto [enters, leaves] =
+          upright_ ? std::pair{std::min(corners[0].x, corners[1].x), std::max(corners[0].x, corners[1].x)}
+                   : crossing(corners, std::nextafter(line, line + 1));
+      const float left = std::max(enters, box_.min.x);
+      const float right = std::min(leaves, box_.max.x);
+      if (!(left < right)) continue;
+      // The texels are found from where the row enters the quad, or the frame, and not from where the clip lets it
+      // begin: a pixel comes out the same however the patch is clipped, and a frame drawn in parts matches one drawn
+      // whole.
+      const int entry = pixelFrom(std::clamp(enters, 0.F, static_cast<float>(frameWidth_)));
+      const Vec2 start = inTexels(patch_.part.at(placement_.undo({static_cast<float>(entry) + 0.5F, line})));
+      const int x = pixelFrom(left);
+      row(y, x, pixelFrom(right), rounded(start.x - kTexel / 2) + (x - entry) * du,
+          rounded(start.y - kTexel / 2) + (x - entry) * dv);
+    }
+  }
+
+  std::int64_t du = 0;
+  std::int64_t dv = 0;
+  bool alongRows = false;
+
+ private:
+  Vec2 inTexels(Vec2 part) const {
+    return Vec2{part.x * static_cast<float>(source_.width), part.y * static_cast<float>(source_.height)} * kTexel;
+  }
+
+  const Patch& patch_;
+  const CpuTexture& source_;
+  engine::Affine placement_;
+  Rect box_;
+  int frameWidth_;
+  bool empty_ = false;
+  bool upright_ = false;
+};
+
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+  return a / b + (a % b > 0 ? 1 : 0);
+}
+
+// Notes in the cover where stroke `index` paints opaque, unless a later stroke does: everywhere for an opaque picture,
+// and for an upright one the pixels whose four texels all lie in the longest opaque run of both rows they read. The
+// strokes are marked from the last to the first, and this says whether later ones hide all that this one paints.
+bool markCover(Cover& cover, const Patch& patch, const Rect& clip, int frameWidth, std::int32_t index, bool plainly) {
+  const Layout layout(patch, clip, frameWidth);
+  if (layout.empty()) return true;
+  const CpuTexture& source = layout.source();
+  const bool covers = plainly && patch.color.a >= 1 && (source.opaque || (layout.dv == 0 && layout.du > 0));
+  bool hidden = true;
+  layout.forEachRow([&](int y, int x, int endX, std::int64_t u, std::int64_t v) {
+    hidden = hidden && cover.covered(x, endX, y);
+    if (!covers) return;
+    int from = x;
+    int to = endX;
+    if (!source.opaque) {
+      const int texelRow = static_cast<int>(v >> kFractionBits);
+      const CpuTexture::Run upper = source.solidRow(texelRow);
+      const CpuTexture::Run lower = source.solidRow(texelRow + 1);
+      const std::int64_t first = std::max(upper.first, lower.first);
+      const std::int64_t last = std::min(upper.last, lower.last);  // the right neighbour too must lie within
+      if (first >= last) return;
+      from = static_cast<int>(std::clamp<std::int64_t>(x + ceilDiv((first << kFractionBits) - u, layout.du), x, endX));
+      to = static_cast<int>(std::clamp<std::int64_t>(x + ceilDiv((last << kFractionBits) - u, layout.du), x, endX));
+    }
+    cover.fill(from, to, y, index);
+  });
+  return hidden;
+}
+
+[[gnu::flatten]] void paint(Bitmap& target, const Patch& patch, const Rect& clip, const Stencil* stencil = nullptr,
+                            Place place = {}, int frameWidth = -1, Cover* cover = nullptr, std::int32_t index = 0) {
+  const Layout layout(patch, clip, frameWidth < 0 ? target.width : frameWidth);
+  if (layout.empty()) return;
+  const CpuTexture& source = layout.source();
+  const std::int64_t du = layout.du;
+  const std::int64_t dv = layout.dv;
+  const bool alongRows = layout.alongRows;
   const Pixels tint = weightsOf(patch.color);
   // A weight of 1 leaves a colour as it is.
   const Pixels untinted = evenly(Words{} + kWhole);
   const bool tinted = std::memcmp(&tint, &untinted, sizeof tint) != 0;
+  std::optional<Pixels> plain = source.plain();
+  if (plain && tinted) plain = scaled(*plain, tint);
 
-  for (int y = pixelFrom(box.min.y), endY = pixelFrom(box.max.y); y < endY; ++y) {
-    // Just below the centre line, so that a top edge through the centres counts and a bottom edge does not.
-    const float line = static_cast<float>(y) + 0.5F;
-    const auto [enters, leaves] = crossing(corners, std::nextafter(line, line + 1));
-    const float left = std::max(enters, box.min.x);
-    const float right = std::min(leaves, box.max.x);
-    if (!(left < right)) continue;
-    // The texels are found from where the row enters the quad, or the frame, and not from where the clip lets it
-    // begin: a pixel comes out the same however the patch is clipped, and a frame drawn in parts matches one drawn
-    // whole.
-    const int entry =
-        pixelFrom(std::clamp(enters, 0.F, static_cast<float>(frameWidth < 0 ? target.width : frameWidth)));
-    const Vec2 start = inTexels(patch.part.at(placement.undo({static_cast<float>(entry) + 0.5F, line})));
-    int x = pixelFrom(left);
-    std::int64_t u = std::llround(start.x - kTexel / 2) + (x - entry) * du;
-    std::int64_t v = std::llround(start.y - kTexel / 2) + (x - entry) * dv;
-    for (const int endX = pixelFrom(right); x < endX; x += kBatch, u += kBatch * du, v += kBatch * dv) {
-      Pixels colour = alongRows ? source.sampleAlongRow(u, v) : source.sample(u, v, du, dv);
-      if (tinted) colour = scaled(colour, tint);
+  layout.forEachRow([&](int y, int x, int endX, std::int64_t u, std::int64_t v) {
+    for (; x < endX; x += kBatch, u += kBatch * du, v += kBatch * dv) {
+      if (cover && cover->hides(x, y, endX - x, index)) continue;
+      Pixels colour;
+      if (plain) {
+        colour = *plain;
+      } else {
+        colour = alongRows ? source.sampleAlongRow(u, v) : source.sample(u, v, du, dv);
+        if (tinted) colour = scaled(colour, tint);
+      }
       if (stencil) colour = scaled(colour, stencil->weightsAt(x, y, endX - x));
       // Colours are premultiplied: nothing at all leaves the frame as it was, and an opaque colour leaves nothing of
       // it, since what lies below is weighed by 1/256 and comes to less than one.
@@ -277,7 +447,7 @@ std::pair<float, float> crossing(const std::array<Vec2, 4>& corners, float y) {
       const Words result = packed + below.packed();
       copyPixels(pixels, &result, endX - x);
     }
-  }
+  });
 }
 
 std::uint32_t colourOf(engine::Color color) {
@@ -321,6 +491,30 @@ void CpuRasterizer::clear(const Rect& area, engine::Color background) {
 
 void CpuRasterizer::draw(const Patch& patch, const Rect& clip) {
   paint(frame_, patch, clip);
+}
+
+void CpuRasterizer::drawInOrder(const Rect& area, std::span<const Step> steps) {
+  const Place place{pixelFrom(area.min.x), pixelFrom(area.min.y)};
+  const int width = pixelFrom(area.max.x) - place.left;
+  const int height = pixelFrom(area.max.y) - place.top;
+  if (width <= 0 || height <= 0) return;
+  lastOpaque_.assign(static_cast<std::size_t>(width) * height, Cover::kNone);
+  Cover cover{place, width, lastOpaque_.data()};
+  hidden_.assign(steps.size(), false);
+  for (std::size_t i = steps.size(); i-- > 0;) {
+    const Step& step = steps[i];
+    hidden_[i] = markCover(cover, *step.patch, step.clip.cutTo(area), frame_.width, static_cast<std::int32_t>(i),
+                           step.masking == engine::Masking::none);
+  }
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    if (hidden_[i]) continue;
+    if (step.masking == engine::Masking::none) {
+      paint(frame_, *step.patch, step.clip.cutTo(area), nullptr, {}, -1, &cover, static_cast<std::int32_t>(i));
+    } else {
+      drawMasked(*step.patch, step.clip.cutTo(area), step.masking, step.masks);
+    }
+  }
 }
 
 void CpuRasterizer::drawMasked(const Patch& patch, const Rect& clip, engine::Masking masking,

@@ -4,6 +4,7 @@
 // second and a hundred megabytes just to start. This one filters every texel as a graphics card would.
 #pragma once
 
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -26,6 +27,8 @@ class CpuRasterizer final : public Rasterizer {
   void draw(const Patch& patch, const engine::Rect& clip) override;
   void drawMasked(const Patch& patch, const engine::Rect& clip, engine::Masking masking,
                   std::span<const Patch> masks) override;
+  // Leaves out, pixel by pixel, what a later patch paints over with an opaque colour.
+  void drawInOrder(const engine::Rect& area, std::span<const Step> steps) override;
   engine::ScreenShot read() override;
   void present() override;
 
@@ -37,6 +40,10 @@ class CpuRasterizer final : public Rasterizer {
   using Screen = std::tuple<const void*, const void*, int, int>;
   Screen screen_;
   Bitmap coverage_;  // what the masks of one patch cover, within its box
+  // For each pixel of the area drawn in order, the last patch to paint it opaque; and whether later patches hide all
+  // of a patch.
+  std::vector<std::int32_t> lastOpaque_;
+  std::vector<bool> hidden_;
 };
 
 }  // namespace platform

@@ -37,7 +37,7 @@ std::string listOf(const std::vector<std::string>& reasons) {
 }  // namespace
 
 fs::path assetPath(std::string_view relative) {
-  static const auto root = (takePath(SDL_GetBasePath()) / "../share/tiny-whisk").lexically_normal();
+  static const auto root = (takePath(SDL_GetBasePath()) / TINY_WHISK_DATA_FROM_BIN).lexically_normal();
   return root / relative;
 }
 

@@ -10,7 +10,8 @@
 
 namespace platform {
 
-// A file under share/tiny-whisk, which lies beside the executable's folder both in a build and when installed.
+// A file in the game's data folder, found from the executable's folder: share/tiny-whisk beside it in a build and in a
+// plain install, and wherever the install put it otherwise, such as /usr/share/games/tiny-whisk from /usr/games.
 std::filesystem::path assetPath(std::string_view relative);
 
 // In the user's data directory or, where none can be had, in a folder of the user's own among the temporary files; the

@@ -49,6 +49,14 @@ inline int pixelFrom(float edge) {
   return static_cast<int>(std::ceil(edge - 0.5F));
 }
 
+// A patch of a frame, masked or not, among others drawn in order.
+struct Step {
+  const Patch* patch;
+  engine::Rect clip;
+  engine::Masking masking = engine::Masking::none;
+  std::span<const Patch> masks;
+};
+
 class Rasterizer {
  public:
   virtual ~Rasterizer() = default;
@@ -69,6 +77,16 @@ class Rasterizer {
   virtual void draw(const Patch& patch, const engine::Rect& clip) = 0;
   virtual void drawMasked(const Patch& patch, const engine::Rect& clip, engine::Masking masking,
                           std::span<const Patch> masks) = 0;
+  // Draws the steps one after another, cut to `area`, which is in whole pixels within the frame.
+  virtual void drawInOrder(const engine::Rect& area, std::span<const Step> steps) {
+    for (const Step& step : steps) {
+      if (step.masking == engine::Masking::none) {
+        draw(*step.patch, step.clip.cutTo(area));
+      } else {
+        drawMasked(*step.patch, step.clip.cutTo(area), step.masking, step.masks);
+      }
+    }
+  }
   // The frame as drawn so far.
   virtual engine::ScreenShot read() = 0;
   // Shows the frame, if there is a window to show it in: all of it after `begin`, and only what was cleared and drawn

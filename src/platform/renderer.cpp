@@ -50,16 +50,21 @@ void Renderer::draw(const engine::DrawList& list, Vec2 screenSize) {
   frameSize_ = frameSize;
   redrawAll_ = false;
 
+  const auto drawIn = [&](const Rect& area) {
+    steps_.clear();
+    for (const Stroke& stroke : std::span(shown_.all()).subspan(firstSeen(area))) {
+      if (share(stroke.area, area))
+        steps_.push_back({&stroke.patch, stroke.clip, stroke.masking, shown_.masksOf(stroke)});
+    }
+    rasterizer_.drawInOrder(area, steps_);
+  };
   if (whole) {
     rasterizer_.begin(static_cast<int>(frameSize.x), static_cast<int>(frameSize.y), kEmptyStage);
-    const Rect frame{{}, frameSize};
-    for (const Stroke& stroke : std::span(shown_.all()).subspan(firstSeen(frame))) paint(stroke, stroke.clip);
+    drawIn({{}, frameSize});
   }
   for (const Rect& area : areas) {
     rasterizer_.clear(area, kEmptyStage);
-    for (const Stroke& stroke : std::span(shown_.all()).subspan(firstSeen(area))) {
-      if (share(stroke.area, area)) paint(stroke, stroke.clip.cutTo(area));
-    }
+    drawIn(area);
   }
   lettering_.endFrame();
 }
@@ -75,11 +80,6 @@ std::size_t Renderer::firstSeen(const Rect& area) const {
     if (hides(strokes[i])) return i;
   }
   return 0;
-}
-
-void Renderer::paint(const Stroke& stroke, const Rect& clip) {
-  if (stroke.masking == engine::Masking::none) return rasterizer_.draw(stroke.patch, clip);
-  rasterizer_.drawMasked(stroke.patch, clip, stroke.masking, shown_.masksOf(stroke));
 }
 
 void Renderer::addBorder(const Rect& screen, const Rect& stage) {

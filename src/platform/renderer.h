@@ -28,7 +28,6 @@ class Renderer {
  private:
   void addBorder(const engine::Rect& screen, const engine::Rect& stage);
   void addItem(const engine::DrawItem& item, const engine::DrawList& list, const engine::Rect& stage);
-  void paint(const Stroke& stroke, const engine::Rect& clip);
   // The first stroke that can show in the area.
   std::size_t firstSeen(const engine::Rect& area) const;
   Patch patchOf(const engine::Quad& quad, engine::Color color);
@@ -44,6 +43,7 @@ class Renderer {
   Strokes shown_;  // what the frame holds
   Strokes next_;
   std::vector<Patch> masks_;
+  std::vector<Step> steps_;
   engine::Vec2 frameSize_;
   bool redrawAll_ = true;
 };

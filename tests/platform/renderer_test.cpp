@@ -5,6 +5,7 @@
 
 #include "art/app.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "platform/cpu_rasterizer.h"
 #include "platform/gpu_rasterizer.h"
 #include "platform/sdl.h"
@@ -340,6 +341,63 @@ TEST_F(DrawingInPart, DrawsNothingAgainForWhatChangesUnderAnOpaqueVeil) {
   drawInPart();
   EXPECT_TRUE(recording.redrew({100, 30}));
   EXPECT_EQ(recording.read().rgb, drawWhole().rgb);
+}
+
+// Drawn in order, what a later patch paints over with an opaque colour is left out, pixel by pixel, and the frame comes
+// out as if each were drawn in turn: pictures with soft edges and holes, opaque ones and plain colours, upright and
+// turned, enlarged and shrunk, tinted, see-through, clipped, and over a part of the frame.
+TEST(DrawingInOrder, LeavesOutWhatLaterPatchesHideAndComesOutAsIfEachWereDrawnInTurn) {
+  CpuRasterizer inTurn;
+  CpuRasterizer inOrder;
+  Bitmap disc{.width = 23, .height = 19};
+  disc.pixels.resize(static_cast<std::size_t>(disc.pitch()) * disc.height);
+  for (int y = 0; y < disc.height; ++y) {
+    for (int x = 0; x < disc.width; ++x) {
+      const float distance = std::hypot(static_cast<float>(x) - 11.F, static_cast<float>(y) - 9.F);
+      const bool hole = std::abs(x - 11) + std::abs(y - 9) < 2;
+      const auto alpha = static_cast<std::uint8_t>(hole ? 0 : std::clamp((10.F - distance) * 128.F, 0.F, 255.F));
+      const std::array<std::uint8_t, 4> texel{static_cast<std::uint8_t>(alpha * x / 23),
+                                              static_cast<std::uint8_t>(alpha * y / 19), alpha, alpha};
+      std::ranges::copy(texel, disc.pixels.begin() + y * disc.pitch() + x * Bitmap::kChannels);
+    }
+  }
+  Bitmap tile{.width = 9, .height = 7};
+  for (int i = 0; i < tile.width * tile.height; ++i) {
+    tile.pixels.insert(tile.pixels.end(),
+                       {static_cast<std::uint8_t>(i * 5), 90, static_cast<std::uint8_t>(i * 3), 255});
+  }
+  const std::array textures{inTurn.upload(disc), inTurn.upload(tile),
+                            inTurn.upload({.width = 1, .height = 1, .pixels = {255, 255, 255, 255}})};
+  ASSERT_TRUE(textures[1]->opaque);
+
+  Random random(7);
+  std::vector<Patch> patches;
+  std::vector<Step> steps;
+  for (int i = 0; i < 300; ++i) {
+    const Texture* texture = textures[random.below(3)].get();
+    const Vec2 at{random.between(-10, 130), random.between(-10, 90)};
+    const Vec2 size = Vec2{static_cast<float>(texture->width), static_cast<float>(texture->height)} *
+                      (random.below(3) == 0 ? 1.F : random.between(0.4F, 3));
+    const float turn = random.below(4) == 0 ? random.between(-1, 1) : 0;
+    const Vec2 across = Vec2{std::cos(turn), std::sin(turn)} * size.x;
+    const Vec2 down = Vec2{-std::sin(turn), std::cos(turn)} * size.y;
+    const std::array<Color, 4> tints{rgb(0xffffff), rgb(0xffffff), rgb(0xffc080), rgb(0xffffff, 0.6F)};
+    patches.push_back(
+        {{at, at + across, at + across + down, at + down}, texture, {{0, 0}, {1, 1}}, tints[random.below(4)]});
+  }
+  for (const Patch& patch : patches) {
+    steps.push_back({&patch, random.below(5) == 0 ? Rect{{20.5F, 10}, {90, 70.5F}} : kWhole});
+  }
+  for (const Rect& area : {kWhole, Rect{{31, 17}, {77, 64}}}) {
+    SCOPED_TRACE(area.min.x);
+    for (CpuRasterizer* pixels : {&inTurn, &inOrder}) {
+      pixels->begin(kScreen.x, kScreen.y, rgb(0x204060));
+      pixels->clear(area, rgb(0x204060));
+    }
+    for (const Step& step : steps) inTurn.draw(*step.patch, step.clip.cutTo(area));
+    inOrder.drawInOrder(area, steps);
+    EXPECT_EQ(inOrder.read().rgb, inTurn.read().rgb);
+  }
 }
 
 // The window is sent only what was drawn since the last frame, and all of it once its pixels are replaced.

@@ -37,7 +37,7 @@ Obj banner(Obj parent) {
   return view;
 }
 
-// Twinkles around the doily, lit one after another.
+// Twinkles around the doily, lit one after another, and then a pause.
 void twinkles(Obj view) {
   constexpr std::array kPlaces{Vec2{-318, 196}, Vec2{334, 150}, Vec2{300, -150}, Vec2{-338, -104}};
   constexpr float kNext = 0.6F;
@@ -49,11 +49,11 @@ void twinkles(Obj view) {
         .angle(twinkle, {{0, 0}, {start, 0}, {start + 0.7F, 45, Ease::linear}});
     start += kNext;
   }
-  animateOnShow(view, twinkling.lasting(start).looping());
+  animateOnShow(view, twinkling.lasting(start + 2 * kNext).looping());
 }
 
-// The dish sits on a doily over a sunburst. The sunburst and the doily hold still, and only the twinkles, the close
-// button and now and then the dish move: only what moves is drawn again, and those are small.
+// The dish sits on a doily over a sunburst. The sunburst and the doily hold still, and only the twinkles and, now and
+// then, the close button and the dish move: only what moves is drawn again, and those are small.
 void fullScreen(Ref<HouseAds> house) {
   const Obj view = adCanvas(house->object(), "fullScreenAd", 1);
   constexpr Vec2 kMiddle{0, 30};
@@ -81,7 +81,9 @@ void fullScreen(Ref<HouseAds> house) {
                           .lasting(3)
                           .looping());
   const Obj cross = close->object();
-  animateOnShow(cross, Clip("beckon").uniformScale(cross, {{0, 1.6F}, {0.6F, 1.78F}, {1.2F, 1.6F}}).looping());
+  // It beckons once while the dish rests, and then rests too.
+  animateOnShow(cross,
+                Clip("beckon").uniformScale(cross, {{0, 1.6F}, {0.6F, 1.78F}, {1.2F, 1.6F}}).lasting(3).looping());
 
   close->onClick.add(house, &HouseAds::close);
   dish->add<Button>()->onClick.add(house, &HouseAds::click);

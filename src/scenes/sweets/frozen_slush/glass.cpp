@@ -9,8 +9,8 @@
 #include "scenes/props/cue.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/slush_machine.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
-#include "scenes/sweets/slush/parts.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
 
@@ -24,8 +24,8 @@ constexpr Vec2 kMachineFoot{0.6F, -2.45F};
 constexpr float kMachineSize = 0.74F;
 // A glass's pictures are drawn this much smaller than the glass, which the level grows to 1.3 once it is full.
 constexpr float kInner = 0.615F;
-constexpr float kUnderTap = slush::kGlassUnderTap * kMachineSize / kInner;
-constexpr Vec2 kTrayMiddle = kMachineFoot + Vec2{0, slush::kSpotHeight* kMachineSize};
+constexpr float kUnderTap = props::kGlassUnderTap * kMachineSize / kInner;
+constexpr Vec2 kTrayMiddle = kMachineFoot + Vec2{0, props::kSpotHeight* kMachineSize};
 constexpr std::array kSlushPictures{art::slush::slushTumbler, art::slush::slushTulip, art::slush::slushGlobe,
                                     art::slush::slushBubbles};
 
@@ -42,39 +42,43 @@ Obj slot(Obj glass, const char* name, Vec2 at, float angle, int lift) {
 // Children as the level knows them: 0 the topper, 1 the layers, 2 the back, 3 the front, 4 the crushed ice, 5 the
 // cream, 6 the garnish, 7 the stick, which takes the stamps, 8 its sparkle and 9 the straw.
 Obj glassToFill(Obj tray, int number) {
-  using slush::kMouth;
+  using props::kGlassMouth;
   const Obj glass =
       group(tray, {.name = std::to_string(number), .tag = level5::kGlassTag, .scale = kUnderTap, .hidden = true});
-  slot(glass, "topper", {0, kMouth + 0.55F}, 0, slush::kToppingLift + 2);
+  slot(glass, "topper", {0, kGlassMouth + 0.55F}, 0, props::kToppingLift + 2);
   // The stage shrinks the layers of glass 1, and their parent makes up for it.
-  group(glass, {.name = "layers", .scale = kInner * (number == 1 ? 1 / 0.9F : 1), .lift = slush::kSlushLift});
-  sprite(glass, art::slush::glassBack[number], {.name = "back", .scale = kInner, .lift = slush::kGlassBackLift});
-  sprite(glass, art::slush::glassFront[number], {.name = "front", .scale = kInner, .lift = slush::kGlassFrontLift});
-  const Obj ice =
-      group(glass, {.name = "ice", .at = inner({0, kMouth - 0.1F}), .scale = {0, 0, 0}, .lift = slush::kToppingLift});
+  group(glass, {.name = "layers", .scale = kInner * (number == 1 ? 1 / 0.9F : 1), .lift = props::kSlushLift});
+  sprite(glass, art::slush::glassBack[number], {.name = "back", .scale = kInner, .lift = props::kGlassBackLift});
+  sprite(glass, art::slush::glassFront[number], {.name = "front", .scale = kInner, .lift = props::kGlassFrontLift});
+  const Obj ice = group(
+      glass, {.name = "ice", .at = inner({0, kGlassMouth - 0.1F}), .scale = {0, 0, 0}, .lift = props::kToppingLift});
   sprite(ice, art::ice::lump, {.at = {0, 0.2F}, .scale = 2.7F});
-  slot(glass, "cream", {0, kMouth + 0.03F}, 0, slush::kToppingLift + 1);
-  slot(glass, "garnish", {-1.15F, kMouth}, 14, slush::kToppingLift + 2);
-  const Obj stick = slot(glass, "scope", {0.45F, 0.5F}, -8, slush::kGlassFrontLift + 1);
+  slot(glass, "cream", {0, kGlassMouth + 0.03F}, 0, props::kToppingLift + 1);
+  slot(glass, "garnish", {-1.15F, kGlassMouth}, 14, props::kToppingLift + 2);
+  const Obj stick = slot(glass, "scope", {0.45F, 0.5F}, -8, props::kGlassFrontLift + 1);
   stick->setScale(kInner * 1.25F);
   box(stick, {1.6F, 3}, {0, -0.7F}, Starts::off);
   pressable(stick);
-  props::touchSparkle(glass)->object()->setLocalPosition(inner({0, kMouth}));
-  slot(glass, "straw", {0.62F, kMouth}, -13, slush::kToppingLift);
+  props::touchSparkle(glass)->object()->setLocalPosition(inner({0, kGlassMouth}));
+  slot(glass, "straw", {0.62F, kGlassMouth}, -13, props::kToppingLift);
   box(glass, Vec2{3.2F, 4.4F} * kInner, Vec2{0, 0.2F} * kInner, Starts::off);
   return glass;
 }
 
 void layOutCabinet(level5& level) {
-  level.gridWaffles = sprite(
-      kStage, art::slush::cabinet,
-      {.name = "gridWaffles", .at = kGridPlace + Vec2{13.7F, 0.4F}, .order = slush::kMachineOrder, .hidden = true});
+  level.gridWaffles = sprite(kStage, art::slush::cabinet,
+                             {.name = "gridWaffles",
+                              .at = kGridPlace + Vec2{13.7F, 0.4F},
+                              .order = props::kSlushMachineOrder,
+                              .hidden = true});
   level.glassSelect = audio(level.gridWaffles, sound::voice::chooseAGlass);
   for (int number = 0; number < kGlasses; ++number) {
     const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
-    const Obj glass = sprite(
-        level.gridWaffles, art::slush::glassChoice[number],
-        {.name = std::to_string(number), .tag = level5::kGlassChoiceTag, .at = cubby, .order = slush::kGlassOrder + 5});
+    const Obj glass = sprite(level.gridWaffles, art::slush::glassChoice[number],
+                             {.name = std::to_string(number),
+                              .tag = level5::kGlassChoiceTag,
+                              .at = cubby,
+                              .order = props::kSlushGlassOrder + 5});
     box(glass, {1.7F, 1.9F}, {}, Starts::off);
     level.waffles.push_back(item(glass));
   }
@@ -95,7 +99,7 @@ Obj layOutPlaces(level5& level) {
 }
 
 Obj layOutTick(level5& level, Ref<DecoManager2> stage, Obj places) {
-  const Obj outline = sprite(level.wafflesShadow[0], art::slush::glassGhost, {.order = slush::kGlassOrder});
+  const Obj outline = sprite(level.wafflesShadow[0], art::slush::glassGhost, {.order = props::kSlushGlassOrder});
   outline->setPosition(kTrayMiddle);
   outline->setScale(kMachineSize / 0.82F);
   animateOnShow(outline, Clip("beckon").alpha(outline, {{0, 0}, {0.5F, 1}}));
@@ -118,22 +122,23 @@ Obj layOutTick(level5& level, Ref<DecoManager2> stage, Obj places) {
 
 void layOutGlass(level5& level, const props::Kitchen& kitchen) {
   const Obj machine = group(level.hanger3, {.name = "slushMachine", .hidden = true});
-  const slush::Machine made = slush::machine(
+  const props::SlushMachine made = props::slushMachine(
       machine, art::slush::machine[0],
-      {.tag = level5::kTapTag,
+      {.tankTag = level5::kMouldTag,
+       .tag = level5::kTapTag,
        .handled = [](Obj tap) { return props::draggable<level5DragTool>(tap, {.pulses = false, .frozen = false}); },
        .restAngle = 135},
       {.at = kMachineFoot - kRackPlace, .scale = kMachineSize});
   level.tap = made.taps;
   level.sludChoose = audio(kitchen.sounds, sound::voice::fillTheGlass);
-  slush::hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
+  props::hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
 
   const auto stage = group(kStage, {.name = "DecoManager2"})->add<DecoManager2>();
-  slush::connect(*stage, made);
-  const Obj tray = group(kStage, {.name = "glasses", .at = kTrayMiddle, .order = slush::kGlassOrder});
+  props::connect(*stage, made);
+  const Obj tray = group(kStage, {.name = "glasses", .at = kTrayMiddle, .order = props::kSlushGlassOrder});
   for (int number = 0; number < kGlasses; ++number) {
     stage->Glasses2.push_back(glassToFill(tray, number));
-    slush::layerTemplates(*stage, number, kSlushPictures[number]);
+    props::layerTemplates(*stage, number, kSlushPictures[number]);
   }
   layOutCabinet(level);
   // When the rack comes back, it brings the machine in place of the moulds.

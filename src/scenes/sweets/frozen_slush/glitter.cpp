@@ -10,9 +10,9 @@
 #include "scenes/props/counter.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/slush_machine.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
-#include "scenes/sweets/slush/parts.h"
 #include "sound/frozen.h"
 #include "sound/fx.h"
 
@@ -39,8 +39,8 @@ Obj smallBowl(Obj parent, int colour) {
   const Obj glitter =
       sprite(bowl, art::ice::glitter[0], {.name = "glitter", .at = kSurface, .scale = 0.95F, .alpha = 0, .lift = 2});
   sprite(glitter, art::ice::glitter[0], {.name = "settled", .alpha = 0});
-  props::splashes(bowl, slush::kTints[colour], 1.3F, {.at = kSurface, .lift = 4});
-  props::stream(bowl, {1.02F, 0.6F}, {props::Flow::liquid, slush::kTints[colour], 0.8F})->object()->setLift(6);
+  props::splashes(bowl, props::kSlushTints[colour], 1.3F, {.at = kSurface, .lift = 4});
+  props::stream(bowl, {1.02F, 0.6F}, {props::Flow::liquid, props::kSlushTints[colour], 0.8F})->object()->setLift(6);
   sprite(bowl, art::slush::bowlFront[colour], {.lift = 5});
   box(bowl, {1.8F, 3.2F}, {0, 0.6F}, Starts::off);
   return item(bowl);

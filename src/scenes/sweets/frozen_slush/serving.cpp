@@ -14,8 +14,8 @@
 #include "scenes/props/eating.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/ice.h"
+#include "scenes/props/slush_machine.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
-#include "scenes/sweets/slush/parts.h"
 #include "sound/frozen.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
@@ -128,14 +128,16 @@ void layOutDecoration(level5& level) {
   // The stamps for the stick.
   level.decoration.AppliedIng = art::slush::stamp;
   level.decoration.IngredientPrefabe->setSprite(art::slush::stamp[0]);
-  level.decoration.IngredientPrefabe->setLift(slush::kToppingLift + 2);
+  level.decoration.IngredientPrefabe->setLift(props::kToppingLift + 2);
   audio(level.decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
 }
 
 void layOutTreat(level5& level, const props::Kitchen& kitchen) {
-  const Obj treat = group(
-      kStage,
-      {.name = "cakeEat", .tag = level5::kTreatTag, .at = kTreatPlace, .order = slush::kGlassOrder, .hidden = true});
+  const Obj treat = group(kStage, {.name = "cakeEat",
+                                   .tag = level5::kTreatTag,
+                                   .at = kTreatPlace,
+                                   .order = props::kSlushGlassOrder,
+                                   .hidden = true});
   for (int bite = 0; bite < kBites; ++bite) group(treat, {.name = log::join("bite", bite)});
   box(treat, {2.6F, 3.6F}, {0, 0.1F}, Starts::off);
   treat->add<Serving>()->level = level;

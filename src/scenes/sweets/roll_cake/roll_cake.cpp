@@ -18,10 +18,12 @@ Obj counterOf(Ref<level3> level) {
   return existing ? existing : group(level->object(), {.name = "counter", .at = kOnTheCounter});
 }
 
+// Each beat is followed by a pause: several things beat at once on the shelf, and each is large to draw again.
 void addHeartbeat(Obj object) {
   const auto beat = object->add<HeartBeatAnimationEffect>();
   beat->intensity = 1.08F;
   beat->animSpeed = 0.8F;
+  beat->delay = 0.9F;
   beat->setEnabled(false);
 }
 

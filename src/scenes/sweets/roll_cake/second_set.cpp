@@ -1,4 +1,5 @@
 #include "scenes/sweets/roll_cake/second_set.h"
+#include "scenes/props/slush_machine.h"
 
 #include <array>
 #include <string>
@@ -25,7 +26,6 @@
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
-#include "scenes/sweets/slush/parts.h"
 #include "sound/fx.h"
 #include "sound/juice_bar.h"
 #include "sound/voice.h"
@@ -37,7 +37,7 @@ using props::kParked;
 
 constexpr int kColours = SlushGlass::kColours;
 // The four juices, which become the four colours of the slush: each in the colour of its tank and tap.
-constexpr std::array<Color, kColours> kJuices = slush::kTints;
+constexpr std::array<Color, kColours> kJuices = props::kSlushTints;
 constexpr Color kCream = rgb(0xffc9dd);
 constexpr Vec2 kBelow{0, -10};
 
@@ -231,16 +231,16 @@ constexpr float kTapClosed = 135;
 // chips of ice that the hammer knocks off, and 9 to 12 the places of the four kinds of decoration, hidden.
 Obj glassToFill(Obj tray, int number) {
   const Obj glass = group(tray, {.name = std::to_string(number),
-                                 .scale = slush::kGlassUnderTap * kMachineSize,
-                                 .order = slush::kGlassOrder,
+                                 .scale = props::kGlassUnderTap * kMachineSize,
+                                 .order = props::kSlushGlassOrder,
                                  .hidden = true});
-  sprite(glass, art::slush::glassBack[number], {.name = "back", .lift = slush::kGlassBackLift});
-  group(glass, {.name = "layers", .lift = slush::kSlushLift});
-  sprite(glass, art::slush::glassFront[number], {.name = "front", .lift = slush::kGlassFrontLift});
+  sprite(glass, art::slush::glassBack[number], {.name = "back", .lift = props::kGlassBackLift});
+  group(glass, {.name = "layers", .lift = props::kSlushLift});
+  sprite(glass, art::slush::glassFront[number], {.name = "front", .lift = props::kGlassFrontLift});
   for (int spare = 3; spare < 7; ++spare) group(glass, {.name = log::join("spare", spare)});
-  const Obj ice =
-      sprite(glass, art::kitchen::iceCrushed,
-             {.name = "ice", .at = {0, slush::kMouth - 0.1F}, .scale = 1.1F, .alpha = 0, .lift = slush::kToppingLift});
+  const Obj ice = sprite(
+      glass, art::kitchen::iceCrushed,
+      {.name = "ice", .at = {0, props::kGlassMouth - 0.1F}, .scale = 1.1F, .alpha = 0, .lift = props::kToppingLift});
   box(ice, {2.8F, 1.6F}, {}, Starts::off);
   particles(glass,
             {.sprites = {art::effects::crystal, art::effects::dot},
@@ -254,31 +254,35 @@ Obj glassToFill(Obj tray, int number) {
              .gravity = 10,
              .size = {0.3F, 0.6F},
              .spin = {-200, 200}},
-            {.name = "chips", .at = {0, slush::kMouth}, .lift = slush::kToppingLift + 1});
-  sprite(glass, {}, {.name = "cream", .at = {0, slush::kMouth + 0.03F}, .lift = slush::kToppingLift, .hidden = true});
-  sprite(glass, {}, {.name = "straw", .at = {0.62F, slush::kMouth}, .angle = -13, .hidden = true});
-  sprite(
-      glass, {},
-      {.name = "garnish", .at = {-1.15F, slush::kMouth}, .angle = 14, .lift = slush::kToppingLift + 1, .hidden = true});
+            {.name = "chips", .at = {0, props::kGlassMouth}, .lift = props::kToppingLift + 1});
   sprite(glass, {},
-         {.name = "sticker", .at = {0, -0.2F}, .scale = 0.8F, .lift = slush::kGlassFrontLift + 1, .hidden = true});
+         {.name = "cream", .at = {0, props::kGlassMouth + 0.03F}, .lift = props::kToppingLift, .hidden = true});
+  sprite(glass, {}, {.name = "straw", .at = {0.62F, props::kGlassMouth}, .angle = -13, .hidden = true});
+  sprite(glass, {},
+         {.name = "garnish",
+          .at = {-1.15F, props::kGlassMouth},
+          .angle = 14,
+          .lift = props::kToppingLift + 1,
+          .hidden = true});
+  sprite(glass, {},
+         {.name = "sticker", .at = {0, -0.2F}, .scale = 0.8F, .lift = props::kGlassFrontLift + 1, .hidden = true});
   return glass;
 }
 
 constexpr std::array kSlushPictures{art::slush::slushTumbler, art::slush::slushTulip, art::slush::slushGlobe,
                                     art::slush::slushBubbles};
 
-Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, const slush::Machine& machine) {
+Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, const props::SlushMachine& machine) {
   const Vec2 foot = kMachineRail + kGlassStage;
   level.gridWaffles =
       sprite(kStage, art::slush::cabinet,
-             {.name = "gridWaffles", .at = {-4.6F, -0.15F}, .order = slush::kMachineOrder, .hidden = true});
+             {.name = "gridWaffles", .at = {-4.6F, -0.15F}, .order = props::kSlushMachineOrder, .hidden = true});
   audio(level.gridWaffles, sound::voice::chooseAGlass)->playOnShow = true;
   for (int number = 0; number < kColours; ++number) {
     const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
     const Obj glass = sprite(
         level.gridWaffles, art::slush::glassChoice[number],
-        {.name = std::to_string(number), .tag = level3::kGlassTag, .at = cubby, .order = slush::kGlassOrder + 5});
+        {.name = std::to_string(number), .tag = level3::kGlassTag, .at = cubby, .order = props::kSlushGlassOrder + 5});
     box(glass, {1.7F, 1.9F}, {}, Starts::off);
     level.waffles.push_back(item(glass));
   }
@@ -294,21 +298,21 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
   }
 
   const auto stage = group(kStage, {.name = "DecoManager"})->add<DecoManager>();
-  slush::connect(*stage, machine);
-  const Obj tray = group(kStage, {.name = "glasses", .at = foot + Vec2{0, slush::kSpotHeight * kMachineSize}});
+  props::connect(*stage, machine);
+  const Obj tray = group(kStage, {.name = "glasses", .at = foot + Vec2{0, props::kSpotHeight * kMachineSize}});
   for (int number = 0; number < kColours; ++number) {
     stage->Glasses2.push_back(glassToFill(tray, number));
-    slush::layerTemplates(*stage, number, kSlushPictures[number]);
+    props::layerTemplates(*stage, number, kSlushPictures[number]);
   }
   stage->Grid = level.gridWaffles;
   level.tickBtn5 = props::tickButton(kitchen.hud, "tickBtn5", callback(Ref(&level), &level3::tickPress5))->object();
   stage->GridTickButton = level.tickBtn5;
   props::handClip(level.handIndi, "handIndiPop", {foot + Vec2{0, 2.4F}});
-  slush::hintAtTaps(level.handIndi, "handIndiPop2", foot, kMachineSize);
+  props::hintAtTaps(level.handIndi, "handIndiPop2", foot, kMachineSize);
 
   // The level's own glass, a cone, which only a step that no scene starts shows.
-  level.icecreamCone =
-      sprite(kStage, art::slush::glassChoice[0], {.name = "icecreamCone", .order = slush::kGlassOrder, .hidden = true});
+  level.icecreamCone = sprite(kStage, art::slush::glassChoice[0],
+                              {.name = "icecreamCone", .order = props::kSlushGlassOrder, .hidden = true});
   for (int layer = 0; layer < 3; ++layer) sprite(level.icecreamCone, {}, {.name = log::join("inner", layer)});
   group(level.icecreamCone, {.name = "spare"});
   sprite(level.icecreamCone, {}, {.name = "cap", .at = {0, 0.9F}});
@@ -324,9 +328,10 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
 Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen) {
   const Obj rail = group(kStage, {.name = "machineRail", .at = kMachineRail});
   level.hanger3 = group(rail, {.name = "hanger3", .at = Vec2{5.08F, -0.01F} + kBelow});
-  const slush::Machine machine = slush::machine(
+  const props::SlushMachine machine = props::slushMachine(
       level.hanger3, art::slush::machine[0],
-      {.tag = level3::kTapTag, .handled = roll_cake::pressable, .restAngle = kTapClosed}, {.scale = kMachineSize});
+      {.tankTag = level3::kTankTag, .tag = level3::kTapTag, .handled = roll_cake::pressable, .restAngle = kTapClosed},
+      {.scale = kMachineSize});
   level.icecreamBowls = machine.tanks;
   level.mixIcecream = machine.slush;
   level.tap = machine.taps;

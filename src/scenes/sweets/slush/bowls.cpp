@@ -17,7 +17,8 @@ namespace scenes::slush {
 namespace {
 
 constexpr Color kMixture = rgb(0xffbfd9);
-constexpr std::array<Vec2, kColours> kBowlPlaces{{{6.39F, -1.2F}, {3.63F, -1.2F}, {0.96F, -1.2F}, {-1.69F, -1.2F}}};
+constexpr std::array<Vec2, props::kSlushColours> kBowlPlaces{
+    {{6.39F, -1.2F}, {3.63F, -1.2F}, {0.96F, -1.2F}, {-1.69F, -1.2F}}};
 // The level's places are local. These parents bring them to the front of the counter, clear of the machine and of
 // the banner.
 constexpr Vec2 kBowlRow{0, -1.2F};
@@ -42,8 +43,8 @@ Obj smallBowl(Obj row, int colour) {
   const Obj surface = sprite(bowl, {}, {.name = "surface", .at = kSurface, .scale = {1, 0.31F}});
   sprite(surface, art::slush::bowlSwirl[colour], {.alpha = 0})->add<Rotate>()->speed = -4;
   sprite(bowl, art::slush::bowlBlend[colour], {.at = {0.04F, 0.55F}, .alpha = 0, .lift = 2});
-  props::splashes(bowl, kTints[colour], 1.3F, {.at = kSurface, .lift = 4});
-  props::stream(bowl, {1.02F, 0.6F}, {props::Flow::liquid, kTints[colour], 0.8F})->object()->setLift(6);
+  props::splashes(bowl, props::kSlushTints[colour], 1.3F, {.at = kSurface, .lift = 4});
+  props::stream(bowl, {1.02F, 0.6F}, {props::Flow::liquid, props::kSlushTints[colour], 0.8F})->object()->setLift(6);
   sprite(bowl, art::slush::bowlFront[colour], {.lift = kSmallBowlFrontLift});
   // Narrow, so that a tool held over one bowl leaves its neighbours alone.
   box(bowl, {1, 3.2F}, {0, 0.6F}, Starts::off)->grip = {2.5F, 3.2F};
@@ -69,7 +70,7 @@ Obj bottle(Obj rack, int colour, Obj into) {
       sprite(rack, art::slush::bottle[colour],
              {.name = log::join("cream", colour), .tag = level1::kBottleTag, .at = {-6, 4.16F}, .order = 41});
   props::aim(
-      props::stream(item, {0, 1.58F}, {props::Flow::cream, kTints[colour], 0.7F}),
+      props::stream(item, {0, 1.58F}, {props::Flow::cream, props::kSlushTints[colour], 0.7F}),
       {.targets = {into}, .at = kSurface + Vec2{0, 0.3F}, .width = 0.2F, .clearance = 0.9F, .needsContact = true});
   props::shadow(item, -1.42F, 1.9F);
   box(item, {2, 3.2F}, {}, Starts::off);
@@ -109,7 +110,7 @@ void layOutBowls(level1& level) {
   const Obj rack = group(kStage, {.name = "bottles", .at = kBottleRack});
   List<Obj> swirls;
   std::vector<Vec2> surfaces;
-  for (int colour = 0; colour < kColours; ++colour) {
+  for (int colour = 0; colour < props::kSlushColours; ++colour) {
     const Obj bowl = smallBowl(row, colour);
     level.creamBowl.push_back(bowl);
     level.creamBowlPos.push_back(kBowlPlaces[colour]);

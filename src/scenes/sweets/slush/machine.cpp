@@ -14,12 +14,6 @@
 namespace scenes::slush {
 namespace {
 
-// On the machine's picture, from the middle of its foot.
-constexpr std::array<float, kColours> kColumns{2.77F, 0.92F, -0.92F, -2.77F};
-constexpr float kTankHeight = 5.66F;
-constexpr float kTapHeight = 4.02F;
-constexpr float kNozzleHeight = 3.02F;
-
 // Where the level puts the hanger for the glass, how it scales it, and where that is to leave the machine. The
 // machine's foot is well above the hanger's pivot, so that the level's last stretch lifts all of it out of view.
 constexpr Vec2 kHangerPlace{-0.97F, 3.08F};
@@ -45,53 +39,29 @@ class Drains final : public Component {
   }
 };
 
-Obj tap(Obj body, int colour, const Taps& taps) {
-  constexpr float kTurn = -108;
-  const Pose pose{.name = std::to_string(colour),
-                  .tag = taps.tag,
-                  .at = {kColumns[colour], kTapHeight},
-                  .angle = taps.restAngle,
-                  .lift = 1};
-  Obj knob;
-  if (taps.restAngle == 0) {
-    knob = sprite(body, art::slush::tap[colour], pose);
-  } else {
-    knob = group(body, pose);
-    sprite(knob, art::slush::tap[colour], {.angle = -taps.restAngle});
-  }
-  box(knob, {1.8F, 1.8F}, {}, Starts::off);
-  const auto turn = knob->add<RotateHelper>();
-  turn->setEnabled(false);
-  turn->FinalScale = {0, 0, taps.restAngle + kTurn};
-  turn->easeType = Ease::easeOutBack;
-  turn->time = 0.4F;
-  if (taps.handled) return taps.handled(knob);
-  return props::draggable<level1DragTool>(knob, {.pulses = false, .frozen = false});
-}
-
 // Children: 0 the back, 1 the layers, 2 the stamping area, 3 the front.
 Obj glassToFill(Obj tray, int number) {
   // The stage shrinks the layers of glass 1, and their parent makes up for it.
   const float layerScale = number == 1 ? 1 / 0.9F : 1;
   const Obj glass =
-      group(tray, {.name = std::to_string(number), .scale = kGlassUnderTap * kServedScale, .hidden = true});
-  sprite(glass, art::slush::glassBack[number], {.name = "back", .lift = kGlassBackLift});
-  group(glass, {.name = "layers", .scale = layerScale, .lift = kSlushLift});
+      group(tray, {.name = std::to_string(number), .scale = props::kGlassUnderTap * kServedScale, .hidden = true});
+  sprite(glass, art::slush::glassBack[number], {.name = "back", .lift = props::kGlassBackLift});
+  group(glass, {.name = "layers", .scale = layerScale, .lift = props::kSlushLift});
   stampingArea(glass, "scope", kSlushPictures[number][0]);
-  sprite(glass, art::slush::glassFront[number], {.name = "front", .lift = kGlassFrontLift});
+  sprite(glass, art::slush::glassFront[number], {.name = "front", .lift = props::kGlassFrontLift});
   return glass;
 }
 
 void layOutCabinet(level1& level) {
   level.gridWafferPos = group(kStage, {.name = "cabinetPlace", .at = kCabinetPlace});
-  level.gridWaffles =
-      sprite(kStage, art::slush::cabinet, {.at = {11.2F, kCabinetPlace.y}, .order = kMachineOrder, .hidden = true});
+  level.gridWaffles = sprite(kStage, art::slush::cabinet,
+                             {.at = {11.2F, kCabinetPlace.y}, .order = props::kSlushMachineOrder, .hidden = true});
   audio(level.gridWaffles, sound::voice::chooseAGlass)->playOnShow = true;
   for (int number = 0; number < kGlasses; ++number) {
     const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
-    const Obj glass =
-        sprite(level.gridWaffles, art::slush::glassChoice[number],
-               {.name = std::to_string(number), .tag = level1::kGlassTag, .at = cubby, .order = kGlassOrder + 5});
+    const Obj glass = sprite(
+        level.gridWaffles, art::slush::glassChoice[number],
+        {.name = std::to_string(number), .tag = level1::kGlassTag, .at = cubby, .order = props::kSlushGlassOrder + 5});
     box(glass, {1.7F, 1.9F}, {}, Starts::off);
     level.waffles.push_back(props::draggable<level1DragTool, level1Collider>(glass));
   }
@@ -113,7 +83,7 @@ Obj layOutPlaces(level1& level) {
 
 // The tick that confirms the glass. Until it shows, an outline on the tray says where a glass goes.
 Obj layOutTick(level1& level, Ref<decoManager3> stage, Obj places, Vec2 trayMiddle) {
-  const Obj outline = sprite(level.wafflesShadow[0], art::slush::glassGhost, {.order = kGlassOrder});
+  const Obj outline = sprite(level.wafflesShadow[0], art::slush::glassGhost, {.order = props::kSlushGlassOrder});
   outline->setPosition(trayMiddle);
   animateOnShow(outline, Clip("beckon").alpha(outline, {{0, 0}, {0.5F, 1}}));
 
@@ -144,63 +114,23 @@ Obj layOutTick(level1& level, Ref<decoManager3> stage, Obj places, Vec2 trayMidd
 
 }  // namespace
 
-Machine machine(Obj parent, Sprite shell, const Taps& taps, const Pose& pose) {
-  const Obj body = sprite(parent, shell, pose);
-  body->setOrder(kMachineOrder);
-  Machine made;
-  for (int colour = 0; colour < kColours; ++colour) {
-    const float x = kColumns[colour];
-    const Obj tank = sprite(body, art::slush::tankBack[colour],
-                            {.name = log::join("tank", colour), .tag = level1::kTargetTag, .at = {x, kTankHeight}});
-    made.tanks.push_back(tank);
-    made.slush.push_back(sprite(tank, art::slush::tankSlush[colour]));
-    sprite(tank, art::slush::tankFront[colour]);
-    box(tank, {3.4F, 3}, {0, 0.3F}, Starts::off);
-
-    made.taps.push_back(tap(body, colour, taps));
-    made.spots.push_back(group(body, {.name = "spot", .at = {x, kSpotHeight}}));
-    const Obj nozzle = group(body, {.name = "nozzle", .at = {x, kNozzleHeight}, .order = kGlassOrder + 1});
-    made.streams.push_back(props::stream(nozzle, {}, {props::Flow::liquid, kTints[colour], 0.8F}));
-    props::aim(made.streams.back(), {.targets = {made.spots.back()}, .at = {0, -0.45F}, .clearance = 0});
-  }
-  return made;
-}
-
-void hintAtTaps(Obj hand, std::string clip, Vec2 foot, float size) {
-  std::vector<Vec2> taps;
-  for (const float x : kColumns) taps.insert(taps.begin(), foot + Vec2{x, kTapHeight} * size);
-  props::handClip(hand, std::move(clip), taps);
-}
-
-void connect(SlushGlass& stage, const Machine& machine) {
-  stage.SlushButtons = machine.taps;
-  stage.Glasses = machine.spots;
-  stage.slusheParticles = machine.streams;
-  stage.waterSound = loopingAudio(stage.object(), sound::fx::tapFlow);
-}
-
-void layerTemplates(SlushGlass& stage, int glass, const std::array<Picture, kColours>& pictures) {
-  const Obj store = group(stage.object(), {.name = "layerTemplates", .hidden = true});
-  for (int colour = 0; colour < kColours; ++colour) {
-    const Obj layer = image(store, pictures[colour], {.size = sizeOf(pictures[colour])});
-    layer->get<Image>()->fillFrom = Image::FillFrom::bottom;
-    *stage.layerSets()[glass][colour] = layer;
-  }
+Obj slushTap(Obj tap) {
+  return props::draggable<level1DragTool>(tap, {.pulses = false, .frozen = false});
 }
 
 Obj stampingArea(Obj glass, std::string name, Sprite slush) {
   const Obj area = group(glass, {.name = std::move(name)});
   const Rect body = boundsOf(*slush);
-  constexpr float kTop = kMouth + 0.9F;  // over the heap too
+  constexpr float kTop = props::kGlassMouth + 0.9F;  // over the heap too
   const float waist = 0.85F * body.max.x;
   polygon(area,
           {{-0.6F, body.min.y},
            {0.6F, body.min.y},
            {waist, 0},
-           {body.max.x, kMouth},
+           {body.max.x, props::kGlassMouth},
            {0.5F, kTop},
            {-0.5F, kTop},
-           {body.min.x, kMouth},
+           {body.min.x, props::kGlassMouth},
            {-waist, 0}},
           Starts::off);
   return props::draggable<level1DragTool>(area, {.pulses = false});
@@ -209,15 +139,16 @@ Obj stampingArea(Obj glass, std::string name, Sprite slush) {
 void layOutMachine(level1& level) {
   const Obj rail = group(kStage, {.name = "machineRail", .at = kMachineFoot - kHangerPlace - Vec2{0, kAbovePivot}});
   level.hanger3 = group(rail, {.name = "hanger3", .at = {14, 3.13F}, .scale = {1.1F, 1.3F}});
-  const Machine made =
-      machine(level.hanger3, art::slush::machine[0], {.tag = level1::kTapTag},
-              {.at = {0, kAbovePivot / kHangerScale.y}, .scale = {1 / kHangerScale.x, 1 / kHangerScale.y}});
+  const props::SlushMachine made =
+      props::slushMachine(level.hanger3, art::slush::machine[0],
+                          {.tankTag = level1::kTargetTag, .tag = level1::kTapTag, .handled = slushTap},
+                          {.at = {0, kAbovePivot / kHangerScale.y}, .scale = {1 / kHangerScale.x, 1 / kHangerScale.y}});
   level.icecreamBowls = made.tanks;
   level.mixIcecream = made.slush;
   level.tap = made.taps;
   level.icecreamPutInMachine = audio(level.object(), sound::voice::pourIntoMachine);
-  hintAtTaps(level.handIndi, "handIndiPop4", kMachineFoot, 1);
-  for (int colour = 0; colour < kColours; ++colour) {
+  props::hintAtTaps(level.handIndi, "handIndiPop4", kMachineFoot, 1);
+  for (int colour = 0; colour < props::kSlushColours; ++colour) {
     const Obj bowl = level.creamBowl[colour];
     props::heapsUp(made.slush[colour], {0, -0.84F})->setAlpha(0);
     bowl->child(level1::kMixed)->add<Drains>()->into = made.slush[colour];
@@ -227,13 +158,13 @@ void layOutMachine(level1& level) {
   }
 
   const auto stage = group(kStage, {.name = "decoManager3"})->add<decoManager3>();
-  connect(*stage, made);
-  const Vec2 trayMiddle = kMachineFoot + Vec2{0, kSpotHeight};
+  props::connect(*stage, made);
+  const Vec2 trayMiddle = kMachineFoot + Vec2{0, props::kSpotHeight};
   const Obj tray =
-      group(kStage, {.name = "glasses", .at = trayMiddle, .scale = 1 / kServedScale, .order = kGlassOrder});
+      group(kStage, {.name = "glasses", .at = trayMiddle, .scale = 1 / kServedScale, .order = props::kSlushGlassOrder});
   for (int number = 0; number < kGlasses; ++number) {
     stage->Glasses2.push_back(glassToFill(tray, number));
-    layerTemplates(*stage, number, kSlushPictures[number]);
+    props::layerTemplates(*stage, number, kSlushPictures[number]);
   }
   layOutCabinet(level);
   // The level plays the taps' clip for a carried glass too.

@@ -68,18 +68,24 @@ class Serving final : public Component {
 };
 
 void layOutToppings(level1& level) {
-  const Obj toppings = group(kStage, {.name = "toppings", .at = kServed, .order = kGlassOrder});
+  const Obj toppings = group(kStage, {.name = "toppings", .at = kServed, .order = props::kSlushGlassOrder});
   level.decoration.dec1 =
-      sprite(toppings, {}, {.name = "cream", .at = {0, kMouth + 0.03F}, .lift = kToppingLift, .hidden = true});
-  level.decoration.dec2 = sprite(toppings, {}, {.name = "straw", .at = {0.62F, kMouth}, .angle = -13, .hidden = true});
-  level.decoration.dec3 = sprite(
-      toppings, {}, {.name = "garnish", .at = {-1.15F, kMouth}, .angle = 14, .lift = kToppingLift + 1, .hidden = true});
+      sprite(toppings, {},
+             {.name = "cream", .at = {0, props::kGlassMouth + 0.03F}, .lift = props::kToppingLift, .hidden = true});
+  level.decoration.dec2 =
+      sprite(toppings, {}, {.name = "straw", .at = {0.62F, props::kGlassMouth}, .angle = -13, .hidden = true});
+  level.decoration.dec3 = sprite(toppings, {},
+                                 {.name = "garnish",
+                                  .at = {-1.15F, props::kGlassMouth},
+                                  .angle = 14,
+                                  .lift = props::kToppingLift + 1,
+                                  .hidden = true});
   level.decoration.decSprites1 = art::slush::cream;
   level.decoration.decSprites2 = art::slush::straw;
   level.decoration.decSprites3 = art::slush::garnish;
   props::decoration(Ref(level), {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish},
                                  .stamps = art::slush::stamp,
-                                 .stampLift = kToppingLift + 2});
+                                 .stampLift = props::kToppingLift + 2});
 }
 
 }  // namespace
@@ -88,8 +94,11 @@ void layOutTreat(level1& level) {
   layOutToppings(level);
   audio(level.decoration.gridBtns, sound::voice::decorate, "letsDecorate")->playOnShow = true;
 
-  const Obj treat = group(
-      kStage, {.name = "iceCreamEat", .tag = level1::kTreatTag, .at = kServed, .order = kGlassOrder, .hidden = true});
+  const Obj treat = group(kStage, {.name = "iceCreamEat",
+                                   .tag = level1::kTreatTag,
+                                   .at = kServed,
+                                   .order = props::kSlushGlassOrder,
+                                   .hidden = true});
   for (int bite = 0; bite < kBites; ++bite) group(treat, {.name = log::join("bite", bite)});
   props::praiseWhenEaten(treat, treat->child(kBites - 1));
   box(treat, {4, 6.6F}, {0, 1.3F}, Starts::off);

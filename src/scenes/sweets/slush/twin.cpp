@@ -18,30 +18,31 @@ constexpr float kMugAngle = 157;
 constexpr Vec2 kMachineFoot{4.7F, -2.7F};
 constexpr float kMachineSize = 0.92F;
 constexpr float kMugSize = 0.86F;
-constexpr Vec2 kMugServed{1.5F, kServed.y + kFoot*(1 - kMugSize)};
+constexpr Vec2 kMugServed{1.5F, kServed.y + props::kGlassFoot*(1 - kMugSize)};
 // From the mug's pivot to its pictures, at the size they are drawn.
 constexpr Vec2 kMugOffset = (kMugServed - kMugPivot) / kMugSize;
-constexpr float kMugUnderTap = kGlassUnderTap * kMachineSize;
+constexpr float kMugUnderTap = props::kGlassUnderTap * kMachineSize;
 
 // The mug is turned from the start, and its children are turned back. Children: 0 what shows once it is full,
 // 1 the layers, 2 the stamping area for a level without a first glass, 3 the back, 4 the front.
 Obj mug(level1& level) {
-  const Obj shelf = group(kStage, {.name = "mugs", .scale = kMugSize / kMugScale, .order = kGlassOrder});
+  const Obj shelf = group(kStage, {.name = "mugs", .scale = kMugSize / kMugScale, .order = props::kSlushGlassOrder});
   const Obj mug = image(shelf, {}, {.name = "0", .angle = kMugAngle, .size = {1, 1}, .alpha = 0, .hidden = true});
   const Obj garnished = group(mug, {.name = "garnished", .hidden = true});
-  group(mug, {.name = "layers", .lift = kSlushLift});
+  group(mug, {.name = "layers", .lift = props::kSlushLift});
   stampingArea(mug, "scope", art::slush::slushMug[0]);
-  sprite(mug, art::slush::mugBack, {.name = "back", .lift = kGlassBackLift});
-  sprite(mug, art::slush::mugFront, {.name = "front", .lift = kGlassFrontLift});
+  sprite(mug, art::slush::mugBack, {.name = "back", .lift = props::kGlassBackLift});
+  sprite(mug, art::slush::mugFront, {.name = "front", .lift = props::kGlassFrontLift});
   for (const Obj& part : mug->children()) {
     part->setAngle(0);
     part->setPosition(kMugOffset * shelf->scale().x);
   }
   mug->setScale(kMugUnderTap / shelf->scale().x);
-  mug->setPosition(kMachineFoot + Vec2{0, kSpotHeight * kMachineSize} - kMugOffset * kMugUnderTap);
+  mug->setPosition(kMachineFoot + Vec2{0, props::kSpotHeight * kMachineSize} - kMugOffset * kMugUnderTap);
 
-  sprite(garnished, art::slush::straw[2], {.at = {0.5F, kMouth}, .angle = -13});
-  sprite(garnished, art::slush::garnish[2], {.at = {1.1F, kMouth}, .scale = 0.9F, .lift = kToppingLift});
+  sprite(garnished, art::slush::straw[2], {.at = {0.5F, props::kGlassMouth}, .angle = -13});
+  sprite(garnished, art::slush::garnish[2],
+         {.at = {1.1F, props::kGlassMouth}, .scale = 0.9F, .lift = props::kToppingLift});
   level.scope2 = stampingArea(garnished, "scope2", art::slush::slushMug[0]);
   // The level arms only the first glass's area.
   for (const Obj& choice : level.decoration.decGrids.back()->children()) {
@@ -53,16 +54,18 @@ Obj mug(level1& level) {
 Ref<DecoManager> layOutSecondGlass(level1& level) {
   const Obj rail = group(kStage, {.name = "secondRail", .at = kMachineFoot - kHangerPlace});
   level.hanger4 = group(rail, {.name = "hanger4", .at = kHangerPlace + Vec2{10, 0}, .scale = kHangerScale});
-  const Machine made = machine(level.hanger4, art::slush::machine[1], {.tag = level1::kSecondTapTag},
-                               {.scale = kMachineSize / kHangerScale});
+  const props::SlushMachine made =
+      props::slushMachine(level.hanger4, art::slush::machine[1],
+                          {.tankTag = level1::kTargetTag, .tag = level1::kSecondTapTag, .handled = slushTap},
+                          {.scale = kMachineSize / kHangerScale});
   level.tap2 = made.taps;
   level.handIndi2 = level.handIndi;  // a stamp on either glass sends the one hand away
-  hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
+  props::hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
 
   const auto stage = group(kStage, {.name = "DecoManager"})->add<DecoManager>();
-  connect(*stage, made);
-  for (Obj& spot : stage->Glasses) spot = group(spot, {.name = "mugPivot", .at = kMugOffset * -kGlassUnderTap});
-  layerTemplates(*stage, 0, art::slush::slushMug);
+  props::connect(*stage, made);
+  for (Obj& spot : stage->Glasses) spot = group(spot, {.name = "mugPivot", .at = kMugOffset * -props::kGlassUnderTap});
+  props::layerTemplates(*stage, 0, art::slush::slushMug);
   stage->CurrentGlass = mug(level);
   stage->Glasses2 = {stage->CurrentGlass};
   stage->GridTickButton = group(stage->object(), {.name = "GridTickButton", .hidden = true});

@@ -1,0 +1,27 @@
+# Fails unless the changelog's newest entry is the release that CMake names, on the same day. Run with cmake -P, given
+# CHANGELOG, VERSION and DATE.
+cmake_minimum_required(VERSION 3.22)
+file(STRINGS ${CHANGELOG} lines)
+list(GET lines 0 heading)
+if(NOT heading MATCHES "^tiny-whisk \\(([^)-]+)(-[^)]*)?\\)")
+  message(FATAL_ERROR "The changelog begins with no version: ${heading}")
+endif()
+set(version ${CMAKE_MATCH_1})
+
+foreach(line IN LISTS lines)
+  if(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ")
+    set(day ${CMAKE_MATCH_1})
+    set(year ${CMAKE_MATCH_3})
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(FIND months ${CMAKE_MATCH_2} month)
+    math(EXPR month "${month} + 1")
+    string(REGEX REPLACE "^([0-9])$" "0\\1" month ${month})
+    string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
+    set(date ${year}-${month}-${day})
+    break()
+  endif()
+endforeach()
+
+if(NOT version STREQUAL VERSION OR NOT date STREQUAL DATE)
+  message(FATAL_ERROR "The changelog's newest entry is ${version} of ${date}, but CMake says ${VERSION} of ${DATE}")
+endif()
