@@ -17,6 +17,9 @@ using namespace std::chrono_literals;
 using engine::log::join;
 using testing::HasSubstr;
 
+// Under the sanitizers, a leak fails the game's run, but for the one that belongs to the system.
+constexpr const char* kLeakChecks = "ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=" LEAK_SUPPRESSIONS;
+
 // Where things lie in the window, as "x y". A run without a window finds out, so the test outlives any change of
 // layout.
 struct Spots {
@@ -72,11 +75,10 @@ class InstalledGame : public testing::Test {
     fs::remove_all(home);
   }
 
-  // Without a sound device, unless the sound is asked for. The system's libraries keep memory to the end, which is
-  // no leak of the game's.
+  // Without a sound device, unless the sound is asked for.
   void start(const std::string& options, const std::string& sound = "SDL_AUDIODRIVER=none") {
-    game.emplace(join("env -i -C / ASAN_OPTIONS=detect_leaks=0 ", sound, " DISPLAY=", display, " HOME='", home.string(),
-                      "' '", home.string(), "/usr/bin/tiny-whisk' ", options),
+    game.emplace(join("env -i -C / ", kLeakChecks, " ", sound, " DISPLAY=", display, " HOME='", home.string(), "' '",
+                      home.string(), "/usr/bin/tiny-whisk' ", options),
                  home / "game.log");
   }
 
@@ -180,7 +182,7 @@ TEST_F(InstalledGame, KeepsThePreferencesAmongTheTemporaryFilesWithoutAHome) {
   const fs::path temporary = home / "tmp";
   fs::create_directories(temporary);
   fs::permissions(temporary, fs::perms::all);
-  Process game(join("env -i -C / ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none DISPLAY=", display, " HOME= TMPDIR='",
+  Process game(join("env -i -C / ", kLeakChecks, " SDL_AUDIODRIVER=none DISPLAY=", display, " HOME= TMPDIR='",
                     temporary.string(), "' setpriv --reuid=65534 --regid=65534 --clear-groups '", home.string(),
                     "/usr/bin/tiny-whisk' --scene frame/sweets"),
                home / "homeless.log");
@@ -203,11 +205,10 @@ TEST_F(InstalledGame, ReadsThePreferencesInADataFolderThatCannotBeWritten) {
   const fs::path temporary = home / "tmp";
   fs::create_directories(temporary);
   fs::permissions(temporary, fs::perms::all);
-  Process game(
-      join("env -i -C / ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none DISPLAY=", display, " HOME='", family.string(),
-           "' TMPDIR='", temporary.string(), "' setpriv --reuid=65534 --regid=65534 --clear-groups '", home.string(),
-           "/usr/bin/tiny-whisk' --scene sweets/cupcake --log-level debug"),
-      home / "family.log");
+  Process game(join("env -i -C / ", kLeakChecks, " SDL_AUDIODRIVER=none DISPLAY=", display, " HOME='", family.string(),
+                    "' TMPDIR='", temporary.string(), "' setpriv --reuid=65534 --regid=65534 --clear-groups '",
+                    home.string(), "/usr/bin/tiny-whisk' --scene sweets/cupcake --log-level debug"),
+               home / "family.log");
   ASSERT_TRUE(eventually([&] { return game.printed("Showing sweets/cupcake"); })) << game.output();
   EXPECT_THAT(game.output(), HasSubstr("can be read but not saved"));
   EXPECT_TRUE(fs::is_empty(temporary)) << game.output();
@@ -233,7 +234,7 @@ TEST_F(InstalledGame, PlaysOneCopyAtATime) {
     start(join("--log-level debug --prefs '", preferences, "'"));
     ASSERT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
     befall();
-    Process second(join("env -i -C / DISPLAY=", display, " SDL_AUDIODRIVER=none '", home.string(),
+    Process second(join("env -i -C / ", kLeakChecks, " DISPLAY=", display, " SDL_AUDIODRIVER=none '", home.string(),
                         "/usr/bin/tiny-whisk' --prefs '", preferences, "'"),
                    home / "second.log");
     EXPECT_TRUE(answerTheBox(second)) << fate;
