@@ -72,6 +72,7 @@ void Pointer::deliver(const std::vector<InputEvent>& events) {
   using Kind = InputEvent::Kind;
   wentDown_ = wentUp_ = backPressed_ = false;
   for (const InputEvent& event : events) {
+    countFingers(event);
     const bool isOurs = finger_ == event.finger;
     if (event.kind == Kind::back) backPressed_ = true;
     if (event.kind == Kind::down && (isOurs || !held_)) press(event);
@@ -80,6 +81,14 @@ void Pointer::deliver(const std::vector<InputEvent>& events) {
     if ((isOurs && event.kind == Kind::cancel) || (finger_ && event.kind == Kind::focusLost)) release(false);
   }
   drag();
+}
+
+void Pointer::countFingers(const InputEvent& event) {
+  using Kind = InputEvent::Kind;
+  const auto known = std::ranges::find(fingersDown_, event.finger);
+  if (event.kind == Kind::down && known == fingersDown_.end()) fingersDown_.push_back(event.finger);
+  if ((event.kind == Kind::up || event.kind == Kind::cancel) && known != fingersDown_.end()) fingersDown_.erase(known);
+  if (event.kind == Kind::focusLost) fingersDown_.clear();
 }
 
 void Pointer::press(const InputEvent& event) {

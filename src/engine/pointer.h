@@ -50,6 +50,8 @@ class Pointer {
   bool hasMoved() const { return moved_; }
   bool backPressed() const { return backPressed_; }
   Obj held() const { return held_; }
+  // Every finger on the glass, the ignored ones too: more than one is a hand that mashes.
+  int fingersDown() const { return static_cast<int>(fingersDown_.size()); }
 
   // The control that was used last. It is set before the control's handlers run.
   Obj selection;
@@ -59,6 +61,7 @@ class Pointer {
   friend class World;
 
   void deliver(const std::vector<InputEvent>& events);
+  void countFingers(const InputEvent& event);
   void press(const InputEvent& event);
   void move(Vec2 to);
   void drag();
@@ -68,6 +71,7 @@ class Pointer {
   void tell(void (Touchable::*hook)()) const;
 
   std::optional<std::int64_t> finger_;
+  std::vector<std::int64_t> fingersDown_;
   Vec2 pixel_;
   Vec2 pressedAt_;
   Obj held_;

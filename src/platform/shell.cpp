@@ -120,6 +120,8 @@ void Shell::handle(const SDL_Event& event, engine::World& world) {
   };
   if (event.type == SDL_QUIT) {
     closed_ = true;
+  } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+    window_.toggleFullScreen();
   } else if (event.type == SDL_APP_WILLENTERBACKGROUND || windowWas(SDL_WINDOWEVENT_MINIMIZED)) {
     setInBackground(true, world);
   } else if (event.type == SDL_APP_DIDENTERFOREGROUND || windowWas(SDL_WINDOWEVENT_RESTORED) ||

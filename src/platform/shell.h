@@ -24,6 +24,7 @@ class Shell final : public engine::Device {
   bool watch(engine::World& world);
 
   engine::Vec2 screenSize() const { return window_.size().pixels; }
+  bool isFullScreen() const { return window_.isFullScreen(); }
 
   void openUrl(const std::string& url) override;
   void vibrate(int milliseconds) override { vibrator_.vibrate(milliseconds); }

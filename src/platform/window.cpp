@@ -61,6 +61,14 @@ void setIcon(SDL_Window* window, Bitmap icon) {
 
 }  // namespace
 
+SDL_Rect windowPlace(SDL_Rect usable, WindowFrame frame) {
+  const int roomX = usable.w - frame.left - frame.right;
+  const int roomY = usable.h - frame.top - frame.bottom;
+  const int width = std::max(std::min(roomX, roomY * kWidth / kHeight), kWidth / 8);
+  const int height = width * kHeight / kWidth;
+  return {usable.x + frame.left + (roomX - width) / 2, usable.y + frame.top + (roomY - height) / 2, width, height};
+}
+
 Window::Window(bool fullScreen) : video_(startVideo()) {
   if (!video_ || showsNothing()) throw FatalError("there is no display to open a window on");
   Bitmap icon = loadBitmap(art::app::icon);
@@ -72,18 +80,56 @@ Window::Window(bool fullScreen) : video_(startVideo()) {
   SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight};
   if (SDL_Rect screen{}; fullScreen && SDL_GetDisplayBounds(0, &screen) == 0 && screen.w > 0 && screen.h > 0) {
     place = screen;
+  } else if (SDL_Rect usable{}; !fullScreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0) {
+    place = windowPlace(usable);
   }
   window_.reset(SDL_CreateWindow("Tiny Whisk", place.x, place.y, place.w, place.h, flags));
   if (!window_) throwSdlError("cannot open a window");
   SDL_SetWindowMinimumSize(window_.get(), kWidth / 8, kHeight / 8);
   setIcon(window_.get(), std::move(icon));
   SDL_StopTextInput();
+  // Only a window on screen knows its frame, which it must fit with.
+  if (!fullScreen) placeOnScreen();
 
   if (wantsGpu()) rasterizer_ = makeGpuRasterizer(window_.get());
   if (!rasterizer_) {
     if (videoDriverIs("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     rasterizer_ = std::make_unique<CpuRasterizer>(window_.get());
   }
+}
+
+bool Window::isFullScreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::toggleFullScreen() {
+  SDL_Window* window = window_.get();
+  if (isFullScreen()) {
+    SDL_SetWindowFullscreen(window, 0);
+    if (!windowed_) return placeOnScreen();
+    SDL_SetWindowSize(window, windowed_->w, windowed_->h);
+    SDL_SetWindowPosition(window, windowed_->x, windowed_->y);
+    return;
+  }
+  SDL_Rect& was = windowed_.emplace();
+  SDL_GetWindowPosition(window, &was.x, &was.y);
+  SDL_GetWindowSize(window, &was.w, &was.h);
+  // As large as the screen first, for where no window manager does it (see the constructor).
+  if (SDL_Rect screen{}; SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) == 0) {
+    SDL_SetWindowPosition(window, screen.x, screen.y);
+    SDL_SetWindowSize(window, screen.w, screen.h);
+  }
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::placeOnScreen() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  WindowFrame frame;
+  SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right);
+  const SDL_Rect place = windowPlace(usable, frame);
+  SDL_SetWindowSize(window_.get(), place.w, place.h);
+  SDL_SetWindowPosition(window_.get(), place.x, place.y);
 }
 
 WindowSize Window::size() const {

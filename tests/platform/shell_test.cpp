@@ -20,6 +20,31 @@ struct Winner final : engine::Component {
   }
 };
 
+// Presses F11 whenever the window has changed, three times, and notes each change. The shell may step the world
+// several times before it reads the next event.
+struct FullScreenWatch final : engine::Component {
+  std::function<bool()> isFullScreen;
+  std::vector<bool> seen;
+  int frames = 0;
+  void onFrame() override;
+};
+
+void pressKey(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  SDL_PushEvent(&event);
+}
+
+void FullScreenWatch::onFrame() {
+  constexpr int kPatience = 300;
+  if (seen.empty() || seen.back() != isFullScreen()) {
+    seen.push_back(isFullScreen());
+    if (seen.size() < 3) pressKey(SDLK_F11);
+  }
+  if (seen.size() == 3 || ++frames == kPatience) engine::world().quit();
+}
+
 // A window that nobody sees, drawn without a graphics card, and no loudspeaker.
 class InAWindow : public testing::Test {
  protected:
@@ -54,6 +79,22 @@ TEST_F(InAWindow, APictureMissingInTheNextSceneEndsThePlayButKeepsWhatWasWon) {
   world.open(catalogue.scenes.front());
   EXPECT_THROW(shell.run(world, file), FatalError);
   EXPECT_EQ(PreferencesFile(folder / "preferences.json").load().getInt("TotalCoins"), 1);
+}
+
+TEST_F(InAWindow, FElevenSwitchesBetweenTheWholeScreenAndAWindow) {
+  Shell shell;
+  engine::Ref<FullScreenWatch> watch;
+  const engine::Catalogue catalogue{.scenes = {{.id = "start", .build = [&] {
+                                                  watch = engine::Object::create("watch")->add<FullScreenWatch>();
+                                                  watch->isFullScreen = [&] { return shell.isFullScreen(); };
+                                                }}}};
+  PreferencesFile file(folder / "preferences.json");
+  engine::World world({.catalogue = &catalogue, .device = &shell, .preferences = file.load()});
+  world.open(catalogue.scenes.front());
+  EXPECT_FALSE(shell.isFullScreen());
+  pressKey(SDLK_F11);
+  shell.run(world, file);
+  EXPECT_EQ(watch->seen, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ int storedCoins() {
 // A device that opens no links, and whose clock is the game's own, so that a run repeats exactly.
 class Rig::Machine final : public engine::Device {
  public:
+  // Whatever the player does, the game must not leave for the store without a grown-up.
+  void openUrl(const std::string& url) override { engine::log::error("A link out of the game opened: ", url); }
   std::chrono::system_clock::time_point now() const override {
     const World* world = World::current();
     return std::chrono::system_clock::time_point(

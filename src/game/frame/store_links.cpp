@@ -25,11 +25,11 @@ std::string queryValue(std::string_view text) {
 }  // namespace
 
 void store::openAppPage() {
-  world().device().openUrl(log::join(settings::kStoreAddress, "/store/apps/details?id=", settings::kAppIdentifier));
+  GrownUpGate::open(log::join(settings::kStoreAddress, "/store/apps/details?id=", settings::kAppIdentifier));
 }
 
 void store::openPublisherPage() {
-  world().device().openUrl(
+  GrownUpGate::open(
       log::join(settings::kStoreAddress, "/store/apps/developer?id=", queryValue(settings::kPublisher), "&hl=en_US"));
 }
 

@@ -1,8 +1,10 @@
-// The game's pages in the store, and the component behind a "rate us" button that opens the store's own app.
+// The game's pages in the store, and the component behind a "rate us" button that opens the store's own app. Each
+// waits behind the grown-up gate.
 #pragma once
 
 #include <string>
 
+#include "game/frame/grown_up_gate.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -14,7 +16,7 @@ void openPublisherPage();
 
 class RateUsControl final : public Component {
  public:
-  void RateUs() { world().device().openUrl(url); }
+  void RateUs() { GrownUpGate::open(url); }
 
   void onStart() override;
 

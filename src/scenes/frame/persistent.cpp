@@ -4,9 +4,11 @@
 #include "art/title.h"
 #include "art/ui.h"
 #include "game/frame/exit_panel.h"
+#include "game/frame/grown_up_gate.h"
 #include "game/frame/settings_manager.h"
 #include "scenes/props/ads.h"
 #include "scenes/props/dialog.h"
+#include "scenes/props/screen_buttons.h"
 #include "sound/fx.h"
 #include "sound/music.h"
 
@@ -27,6 +29,42 @@ void exitQuestion(Ref<ExitPanel> panel) {
   image(window, art::people::chef, {.at = {0, -2}, .scale = 0.62F});
   answer(box, art::ui::buttonPlay, "Stay", {30, 10}, 1.7F)->onClick.add(panel, &ExitPanel::No);
   answer(box, art::ui::buttonQuit, "Leave", {240, -10}, 1.15F)->onClick.add(panel, &ExitPanel::ExitApplication);
+}
+
+// The sum, its slots and the pad of ten keys, in front of everything, the exit question too.
+void grownUpGate() {
+  constexpr Vec2 kBoxSize{900, 600};
+  constexpr float kKeyStep = 140;
+  constexpr Vec2 kFirstKey{-2 * kKeyStep, -72};
+  const Ref<GrownUpGate> gate = canvas("GrownUpGate", Layer::system, 1)->add<GrownUpGate>();
+  gate->wrongSound = audio(gate->object(), sound::fx::oops);
+  gate->dialog = veil(gate->object(), {.name = "grown-up gate", .color = props::kShade, .hidden = true});
+  gate->dialog->add<Button>()->onClick.add(gate, &GrownUpGate::Close);
+
+  const Obj box = props::dialogBox(gate->dialog, kBoxSize, "For grown-ups");
+  box->get<Image>()->blocks = true;  // a finger that misses a key does not close the gate
+  props::clicking(
+      button(box, art::ui::buttonClose, {.name = "close", .at = kBoxSize / 2 - Vec2{22, 22}, .scale = 1.15F}))
+      ->onClick.add(gate, &GrownUpGate::Close);
+  props::paragraph(box, {0, 212}, {"This opens a page outside Tiny Whisk.", "To go on, answer the sum:"});
+
+  gate->answerRow = group(box, {.name = "answer"});
+  image(gate->answerRow, art::ui::lock, {.at = {-360, 78}, .scale = 0.9F});
+  gate->question = label(gate->answerRow, "", 76, {.name = "sum", .at = {-110, 74}, .color = props::kInk});
+  for (const float x : {120.F, 228.F}) {
+    const Obj slot = image(gate->answerRow, art::ui::slot, {.at = {x, 78}});
+    gate->slots.push_back(label(slot, "", 68, {.at = {0, 2}, .color = props::kInk}));
+  }
+  props::clicking(button(gate->answerRow, art::ui::buttonTick, {.name = "tick", .at = {350, 78}}))
+      ->onClick.add(gate, &GrownUpGate::Tick);
+
+  for (int digit = 0; digit <= 9; ++digit) {
+    const int place = (digit + 9) % 10;  // 1 to 9, then 0
+    const Vec2 at = kFirstKey + Vec2{static_cast<float>(place % 5) * kKeyStep, static_cast<float>(place / 5) * -135};
+    const Ref<Button> key = button(box, art::ui::key, {.name = log::join("key ", digit), .at = at, .scale = 1.3F});
+    label(key->object(), std::to_string(digit), 50, {.at = {0, 3}, .color = rgb(0xffffff)});
+    props::clicking(key)->onClick.add(gate, &GrownUpGate::Key, digit);
+  }
 }
 
 // Returns the music, which is the panel's second child.
@@ -95,6 +133,7 @@ void flowers() {
 
 void buildPersistent() {
   audioManager(exitPanel());
+  grownUpGate();
   flowers();
   props::ads();
 }

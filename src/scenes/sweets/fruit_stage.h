@@ -7,6 +7,7 @@
 
 #include "art/kitchen.h"
 #include "art/ui.h"
+#include "game/recipe/stages/juice.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
@@ -57,66 +58,69 @@ inline void layOutBoard(CuttingStage& cutting, Obj (*item)(Obj)) {
   cutting.YellowArrow = art::kitchen::arrowYellow;
 }
 
-template <class Level>
-void layOutJuices(Level& level, Obj (*item)(Obj), const std::string& tipping) {
-  constexpr Vec2 kJuicerPlace{2.77F, -0.54F};
+// The juicer's jug, its plate of fruit, the masher and the four bowls. `granderSOund` is the whisk's, which the masher
+// shares.
+inline void layOutJuices(RecipeLevel& level, JuiceStage& juices, Obj (*item)(Obj), Ref<AudioSource> granderSOund) {
   constexpr Vec2 kForward{0, -0.85F};  // from the steps' places to the middle of the counter
+  const JuiceStage::Places& places = juices.places();
   const struct {
     std::vector<props::Fruit> fruits;
     Color color;
-  } juices[Level::kJuices] = {{{props::kWatermelon, props::kStrawberry, props::kStrawberry}, rgb(0xff7890)},
-                              {{props::kOrange}, rgb(0xffb445)},
-                              {{props::kKiwi}, rgb(0x9fe35f)},
-                              {{props::kPlum}, rgb(0xbf82ee)}};
+  } kinds[JuiceStage::kJuices] = {{{props::kWatermelon, props::kStrawberry, props::kStrawberry}, rgb(0xff7890)},
+                                  {{props::kOrange}, rgb(0xffb445)},
+                                  {{props::kKiwi}, rgb(0x9fe35f)},
+                                  {{props::kPlum}, rgb(0xbf82ee)}};
 
   const Obj table = group(kStage, {.name = "juices", .at = kForward});
-  const props::Pitcher pitcher = props::pitcher(table, {.name = "juicer", .at = {kJuicerPlace.x, kParked}});
-  level.juicer = item(pitcher.jug);
-  level.juice = pitcher.juice;
-  level.juiceSprites = art::kitchen::pitcherJuice;
-  level.jugJuicer = group(pitcher.jug, {.name = "jugJuicer"});
-  box(level.jugJuicer, {3, 4.4F}, {0, 0.5F}, Starts::off);
-  level.juicerParticle = props::splashes(pitcher.jug, rgb(0xffe9b8), 1.8F, {.at = {0, 0.5F}, .lift = 3});
-  props::handClip(level.handIndi, "handIndiJuicerJug", {kJuicerPlace + kForward + Vec2{0, 1.2F}});
+  const props::Pitcher pitcher = props::pitcher(table, {.name = "juicer", .at = {places.juicer.x, kParked}});
+  juices.juicer = item(pitcher.jug);
+  juices.juice = pitcher.juice;
+  juices.juiceSprites = art::kitchen::pitcherJuice;
+  juices.jugJuicer = group(pitcher.jug, {.name = "jugJuicer"});
+  box(juices.jugJuicer, {3, 4.4F}, {0, 0.5F}, Starts::off);
+  juices.juicerParticle = props::splashes(pitcher.jug, rgb(0xffe9b8), 1.8F, {.at = {0, 0.5F}, .lift = 3});
+  juices.granderSOund = granderSOund;
+  props::handClip(level.handIndi, "handIndiJuicerJug", {places.juicer.xy() + kForward + Vec2{0, 1.2F}});
 
-  level.plate2 = item(props::plate(table, {.name = "plate2", .at = {-2.28F, kParked}, .order = props::kToolOrder}));
-  box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
-  const Obj servings = level.plate2->child(0);
+  juices.plate2 =
+      item(props::plate(table, {.name = "plate2", .at = {places.plate.x, kParked}, .order = props::kToolOrder}));
+  box(juices.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
+  const Obj servings = juices.plate2->child(0);
   servings->setLocalPosition({-0.38F, 0.05F});
 
-  for (int i = 0; i < Level::kJuices; ++i) {
-    const auto& [fruits, color] = juices[i];
-    level.fruitsPlate.push_back(props::slices(servings, fruits, {{-0.78F, -0.3F}, {0.78F, -0.3F}},
-                                              {.at = {0.38F, 0.58F}, .scale = 1.1F, .hidden = true}));
-    level.fruitsJug.push_back(
+  for (int i = 0; i < JuiceStage::kJuices; ++i) {
+    const auto& [fruits, color] = kinds[i];
+    juices.fruitsPlate.push_back(props::slices(servings, fruits, {{-0.78F, -0.3F}, {0.78F, -0.3F}},
+                                               {.at = places.onPlate.xy(), .scale = 1.1F, .hidden = true}));
+    juices.fruitsJug.push_back(
         props::slices(pitcher.contents, fruits, {{-0.62F, -0.8F}, {0.62F, -0.8F}}, {.at = {0, 0.05F}, .hidden = true}));
-    const Obj bowl = props::glassBowl(table, art::kitchen::glassBowlJuice[i],
-                                      {.name = "juiceBowl", .tag = Level::kTargetTag, .at = {-2.49F, kParked}});
-    level.injectionBowl.push_back(bowl);
-    level.juiceFall.push_back(props::stream(pitcher.jug, props::Pitcher::kSpout, {props::Flow::liquid, color, 1.1F}));
-    props::aim(level.juiceFall.back(), props::intoGlassBowl(bowl));
+    const Obj bowl =
+        props::glassBowl(table, art::kitchen::glassBowlJuice[i],
+                         {.name = "juiceBowl", .tag = JuiceStage::kBowlTag, .at = {places.bowl.x, kParked}});
+    juices.injectionBowl.push_back(bowl);
+    juices.juiceFall.push_back(props::stream(pitcher.jug, props::Pitcher::kSpout, {props::Flow::liquid, color, 1.1F}));
+    props::aim(juices.juiceFall.back(), props::intoGlassBowl(bowl));
   }
-  animate(level.tableItems, props::tipping(tipping, {.plate = level.plate2,
-                                                     .servings = level.fruitsPlate,
-                                                     .jug = pitcher.jug,
-                                                     .mouth = 1.3F,
-                                                     .pieces = level.fruitsJug}));
+  animate(level.tableItems, props::tipping(places.tipping, {.plate = juices.plate2,
+                                                            .servings = juices.fruitsPlate,
+                                                            .jug = pitcher.jug,
+                                                            .mouth = 1.3F,
+                                                            .pieces = juices.fruitsJug}));
 
-  level.grander2 = item(props::handBlender(table, {.name = "grander2", .at = {-2.56F, kParked}}));
-  props::dipInto(level.grander2, pitcher.jug, Rect::around({0, -0.1F}, {1.3F, 0.8F}));
-  animate(level.tableItems, props::stirring("granderAniJ", level.grander2));
+  juices.grander2 = item(props::handBlender(table, {.name = "grander2", .at = {places.masher.x, kParked}}));
+  props::dipInto(juices.grander2, pitcher.jug, Rect::around({0, -0.1F}, {1.3F, 0.8F}));
+  animate(level.tableItems, props::stirring("granderAniJ", juices.grander2));
 }
 
-// After the kitchen and the decoration are built. `item` makes a prop one of the level's items; `tipping` names the
-// clip that tips a plate of fruit into the juicer.
+// After the kitchen, the batter and the decoration are built. `item` makes a prop one of the level's items.
 template <class Level>
-void layOutFruit(Level& level, Obj sounds, Obj (*item)(Obj), const std::string& tipping) {
+void layOutFruit(Level& level, Obj sounds, Obj (*item)(Obj)) {
   layOutTray(level.cutting, item);
   layOutBoard(level.cutting, item);
   level.cutting.gridPos2 = level.decoration.gridPos2;
-  layOutJuices(level, item, tipping);
+  layOutJuices(level, level.juices, item, level.granderSOund);
   level.cutting.cutFruit = audio(sounds, sound::voice::fruitCutWell);
-  level.mixJuiceInbowl = audio(sounds, sound::voice::juiceIntoBowl);
+  level.juices.mixJuiceInbowl = audio(sounds, sound::voice::juiceIntoBowl);
 }
 
 }  // namespace scenes::fruit_stage

@@ -1,9 +1,12 @@
 // The frame's screens, sounds and persistent objects, as the game's own scenes put them together.
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 #include "art/ui.h"
 #include "game/build_settings.h"
 #include "game/frame/exit_panel.h"
+#include "game/frame/grown_up_gate.h"
 #include "game/frame/selection_screens.h"
 #include "game/frame/settings_manager.h"
 #include "game/frame/sound_bank.h"
@@ -39,6 +42,23 @@ class ScreensTest : public WorldTest {
   static void tapOn(std::string_view name, float wait = 0) {
     tap(world().find(name));
     run(wait);
+  }
+  static Ref<GrownUpGate> gate() { return GrownUpGate::Instance(); }
+  static void tapOnGate(std::string_view name) { tap(gate()->object()->find(name)); }
+  // What a grown-up reads off the gate.
+  static std::string gateAnswer() {
+    int tens = 0;
+    int ones = 0;
+    EXPECT_TRUE(gate()->isAsking());
+    EXPECT_EQ(std::sscanf(gate()->question->text.c_str(), "%d + %d =", &tens, &ones), 2) << gate()->question->text;
+    return std::to_string(tens + ones);
+  }
+  static void typeOnGate(std::string_view digits) {
+    for (const char digit : digits) tapOnGate(log::join("key ", digit));
+  }
+  static void answerTheGate(const std::string& digits = gateAnswer()) {
+    typeOnGate(digits);
+    tapOnGate("tick");
   }
   static Ref<SettingsManager> settings() { return SettingsManager::Instance; }
   static Ref<AudioManager> manager() { return world().findTagged(AudioManager::kTag)[0]->get<AudioManager>(); }
@@ -214,6 +234,7 @@ TEST_F(ScreensTest, LaterCopiesOfThePersistentObjectsRemoveThemselves) {
     group(kStage, {.tag = "Audio"})->add<AudioManager>();
     group(kStage, {.tag = "Respawn"})->add<FlowerParticle>();
     group(kStage)->add<ExitPanel>();
+    group(kStage)->add<GrownUpGate>();
   });
   frames();
   EXPECT_EQ(world().roots().size(), objects);
@@ -253,11 +274,15 @@ TEST_F(ScreensTest, TheStoreLinksNameThisGameAndItsPublisher) {
   open("frame/title");
   tapOn("learn more", 0.5F);
   tapOn("Rate this game");
+  answerTheGate();
   open("frame/sweets");
   tapOn("learn more", 0.5F);
   tapOn("Rate this game");
+  answerTheGate();
   tapOn("More games", 0.5F);
   tapOn("Open the store");
+  EXPECT_EQ(device.urls.size(), 2U) << "not before the gate is answered";
+  answerTheGate();
 
   const std::string address(game::settings::kStoreAddress);
   const std::string details = "details?id=" + std::string(game::settings::kAppIdentifier);
@@ -267,6 +292,112 @@ TEST_F(ScreensTest, TheStoreLinksNameThisGameAndItsPublisher) {
   EXPECT_THAT(device.urls[2], testing::StartsWith(address + "/store/apps/developer?id="));
   EXPECT_THAT(device.urls[2], testing::EndsWith("&hl=en_US"));
   EXPECT_THAT(device.urls[2], testing::Not(testing::HasSubstr(" ")));
+}
+
+TEST_F(ScreensTest, TheGrownUpGateOpensItsLinkForTheRightAnswerAlone) {
+  const auto ask = [this] {
+    open("frame/title");
+    tapOn("learn more", 0.5F);
+    tapOn("Rate this game");
+    EXPECT_TRUE(gate()->isAsking());
+  };
+  const std::pair<std::string, std::function<void()>> wrong[] = {
+      {"a sum off by one", [] { answerTheGate(std::to_string(std::stoi(gateAnswer()) + 1)); }},
+      {"a digit too many", [] { answerTheGate(gateAnswer() + gateAnswer()[0]); }},
+      {"the backdrop",
+       [] {
+         tap(Vec3{-8, 4.5F});
+       }},
+      {"the close button", [] { tapOnGate("close"); }},
+      {"a change of scene", [] { world().loadScene("selection"); }},
+  };
+  for (const auto& [what, attempt] : wrong) {
+    ask();
+    attempt();
+    run(0.6F);
+    EXPECT_FALSE(gate()->isAsking()) << what;
+    EXPECT_THAT(device.urls, testing::IsEmpty()) << what;
+  }
+
+  ask();
+  typeOnGate(gateAnswer());
+  run(1);
+  EXPECT_THAT(device.urls, testing::IsEmpty()) << "not before the tick";
+  tapOnGate("tick");
+  EXPECT_THAT(device.urls, testing::ElementsAre(testing::EndsWith(game::settings::kAppIdentifier)));
+  EXPECT_FALSE(gate()->isAsking());
+}
+
+TEST_F(ScreensTest, TwoFingersOnTheGateWipeTheAnswerAndVoidTheirKeys) {
+  open("frame/title");
+  tapOn("learn more", 0.5F);
+  tapOn("Rate this game");
+  const std::string answer = gateAnswer();
+  tapOnGate(log::join("key ", answer[0]));
+  EXPECT_EQ(gate()->slots[0]->text, answer.substr(0, 1));
+
+  // The second digit, pressed while another finger rests on a key, does not count, and the first is gone.
+  const Vec3 second = gate()->object()->find(log::join("key ", answer[1]))->position();
+  press(gate()->object()->find("key 5")->position(), 1);
+  press(second, 2);
+  release(second, 2);
+  EXPECT_EQ(gate()->slots[0]->text, "");
+  EXPECT_EQ(gate()->slots[1]->text, "");
+  release(gate()->object()->find("key 5")->position(), 1);
+  EXPECT_TRUE(gate()->isAsking());
+
+  answerTheGate();
+  EXPECT_EQ(device.urls.size(), 1U) << "with every finger off, the pad takes keys again";
+}
+
+// A child who cannot read drums on the keys, slaps them with two hands, taps all over the screen and, whenever the
+// gate closes, goes straight back to the button that brought it up. For two minutes nothing opens.
+TEST_F(ScreensTest, AToddlerMashingTheGateOpensNothing) {
+  open("frame/title");
+  tapOn("learn more", 0.5F);
+  tapOn("Rate this game");
+  List<Obj> keys;
+  for (const std::string name : {"close", "tick"}) keys.push_back(gate()->object()->find(name));
+  for (int digit = 0; digit <= 9; ++digit) keys.push_back(gate()->object()->find(log::join("key ", digit)));
+  Random random(2024);
+  const auto anyKey = [&] { return random.pick(keys)->position(); };
+  int asked = 0;
+  int keysHit = 0;
+  const double end = world().time() + 120;
+  while (world().time() < end) {
+    if (!gate()->isAsking()) {
+      tapOn("Rate this game");
+      ++asked;
+      continue;
+    }
+    switch (random.below(4)) {
+      case 0:
+        tap(Vec3{random.between(-8.8F, 8.8F), random.between(-5, 5)});
+        break;
+      case 1:
+        tap(anyKey());
+        ++keysHit;
+        break;
+      case 2: {
+        const Vec3 left = anyKey();
+        const Vec3 right = anyKey();
+        press(left, 1);
+        press(right, 2);
+        release(left, 1);
+        release(right, 2);
+        keysHit += 2;
+        break;
+      }
+      default: {
+        const Obj key = random.pick(keys);
+        for (int drum = 2 + random.below(5); drum > 0 && gate()->isAsking(); --drum, ++keysHit) tap(key);
+      }
+    }
+    frames(1 + random.below(6));
+  }
+  EXPECT_THAT(device.urls, testing::IsEmpty());
+  EXPECT_GT(asked, 200);
+  EXPECT_GT(keysHit, 1000);
 }
 
 TEST_F(ScreensTest, ABookOfUpToTwentyFourHutsFitsItsPageInTargetsLargeEnough) {

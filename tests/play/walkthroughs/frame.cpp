@@ -21,6 +21,11 @@ void lookAroundTheTitle(Player& child) {
   tryTheSettings(child);
 
   child.tap("learn more");
+  // Only a grown-up gets past the gate to the store.
+  child.tap("Learn/Rate this game");
+  child.shoot("grown-up gate");
+  child.tap("grown-up gate/box/close");
+  child.waitUntil(gone("grown-up gate"), "the grown-up gate to close");
   child.tap("Learn/More games");
   child.tap("See our ad");
   for (const std::string panel : {"BigAd", "Moregame", "Learn"}) {

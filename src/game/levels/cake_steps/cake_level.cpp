@@ -1,8 +1,6 @@
 // The cake steps put together: the shelf and the batter are stages of their own, and lead into the rest.
 #include "game/levels/cake_steps/cake_level.h"
 
-#include "game/recipe/stirring.h"
-
 namespace game {
 
 CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& places, Rows rows, const Stages& stages)
@@ -10,6 +8,7 @@ CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& p
       shelf(level, {}, {.items = stages.shelfItems}),
       batter(level, stages.batter, stages.batterRows),
       decoration(decoration),
+      juices(level, kJuicePlaces, {.pours = rows.fruitAndJuices, .masherGrinds = rows.masherGrinds}),
       places_(places),
       rows_(rows) {
   shelf.links.cleared = [this] {
@@ -49,14 +48,6 @@ void CakeSteps::stopAiming(Obj item, Obj target) const {
   level_.handIndi->hide();
   disarm(target);
   pulse(item, true);
-}
-
-bool CakeSteps::stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken) {
-  return game::stir(level_, work, clip, shaken);
-}
-
-void CakeSteps::stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const {
-  game::stopStirring(level_, tool, splashes, batter.granderSOund, shaken);
 }
 
 List<Obj> CakeSteps::trayLayer(TrayChild which) const {

@@ -16,7 +16,9 @@
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/juice.h"
 #include "game/recipe/stages/shelf.h"
+#include "game/recipe/stages/syringe.h"
 
 namespace game {
 
@@ -27,16 +29,8 @@ class CakeSteps {
   static constexpr const char* kOutlineTag = "Finish";  // also the body of a fruit on the board
   static constexpr const char* kFruitChoiceTag = "block";
   static constexpr const char* kSpotTag = "mask";
-  static constexpr const char* kTargetTag = "dummy2";  // a juice bowl or a bowl of cream
-  static constexpr const char* kSyringeTag = "ribbon";
-  static constexpr const char* kConeTag = "band";
 
   enum TrayChild { kTrayBatter, kTrayCream, kTrayFruit, kTrayBurnt, kTrayBaked, kTrayCoat };
-  static constexpr int kJuices = 4;
-  static constexpr int kSyringeNozzleChild = 5;
-  static constexpr int kConeNozzleChild = 2;
-  static constexpr int kCreamLayer = 0;      // of a cream bowl: what a syringe fills,
-  static constexpr int kConeCreamLayer = 1;  // and what a cone does
 
   // Where each level's things stand, local to their parents. The shelf's and the batter's are their own.
   struct Places {
@@ -219,51 +213,11 @@ class CakeSteps {
   Routine shapesMove();
   Routine cuttingBoardCome() { return cutting.cuttingBoardCome(); }
 
-  // The juices.
-  Obj plate2;
-  List<Obj> fruitsPlate;
-  List<Obj> fruitsJug;
-  Obj juicer;
-  Obj jugJuicer;  // where the plate is dropped
-  Obj juice;
-  List<Sprite> juiceSprites;
-  Obj grander2;
-  Ref<ParticleSystem> juicerParticle;
-  List<Obj> injectionBowl;
-  List<Ref<ParticleSystem>> juiceFall;
-  Ref<AudioSource> mixJuiceInbowl;
-  int fruitCounter = 0;  // the juice being made
+  // The juices, whose pour switches off a cream bowl, and the syringes and cones of cream: the cupcake's.
+  inline static constexpr JuiceStage::Places kJuicePlaces = JuiceStage::onTheCounter("putFruit2");
+  JuiceStage juices;
+  SyringeStage syringes{level_, SyringeStage::kCupcakeRacks, tray};
 
-  Routine juicerCome();
-  Routine plateFruitBlink();
-  void fruitMoveFun() { level_.start(fruitMove()); }
-  Routine fruitMove();
-  Routine granderCome2();
-  void granderRub2();
-  Routine injectBowlCome();
-  void juicePourFun();
-  Routine nextPlateCome();
-
-  // The syringes and the cones of cream.
-  List<Obj> creamBowl;
-  int jarCounter = 0;  // the syringe or cone pressed last
-  Obj hanger;
-  List<Obj> creams;
-  List<Sprite> creamSprite;
-  List<Vec3> creamPos;
-  Obj tickBtn3;
-  Obj hangerCone;
-  List<Obj> cones;
-  List<Sprite> coneSprites;
-  List<Vec3> conePos;
-  Obj tickBtn4;
-
-  Routine injectionsCome();
-  void creamPour(Obj creamBottle, Obj objBowl);
-  void tickPress3();
-  Routine creamConeCome();
-  void coneCreamPour(Obj creamBottle, Obj objBowl);
-  void tickPressCone();
   Routine cupCakeCome();
 
  protected:
@@ -293,14 +247,8 @@ class CakeSteps {
   bool pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer);
   Obj meltedLayer() const { return choclateChip->parent()->child(kMeltedLayer); }
 
-  // Both whisks stir, and stop when they are put down or done.
-  bool stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken);
-  void stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const;
   // Marks the chosen button or fruit, and returns its number.
   int markChoice(Obj chosen) const;
-  Piping syringePiping();
-  Piping conePiping();
-  Routine bringRack(Obj rack, Vec3 place);
 
   Places places_;
   Rows rows_;

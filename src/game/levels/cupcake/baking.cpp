@@ -86,7 +86,7 @@ Routine level2::trayComeOut() {
   celebrate();
   co_await seconds(1);
   slideInWorld(oven.Oven, {14.08F, -0.7F});
-  start(&level2::creamConeCome);
+  syringes.startCones();
 }
 
 }  // namespace game

@@ -15,9 +15,13 @@ level2::level2() : RecipeLevel({.next = "level4", .replay = "level3"}) {
   batter.addRules(rules_);
   addCupRules();
   cutting.addRules(rules_);
-  cutting.links.next = [this] { return juicerCome(); };
-  addJuiceRules();
-  addCreamRules();
+  cutting.links.next = [this] { return juices.juicerCome(); };
+  juices.addRules(rules_);
+  juices.links.next = [this] { syringes.startInjections(); };
+  syringes.addRules(rules_);
+  syringes.links.afterSyringes = [this] { return OvenCome(); };
+  syringes.links.afterCones = [this] { return cupCakeCome(); };
+  syringes.links.putDown = [](Obj tool) { tool->get<level2DragTool>()->start(&level2DragTool::stopItemsANi); };
   addBakingRules();
   addServingRules();
 }
@@ -61,6 +65,19 @@ void level2::stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj
   tableClips().stop();
   granderSOund->stop();
   stopTweens(shaken);
+}
+
+Routine level2DragTool::stopItemsANi() {
+  const auto hush = [] {
+    level2::instance->waterSound->stop();
+    level2::instance->creamSound->stop();
+  };
+  co_await seconds(1);
+  for (const Obj syringe : level2::instance->syringes.creams) streamOf(syringe)->stop();
+  for (const Obj cone : level2::instance->syringes.cones) streamOf(cone)->stop();
+  hush();
+  co_await seconds(0.2F);
+  hush();
 }
 
 }  // namespace game

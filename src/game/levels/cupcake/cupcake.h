@@ -9,11 +9,12 @@
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/eating.h"
 #include "game/recipe/oven.h"
-#include "game/recipe/piping.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/juice.h"
+#include "game/recipe/stages/syringe.h"
 
 namespace game {
 
@@ -22,16 +23,11 @@ class level2 final : public RecipeLevel {
   static constexpr const char* kPieceTag = "Respawn";
   static constexpr const char* kCupTag = "flower";
   static constexpr const char* kTargetTag = "dummy2";  // a place on the tray, a juice bowl or a cupcake to fill
-  static constexpr const char* kSyringeTag = "ribbon";
-  static constexpr const char* kConeTag = "band";
   static constexpr const char* kTreatTag = "Player";
 
   static constexpr int kCups = 6;
-  static constexpr int kJuices = 4;
   enum CupChild { kRawPiece, kSmoothPiece };
   enum PlaceChild { kFilling, kFrosting, kSetCup };
-  static constexpr int kSyringeNozzleChild = 5;
-  static constexpr int kConeNozzleChild = 2;
 
   inline static Ref<level2> instance;
   static Ref<level2> Instance() { return instance; }
@@ -101,53 +97,11 @@ class level2 final : public RecipeLevel {
 
   CuttingStage cutting{*this, CuttingStage::kCupcakeBoard};
 
-  // The juices (juice.cpp).
+  // The juices, and the syringes that fill the cups with their cream; after the oven, the cones frost them.
 
-  Obj plate2;
-  List<Obj> fruitsPlate;
-  List<Obj> fruitsJug;
-  Obj juicer;
-  Obj jugJuicer;  // where the plate is dropped
-  Obj juice;
-  List<Sprite> juiceSprites;
-  Obj grander2;
-  Ref<ParticleSystem> juicerParticle;
-  List<Obj> injectionBowl;
-  List<Ref<ParticleSystem>> juiceFall;
-  Ref<AudioSource> mixJuiceInbowl;
-  int fruitCounter = 0;  // the juice being made
-
-  Routine juicerCome();
-  Routine plateFruitBlink();
-  void fruitMoveFun() { start(fruitMove()); }
-  Routine fruitMove();
-  Routine granderCome2();
-  void granderRub2();
-  Routine injectBowlCome();
-  void juicePourFun();
-  Routine nextPlateCome();
-
-  // The syringes, and after the oven the cones (cream.cpp).
-
-  List<Obj> creamBowl;  // the cupcakes on the tray
-  int jarCounter = 0;   // the syringe or cone pressed last
-  Obj hanger;
-  List<Obj> creams;
-  List<Sprite> creamSprite;
-  List<Vec3> creamPos;
-  Obj tickBtn3;
-  Obj hangerCone;
-  List<Obj> cones;
-  List<Sprite> coneSprites;
-  List<Vec3> conePos;
-  Obj tickBtn4;
-
-  Routine injectionsCome();
-  void creamPour(Obj creamBottle, Obj objBowl);
-  void tickPress3();
-  Routine creamConeCome();
-  void coneCreamPour(Obj creamBottle, Obj objBowl);
-  void tickPressCone();
+  inline static constexpr JuiceStage::Places kJuicePlaces = JuiceStage::onTheCounter("putFrutL3");
+  JuiceStage juices{*this, kJuicePlaces};
+  SyringeStage syringes{*this, SyringeStage::kCupcakeRacks, tray};
 
   // Baking (baking.cpp).
 
@@ -189,8 +143,6 @@ class level2 final : public RecipeLevel {
 
  private:
   void addCupRules();
-  void addJuiceRules();
-  void addCreamRules();
   void addBakingRules();
   void addServingRules();
 
@@ -202,10 +154,6 @@ class level2 final : public RecipeLevel {
   void stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const;
 
   void moveOnToFruit();
-  void showPieces(int juiceIndex, bool shown) const;
-  Routine bringRack(Obj rack, Vec3 place);
-  Piping syringePiping();
-  Piping conePiping();
 };
 
 class level2DragTool final : public DragTool {

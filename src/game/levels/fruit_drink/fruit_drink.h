@@ -58,7 +58,7 @@ class level8 final : public RecipeLevel {
 
   // The juicer's jug is filled (jug.cpp).
 
-  Obj& juicer = bakery.juicer;
+  Obj& juicer = bakery.juices.juicer;
   Obj jugJuicer;
   JugFilling filling{*this, [this] { return juicing(); }, [this] { start(fridgeCome()); }};
 
@@ -73,7 +73,7 @@ class level8 final : public RecipeLevel {
   Obj hammer;
   Ref<AudioSource> hammerSound;
   Ref<AudioSource> juicerSound;
-  Ref<ParticleSystem>& juicerParticle = bakery.juicerParticle;
+  Ref<ParticleSystem>& juicerParticle = bakery.juices.juicerParticle;
   bool isJuicerWorking = false;
   int& itemDropCount = bakery.itemDropCount;  // also the shelf's
 
@@ -99,7 +99,7 @@ class level8 final : public RecipeLevel {
   List<Sprite> scopeSprite;         // the drink in each flavour
   Ref<AudioSource> machineSound;
   bool isMachineWorking = false;
-  int& fruitCounter = bakery.fruitCounter;
+  int& fruitCounter = bakery.juices.fruitCounter;
 
   Routine glassCome();
   void juicePourFun() { start(juicePour()); }

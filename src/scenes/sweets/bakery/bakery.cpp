@@ -293,7 +293,7 @@ void buildTrayCakeCones() {
     }
   }
   layOutMeal(*level, kitchen, cake, bites->child(level9::kCupCakeBites - 1), {2.05F, -1.2F});
-  level->openWith(&CakeLevel::creamConeCome);
+  level->openWith(level->syringes, &SyringeStage::creamConeCome);
 }
 
 // The batter is in the tray: a cream and a fruit are chosen for it before it is baked.
@@ -311,12 +311,12 @@ void buildTrayCakeCream() {
 void buildTrayCakeJuice() {
   const auto [level, kitchen] = buildBakery(Dish::cake);
   fruit_stage::layOutJuices(
-      *level, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2");
-  level->mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
+      *level, level->juices, [](Obj prop) { return kKit.item(prop, {}); }, level->granderSOund);
+  level->juices.mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
   layOutSyringes(level, kKit, kitchen);
   level->batter.bowl->hide();  // it was emptied into the tray
   for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
-  level->openWith(&CakeLevel::juicerCome);
+  level->openWith(level->juices, &JuiceStage::juicerCome);
 }
 
 void buildChocolateCake() {

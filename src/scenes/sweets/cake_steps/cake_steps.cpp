@@ -122,57 +122,60 @@ void layOutCheese(BatterStage& batter, const Kit& kit, const Cheese& cheese) {
 void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
   const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
   for (const float x : {-0.5F, 1.35F}) {
-    level->creamBowl.push_back(
+    level->syringes.creamBowl.push_back(
         props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
-                                 {.name = "creamBowl", .tag = CakeLevel::kTargetTag, .at = {x, 0}, .scale = 0.55F}));
+                                 {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.55F}));
   }
   const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
-  level->hangerCone =
+  level->syringes.hangerCone =
       props::fillRack({.name = "hangerCone",
                        .picture = art::cupcake::coneRack,
-                       .x = -4.59F,
+                       .x = SyringeStage::kCupcakeRacks.cones.x,
                        .middle = {0.3F, -1.05F},
                        .toolsY = -1.7F,
                        .tools = art::cupcake::cone,
                        .colors = {rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)},
-                       .tag = CakeLevel::kConeTag,
+                       .tag = SyringeStage::kConeTag,
                        .nozzle = "coneCollider",
-                       .nozzleChild = CakeLevel::kConeNozzleChild,
+                       .nozzleChild = SyringeStage::kConeNozzleChild,
                        .landing = 0.3F},
-                      level->creamBowl, level->cones, level->conePos, makers);
+                      level->syringes.creamBowl, level->syringes.cones, level->syringes.conePos, makers);
   // The bowls come and go with the rack.
-  bowls->setParent(level->hangerCone);
-  bowls->setLocalPosition({4.59F, -0.9F});
-  level->coneSprites = art::doll_cake::bowlCream;
-  level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &CakeLevel::tickPressCone))->object();
+  bowls->setParent(level->syringes.hangerCone);
+  bowls->setLocalPosition({-SyringeStage::kCupcakeRacks.cones.x, -0.9F});
+  level->syringes.coneSprites = art::doll_cake::bowlCream;
+  level->syringes.tickBtn4 =
+      props::tickButton(kitchen.hud, "tickBtn4", [level] { level->syringes.tickPressCone(); })->object();
   props::handClip(level->handIndi, "handiNidsmallBowls", {{-0.5F, -0.9F}, {1.35F, -0.9F}});
 }
 
 void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
   const Obj bowls = group(kStage, {.name = "creamBowls"});
   for (const float x : {-1.5F, 0.2F, 1.9F, 3.6F}) {
-    level->creamBowl.push_back(
+    level->syringes.creamBowl.push_back(
         props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
-                                 {.name = "creamBowl", .tag = CakeLevel::kTargetTag, .at = {x, 0}, .scale = 0.45F}));
+                                 {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.45F}));
   }
   const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
-  level->hanger = props::fillRack({.name = "hanger",
-                                   .picture = art::cupcake::syringeRack,
-                                   .x = -5.83F,
-                                   .middle = {1.2F, -0.15F},
-                                   .toolsY = -1,
-                                   .tools = art::cupcake::syringe,
-                                   .colors = {rgb(0xff7f98), rgb(0xffb954), rgb(0xa5e26a), rgb(0xc58af0)},
-                                   .tag = CakeLevel::kSyringeTag,
-                                   .nozzle = "injectionCollider",
-                                   .nozzleChild = CakeLevel::kSyringeNozzleChild,
-                                   .landing = 0.3F},
-                                  level->creamBowl, level->creams, level->creamPos, makers);
-  bowls->setParent(level->hanger);
-  bowls->setLocalPosition({5.83F, -1.2F});
-  level->creamSprite = {art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[5], art::doll_cake::bowlCream[6],
-                        art::doll_cake::bowlCream[7]};
-  level->tickBtn3 = props::tickButton(kitchen.hud, "tickBtn3", callback(level, &CakeLevel::tickPress3))->object();
+  level->syringes.hanger =
+      props::fillRack({.name = "hanger",
+                       .picture = art::cupcake::syringeRack,
+                       .x = SyringeStage::kCupcakeRacks.syringes.x,
+                       .middle = {1.2F, -0.15F},
+                       .toolsY = -1,
+                       .tools = art::cupcake::syringe,
+                       .colors = {rgb(0xff7f98), rgb(0xffb954), rgb(0xa5e26a), rgb(0xc58af0)},
+                       .tag = SyringeStage::kSyringeTag,
+                       .nozzle = "injectionCollider",
+                       .nozzleChild = SyringeStage::kSyringeNozzleChild,
+                       .landing = 0.3F},
+                      level->syringes.creamBowl, level->syringes.creams, level->syringes.creamPos, makers);
+  bowls->setParent(level->syringes.hanger);
+  bowls->setLocalPosition({-SyringeStage::kCupcakeRacks.syringes.x, -1.2F});
+  level->syringes.creamSprite = {art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[5],
+                                 art::doll_cake::bowlCream[6], art::doll_cake::bowlCream[7]};
+  level->syringes.tickBtn3 =
+      props::tickButton(kitchen.hud, "tickBtn3", [level] { level->syringes.tickPress3(); })->object();
   props::handClip(level->handIndi, "handiNidsmallBowls", {{-1.5F, -2}, {0.2F, -2}, {1.9F, -2}, {3.6F, -2}});
 }
 

@@ -65,42 +65,44 @@ void showFinishedCream(Obj picture, List<Obj> layers, List<Sprite> creams, List<
 }
 
 void layOutCream(Ref<level2> level, const props::Kitchen& kitchen) {
-  level->creamBowl = level->CupsT;
-  for (const Obj place : level->creamBowl) {
+  level->syringes.creamBowl = level->CupsT;
+  for (const Obj place : level->syringes.creamBowl) {
     keepFinishedCream(place, level2::kFilling, art::cupcake::cupCream, 0);
     keepFinishedCream(place, level2::kFrosting, art::cupcake::cupFrosting, 1);
   }
   props::handClip(level->handIndi, "handiNidsmallBowls", {{2.3F, -0.4F}, {4.06F, -0.4F}, {5.8F, -0.4F}});
 
-  level->hanger = props::fillRack({.name = "hanger",
-                                   .picture = art::cupcake::syringeRack,
-                                   .x = -5.83F,
-                                   .middle = {1.2F, -0.15F},
-                                   .toolsY = -1,
-                                   .tools = art::cupcake::syringe,
-                                   .colors = kFillings,
-                                   .tag = level2::kSyringeTag,
-                                   .nozzle = "injectionCollider",
-                                   .nozzleChild = level2::kSyringeNozzleChild,
-                                   .landing = 0.45F},
-                                  level->creamBowl, level->creams, level->creamPos, kMakers);
-  level->creamSprite = art::cupcake::cupCream;
-  level->tickBtn3 = tick(kitchen.hud, "tickBtn3", callback(level, &level2::tickPress3));
+  level->syringes.hanger =
+      props::fillRack({.name = "hanger",
+                       .picture = art::cupcake::syringeRack,
+                       .x = SyringeStage::kCupcakeRacks.syringes.x,
+                       .middle = {1.2F, -0.15F},
+                       .toolsY = -1,
+                       .tools = art::cupcake::syringe,
+                       .colors = kFillings,
+                       .tag = SyringeStage::kSyringeTag,
+                       .nozzle = "injectionCollider",
+                       .nozzleChild = SyringeStage::kSyringeNozzleChild,
+                       .landing = 0.45F},
+                      level->syringes.creamBowl, level->syringes.creams, level->syringes.creamPos, kMakers);
+  level->syringes.creamSprite = art::cupcake::cupCream;
+  level->syringes.tickBtn3 = tick(kitchen.hud, "tickBtn3", [level] { level->syringes.tickPress3(); });
 
-  level->hangerCone = props::fillRack({.name = "hangerCone",
-                                       .picture = art::cupcake::coneRack,
-                                       .x = -4.59F,
-                                       .middle = {0.3F, -1.05F},
-                                       .toolsY = -1.7F,
-                                       .tools = art::cupcake::cone,
-                                       .colors = kFrostings,
-                                       .tag = level2::kConeTag,
-                                       .nozzle = "coneCollider",
-                                       .nozzleChild = level2::kConeNozzleChild,
-                                       .landing = 1.2F},
-                                      level->creamBowl, level->cones, level->conePos, kMakers);
-  level->coneSprites = art::cupcake::cupFrosting;
-  level->tickBtn4 = tick(kitchen.hud, "tickBtn4", callback(level, &level2::tickPressCone));
+  level->syringes.hangerCone =
+      props::fillRack({.name = "hangerCone",
+                       .picture = art::cupcake::coneRack,
+                       .x = SyringeStage::kCupcakeRacks.cones.x,
+                       .middle = {0.3F, -1.05F},
+                       .toolsY = -1.7F,
+                       .tools = art::cupcake::cone,
+                       .colors = kFrostings,
+                       .tag = SyringeStage::kConeTag,
+                       .nozzle = "coneCollider",
+                       .nozzleChild = SyringeStage::kConeNozzleChild,
+                       .landing = 1.2F},
+                      level->syringes.creamBowl, level->syringes.cones, level->syringes.conePos, kMakers);
+  level->syringes.coneSprites = art::cupcake::cupFrosting;
+  level->syringes.tickBtn4 = tick(kitchen.hud, "tickBtn4", [level] { level->syringes.tickPressCone(); });
 }
 
 }  // namespace scenes::cupcake

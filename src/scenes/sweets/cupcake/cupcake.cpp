@@ -24,8 +24,8 @@ Ref<level2> layOutRecipe() {
   cupcake::layOutServing(level, kitchen);
   layOutFruit(level, kitchen.sounds);
   // The oven is there too: its gauge comes to her corner as soon as the tray is in, and she is gone by then.
-  const std::array onTheLeft{level->cutting.CuttingTray, level->hanger,     level->oven.barOven,
-                             level->oven.Oven,           level->hangerCone, level->decoration.gridBtns,
+  const std::array onTheLeft{level->cutting.CuttingTray, level->syringes.hanger,     level->oven.barOven,
+                             level->oven.Oven,           level->syringes.hangerCone, level->decoration.gridBtns,
                              level->cupCakeEat};
   props::chef(*level, [onTheLeft] { return std::ranges::any_of(onTheLeft, props::isOnStage); });
   return level;

@@ -6,8 +6,8 @@
 namespace scenes {
 
 void layOutFruit(Ref<level2> level, Obj sounds) {
-  fruit_stage::layOutFruit(
-      *level, sounds, [](Obj prop) { return props::draggable<level2DragTool, level2Collider>(prop); }, "putFrutL3");
+  fruit_stage::layOutFruit(*level, sounds,
+                           [](Obj prop) { return props::draggable<level2DragTool, level2Collider>(prop); });
 }
 
 }  // namespace scenes

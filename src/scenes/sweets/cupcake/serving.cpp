@@ -33,8 +33,8 @@ class Serving final : public Component {
 // A picture in the colour of the filling or the frosting that was last finished on the tray.
 void addCream(const level2& level, Obj parent, int layer, const List<Sprite>& looks, int lift) {
   List<Obj> layers;
-  for (const Obj place : level.creamBowl) layers.push_back(place->child(layer));
-  const List<Sprite>& creams = layer == level2::kFilling ? level.creamSprite : level.coneSprites;
+  for (const Obj place : level.syringes.creamBowl) layers.push_back(place->child(layer));
+  const List<Sprite>& creams = layer == level2::kFilling ? level.syringes.creamSprite : level.syringes.coneSprites;
   showFinishedCream(sprite(parent, looks[0], {.lift = lift}), layers, creams, looks);
 }
 

@@ -105,7 +105,7 @@ Scene layOutDollCake(bool withShelf) {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
            props::isOnStage(level->platesF) || props::isOnStage(level->Cone) ||
            (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) || level->gridCream->child(0)->active() ||
-           props::isOnStage(level->hangerCone) || props::isOnStage(level->hanger) ||
+           props::isOnStage(level->syringes.hangerCone) || props::isOnStage(level->syringes.hanger) ||
            props::isOnStage(level->cutting.CuttingTray);
   });
   return {level, kitchen};
@@ -114,8 +114,7 @@ Scene layOutDollCake(bool withShelf) {
 // The tin waits with its batter for the shape press. After it, five fruits are cut and juiced, and syringes fill cream
 // bowls that come with their rack, before the oven.
 void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
-  fruit_stage::layOutFruit(
-      *level, kitchen.sounds, [](Obj prop) { return kKit.item(prop, {}); }, "putFruit2");
+  fruit_stage::layOutFruit(*level, kitchen.sounds, [](Obj prop) { return kKit.item(prop, {}); });
   level->selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
 
   const Obj press = sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
@@ -151,7 +150,7 @@ void buildDollCakeCones() {
   layOutCones(level, kKit, kitchen);
   level->tray->child(CakeLevel::kTrayBaked)->setAlpha(kOpaque);
   level->bgDec->show();
-  level->openWith(&CakeLevel::creamConeCome);
+  level->openWith(level->syringes, &SyringeStage::creamConeCome);
 }
 
 }  // namespace scenes

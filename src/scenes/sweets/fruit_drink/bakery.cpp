@@ -137,28 +137,29 @@ void buildFruitDrinkCones() {
   const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
   // Clear of the rack's cones and of the tin.
   for (const float x : {0.3F, 1.8F}) {
-    bakery.creamBowl.push_back(
+    bakery.syringes.creamBowl.push_back(
         props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
-                                 {.name = "creamBowl", .tag = CakeSteps::kTargetTag, .at = {x, 0}, .scale = 0.5F}));
+                                 {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.5F}));
   }
   const props::RackMakers makers{.pressable = kKit.pressable, .hears = kKit.hears};
-  bakery.hangerCone =
+  bakery.syringes.hangerCone =
       props::fillRack({.name = "hangerCone",
                        .picture = art::cupcake::coneRack,
-                       .x = -4.59F,
+                       .x = SyringeStage::kCupcakeRacks.cones.x,
                        .middle = {0.3F, -1.05F},
                        .toolsY = -1.7F,
                        .tools = art::cupcake::cone,
                        .colors = {rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)},
-                       .tag = CakeSteps::kConeTag,
+                       .tag = SyringeStage::kConeTag,
                        .nozzle = "coneCollider",
-                       .nozzleChild = CakeSteps::kConeNozzleChild,
+                       .nozzleChild = SyringeStage::kConeNozzleChild,
                        .landing = 0.3F},
-                      bakery.creamBowl, bakery.cones, bakery.conePos, makers);
-  bowls->setParent(bakery.hangerCone);
-  bowls->setLocalPosition({4.59F, -0.9F});
-  bakery.coneSprites = art::doll_cake::bowlCream;
-  bakery.tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", [level] { level->bakery.tickPressCone(); })->object();
+                      bakery.syringes.creamBowl, bakery.syringes.cones, bakery.syringes.conePos, makers);
+  bowls->setParent(bakery.syringes.hangerCone);
+  bowls->setLocalPosition({-SyringeStage::kCupcakeRacks.cones.x, -0.9F});
+  bakery.syringes.coneSprites = art::doll_cake::bowlCream;
+  bakery.syringes.tickBtn4 =
+      props::tickButton(kitchen.hud, "tickBtn4", [level] { level->bakery.syringes.tickPressCone(); })->object();
   props::handClip(level->handIndi, "handiNidsmallBowls", {{0.3F, -0.9F}, {1.8F, -0.9F}});
 
   // It stands on the counter, lower than the steps' place for it.
@@ -171,9 +172,9 @@ void buildFruitDrinkCones() {
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.75F}, 0.6F}}},
                    {{-1.25F, 0.75F}, {1.25F, 0.75F}, {1.1F, 1.7F}, {0, 2.5F}, {-1.1F, 1.7F}});
   props::chef(*level, [level] {
-    return props::isOnStage(level->bakery.hangerCone) || props::isOnStage(level->decoration.gridBtns);
+    return props::isOnStage(level->bakery.syringes.hangerCone) || props::isOnStage(level->decoration.gridBtns);
   });
-  level->openWith(bakery, &CakeSteps::creamConeCome);
+  level->openWith(bakery.syringes, &SyringeStage::creamConeCome);
 }
 
 // A batter waits in its tin for the shape press. Once the shapes are pressed into it the tin goes, and the fruit for

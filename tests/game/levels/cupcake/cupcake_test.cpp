@@ -14,13 +14,17 @@ namespace {
 class CupcakeTest : public LevelTest<level2, 2000> {
  protected:
   void openAt(Routine (level2::*step)(), std::string_view scene = "sweets/cupcake") { LevelTest::openAt(step, scene); }
+  template <class Stage>
+  void openAt(Stage level2::*stage, Routine (Stage::*step)(), std::string_view scene = "sweets/cupcake") {
+    LevelTest::openAt(stage, step, scene);
+  }
   void openAt(Routine (BatterStage::*step)()) { LevelTest::openAt(&level2::batter, step, "sweets/cupcake"); }
 
   static bool isOnStage(Obj thing) { return world().camera().view().contains(thing->position().xy()); }
 
   void pipe(Obj tool, int cupcake) {
     const int before = coins();
-    carry(tool, level->creamBowl[cupcake]->position() + Vec3{0, 0.3F});
+    carry(tool, level->syringes.creamBowl[cupcake]->position() + Vec3{0, 0.3F});
     runUntil([&] { return coins() > before; });
     letGo();
   }
@@ -86,9 +90,9 @@ TEST_F(CupcakeTest, ATapOnThePressedTrayDoesNotOpenTheOven) {
 }
 
 TEST_F(CupcakeTest, PuttingTheJuicerDownStopsItsSound) {
-  openAt(&level2::injectBowlCome);
-  level->juicer->setLocalPosition({2.77F, -0.54F});
-  carry(level->juicer, level->injectionBowl[0]->position());
+  openAt(&level2::juices, &JuiceStage::injectBowlCome);
+  level->juices.juicer->setLocalPosition(level2::kJuicePlaces.juicer);
+  carry(level->juices.juicer, level->juices.injectionBowl[0]->position());
   frames(5);
   ASSERT_TRUE(level->waterSound->isPlaying());
   letGo();
@@ -97,26 +101,26 @@ TEST_F(CupcakeTest, PuttingTheJuicerDownStopsItsSound) {
 
 struct RackCase {
   const char* name;
-  Routine (level2::*come)();
-  Obj level2::*rack;
-  List<Obj> level2::*tools;
-  Obj level2::*tick;
+  Routine (SyringeStage::*come)();
+  Obj SyringeStage::*rack;
+  List<Obj> SyringeStage::*tools;
+  Obj SyringeStage::*tick;
   int layer;
 };
 
 class CupcakeRackTest : public CupcakeTest, public testing::WithParamInterface<RackCase> {
  protected:
-  void SetUp() override { openAt(GetParam().come); }
-  Obj tool(int number) const { return (*level.*GetParam().tools)[number]; }
-  Obj tick() const { return *level.*GetParam().tick; }
-  float cream(int cupcake) const { return level->creamBowl[cupcake]->child(GetParam().layer)->alpha(); }
+  void SetUp() override { openAt(&level2::syringes, GetParam().come); }
+  Obj tool(int number) const { return (level->syringes.*GetParam().tools)[number]; }
+  Obj tick() const { return level->syringes.*GetParam().tick; }
+  float cream(int cupcake) const { return level->syringes.creamBowl[cupcake]->child(GetParam().layer)->alpha(); }
 };
 
 TEST_P(CupcakeRackTest, AToolOnItsWayHomeLeavesTheOtherCupcakesAlone) {
   pipe(tool(0), 3);
   run(3);
   // From the far end of the same row, with the finger still down.
-  carry(tool(1), level->creamBowl[5]->position());
+  carry(tool(1), level->syringes.creamBowl[5]->position());
   runUntil([] { return coins() == 2; });
   run(1);
   EXPECT_EQ(cream(3), kOpaque);
@@ -125,28 +129,28 @@ TEST_P(CupcakeRackTest, AToolOnItsWayHomeLeavesTheOtherCupcakesAlone) {
 }
 
 TEST_P(CupcakeRackTest, AToolThatIsNeverLetGoPipesAgainWhenItIsBackOnOffer) {
-  carry(tool(0), level->creamBowl[3]->position());
+  carry(tool(0), level->syringes.creamBowl[3]->position());
   runUntil([] { return coins() == 1; });
-  moveTo(level->creamBowl[5]->position());
+  moveTo(level->syringes.creamBowl[5]->position());
   runUntil([] { return coins() == 2; });
   EXPECT_EQ(cream(5), kOpaque);
 }
 
 TEST_P(CupcakeRackTest, AToolCarriedAcrossAFinishedCupcakeLeavesItsCreamShowing) {
   pipe(tool(1), 3);
-  const Sprite piped = level->creamBowl[3]->child(GetParam().layer)->sprite();
+  const Sprite piped = level->syringes.creamBowl[3]->child(GetParam().layer)->sprite();
   run(3);
-  carry(tool(2), level->creamBowl[3]->position());
+  carry(tool(2), level->syringes.creamBowl[3]->position());
   frames(3);
   ASSERT_LT(cream(3), 0.1F);
-  EXPECT_TRUE(std::ranges::any_of(level->creamBowl[3]->children(),
+  EXPECT_TRUE(std::ranges::any_of(level->syringes.creamBowl[3]->children(),
                                   [&](Obj part) { return part->sprite() == piped && part->alpha() >= 1; }));
 }
 
 TEST_P(CupcakeRackTest, ATickStraightAfterAPourSendsTheRackAwayForGood) {
   EXPECT_FALSE(tick()->shown());
   pipe(tool(0), 0);
-  carry(tool(1), level->creamBowl[5]->position());
+  carry(tool(1), level->syringes.creamBowl[5]->position());
   frames(10);
   letGo();
   ASSERT_GT(level->fillValue, 0);
@@ -155,15 +159,15 @@ TEST_P(CupcakeRackTest, ATickStraightAfterAPourSendsTheRackAwayForGood) {
   EXPECT_EQ(level->fillValue, 0);
   EXPECT_EQ(level->statusSlider->value(), 0);
   run(4);
-  EXPECT_FALSE(isOnStage(*level.*GetParam().rack));
+  EXPECT_FALSE(isOnStage(level->syringes.*GetParam().rack));
   EXPECT_FALSE(isNear(level->tray->position(), {4.06F, -1.17F}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, CupcakeRackTest,
-                         testing::Values(RackCase{"Syringes", &level2::injectionsCome, &level2::hanger, &level2::creams,
-                                                  &level2::tickBtn3, level2::kFilling},
-                                         RackCase{"Cones", &level2::creamConeCome, &level2::hangerCone, &level2::cones,
-                                                  &level2::tickBtn4, level2::kFrosting}),
+                         testing::Values(RackCase{"Syringes", &SyringeStage::injectionsCome, &SyringeStage::hanger,
+                                                  &SyringeStage::creams, &SyringeStage::tickBtn3, level2::kFilling},
+                                         RackCase{"Cones", &SyringeStage::creamConeCome, &SyringeStage::hangerCone,
+                                                  &SyringeStage::cones, &SyringeStage::tickBtn4, level2::kFrosting}),
                          [](const auto& test) { return test.param.name; });
 
 class CupcakeOvenTest : public CupcakeTest {
@@ -200,7 +204,7 @@ TEST_F(CupcakeOvenTest, SeveralHoldsOf571FramesInAllBakeTheCupcakes) {
   }
   EXPECT_EQ(held, 571 + 1);  // the frame after the last one finds the bar full
   EXPECT_FALSE(oven().burntPanel->shown());
-  runUntil([&] { return isArmed(level->cones[0]); });
+  runUntil([&] { return isArmed(level->syringes.cones[0]); });
 }
 
 TEST_F(CupcakeOvenTest, AfterARetryTheHeatRestsAndThenWarnsOnFrame81AndBurnsOn106) {
@@ -223,16 +227,16 @@ TEST_F(CupcakeOvenTest, SkipCountsAsBakedAndLeavesNoRetry) {
   level->retry();
   run(1);
   EXPECT_FALSE(isArmed(oven().btnOven));
-  runUntil([&] { return isArmed(level->cones[0]); });
+  runUntil([&] { return isArmed(level->syringes.cones[0]); });
   EXPECT_FALSE(isOnStage(oven().Oven));
   EXPECT_EQ(bakedTop().color, Color{});
 }
 
 TEST_F(CupcakeTest, TheCupcakeThatWasMadeIsEatenInThreeBitesAndReplayBringsItAgain) {
-  openAt(&level2::creamConeCome, "sweets/cupcake-shapes");
+  openAt(&level2::syringes, &SyringeStage::creamConeCome, "sweets/cupcake-shapes");
   level->tray->child(1)->show();
-  pipe(level->cones[1], 2);
-  tap(level->tickBtn4);
+  pipe(level->syringes.cones[1], 2);
+  tap(level->syringes.tickBtn4);
   run(4);
   Decoration& decoration = level->decoration;
   for (const int category : {0, 1, 3, 2}) {

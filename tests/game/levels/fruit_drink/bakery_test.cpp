@@ -330,25 +330,25 @@ TEST_F(FruitDrinkVariantTest, TheShapesLeadToTheDrinksCuttingAfterFiveAndAHalfSe
 TEST_F(FruitDrinkVariantTest, EachFilledBowlBringsTheConesBackAndTheTickActsOnce) {
   open("sweets/fruit-drink-cones");
   run(3);
-  const List<Obj>& cones = bakery().cones;
+  const List<Obj>& cones = bakery().syringes.cones;
   ASSERT_TRUE(isArmed(cones[0]));
-  bakery().jarCounter = 0;
-  for (int i = 0; i < 164; ++i) bakery().coneCreamPour(cones[0], bakery().creamBowl[1]);
+  bakery().syringes.jarCounter = 0;
+  for (int i = 0; i < 164; ++i) bakery().syringes.coneCreamPour(cones[0], bakery().syringes.creamBowl[1]);
   EXPECT_EQ(coins(), 1);
   EXPECT_FALSE(cheered());
-  EXPECT_TRUE(bakery().tickBtn4->shown());
+  EXPECT_TRUE(bakery().syringes.tickBtn4->shown());
   run(2.25F);
   EXPECT_FALSE(isArmed(cones[0]));
-  EXPECT_FALSE(isArmed(bakery().creamBowl[1]));
+  EXPECT_FALSE(isArmed(bakery().syringes.creamBowl[1]));
   run(0.1F);
   EXPECT_TRUE(isArmed(cones[0]));
-  EXPECT_TRUE(isArmed(bakery().creamBowl[1]));
+  EXPECT_TRUE(isArmed(bakery().syringes.creamBowl[1]));
   EXPECT_EQ(bakery().tray->localPosition(), (Vec3{4.06F, -1.17F}));
-  EXPECT_EQ(bakery().hangerCone->localPosition(), (Vec3{-4.59F, -0.68F}));
+  EXPECT_EQ(bakery().syringes.hangerCone->localPosition(), (Vec3{-4.59F, -0.68F}));
 
-  tap(bakery().tickBtn4);
-  EXPECT_FALSE(bakery().tickBtn4->shown());
-  bakery().tickPressCone();
+  tap(bakery().syringes.tickBtn4);
+  EXPECT_FALSE(bakery().syringes.tickBtn4->shown());
+  bakery().syringes.tickPressCone();
   run(1.05F);
   EXPECT_LT(bakery().tray->localPosition().y, -1.17F) << "the tin leaves first";
   EXPECT_LT(bakery().cupCake->localPosition().y, -5);
