@@ -23,6 +23,9 @@ enum class SecondPart : std::uint8_t { mixer, creamBowls, fruit, juicer, slush, 
 // `only` shows nothing of the other parts.
 SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen, std::optional<SecondPart> only = {});
 
+// The slush machine, its glass and the glass's decoration.
+Ref<DecoManager> layOutSlush(Ref<level3> level, const props::Kitchen& kitchen);
+
 // A glass of the slush machine that a scene hands the level at the start, full and topped with ice.
 Obj presetGlass(Ref<level3> level, const SecondSet& set, int glass);
 
