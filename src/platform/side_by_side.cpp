@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sdl.h"
+
 namespace platform {
 namespace {
 
@@ -47,6 +49,13 @@ class Pool {
   }
 
   void serve(const std::stop_token& stop) {
+    // What SDL keeps for a thread that it did not start, such as the text of its last error, is the thread's to free.
+    struct Cleanup {
+      Cleanup() = default;
+      Cleanup(const Cleanup&) = delete;
+      Cleanup& operator=(const Cleanup&) = delete;
+      ~Cleanup() { SDL_TLSCleanup(); }
+    } const cleanup;
     for (;;) {
       std::function<void()> job;
       {
