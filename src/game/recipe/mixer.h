@@ -16,12 +16,20 @@ struct MixerCounter {
   Ref<AudioSource> pourSound;
 };
 
-// For a level that keeps these fields under the names its mixer has always had.
+// For a level that keeps these fields under the names its mixer has always had; the tools are its batter stage's, if
+// it has one.
 template <class Level>
 MixerCounter mixerCounterOf(const Level& level, int batter, int stream) {
-  return {level.sugar, level.powder,      level.powder2,  level.milk,   level.egg,
-          level.jug,   level.platesItems, level.bgmixing, level.bgBack, level.table,
-          level.bowl,  level.machineM,    batter,         stream,       level.waterSound};
+  if constexpr (requires { level.batter.powder; }) {
+    const auto& tools = level.batter;
+    return {tools.sugar, tools.powder,      tools.powder2,  tools.milk,   tools.egg,
+            tools.jug,   level.platesItems, level.bgmixing, level.bgBack, level.table,
+            level.bowl,  level.machineM,    batter,         stream,       level.waterSound};
+  } else {
+    return {level.sugar, level.powder,      level.powder2,  level.milk,   level.egg,
+            level.jug,   level.platesItems, level.bgmixing, level.bgBack, level.table,
+            level.bowl,  level.machineM,    batter,         stream,       level.waterSound};
+  }
 }
 
 Routine clearForMixer(MixerCounter counter);

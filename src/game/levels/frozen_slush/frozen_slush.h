@@ -16,6 +16,7 @@
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/slush_tanks.h"
+#include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
 
 namespace game {
@@ -188,40 +189,41 @@ class level5 final : public RecipeLevel {
   Routine bowlIce2Come();
   void wrapperMoveFun();
 
-  // The batter (batter.cpp).
-
-  Obj bowl;
-  Obj platesItems;
-  Obj powder;
-  Obj jug;
-  Obj powder2;
-  Obj milk;
-  Obj egg;
-  Obj sugar;
-  Obj grander;  // the grater
-  Obj bowlCollider;
-  List<Obj> bowlItems;
-  Ref<AudioSource> eggCrackSound;
-  Ref<AudioSource> granderSOund;
+  // The batter (batter.cpp). The tools stand together on a board, and the grater turns them into a mixture; a
+  // second grating, later, mixes the ice into it.
+  inline static constexpr BatterStage::Places kBatterPlaces{.bowl = {-0.61F, -1.11F},
+                                                            .powder = {1.16F, 1.7F},
+                                                            .jug = {3.03F, 1.42F},
+                                                            .powder2 = {6.48F, 1.74F},
+                                                            .powder2Rest = {6.48F, 1.74F},
+                                                            .milk = {4.5F, 1.28F},
+                                                            .egg = {4.6F, 1.24F},
+                                                            .sugar = {6.56F, 1.69F},
+                                                            .sugarRest = {6.56F, 1.69F},
+                                                            .whisk = {4.08F, -1.47F},
+                                                            .powderLean = {180, 0},
+                                                            .jugLean = {65, 0},
+                                                            .milkLean = {65, 0},
+                                                            .sugarLean = {180, 0},
+                                                            .whiskAtRest = -51,
+                                                            .whiskDone = Vec3{4.08F, -11.47F}};
+  static constexpr Vec3 kBoardPlace{3.54F, 0.23F};
+  static const BatterStage::Entrances kBatterEntrances;
+  BatterStage batter{*this,
+                     kBatterPlaces,
+                     {.pours = false, .whisks = false, .entrances = &kBatterEntrances, .whiskClip = "granderAni2"}};
+  Obj& bowl = batter.bowl;
+  Obj& platesItems = batter.board;
+  Obj& grander = batter.grander;  // the grater
+  Obj& bowlCollider = batter.bowlCollider;
+  List<Obj>& bowlItems = batter.bowlItems;
+  Ref<AudioSource>& granderSOund = batter.granderSOund;
+  Ref<ParticleSystem>& mixParticle = batter.mixParticle;
   Ref<AudioSource> mixAllThing;
-  Ref<ParticleSystem> mixParticle;
   bool granderTurn2 = false;
 
+  // The ice bowl goes as the batter's bowl comes.
   Routine bowlCome();
-  void powderPourFun();
-  Routine jugCome();
-  void waterPourFun();
-  Routine powderCome2();
-  void powderPourFun2();
-  Routine milkCome();
-  void milkPourFun();
-  Routine eggCome();
-  void eggCrackFun() { start(eggCrack()); }
-  Routine eggCrack();
-  Routine sugarCome();
-  void sugarPourFun();
-  Routine granderCome();
-  void granderRub();
 
   // The ice-cream and colour machines (machines.cpp).
 

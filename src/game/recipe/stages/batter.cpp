@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr float kPourTilt = 65;
 constexpr float kPouringBowlTilt = -51;
 constexpr float kBowlBack = 0.3F;  // how quickly the bowl comes back to where it poured from
 
@@ -23,7 +22,7 @@ BatterStage::BatterStage(RecipeLevel& level, const Places& places, Rows rows)
 
 void BatterStage::addRules(TouchRules& rules) {
   addPourRules(rules);
-  addWhiskRules(rules);
+  if (rows_.whisks) addWhiskRules(rules);
   if (rows_.pours) addTrayRules(rules);
   if (rows_.cheese) addCheeseRules(rules);
 }
@@ -33,7 +32,11 @@ void BatterStage::addPourRules(TouchRules& rules) {
       .name = "powder", .tilt = places_.powderLean.inHand, .restingTilt = places_.powderLean.atRest, .pours = [this] {
         powderPourFun();
       }};
-  const Pourer jugPour{.name = "jug", .tilt = kPourTilt, .liquid = true, .pours = [this] { waterPourFun(); }};
+  const Pourer jugPour{.name = "jug",
+                       .tilt = places_.jugLean.inHand,
+                       .restingTilt = places_.jugLean.atRest,
+                       .liquid = true,
+                       .pours = [this] { waterPourFun(); }};
   const Pourer powder2Pour{.name = "powder2",
                            .tilt = places_.powder2Lean.inHand,
                            .restingTilt = places_.powder2Lean.atRest,
@@ -44,7 +47,10 @@ void BatterStage::addPourRules(TouchRules& rules) {
                         .liquid = true,
                         .pours = [this] { milkPourFun(); }};
   const Pourer eggDrop{.name = "egg", .carried = true, .pours = [this] { eggCrackFun(); }};
-  const Pourer sugarPour{.name = "sugar", .tilt = kPourTilt, .pours = [this] { sugarPourFun(); }};
+  const Pourer sugarPour{
+      .name = "sugar", .tilt = places_.sugarLean.inHand, .restingTilt = places_.sugarLean.atRest, .pours = [this] {
+        sugarPourFun();
+      }};
   const PourerHint hint{.show = [this](Obj) { level_.playHand(kBowlHint); }};
   if (rows_.firstPours) {
     addPourers(level_, rules, bowl, "bowl", {powderPour, jugPour, powder2Pour, milkPour, eggDrop, sugarPour}, hint);
@@ -118,7 +124,38 @@ bool BatterStage::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer
   return true;
 }
 
+Routine BatterStage::comeIn(const std::vector<Beat>& beats, Obj tool) {
+  for (const Beat& beat : beats) {
+    if (beat.wait > 0) co_await seconds(beat.wait);
+    for (const Move& move : beat.moves) slide(this->*move.thing, move.to);
+  }
+  offer(tool);
+}
+
+// Each step's tool comes by the level's beats, or else as the places say.
 Routine BatterStage::bowlCome() {
+  return rows_.entrances ? comeIn(rows_.entrances->bowl, powder) : bowlComes();
+}
+Routine BatterStage::jugCome() {
+  return rows_.entrances ? comeIn(rows_.entrances->jug, jug) : jugComes();
+}
+Routine BatterStage::powderCome2() {
+  return rows_.entrances ? comeIn(rows_.entrances->powder2, powder2) : powder2Comes();
+}
+Routine BatterStage::milkCome() {
+  return rows_.entrances ? comeIn(rows_.entrances->milk, milk) : milkComes();
+}
+Routine BatterStage::eggCome() {
+  return rows_.entrances ? comeIn(rows_.entrances->egg, egg) : eggComes();
+}
+Routine BatterStage::sugarCome() {
+  return rows_.entrances ? comeIn(rows_.entrances->sugar, sugar) : sugarComes();
+}
+Routine BatterStage::granderCome() {
+  return rows_.entrances ? comeIn(rows_.entrances->whisk, grander) : whiskComes();
+}
+
+Routine BatterStage::bowlComes() {
   slide(bowl, places_.bowl);
   co_await seconds(0.4F);
   slide(powder, places_.powder);
@@ -138,7 +175,7 @@ void BatterStage::settleSieve() const {
   stainer->setLocalPosition({-0.01F, 0.22F});
 }
 
-Routine BatterStage::jugCome() {
+Routine BatterStage::jugComes() {
   co_await seconds(0.4F);
   slide(stainer, places_.sieveAway);
   slide(powder, places_.powderAway);
@@ -182,7 +219,7 @@ Routine BatterStage::cheezMove() {
   level_.start(milkCome());
 }
 
-Routine BatterStage::powderCome2() {
+Routine BatterStage::powder2Comes() {
   co_await seconds(0.4F);
   slide(jug, places_.jugAway);
   co_await seconds(0.1F);
@@ -194,7 +231,7 @@ void BatterStage::powderPourFun2() {
   if (pourIntoBowl(powder2, level_.powderound, kPowder2Layer, places_.powder2Rest)) level_.start(milkCome());
 }
 
-Routine BatterStage::milkCome() {
+Routine BatterStage::milkComes() {
   co_await seconds(0.4F);
   slide(links.replacedByMilk(), places_.beforeMilkAway);
   slide(milk, places_.milk);
@@ -208,7 +245,7 @@ void BatterStage::milkPourFun() {
   }
 }
 
-Routine BatterStage::eggCome() {
+Routine BatterStage::eggComes() {
   co_await seconds(0.4F);
   slide(milk, places_.milkAway);
   co_await seconds(0.1F);
@@ -223,7 +260,7 @@ Routine BatterStage::eggCrack() {
   level_.start(sugarCome());
 }
 
-Routine BatterStage::sugarCome() {
+Routine BatterStage::sugarComes() {
   co_await seconds(0.8F);
   slide(sugar, places_.sugar);
   co_await seconds(0.1F);
@@ -236,7 +273,7 @@ void BatterStage::sugarPourFun() {
   }
 }
 
-Routine BatterStage::granderCome() {
+Routine BatterStage::whiskComes() {
   co_await seconds(0.4F);
   slide(sugar, places_.sugarAway);
   co_await seconds(0.8F);
@@ -262,7 +299,7 @@ void BatterStage::granderRub() {
                            .rate = 0.005F,
                            .fadesIn = {bowlItems[kBatterLayer]},
                            .fadesOut = ingredients,
-                           .rest = places_.whisk};
+                           .rest = places_.whiskDone.value_or(places_.whisk)};
   if (!stir(level_, whisking, rows_.whiskClip, batterLayers())) return;
   grander->setAngle(places_.whiskAtRest);
   links.cheer();

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "game/recipe/recipe_level.h"
 
@@ -43,12 +45,15 @@ class BatterStage {
     Vec3 pouring{-2.44F, -0.48F};
     Vec3 tray{4.26F, -0.71F};
     Lean powderLean{0, -70};
+    Lean jugLean{65, 0};
     Lean powder2Lean{65, 0};
     Lean milkLean{0, -60};
+    Lean sugarLean{65, 0};
     float whiskInHand = 0;
     float whiskAtRest = 0;
-    float bowlScale = 1;   // as it pours
-    float bowlAtRest = 0;  // after the batter has been poured
+    std::optional<Vec3> whiskDone;  // where the whisk goes once the batter is made, if not back to its place
+    float bowlScale = 1;            // as it pours
+    float bowlAtRest = 0;           // after the batter has been poured
   };
 
   // A batter whose tools wait one by one at the bowl's right, and go down out of sight once used.
@@ -74,12 +79,34 @@ class BatterStage {
             .bowlScale = 0.7F};
   }
 
+  // How the tools come, for a level whose tools stand together on a board rather than coming one by one to the
+  // bowl's side: each beat waits, then moves things to their places; then the step's tool is offered.
+  struct Move {
+    Obj BatterStage::*thing;
+    Vec3 to;
+  };
+  struct Beat {
+    float wait;
+    std::vector<Move> moves;
+  };
+  struct Entrances {
+    std::vector<Beat> bowl;  // then the flour is offered
+    std::vector<Beat> jug;
+    std::vector<Beat> powder2;
+    std::vector<Beat> milk;
+    std::vector<Beat> egg;
+    std::vector<Beat> sugar;
+    std::vector<Beat> whisk;
+  };
+
   // Where the levels' batters differ.
   struct Rows {
     bool firstPours = true;    // the first powder, the water and the sugar answer touches here
     bool cheese = false;       // the cheese may come in place of the second powder
     bool sieveShakes = false;  // the sieve shakes as the powder pours through it, and settles after
     bool pours = true;         // the bowl pours into the tray
+    bool whisks = true;        // the whisk answers touches here; a level whose whisk stirs twice has its own
+    const Entrances* entrances = nullptr;  // none: the tools come as the places say
     // Each of the tray's layers carries a top of its own as its child 0 (a shine, a crust), which fades with it.
     bool toppedTrayLayers = false;
     std::string_view whiskClip = "granderAni";
@@ -122,7 +149,8 @@ class BatterStage {
   Obj grander;  // the whisk
   Obj bowlCollider;
   List<Obj> bowlItems;
-  Obj tray;  // what the batter is poured into
+  Obj tray;   // what the batter is poured into
+  Obj board;  // what the tools stand on, if they come together
   Ref<ParticleSystem> mixParticle;
   Ref<AudioSource> eggCrackSound;
   Ref<AudioSource> granderSOund;
@@ -161,6 +189,14 @@ class BatterStage {
   void addWhiskRules(TouchRules& rules);
   void addTrayRules(TouchRules& rules);
   void addCheeseRules(TouchRules& rules);
+  Routine comeIn(const std::vector<Beat>& beats, Obj tool);
+  Routine bowlComes();
+  Routine jugComes();
+  Routine powder2Comes();
+  Routine milkComes();
+  Routine eggComes();
+  Routine sugarComes();
+  Routine whiskComes();
   bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest, float restingTilt = 0);
   void settleSieve() const;
   List<Obj> batterLayers() const;

@@ -17,10 +17,9 @@ namespace {
 
 using props::kParked;
 
-constexpr Vec2 kBowlPlace{-0.61F, -1.11F};
+constexpr BatterStage::Places kPlaces = level5::kBatterPlaces;
+constexpr Vec2 kBowlPlace = kPlaces.bowl.xy();
 constexpr Color kBatterColor = rgb(0xfff0c8);
-// The shelf stands behind the ingredients, which the level places on it.
-constexpr Vec2 kShelfPlace{3.54F, 0.23F};
 
 Obj batterBowl(Obj parent) {
   namespace pictures = art::kitchen;
@@ -51,21 +50,24 @@ void addSpout(level5& level) {
 
 void addIngredients(level5& level, Obj shelf) {
   const props::Landing inBowl = props::intoBowl(level.bowl);
-  const auto pourer = [](const char* name, const props::Ingredient& what, float x, const props::Landing& landing) {
-    return item(props::pourer(kStage, what, landing, {.name = name, .at = {x, kParked}}));
+  // Each waits below the place where the board brings it.
+  const auto pourer = [](const char* name, const props::Ingredient& what, Vec3 place, const props::Landing& landing) {
+    return item(props::pourer(kStage, what, landing, {.name = name, .at = {place.x, kParked}}));
   };
-  level.powder = pourer("powder", props::kFlour.tippedRight(), 1.16F, inBowl);
-  level.jug = pourer("jug", props::kWater, 3.03F, inBowl);
-  level.powder2 = pourer("powder2", props::kCustardPowder, 6.48F, inBowl);
-  level.milk = pourer("milk", props::kMilk, 4.5F, inBowl);
-  level.sugar = pourer("sugar", props::kSugar.tippedRight(), 6.56F, inBowl);
-  level.egg = item(props::egg(kStage, {.name = "egg", .at = {4.6F, kParked}}));
-  animate(level.tableItems, props::cracking("eggMove2", level.egg, level.bowl, level.bowl->child(4)));
+  BatterStage& batter = level.batter;
+  batter.powder = pourer("powder", props::kFlour.tippedRight(), kPlaces.powder, inBowl);
+  batter.jug = pourer("jug", props::kWater, kPlaces.jug, inBowl);
+  batter.powder2 = pourer("powder2", props::kCustardPowder, kPlaces.powder2, inBowl);
+  batter.milk = pourer("milk", props::kMilk, kPlaces.milk, inBowl);
+  batter.sugar = pourer("sugar", props::kSugar.tippedRight(), kPlaces.sugar, inBowl);
+  batter.egg = item(props::egg(kStage, {.name = "egg", .at = {kPlaces.egg.x, kParked}}));
+  animate(level.tableItems,
+          props::cracking("eggMove2", batter.egg, level.bowl, level.bowl->child(BatterStage::kEggLayer)));
   sprite(shelf, art::ice::shelf, {.at = {0.1F, 0}});
 }
 
 void addGrater(level5& level) {
-  level.grander = item(props::whisk(kStage, {.name = "grander", .at = {4.08F, kParked}}));
+  level.grander = item(props::whisk(kStage, {.name = "grander", .at = {kPlaces.whisk.x, kParked}}));
   level.bowlCollider = group(level.bowl, {.name = "bowlCollider", .at = {0, 0.7F}});
   box(level.bowlCollider, {2.2F, 1.6F}, {}, Starts::off);
   props::dipInto(level.grander, level.bowlCollider, Rect::around({0, 0.1F}, {2, 0.4F}));
@@ -78,16 +80,17 @@ void addGrater(level5& level) {
 void layOutBatter(level5& level, const props::Kitchen& kitchen) {
   level.bowl = batterBowl(kStage);
   for (int i = 0; i <= level5::kBowlMix; ++i) level.bowlItems.push_back(level.bowl->child(i));
-  props::heapsUp(level.bowlItems[0], {0, 0.3F});
-  props::heapsUp(level.bowlItems[2], {-0.72F, 0.55F});
-  props::heapsUp(level.bowlItems[5], {0.97F, 0.65F});
-  level.platesItems = group(kStage, {.name = "platesItems", .at = {kShelfPlace.x, kParked}, .order = 25});
+  props::heapsUp(level.bowlItems[BatterStage::kPowderLayer], {0, 0.3F});
+  props::heapsUp(level.bowlItems[BatterStage::kPowder2Layer], {-0.72F, 0.55F});
+  props::heapsUp(level.bowlItems[BatterStage::kSugarLayer], {0.97F, 0.65F});
+  // The board stands behind the ingredients, which the level places on it.
+  level.platesItems = group(kStage, {.name = "platesItems", .at = {level5::kBoardPlace.x, kParked}, .order = 25});
   addIngredients(level, level.platesItems);
   addGrater(level);
   addSpout(level);
   level.arrow = props::stirArrow(kStage, kBowlPlace + Vec2{0, 1});
   props::handClip(level.handIndi, "handIndiBowl", {kBowlPlace + Vec2{0, 1.3F}});
-  level.eggCrackSound = audio(kitchen.sounds, sound::fx::eggCrack);
+  level.batter.eggCrackSound = audio(kitchen.sounds, sound::fx::eggCrack);
   level.granderSOund = audio(kitchen.sounds, sound::fx::whisk);
   level.mixAllThing = audio(kitchen.sounds, sound::voice::allMixed);
 }

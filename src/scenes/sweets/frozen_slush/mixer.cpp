@@ -50,15 +50,17 @@ void throbs(Obj button) {
 
 // The batter is whisked, and the bowl waits where the grater left it.
 void batterMade(level5& level) {
-  level.bowl->setLocalPosition({-0.61F, -1.11F});
-  for (int layer = 0; layer < level5::kBowlMix; ++layer) level.bowl->child(layer)->setAlpha(0);
-  level.bowl->child(level5::kBowlMix)->setAlpha(1);
-  level.platesItems->setLocalPosition({3.54F, 0.23F});
-  level.powder->setLocalPosition({1.16F, 1.7F});
-  level.powder2->setLocalPosition({6.48F, 1.74F});
-  level.milk->setLocalPosition({4.5F, 1.28F});
-  level.jug->setLocalPosition({3.03F, 1.42F});
-  level.sugar->setLocalPosition({6.56F, 1.69F});
+  constexpr BatterStage::Places kPlaces = level5::kBatterPlaces;
+  BatterStage& batter = level.batter;
+  batter.bowl->setLocalPosition(kPlaces.bowl);
+  for (int layer = 0; layer < level5::kBowlMix; ++layer) batter.bowl->child(layer)->setAlpha(0);
+  batter.bowl->child(level5::kBowlMix)->setAlpha(1);
+  batter.board->setLocalPosition(level5::kBoardPlace);
+  batter.powder->setLocalPosition(kPlaces.powder);
+  batter.powder2->setLocalPosition(kPlaces.powder2);
+  batter.milk->setLocalPosition(kPlaces.milk);
+  batter.jug->setLocalPosition(kPlaces.jug);
+  batter.sugar->setLocalPosition(kPlaces.sugar);
 }
 
 // Each mould has its three pieces, a colour and its water. The rack waits above until the mixer is tinted, and its
