@@ -53,6 +53,8 @@ class OvenStage : public OvenBake {
   const Places& places() const { return places_; }
   // Once a frame: the heat, and what it leads to.
   void heatOven();
+  // The end state, for a scene that starts after the oven: the dish is baked.
+  void finish() const { shows(kOpaque); }
 
   Routine OvenCome();
   void trayMoveInOvenFun() { level_.start(trayMoveInOven()); }
