@@ -22,6 +22,7 @@ CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& p
   links.afterPiping = [this] { return coneDone(); };
   links.afterShapes = [this] { return cuttingBoardCome(); };
   links.cheer = [] {};
+  links.firstTopping = [this] { return this->decoration.dec1; };
   shelf.addRules(level.rules());
   batter.addRules(level.rules());
   addChoiceRules();

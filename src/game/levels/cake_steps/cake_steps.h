@@ -66,6 +66,8 @@ class CakeSteps {
     std::function<Routine()> afterPiping;  // the cake goes and the decoration comes, unless the level says otherwise
     std::function<Routine()> afterShapes;  // the fruit to cut, unless the level cuts its own
     std::function<void()> cheer;           // at a finished step, for a level that praises each one aloud
+    std::function<Obj()>
+        firstTopping;  // the layer that a choice from the first grid fills: `dec1` unless the level says
     // What the cone reveals: a picture that shows inside masks, and the holder of the spots that are masks.
     std::function<Obj()> pipedLayer;
     std::function<Obj()> spotHolder;
@@ -173,7 +175,7 @@ class CakeSteps {
 
   Routine decGridCome() { return decoration.comeIn(); }
   void decgridIn1() { decoration.openGrid(); }
-  void changeDec1() { decoration.chooseTopping(decoration.dec1, decoration.decSprites1); }
+  void changeDec1() { decoration.chooseTopping(links.firstTopping(), decoration.decSprites1); }
   void changeDec2() { decoration.chooseTopping(decoration.dec2, decoration.decSprites2); }
   void changeDec3();
   void tickBtndecPress();

@@ -36,7 +36,9 @@ void OvenStage::shows(float baked, std::optional<float> burnt) const {
   if (burnt && links.burntShows) links.burntShows(*burnt);
 }
 
+// While the button is held the dish shows as far as the bar stood when the frame began.
 void OvenStage::heatOven() {
+  if (isOvenWorking && links.bakedShows) links.bakedShows(level_.statusSlider->value());
   const Outcome outcome = heat();
   if (outcome == Outcome::baked) {
     shows(kOpaque);
@@ -46,7 +48,6 @@ void OvenStage::heatOven() {
     shows(0, kOpaque);
     level_.start(mixtureBurnt());
   }
-  if (isOvenWorking && links.bakedShows) links.bakedShows(level_.statusSlider->value());
   cool();
 }
 
