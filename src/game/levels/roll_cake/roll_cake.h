@@ -21,7 +21,9 @@
 #include "game/recipe/mixer.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/recipe_level.h"
+#include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/fridge.h"
 #include "game/recipe/stages/slush_machine.h"
 
 namespace game {
@@ -101,7 +103,6 @@ class level3 final : public RecipeLevel {
   // The held machines (roll_cake.cpp). Each stage that has one registers its frame's work with `workWhileHeld`.
 
   bool isJuicerWorking = false;
-  bool isfridgeWorking = false;
   bool isMachineWorking = false;
 
   // Shopping (shopping.cpp).
@@ -144,34 +145,44 @@ class level3 final : public RecipeLevel {
   void machineWorkingStopFun();
   Routine machineDone();
 
-  // The batter on the stove (batter.cpp).
-
+  // The batter on the stove (batter.cpp): the chocolate first, then the batter stage, its tools brought on plates
+  // to either side of the bowl. The egg is this level's own (whisking.cpp), and so is what follows the sugar.
+  inline static constexpr BatterStage::Places kBatterPlaces{.powder = {3.63F, -1.67F},
+                                                            .jug = {5.86F, -1.72F},
+                                                            .powder2 = {-3.59F, -1.7F},
+                                                            .powder2Rest = {-3.59F, -1.7F},
+                                                            .milk = {-5.9F, -1.14F},
+                                                            .egg = {3.44F, -1.9F},
+                                                            .sugar = {-5.81F, -1.58F},
+                                                            .sugarRest = {-5.81F, -1.58F},
+                                                            .powderLean = {-65, 0},
+                                                            .powder2Lean = {-65, 0},
+                                                            .milkLean = {-65, 0}};
+  static const BatterStage::Entrances kBatterEntrances;
+  BatterStage batter{*this,
+                     kBatterPlaces,
+                     {.pours = false,
+                      .whisks = false,
+                      .cracksEgg = false,
+                      .firstLayer = kPowderLayer,
+                      .entrances = &kBatterEntrances}};
   Obj stove;
-  Obj powder;
-  Obj bowl;
-  Obj jug;
-  Obj powder2;
-  Obj milk;
-  Obj sugar;
-  Obj platesItems;
+  Obj& powder = batter.powder;
+  Obj& bowl = batter.bowl;
+  Obj& jug = batter.jug;
+  Obj& powder2 = batter.powder2;
+  Obj& milk = batter.milk;
+  Obj& sugar = batter.sugar;
+  Obj& platesItems = batter.board;
 
   Routine stoveCome();
   void choclatePour();
   Routine itemsCome();
-  void powderPourFun();
-  Routine jugCome();
-  void waterPourFun();
-  Routine powderCome2();
-  void powderPourFun2();
-  Routine milkCome();
-  void milkPourFun();
-  Routine sugarCome();
-  void sugarPourFun();
   Routine itemsDone();
 
   // The egg, the flame and the whisk (whisking.cpp).
 
-  Obj egg;
+  Obj& egg = batter.egg;
   Ref<AudioSource> eggCrackSound;
   Ref<AudioSource> stoveSound;
   List<Obj> bowlItems;
@@ -180,7 +191,6 @@ class level3 final : public RecipeLevel {
   Obj grander;  // the whisk
   Obj bowl3;    // the tin that the batter sets in
 
-  Routine eggCome();
   void eggCrackFun();
   Routine eggCrack();
   Routine stoveBtnAni();
@@ -192,11 +202,10 @@ class level3 final : public RecipeLevel {
 
   // The fridge and the chocolate ball (fridge.cpp).
 
-  Obj btnFridge;
-  Ref<AudioSource> fridgeSound;
-  Ref<ParticleSystem> fridgeParticle;
-  Obj fridge;
-  Obj fridgeDoor;
+  // Its fridge is the one the jars' bowl goes into; the batter's tin goes in first.
+  inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, -0.5F},
+                                                            .trayInsideScale = {0.7F, 0.7F, 0}};
+  FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {}};
   Obj machine3;  // the baking plate that the chocolate is turned out on, topped and baked
   Obj choclateLayer;
   bool isBallTurn = false;
@@ -204,8 +213,6 @@ class level3 final : public RecipeLevel {
   Obj ball;
 
   Routine fridgeCome3();
-  void trayMoveInFridgeFun();
-  Routine trayMoveInFridge();
   Routine fridgeBtnIndi();
   void fridgeAqkingFun();
   void fridge2WorkingStopFun();
@@ -436,14 +443,16 @@ class level3 final : public RecipeLevel {
   // The slush machine, whose tanks take the cream bowls and then the crushed ice, and the glass filled at its taps
   // (slush.cpp).
 
-  inline static const SlushMachineStage::Places kSlushPlaces{.forGlass = {3.71F, 1.66F}, .served = {1, -1}};
+  inline static constexpr SlushMachineStage::Places kSlushPlaces{.forGlass = {3.71F, 1.66F}, .served = {1, -1}};
+  inline static constexpr SlushMachineStage::Rows kSlushRows{
+      .bowlStream = kBowlStream, .iceStream = kIceBowlStream, .oneTick = true};
 
   Obj hanger3;  // the slush machine
   SlushMachineStage slushMachine{
       *this,
       {hanger3, creamBowl, jarCounter, itemCount, itemDropCount, tapCount, machineSound2, bowlIce, CurrentGlass},
       kSlushPlaces,
-      {.bowlStream = kBowlStream, .iceStream = kIceBowlStream, .oneTick = true}};
+      kSlushRows};
   int popSelected = 0;
   Obj CurrentGlass;  // child 7 is its ice, 8 the chips, 9 to 12 the places of its decorations
   List<Obj> decGrids;
@@ -494,12 +503,8 @@ class level3 final : public RecipeLevel {
   Routine glitterCome();
   void glitterPour(Obj creamBottle, Obj objBowl);
   void tickPress4();
-  Routine fridgeCome();
-  void bowlMoveInFridgeFun() { start(bowlMoveInFridge()); }
-  Routine bowlMoveInFridge();
-  Routine fridgeCome2();
-  void doorOpenFun() { start(doorOpen()); }
-  Routine doorOpen();
+  Routine fridgeCome() { return fridgeStage.fridgeCome(); }
+  Routine fridgeCome2() { return fridgeStage.fridgeCome2(); }
   Routine jarsCome2();
   void jarPour();
   void tickJarsPress();
