@@ -15,6 +15,7 @@
 #include "scenes/props/appliances.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/decoration.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/hand.h"
