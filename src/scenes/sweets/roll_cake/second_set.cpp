@@ -1,5 +1,4 @@
 #include "scenes/sweets/roll_cake/second_set.h"
-#include "scenes/props/slush_machine.h"
 
 #include <array>
 #include <string>
@@ -23,6 +22,7 @@
 #include "scenes/props/item.h"
 #include "scenes/props/mixer.h"
 #include "scenes/props/pourers.h"
+#include "scenes/props/slush_machine.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
