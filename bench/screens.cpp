@@ -1,5 +1,7 @@
-// Drawing without a graphics card: what each screen costs while nobody touches it, and what a frame drawn whole costs.
-// The frame is 1280 × 720, as in the window, but nothing is sent to one; bench/idle_screens.py measures the window.
+// Drawing without a graphics card: what each screen costs while nobody touches it. The frame is 1280 × 720, as in the
+// window, but nothing is sent to one; bench/idle_screens.py measures the window.
+#include <ctime>
+
 #include "benchmarks.h"
 #include "engine/engine.h"
 #include "platform/cpu_rasterizer.h"
@@ -45,10 +47,18 @@ class CountingRasterizer final : public platform::Rasterizer {
 constexpr float kSettle = 8;
 constexpr float kUntouched = 10;
 
+// The CPU time of this thread, which other work on a busy machine does not lengthen as much as the time on the clock.
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 // The scene opened as from the hub, left to settle, then ten seconds of its frames: their logic and draw list
-// (`step`), and their drawing (`draw`), in thousandths of a core; and the pixels drawn again a frame.
+// (`step`), and their drawing (`draw`), in thousandths of a core, counted in CPU time; and the pixels drawn again a
+// frame.
 void untouchedScreen(benchmark::State& state, const engine::SceneEntry* scene) {
   CountingRasterizer rasterizer;
   platform::Renderer renderer(rasterizer);
@@ -56,9 +66,9 @@ void untouchedScreen(benchmark::State& state, const engine::SceneEntry* scene) {
   double drawing = 0;
   bool measuring = false;
   const auto clock = [](double& total, auto work) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     work();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    total += cpuSeconds() - start;
   };
   for (auto _ : state) {
     play::Rig rig(scenes::catalogue(), *scene, {.afterEachFrame = [&](engine::World& world) {
@@ -70,9 +80,9 @@ void untouchedScreen(benchmark::State& state, const engine::SceneEntry* scene) {
     for (int frame = 0; frame < play::framesIn(kSettle); ++frame) rig.step();
     measuring = true;
     rasterizer.pixels = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     for (int frame = 0; frame < play::framesIn(kUntouched); ++frame) rig.step();
-    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double total = cpuSeconds() - start;
     stepping = total - drawing;
     state.SetIterationTime(total);
   }

@@ -1,10 +1,12 @@
 // Reads the command line and starts the game.
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <iostream>
 #include <random>
 
 #include "engine/log.h"
 #include "platform/files.h"
+#include "platform/sdl.h"
 #include "platform/shell.h"
 #include "scenes/catalogue.h"
 
@@ -45,8 +47,13 @@ void play(const Options& options) {
   // One copy of the game at a time keeps the coins: a second one would save over what the first has won.
   platform::PreferencesFile file(options.preferences.empty() ? platform::defaultPreferencesPath()
                                                              : std::filesystem::path(options.preferences));
-  if (file.claim() == platform::PreferencesFile::Claim::another) {
+  // Without a place at all there is nothing to write over, and the game plays without keeping anything.
+  using Claim = platform::PreferencesFile::Claim;
+  if (const Claim claim = file.path().empty() ? Claim::ours : file.claim(); claim == Claim::another) {
     throw platform::FatalError("Tiny Whisk is already running with the preferences in " + file.path().string());
+  } else if (claim == Claim::impossible) {
+    throw platform::FatalError("Tiny Whisk cannot make sure that it is the only copy using the preferences in " +
+                               file.path().string() + ", as " + file.whyUnclaimed());
   }
   platform::Shell shell(options.fullScreen);
   engine::World world(
@@ -64,6 +71,9 @@ int main(int argc, char** argv) {
   describe(command, options);
   try {
     command.parse(argc, argv);
+    if (command.count("--prefs") > 0 && options.preferences.empty()) {
+      throw CLI::ValidationError("--prefs", "needs the name of a file");
+    }
     log::setLevel(kLogLevels.at(options.logLevel));
     if (options.listScenes) {
       for (const auto& scene : scenes::catalogue().scenes) std::cout << scene.id << '\n';
@@ -73,8 +83,15 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const CLI::Success& request) {
     return command.exit(request);
+  } catch (const CLI::Error& error) {
+    std::cerr << "tiny-whisk: " << error.what() << '\n';
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::cerr << "tiny-whisk: " << error.what() << '\n';
+    // Started from the desktop's menu, there is no terminal to read: the window would simply be gone.
+    std::string reason = error.what();
+    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tiny Whisk has to stop", (reason + ".").c_str(), nullptr);
     return EXIT_FAILURE;
   }
 }

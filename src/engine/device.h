@@ -25,6 +25,8 @@ class Device {
   // The whole window as the world stands now.
   virtual ScreenShot captureScreen() { return {}; }
   virtual std::chrono::system_clock::time_point now() const { return std::chrono::system_clock::now(); }
+  // Whether what the game stores now will still be there at its next start.
+  virtual bool keepsPreferences() const { return true; }
 };
 
 }  // namespace engine

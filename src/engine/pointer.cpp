@@ -71,11 +71,21 @@ Vec2 Pointer::screenPosition() const {
 void Pointer::deliver(const std::vector<InputEvent>& events) {
   using Kind = InputEvent::Kind;
   wentDown_ = wentUp_ = backPressed_ = false;
+  // A finger lands on what the screen showed when it came down. A tap earlier in the same frame may have put away a
+  // panel since, and what lay under it was never in sight: a hand resting where the panel was must not press that.
+  std::vector<Hit> seen;
+  for (const InputEvent& event : events) {
+    if (event.kind == Kind::down) seen.push_back(hitAt(world().camera().toPixels().undo(event.at)));
+  }
+  auto nextSeen = seen.begin();
   for (const InputEvent& event : events) {
     countFingers(event);
     const bool isOurs = finger_ == event.finger;
     if (event.kind == Kind::back) backPressed_ = true;
-    if (event.kind == Kind::down && (isOurs || !held_)) press(event);
+    if (event.kind == Kind::down) {
+      const Hit hit = *nextSeen++;
+      if (isOurs || !held_) press(event, hit);
+    }
     if (isOurs && (event.kind == Kind::move || event.kind == Kind::up)) move(event.at);
     if (isOurs && event.kind == Kind::up) release(true);
     if ((isOurs && event.kind == Kind::cancel) || (finger_ && event.kind == Kind::focusLost)) release(false);
@@ -91,15 +101,16 @@ void Pointer::countFingers(const InputEvent& event) {
   if (event.kind == Kind::focusLost) fingersDown_.clear();
 }
 
-void Pointer::press(const InputEvent& event) {
+void Pointer::press(const InputEvent& event, const Hit& seen) {
   if (held_) release(false);  // the same finger again: its release was lost
   finger_ = event.finger;
   pixel_ = pressedAt_ = event.at;
   moved_ = dragDue_ = false;
   wentDown_ = true;
   if (!world().camera().viewport().contains(event.at)) return;
-  const Hit hit = hitAt(position());
-  if (!hit.reacts) return;
+  // Unless what was seen there has been put away or switched off since.
+  if (!seen.reacts || !seen.object || !seen.object->shown() || !stillReacts(seen.object)) return;
+  const Hit hit = seen;
   held_ = hit.object;
   tell(&Touchable::onPress);
 }

@@ -62,7 +62,7 @@ class Pointer {
 
   void deliver(const std::vector<InputEvent>& events);
   void countFingers(const InputEvent& event);
-  void press(const InputEvent& event);
+  void press(const InputEvent& event, const Hit& seen);
   void move(Vec2 to);
   void drag();
   void release(bool mayTap);

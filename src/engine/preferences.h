@@ -1,5 +1,6 @@
-// What the game remembers between runs: numbers and texts by key. A value of the wrong type reads as the default.
-// The platform loads and saves it.
+// What the game remembers between runs: numbers and texts by key. A whole number kept as a float reads as that
+// integer, clamped to the integers' range, and an integer reads as a float; any other value of the wrong type reads as
+// the default. The platform loads and saves it.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,8 @@ class Preferences {
   using Values = std::map<std::string, Value, std::less<>>;
 
   bool has(std::string_view key) const { return values_.contains(key); }
-  int getInt(std::string_view key, int fallback = 0) const { return get(key, fallback); }
-  float getFloat(std::string_view key, float fallback = 0) const { return get(key, fallback); }
+  int getInt(std::string_view key, int fallback = 0) const;
+  float getFloat(std::string_view key, float fallback = 0) const;
   std::string getString(std::string_view key, std::string fallback = {}) const { return get(key, std::move(fallback)); }
 
   void setInt(std::string_view key, int value) { set(key, value); }

@@ -125,6 +125,17 @@ class CpuTexture final : public Texture {
     return Pixels::of(Words{} + texels_[rows_[0].origin]);
   }
 
+  // Where a place in texel row `y`, read with the row below, may find anything but clear: before the first texel or
+  // from the last one on, it reads only the clear runs at the ends of both rows.
+  std::pair<std::int64_t, std::int64_t> unclearIn(int y) const {
+    constexpr std::int64_t kFar = 1 << 30;
+    const Row& upper = rows_[std::clamp(y, 0, height - 1)];
+    const Row& lower = rows_[std::clamp(y + 1, 0, height - 1)];
+    const auto clear = [&](const Row& row, int x) { return texels_[row.origin + x] == 0; };
+    return {clear(upper, upper.first) && clear(lower, lower.first) ? std::min(upper.first, lower.first) : -kFar,
+            clear(upper, upper.last) && clear(lower, lower.last) ? std::max(upper.last, lower.last) : kFar};
+  }
+
   // The colours between the texels at four places: (u, v), and on in steps of (du, dv).
   Pixels sample(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv) const {
     const auto [a, b] = neighbours(u, v, du, dv);
@@ -422,6 +433,17 @@ bool markCover(Cover& cover, const Patch& patch, const Rect& clip, int frameWidt
   if (plain && tinted) plain = scaled(*plain, tint);
 
   layout.forEachRow([&](int y, int x, int endX, std::int64_t u, std::int64_t v) {
+    // An upright picture's row is read in one row of texels: the clear runs at its ends are left as they are.
+    if (dv == 0 && du > 0 && !plain) {
+      const auto [from, to] = source.unclearIn(static_cast<int>(v >> kFractionBits));
+      const auto pixelOf = [&](std::int64_t texel) {
+        return static_cast<int>(std::clamp<std::int64_t>(x + ceilDiv((texel << kFractionBits) - u, du), x, endX));
+      };
+      const int first = pixelOf(from);
+      endX = pixelOf(to);
+      u += (first - x) * du;
+      x = first;
+    }
     for (; x < endX; x += kBatch, u += kBatch * du, v += kBatch * dv) {
       if (cover && cover->hides(x, y, endX - x, index)) continue;
       Pixels colour;

@@ -63,11 +63,17 @@ fs::path defaultPreferencesPath() {
 
 fs::path preferencesPathAmong(const DataPlaces& places) {
   std::vector<std::string> reasons;
-  // The first folder that is there or can be made, and that the game may write in.
+  // The first folder that is there or can be made, and that the game may write in; or one that it may not write in,
+  // but where the family's coins are stored.
   const auto takes = [&](const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    if (error && access((folder / kFileName).c_str(), R_OK) == 0) {
+      log::warn("The preferences in ", folder.string(), " can be read but not saved (", error.message(),
+                "); what is won from now on is not kept");
+      return true;
+    }
     if (error) {
       reasons.push_back(log::join("'", folder.string(), "' cannot be used (", error.message(), ")"));
     } else if (!reasons.empty()) {

@@ -27,7 +27,8 @@ struct DataPlaces {
 };
 
 // The preferences file in the first of the places where the game's data folder is or can be made: the data home if
-// it is an absolute path, or else .local/share in whichever home is an existing folder.
+// it is an absolute path, or else .local/share in whichever home is an existing folder. A data folder that cannot be
+// written is passed over, unless a preferences file in it can be read.
 std::filesystem::path preferencesPathAmong(const DataPlaces& places);
 
 // Empty if the file cannot be read.

@@ -37,7 +37,8 @@ class Lettering::Font {
     font_ = TTF_OpenFont(path.c_str(), 32);
     if (!font_) {
       TTF_Quit();
-      throw FatalError("the font " + path.string() + " is missing");
+      std::error_code error;
+      throw FatalError("the font " + path.string() + " is " + (exists(path, error) ? "damaged" : "missing"));
     }
     TTF_SetFontHinting(font_, TTF_HINTING_NONE);
   }

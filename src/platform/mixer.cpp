@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,11 +35,35 @@ std::shared_ptr<const Recording> load(engine::AudioClip clip, const std::filesys
   return isLong(clip) ? Recording::stream(std::move(*bytes)) : Recording::decode(*bytes);
 }
 
+// Without a sound card, the system's sound libraries that SDL tries one after another each write their complaints to
+// the terminal. The game says it once, in its own words.
+class QuietTerminal {
+ public:
+  QuietTerminal() : saved_(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~QuietTerminal() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietTerminal(const QuietTerminal&) = delete;
+  QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+ private:
+  int saved_;
+};
+
 }  // namespace
 
 Mixer::Mixer(std::filesystem::path folder) : folder_(std::move(folder)) {
   // No change of format is allowed, so SDL converts for the device and the sounds stay as they were rendered.
-  open_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+  {
+    const QuietTerminal quiet;
+    open_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+  }
   if (!open_) {
     log::info("There is no sound device, so the game plays silently: ", SDL_GetError());
     return;

@@ -77,11 +77,12 @@ void Shell::run(engine::World& world, PreferencesFile& file) {
   // However the play ends, it saves first: a picture that has gone missing since the start ends it too, but not the
   // coins that were just won.
   const LastSave lastSave(world, file);
+  file_ = &file;
   clock_.restart(Clock::now());
   while (!closed_ && !toldToEnd && !world.wantsToQuit()) {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event, world);
     if (inBackground_) {
-      file.save(world.preferences);
+      file.saveSoon(world.preferences, Clock::now());
       std::this_thread::sleep_for(kBackgroundNap);
       continue;
     }
@@ -90,6 +91,7 @@ void Shell::run(engine::World& world, PreferencesFile& file) {
     file.saveSoon(world.preferences, Clock::now());
     std::this_thread::sleep_until(clock_.nextFrame());
   }
+  file_ = nullptr;
 }
 
 bool Shell::watch(engine::World& world) {

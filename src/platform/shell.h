@@ -29,6 +29,7 @@ class Shell final : public engine::Device {
   void openUrl(const std::string& url) override;
   void vibrate(int milliseconds) override { vibrator_.vibrate(milliseconds); }
   void cancelVibration() override { vibrator_.cancel(); }
+  bool keepsPreferences() const override { return file_ && file_->keeps(); }
   engine::ScreenShot captureScreen() override;
 
  private:
@@ -42,6 +43,7 @@ class Shell final : public engine::Device {
   Mixer mixer_;
   Vibrator vibrator_;
   FrameClock clock_;
+  const PreferencesFile* file_ = nullptr;  // while it runs
   int scenesShown_ = 0;
   bool inBackground_ = false;
   bool closed_ = false;

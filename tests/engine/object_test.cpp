@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/probe.h"
 
 namespace engine {
@@ -151,6 +154,20 @@ TEST(PreferencesTest, AWrongTypeReadsAsTheDefaultAndOnlyChangesCount) {
   Preferences stored;
   stored.setString("coins", "many");
   EXPECT_EQ(stored.getInt("coins", 7), 7);
+  // A whole number in another type is that number, as near as the type can hold it.
+  const std::pair<float, int> floats[] = {{42, 42},
+                                          {-3, -3},
+                                          {0.5F, 7},
+                                          {3e9F, std::numeric_limits<int>::max()},
+                                          {-3e9F, std::numeric_limits<int>::min()},
+                                          {NAN, 7},
+                                          {INFINITY, 7}};
+  for (const auto& [value, read] : floats) {
+    stored.setFloat("whole", value);
+    EXPECT_EQ(stored.getInt("whole", 7), read) << value;
+  }
+  stored.setInt("volume", 1);
+  EXPECT_EQ(stored.getFloat("volume", 0.5F), 1);
   const auto revision = stored.revision();
   stored.setString("coins", "many");
   EXPECT_EQ(stored.revision(), revision);

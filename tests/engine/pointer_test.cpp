@@ -78,6 +78,29 @@ TEST_F(PointerTest, AButtonActsOnAReleaseNearItEvenWithinOneFrame) {
   EXPECT_EQ(clicked, std::vector{button});
 }
 
+// A panel's button puts the panel away, and in that same frame a palm comes down where the panel was: it lies on
+// whatever the panel hid, which the child never saw, and presses nothing. Its next touch there does.
+TEST_F(PointerTest, AFingerLandsOnWhatTheScreenShowedWhenItCameDown) {
+  const Obj behind = countingButton({-3, 0})->object();
+  const auto veil = panel({9, 9});
+  veil->blocks = true;
+  veil->object()->setLayer(Layer::panel);
+  const Ref<Button> stay = countingButton({}, veil->object());
+  stay->onClick.add([veil] { veil->object()->hide(); });
+  const auto pixel = [](Vec3 at) { return world().camera().toPixels()(at.xy()); };
+
+  press({});
+  world().send({InputEvent::Kind::up, pixel({}), 0});
+  world().send({InputEvent::Kind::down, pixel({-3, 0}), 1});
+  frames();
+  EXPECT_FALSE(pointer().held());
+  release({-3, 0}, 1);
+  EXPECT_EQ(clicked, std::vector{stay->object()});
+
+  tap(Vec3{-3, 0});
+  EXPECT_EQ(clicked, (std::vector{stay->object(), behind}));
+}
+
 TEST_F(PointerTest, ACanvasGroupSwallowsOrLetsThrough) {
   const Obj behind = countingButton()->object();
   const auto group = placed("group")->add<CanvasGroup>();

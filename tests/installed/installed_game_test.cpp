@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/log.h"
 #include "installed/process.h"
@@ -15,6 +16,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using engine::log::join;
 using testing::HasSubstr;
+
+// Under the sanitizers, a leak fails the game's run, but for the one that belongs to the system.
+constexpr const char* kLeakChecks = "ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=" LEAK_SUPPRESSIONS;
 
 // Where things lie in the window, as "x y". A run without a window finds out, so the test outlives any change of
 // layout.
@@ -71,11 +75,26 @@ class InstalledGame : public testing::Test {
     fs::remove_all(home);
   }
 
-  // Without a sound device. The system's libraries keep memory to the end, which is no leak of the game's.
-  void start(const std::string& options) {
-    game.emplace(join("env -i -C / ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none DISPLAY=", display, " HOME='",
-                      home.string(), "' '", home.string(), "/usr/bin/tiny-whisk' ", options),
+  // Without a sound device, unless the sound is asked for.
+  void start(const std::string& options, const std::string& sound = "SDL_AUDIODRIVER=none") {
+    game.emplace(join("env -i -C / ", kLeakChecks, " ", sound, " DISPLAY=", display, " HOME='", home.string(), "' '",
+                      home.string(), "/usr/bin/tiny-whisk' ", options),
                  home / "game.log");
+  }
+
+  // Waits for the end of a copy of the game that cannot go on, and answers the message box that tells why, if it
+  // shows one, as a grown-up would. Whether it did.
+  bool answerTheBox(Process& copy) {
+    bool shown = false;
+    EXPECT_TRUE(eventually([&] {
+      if (copy.hasEnded()) return true;
+      Process tool(
+          join("env DISPLAY=", display, " xdotool search --name '^Tiny Whisk has to stop$' key --window %1 Return"),
+          home / "box.log");
+      shown |= tool.exitCode() == 0;
+      return false;
+    }));
+    return shown;
   }
 
   void xdotool(const std::string& commands) {
@@ -163,7 +182,7 @@ TEST_F(InstalledGame, KeepsThePreferencesAmongTheTemporaryFilesWithoutAHome) {
   const fs::path temporary = home / "tmp";
   fs::create_directories(temporary);
   fs::permissions(temporary, fs::perms::all);
-  Process game(join("env -i -C / ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none DISPLAY=", display, " HOME= TMPDIR='",
+  Process game(join("env -i -C / ", kLeakChecks, " SDL_AUDIODRIVER=none DISPLAY=", display, " HOME= TMPDIR='",
                     temporary.string(), "' setpriv --reuid=65534 --regid=65534 --clear-groups '", home.string(),
                     "/usr/bin/tiny-whisk' --scene frame/sweets"),
                home / "homeless.log");
@@ -176,41 +195,99 @@ TEST_F(InstalledGame, KeepsThePreferencesAmongTheTemporaryFilesWithoutAHome) {
   EXPECT_THAT(log, HasSubstr(saved.parent_path().string()));
 }
 
-// Whichever copy saved last would wipe what the other had won.
-TEST_F(InstalledGame, PlaysOneCopyAtATime) {
-  const std::string preferences = (home / "preferences.json").string();
-  start(join("--log-level debug --prefs '", preferences, "'"));
-  ASSERT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
-  std::optional<Process> second;
-  second.emplace(join("env -i -C / DISPLAY=", display, " SDL_AUDIODRIVER=none '", home.string(),
-                      "/usr/bin/tiny-whisk' --prefs '", preferences, "'"),
-                 home / "second.log");
-  EXPECT_EQ(second->exitCode(), 1);
-  EXPECT_THAT(second->output(), HasSubstr("already running"));
-  EXPECT_EQ(std::ranges::count(second->output(), '\n'), 1) << second->output();
+// Left to root after a run as root: the coins stored there are read, and nothing goes among the temporary files,
+// which are emptied at the next start of the machine.
+TEST_F(InstalledGame, ReadsThePreferencesInADataFolderThatCannotBeWritten) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can leave a data folder that its user cannot write";
+  const fs::path family = home / "family";
+  fs::create_directories(family / ".local/share/tiny-whisk");
+  std::ofstream(family / ".local/share/tiny-whisk/preferences.json") << R"({"TotalCoins": 777})";
+  const fs::path temporary = home / "tmp";
+  fs::create_directories(temporary);
+  fs::permissions(temporary, fs::perms::all);
+  Process game(join("env -i -C / ", kLeakChecks, " SDL_AUDIODRIVER=none DISPLAY=", display, " HOME='", family.string(),
+                    "' TMPDIR='", temporary.string(), "' setpriv --reuid=65534 --regid=65534 --clear-groups '",
+                    home.string(), "/usr/bin/tiny-whisk' --scene sweets/cupcake --log-level debug"),
+               home / "family.log");
+  ASSERT_TRUE(eventually([&] { return game.printed("Showing sweets/cupcake"); })) << game.output();
+  EXPECT_THAT(game.output(), HasSubstr("can be read but not saved"));
+  EXPECT_TRUE(fs::is_empty(temporary)) << game.output();
+}
 
-  // A copy that was killed keeps nobody out.
-  game->signal(SIGKILL);
-  ASSERT_TRUE(eventually([&] { return game->hasEnded(); }));
+// Whichever copy saved last would wipe what the other had won. A file beside the preferences, such as an old lock
+// file, may be removed or replaced while the game runs.
+TEST_F(InstalledGame, PlaysOneCopyAtATime) {
+  const std::string preferences = (home / "data/preferences.json").string();
+  const fs::path besides = preferences + ".lock";
+  const std::pair<std::string, std::function<void()>> fates[] = {
+      {"nothing", [] {}},
+      {"a file beside it is removed", [&] { fs::remove_all(besides); }},
+      {"a file beside it is replaced by a folder",
+       [&] {
+         fs::remove_all(besides);
+         fs::create_directories(besides);
+       }},
+  };
+  fs::create_directories(home / "data");
+  std::ofstream(besides) << "";
+  for (const auto& [fate, befall] : fates) {
+    start(join("--log-level debug --prefs '", preferences, "'"));
+    ASSERT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
+    befall();
+    Process second(join("env -i -C / ", kLeakChecks, " DISPLAY=", display, " SDL_AUDIODRIVER=none '", home.string(),
+                        "/usr/bin/tiny-whisk' --prefs '", preferences, "'"),
+                   home / "second.log");
+    EXPECT_TRUE(answerTheBox(second)) << fate;
+    EXPECT_EQ(second.exitCode(), 1) << fate;
+    EXPECT_THAT(second.output(), HasSubstr("already running")) << fate;
+    EXPECT_EQ(std::ranges::count(second.output(), '\n'), 1) << second.output();
+    // A copy that was killed keeps nobody out.
+    game->signal(SIGKILL);
+    ASSERT_TRUE(eventually([&] { return game->hasEnded(); }));
+  }
   start(join("--log-level debug --prefs '", preferences, "'"));
   EXPECT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
 }
 
+// In the terminal, and, for a family who started it from the menu, in a message box. A mistake on the command line
+// comes from someone at the terminal.
 TEST_F(InstalledGame, RefusesInOneClearLine) {
-  const auto expectRefusal = [&](const std::string& options, const std::string& reason) {
+  const auto expectRefusal = [&](const std::string& options, const std::string& reason, bool inABox) {
     start(options + " --log-level warn");
+    EXPECT_EQ(answerTheBox(*game), inABox) << reason;
     EXPECT_EQ(game->exitCode(), 1) << reason;
     EXPECT_THAT(game->output(), HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(game->output(), '\n'), 1) << game->output();
   };
-  expectRefusal("--fly", "--fly");
-  expectRefusal("--scene moon", "no scene 'moon'");
+  expectRefusal("--fly", "--fly", false);
+  expectRefusal("--prefs ''", "--prefs", false);
+  expectRefusal("--scene moon", "no scene 'moon'", true);
+  const fs::path share = home / "usr/share/tiny-whisk";
+  const fs::path font = share / "fonts/Quicksand-Bold.ttf";
+  fs::rename(font, home / "font");
+  std::ofstream(font) << "not a font";
+  expectRefusal("", "Quicksand-Bold.ttf is damaged", true);
+  fs::remove(font);
+  fs::rename(home / "font", font);
   for (const std::string missing : {"art/title", "sound", "fonts", "art"}) {
-    fs::remove_all(home / "usr/share/tiny-whisk" / missing);
-    expectRefusal("", "share/tiny-whisk/" + missing);
+    fs::remove_all(share / missing);
+    expectRefusal("", "share/tiny-whisk/" + missing, true);
   }
   display.clear();
-  expectRefusal("", "no display");
+  expectRefusal("", "no display", false);
+}
+
+// The sound libraries that are tried in turn have much to say when there is no sound card.
+TEST_F(InstalledGame, SaysInItsOwnLineThatThereIsNoSound) {
+  start("--log-level debug", "");
+  ASSERT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
+  game->signal(SIGTERM);
+  EXPECT_EQ(game->exitCode(), 0) << game->output();
+  if (!game->printed("no sound device")) GTEST_SKIP() << "this machine has a sound device";
+  std::istringstream lines(game->output());
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_TRUE(line.starts_with("debug: ") || line.starts_with("info: ")) << line;
+  }
 }
 
 }  // namespace

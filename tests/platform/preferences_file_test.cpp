@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "engine/log.h"
@@ -46,8 +48,10 @@ TEST_F(PreferencesOnDisk, KeepValuesAndTheirTypesAndAreSavedWithinASecond) {
   preferences.setFloat("volume", 0.3F);
   preferences.setString("level", "1100");
   file.saveSoon(preferences, start + 20ms);
+  file.waitForTheWriter();
   EXPECT_EQ(reload().values().size(), 1);
   file.saveSoon(preferences, start + 900ms);
+  file.waitForTheWriter();
   EXPECT_EQ(reload().values(), preferences.values());
 }
 
@@ -66,15 +70,9 @@ TEST_F(PreferencesOnDisk, ADamagedFileIsKeptAside) {
 // Another version of the game, or a parent's own hand, may have stored them.
 TEST_F(PreferencesOnDisk, ValuesOfNoUsableTypeAreLeftOutButWrittenBackAsTheyWere) {
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-  const std::vector<std::string> kept{R"("a": true)",
-                                      R"("b": null)",
-                                      R"("c": 2147483648)",
-                                      R"("d": 1e300)",
-                                      R"("e": 18446744073709551615)",
-                                      R"("f": [1, {"g": "\u00e9"}])",
-                                      R"("h": {"i": [], "j": false})",
-                                      R"("unknown": 0.1)",
-                                      R"("deep": )" + deep};
+  const std::vector<std::string> kept{
+      R"("a": true)",      R"("b": null)",      R"("f": [1, {"g": "\u00e9"}])", R"("h": {"i": [], "j": false})",
+      R"("unknown": 0.1)", R"("deep": )" + deep};
   std::ofstream stored(path);
   for (const std::string& member : kept) stored << (&member == &kept.front() ? "{" : ",\n ") << member;
   stored << R"(, "coins": 3})";
@@ -92,9 +90,73 @@ TEST_F(PreferencesOnDisk, ValuesOfNoUsableTypeAreLeftOutButWrittenBackAsTheyWere
   EXPECT_EQ(reload().values(), (Preferences::Values{{"coins", 4}, {"new", "x"}, {"unknown", 0.1F}}));
 }
 
-TEST_F(PreferencesOnDisk, AnUnwritablePlaceIsLoggedOnce) {
+// One bad byte or number spoils only its own member; the rest of the file is read, and none of it is lost.
+TEST_F(PreferencesOnDisk, AMemberThatCannotBeReadLeavesTheOthersReadable) {
+  const std::vector<std::string> unreadable{"\"name\": \"\xff\"", "\"\xfe\": 1", "\"list\": [1, \"\xff\"]",
+                                            "\"word\": rubbish"};
+  std::ofstream stored(path);
+  for (const std::string& member : unreadable) stored << (&member == &unreadable.front() ? "{" : ",\n ") << member;
+  stored << R"(, "TotalCoins": 777})";
+  stored.close();
+
+  PreferencesFile file(path);
+  preferences = file.load();
+  EXPECT_EQ(preferences.values(), (Preferences::Values{{"TotalCoins", 777}}));
+  EXPECT_FALSE(fs::exists(path.string() + ".damaged"));
+  preferences.setInt("TotalCoins", 778);
+  file.save(preferences);
+  const std::string saved = textOf(path);
+  for (const std::string& member : unreadable) EXPECT_THAT(saved, HasSubstr(member)) << member;
+  EXPECT_EQ(reload().getInt("TotalCoins"), 778);
+}
+
+// Written by hand, or by another version of the game.
+TEST_F(PreferencesOnDisk, ANumberIsReadAsNearAsItsTypeHoldsItAndKeptAsItWasBeforeItIsWrittenOver) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  struct Case {
+    std::string stored;
+    int read;
+    bool exact;
+  };
+  const Case cases[] = {{"42", 42, true},
+                        {"42.0", 42, true},
+                        {"4.2e1", 42, true},
+                        {"2147483648", kMost, false},
+                        {"9223372036854775808", kMost, false},
+                        {"-9223372036854775809", kLeast, false},
+                        {"1e300", kMost, false},
+                        {"1e400", kMost, false},
+                        {"-1e400", kLeast, false}};
+  for (const Case& item : cases) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string text = "{\"TotalCoins\": " + item.stored + ", \"level\": \"10\"}";
+    std::ofstream(path) << text;
+    log.lines.clear();
+    PreferencesFile file(path);
+    preferences = file.load();
+    EXPECT_EQ(preferences.getInt("TotalCoins"), item.read) << item.stored;
+    EXPECT_EQ(log.contains("cannot be read as they were written"), !item.exact) << item.stored;
+
+    preferences.setInt("TotalCoins", 5);
+    file.save(preferences);
+    EXPECT_EQ(reload().getInt("TotalCoins"), 5);
+    EXPECT_EQ(reload().getString("level"), "10");
+    const fs::path asItWas = path.string() + ".as-it-was";
+    EXPECT_EQ(fs::exists(asItWas), !item.exact) << item.stored;
+    if (!item.exact) {
+      EXPECT_EQ(textOf(asItWas), text);
+    }
+  }
+}
+
+// With the cause, so that a grown-up can mend it.
+TEST_F(PreferencesOnDisk, AnUnwritablePlaceIsLoggedOnceWithWhy) {
   std::ofstream(folder / "file") << "x";
-  for (const fs::path& place : {folder / "file/under", folder, fs::path()}) {
+  const std::pair<fs::path, std::string> places[] = {
+      {folder / "file/under", "Not a directory"}, {folder, "it is a folder"}, {{}, "there is no place"}};
+  for (const auto& [place, why] : places) {
     log.lines.clear();
     PreferencesFile file(place);
     preferences = file.load();
@@ -102,7 +164,9 @@ TEST_F(PreferencesOnDisk, AnUnwritablePlaceIsLoggedOnce) {
       preferences.setInt("coins", coins);
       file.save(preferences);
     }
-    EXPECT_EQ(log.lines.size(), 1) << place;
+    ASSERT_EQ(log.lines.size(), 1) << place;
+    EXPECT_THAT(log.lines[0].text, HasSubstr(why));
+    EXPECT_FALSE(file.keeps());
   }
   EXPECT_EQ(textOf(folder / "file"), "x");
 }
@@ -146,6 +210,47 @@ TEST_F(PreferencesOnDisk, AFileThatCannotBeReadIsLeftAsItIs) {
   for (const auto& entry : fs::directory_iterator(folder)) EXPECT_EQ(entry.path(), path);
 }
 
+// Left to root after a run as root, or in a home that is read-only: the coins stored there are still the family's.
+TEST_F(PreferencesOnDisk, AreReadWhereTheyAreStoredEvenIfNothingCanBeSavedThere) {
+  const fs::path home = folder / "home";
+  const fs::path stored = home / ".local/share/tiny-whisk/preferences.json";
+  fs::create_directories(stored.parent_path());
+  std::ofstream(stored) << R"({"TotalCoins": 777})";
+  fs::create_directories(folder / "tmp");
+  fs::permissions(folder / "tmp", fs::perms::all);
+  const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(stored.parent_path(), readOnly);
+  asOrdinaryUser([&] {
+    EXPECT_EQ(preferencesPathAmong({.home = home, .temporary = folder / "tmp"}), stored);
+    EXPECT_TRUE(log.contains("can be read but not saved"));
+    PreferencesFile file(stored);
+    preferences = file.load();
+    EXPECT_EQ(preferences.getInt("TotalCoins"), 777);
+    EXPECT_FALSE(file.keeps());
+    preferences.setInt("TotalCoins", 778);
+    file.save(preferences);
+    EXPECT_TRUE(log.contains("cannot be saved")) << "with the reason";
+    EXPECT_TRUE(log.contains("(Permission denied)"));
+  });
+  fs::permissions(stored.parent_path(), fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(folder / "tmp"));
+}
+
+// A folder that cannot be opened cannot be locked, and so two copies could not be kept apart.
+TEST_F(PreferencesOnDisk, CannotBeClaimedInAFolderThatCannotBeLocked) {
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+  }
+  asOrdinaryUser([&] {
+    PreferencesFile file(path);
+    EXPECT_EQ(file.claim(), PreferencesFile::Claim::impossible);
+    EXPECT_THAT(file.whyUnclaimed(), HasSubstr("Permission denied"));
+  });
+  fs::permissions(folder, fs::perms::owner_all);
+}
+
 // Whichever copy saved last would wipe what the other had won.
 TEST_F(PreferencesOnDisk, AreWrittenByOneCopyOfTheGameAtATime) {
   int ready[2];
@@ -177,6 +282,35 @@ TEST_F(PreferencesOnDisk, AreWrittenByOneCopyOfTheGameAtATime) {
   EXPECT_EQ(PreferencesFile(path).claim(), PreferencesFile::Claim::ours);
   second.save(preferences);
   EXPECT_EQ(reload().getInt("TotalCoins"), 1);
+}
+
+// A slow disk holds up the writer alone: the frame that hands it the values goes on at once, and the last save waits
+// until what was won last is on the disk.
+TEST_F(PreferencesOnDisk, AreSavedBesideTheGameInTheOrderTheyChanged) {
+  PreferencesFile file(path);
+  ASSERT_EQ(file.claim(), PreferencesFile::Claim::ours);
+  // Nothing is written through it until someone reads the other end, a moment later.
+  const fs::path draft = folder / ("preferences.json.new-" + std::to_string(getpid()));
+  ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+  std::thread disk([&] {
+    std::this_thread::sleep_for(300ms);
+    std::ifstream slowly(draft);
+    while (slowly.get() != EOF) continue;
+  });
+
+  const auto start = Clock::now();
+  for (const int coins : {1, 2}) {
+    preferences.setInt("TotalCoins", coins);
+    const auto before = Clock::now();
+    file.saveSoon(preferences, start + coins * 1s);
+    EXPECT_LT(Clock::now() - before, 50ms) << coins;
+    std::this_thread::sleep_for(50ms);
+  }
+  preferences.setInt("TotalCoins", 3);
+  file.save(preferences);
+  EXPECT_GE(Clock::now() - start, 300ms);
+  disk.join();
+  EXPECT_EQ(reload().getInt("TotalCoins"), 3);
 }
 
 TEST_F(PreferencesOnDisk, StayWholeWhenTheProcessIsKilledWhileSavingAndLeaveOneDraftAtMost) {

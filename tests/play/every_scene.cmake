@@ -6,3 +6,12 @@ foreach(scene IN LISTS scenes)
   add_test(Walk.${scene} "${playtest}" walk ${scene})
   add_test(Toddler.${scene} "${playtest}" toddler ${scene} --seeds 1..3 --jobs 1)
 endforeach()
+
+# Seeds that once left their scene before the end: a palm came down, in the frame that a panel was put away, where the
+# panel had covered the home button.
+foreach(run IN ITEMS "sweets/roll-cake-fruit 810079" "sweets/roll-cake-fridge 810130" "playroom/dressup 810176")
+  separate_arguments(run)
+  list(GET run 0 scene)
+  list(GET run 1 seed)
+  add_test(Toddler.${scene}.${seed} "${playtest}" toddler ${scene} --seeds ${seed} --jobs 1)
+endforeach()

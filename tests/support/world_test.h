@@ -26,8 +26,10 @@ class WorldTest : public testing::Test {
       return {};
     }
     std::chrono::system_clock::time_point now() const override { return clock; }
+    bool keepsPreferences() const override { return keeps; }
 
     std::vector<std::string> urls;
+    bool keeps = true;
     int captures = 0;
     std::chrono::system_clock::time_point clock;
   };

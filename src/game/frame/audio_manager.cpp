@@ -1,6 +1,7 @@
 #include "game/frame/audio_manager.h"
 
 #include "game/frame/persistence.h"
+#include "game/frame/sound_switch.h"
 
 namespace game {
 namespace {
@@ -18,13 +19,17 @@ void AudioManager::onWake() {
 }
 
 void AudioManager::onStart() {
-  isBGMPlaying = true;
+  isBGMPlaying = !SoundSwitcher::isStoredOff();
   isSoundPlaying = true;
 }
 
+// The music switch is the screens' stored sound switch, which the exit panel applies by showing or hiding the music.
 bool AudioManager::BGMControl(int n) {
-  if (n != 0) isBGMPlaying = !isBGMPlaying;
-  bgmSrc->mute = !isBGMPlaying;
+  isBGMPlaying = !SoundSwitcher::isStoredOff();
+  if (n != 0) {
+    isBGMPlaying = !isBGMPlaying;
+    SoundSwitcher::storeOff(!isBGMPlaying);
+  }
   return isBGMPlaying;
 }
 

@@ -1,5 +1,6 @@
-// The music and the shared sound effects, on an object that outlives every scene. It holds the music and effects
-// switches for the whole run; they are not stored. Other components reach it through SettingsManager.
+// The music and the shared sound effects, on an object that outlives every scene. The music switch is the screens'
+// stored sound switch, so that it comes back as stored; the effects switch holds for the whole run, and each run starts
+// with the effects on. Other components reach it through SettingsManager.
 #pragma once
 
 #include <string_view>

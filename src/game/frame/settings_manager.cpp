@@ -63,6 +63,8 @@ void SettingsManager::SettingsControl() {
     btnsMask->show();
     btns->get<Animator>()->play(kSlideIn);
     rotSpeed = -kGearDegreesPerFrame;
+    // A screen's sound switch may have changed the music since.
+    BGMControl(0);
   }
   isSettingsOpen = !isSettingsOpen;
   after(kSlideTime, &SettingsManager::EnableSettingsBtn);

@@ -11,6 +11,10 @@ bool SoundSwitcher::isStoredOff() {
   return prefs().getInt(kSoundOffKey) == 1;
 }
 
+void SoundSwitcher::storeOff(bool off) {
+  prefs().setInt(kSoundOffKey, off ? 1 : 0);
+}
+
 void SoundSwitcher::attach(Obj button) {
   button_ = button;
   isSound = isStoredOff();
@@ -19,7 +23,7 @@ void SoundSwitcher::attach(Obj button) {
 
 void SoundSwitcher::flip() {
   isSound = !isSound;
-  prefs().setInt(kSoundOffKey, isSound ? 1 : 0);
+  storeOff(isSound);
   showFace();
 }
 

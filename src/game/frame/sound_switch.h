@@ -1,5 +1,6 @@
 // The sound button that every screen has. A screen keeps one of these as a member and passes its `SoundSwitch()` on to
-// `flip()`. The switch only stores the choice; the exit panel, which holds the music, acts on it.
+// `flip()`. The switch only stores the choice; the exit panel, which holds the music, acts on it. The settings panel's
+// music switch is the same stored choice, so the two always agree, and both come back as stored at the next start.
 #pragma once
 
 #include "game/prelude.h"
@@ -9,6 +10,7 @@ namespace game {
 class SoundSwitcher {
  public:
   static bool isStoredOff();
+  static void storeOff(bool off);
 
   Sprite SoundOn;
   Sprite SoundOff;

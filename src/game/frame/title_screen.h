@@ -29,6 +29,15 @@ class MainController final : public Component {
   inline static Ref<MainController> instance;
 };
 
+// A small picture for the grown-ups, shown while nothing that is won can be kept for the next start: the game's data
+// folder cannot be written, there is none, or saves fail.
+class ProgressNotice final : public Component {
+ public:
+  Obj picture;
+
+  void onFrame() override { picture->setActive(!world().device().keepsPreferences()); }
+};
+
 class SoundManager final : public Component {
  public:
   static Ref<SoundManager> Instance() { return instance; }

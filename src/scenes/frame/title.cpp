@@ -20,6 +20,7 @@ namespace scenes {
 namespace {
 
 constexpr Vec2 kPlayButton{1.7F, -2.5F};
+constexpr Vec2 kNoticeAt{574, -300};  // in the canvas
 // The chef and the logo take turns to move, and start again after this many seconds. Between turns only the play
 // button pulses, which keeps the title cheap to draw.
 constexpr float kIdleLoop = 8;
@@ -103,6 +104,13 @@ void playButton(Obj screen, Ref<MainController> title) {
   title->playPart = props::starBurst(kStage, kPlayButton);
 }
 
+// Low in a corner of the counter, away from the buttons and the faces, and small: it is for the grown-ups.
+void progressNotice(Obj screen) {
+  const Ref<ProgressNotice> notice = group(screen, {.name = "progress notice"})->add<ProgressNotice>();
+  notice->picture = image(notice->object(), art::ui::iconNotKept,
+                          {.name = "not kept", .at = kNoticeAt, .scale = 0.72F, .hidden = true});
+}
+
 }  // namespace
 
 void buildTitle() {
@@ -121,6 +129,7 @@ void buildTitle() {
                                                   .moreGames = &store::openPublisherPage});
   opens(cornerButton(screen, art::ui::buttonInfo, "learn more", 1), panels, "Learn");
   opens(cornerButton(screen, art::ui::buttonPrivacy, "privacy", 2), panels, "Privacy");
+  progressNotice(screen);
 }
 
 }  // namespace scenes

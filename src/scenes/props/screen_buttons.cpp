@@ -11,11 +11,12 @@ Ref<Button> homeButton(Obj canvas, Callback goHome) {
   return home;
 }
 
+// The switch holds the music, as the settings panel's music switch does, and so it shows the same note.
 Ref<Button> soundButton(Obj canvas, SoundSwitcher& switcher, Callback onClick, Vec2 at) {
-  const Ref<Button> control = button(canvas, art::ui::buttonSoundOn, {.name = "sound", .at = at});
+  const Ref<Button> control = button(canvas, art::ui::buttonMusicOn, {.name = "sound", .at = at});
   control->onClick.add(std::move(onClick));
-  switcher.SoundOn = art::ui::buttonSoundOn;
-  switcher.SoundOff = art::ui::buttonSoundOff;
+  switcher.SoundOn = art::ui::buttonMusicOn;
+  switcher.SoundOff = art::ui::buttonMusicOff;
   switcher.attach(control->object());
   return control;
 }

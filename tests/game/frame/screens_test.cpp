@@ -80,12 +80,26 @@ TEST_F(ScreensTest, TheSoundSwitchStartsFromWhatIsStoredOnEveryScreen) {
   EXPECT_EQ(musicHeard(), 0);
   for (const char* id : {"frame/title", "frame/selection", "frame/sweets"}) {
     open(id);
-    EXPECT_EQ(world().find("sound")->sprite(), Sprite(art::ui::buttonSoundOff)) << id;
+    EXPECT_EQ(world().find("sound")->sprite(), Sprite(art::ui::buttonMusicOff)) << id;
   }
   tapOn("sound");
-  EXPECT_EQ(world().find("sound")->sprite(), Sprite(art::ui::buttonSoundOn));
+  EXPECT_EQ(world().find("sound")->sprite(), Sprite(art::ui::buttonMusicOn));
   EXPECT_EQ(prefs().getInt("bgsound", -1), 0);
   EXPECT_EQ(musicHeard(), 1);
+}
+
+// For the grown-ups, while what is won would be lost at the next start.
+TEST_F(ScreensTest, TheTitleTellsWhenNothingCanBeKept) {
+  open("frame/title");
+  const Obj notice = world().find("progress notice")->child(0);
+  EXPECT_FALSE(notice->shown());
+  device.keeps = false;
+  frames();
+  EXPECT_TRUE(notice->shown());
+  EXPECT_FALSE(Pointer::hitAt(notice->position().xy()).reacts);
+  device.keeps = true;
+  frames();
+  EXPECT_FALSE(notice->shown());
 }
 
 TEST_F(ScreensTest, PlayAndAHutLeaveASecondAfterThePressWithoutCuttingTheirSound) {
@@ -116,23 +130,36 @@ TEST_F(ScreensTest, PlayAndAHutLeaveASecondAfterThePressWithoutCuttingTheirSound
   EXPECT_EQ(world().scene()->id, entered);
 }
 
-TEST_F(ScreensTest, TheSettingsSwitchesOutlastASceneButNotTheRunAndLeaveTheSoundSwitchAlone) {
+// The panel's music switch and the screens' switch are one stored choice, which comes back at the next start; the
+// effects switch lasts for the run.
+TEST_F(ScreensTest, TheSettingsShowTheStoredMusicSwitchAndKeepTheEffectsSwitchForTheRun) {
   open("frame/title");
   tapOn("settings", 1);
   tapOn("music");
   tapOn("effects");
-  EXPECT_FALSE(prefs().has("bgsound"));
+  EXPECT_EQ(prefs().getInt("bgsound"), 1);
+  run(0.1F);
+  EXPECT_EQ(musicHeard(), 0);
 
   open("frame/selection");
   EXPECT_EQ(settings()->bgmBtn->sprite(), Sprite(art::ui::buttonMusicOff));
   EXPECT_EQ(settings()->soundBtn->sprite(), Sprite(art::ui::buttonSoundOff));
-  for (const Obj source : manager()->object()->children()) EXPECT_TRUE(source->get<AudioSource>()->mute);
-  tapOn("sound");
-  tapOn("sound");
-  EXPECT_EQ(musicHeard(), 0);
+  EXPECT_EQ(world().find("sound")->sprite(), Sprite(art::ui::buttonMusicOff));
+  for (const Obj source : manager()->object()->children()) {
+    if (source != manager()->bgmSrc->object()) {
+      EXPECT_TRUE(source->get<AudioSource>()->mute) << source->name;
+    }
+  }
 
   restart();
-  open("frame/selection");
+  open("frame/title");
+  EXPECT_EQ(musicHeard(), 0);
+  EXPECT_EQ(settings()->bgmBtn->sprite(), Sprite(art::ui::buttonMusicOff));
+  EXPECT_EQ(settings()->soundBtn->sprite(), Sprite(art::ui::buttonSoundOn));
+  // Turned on by the screen's switch, it shows on in the panel too.
+  tapOn("sound");
+  tapOn("settings", 1);
+  EXPECT_EQ(settings()->bgmBtn->sprite(), Sprite(art::ui::buttonMusicOn));
   EXPECT_EQ(musicHeard(), 1);
 }
 

@@ -10,6 +10,7 @@
 #include "game/recipe/piping.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
+#include "game/recipe/stages/batter.h"
 
 namespace game {
 
@@ -61,34 +62,51 @@ class level4 final : public RecipeLevel {
   void GoTolevel5() { Next(); }
   void GoToSelection() { home(); }
 
-  // The batter (batter.cpp).
-
-  Obj powder;
-  Obj bowl;
-  Obj platesItems;  // the trolley that brings the ingredients
+  // The batter (batter.cpp): a trolley brings the ingredients, which stand on its shelves across from its x. The first
+  // three wait off to the right once the milk comes, with the rest of the trolley's load.
+  static constexpr float kTopShelf = 1.8F;
+  static constexpr float kMiddleShelf = -0.2F;
+  static constexpr float kBottomShelf = -2.05F;
+  static constexpr float kShelfFromTrolley = 1.1F;
+  static constexpr Vec3 kPowderAside{16.17F, kTopShelf};
+  static constexpr Vec3 kJugAside{16.23F, kMiddleShelf};
+  static constexpr Vec3 kPowder2Aside{16.14F, kBottomShelf};
+  static constexpr Vec3 kMilkAside{16.13F, 1.67F};
+  static constexpr Vec3 kSugarAside{16.15F, -2.16F};
+  static constexpr Vec3 kEggAside{16.25F, -0.33F};
+  inline static constexpr BatterStage::Places kBatterPlaces{.bowl = {0.65F, -0.59F},
+                                                            .powder = {kShelfFromTrolley, kTopShelf},
+                                                            .jug = {kShelfFromTrolley, kMiddleShelf},
+                                                            .powder2Rest = {kShelfFromTrolley, kBottomShelf},
+                                                            .milk = {kShelfFromTrolley, 1.97F},
+                                                            .sugarRest = {kShelfFromTrolley, -1.86F},
+                                                            .powderLean = {-65, 0},
+                                                            .powder2Lean = {-65, 0},
+                                                            .milkLean = {-65, 0},
+                                                            .powder2Aside = Vec3{6.14F, kBottomShelf},
+                                                            .onBoard = true};
+  static const BatterStage::Entrances kBatterEntrances;
+  BatterStage batter{*this,
+                     kBatterPlaces,
+                     {.pours = false,
+                      .whisks = false,
+                      .pointsAtBowl = true,
+                      .firstLayer = kFlourLayer,
+                      .entrances = &kBatterEntrances}};
+  Obj& powder = batter.powder;
+  Obj& bowl = batter.bowl;
+  Obj& platesItems = batter.board;  // the trolley that brings the ingredients
   Obj plateItemPos;
-  Obj jug;
-  Obj powder2;
-  Obj milk;
-  Obj egg;
-  Ref<AudioSource> eggCrackSound;
-  Obj sugar;
+  Obj& jug = batter.jug;
+  Obj& powder2 = batter.powder2;
+  Obj& milk = batter.milk;
+  Obj& egg = batter.egg;
+  Ref<AudioSource>& eggCrackSound = batter.eggCrackSound;
+  Obj& sugar = batter.sugar;
   Ref<AudioSource> putALlThingsInChoclatemix;
 
   Routine bowlCome();
   Routine itemsCome();
-  void powderPourFun();
-  Routine jugCome();
-  void waterPourFun();
-  Routine powderCome2();
-  void powderPourFun2();
-  Routine milkCome();
-  void milkPourFun();
-  Routine eggCome();
-  void eggCrackFun() { start(eggCrack()); }
-  Routine eggCrack();
-  Routine sugarCome();
-  void sugarPourFun();
   Routine itemsDone();
 
   // The mixing machine (mixer.cpp).
@@ -221,7 +239,6 @@ class level4 final : public RecipeLevel {
   Piping glazing();
   void spinWhirls(bool on) const;
   // The trolley's column, where the ingredients stand on it.
-  float shelfX() const;
   // A cutter or donut in the hand is drawn over the rest, and then where it was.
   static void lift(Obj item);
   static void lower(Obj item);

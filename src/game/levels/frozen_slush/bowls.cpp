@@ -36,14 +36,13 @@ void level5::addBowlRules() {
   });
   rules_.onEnd(named("spoon"), tagged(kSmallBowlTag), [this](Obj, Obj small) { spoonLeaves(small); });
 
-  tanks.addRows(rules_, tagged(kSmallBowlTag), tagged(kMouldTag),
-                [this](Obj small, Obj target) { mixturePourInIcereamBowl(small, target); });
+  slushMachine.addTankRules(rules_);
 }
 
 Routine level5::spoonCome() {
   SoundManager23::play(&SoundManager23::mixSpeakSound);
   co_await seconds(0.8F);
-  tanks.lineUp(0);
+  slushMachine.tanks.lineUp(0);
   slide(spoon, {-5.14F, -1.6F});
   co_await seconds(1);
   offer(spoon);
@@ -100,39 +99,13 @@ void level5::spoonRub(Obj objCollision) {
     if (i < kHiddenBowlItems) allBowlItems[i]->hide();
   }
   jarCounter = 0;
-  start(hanger3Come());
+  start(slushMachine.hanger3Come());
 }
 
 void level5::spoonLeaves(Obj objCollision) const {
   log::info(objCollision->name);
   for (int layer = 0; layer < 4; ++layer) tween::stop(objCollision->child(layer));
   if (const auto stirring = objCollision->child(4)->getAbove<ParticleSystem>()) stirring->stop();
-}
-
-Routine level5::mixDone() {
-  co_await tanks.machineLeaves();
-  start(wafferCome());
-}
-
-Routine level5::wafflesPlace() {
-  disarm(wafflesShadow[itemDropCount]);
-  waffles[itemCount]->disable<Graphic>();
-  icecreamCone->show();
-  icecreamCone->enable<Graphic>();
-  icecreamCone->setSprite(wafflesSprite[itemCount]);
-  icecreamCone->child(4)->setSprite(capSprite[itemCount]);
-  icecreamCone->name = std::to_string(itemCount);
-  const List<Sprite>* inner[] = {&innerSprite1, &innerSprite2, &innerSprite3, &innerSprite4};
-  if (itemCount >= 0 && itemCount < 4) {
-    for (int layer = 0; layer < 4; ++layer) icecreamCone->child(layer)->setSprite((*inner[itemCount])[itemCount]);
-  }
-  disarm(waffles[itemCount]);
-  icecreamCone->setLocalPosition(wafflesShadow[itemDropCount]->localPosition());
-  co_await seconds(0.5F);
-  co_await seconds(0.5F);
-  tapCount = itemDropCount;
-  itemDropSound2->play();
-  tickBtn5->show();
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kFirstOfSecond = 7;
 constexpr int kSecondMixture = 12;
-constexpr Vec3 kIceBowlPlace{-1.58F, -1.31F};
 
 }  // namespace
 
@@ -15,23 +14,7 @@ void level5::addCrusherRules() {
   holdRows(
       *this, rules_, named("machine"), [this] { machineWorkingFun(); }, [this] { machineWorkingStopFun(); });
 
-  rules_.onPress(named("bowlIce"), [this](Obj item) {
-    pointAt(icecreamBowls[jarCounter], 1);
-    arm(icecreamBowls[jarCounter]);
-    pulse(item, false);
-    item->setAngle(-65);
-    item->setScale(0.6F);
-  });
-  rules_.onRelease(named("bowlIce"), [this](Obj item) {
-    handIndi->hide();
-    disarm(icecreamBowls[jarCounter]);
-    pulse(item, true);
-    item->setAngle(0);
-    item->setScale(0.9F);
-    streamOf(item)->stop();
-  });
-  rules_.onStay(named("bowlIce"), tagged(kMouldTag),
-                [this](Obj ice, Obj target) { icePourInIcereamBowl(ice, target); });
+  slushMachine.addIceRules(rules_);
 }
 
 Routine level5::granderCome2() {
@@ -73,7 +56,7 @@ void level5::granderRub2() {
 
 Routine level5::machineCome() {
   co_await seconds(1);
-  slide(bowlIce, kIceBowlPlace);
+  slide(bowlIce, kSlushPlaces.iceBowl);
   slide(machine, {-1.58F, -0.31F});
   co_await seconds(0.4F);
   trayIce->hide();
@@ -111,42 +94,15 @@ Routine level5::machineDone() {
   co_await seconds(0.5F);
   slide(machine, {3, -11.38F}, 0.7F);
   co_await seconds(0.5F);
-  start(bowlIceBlink());
+  start(slushMachine.bowlIceBlink());
   jarCounter = 0;
-}
-
-Routine level5::bowlIceBlink() {
-  slide(bowlIce, {-4.83F, -1.31F});
-  slide(hanger3, {2.16F, 4.65F});
-  co_await seconds(0.5F);
-  offer(bowlIce);
-}
-
-void level5::icePourInIcereamBowl(Obj objB, Obj objBowl) {
-  iceDropSound->keepPlaying();
-  if (!fill({.tool = bowlIce,
-             .target = objBowl,
-             .sound = iceDropSound,
-             .stream = streamOf(objB),
-             .rate = 0.01F,
-             .fadesIn = {crushIceInBowl[jarCounter]},
-             .rest = kIceBowlPlace})) {
-    return;
-  }
-  objB->setScale(0.9F);
-  if (++jarCounter > 3) {
-    slide(bowlIce, {-1.58F, -11.31F});
-    start(wafferCome());
-  } else {
-    start(bowlIceBlink());
-  }
 }
 
 Routine level5::decgridCome() {
   co_await seconds(0.5F);
-  icecreamCone->child(1)->show();
-  resize(icecreamCone, {1.2F, 1.2F, 0});
-  slide(icecreamCone, {0.03F, -0.92F});
+  slushMachine.icecreamCone->child(1)->show();
+  resize(slushMachine.icecreamCone, {1.2F, 1.2F, 0});
+  slide(slushMachine.icecreamCone, {0.03F, -0.92F});
   tween::moveTo(decGrid, {.position = gridPos2->position(), .time = 0.5F, .ease = Ease::easeOutCubic});
 }
 

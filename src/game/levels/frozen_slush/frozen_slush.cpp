@@ -44,10 +44,10 @@ void level5::onStart() {
   RecipeLevel::onStart();
   if (const auto stage = DecoManager2::instance) {
     stage->serve({.handIndi = handIndi,
-                  .tap = tap,
+                  .tap = slushMachine.tap,
                   .hanger = hanger3,
                   .sludChoose = sludChoose,
-                  .slushDone = callback(this, &level5::slushDone)});
+                  .slushDone = [this] { slushMachine.slushDone(); }});
   }
 }
 

@@ -15,9 +15,9 @@
 #include "game/recipe/mixer.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
-#include "game/recipe/slush_tanks.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/slush_machine.h"
 
 namespace game {
 
@@ -56,6 +56,7 @@ class level5 final : public RecipeLevel {
   static constexpr int kBites = 3;
   enum WrapperChild { kCrushed = 4, kFlap = 6 };
   enum BowlChild { kBowlMix = 6, kBowlStream = 14, kBowlRim = 17 };
+  static constexpr int kSmallBowlStream = 4;  // of a small bowl, as it pours into a tank
   static constexpr int kFirstSliceOrder = 41;
 
   inline static Ref<level5> instance;
@@ -253,30 +254,28 @@ class level5 final : public RecipeLevel {
   Routine machine5Done();
   Routine machine4Go();
 
-  // The glass and the slush taps (glass.cpp).
+  // The slush machine: the small bowls and the crushed ice go into its tanks, and the glass is filled at its taps
+  // (glass.cpp).
 
-  Obj gridWaffles;
-  List<Obj> waffles;
-  List<Obj> wafflesShadow;
+  inline static const SlushMachineStage::Places kSlushPlaces{
+      .forGlass = {2.17F, 0.32F}, .served = {0.7F, -1.8F}, .servedScale = {1.3F, 1.3F, 1}};
+
+  SlushMachineStage slushMachine{
+      *this,
+      {hanger3, creamBowl, jarCounter, itemCount, itemDropCount, tapCount, machineSound2, bowlIce, CurrentGlass},
+      kSlushPlaces,
+      {.bowlStream = kSmallBowlStream,
+       .iceKeepsSounding = true,
+       .glassKeepsOrder = true,
+       .showsDropped = true,
+       .coneLayers = 4}};
   Ref<AudioSource> glassSelect;
   Obj CurrentGlass;
-  List<Obj> tap;
   Ref<AudioSource> sludChoose;
   int tapCount = 0;
-  bool isTapWorking = false;
-  List<Obj> icecreamBowls;
-  Obj icecreamCone;
 
   Routine wafferCome();
-  Routine wafflesBlink();
-  void wafflesBlinkFun() { start(&level5::wafflesBlink); }
-  void wafflesPlaceFun(Obj glass);
-  void slushDone();
-  void tickPress5();
-  Routine tabIndi();
-  void tapWorkingFun();
-  void tapWorkingStopFun();
-  Routine tapDone();
+  void tickPress5() { slushMachine.tickPress5(); }
 
   // Ice, the stick and the stamps (toppings.cpp).
 
@@ -385,30 +384,16 @@ class level5 final : public RecipeLevel {
   void juicePourFun() { start(juicePour()); }
   Routine juicePour();
 
-  // Spoon mixing and the ice-cream bowls (bowls.cpp).
+  // Spoon mixing (bowls.cpp).
 
   Obj spoon;
   Ref<AudioSource> mixSound;
   List<Ref<ParticleSystem>> mixParticlesS;
   List<Obj> allBowlItems;
-  bool isMiXDone = false;
-  List<Obj> mixIcecream;
-  SlushTanks tanks = SlushTanks::of(*this, 4);  // a small bowl's pouring stream
-  List<Sprite> wafflesSprite;
-  List<Sprite> capSprite;
-  List<Sprite> innerSprite1, innerSprite2, innerSprite3, innerSprite4;
-  Obj tickBtn5;
 
   Routine spoonCome();
   void spoonRub(Obj objCollision);
   void spoonLeaves(Obj objCollision) const;
-  Routine hanger3Come() { return tanks.machineComes(); }
-  void mixturePourInIcereamBowl(Obj objB, Obj objBowl) {
-    tanks.pour(
-        objB, objBowl, [this] { start(hanger3Come()); }, [this] { start(mixDone()); });
-  }
-  Routine mixDone();
-  Routine wafflesPlace();
 
   // Glitter, the fridge's second uses and the jars (glitter.cpp).
 
@@ -442,8 +427,6 @@ class level5 final : public RecipeLevel {
   bool isMachineWorking = false;
   Ref<AudioSource> machineSound;
   Ref<AudioSource> crushIce;
-  Ref<AudioSource> iceDropSound;
-  List<Obj> crushIceInBowl;
   Obj decGrid;
 
   Routine granderCome2();
@@ -454,8 +437,6 @@ class level5 final : public RecipeLevel {
   void machineWorkingStopFun();
   Routine machineDone();
   Crank crusher();
-  Routine bowlIceBlink();
-  void icePourInIcereamBowl(Obj objB, Obj objBowl);
   Routine decgridCome();
 
  private:
@@ -484,7 +465,6 @@ class level5 final : public RecipeLevel {
   void setDoorOpen(bool open) const;
   void chooseDecoration(int slot, const List<Sprite>& pictures, Vec3 rest, Vec3 chosen);
   void hammerDone();
-  void stopTaps() const;
   Hold fridgeHold();
 
   // Each confirmation acts once: what it ends is not offered again.

@@ -6,8 +6,6 @@ namespace game {
 namespace {
 
 constexpr float kHammerRest = 75;
-constexpr float kIceBowlTilt = -65;
-constexpr Vec3 kIceBowlPlace{-1.58F, -1.31F};
 enum GlassChild { kIce = 7, kIceChips = 8 };
 
 }  // namespace
@@ -28,25 +26,12 @@ void level3::addIceRules() {
   });
   rules_.onStay(named("hammer"), named("ice"), [this] { hammerMoveFun(); });
 
-  rules_.onPress(named("bowlIce"), [this](Obj held) {
-    aimAt(icecreamBowls[jarCounter], 1, kHandTilt);
-    pulse(held, false);
-    held->setAngle(kIceBowlTilt);
-    held->setScale(0.6F);
-  });
-  rules_.onRelease(named("bowlIce"), [this](Obj held) {
-    stopAiming(icecreamBowls[jarCounter]);
-    pulse(held, true);
-    held->setAngle(0);
-    held->setScale(0.9F);
-    streamOf(held, kIceBowlStream)->stop();
-  });
-  rules_.onStay(named("bowlIce"), tagged(kTankTag), [this](Obj held, Obj tank) { icePourInIcereamBowl(held, tank); });
+  slushMachine.addIceRules(rules_);
 }
 
 Routine level3::machineCome() {
   co_await seconds(1);
-  slide(bowlIce, kIceBowlPlace);
+  slide(bowlIce, kSlushPlaces.iceBowl);
   slide(machine, {-1.58F, -0.31F});
   co_await seconds(0.4F);
   trayIce->hide();
@@ -95,33 +80,6 @@ Routine level3::hammerMove() {
   slide(trayIce2, {-1.58F, -10.31F});
   co_await seconds(0.5F);
   start(machineIndi());
-}
-
-Routine level3::bowlIceBlink() {
-  slide(bowlIce, {-4.83F, -1.31F});
-  slide(hanger3, {2.16F, 4.65F});
-  co_await seconds(0.5F);
-  offer(bowlIce);
-}
-
-void level3::icePourInIcereamBowl(Obj bowlIceTouching, Obj objBowl) {
-  if (!fill({.tool = bowlIceTouching,
-             .target = objBowl,
-             .sound = iceDropSound,
-             .stream = streamOf(bowlIceTouching, kIceBowlStream),
-             .rate = 0.01F,
-             .fadesIn = {crushIceInBowl[jarCounter]},
-             .rest = kIceBowlPlace})) {
-    return;
-  }
-  isToolDone = true;
-  bowlIceTouching->setScale(0.9F);
-  if (++jarCounter > 3) {
-    slide(bowlIce, {kIceBowlPlace.x, -11.31F});
-    start(wafferCome());
-  } else {
-    start(bowlIceBlink());
-  }
 }
 
 }  // namespace game

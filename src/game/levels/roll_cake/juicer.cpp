@@ -166,7 +166,7 @@ void level3::spoonRub(Obj bowlTouched) {
   stopTweens(allBowlItems);
   for (int i = 0; i < kBowlItemsCleared; ++i) allBowlItems[i]->hide();
   jarCounter = 0;
-  start(hanger3Come());
+  start(slushMachine.hanger3Come());
 }
 
 }  // namespace game

@@ -21,8 +21,8 @@
 #include "game/recipe/mixer.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/recipe_level.h"
-#include "game/recipe/slush_tanks.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/slush_machine.h"
 
 namespace game {
 
@@ -82,7 +82,6 @@ class level3 final : public RecipeLevel {
   Obj tickBtn2;  // the cream bowls'
   Obj tickBtn3;  // the toppings'
   Obj tickBtn4;  // the glaze's, and the glitter's
-  Obj tickBtn5;  // the slush glass's
   Obj tickBtn6;  // the cups'
   Obj tickBtn7;  // the sprinkles'
   int itemCount = 0;
@@ -434,22 +433,18 @@ class level3 final : public RecipeLevel {
   Routine spoonCome();
   void spoonRub(Obj bowlTouched);
 
-  // The ice-cream bowls, the glass at the slush taps and its decorations (slush.cpp).
+  // The slush machine, whose tanks take the cream bowls and then the crushed ice, and the glass filled at its taps
+  // (slush.cpp).
 
-  Obj hanger3;              // the slush machine; the ice-cream bowls are its tanks
-  List<Obj> icecreamBowls;  // tagged "Finish"; child 2 of each streams from its tap
-  List<Obj> mixIcecream;
-  bool isMiXDone = false;
-  SlushTanks tanks = SlushTanks::of(*this, kBowlStream);
-  Obj icecreamCone;
-  Obj gridWaffles;
-  List<Obj> waffles;        // the glasses, tagged "band"
-  List<Obj> wafflesShadow;  // where they are dropped, tagged "Finish"
-  List<Sprite> wafflesSprite, capSprite;
-  List<Sprite> innerSprite1, innerSprite2, innerSprite3, innerSprite4;
-  List<Obj> tap;  // tagged "Lock", named "0" to "3"
+  inline static const SlushMachineStage::Places kSlushPlaces{.forGlass = {3.71F, 1.66F}, .served = {1, -1}};
+
+  Obj hanger3;  // the slush machine
+  SlushMachineStage slushMachine{
+      *this,
+      {hanger3, creamBowl, jarCounter, itemCount, itemDropCount, tapCount, machineSound2, bowlIce, CurrentGlass},
+      kSlushPlaces,
+      {.bowlStream = kBowlStream, .iceStream = kIceBowlStream, .oneTick = true}};
   int popSelected = 0;
-  bool isTapWorking = false;
   Obj CurrentGlass;  // child 7 is its ice, 8 the chips, 9 to 12 the places of its decorations
   List<Obj> decGrids;
   Obj gridBtns;  // the categories, tagged "circle3"
@@ -457,23 +452,8 @@ class level3 final : public RecipeLevel {
   Obj tickBtnDec;
   int current = 0;
 
-  Routine hanger3Come() { return tanks.machineComes(); }
-  void mixturePourInIcereamBowl(Obj objB, Obj objBowl) {
-    tanks.pour(
-        objB, objBowl, [this] { start(hanger3Come()); }, [this] { start(mixDone()); });
-  }
-  Routine mixDone();
   Routine wafferCome();
-  Routine wafflesBlink();
-  void wafflesBlinkFun() { start(wafflesBlink()); }
-  void wafflesPlaceFun(Obj obj);
-  void tickPress5();
-  Routine tabIndi();
-  void tapWorkingFun();
-  void tapWorkingStopFun();
-  Routine tapDone();
-  Routine wafflesPlace();
-  void slushDone();
+  void tickPress5() { slushMachine.tickPress5(); }
   Routine decGridCome();
   void decgridIn1();
   void changeDec1() { decorateGlass(9, decSprites1, false); }
@@ -488,15 +468,12 @@ class level3 final : public RecipeLevel {
   Obj bowlIce;
   Obj hammer;
   Ref<AudioSource> hammerSound;
-  Ref<AudioSource> iceDropSound;
-  List<Obj> crushIceInBowl;
 
   Routine machineCome();
   Routine hammerBlink();
   void hammerMoveFun();
   Routine hammerMove();
-  Routine bowlIceBlink();
-  void icePourInIcereamBowl(Obj bowlIceTouching, Obj objBowl);
+  Routine bowlIceBlink() { return slushMachine.bowlIceBlink(); }
 
   // The water jug, the glitter, the fridge with a door, the jars and the second whisk (jars.cpp).
 
@@ -588,8 +565,6 @@ class level3 final : public RecipeLevel {
   void releaseButton(int i);
   Routine buttonDone(int i);
   Crank grinder();
-  void closeTaps() const;
-  void stopTapping();
   void moveGridsAside(float time) const;
   void decorateGlass(int child, const List<Sprite>& choices, bool offersTick);
 

@@ -51,7 +51,8 @@ void BatterStage::addPourRules(TouchRules& rules) {
       .name = "sugar", .tilt = places_.sugarLean.inHand, .restingTilt = places_.sugarLean.atRest, .pours = [this] {
         sugarPourFun();
       }};
-  const PourerHint hint{.show = [this](Obj) { level_.playHand(kBowlHint); }};
+  PourerHint hint{.show = [this](Obj) { level_.playHand(kBowlHint); }};
+  if (rows_.pointsAtBowl) hint.show = [this](Obj) { level_.pointAt(bowl, 1); };
   if (rows_.firstPours) {
     addPourers(level_, rules, bowl, "bowl", {powderPour, jugPour, powder2Pour, milkPour, eggDrop, sugarPour}, hint);
   } else {
@@ -115,8 +116,8 @@ bool BatterStage::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer
                                  .target = bowl,
                                  .sound = sound,
                                  .stream = streamOf(tool),
-                                 .fadesIn = {bowl->child(layer)},
-                                 .rest = rest});
+                                 .fadesIn = {bowl->child(layer + rows_.firstLayer)},
+                                 .rest = spot(rest, places_.onBoard)});
   if (!done) return false;
   tool->setAngle(restingTilt);
   links.cheer();
@@ -127,7 +128,7 @@ bool BatterStage::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer
 Routine BatterStage::comeIn(const std::vector<Beat>& beats, Obj tool) {
   for (const Beat& beat : beats) {
     if (beat.wait > 0) co_await seconds(beat.wait);
-    for (const Move& move : beat.moves) slide(this->*move.thing, move.to);
+    for (const Move& move : beat.moves) slide(this->*move.thing, spot(move.to, move.onBoard));
   }
   offer(tool);
 }
@@ -168,6 +169,11 @@ void BatterStage::powderPourFun() {
   if (!pourIntoBowl(powder, level_.powderound, kPowderLayer, places_.powder, places_.powderLean.atRest)) return;
   if (rows_.sieveShakes) settleSieve();
   level_.start(jugCome());
+}
+
+Vec3 BatterStage::spot(Vec3 place, bool onBoard) const {
+  if (!onBoard) return place;
+  return {board->position().x + place.x, place.y};
 }
 
 void BatterStage::settleSieve() const {
@@ -228,7 +234,9 @@ Routine BatterStage::powder2Comes() {
 }
 
 void BatterStage::powderPourFun2() {
-  if (pourIntoBowl(powder2, level_.powderound, kPowder2Layer, places_.powder2Rest)) level_.start(milkCome());
+  if (!pourIntoBowl(powder2, level_.powderound, kPowder2Layer, places_.powder2Rest)) return;
+  if (places_.powder2Aside) slide(powder2, *places_.powder2Aside);
+  level_.start(milkCome());
 }
 
 Routine BatterStage::milkComes() {

@@ -51,9 +51,12 @@ class BatterStage {
     Lean sugarLean{65, 0};
     float whiskInHand = 0;
     float whiskAtRest = 0;
-    std::optional<Vec3> whiskDone;  // where the whisk goes once the batter is made, if not back to its place
-    float bowlScale = 1;            // as it pours
-    float bowlAtRest = 0;           // after the batter has been poured
+    std::optional<Vec3> whiskDone;     // where the whisk goes once the batter is made, if not back to its place
+    std::optional<Vec3> powder2Aside;  // where the second powder is sent on to once it has poured, if anywhere
+    // The tools' places are counted across from the board's x, as it stands when they are used.
+    bool onBoard = false;
+    float bowlScale = 1;   // as it pours
+    float bowlAtRest = 0;  // after the batter has been poured
   };
 
   // A batter whose tools wait one by one at the bowl's right, and go down out of sight once used.
@@ -84,6 +87,7 @@ class BatterStage {
   struct Move {
     Obj BatterStage::*thing;
     Vec3 to;
+    bool onBoard = false;  // `to` is across from the board's x
   };
   struct Beat {
     float wait;
@@ -101,11 +105,13 @@ class BatterStage {
 
   // Where the levels' batters differ.
   struct Rows {
-    bool firstPours = true;    // the first powder, the water and the sugar answer touches here
-    bool cheese = false;       // the cheese may come in place of the second powder
-    bool sieveShakes = false;  // the sieve shakes as the powder pours through it, and settles after
-    bool pours = true;         // the bowl pours into the tray
-    bool whisks = true;        // the whisk answers touches here; a level whose whisk stirs twice has its own
+    bool firstPours = true;     // the first powder, the water and the sugar answer touches here
+    bool cheese = false;        // the cheese may come in place of the second powder
+    bool sieveShakes = false;   // the sieve shakes as the powder pours through it, and settles after
+    bool pours = true;          // the bowl pours into the tray
+    bool whisks = true;         // the whisk answers touches here; a level whose whisk stirs twice has its own
+    bool pointsAtBowl = false;  // a tool in the hand has the hand point at the bowl, rather than play its clip
+    int firstLayer = 0;         // the bowl's child that the flour fills; the others follow it in order
     const Entrances* entrances = nullptr;  // none: the tools come as the places say
     // Each of the tray's layers carries a top of its own as its child 0 (a shine, a crust), which fades with it.
     bool toppedTrayLayers = false;
@@ -199,6 +205,8 @@ class BatterStage {
   Routine whiskComes();
   bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest, float restingTilt = 0);
   void settleSieve() const;
+  // A place of a tool, across from the board if the tools stand on it.
+  Vec3 spot(Vec3 place, bool onBoard) const;
   List<Obj> batterLayers() const;
   void stopAiming(Obj item, Obj target) const;
 

@@ -74,14 +74,15 @@ Obj machineBowl(level4& level, Obj table) {
   box(bowl, {3.8F, 3}, kRim + Vec2{0, 0.3F}, Starts::off);
 
   level.handle = pressable(mixer.handle);
-  level.egg = item(props::egg(table, {.name = "egg", .at = {16.25F, -0.33F}, .scale = 0.9F}));
+  level.egg = item(props::egg(table, {.name = "egg", .at = level4::kEggAside.xy(), .scale = 0.9F}));
   animate(level.tableItems, props::cracking("eggMove2", level.egg, bowl, yolk));
   return bowl;
 }
 
-Obj pourer(Obj table, const char* name, const props::Ingredient& what, Vec2 at, Obj bowl) {
+// Each waits off to the right with the trolley's other load.
+Obj pourer(Obj table, const char* name, const props::Ingredient& what, Vec3 aside, Obj bowl) {
   const props::Landing landing{.targets = {bowl}, .at = kRim, .width = 1.8F, .clearance = 1.6F, .needsContact = true};
-  return item(props::pourer(table, what, landing, {.name = name, .at = at, .scale = kOnTrolley}));
+  return item(props::pourer(table, what, landing, {.name = name, .at = aside.xy(), .scale = kOnTrolley}));
 }
 
 }  // namespace
@@ -93,11 +94,11 @@ void layOutBatter(level4& level, Obj table, const props::Kitchen& kitchen) {
   level.plateItemPos = group(kStage, {.name = "plateItemPos", .at = {5.04F, 0.14F}});
 
   const Obj bowl = level.bowl;
-  level.powder = pourer(table, "powder", props::kFlour.tippedRight(), {16.17F, 1.8F}, bowl);
-  level.jug = pourer(table, "jug", props::kWater, {16.23F, -0.2F}, bowl);
-  level.powder2 = pourer(table, "powder2", props::kCustardPowder.tippedRight(), {16.14F, -2.05F}, bowl);
-  level.milk = pourer(table, "milk", props::kMilk.tippedRight(), {16.13F, 1.67F}, bowl);
-  level.sugar = pourer(table, "sugar", props::kSugar, {16.15F, -2.16F}, bowl);
+  level.powder = pourer(table, "powder", props::kFlour.tippedRight(), level4::kPowderAside, bowl);
+  level.jug = pourer(table, "jug", props::kWater, level4::kJugAside, bowl);
+  level.powder2 = pourer(table, "powder2", props::kCustardPowder.tippedRight(), level4::kPowder2Aside, bowl);
+  level.milk = pourer(table, "milk", props::kMilk.tippedRight(), level4::kMilkAside, bowl);
+  level.sugar = pourer(table, "sugar", props::kSugar, level4::kSugarAside, bowl);
   level.putALlThingsInChoclatemix = audio(kitchen.sounds, sound::voice::putItAllIn);
 }
 

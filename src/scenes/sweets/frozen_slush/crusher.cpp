@@ -57,14 +57,17 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
     const Obj bowl = props::glassBowl(
         rack, art::kitchen::iceCrushed,
         {.name = std::to_string(i), .tag = level5::kMouldTag, .at = {kBowlColumns[i], 0}, .scale = 0.55F});
-    level.icecreamBowls.push_back(bowl);
-    level.crushIceInBowl.push_back(bowl->child(0));
+    level.slushMachine.icecreamBowls.push_back(bowl);
+    level.slushMachine.crushIceInBowl.push_back(bowl->child(0));
   }
   const Ref<ParticleSystem> pour = props::stream(level.bowlIce, {-1.5F, 0.6F}, {props::Flow::chunks, rgb(0xf2fbff)});
   pour->object()->setSiblingIndex(0);
-  props::aim(
-      pour, {.targets = level.icecreamBowls, .at = {0, -0.1F}, .width = 0.4F, .clearance = 1.4F, .needsContact = true});
-  level.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
+  props::aim(pour, {.targets = level.slushMachine.icecreamBowls,
+                    .at = {0, -0.1F},
+                    .width = 0.4F,
+                    .clearance = 1.4F,
+                    .needsContact = true});
+  level.slushMachine.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
   // The rack brings the slush machine from the start.
   level.hanger3->find("mouldRack")->hide();
   level.hanger3->find("slushMachine")->show();

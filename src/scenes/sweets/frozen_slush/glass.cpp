@@ -66,21 +66,21 @@ Obj glassToFill(Obj tray, int number) {
 }
 
 void layOutCabinet(level5& level) {
-  level.gridWaffles = sprite(kStage, art::slush::cabinet,
-                             {.name = "gridWaffles",
-                              .at = kGridPlace + Vec2{13.7F, 0.4F},
-                              .order = props::kSlushMachineOrder,
-                              .hidden = true});
-  level.glassSelect = audio(level.gridWaffles, sound::voice::chooseAGlass);
+  level.slushMachine.gridWaffles = sprite(kStage, art::slush::cabinet,
+                                          {.name = "gridWaffles",
+                                           .at = kGridPlace + Vec2{13.7F, 0.4F},
+                                           .order = props::kSlushMachineOrder,
+                                           .hidden = true});
+  level.glassSelect = audio(level.slushMachine.gridWaffles, sound::voice::chooseAGlass);
   for (int number = 0; number < kGlasses; ++number) {
     const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
-    const Obj glass = sprite(level.gridWaffles, art::slush::glassChoice[number],
+    const Obj glass = sprite(level.slushMachine.gridWaffles, art::slush::glassChoice[number],
                              {.name = std::to_string(number),
                               .tag = level5::kGlassChoiceTag,
                               .at = cubby,
                               .order = props::kSlushGlassOrder + 5});
     box(glass, {1.7F, 1.9F}, {}, Starts::off);
-    level.waffles.push_back(item(glass));
+    level.slushMachine.waffles.push_back(item(glass));
   }
 }
 
@@ -93,13 +93,14 @@ Obj layOutPlaces(level5& level) {
     const Obj place =
         sprite(places, {}, {.name = std::to_string(number), .tag = level5::kMouldTag, .at = {x, 0}, .hidden = true});
     box(place, {kStripWidth, 6}, {}, Starts::off);
-    level.wafflesShadow.push_back(place);
+    level.slushMachine.wafflesShadow.push_back(place);
   }
   return places;
 }
 
 Obj layOutTick(level5& level, Ref<DecoManager2> stage, Obj places) {
-  const Obj outline = sprite(level.wafflesShadow[0], art::slush::glassGhost, {.order = props::kSlushGlassOrder});
+  const Obj outline =
+      sprite(level.slushMachine.wafflesShadow[0], art::slush::glassGhost, {.order = props::kSlushGlassOrder});
   outline->setPosition(kTrayMiddle);
   outline->setScale(kMachineSize / 0.82F);
   animateOnShow(outline, Clip("beckon").alpha(outline, {{0, 0}, {0.5F, 1}}));
@@ -111,7 +112,7 @@ Obj layOutTick(level5& level, Ref<DecoManager2> stage, Obj places) {
                           .uniformScale(face, {{0, 1.25F}, {0.5F, 1.4F}, {1, 1.25F}})
                           .looping());
   tick->onClick.add(stage, &DecoManager2::GridTickClick);
-  tick->onClick.add([stage, places, cabinet = level.gridWaffles] {
+  tick->onClick.add([stage, places, cabinet = level.slushMachine.gridWaffles] {
     places->hide();
     stage->after(0.5F, [cabinet] { cabinet->hide(); });
   });
@@ -129,7 +130,7 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
        .handled = [](Obj tap) { return props::draggable<level5DragTool>(tap, {.pulses = false, .frozen = false}); },
        .restAngle = 135},
       {.at = kMachineFoot - kRackPlace, .scale = kMachineSize});
-  level.tap = made.taps;
+  level.slushMachine.tap = made.taps;
   level.sludChoose = audio(kitchen.sounds, sound::voice::fillTheGlass);
   props::hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
 
@@ -144,13 +145,13 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
   // When the rack comes back, it brings the machine in place of the moulds.
   const Obj rack = level.hanger3->find("mouldRack");
   props::cue(
-      level.tableItems, [cabinet = level.gridWaffles] { return cabinet->shown(); },
+      level.tableItems, [cabinet = level.slushMachine.gridWaffles] { return cabinet->shown(); },
       [rack, machine] {
         rack->hide();
         machine->show();
       });
   props::handClip(level.handIndi, "handIndiPop", {kTrayMiddle + Vec2{0, 0.6F}});
-  stage->Grid = level.gridWaffles;
+  stage->Grid = level.slushMachine.gridWaffles;
   stage->GridTickButton = layOutTick(level, stage, layOutPlaces(level));
 }
 

@@ -53,12 +53,12 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   level.hanger3->find("mouldRack")->hide();
   const Obj machine = level.hanger3->find("slushMachine");
   machine->show();
-  level.icecreamBowls.clear();
-  level.mixIcecream.clear();
+  level.slushMachine.icecreamBowls.clear();
+  level.slushMachine.mixIcecream.clear();
   for (const Obj tank : machine->child(0)->children()) {
     if (tank->tag != level5::kMouldTag) continue;
-    level.icecreamBowls.push_back(tank);
-    level.mixIcecream.push_back(props::heapsUp(tank->child(0), {0, -0.84F}));
+    level.slushMachine.icecreamBowls.push_back(tank);
+    level.slushMachine.mixIcecream.push_back(props::heapsUp(tank->child(0), {0, -0.84F}));
     tank->child(0)->setAlpha(0);
   }
 
@@ -70,9 +70,11 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
     level.mixParticlesS.push_back(bowl->child(3)->get<ParticleSystem>());
     level.allBowlItems.push_back(bowl->child(0));
     level.allBowlItems.push_back(bowl->child(1));
-    props::aim(
-        streamOf(bowl, 4),
-        {.targets = level.icecreamBowls, .at = {0, -0.4F}, .width = 0.3F, .clearance = 0.85F, .needsContact = true});
+    props::aim(streamOf(bowl, 4), {.targets = level.slushMachine.icecreamBowls,
+                                   .at = {0, -0.4F},
+                                   .width = 0.3F,
+                                   .clearance = 0.85F,
+                                   .needsContact = true});
   }
 
   level.hanger2 = group(kStage, {.name = "hanger2", .at = {3.27F, 13.06F}, .order = 60});

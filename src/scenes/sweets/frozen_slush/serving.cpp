@@ -73,7 +73,7 @@ class Serving final : public Component {
 void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
   level.spoonIce = item(props::iceScoop(kStage, {.at = {0.85F, 0.68F}, .hidden = true}));
   showWhenArmed(level.tableItems, level.spoonIce);
-  level.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
+  level.slushMachine.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
 
   level.gridStick = sprite(kStage, art::kitchen::tray,
                            {.name = "gridStick", .at = kGridPlace + Vec2{13.7F, 0.4F}, .order = 20, .hidden = true});

@@ -274,17 +274,17 @@ constexpr std::array kSlushPictures{art::slush::slushTumbler, art::slush::slushT
 
 Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, const props::SlushMachine& machine) {
   const Vec2 foot = kMachineRail + kGlassStage;
-  level.gridWaffles =
+  level.slushMachine.gridWaffles =
       sprite(kStage, art::slush::cabinet,
              {.name = "gridWaffles", .at = {-4.6F, -0.15F}, .order = props::kSlushMachineOrder, .hidden = true});
-  audio(level.gridWaffles, sound::voice::chooseAGlass)->playOnShow = true;
+  audio(level.slushMachine.gridWaffles, sound::voice::chooseAGlass)->playOnShow = true;
   for (int number = 0; number < kColours; ++number) {
     const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
     const Obj glass = sprite(
-        level.gridWaffles, art::slush::glassChoice[number],
+        level.slushMachine.gridWaffles, art::slush::glassChoice[number],
         {.name = std::to_string(number), .tag = level3::kGlassTag, .at = cubby, .order = props::kSlushGlassOrder + 5});
     box(glass, {1.7F, 1.9F}, {}, Starts::off);
-    level.waffles.push_back(item(glass));
+    level.slushMachine.waffles.push_back(item(glass));
   }
   // Unseen strips over the machine, one under each tap, so that a glass dropped anywhere on it is chosen.
   const Obj places = group(kStage, {.name = "places"});
@@ -294,7 +294,7 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
         sprite(places, {},
                {.name = std::to_string(number), .tag = level3::kDropSpotTag, .at = {x, foot.y + 1.6F}, .hidden = true});
     box(place, {1.1F, 4.4F}, {}, Starts::off);
-    level.wafflesShadow.push_back(place);
+    level.slushMachine.wafflesShadow.push_back(place);
   }
 
   const auto stage = group(kStage, {.name = "DecoManager"})->add<DecoManager>();
@@ -304,24 +304,26 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
     stage->Glasses2.push_back(glassToFill(tray, number));
     props::layerTemplates(*stage, number, kSlushPictures[number]);
   }
-  stage->Grid = level.gridWaffles;
-  level.tickBtn5 = props::tickButton(kitchen.hud, "tickBtn5", callback(Ref(&level), &level3::tickPress5))->object();
-  stage->GridTickButton = level.tickBtn5;
+  stage->Grid = level.slushMachine.gridWaffles;
+  level.slushMachine.tickBtn5 =
+      props::tickButton(kitchen.hud, "tickBtn5", callback(Ref(&level), &level3::tickPress5))->object();
+  stage->GridTickButton = level.slushMachine.tickBtn5;
   props::handClip(level.handIndi, "handIndiPop", {foot + Vec2{0, 2.4F}});
   props::hintAtTaps(level.handIndi, "handIndiPop2", foot, kMachineSize);
 
   // The level's own glass, a cone, which only a step that no scene starts shows.
-  level.icecreamCone = sprite(kStage, art::slush::glassChoice[0],
-                              {.name = "icecreamCone", .order = props::kSlushGlassOrder, .hidden = true});
-  for (int layer = 0; layer < 3; ++layer) sprite(level.icecreamCone, {}, {.name = log::join("inner", layer)});
-  group(level.icecreamCone, {.name = "spare"});
-  sprite(level.icecreamCone, {}, {.name = "cap", .at = {0, 0.9F}});
-  level.wafflesSprite = art::slush::glassChoice;
-  level.capSprite = art::slush::cream;
-  level.innerSprite1 = art::slush::slushTumbler;
-  level.innerSprite2 = art::slush::slushTulip;
-  level.innerSprite3 = art::slush::slushGlobe;
-  level.innerSprite4 = art::slush::slushBubbles;
+  level.slushMachine.icecreamCone = sprite(kStage, art::slush::glassChoice[0],
+                                           {.name = "icecreamCone", .order = props::kSlushGlassOrder, .hidden = true});
+  for (int layer = 0; layer < 3; ++layer)
+    sprite(level.slushMachine.icecreamCone, {}, {.name = log::join("inner", layer)});
+  group(level.slushMachine.icecreamCone, {.name = "spare"});
+  sprite(level.slushMachine.icecreamCone, {}, {.name = "cap", .at = {0, 0.9F}});
+  level.slushMachine.wafflesSprite = art::slush::glassChoice;
+  level.slushMachine.capSprite = art::slush::cream;
+  level.slushMachine.innerSprite1 = art::slush::slushTumbler;
+  level.slushMachine.innerSprite2 = art::slush::slushTulip;
+  level.slushMachine.innerSprite3 = art::slush::slushGlobe;
+  level.slushMachine.innerSprite4 = art::slush::slushBubbles;
   return stage;
 }
 
@@ -332,14 +334,14 @@ Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen
       level.hanger3, art::slush::machine[0],
       {.tankTag = level3::kTankTag, .tag = level3::kTapTag, .handled = roll_cake::pressable, .restAngle = kTapClosed},
       {.scale = kMachineSize});
-  level.icecreamBowls = machine.tanks;
-  level.mixIcecream = machine.slush;
-  level.tap = machine.taps;
+  level.slushMachine.icecreamBowls = machine.tanks;
+  level.slushMachine.mixIcecream = machine.slush;
+  level.slushMachine.tap = machine.taps;
   for (int colour = 0; colour < kColours; ++colour) {
     const Obj tank = machine.tanks[colour];
     props::heapsUp(machine.slush[colour], {0, -0.84F})->setAlpha(0);
     props::splashes(tank, kJuices[colour], 1.6F, {.name = "drips", .at = {0, -0.9F}, .lift = 2});
-    level.crushIceInBowl.push_back(
+    level.slushMachine.crushIceInBowl.push_back(
         sprite(tank, art::kitchen::iceCrushed, {.name = "crushedIce", .at = {0, 0.2F}, .alpha = 0, .lift = 3}));
     props::aim(streamOf(level.creamBowl[colour], level3::kBowlStream),
                {.targets = {tank}, .at = {0, -0.4F}, .width = 0.3F, .clearance = 0.85F, .needsContact = true});
@@ -413,9 +415,13 @@ void layOutIce(level3& level, Obj sounds) {
   });
 
   level.trayIce2 = props::iceTray(kStage, {.name = "trayIce2", .at = {-4.6F, -1.4F}, .hidden = true});
-  level.bowlIce = item(props::iceBowl(
-      kStage, {.targets = level.icecreamBowls, .at = {0, 0}, .width = 0.6F, .clearance = 1.2F, .needsContact = true},
-      {.name = "bowlIce", .at = {-1.58F, kParked}, .scale = 0.9F}));
+  level.bowlIce = item(props::iceBowl(kStage,
+                                      {.targets = level.slushMachine.icecreamBowls,
+                                       .at = {0, 0},
+                                       .width = 0.6F,
+                                       .clearance = 1.2F,
+                                       .needsContact = true},
+                                      {.name = "bowlIce", .at = {-1.58F, kParked}, .scale = 0.9F}));
   level.bowlIce->child(1)->show();
   level.bowlIce->child(1)->setLocalPosition({0.05F, 0.1F});
 
@@ -426,7 +432,7 @@ void layOutIce(level3& level, Obj sounds) {
   knock->loopType = Loop::pingPong;
   knock->time = 0.15F;
   level.hammerSound = loopingAudio(sounds, sound::fx::hammer);
-  level.iceDropSound = loopingAudio(sounds, sound::fx::ice);
+  level.slushMachine.iceDropSound = loopingAudio(sounds, sound::fx::ice);
 
   // The hammer knocks twice on the tray of cubes.
   const Obj hammer = level.hammer;

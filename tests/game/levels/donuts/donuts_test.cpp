@@ -72,15 +72,15 @@ class DonutTest : public WorldTest {
 
 TEST_F(DonutTest, TheBatterPaysAPourAndTheEggNothing) {
   openAt(&level4::bowlCome);
-  for (const auto step : {&level4::powderPourFun, &level4::waterPourFun, &level4::powderPourFun2, &level4::milkPourFun,
-                          &level4::sugarPourFun}) {
+  for (const auto step : {&BatterStage::powderPourFun, &BatterStage::waterPourFun, &BatterStage::powderPourFun2,
+                          &BatterStage::milkPourFun, &BatterStage::sugarPourFun}) {
     const int before = coins();
-    for (int i = 1; i < 164; ++i) std::invoke(step, *level);
+    for (int i = 1; i < 164; ++i) std::invoke(step, level->batter);
     EXPECT_EQ(coins(), before);
-    std::invoke(step, *level);
+    std::invoke(step, level->batter);
     EXPECT_EQ(coins(), before + 1);
   }
-  level->eggCrackFun();
+  level->batter.eggCrackFun();
   run(3);
   EXPECT_EQ(coins(), 5);
   for (const int layer :

@@ -88,22 +88,23 @@ struct SideStageKit {
   // The cone with its four inner layers and cap, the pictures of the glasses for them, and four ice-cream bowls, each
   // with its stream as child 2.
   static void cone(level5& level) {
-    level.icecreamCone = scenes::sprite(scenes::kStage, {}, {.name = "icecreamCone", .hidden = true});
-    for (int child = 0; child < 5; ++child) scenes::sprite(level.icecreamCone, {}, {.name = log::join("part", child)});
-    level.wafflesSprite = art::slush::glassChoice;
-    level.capSprite = art::slush::cream;
-    level.innerSprite1 = art::slush::slushTumbler;
-    level.innerSprite2 = art::slush::slushTulip;
-    level.innerSprite3 = art::slush::slushGlobe;
-    level.innerSprite4 = art::slush::slushBubbles;
+    level.slushMachine.icecreamCone = scenes::sprite(scenes::kStage, {}, {.name = "icecreamCone", .hidden = true});
+    for (int child = 0; child < 5; ++child)
+      scenes::sprite(level.slushMachine.icecreamCone, {}, {.name = log::join("part", child)});
+    level.slushMachine.wafflesSprite = art::slush::glassChoice;
+    level.slushMachine.capSprite = art::slush::cream;
+    level.slushMachine.innerSprite1 = art::slush::slushTumbler;
+    level.slushMachine.innerSprite2 = art::slush::slushTulip;
+    level.slushMachine.innerSprite3 = art::slush::slushGlobe;
+    level.slushMachine.innerSprite4 = art::slush::slushBubbles;
     for (int i = 0; i < 4; ++i) {
       const Obj bowl = scenes::group(scenes::kStage, {.name = log::join("iceCreamBowl", i)});
       scenes::group(bowl, {.name = "slush"});
       scenes::group(bowl, {.name = "front"});
       scenes::particles(bowl, {.loop = true});
-      level.icecreamBowls.push_back(bowl);
+      level.slushMachine.icecreamBowls.push_back(bowl);
     }
-    level.tickBtn5 = scenes::group(scenes::kStage, {.name = "tickBtn5", .hidden = true});
+    level.slushMachine.tickBtn5 = scenes::group(scenes::kStage, {.name = "tickBtn5", .hidden = true});
     level.decGrid = scenes::group(scenes::kStage, {.name = "decGrid", .at = {12, 3}});
   }
 };
@@ -483,23 +484,24 @@ TEST_F(FrozenSlushTest, TheSecondGratingTakesOnlyTheSecondBatterAndLeadsNowhere)
 TEST_F(FrozenSlushTest, APlacedConeTakesItsOwnPicturesAndPlace) {
   for (const auto& [cone, place] : {std::pair{2, 3}, std::pair{0, 1}}) {
     open(&level5::wafferCome, "sweets/frozen-slush", [this] { SideStageKit::cone(*level); });
-    const List<Sprite>* inner[]{&level->innerSprite1, &level->innerSprite2, &level->innerSprite3, &level->innerSprite4};
+    const List<Sprite>* inner[]{&level->slushMachine.innerSprite1, &level->slushMachine.innerSprite2,
+                                &level->slushMachine.innerSprite3, &level->slushMachine.innerSprite4};
     level->itemCount = cone;
     level->itemDropCount = place;
-    level->start(level->wafflesPlace());
-    const Obj placed = level->icecreamCone;
+    level->start(level->slushMachine.wafflesPlace());
+    const Obj placed = level->slushMachine.icecreamCone;
     EXPECT_TRUE(placed->shown());
     EXPECT_EQ(placed->name, std::to_string(cone));
-    EXPECT_EQ(placed->sprite(), level->wafflesSprite[cone]);
-    EXPECT_EQ(placed->child(4)->sprite(), level->capSprite[cone]);
+    EXPECT_EQ(placed->sprite(), level->slushMachine.wafflesSprite[cone]);
+    EXPECT_EQ(placed->child(4)->sprite(), level->slushMachine.capSprite[cone]);
     for (int layer = 0; layer < 4; ++layer) EXPECT_EQ(placed->child(layer)->sprite(), (*inner[cone])[cone]);
-    EXPECT_EQ(placed->localPosition(), level->wafflesShadow[place]->localPosition());
-    EXPECT_FALSE(isArmed(level->wafflesShadow[place]) || isArmed(level->waffles[cone]));
-    EXPECT_FALSE(level->waffles[cone]->get<Graphic>()->enabled());
+    EXPECT_EQ(placed->localPosition(), level->slushMachine.wafflesShadow[place]->localPosition());
+    EXPECT_FALSE(isArmed(level->slushMachine.wafflesShadow[place]) || isArmed(level->slushMachine.waffles[cone]));
+    EXPECT_FALSE(level->slushMachine.waffles[cone]->get<Graphic>()->enabled());
     run(0.9F);
-    EXPECT_FALSE(level->tickBtn5->shown());
+    EXPECT_FALSE(level->slushMachine.tickBtn5->shown());
     run(0.2F);
-    EXPECT_TRUE(level->tickBtn5->shown());
+    EXPECT_TRUE(level->slushMachine.tickBtn5->shown());
     EXPECT_EQ(level->tapCount, place);
   }
 }
@@ -507,21 +509,21 @@ TEST_F(FrozenSlushTest, APlacedConeTakesItsOwnPicturesAndPlace) {
 // The cone grows to the middle, and the grid comes to its place in the world's frame, quick at first.
 TEST_F(FrozenSlushTest, TheConesDecorationGridComesToItsPlace) {
   open(&level5::wafferCome, "sweets/frozen-slush", [this] { SideStageKit::cone(*level); });
-  level->icecreamCone->child(1)->hide();
+  level->slushMachine.icecreamCone->child(1)->hide();
   const Vec3 from = level->decGrid->position();
   const Vec3 to = level->gridPos2->position();
   level->start(level->decgridCome());
   run(0.45F);
-  EXPECT_FALSE(level->icecreamCone->child(1)->active());
+  EXPECT_FALSE(level->slushMachine.icecreamCone->child(1)->active());
   frames(4);
-  EXPECT_TRUE(level->icecreamCone->child(1)->active());
+  EXPECT_TRUE(level->slushMachine.icecreamCone->child(1)->active());
   run(0.25F);
   const float along = (level->decGrid->position() - from).length() / (to - from).length();
   EXPECT_GT(along, 0.8F);  // a steady move would be half way
   run(0.5F);
   expectNear(level->decGrid->position(), to);
-  EXPECT_EQ(level->icecreamCone->scale(), Vec3(1.2F, 1.2F, 0));
-  expectNear(level->icecreamCone->localPosition(), {0.03F, -0.92F});
+  EXPECT_EQ(level->slushMachine.icecreamCone->scale(), Vec3(1.2F, 1.2F, 0));
+  expectNear(level->slushMachine.icecreamCone->localPosition(), {0.03F, -0.92F});
 }
 
 // The second tap stage: its tick puts the glasses away and opens the taps; a tap runs alone, and the end closes them
@@ -532,37 +534,39 @@ TEST_F(FrozenSlushTest, TheSecondTapStageRunsOneTapAtATimeAndEndsIdle) {
   level->tickPress5();
   EXPECT_EQ(level->itemCount + level->itemDropCount, 0);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_FALSE(isArmed(level->waffles[i]) || isArmed(level->wafflesShadow[i])) << i;
-    EXPECT_FALSE(level->waffles[i]->get<Graphic>()->enabled() || level->wafflesShadow[i]->active()) << i;
+    EXPECT_FALSE(isArmed(level->slushMachine.waffles[i]) || isArmed(level->slushMachine.wafflesShadow[i])) << i;
+    EXPECT_FALSE(level->slushMachine.waffles[i]->get<Graphic>()->enabled() ||
+                 level->slushMachine.wafflesShadow[i]->active())
+        << i;
   }
-  EXPECT_TRUE(level->waffles[2]->active());
+  EXPECT_TRUE(level->slushMachine.waffles[2]->active());
   run(0.6F);
-  expectNear(level->gridWaffles->localPosition(), {2.16F, -15.41F});
+  expectNear(level->slushMachine.gridWaffles->localPosition(), {2.16F, -15.41F});
   EXPECT_TRUE(level->handIndi->shown());
-  for (const Obj tap : level->tap) EXPECT_TRUE(isArmed(tap) && !isFrozen(tap));
+  for (const Obj tap : level->slushMachine.tap) EXPECT_TRUE(isArmed(tap) && !isFrozen(tap));
 
   const auto running = [this](int tap) {
-    return level->tap[tap]->get<RotateHelper>()->enabled() &&
-           level->icecreamBowls[tap]->child(2)->get<ParticleSystem>()->isEmitting();
+    return level->slushMachine.tap[tap]->get<RotateHelper>()->enabled() &&
+           level->slushMachine.icecreamBowls[tap]->child(2)->get<ParticleSystem>()->isEmitting();
   };
   level->tapCount = 1;
-  level->tapWorkingFun();
+  level->slushMachine.tapWorkingFun();
   level->tapCount = 3;
-  level->tapWorkingFun();
+  level->slushMachine.tapWorkingFun();
   EXPECT_TRUE(running(3));
   EXPECT_FALSE(running(1));
-  EXPECT_EQ(level->tap[1]->angle(), 135);
-  EXPECT_TRUE(level->isTapWorking);
-  EXPECT_EQ(level->icecreamCone->localPosition(), level->wafflesShadow[3]->localPosition());
-  level->tapWorkingStopFun();
-  EXPECT_FALSE(running(3) || level->isTapWorking);
+  EXPECT_EQ(level->slushMachine.tap[1]->angle(), 135);
+  EXPECT_TRUE(level->slushMachine.isTapWorking);
+  EXPECT_EQ(level->slushMachine.icecreamCone->localPosition(), level->slushMachine.wafflesShadow[3]->localPosition());
+  level->slushMachine.tapWorkingStopFun();
+  EXPECT_FALSE(running(3) || level->slushMachine.isTapWorking);
   EXPECT_TRUE(level->handIndi->shown());
 
   const int before = coins();
-  level->tapWorkingFun();
-  level->start(level->tapDone());
-  EXPECT_FALSE(running(3) || level->isTapWorking || level->handIndi->shown());
-  for (const Obj tap : level->tap) EXPECT_TRUE(!isArmed(tap) && isFrozen(tap) && tap->angle() == 135);
+  level->slushMachine.tapWorkingFun();
+  level->start(level->slushMachine.tapDone());
+  EXPECT_FALSE(running(3) || level->slushMachine.isTapWorking || level->handIndi->shown());
+  for (const Obj tap : level->slushMachine.tap) EXPECT_TRUE(!isArmed(tap) && isFrozen(tap) && tap->angle() == 135);
   run(1.4F);
   expectNear(level->hanger3->localPosition(), {2.16F, 11.38F});
   run(2);

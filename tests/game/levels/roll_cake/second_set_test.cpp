@@ -80,16 +80,16 @@ TEST_F(SecondSetTest, AFullGlassHandsBackToTheCupsAndClosesTheTaps) {
   openAt(&level3::wafferCome);
   run(3);
   const auto stage = DecoManager::instance;
-  level->wafflesPlaceFun(level->waffles[2]);
+  level->slushMachine.wafflesPlaceFun(level->slushMachine.waffles[2]);
   EXPECT_EQ(stage->CurrentGlass->name, "2");
   level->tickPress5();
   level->tickPress5();  // a second press does nothing more
   run(1);
-  EXPECT_FALSE(level->tickBtn5->shown());
-  press(level->tap[1]->position());
+  EXPECT_FALSE(level->slushMachine.tickBtn5->shown());
+  press(level->slushMachine.tap[1]->position());
   runUntil([&] { return static_cast<bool>(level->CurrentGlass); }, 2000);
   EXPECT_EQ(level->CurrentGlass, stage->CurrentGlass);
-  for (const Obj tap : level->tap) EXPECT_FALSE(isArmed(tap));
+  for (const Obj tap : level->slushMachine.tap) EXPECT_FALSE(isArmed(tap));
   letGo();
   run(2);
   EXPECT_TRUE(isNear(level->CurrentGlass->position(), {1, -1}));
