@@ -51,6 +51,12 @@ level9::level9()
   // The shapes are pressed into the batter and the tray goes: nothing more follows.
   links.afterShapes = [] { return nothingMore(); };
   links.cheer = [] { SoundManager23::cheer(); };
+  // The first grid's choices take turns on the two lower layers of the cake.
+  links.firstTopping = [this] {
+    const Obj layer = cupCounter == 0 ? decoration.dec1 : decoration.dec2;
+    cupCounter = cupCounter == 0 ? 1 : 0;
+    return layer;
+  };
   addPizzaRules();
   addCandleRules();
   rules_.onPress(named("btnPc"), [this] { picLoadFun(); });

@@ -35,6 +35,8 @@ class level9 final : public CakeLevel {
   // The oven only bakes: the bar fills while its button is held, and the cake shows as it fills.
   void onFrame() override;
 
+  int cupCounter = 0;  // which layer the first grid's next choice fills: 0 the first, else the second
+
   // A photo of the dish to make, which the child takes before baking it.
   Obj zoomInPic;
   Obj btnPc;

@@ -208,6 +208,7 @@ void level9::cheezCrush() {
   }
   cheezN->hide();
   crusher2->hide();
+  SoundManager23::cheer();
   CoinMove();
   slide(plateVeg, {5.82F, 0.45F}, 0.4F);
 }

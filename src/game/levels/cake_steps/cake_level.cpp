@@ -24,6 +24,7 @@ CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& p
   links.ovenArrives = [] {};
   links.ovenStops = [this] { oven.end(); };
   links.cheer = [] {};
+  links.firstTopping = [this] { return this->decoration.dec1; };
   shelf.addRules(level.rules());
   batter.addRules(level.rules());
   addChoiceRules();
@@ -63,7 +64,9 @@ Routine CakeDragTool::stopItemsANi() {
   cake().waterSound->stop();
 }
 
+// While the button is held the cake shows as far as the bar stood when the frame began.
 void CakeSteps::heatOven() {
+  if (oven.isOvenWorking) setAlpha(trayLayer(kTrayBaked), level_.statusSlider->value());
   const OvenBake::Outcome outcome = oven.heat();
   if (outcome == OvenBake::Outcome::baked) {
     setAlpha(trayLayer(kTrayBaked), kOpaque);
@@ -74,7 +77,6 @@ void CakeSteps::heatOven() {
     setAlpha(trayLayer(kTrayBurnt), kOpaque);
     level_.start(mixtureBurnt());
   }
-  if (oven.isOvenWorking) setAlpha(trayLayer(kTrayBaked), level_.statusSlider->value());
   oven.cool();
 }
 

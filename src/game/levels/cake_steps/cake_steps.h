@@ -70,6 +70,8 @@ class CakeSteps {
     std::function<void()> ovenArrives;
     std::function<void()> ovenStops;  // for good: baked or burnt
     std::function<void()> cheer;      // at a finished step, for a level that praises each one aloud
+    std::function<Obj()>
+        firstTopping;  // the layer that a choice from the first grid fills: `dec1` unless the level says
     // What the cone reveals: a picture that shows inside masks, and the holder of the spots that are masks.
     std::function<Obj()> pipedLayer;
     std::function<Obj()> spotHolder;
@@ -194,7 +196,7 @@ class CakeSteps {
 
   Routine decGridCome() { return decoration.comeIn(); }
   void decgridIn1() { decoration.openGrid(); }
-  void changeDec1() { decoration.chooseTopping(decoration.dec1, decoration.decSprites1); }
+  void changeDec1() { decoration.chooseTopping(links.firstTopping(), decoration.decSprites1); }
   void changeDec2() { decoration.chooseTopping(decoration.dec2, decoration.decSprites2); }
   void changeDec3();
   void tickBtndecPress();

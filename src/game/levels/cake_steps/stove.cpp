@@ -107,6 +107,7 @@ void CakeSteps::chocltaeCrush() {
   }
   choclate->hide();
   crusher->hide();
+  links.cheer();
   level_.CoinMove();
   level_.start(oilCome());
 }
@@ -122,8 +123,10 @@ Routine CakeSteps::oilCome() {
 bool CakeSteps::pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer) {
   const bool done = level_.fill(
       {.tool = tool, .target = stove, .sound = sound, .stream = streamOf(tool), .fadesIn = {layer}, .rest = kToolGone});
-  if (done) level_.CoinMove();
-  return done;
+  if (!done) return false;
+  links.cheer();
+  level_.CoinMove();
+  return true;
 }
 
 void CakeSteps::powder3PourFun() {
@@ -185,6 +188,7 @@ void CakeSteps::spoonDRUb(Obj Collision) {
   stove->child(kSwitch)->setScale(1);
   streamOf(stove, kFlame)->stop();
   stoveSound->stop();
+  links.cheer();
   level_.CoinMove();
   level_.start(spoonD2Come());
 }
@@ -215,6 +219,7 @@ Routine CakeSteps::spoond2Move() {
   slide(spoonD2, places_.spoonful);
   co_await seconds(0.3F);
   level_.celebrate();
+  links.cheer();
   if (spoonD2Count == 0) {
     spoonD2Count = 1;
     level_.start(spoonD2Come());

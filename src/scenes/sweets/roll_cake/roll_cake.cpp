@@ -23,7 +23,7 @@ void addHeartbeat(Obj object) {
   const auto beat = object->add<HeartBeatAnimationEffect>();
   beat->intensity = 1.08F;
   beat->animSpeed = 0.8F;
-  beat->delay = 0.9F;
+  beat->delay = 1.8F;
   beat->setEnabled(false);
 }
 

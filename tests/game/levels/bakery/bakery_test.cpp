@@ -1,7 +1,6 @@
 // The bakery on its real scenes, opened at the step in question. The walkthroughs play them from end to end.
 #include <cmath>
 
-#include "game/frame/sound_bank.h"
 #include "game/levels/bakery/bakery_test.h"
 
 namespace game {
@@ -87,26 +86,65 @@ TEST_F(BakeryTest, TheTraysTopsFadeWithTheirLayers) {
   EXPECT_EQ(baked->child(0)->alpha(), kOpaque);
 }
 
+// Every finished step at the stove is cheered, and so is each spoonful into the cone.
 TEST_F(BakeryTest, TheBarIsGratedSmallerAndTheStirringLightsTheStove) {
   openAt("sweets/tray-cake", &CakeLevel::stoveCome);
   run(2);
   ASSERT_TRUE(isArmed(level->choclate));
   const float size = level->choclate->scale().x;
+  hush();
   for (int i = 0; i < 164; ++i) level->chocltaeCrush();
   EXPECT_NEAR(level->choclate->scale().x, size - 0.82F, 1e-3F);
   EXPECT_FALSE(level->crusher->shown());
   EXPECT_EQ(coins(), 1);
+  EXPECT_TRUE(cheered()) << "the grating";
   run(1.5F);
+  hush();
   for (int i = 0; i < 164; ++i) level->oilPourFun();
+  EXPECT_TRUE(cheered()) << "the oil";
   run(1.5F);
   ASSERT_TRUE(isArmed(level->spoonD));
   level->spoonDRUb(level->choclateChip);
   EXPECT_TRUE(streamOf(level->stove, CakeLevel::kFlame)->isEmitting());
+  hush();
   for (int i = 1; i < 287; ++i) level->spoonDRUb(level->choclateChip);
   EXPECT_EQ(coins(), 3);
+  EXPECT_TRUE(cheered()) << "the stirring";
   EXPECT_FALSE(level->choclateChip->shown());
   EXPECT_TRUE(level->choclateChip->parent()->child(CakeLevel::kMeltedLayer)->shown());
   EXPECT_FALSE(streamOf(level->stove, CakeLevel::kFlame)->isEmitting());
+  for (int spoonful = 1; spoonful <= 2; ++spoonful) {
+    SCOPED_TRACE(spoonful);
+    run(1.5F);
+    ASSERT_TRUE(isArmed(level->spoonD2));
+    hush();
+    level->spoond2MoveFun();
+    run(1.65F);
+    EXPECT_TRUE(cheered());
+  }
+  EXPECT_EQ(coins(), 3) << "a spoonful pays nothing";
+}
+
+// With the bakery's first grid the choices take turns: the first fills the lower layer, the next the one above it,
+// the third the lower one again, each with a picture of the first grid.
+TEST_F(BakeryTest, TheFirstGridsChoicesTakeTurnsOnTheTwoLowerLayers) {
+  openAt("sweets/tray-cake-cones", &level9::cupCakeCome);
+  run(3);
+  Decoration& decoration = level->decoration;
+  tap(decoration.gridBtns->find("0"));
+  run(1);
+  const Obj grid = decoration.decGrids[0];
+  ASSERT_GE(decoration.decSprites1.count(), 3);
+  tap(grid->find("1"));
+  EXPECT_EQ(decoration.dec1->sprite(), decoration.decSprites1[1]);
+  EXPECT_FALSE(decoration.dec2->shown());
+  tap(grid->find("2"));
+  EXPECT_TRUE(decoration.dec2->shown());
+  EXPECT_EQ(decoration.dec2->sprite(), decoration.decSprites1[2]);
+  EXPECT_EQ(decoration.dec1->sprite(), decoration.decSprites1[1]);
+  tap(grid->find("0"));
+  EXPECT_EQ(decoration.dec1->sprite(), decoration.decSprites1[0]);
+  EXPECT_EQ(decoration.dec2->sprite(), decoration.decSprites1[2]);
 }
 
 // The confirm hands the plate to the oven once, and the pizza then takes no more stamps, so a press meant for a slice
@@ -116,8 +154,10 @@ TEST_F(BakeryTest, ThePizzasConfirmActsOnceAndEndsTheStamping) {
   run(2);
   pulse(level->cheezN, false);  // as when it is held
   const float size = level->cheezN->scale().x;
+  hush();
   for (int i = 0; i < 164; ++i) level->cheezCrush();
   EXPECT_EQ(coins(), 1);
+  EXPECT_TRUE(cheered()) << "the grated cheese";
   EXPECT_NEAR(level->cheezN->scale().x, size - 0.82F, 1e-3F);
   level->SelectPizzaIngredient(level->plateVeg->child(2));
   level->SpawnIng3({0.3F, -1, 0});

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/frame/sound_bank.h"
 #include "game/levels/bakery/bakery.h"
 #include "scenes/catalogue.h"
 #include "support/world_test.h"
@@ -24,6 +25,8 @@ class BakeryTest : public WorldTest {
   static int coins() { return prefs().getInt("TotalCoins"); }
   static bool isArmed(Obj thing) { return thing->get<Shape>()->enabled(); }
   static std::string sceneId() { return world().scene()->id; }
+  static bool cheered() { return SoundManager23::Instance()->SpeakingSound->isPlaying(); }
+  static void hush() { SoundManager23::Instance()->SpeakingSound->stop(); }
 
   Ref<level9> level;
 };

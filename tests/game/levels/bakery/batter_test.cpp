@@ -58,8 +58,6 @@ TEST_F(BakeryTest, BatterToolsLeanTheirOwnWayAndEveryFinishIsCheered) {
   const auto upright = [](Obj tool, float angle) {
     return std::abs(std::remainder(tool->angle() - angle, 360.0F)) < 1e-3F;
   };
-  const auto cheered = [] { return SoundManager23::Instance()->SpeakingSound->isPlaying(); };
-  const auto hush = [] { SoundManager23::Instance()->SpeakingSound->stop(); };
   const struct {
     Routine (BatterStage::*step)();
     Obj BatterStage::*tool;

@@ -214,6 +214,24 @@ TEST_F(CoveredCakeTest, TheStoveLightsOnceAndTheChocolateMeltsOnThe287thStir) {
   EXPECT_TRUE(isNear(level->choclateChip->localPosition(), {-0.63F, -0.1F}));
 }
 
+// While the button is held the cake shows as far as the bar stood when the frame began.
+TEST_F(CoveredCakeTest, TheBakedLayerShowsTheBarAsItStoodBeforeTheFrame) {
+  openAt(&CakeLevel::OvenCome);
+  run(1);
+  level->trayMoveInOvenFun();
+  run(2.5F);
+  const Obj baked = level->tray->child(CakeLevel::kTrayBaked);
+  ASSERT_EQ(baked->alpha(), 0);
+  level->OvenWorkingFun();
+  frames(1);
+  const float first = level->statusSlider->value();
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(baked->alpha(), 0);
+  frames(1);
+  EXPECT_FLOAT_EQ(baked->alpha(), first);
+  EXPECT_GT(level->statusSlider->value(), first);
+}
+
 TEST_F(CoveredCakeTest, OnlyTheSecondSpoonfulBringsTheConeToTheCake) {
   openAt(&level7::spoonD2Come);
   run(2);
