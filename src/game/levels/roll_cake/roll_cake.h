@@ -21,6 +21,7 @@
 #include "game/recipe/mixer.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/recipe_level.h"
+#include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
 #include "game/recipe/stages/slush_machine.h"
 
@@ -144,34 +145,44 @@ class level3 final : public RecipeLevel {
   void machineWorkingStopFun();
   Routine machineDone();
 
-  // The batter on the stove (batter.cpp).
-
+  // The batter on the stove (batter.cpp): the chocolate first, then the batter stage, its tools brought on plates
+  // to either side of the bowl. The egg is this level's own (whisking.cpp), and so is what follows the sugar.
+  inline static constexpr BatterStage::Places kBatterPlaces{.powder = {3.63F, -1.67F},
+                                                            .jug = {5.86F, -1.72F},
+                                                            .powder2 = {-3.59F, -1.7F},
+                                                            .powder2Rest = {-3.59F, -1.7F},
+                                                            .milk = {-5.9F, -1.14F},
+                                                            .egg = {3.44F, -1.9F},
+                                                            .sugar = {-5.81F, -1.58F},
+                                                            .sugarRest = {-5.81F, -1.58F},
+                                                            .powderLean = {-65, 0},
+                                                            .powder2Lean = {-65, 0},
+                                                            .milkLean = {-65, 0}};
+  static const BatterStage::Entrances kBatterEntrances;
+  BatterStage batter{*this,
+                     kBatterPlaces,
+                     {.pours = false,
+                      .whisks = false,
+                      .cracksEgg = false,
+                      .firstLayer = kPowderLayer,
+                      .entrances = &kBatterEntrances}};
   Obj stove;
-  Obj powder;
-  Obj bowl;
-  Obj jug;
-  Obj powder2;
-  Obj milk;
-  Obj sugar;
-  Obj platesItems;
+  Obj& powder = batter.powder;
+  Obj& bowl = batter.bowl;
+  Obj& jug = batter.jug;
+  Obj& powder2 = batter.powder2;
+  Obj& milk = batter.milk;
+  Obj& sugar = batter.sugar;
+  Obj& platesItems = batter.board;
 
   Routine stoveCome();
   void choclatePour();
   Routine itemsCome();
-  void powderPourFun();
-  Routine jugCome();
-  void waterPourFun();
-  Routine powderCome2();
-  void powderPourFun2();
-  Routine milkCome();
-  void milkPourFun();
-  Routine sugarCome();
-  void sugarPourFun();
   Routine itemsDone();
 
   // The egg, the flame and the whisk (whisking.cpp).
 
-  Obj egg;
+  Obj& egg = batter.egg;
   Ref<AudioSource> eggCrackSound;
   Ref<AudioSource> stoveSound;
   List<Obj> bowlItems;
@@ -180,7 +191,6 @@ class level3 final : public RecipeLevel {
   Obj grander;  // the whisk
   Obj bowl3;    // the tin that the batter sets in
 
-  Routine eggCome();
   void eggCrackFun();
   Routine eggCrack();
   Routine stoveBtnAni();

@@ -70,18 +70,6 @@ void level3::addWhiskingRules() {
   rules_.onStay(named("bowl"), named("bowl3"), [this] { mixPour2(); });
 }
 
-Routine level3::eggCome() {
-  co_await seconds(0.4F);
-  slide(powder, {3.63F, -11.67F});
-  slide(milk, {-5.9F, -11.14F});
-  slide(sugar, {-5.81F, -1.58F});
-  slide(egg, {3.44F, -1.9F});
-  co_await seconds(0.1F);
-  co_await seconds(1);
-  offer(egg);
-  isToolDone = false;
-}
-
 void level3::eggCrackFun() {
   start(eggCrack());
 }
@@ -96,7 +84,7 @@ Routine level3::eggCrack() {
   co_await seconds(0.7F);
   co_await seconds(0.5F);
   celebrate();
-  start(sugarCome());
+  start(batter.sugarCome());
 }
 
 Routine level3::stoveBtnAni() {

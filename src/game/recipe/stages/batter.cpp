@@ -18,6 +18,7 @@ BatterStage::BatterStage(RecipeLevel& level, const Places& places, Rows rows)
   links.afterWhisk = [this] { return trayCome(); };
   links.replacedByMilk = [this] { return powder2; };
   links.cheer = [] {};
+  links.offered = [] {};
 }
 
 void BatterStage::addRules(TouchRules& rules) {
@@ -53,7 +54,9 @@ void BatterStage::addPourRules(TouchRules& rules) {
       }};
   PourerHint hint{.show = [this](Obj) { level_.playHand(kBowlHint); }};
   if (rows_.pointsAtBowl) hint.show = [this](Obj) { level_.pointAt(bowl, 1); };
-  if (rows_.firstPours) {
+  if (!rows_.cracksEgg) {
+    addPourers(level_, rules, bowl, "bowl", {powderPour, jugPour, powder2Pour, milkPour, sugarPour}, hint);
+  } else if (rows_.firstPours) {
     addPourers(level_, rules, bowl, "bowl", {powderPour, jugPour, powder2Pour, milkPour, eggDrop, sugarPour}, hint);
   } else {
     addPourers(level_, rules, bowl, "bowl", {powder2Pour, milkPour, eggDrop}, hint);
@@ -131,6 +134,7 @@ Routine BatterStage::comeIn(const std::vector<Beat>& beats, Obj tool) {
     for (const Move& move : beat.moves) slide(this->*move.thing, spot(move.to, move.onBoard));
   }
   offer(tool);
+  links.offered();
 }
 
 // Each step's tool comes by the level's beats, or else as the places say.

@@ -111,6 +111,7 @@ class BatterStage {
     bool pours = true;          // the bowl pours into the tray
     bool whisks = true;         // the whisk answers touches here; a level whose whisk stirs twice has its own
     bool pointsAtBowl = false;  // a tool in the hand has the hand point at the bowl, rather than play its clip
+    bool cracksEgg = true;      // the egg answers touches here
     int firstLayer = 0;         // the bowl's child that the flour fills; the others follow it in order
     const Entrances* entrances = nullptr;  // none: the tools come as the places say
     // Each of the tray's layers carries a top of its own as its child 0 (a shine, a crust), which fades with it.
@@ -126,7 +127,8 @@ class BatterStage {
     std::function<Routine()> afterWhisk;
     std::function<Routine()> afterBatter;  // once the batter is in the tray
     std::function<Obj()> replacedByMilk;
-    std::function<void()> cheer;  // at a finished step, for a level that praises each one aloud
+    std::function<void()> cheer;    // at a finished step, for a level that praises each one aloud
+    std::function<void()> offered;  // once a tool that came by the level's beats is offered
   };
 
   BatterStage(RecipeLevel& level, const Places& places, Rows rows);

@@ -44,17 +44,19 @@ void addIngredients(level3& level, Obj table) {
   const auto pourer = [table, &inBowl](const char* name, const props::Ingredient& what, float x) {
     return item(props::pourer(table, what, inBowl, {.name = name, .at = {x, kParked}, .scale = 0.78F}));
   };
-  // A tilt below 0 tips a thing to the right.
-  level.powder = pourer("powder", kCocoaPowder.tippedRight(), 3.63F);
-  level.jug = pourer("jug", props::kWater, 5.86F);
-  level.powder2 = pourer("powder2", props::kFlour.tippedRight(), -3.59F);
-  level.milk = pourer("milk", props::kMilk.tippedRight(), -5.9F);
-  level.sugar = pourer("sugar", props::kSugar, -5.81F);
-  level.egg = item(props::egg(table, {.name = "egg", .at = {3.44F, kParked}, .scale = 0.8F}));
+  // Each waits below its place. A tilt below 0 tips a thing to the right.
+  constexpr BatterStage::Places kPlaces = level3::kBatterPlaces;
+  level.powder = pourer("powder", kCocoaPowder.tippedRight(), kPlaces.powder.x);
+  level.jug = pourer("jug", props::kWater, kPlaces.jug.x);
+  level.powder2 = pourer("powder2", props::kFlour.tippedRight(), kPlaces.powder2.x);
+  level.milk = pourer("milk", props::kMilk.tippedRight(), kPlaces.milk.x);
+  level.sugar = pourer("sugar", props::kSugar, kPlaces.sugar.x);
+  level.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kParked}, .scale = 0.8F}));
   animate(level.tableItems, props::cracking("eggMove2", level.egg, level.bowl, level.bowl->child(level3::kEggLayer)));
 
   level.platesItems = group(table, {.name = "platesItems", .at = {0.05F, -12.08F}});
-  for (const float x : {3.63F, 5.86F, -3.59F, -5.9F, -5.81F, 3.44F}) {
+  for (const Vec3 place : {kPlaces.powder, kPlaces.jug, kPlaces.powder2, kPlaces.milk, kPlaces.sugar, kPlaces.egg}) {
+    const float x = place.x;
     sprite(level.platesItems, art::kitchen::plate, {.at = {x - 0.05F, 0.1F}, .scale = 0.42F, .order = 20});
   }
 }
