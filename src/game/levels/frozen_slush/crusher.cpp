@@ -69,7 +69,7 @@ Routine level5::machineIndi() {
   co_await seconds(0.5F);
   pointAt(handle, 2.2F, 0);
   handIndi->setPosition(handle->position() + Vec3{0.2F, 2});
-  arm(btnFridge);
+  arm(fridgeStage.btnFridge);
   arm(machine);
   freeze(machine, false);
   crushIce->play();

@@ -143,7 +143,7 @@ void level5::tickMachines() {
         fruitsJug[fruitCounter]->setAlpha(0);
       },
       &level5::juicer2Done);
-  block(isfridgeWorking, kHeldStep, nothing, nothing, &level5::fridge2Done);
+  block(fridgeStage.isfridgeWorking, kHeldStep, nothing, nothing, &level5::fridge2Done);
   block(
       isMachineWorking, kHeldStep, [this](float bar) { crushedIce->setAlpha(bar); },
       [this] { crushedIce->setAlpha(kOpaque); }, &level5::machineDone);

@@ -17,6 +17,7 @@
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/fridge.h"
 #include "game/recipe/stages/slush_machine.h"
 
 namespace game {
@@ -134,14 +135,8 @@ class level5 final : public RecipeLevel {
   List<Sprite> iceSprites;
   Obj tickBtn2;
   Obj jug2;
-  Obj fridge;
-  Obj fridgeDoor;
-  Obj btnFridge;
-  Ref<AudioSource> fridgeSound;
-  Ref<ParticleSystem> fridgeParticle;
   Ref<AudioSource> icecubstyleelect;
   Ref<AudioSource> icecubesinfridge;
-  bool isfridgeWorking = false;
 
   Routine gridTrayCome();
   Routine trayBlink();
@@ -152,8 +147,6 @@ class level5 final : public RecipeLevel {
   Routine jugCome2();
   void pourWater2(Obj cell);
   Routine fridgeCome3();
-  void trayMoveInFridgeFun() { start(trayMoveInFridge()); }
-  Routine trayMoveInFridge();
   Routine fridgeBtnIndi();
   void fridgeAqkingFun();
   void fridge2WorkingStopFun();
@@ -397,6 +390,10 @@ class level5 final : public RecipeLevel {
 
   // Glitter, the fridge's second uses and the jars (glitter.cpp).
 
+  // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
+  inline static const FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, 0.25F}};
+  FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {.doorOpensOnPress = false}};
+
   List<Obj> glitters;
   Obj hanger2;
   int bottleCount = 0;
@@ -409,12 +406,8 @@ class level5 final : public RecipeLevel {
   void glitterPour(Obj creamBottle, Obj objBowl);
   Routine glitterCome();
   void tickPress4();
-  Routine fridgeCome();
-  void bowlMoveInFridgeFun() { start(bowlMoveInFridge()); }
-  Routine bowlMoveInFridge();
-  Routine fridgeCome2();
-  void doorOpenFun() {}
-  Routine doorOpen();
+  Routine fridgeCome() { return fridgeStage.fridgeCome(); }
+  Routine fridgeCome2() { return fridgeStage.fridgeCome2(); }
   Routine jarsCome2();
   void jarPour();
   void tickJarsPress();
@@ -462,7 +455,6 @@ class level5 final : public RecipeLevel {
   // Sets the item in front while it is held, remembering its place in the order.
   static void raise(Obj item);
   static void restoreOrder(Obj item);
-  void setDoorOpen(bool open) const;
   void chooseDecoration(int slot, const List<Sprite>& pictures, Vec3 rest, Vec3 chosen);
   void hammerDone();
   Hold fridgeHold();

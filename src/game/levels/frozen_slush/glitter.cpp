@@ -65,7 +65,7 @@ void level5::addGlitterRules() {
   });
   rules_.onStay(tagged(kJarTag), named("bowl"), [this] { jarPour(); });
 
-  rules_.onBegin(named("bowl"), named("fridge"), [this] { bowlMoveInFridgeFun(); });
+  fridgeStage.addRules(rules_);
 }
 
 void level5::glitterClick() {
@@ -129,58 +129,6 @@ void level5::tickPress4() {
     slide(bottle, kBottleDown);
   }
   start(spoonCome());
-}
-
-Routine level5::fridgeCome() {
-  co_await seconds(0.4F);
-  slide(grander, {2, -11.6F});
-  co_await seconds(0.8F);
-  slideInWorld(fridge, {4.08F, -1.47F});
-  co_await seconds(1);
-  offer(bowl);
-}
-
-Routine level5::bowlMoveInFridge() {
-  retire(bowl);
-  disarm(fridge);
-  dragSound->play();
-  slide(bowl, {4.45F, -0.9F});
-  co_await seconds(0.7F);
-  fridgeDoor->setScale({1, 1, 0});
-  doorSound->play();
-  celebrate();
-  co_await seconds(1);
-  slideInWorld(fridge, {13.85F, -0.96F});
-  slide(bowl, {13.77F, -0.64F});
-  co_await seconds(0.9F);
-  start(cuttingBoardCome());
-}
-
-Routine level5::fridgeCome2() {
-  co_await seconds(0.2F);
-  slide(bowl, {4.45F, -0.9F});
-  slideInWorld(fridge, {4.08F, -1.47F});
-  co_await seconds(0.8F);
-  pointAt(fridge, 1, 0);
-  arm(fridge);
-}
-
-Routine level5::doorOpen() {
-  disarm(fridge);
-  doorSound->play();
-  handIndi->hide();
-  fridgeDoor->setScale({1, -0.7F, 0});
-  dragSound->play();
-  slide(bowl, bowl->position() + Vec3{0, 0.2F}, 0.4F);
-  co_await seconds(0.4F);
-  slide(bowl, {-0.65F, -1.37F});
-  co_await seconds(0.7F);
-  fridgeDoor->setScale({1, 1, 0});
-  doorSound->play();
-  celebrate();
-  co_await seconds(1);
-  slideInWorld(fridge, {13.85F, -0.96F});
-  start(&level5::jarsCome2);
 }
 
 Routine level5::jarsCome2() {

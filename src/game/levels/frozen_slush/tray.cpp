@@ -7,17 +7,13 @@ namespace {
 constexpr float kCellStep = 0.0023F;
 constexpr float kCellGrowth = 0.01F;
 constexpr float kCellFull = 0.98F;
-constexpr Vec3 kDoorOpen{1, -0.7F, 0};
-constexpr Vec3 kDoorClosed{1, 1, 0};
 
 }  // namespace
 
-void level5::setDoorOpen(bool open) const {
-  fridgeDoor->setScale(open ? kDoorOpen : kDoorClosed);
-  doorSound->play();
-}
-
 void level5::addTrayRules() {
+  fridgeStage.links = {.afterBowlIn = [this] { return cuttingBoardCome(); },
+                       .afterBowlOut = [this] { start(&level5::jarsCome2); },
+                       .afterTrayIn = [this] { return fridgeBtnIndi(); }};
   rules_.onPress(tagged(kTrayStyleTag), [this](Obj style) {
     itemCount = style->number();
     pointAt(trayIce, 0.1F, 0);
@@ -50,19 +46,19 @@ void level5::addTrayRules() {
   // The tray, or a bowl that goes into the fridge the same way.
   for (const Match& intoFridge : {named("trayIce"), tagged(kGlassTag)}) {
     rules_.onPress(intoFridge, [this](Obj item) {
-      pointAt(fridge, 1, 0);
-      arm(fridge);
+      pointAt(fridgeStage.fridge, 1, 0);
+      arm(fridgeStage.fridge);
       pulse(item, true);
-      setDoorOpen(true);
+      fridgeStage.setDoorOpen(true);
     });
     rules_.onRelease(intoFridge, [this](Obj item) {
       handIndi->hide();
-      disarm(fridge);
+      disarm(fridgeStage.fridge);
       pulse(item, true);
-      setDoorOpen(false);
+      fridgeStage.setDoorOpen(false);
     });
   }
-  rules_.onBegin(named("trayIce"), named("fridge"), [this] { trayMoveInFridgeFun(); });
+  rules_.onBegin(named("trayIce"), named("fridge"), [this] { start(fridgeStage.trayMoveInFridge(trayIce)); });
 
   rules_.pin(named("btnFridge"));
   rules_.onPress(named("btnFridge"), [this] {
@@ -160,38 +156,30 @@ Routine level5::fridgeCome3() {
   co_await seconds(0.4F);
   co_await seconds(0.8F);
   slide(jug2, {3.72F, -11.42F});
-  slideInWorld(fridge, {4.08F, -0.34F});
+  slideInWorld(fridgeStage.fridge, {4.08F, -0.34F});
   co_await seconds(1);
   offer(trayIce);
   icecubesinfridge->play();
 }
 
-Routine level5::trayMoveInFridge() {
-  retire(trayIce);
-  disarm(fridge);
-  dragSound->play();
-  slide(trayIce, {4.45F, 0.25F});
-  co_await seconds(0.7F);
-  setDoorOpen(false);
-  celebrate();
-  co_await seconds(0.5F);
-  start(fridgeBtnIndi());
-  if (const auto body = fridge->get<Body>()) body->remove();
-}
-
 Routine level5::fridgeBtnIndi() {
   co_await seconds(0.5F);
-  pointAt(fridge, 1, 0);
-  arm(btnFridge);
+  pointAt(fridgeStage.fridge, 1, 0);
+  arm(fridgeStage.btnFridge);
 }
 
 Hold level5::fridgeHold() {
-  return {*this, isfridgeWorking, btnFridge, fridgeSound, fridgeParticle, {fridge}};
+  return {*this,
+          fridgeStage.isfridgeWorking,
+          fridgeStage.btnFridge,
+          fridgeStage.fridgeSound,
+          fridgeStage.fridgeParticle,
+          {fridgeStage.fridge}};
 }
 
 void level5::fridgeAqkingFun() {
   fridgeHold().press();
-  rattle(fridge, {0, 0.02F}, 0.3F);
+  rattle(fridgeStage.fridge, {0, 0.02F}, 0.3F);
 }
 
 void level5::fridge2WorkingStopFun() {
@@ -206,19 +194,19 @@ Routine level5::fridge2Done() {
 }
 
 Routine level5::trayComeOut() {
-  disarm(btnFridge);
-  disarm(fridge);
+  disarm(fridgeStage.btnFridge);
+  disarm(fridgeStage.fridge);
   handIndi->hide();
-  setDoorOpen(true);
+  fridgeStage.setDoorOpen(true);
   dragSound->play();
   slide(trayIce, trayIce->localPosition() + Vec3{0, 1}, 0.4F);
   co_await seconds(0.4F);
   slide(trayIce, {-1.61F, -1.61F});
   co_await seconds(0.7F);
-  setDoorOpen(false);
+  fridgeStage.setDoorOpen(false);
   celebrate();
   co_await seconds(1);
-  slideInWorld(fridge, {13.85F, -0.96F});
+  slideInWorld(fridgeStage.fridge, {13.85F, -0.96F});
   start(trayIce2Come());
 }
 

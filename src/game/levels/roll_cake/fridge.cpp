@@ -14,17 +14,18 @@ constexpr float kBallFlat = 2.57F;
 }  // namespace
 
 void level3::addFridgeRules() {
-  const auto open = [this](bool opened) {
-    fridgeDoor->setScale({1, opened ? -0.7F : 1, 0});
-    doorSound->play();
-  };
+  fridgeStage.links = {.afterBowlIn = [this] { return cutting.cuttingBoardCome(); },
+                       .afterBowlOut = [this] { start(&level3::jarsCome2); },
+                       .afterTrayIn = [this] { return fridgeBtnIndi(); },
+                       .bowlOffered = [this] { isToolDone = false; }};
+  const auto open = [this](bool opened) { fridgeStage.setDoorOpen(opened); };
   rules_.onPress(named("bowl3").when([this] { return !isBallTurn; }), [this, open](Obj item) {
-    aimAt(fridge, 1);
+    aimAt(fridgeStage.fridge, 1);
     pulse(item, true);
     open(true);
   });
   rules_.onRelease(named("bowl3").when([this] { return !isBallTurn; }), [this, open](Obj item) {
-    stopAiming(fridge);
+    stopAiming(fridgeStage.fridge);
     pulse(item, true);
     open(false);
   });
@@ -32,7 +33,7 @@ void level3::addFridgeRules() {
     aimAt(machine3, 1);
     pulse(item, false);
   });
-  rules_.onBegin(named("bowl3"), named("fridge"), [this] { trayMoveInFridgeFun(); });
+  rules_.onBegin(named("bowl3"), named("fridge"), [this] { start(fridgeStage.trayMoveInFridge(bowl3)); });
   rules_.onBegin(named("bowl3"), named("machine3"), [this] { putBallFun(); });
 
   rules_.pin(named("btnFridge"));
@@ -45,7 +46,7 @@ void level3::addFridgeRules() {
     fridge2WorkingStopFun();
   });
   workWhileHeld([this] {
-    if (heldTick(*this, isfridgeWorking, kChilling, {})) start(fridge2Done());
+    if (heldTick(*this, fridgeStage.isfridgeWorking, kChilling, {})) start(fridge2Done());
   });
 
   rules_.onPress(named("ballTool"), [this](Obj item) {
@@ -64,84 +65,65 @@ Routine level3::fridgeCome3() {
   slide(bowl, {-0.09F, -10.03F});
   slide(stove, {0, -10.52F});
   co_await seconds(0.8F);
-  slideInWorld(fridge, {4.08F, -1.47F});
+  slideInWorld(fridgeStage.fridge, {4.08F, -1.47F});
   co_await seconds(1);
   offer(bowl3);
   isToolDone = false;
 }
 
-void level3::trayMoveInFridgeFun() {
-  start(trayMoveInFridge());
-}
-
-Routine level3::trayMoveInFridge() {
-  retire(bowl3);
-  disarm(fridge);
-  dragSound->play();
-  slide(bowl3, {4.45F, -0.5F});
-  resize(bowl3, {0.7F, 0.7F, 0});
-  co_await seconds(0.7F);
-  fridgeDoor->setScale({1, 1, 0});
-  doorSound->play();
-  celebrate();
-  co_await seconds(0.5F);
-  start(fridgeBtnIndi());
-  if (const auto body = fridge->get<Body>()) body->remove();
-}
-
 Routine level3::fridgeBtnIndi() {
   co_await seconds(0.5F);
-  pointAt(fridge, 1, 0);
-  arm(btnFridge);
-  freeze(btnFridge, false);
+  pointAt(fridgeStage.fridge, 1, 0);
+  arm(fridgeStage.btnFridge);
+  freeze(fridgeStage.btnFridge, false);
 }
 
 void level3::fridgeAqkingFun() {
   handIndi->hide();
-  isfridgeWorking = true;
-  fridgeSound->play();
-  fridgeParticle->play();
-  rattle(fridge, {0, 0.02F}, 0.3F);
+  fridgeStage.isfridgeWorking = true;
+  fridgeStage.fridgeSound->play();
+  fridgeStage.fridgeParticle->play();
+  rattle(fridgeStage.fridge, {0, 0.02F}, 0.3F);
 }
 
 void level3::fridge2WorkingStopFun() {
-  isfridgeWorking = false;
-  fridgeParticle->stop();
-  fridgeSound->stop();
+  fridgeStage.isfridgeWorking = false;
+  fridgeStage.fridgeParticle->stop();
+  fridgeStage.fridgeSound->stop();
   handIndi->show();
-  tween::stop(fridge);
+  tween::stop(fridgeStage.fridge);
 }
 
 Routine level3::fridge2Done() {
-  isfridgeWorking = false;
-  tween::stop(fridge);
+  fridgeStage.isfridgeWorking = false;
+  tween::stop(fridgeStage.fridge);
   clearBar();
-  disarm(btnFridge);
-  freeze(btnFridge);
+  disarm(fridgeStage.btnFridge);
+  freeze(fridgeStage.btnFridge);
   celebrate();
   handIndi->hide();
-  fridgeSound->stop();
-  fridgeParticle->stop();
+  fridgeStage.fridgeSound->stop();
+  fridgeStage.fridgeParticle->stop();
   co_await seconds(1.5F);
   start(trayComeOut());
 }
 
 Routine level3::trayComeOut() {
-  disarm(fridge);
+  disarm(fridgeStage.fridge);
   doorSound->play();
   handIndi->hide();
-  fridgeDoor->setScale({1, -0.7F, 0});
+  fridgeStage.fridgeDoor->setScale({1, -0.7F, 0});
   dragSound->play();
   slide(bowl3, bowl3->position() + Vec3{0, 1}, 0.4F);
   co_await seconds(0.4F);
   resize(bowl3, {0.9F, 0.9F, 0});
   slide(bowl3, {-1.61F, 0.61F});
   co_await seconds(0.7F);
-  fridgeDoor->setScale({1, 1, 0});
+  fridgeStage.fridgeDoor->setScale({1, 1, 0});
   doorSound->play();
   celebrate();
   co_await seconds(1);
-  slideInWorld(fridge, {13.85F, -0.96F});
+  slideInWorld(fridgeStage.fridge, {13.85F, -0.96F});
   start(bowl3Blink());
 }
 

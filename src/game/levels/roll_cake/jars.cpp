@@ -17,11 +17,6 @@ constexpr int kBottleOrder = 41;
 constexpr float kBottleRestingTilt = 180;
 constexpr Vec3 kBottleAway{-5.25F, -10.92F};
 constexpr float kJarTilt = 60;
-constexpr Vec3 kDoorOpen{1, -0.7F, 0};
-constexpr Vec3 kDoorShut{1, 1, 0};
-constexpr Vec3 kFridgePlace{4.08F, -1.47F};
-constexpr Vec3 kFridgeGone{13.85F, -0.96F};
-constexpr Vec3 kBowlInFridge{4.45F, -0.9F};
 constexpr int kJars = 5;
 constexpr int kJarOrder = 41;
 constexpr int kPouredJarOrder = 50;
@@ -78,19 +73,16 @@ void level3::addJarRules() {
   // The fridge with a door. Only a bowl named so opens it, and never once the cream bowls are out.
   const auto beforeCreamBowls = [this] { return !isSmallBowlTurn; };
   rules_.onPress(named("bowl4").when(beforeCreamBowls), [this](Obj held) {
-    aimAt(fridge, 1);
+    aimAt(fridgeStage.fridge, 1);
     pulse(held, true);
-    fridgeDoor->setScale(kDoorOpen);
-    doorSound->play();
+    fridgeStage.setDoorOpen(true);
   });
   rules_.onRelease(named("bowl4").when(beforeCreamBowls), [this](Obj held) {
-    stopAiming(fridge);
+    stopAiming(fridgeStage.fridge);
     pulse(held, true);
-    fridgeDoor->setScale(kDoorShut);
-    doorSound->play();
+    fridgeStage.setDoorOpen(false);
   });
-  rules_.onBegin(named("bowl"), named("fridge"), [this] { bowlMoveInFridgeFun(); });
-  rules_.onPress(named("fridge"), [this] { doorOpenFun(); });
+  fridgeStage.addRules(rules_);
 
   rules_.onPress(tagged(kJarTag), [this](Obj jar) {
     jarCounter = jar->number();
@@ -214,60 +206,6 @@ void level3::tickPress4() {
     slide(bottle, kBottleAway);
   }
   start(&level3::spoonCome);
-}
-
-Routine level3::fridgeCome() {
-  co_await seconds(0.4F);
-  slide(grander, {2, -11.6F});
-  co_await seconds(0.8F);
-  slideInWorld(fridge, kFridgePlace);
-  co_await seconds(1);
-  offer(bowl);
-  isToolDone = false;
-}
-
-Routine level3::bowlMoveInFridge() {
-  retire(bowl);
-  disarm(fridge);
-  dragSound->play();
-  slide(bowl, kBowlInFridge);
-  co_await seconds(0.7F);
-  fridgeDoor->setScale(kDoorShut);
-  doorSound->play();
-  celebrate();
-  co_await seconds(1);
-  slideInWorld(fridge, kFridgeGone);
-  slide(bowl, {13.77F, -0.64F});
-  co_await seconds(0.9F);
-  start(cutting.cuttingBoardCome());
-}
-
-Routine level3::fridgeCome2() {
-  co_await seconds(0.2F);
-  slide(bowl, kBowlInFridge);
-  slideInWorld(fridge, kFridgePlace);
-  co_await seconds(0.8F);
-  pointAt(fridge, 1, 0);
-  arm(fridge);
-}
-
-Routine level3::doorOpen() {
-  disarm(fridge);
-  doorSound->play();
-  handIndi->hide();
-  fridgeDoor->setScale(kDoorOpen);
-  dragSound->play();
-  const Vec3 at = bowl->position();
-  slide(bowl, {at.x, at.y + 0.2F, at.z}, 0.4F);
-  co_await seconds(0.4F);
-  slide(bowl, {-0.65F, -1.37F});
-  co_await seconds(0.7F);
-  fridgeDoor->setScale(kDoorShut);
-  doorSound->play();
-  celebrate();
-  co_await seconds(1);
-  slideInWorld(fridge, kFridgeGone);
-  start(&level3::jarsCome2);
 }
 
 Routine level3::jarsCome2() {

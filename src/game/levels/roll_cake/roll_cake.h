@@ -23,6 +23,7 @@
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/fridge.h"
 #include "game/recipe/stages/slush_machine.h"
 
 namespace game {
@@ -102,7 +103,6 @@ class level3 final : public RecipeLevel {
   // The held machines (roll_cake.cpp). Each stage that has one registers its frame's work with `workWhileHeld`.
 
   bool isJuicerWorking = false;
-  bool isfridgeWorking = false;
   bool isMachineWorking = false;
 
   // Shopping (shopping.cpp).
@@ -202,11 +202,10 @@ class level3 final : public RecipeLevel {
 
   // The fridge and the chocolate ball (fridge.cpp).
 
-  Obj btnFridge;
-  Ref<AudioSource> fridgeSound;
-  Ref<ParticleSystem> fridgeParticle;
-  Obj fridge;
-  Obj fridgeDoor;
+  // Its fridge is the one the jars' bowl goes into; the batter's tin goes in first.
+  inline static const FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, -0.5F},
+                                                        .trayInsideScale = {0.7F, 0.7F, 0}};
+  FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {}};
   Obj machine3;  // the baking plate that the chocolate is turned out on, topped and baked
   Obj choclateLayer;
   bool isBallTurn = false;
@@ -214,8 +213,6 @@ class level3 final : public RecipeLevel {
   Obj ball;
 
   Routine fridgeCome3();
-  void trayMoveInFridgeFun();
-  Routine trayMoveInFridge();
   Routine fridgeBtnIndi();
   void fridgeAqkingFun();
   void fridge2WorkingStopFun();
@@ -504,12 +501,8 @@ class level3 final : public RecipeLevel {
   Routine glitterCome();
   void glitterPour(Obj creamBottle, Obj objBowl);
   void tickPress4();
-  Routine fridgeCome();
-  void bowlMoveInFridgeFun() { start(bowlMoveInFridge()); }
-  Routine bowlMoveInFridge();
-  Routine fridgeCome2();
-  void doorOpenFun() { start(doorOpen()); }
-  Routine doorOpen();
+  Routine fridgeCome() { return fridgeStage.fridgeCome(); }
+  Routine fridgeCome2() { return fridgeStage.fridgeCome2(); }
   Routine jarsCome2();
   void jarPour();
   void tickJarsPress();

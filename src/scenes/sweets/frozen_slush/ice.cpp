@@ -55,13 +55,13 @@ void layOutTray(level5& level, const props::Kitchen& kitchen) {
 void layOutFridge(level5& level, const props::Kitchen& kitchen) {
   const props::Fridge fridge =
       props::fridge(kStage, {.name = "fridge", .at = {13.85F, -0.34F}, .scale = 0.72F}, props::Fridge::Hinge::top);
-  level.fridge = fridge.cabinet;
-  level.fridge->add<Body>();
-  level.fridgeDoor = fridge.door;
-  level.btnFridge = pressable(fridge.button, {.pulses = false, .frozen = false});
-  level.btnFridge->name = "btnFridge";
-  level.fridgeParticle = fridge.frost;
-  level.fridgeSound = loopingAudio(level.fridge, sound::fx::fridge);
+  level.fridgeStage.fridge = fridge.cabinet;
+  level.fridgeStage.fridge->add<Body>();
+  level.fridgeStage.fridgeDoor = fridge.door;
+  level.fridgeStage.btnFridge = pressable(fridge.button, {.pulses = false, .frozen = false});
+  level.fridgeStage.btnFridge->name = "btnFridge";
+  level.fridgeStage.fridgeParticle = fridge.frost;
+  level.fridgeStage.fridgeSound = loopingAudio(level.fridgeStage.fridge, sound::fx::fridge);
   level.icecubesinfridge = audio(kitchen.sounds, sound::frozen::intoTheFridge);
 }
 
@@ -135,7 +135,7 @@ void layOutIce(level5& level, const props::Kitchen& kitchen) {
 void chillTheBowl(level5& level) {
   constexpr float kInTheFridge = 0.7F;
   const Obj bowl = level.bowl;
-  const Obj fridge = level.fridge;
+  const Obj fridge = level.fridgeStage.fridge;
   const std::string ownTag = bowl->tag;
   bowl->tag = level5::kGlassTag;
   bowl->setLocalPosition({-0.61F, -1.11F});

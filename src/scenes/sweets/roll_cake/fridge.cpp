@@ -17,13 +17,13 @@ constexpr int kPlateOrder = 24;
 void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen) {
   const props::Fridge fridge =
       props::fridge(kStage, {.name = "fridge", .at = {13.85F, -1.47F}, .scale = 0.8F}, props::Fridge::Hinge::top);
-  level->fridge = fridge.cabinet;
-  level->fridge->add<Body>();
-  level->fridgeDoor = fridge.door;
+  level->fridgeStage.fridge = fridge.cabinet;
+  level->fridgeStage.fridge->add<Body>();
+  level->fridgeStage.fridgeDoor = fridge.door;
   fridge.button->name = "btnFridge";
-  level->btnFridge = props::draggable<level3DragTool>(fridge.button, {.pulses = false, .frozen = false});
-  level->fridgeParticle = fridge.frost;
-  level->fridgeSound = loopingAudio(kitchen.sounds, sound::fx::fridge);
+  level->fridgeStage.btnFridge = props::draggable<level3DragTool>(fridge.button, {.pulses = false, .frozen = false});
+  level->fridgeStage.fridgeParticle = fridge.frost;
+  level->fridgeStage.fridgeSound = loopingAudio(kitchen.sounds, sound::fx::fridge);
 
   // The plate's children 0 and 1 are its paper and the crumbs on it; the stages add what goes on the paper.
   level->machine3 = sprite(counterOf(level), art::roll_cake::bakePlate,

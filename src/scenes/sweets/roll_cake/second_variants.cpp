@@ -57,7 +57,7 @@ void creamBowlsReady(level3& level) {
 // The fridge's door shuts in front of the mixing bowl, even one that is carried in.
 void bowlFitsTheFridge(level3& level) {
   constexpr int kInFrontOfACarriedBowl = 75;
-  level.fridgeDoor->setOrder(kInFrontOfACarriedBowl);
+  level.fridgeStage.fridgeDoor->setOrder(kInFrontOfACarriedBowl);
 }
 
 // The batter is in its tin and the mixing bowl still on the stove.
@@ -148,7 +148,7 @@ void buildRollCakeFridge() {
     if (tin->alpha() >= kOpaque) ++framesFull;
     return tin->alpha() > 0 && framesFull < kUntilTheyLeave;
   });
-  roll_cake::pressable(level->fridge);
+  roll_cake::pressable(level->fridgeStage.fridge);
   rebind(level->tickBtn, callback(level, &level3::tickChocPress), callback(level, &level3::tickJarsPress));
   level->openWith(&level3::fridgeCome2);
 }
@@ -159,9 +159,9 @@ void buildRollCakeFruit() {
   const auto& [level, set] = opened;
   level->bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
   level->bowl->setLocalPosition({-0.09F, 0.03F});
-  level->fridgeDoor->setScale({1, -0.7F, 0});
+  level->fridgeStage.fridgeDoor->setScale({1, -0.7F, 0});
   bowlFitsTheFridge(*level);
-  arm(level->fridge);
+  arm(level->fridgeStage.fridge);
   cakeComesWithTheSlush(opened);
   level->openWith(&level3::fridgeCome);
 }

@@ -368,24 +368,24 @@ TEST_F(FrozenSlushTest, TheBowlGoesIntoTheFridgeOnlyWhenItOpensIt) {
       level->grander->setLocalPosition({4.08F, -1.47F});
     });
     expectNear(level->grander->localPosition(), {2, -11.6F});
-    expectNear(level->fridge->position(), {4.08F, -1.47F});
+    expectNear(level->fridgeStage.fridge->position(), {4.08F, -1.47F});
     ASSERT_TRUE(isArmed(level->bowl));
     press(level->bowl->position());
-    EXPECT_EQ(isArmed(level->fridge), taggedAsAGlass);
-    EXPECT_EQ(level->fridgeDoor->scale() == Vec3(1, -0.7F, 0), taggedAsAGlass);
-    moveTo(level->fridge->position());
+    EXPECT_EQ(isArmed(level->fridgeStage.fridge), taggedAsAGlass);
+    EXPECT_EQ(level->fridgeStage.fridgeDoor->scale() == Vec3(1, -0.7F, 0), taggedAsAGlass);
+    moveTo(level->fridgeStage.fridge->position());
     frames(2);
     letGo();
     run(0.8F);
-    EXPECT_EQ(level->fridgeDoor->scale().y, 1);
+    EXPECT_EQ(level->fridgeStage.fridgeDoor->scale().y, 1);
     run(2);
     if (taggedAsAGlass) {
-      expectNear(level->fridge->position(), {13.85F, -0.96F});
+      expectNear(level->fridgeStage.fridge->position(), {13.85F, -0.96F});
       expectNear(level->bowl->localPosition(), {13.77F, -0.64F});
       run(2);
       EXPECT_TRUE(isArmed(level->cutting.fruitG[0]));
     } else {
-      expectNear(level->fridge->position(), {4.08F, -1.47F});
+      expectNear(level->fridgeStage.fridge->position(), {4.08F, -1.47F});
       EXPECT_TRUE(isArmed(level->bowl));
       EXPECT_FALSE(isArmed(level->cutting.fruitG[0]));
     }
@@ -397,33 +397,33 @@ TEST_F(FrozenSlushTest, TheBowlGoesIntoTheFridgeOnlyWhenItOpensIt) {
 TEST_F(FrozenSlushTest, TheFridgeComesBackWithTheBowlAndWaits) {
   open(&level5::fridgeCome2);
   expectNear(level->bowl->localPosition(), {4.45F, -0.9F});
-  expectNear(level->fridge->position(), {4.08F, -1.47F});
-  EXPECT_TRUE(isArmed(level->fridge));
+  expectNear(level->fridgeStage.fridge->position(), {4.08F, -1.47F});
+  EXPECT_TRUE(isArmed(level->fridgeStage.fridge));
   EXPECT_TRUE(level->handIndi->shown());
-  expectNear(level->handIndi->position(), level->fridge->position() + Vec3{0, 1});
+  expectNear(level->handIndi->position(), level->fridgeStage.fridge->position() + Vec3{0, 1});
   EXPECT_EQ(level->handIndi->angle(), 0);
-  const Vec3 door = level->fridgeDoor->scale();
-  tap(level->fridge);
-  level->doorOpenFun();
+  const Vec3 door = level->fridgeStage.fridgeDoor->scale();
+  tap(level->fridgeStage.fridge);
+  level->fridgeStage.doorOpenFun();
   run(5);
-  EXPECT_EQ(level->fridgeDoor->scale(), door);
+  EXPECT_EQ(level->fridgeStage.fridgeDoor->scale(), door);
   expectNear(level->bowl->localPosition(), {4.45F, -0.9F});
   EXPECT_TRUE(level->handIndi->shown());
-  EXPECT_TRUE(isArmed(level->fridge));
+  EXPECT_TRUE(isArmed(level->fridgeStage.fridge));
 }
 
 // The door opens, the bowl comes out and the fridge leaves; any jar may be poured into the bowl, each pour a coin and
 // the latest on top, until the tick sends the jars off and brings the grater back.
 TEST_F(FrozenSlushTest, TheJarsFromTheFridgePourUntilTheirTick) {
   open(&level5::fridgeCome2, "sweets/frozen-slush", [this] { SideStageKit::jars(*level); });
-  level->start(level->doorOpen());
-  EXPECT_FALSE(isArmed(level->fridge) || level->handIndi->shown());
-  EXPECT_EQ(level->fridgeDoor->scale(), Vec3(1, -0.7F, 0));
+  level->start(level->fridgeStage.doorOpen());
+  EXPECT_FALSE(isArmed(level->fridgeStage.fridge) || level->handIndi->shown());
+  EXPECT_EQ(level->fridgeStage.fridgeDoor->scale(), Vec3(1, -0.7F, 0));
   run(1.2F);
   expectNear(level->bowl->localPosition(), {-0.65F, -1.37F});
-  EXPECT_EQ(level->fridgeDoor->scale(), Vec3(1, 1, 0));
+  EXPECT_EQ(level->fridgeStage.fridgeDoor->scale(), Vec3(1, 1, 0));
   run(2.2F);
-  expectNear(level->fridge->position(), {13.85F, -0.96F});
+  expectNear(level->fridgeStage.fridge->position(), {13.85F, -0.96F});
   expectNear(level->jars[4]->localPosition(), {-6.04F, -1.58F});
   for (const Obj jar : level->jars) ASSERT_TRUE(isArmed(jar));
 
