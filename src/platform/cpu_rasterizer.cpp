@@ -276,7 +276,6 @@ struct Cover {
     return last + static_cast<std::ptrdiff_t>(y - place.top) * width + (x - place.left);
   }
 
-  // Whether a later stroke than `stroke` paints all of the `count` pixels from (x, y) opaque; only up to a batch.
   using Indices = std::int32_t __attribute__((vector_size(16)));
 
   // Notes the stroke where no later one was noted.
@@ -304,6 +303,7 @@ struct Cover {
     return true;
   }
 
+  // Whether a later stroke than `stroke` paints all of the `count` pixels from (x, y) opaque; only up to a batch.
   bool hides(int x, int y, int count, std::int32_t stroke) const {
     Indices lasts = Indices{} + std::numeric_limits<std::int32_t>::max();
     copyPixels(&lasts, at(x, y), count);
