@@ -250,7 +250,7 @@ class level5 final : public RecipeLevel {
   // The slush machine: the small bowls and the crushed ice go into its tanks, and the glass is filled at its taps
   // (glass.cpp).
 
-  inline static const SlushMachineStage::Places kSlushPlaces{
+  inline static constexpr SlushMachineStage::Places kSlushPlaces{
       .forGlass = {2.17F, 0.32F}, .served = {0.7F, -1.8F}, .servedScale = {1.3F, 1.3F, 1}};
 
   SlushMachineStage slushMachine{
@@ -391,7 +391,7 @@ class level5 final : public RecipeLevel {
   // Glitter, the fridge's second uses and the jars (glitter.cpp).
 
   // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
-  inline static const FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, 0.25F}};
+  inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, 0.25F}};
   FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {.doorOpensOnPress = false}};
 
   List<Obj> glitters;

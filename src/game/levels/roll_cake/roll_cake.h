@@ -203,8 +203,8 @@ class level3 final : public RecipeLevel {
   // The fridge and the chocolate ball (fridge.cpp).
 
   // Its fridge is the one the jars' bowl goes into; the batter's tin goes in first.
-  inline static const FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, -0.5F},
-                                                        .trayInsideScale = {0.7F, 0.7F, 0}};
+  inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, -0.5F},
+                                                            .trayInsideScale = {0.7F, 0.7F, 0}};
   FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {}};
   Obj machine3;  // the baking plate that the chocolate is turned out on, topped and baked
   Obj choclateLayer;
@@ -443,14 +443,16 @@ class level3 final : public RecipeLevel {
   // The slush machine, whose tanks take the cream bowls and then the crushed ice, and the glass filled at its taps
   // (slush.cpp).
 
-  inline static const SlushMachineStage::Places kSlushPlaces{.forGlass = {3.71F, 1.66F}, .served = {1, -1}};
+  inline static constexpr SlushMachineStage::Places kSlushPlaces{.forGlass = {3.71F, 1.66F}, .served = {1, -1}};
+  inline static constexpr SlushMachineStage::Rows kSlushRows{
+      .bowlStream = kBowlStream, .iceStream = kIceBowlStream, .oneTick = true};
 
   Obj hanger3;  // the slush machine
   SlushMachineStage slushMachine{
       *this,
       {hanger3, creamBowl, jarCounter, itemCount, itemDropCount, tapCount, machineSound2, bowlIce, CurrentGlass},
       kSlushPlaces,
-      {.bowlStream = kBowlStream, .iceStream = kIceBowlStream, .oneTick = true}};
+      kSlushRows};
   int popSelected = 0;
   Obj CurrentGlass;  // child 7 is its ice, 8 the chips, 9 to 12 the places of its decorations
   List<Obj> decGrids;

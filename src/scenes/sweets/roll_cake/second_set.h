@@ -16,6 +16,9 @@ struct SecondSet {
 // After the recipe is laid out, which it takes some of its things from.
 SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen);
 
+// The slush machine, its glass and the glass's decoration.
+Ref<DecoManager> layOutSlush(Ref<level3> level, const props::Kitchen& kitchen);
+
 // A glass of the slush machine that a scene hands the level at the start, full and topped with ice.
 Obj presetGlass(Ref<level3> level, const SecondSet& set, int glass);
 
