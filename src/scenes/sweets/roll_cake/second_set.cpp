@@ -1,5 +1,4 @@
 #include "scenes/sweets/roll_cake/second_set.h"
-#include "scenes/props/slush_machine.h"
 
 #include <array>
 #include <string>
@@ -15,6 +14,7 @@
 #include "scenes/props/appliances.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/decoration.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/hand.h"
@@ -22,6 +22,7 @@
 #include "scenes/props/item.h"
 #include "scenes/props/mixer.h"
 #include "scenes/props/pourers.h"
+#include "scenes/props/slush_machine.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
