@@ -2,8 +2,54 @@
 add_test(Playtest.ListsTheScenes "${playtest}" list)
 execute_process(COMMAND "${playtest}" list OUTPUT_VARIABLE listing)
 string(REGEX MATCHALL "[^\n]+" scenes "${listing}")
+# The staging check holds on every scene but these, which still break its rules (see "playtest walk ID
+# --check-staging"). A scene is taken off the list once it passes; a new scene is checked from the start.
+set(staging_pending
+  diner/chocolate-cake
+  diner/pizza
+  frame/consent
+  frame/sweets
+  frame/title
+  playroom/dressup
+  playroom/makeup
+  sweets/covered-cake
+  sweets/covered-cake-topping
+  sweets/doll-cake
+  sweets/donuts
+  sweets/frozen-slush
+  sweets/frozen-slush-crushed-ice
+  sweets/frozen-slush-crusher
+  sweets/frozen-slush-fridge
+  sweets/frozen-slush-glitter
+  sweets/frozen-slush-juicer
+  sweets/frozen-slush-mixer
+  sweets/frozen-slush-taps
+  sweets/fruit-drink
+  sweets/fruit-drink-shapes
+  sweets/roll-cake
+  sweets/roll-cake-crushed-ice
+  sweets/roll-cake-fridge
+  sweets/roll-cake-fruit
+  sweets/roll-cake-glitter
+  sweets/roll-cake-hammer
+  sweets/roll-cake-jug
+  sweets/roll-cake-mixer
+  sweets/slush-juice
+  sweets/tray-cake
+  sweets/tray-cake-candles
+  sweets/tray-cake-cheese
+  sweets/tray-cake-cones
+  sweets/tray-cake-cream
+  sweets/tray-cake-juice
+  sweets/tray-cake-photo
+  sweets/tray-cake-shelf
+)
 foreach(scene IN LISTS scenes)
   add_test(Walk.${scene} "${playtest}" walk ${scene})
+  list(FIND staging_pending ${scene} pending)
+  if(pending EQUAL -1)
+    add_test(Staging.${scene} "${playtest}" walk ${scene} --check-staging)
+  endif()
   add_test(Toddler.${scene} "${playtest}" toddler ${scene} --seeds 1..3 --jobs 1)
 endforeach()
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "play/staging.h"
 #include "play/trials.h"
 #include "play/walkthrough.h"
 #include "scenes/catalogue.h"
@@ -17,12 +18,18 @@ const engine::SceneEntry& sceneCalled(const std::string& id) {
   return *scene;
 }
 
-bool walk(const std::string& id, const play::Rig::Options& options) {
+// With the staging check, every finding is printed, and one is a failure.
+bool walk(const std::string& id, play::Rig::Options options, bool checkStaging) {
   const auto& scene = sceneCalled(id);
   const auto* walkthrough = play::Walkthrough::of(id);
   if (!walkthrough) throw std::runtime_error(id + " has no walkthrough in tests/play/walkthroughs");
+  play::StagingCheck staging;
+  if (checkStaging) options.afterEachFrame = [&staging](engine::World& world) { staging.afterFrame(world); };
   play::Rig rig(scenes::catalogue(), scene, options);
-  return walkthrough->walk(rig, std::cout);
+  const bool finished = walkthrough->walk(rig, std::cout);
+  staging.report(std::cout);
+  if (checkStaging) std::cout << id << " staging findings=" << staging.findings().size() << std::endl;
+  return finished && staging.findings().empty();
 }
 
 // "7" or "1..500"
@@ -45,12 +52,16 @@ int main(int argc, char** argv) {
   int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
   bool watch = false;
   bool verbose = false;
+  bool checkStaging = false;
 
   CLI::App command("Plays the scenes of Tiny Whisk with simulated players.", "playtest");
   command.require_subcommand(1);
   auto* list = command.add_subcommand("list", "Print the id of every scene");
   auto* walker = command.add_subcommand("walk", "Play a scene's walkthrough");
   walker->add_option("--shots", shots, "Save a picture during and after every action")->type_name("DIR");
+  walker->add_flag(
+      "--check-staging", checkStaging,
+      "On every frame at rest, check what can be touched against the layout's rules, and print what breaks them");
   auto* toddler = command.add_subcommand("toddler", "Let a toddler loose on a scene, once for every seed");
   toddler->add_option("--seeds", seeds, "Which toddlers")->type_name("A..B")->required();
   toddler->add_option("--shots", shots, "Where a failing run leaves its picture")->type_name("DIR");
@@ -70,7 +81,7 @@ int main(int argc, char** argv) {
     }
     const play::Rig::Options options{.shots = shots, .watch = watch};
     const bool passed =
-        *walker ? walk(id, options)
+        *walker ? walk(id, options, checkStaging)
                 : play::runTrials(scenes::catalogue(), sceneCalled(id), seedsIn(seeds), watch ? 1 : jobs, options);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const CLI::Success& request) {

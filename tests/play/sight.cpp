@@ -73,6 +73,22 @@ std::optional<Vec2> pressPointOf(Obj object) {
   return {};
 }
 
+std::optional<Rect> pressAreaOf(Obj object) {
+  std::vector<Rect> areas = areasOf(object);
+  // A widget also takes presses a little way round its rectangle.
+  for (const auto& widget : object->getAll<Widget>()) {
+    const Rect reach = widget->rect().grown(widget->reach);
+    const Affine& toWorld = object->toWorld();
+    areas.push_back(Rect::enclosing(
+        std::array{toWorld(reach.min), toWorld(reach.max), toWorld(reach.at({0, 1})), toWorld(reach.at({1, 0}))}));
+  }
+  std::optional<Rect> all;
+  for (const Rect& area : areas) {
+    all = all ? Rect::enclosing(std::array{all->min, all->max, area.min, area.max}) : area;
+  }
+  return all;
+}
+
 std::vector<Pressable> pressables() {
   std::vector<Pressable> found;
   for (const Obj& object : world().findAll([](Object& any) { return static_cast<bool>(any.get<Touchable>()); })) {

@@ -28,6 +28,9 @@ struct Pressable {
   engine::Vec2 at;
 };
 
+// All of the object that takes presses: its shapes, with their grips, and its widgets.
+std::optional<engine::Rect> pressAreaOf(engine::Obj object);
+
 // Everything that has such a spot, in tree order.
 std::vector<Pressable> pressables();
 

@@ -79,7 +79,8 @@ Obj bigAd(Ref<PanelHandler> handler, const GrownUpLinks& links) {
 }  // namespace
 
 Ref<Button> cornerButton(Obj canvas, Sprite picture, std::string name, float place) {
-  return button(canvas, picture, {.name = std::move(name), .at = props::kTopRight - props::kButtonStep * place});
+  return props::topButton(canvas, picture,
+                          {.name = std::move(name), .at = props::kTopRight - props::kButtonStep * place});
 }
 
 Ref<PanelHandler> grownUpPanels(const GrownUpLinks& links) {

@@ -237,7 +237,7 @@ void layOutButtons(Obj hud, Ref<levelMakeUp> level) {
   const Obj buttons = group(hud, {.name = "buttons"});
   props::homeButton(buttons, callback(level, &levelMakeUp::home));
   props::soundButton(buttons, level);
-  button(buttons, art::ui::buttonCamera, {.name = "camera", .at = props::kTopLeft + props::kButtonStep * 2})
+  props::topButton(buttons, art::ui::buttonCamera, {.name = "camera", .at = props::kTopLeft + props::kButtonStep * 2})
       ->onClick.add(level, &levelMakeUp::CaptureScreenShot);
   layOutTick(buttons, level, layOutHints(*level));
 

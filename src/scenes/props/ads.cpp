@@ -8,6 +8,7 @@
 #include "art/ui.h"
 #include "game/ads/house_ads.h"
 #include "game/ads/reward_offer.h"
+#include "scenes/props/staging.h"
 
 namespace scenes::props {
 namespace {
@@ -27,6 +28,7 @@ Obj adCanvas(Obj parent, std::string name, int order) {
 Obj banner(Obj parent) {
   const Obj view = adCanvas(parent, "banner", 0);
   const Obj strip = image(view, art::ads::strip, {.at = {0, 335.5F}});
+  declare(strip, StagingKind::banner);
   image(strip, art::ads::badge, {.at = {-200, 1}, .scale = 0.9F});
   label(strip, "Cook with Tiny Whisk!", 22, {.at = {-48, 1}, .size = {260, 40}, .color = kInk});
   float x = 100;

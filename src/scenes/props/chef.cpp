@@ -3,12 +3,14 @@
 #include "art/people.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
+#include "scenes/props/staging.h"
 
 namespace scenes::props {
 namespace {
 
 constexpr Vec2 kWaist{-6.95F, -5.3F};
 constexpr Vec2 kPicture{0, 2.55F};
+constexpr Rect kFace{{-1.1F, -0.8F}, {1.1F, 1.25F}};  // of her picture, from the chin to the top of the hair
 constexpr float kPatience = 1.2F;  // so that she does not bob up between two things that need her corner
 // She sways for four seconds in every this many and stands still in between, since she is large to draw again.
 constexpr float kSwayLoop = 11;
@@ -22,6 +24,7 @@ void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken) {
       waist, [taken = std::move(cornerIsTaken)] { return !taken(); }, kPatience);
 
   const Obj girl = sprite(waist, art::people::chef, {.at = kPicture});
+  declare(girl, StagingKind::face, kFace);
   const Vec2 hop = kPicture + Vec2{0, 0.3F};
   animate(girl, Clip("cheer")
                     .sprite(girl, {{0, art::people::chefCheering}, {1.3F, art::people::chef}})

@@ -5,6 +5,7 @@
 #include "art/kitchen.h"
 #include "scenes/props/cue.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/staging.h"
 #include "sound/voice.h"
 
 namespace scenes::props {
@@ -16,6 +17,7 @@ List<Obj> audience(Obj parent) {
     const float beat = 0.42F + 0.05F * static_cast<float>(i);  // so that they never bounce in step
     const float lean = i % 2 == 0 ? 3.0F : -3.0F;
     const Obj child = group(parent, {.name = "child", .at = kSeats[i], .order = 90, .hidden = true});
+    declare(child, StagingKind::eaters);
     const Obj rising = group(child, {.at = {0, -5}});
     const Obj picture = sprite(rising, art::kitchen::child[i]);
     animateOnShow(child,

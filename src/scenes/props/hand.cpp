@@ -2,6 +2,7 @@
 
 #include "art/ui.h"
 #include "game/recipe/idle_hand.h"
+#include "scenes/props/staging.h"
 #include "sound/fx.h"
 
 namespace scenes::props {
@@ -28,6 +29,7 @@ Obj pointingHand(Obj parent, std::string name) {
   const Obj hand = group(parent, {.name = std::move(name), .layer = Layer::particle, .order = 10, .hidden = true});
   hand->add<Animation>();
   hand->add<Hint>();
+  declare(hand, StagingKind::hintHand);
   const Obj picture = sprite(hand, art::ui::hand, {.at = kPicture});
   const Vec2 raised = kPicture + Vec2{0, 0.32F};
   animateOnShow(picture, Clip("tap")
@@ -63,6 +65,7 @@ Obj handAt(Obj parent, Vec2 place) {
 
 Obj strokingHand(Obj parent, std::string name, Vec2 from, Vec2 to) {
   const Obj stroke = group(parent, {.name = std::move(name), .at = from, .hidden = true});
+  declare(stroke, StagingKind::hintHand);
   handAt(stroke, {});
   animateOnShow(stroke, Clip("stroke").position(stroke, {{0.4F, from}, {1.4F, to}}).lasting(2 * kTapTime).looping());
   return stroke;

@@ -10,6 +10,7 @@
 #include "scenes/props/hand.h"
 #include "scenes/props/highlights.h"
 #include "scenes/props/screen_buttons.h"
+#include "scenes/props/staging.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
 
@@ -39,6 +40,7 @@ void addSounds(RecipeLevel& level, Obj sounds) {
 
 void addCoins(RecipeLevel& level, Obj parent) {
   const Obj plate = image(parent, art::kitchen::coinPlate, {.name = "coins", .at = {530, 299}});
+  declare(plate, StagingKind::counter);
   level.TotalCoins = label(plate, "0", 42, {.at = {17, 0}, .size = {112, 56}, .color = rgb(0x8a5423)});
   const Obj coin = image(plate, art::kitchen::coin, {.at = {-78, 0}});
   animate(coin, Clip("earned")
@@ -77,7 +79,7 @@ Kitchen kitchen(Ref<RecipeLevel> level) {
   const Obj corners = group(hud, {.name = "corners"});
   homeButton(corners, callback(level, &RecipeLevel::home));
   soundButton(corners, level);
-  button(corners, art::ui::buttonCamera, {.name = "camera", .at = kTopLeft + kButtonStep * 2})
+  topButton(corners, art::ui::buttonCamera, {.name = "camera", .at = kTopLeft + kButtonStep * 2})
       ->onClick.add(level, &RecipeLevel::CaptureScreenShot);
   addCoins(*level, corners);
   level->screenCapture.HideItems = {corners};

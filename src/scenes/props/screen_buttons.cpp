@@ -2,18 +2,25 @@
 
 #include "art/ui.h"
 #include "game/frame/settings_manager.h"
+#include "scenes/props/staging.h"
 
 namespace scenes::props {
 
+Ref<Button> topButton(Obj canvas, Sprite picture, const Pose& pose) {
+  const Ref<Button> made = button(canvas, picture, pose);
+  declare(made->object(), StagingKind::topButton);
+  return made;
+}
+
 Ref<Button> homeButton(Obj canvas, Callback goHome) {
-  const Ref<Button> home = button(canvas, art::ui::buttonHome, {.name = "home", .at = kTopLeft});
+  const Ref<Button> home = topButton(canvas, art::ui::buttonHome, {.name = "home", .at = kTopLeft});
   home->onClick.add(std::move(goHome));
   return home;
 }
 
 // The switch holds the music, as the settings panel's music switch does, and so it shows the same note.
 Ref<Button> soundButton(Obj canvas, SoundSwitcher& switcher, Callback onClick, Vec2 at) {
-  const Ref<Button> control = button(canvas, art::ui::buttonMusicOn, {.name = "sound", .at = at});
+  const Ref<Button> control = topButton(canvas, art::ui::buttonMusicOn, {.name = "sound", .at = at});
   control->onClick.add(std::move(onClick));
   switcher.SoundOn = art::ui::buttonMusicOn;
   switcher.SoundOff = art::ui::buttonMusicOff;

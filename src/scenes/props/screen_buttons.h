@@ -11,6 +11,9 @@ inline constexpr Vec2 kTopLeft{-576, 299};
 inline constexpr Vec2 kTopRight{576, 299};
 inline constexpr Vec2 kButtonStep{116, 0};
 
+// A button in one of the top corners, which nothing that can be touched may cover.
+Ref<Button> topButton(Obj canvas, Sprite picture, const Pose& pose);
+
 Ref<Button> homeButton(Obj canvas, Callback goHome);
 
 Ref<Button> soundButton(Obj canvas, SoundSwitcher& switcher, Callback onClick, Vec2 at = kTopLeft + kButtonStep);

@@ -3,6 +3,7 @@
 #include "art/ui.h"
 #include "game/frame/switch_scene.h"
 #include "scenes/props/dialog.h"
+#include "scenes/props/screen_buttons.h"
 
 namespace scenes::props {
 namespace {
@@ -112,7 +113,7 @@ Ref<SettingsManager> settingsPanel(Vec2 gearAt) {
   tick->onClick.add(settings, &SettingsManager::SettingsControl);
   addSlides(settings, box, tick->object());
 
-  const Ref<Button> gear = button(panel, art::ui::buttonGear, {.name = "settings", .at = gearAt});
+  const Ref<Button> gear = topButton(panel, art::ui::buttonGear, {.name = "settings", .at = gearAt});
   gear->onClick.add(settings, &SettingsManager::SettingsControl);
   settings->settingsBtn = gear->object();
   return settings;

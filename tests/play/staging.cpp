@@ -1,0 +1,191 @@
+#include "play/staging.h"
+
+#include <algorithm>
+
+#include "engine/controls.h"
+#include "engine/pointer.h"
+#include "play/sight.h"
+#include "scenes/props/staging.h"
+
+namespace play {
+namespace {
+
+using namespace engine;
+using scenes::props::Staging;
+using scenes::props::StagingKind;
+
+constexpr int kStillFrames = 6;
+constexpr float kStillness = 0.005F;
+constexpr float kFaint = 0.05F;  // alpha below which a picture does not count as seen
+constexpr float kLeeway = 4;     // px that a picture may stand over an edge or a zone: its soft rim
+constexpr Vec2 kScreen{1280, 720};
+
+bool isSomethingToTouch(Object& object) {
+  return static_cast<bool>(object.get<Touchable>()) || static_cast<bool>(liveShapeOf(Obj(&object)));
+}
+
+// The nearest declaration on the object or above it.
+Ref<Staging> declarationOf(Obj object) {
+  return object->getAbove<Staging>();
+}
+
+std::optional<Rect> join(std::optional<Rect> a, Rect b) {
+  if (!a) return b;
+  return Rect::enclosing(std::array{a->min, a->max, b.min, b.max});
+}
+
+std::optional<Rect> ownPicture(Obj object) {
+  const auto graphic = object->get<Graphic>();
+  if (!graphic || !graphic->isLive() || graphic->color.a < kFaint) return {};
+  if (const auto widget = object->get<Widget>()) {
+    // A text's box is room for its words, not what it shows.
+    if (!graphic->sprite) return {};
+    return widget->bounds();
+  }
+  if (!graphic->sprite) return {};
+  const Rect local = boundsOf(*graphic->sprite);
+  const Affine& toWorld = object->toWorld();
+  return Rect::enclosing(std::array{toWorld(local.min), toWorld(local.max), toWorld({local.min.x, local.max.y}),
+                                    toWorld({local.max.x, local.min.y})});
+}
+
+// What the object shows, with what it holds that is not a thing to touch of its own. What is drawn on another layer,
+// such as the ring that marks a choice, is not part of it.
+std::optional<Rect> pictureOf(Obj object) {
+  std::optional<Rect> seen = ownPicture(object);
+  for (const Obj& child : object->children()) {
+    if (!child->shown() || isSomethingToTouch(*child) || child->get<Staging>()) continue;
+    if (child->layer() != object->layer()) continue;
+    if (const auto inside = pictureOf(child)) seen = join(seen, *inside);
+  }
+  return seen;
+}
+
+std::optional<Rect> zoneOf(Obj object, const Staging& staging) {
+  if (!staging.area) return pictureOf(object);
+  if (!ownPicture(object)) return {};
+  const Affine& toWorld = object->toWorld();
+  const Rect local = *staging.area;
+  return Rect::enclosing(std::array{toWorld(local.min), toWorld(local.max), toWorld({local.min.x, local.max.y}),
+                                    toWorld({local.max.x, local.min.y})});
+}
+
+// What a window that clips its contents, such as a scrolling list, lets show of the object; none if nothing does.
+std::optional<Rect> clippedBy(Obj object, Rect seen) {
+  for (Obj above = object->parent(); above; above = above->parent()) {
+    const auto window = above->get<Widget>();
+    if (!window || !window->clipsChildren || !window->isLive()) continue;
+    if (!seen.overlaps(window->bounds())) return {};
+    seen = seen.cutTo(window->bounds());
+  }
+  return seen;
+}
+
+Rect inPixels(Rect world) {
+  const Rect view = stage();
+  const Vec2 scale{kScreen.x / view.size().x, kScreen.y / view.size().y};
+  return {{(world.min.x - view.min.x) * scale.x, (view.max.y - world.max.y) * scale.y},
+          {(world.max.x - view.min.x) * scale.x, (view.max.y - world.min.y) * scale.y}};
+}
+
+float across(Rect pixels) {
+  return std::min(pixels.size().x, pixels.size().y);
+}
+
+bool overlaps(Rect a, Rect b, float leeway) {
+  return a.grown(-leeway).overlaps(b) && a.cutTo(b).size().x > leeway && a.cutTo(b).size().y > leeway;
+}
+
+}  // namespace
+
+// Things are at rest once neither what can be touched nor what must stay clear has moved for a few frames.
+void StagingCheck::afterFrame(World& world) {
+  ++frame_;
+  const List<Obj> things = world.findAll([](Object& any) {
+    const auto staging = any.get<Staging>();
+    return isSomethingToTouch(any) || (staging && staysClear(staging->kind));
+  });
+  std::map<const Object*, Vec2> places;
+  bool moved = false;
+  for (const Obj& thing : things) {
+    const Vec2 place = thing->position().xy();
+    places[thing.get()] = place;
+    const auto last = lastPlaces_.find(thing.get());
+    if (last == lastPlaces_.end() || (last->second - place).length() > kStillness) moved = true;
+  }
+  if (places.size() != lastPlaces_.size()) moved = true;
+  lastPlaces_ = std::move(places);
+  still_ = moved ? 0 : still_ + 1;
+  if (still_ == 0) checked_ = false;
+  if (still_ < kStillFrames || checked_) return;
+  checked_ = true;
+  check(world);
+}
+
+void StagingCheck::check(World& world) {
+  const std::string scene = world.scene() ? world.scene()->id : "";
+  const Rect view = stage();
+
+  struct Zone {
+    StagingKind kind;
+    Rect rect;
+  };
+  std::vector<Zone> zones;
+  for (const Obj& declared : world.findAll([](Object& any) { return static_cast<bool>(any.get<Staging>()); })) {
+    const auto staging = declared->get<Staging>();
+    if (!staysClear(staging->kind)) continue;
+    if (const auto zone = zoneOf(declared, *staging); zone && zone->overlaps(view))
+      zones.push_back({staging->kind, *zone});
+  }
+
+  for (const Obj& thing : world.findAll(isSomethingToTouch)) {
+    // A thing of a kind that may go anywhere, or part of one, is left alone; one that must stay clear keeps to the
+    // other rules.
+    const auto declared = declarationOf(thing);
+    if (declared && !staysClear(declared->kind)) continue;
+    const auto picture = pictureOf(thing);
+    const auto shape = liveShapeOf(thing);
+    std::optional<Rect> seen = picture ? picture : shape ? std::optional(shape->outline().bounds) : std::nullopt;
+    if (seen) seen = clippedBy(thing, *seen);
+    if (!seen || !seen->overlaps(view)) continue;
+    const Rect pixels = inPixels(*seen);
+    const auto finding = [&](std::string rule, Rect rect) {
+      add({scene, frame_, std::move(rule), thing->path(), rect});
+    };
+
+    const bool onAPanel = thing->layer() >= Layer::panel;
+    if (!onAPanel && !declared) {
+      for (const Zone& zone : zones) {
+        if (overlaps(pixels, inPixels(zone.rect), kLeeway)) finding(std::string("covers ") + nameOf(zone.kind), pixels);
+      }
+    }
+    const Rect screen{{0, 0}, kScreen};
+    const bool wholly = pixels.min.x >= -kLeeway && pixels.min.y >= -kLeeway && pixels.max.x <= kScreen.x + kLeeway &&
+                        pixels.max.y <= kScreen.y + kLeeway;
+    const bool coversTheScreen = pixels.grown(kLeeway).min.x <= 0 && pixels.grown(kLeeway).max.x >= kScreen.x &&
+                                 pixels.grown(kLeeway).min.y <= 0 && pixels.grown(kLeeway).max.y >= kScreen.y;
+    if (!wholly && !coversTheScreen && overlaps(pixels, screen, 0)) finding("across the edge", pixels);
+
+    if (!pressPointOf(thing)) continue;
+    const auto area = pressAreaOf(thing);
+    const float reach = std::max(across(pixels), area ? across(inPixels(*area)) : 0.0F);
+    if (reach < kSmallestPress) finding("too small to press", area ? inPixels(*area) : pixels);
+  }
+}
+
+void StagingCheck::add(Finding finding) {
+  const std::string key = finding.rule + '\n' + finding.path;
+  if (!known_.emplace(key, true).second) return;
+  findings_.push_back(std::move(finding));
+}
+
+void StagingCheck::report(std::ostream& out) const {
+  for (const Finding& finding : findings_) {
+    const Rect& r = finding.rect;
+    out << "staging: " << finding.scene << " frame " << finding.frame << ": " << finding.rule << ": " << finding.path
+        << " at " << static_cast<int>(r.min.x) << "," << static_cast<int>(r.min.y) << " "
+        << static_cast<int>(r.size().x) << "x" << static_cast<int>(r.size().y) << " px\n";
+  }
+}
+
+}  // namespace play

@@ -1,0 +1,48 @@
+// The staging check: on every frame in which things have come to rest, what can be touched keeps off the faces, the
+// top buttons, the coin counter and the banner; it stands wholly in view or wholly out of it; and whatever a child is
+// to press is large enough for a small finger. What may go over anything is declared by its kind where the props are
+// made (scenes/props/staging.h), so that every scene is held to the same rules.
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+
+namespace play {
+
+// Presses are measured on a screen of 1280 x 720 px.
+inline constexpr float kSmallestPress = 88;
+
+struct Finding {
+  std::string scene;
+  int frame = 0;
+  std::string rule;  // "covers face", "covers top button", ..., "across the edge", "too small to press"
+  std::string path;
+  engine::Rect rect;  // in px of a 1280 x 720 screen, y down from the top left
+};
+
+class StagingCheck {
+ public:
+  // For Rig::Options::afterEachFrame.
+  void afterFrame(engine::World& world);
+
+  // Each thing is reported once for each rule it breaks, at the first frame at rest in which it does.
+  const std::vector<Finding>& findings() const { return findings_; }
+  void report(std::ostream& out) const;
+
+ private:
+  void check(engine::World& world);
+  void add(Finding finding);
+
+  std::map<const engine::Object*, engine::Vec2> lastPlaces_;
+  int frame_ = 0;
+  int still_ = 0;
+  bool checked_ = false;  // since things came to rest
+  std::vector<Finding> findings_;
+  std::map<std::string, bool> known_;
+};
+
+}  // namespace play

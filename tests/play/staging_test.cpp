@@ -1,0 +1,74 @@
+// The staging check must see what it is for: on a scene that it passes untouched, a thing put over the chef's face and
+// a thing to press that has been made too small are both reported.
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "play/player.h"
+#include "play/sight.h"
+#include "play/staging.h"
+#include "scenes/catalogue.h"
+#include "scenes/props/staging.h"
+
+namespace play {
+namespace {
+
+using namespace engine;
+using scenes::props::Staging;
+using scenes::props::StagingKind;
+
+bool reports(const StagingCheck& check, const std::string& rule, const std::string& path) {
+  return std::ranges::any_of(check.findings(),
+                             [&](const Finding& found) { return found.rule == rule && found.path == path; });
+}
+
+Obj shownFace() {
+  const List<Obj> faces = world().findAll([](Object& any) {
+    const auto staging = any.get<Staging>();
+    return staging && staging->kind == StagingKind::face && stage().contains(any.position().xy());
+  });
+  return faces.empty() ? Obj{} : faces.front();
+}
+
+// Something on the counter that a child can press, and no part of a declared kind.
+Obj somethingToPress() {
+  for (const Pressable& found : pressables()) {
+    if (!found.object->getAbove<Staging>() && found.object->layer() < Layer::panel) return found.object;
+  }
+  return {};
+}
+
+TEST(StagingCheck, CatchesAThingOverTheChefsFaceAndAShrunkenOne) {
+  const auto& catalogue = scenes::catalogue();
+  StagingCheck check;
+  Rig rig(catalogue, *catalogue.byId("sweets/cupcake"),
+          {.afterEachFrame = [&](World& world) { check.afterFrame(world); }});
+  Player child(rig);
+  Obj face;
+  Obj thing;
+  child.waitUntil(
+      [&] {
+        face = shownFace();
+        thing = somethingToPress();
+        return face && thing;
+      },
+      "the chef and something to press on stage together");
+  child.wait(3);
+  ASSERT_FALSE(reports(check, "covers face", thing->path()));
+  ASSERT_FALSE(reports(check, "too small to press", thing->path()));
+
+  const Vec3 place = thing->position();
+  thing->setPosition(face->position());
+  child.wait(0.5F);
+  std::ostringstream found;
+  check.report(found);
+  EXPECT_TRUE(reports(check, "covers face", thing->path())) << found.str();
+
+  thing->setPosition(place);
+  thing->parent()->setScale(0.2F);  // the thing's own size pulses
+  child.wait(0.5F);
+  EXPECT_TRUE(reports(check, "too small to press", thing->path()));
+}
+
+}  // namespace
+}  // namespace play
