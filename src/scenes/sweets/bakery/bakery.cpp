@@ -276,8 +276,7 @@ void buildTrayCakeCones() {
   // The cream cones bring the baked tray back beside their bowls, and the cupcake comes without sending it away: the
   // tray would stand behind the children at the meal. So its place here is below the stage, where it is never seen.
   level->tray->parent()->setLocalPosition({0, 2 * kParked});
-  level->tray->child(CakeLevel::kTrayBaked)->setAlpha(kOpaque);
-  level->tray->child(CakeLevel::kTrayBaked)->child(0)->setAlpha(kOpaque);
+  level->oven.finish();
 
   // The bites go over the cake and all that is put on it; each one takes away what lies under it.
   const Obj cake = level->cupCake;
