@@ -1,7 +1,8 @@
 // The one pointer that all fingers and the mouse come down to, and the components that it presses.
 //
 // While a finger holds something the others are ignored; while none does, the newest finger is the pointer, so a
-// resting palm blocks nothing.
+// resting palm blocks nothing. A finger lands on what the screen showed when it came down, not on what an earlier
+// touch of the same frame has uncovered since.
 #pragma once
 
 #include <optional>

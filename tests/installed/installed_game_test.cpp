@@ -18,7 +18,8 @@ using engine::log::join;
 using testing::HasSubstr;
 
 // Under the sanitizers, a leak fails the game's run, but for the one that belongs to the system.
-constexpr const char* kLeakChecks = "ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=" LEAK_SUPPRESSIONS;
+constexpr const char* kLeakChecks =
+    "ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=print_suppressions=0:suppressions=" LEAK_SUPPRESSIONS;
 
 // Where things lie in the window, as "x y". A run without a window finds out, so the test outlives any change of
 // layout.

@@ -7,10 +7,8 @@ string(REGEX MATCHALL "[^\n]+" scenes "${listing}")
 set(staging_pending
   diner/chocolate-cake
   diner/pizza
-  frame/consent
   frame/sweets
   frame/title
-  playroom/dressup
   playroom/makeup
   sweets/covered-cake
   sweets/covered-cake-topping

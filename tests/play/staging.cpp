@@ -34,6 +34,13 @@ std::optional<Rect> join(std::optional<Rect> a, Rect b) {
   return Rect::enclosing(std::array{a->min, a->max, b.min, b.max});
 }
 
+// What a rectangle of the object's own space covers in the world.
+Rect inWorld(Obj object, Rect local) {
+  const Affine& toWorld = object->toWorld();
+  return Rect::enclosing(
+      std::array{toWorld(local.min), toWorld(local.max), toWorld(local.at({0, 1})), toWorld(local.at({1, 0}))});
+}
+
 std::optional<Rect> ownPicture(Obj object) {
   const auto graphic = object->get<Graphic>();
   if (!graphic || !graphic->isLive() || graphic->color.a < kFaint) return {};
@@ -43,10 +50,7 @@ std::optional<Rect> ownPicture(Obj object) {
     return widget->bounds();
   }
   if (!graphic->sprite) return {};
-  const Rect local = boundsOf(*graphic->sprite);
-  const Affine& toWorld = object->toWorld();
-  return Rect::enclosing(std::array{toWorld(local.min), toWorld(local.max), toWorld({local.min.x, local.max.y}),
-                                    toWorld({local.max.x, local.min.y})});
+  return inWorld(object, boundsOf(*graphic->sprite));
 }
 
 // What the object shows, with what it holds that is not a thing to touch of its own. What is drawn on another layer,
@@ -64,10 +68,7 @@ std::optional<Rect> pictureOf(Obj object) {
 std::optional<Rect> zoneOf(Obj object, const Staging& staging) {
   if (!staging.area) return pictureOf(object);
   if (!ownPicture(object)) return {};
-  const Affine& toWorld = object->toWorld();
-  const Rect local = *staging.area;
-  return Rect::enclosing(std::array{toWorld(local.min), toWorld(local.max), toWorld({local.min.x, local.max.y}),
-                                    toWorld({local.max.x, local.min.y})});
+  return inWorld(object, *staging.area);
 }
 
 // What a window that clips its contents, such as a scrolling list, lets show of the object; none if nothing does.

@@ -44,6 +44,8 @@ void addStall(Obj plot, const Sweet& sweet, Ref<selection1> screen) {
   const Obj sign = image(stall, art::village::sign, {.at = {0, -176}});
   label(sign, caption, 28, {.at = {0, 3}, .color = props::kInk});
   const Ref<Button> play = button(plot, art::ui::buttonPlay, {.name = "play", .at = {0, -188}, .scale = 0});
+  // Drawn small under its hut, so its press reaches well round it; the hut above leads to the same dish.
+  play->object()->get<Widget>()->reach = 42;
   play->onClick.add(screen, sweet.enter);
 
   screen->selecHuts.push_back(stall);

@@ -3,13 +3,15 @@
 #include "game/levels/donuts/donuts.h"
 
 namespace game {
+
+using namespace donut_batter;
+
 namespace {
 
 using Batter = BatterStage;
 using Places = BatterStage::Places;
 
-constexpr Places kPlaces = level4::kBatterPlaces;
-constexpr Vec3 kEggOnShelf{level4::kShelfFromTrolley, -0.03F};
+constexpr Vec3 kEggOnShelf{kShelfFromTrolley, -0.03F};
 
 }  // namespace
 

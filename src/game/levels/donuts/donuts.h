@@ -3,6 +3,7 @@
 // are fried in oil on the stove, glazed from jam jars, topped and eaten one by one.
 #pragma once
 
+#include "game/levels/donuts/places.h"
 #include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/eating.h"
@@ -64,30 +65,9 @@ class level4 final : public RecipeLevel {
 
   // The batter (batter.cpp): a trolley brings the ingredients, which stand on its shelves across from its x. The first
   // three wait off to the right once the milk comes, with the rest of the trolley's load.
-  static constexpr float kTopShelf = 1.8F;
-  static constexpr float kMiddleShelf = -0.2F;
-  static constexpr float kBottomShelf = -2.05F;
-  static constexpr float kShelfFromTrolley = 1.1F;
-  static constexpr Vec3 kPowderAside{16.17F, kTopShelf};
-  static constexpr Vec3 kJugAside{16.23F, kMiddleShelf};
-  static constexpr Vec3 kPowder2Aside{16.14F, kBottomShelf};
-  static constexpr Vec3 kMilkAside{16.13F, 1.67F};
-  static constexpr Vec3 kSugarAside{16.15F, -2.16F};
-  static constexpr Vec3 kEggAside{16.25F, -0.33F};
-  inline static constexpr BatterStage::Places kBatterPlaces{.bowl = {0.65F, -0.59F},
-                                                            .powder = {kShelfFromTrolley, kTopShelf},
-                                                            .jug = {kShelfFromTrolley, kMiddleShelf},
-                                                            .powder2Rest = {kShelfFromTrolley, kBottomShelf},
-                                                            .milk = {kShelfFromTrolley, 1.97F},
-                                                            .sugarRest = {kShelfFromTrolley, -1.86F},
-                                                            .powderLean = {-65, 0},
-                                                            .powder2Lean = {-65, 0},
-                                                            .milkLean = {-65, 0},
-                                                            .powder2Aside = Vec3{6.14F, kBottomShelf},
-                                                            .onBoard = true};
   static const BatterStage::Entrances kBatterEntrances;
   BatterStage batter{*this,
-                     kBatterPlaces,
+                     donut_batter::kPlaces,
                      {.pours = false,
                       .whisks = false,
                       .pointsAtBowl = true,

@@ -31,6 +31,8 @@ void lockProps(Ref<Manager> manager, List<int> ids) {
 
   const Obj cover =
       image(manager->rewardBtnsParent, art::ui::buttonVideo, {.size = {62, 65}, .lift = 2, .hidden = true});
+  // The badge is small beside the prop it locks; its press reaches round it, over the shade that does the same.
+  cover->get<Image>()->reach = 14;
   cover->add<ObjManager>()->btn = cover;
   const Obj shade = image(cover, {}, {.name = "shade", .color = rgb(0xfff6fa, 0.5F), .lift = -1});
   shade->get<Image>()->reach = 12;

@@ -74,7 +74,7 @@ Obj machineBowl(level4& level, Obj table) {
   box(bowl, {3.8F, 3}, kRim + Vec2{0, 0.3F}, Starts::off);
 
   level.handle = pressable(mixer.handle);
-  level.egg = item(props::egg(table, {.name = "egg", .at = level4::kEggAside.xy(), .scale = 0.9F}));
+  level.egg = item(props::egg(table, {.name = "egg", .at = game::donut_batter::kEggAside.xy(), .scale = 0.9F}));
   animate(level.tableItems, props::cracking("eggMove2", level.egg, bowl, yolk));
   return bowl;
 }
@@ -94,11 +94,12 @@ void layOutBatter(level4& level, Obj table, const props::Kitchen& kitchen) {
   level.plateItemPos = group(kStage, {.name = "plateItemPos", .at = {5.04F, 0.14F}});
 
   const Obj bowl = level.bowl;
-  level.powder = pourer(table, "powder", props::kFlour.tippedRight(), level4::kPowderAside, bowl);
-  level.jug = pourer(table, "jug", props::kWater, level4::kJugAside, bowl);
-  level.powder2 = pourer(table, "powder2", props::kCustardPowder.tippedRight(), level4::kPowder2Aside, bowl);
-  level.milk = pourer(table, "milk", props::kMilk.tippedRight(), level4::kMilkAside, bowl);
-  level.sugar = pourer(table, "sugar", props::kSugar, level4::kSugarAside, bowl);
+  level.powder = pourer(table, "powder", props::kFlour.tippedRight(), game::donut_batter::kPowderAside, bowl);
+  level.jug = pourer(table, "jug", props::kWater, game::donut_batter::kJugAside, bowl);
+  level.powder2 =
+      pourer(table, "powder2", props::kCustardPowder.tippedRight(), game::donut_batter::kPowder2Aside, bowl);
+  level.milk = pourer(table, "milk", props::kMilk.tippedRight(), game::donut_batter::kMilkAside, bowl);
+  level.sugar = pourer(table, "sugar", props::kSugar, game::donut_batter::kSugarAside, bowl);
   level.putALlThingsInChoclatemix = audio(kitchen.sounds, sound::voice::putItAllIn);
 }
 
