@@ -54,12 +54,14 @@ std::optional<Rect> ownPicture(Obj object) {
 }
 
 // What the object shows, with what it holds that is not a thing to touch of its own. What is drawn on another layer,
-// such as the ring that marks a choice, is not part of it.
+// or the ring that marks a choice, is not part of it.
 std::optional<Rect> pictureOf(Obj object) {
   std::optional<Rect> seen = ownPicture(object);
   for (const Obj& child : object->children()) {
     if (!child->shown() || isSomethingToTouch(*child) || child->get<Staging>()) continue;
     if (child->layer() != object->layer()) continue;
+    // Nor is a widget hung on a thing of the stage, whose rectangle is measured for a canvas.
+    if (child->get<Widget>() && !object->get<Widget>()) continue;
     if (const auto inside = pictureOf(child)) seen = join(seen, *inside);
   }
   return seen;

@@ -13,8 +13,7 @@ const CakeLevel::Places kPlaces{.showsMixingTable = false,
                                 .gratesChocolate = true,
                                 .cupCake = {2.05F, -0.75F},
                                 .trayBeforeCupCake = std::nullopt,
-                                .oven = {3.39F, 0.19F},
-                                .trayInOven = {3.41F, 0.47F}};
+                                .oven = {.oven = {3.39F, 0.19F}, .trayInOven = {3.41F, 0.47F}}};
 
 // Where the end panel's Next leads from each of the scenes.
 std::string_view nextAfter(std::string_view scene) {
@@ -38,13 +37,13 @@ level9::level9()
   entry = [this] { return batter.bowlCome(); };
   batter.links.afterWater = [this] { return afterWater(); };
   batter.links.afterWhisk = [this] { return afterWhisk(); };
-  batter.links.afterBatter = [this] { return OvenCome(); };
+  batter.links.afterBatter = [this] { return oven.OvenCome(); };
   // The water's jug waits at the tools' place in the batter without a second powder.
   batter.links.replacedByMilk = [this] { return batter.jug; };
-  links.afterOven = [this] { return afterOven(); };
+  oven.links.afterOven = [this] { return afterOven(); };
   links.afterBaking = [this] { return stoveCome(); };
   links.afterPiping = [this] { return coneDone(); };
-  links.ovenArrives = [this] { ovenArrives(); };
+  oven.links.arrives = [this] { ovenArrives(); };
   links.pipedLayer = [this] { return tray->child(kTrayCoat); };
   links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };
   links.coneAimsAt = [this] { return tray; };
@@ -122,7 +121,7 @@ void level9::onFrame() {
     } else if (bakesPizza) {
       tray->child(kBakedPizza)->setAlpha(kOpaque);
     }
-    start(OvenDone());
+    start(oven.OvenDone());
     return;
   }
   if (cake) {
@@ -135,7 +134,7 @@ void level9::onFrame() {
 }
 
 Routine level9::afterOven() {
-  if (bakesCake(scene_)) return trayComeOut();
+  if (bakesCake(scene_)) return oven.trayComeOut();
   if (scene_ == "level4") return trayComeOut3();
   return nothingMore();
 }

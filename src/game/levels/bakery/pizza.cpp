@@ -255,13 +255,13 @@ void level9::tickPress2() {
   plate->name = "tray";
   tray = plate;
   decoParticle->stop();
-  start(OvenCome());
+  start(oven.OvenCome());
 }
 
 Routine level9::trayComeOut3() {
-  co_await takeTrayOut();
+  co_await oven.takeTrayOut();
   slide(tray, {0.15F, -0.99F}, 0.8F);
-  slideInWorld(oven.Oven, {14.08F, -0.7F});
+  slideInWorld(oven.Oven, OvenStage::kOvenGone);
   start(eatWorking3());
 }
 

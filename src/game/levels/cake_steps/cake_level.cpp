@@ -7,6 +7,7 @@ CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& p
     : level_(level),
       shelf(level, {}, {.items = stages.shelfItems}),
       batter(level, stages.batter, stages.batterRows),
+      oven(level, places.oven, {.takesTray = rows.ovenEntry}, tray),
       decoration(decoration),
       juices(level, kJuicePlaces, {.pours = rows.fruitAndJuices, .masherGrinds = rows.masherGrinds}),
       places_(places),
@@ -18,17 +19,18 @@ CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& p
   };
   shelf.links.next = [this] { return batter.bowlCome(); };
   batter.links.cheer = [this] { links.cheer(); };
-  links.afterOven = [this] { return trayComeOut(); };
   links.afterPiping = [this] { return coneDone(); };
   links.afterShapes = [this] { return cuttingBoardCome(); };
-  links.ovenArrives = [] {};
-  links.ovenStops = [this] { oven.end(); };
   links.cheer = [] {};
   links.firstTopping = [this] { return this->decoration.dec1; };
   shelf.addRules(level.rules());
   batter.addRules(level.rules());
   addChoiceRules();
-  addBakingRules();
+  oven.addRules(level.rules());
+  oven.links.afterBaking = [this] { level_.start(links.afterBaking()); };
+  oven.links.cheer = [this] { links.cheer(); };
+  oven.links.bakedShows = [this](float alpha) { setAlpha(trayLayer(kTrayBaked), alpha); };
+  oven.links.burntShows = [this](float alpha) { setAlpha(trayLayer(kTrayBurnt), alpha); };
   addConeRules();
   addTemplateRules();
   addStoveRules();
@@ -62,22 +64,6 @@ void CakeSteps::setAlpha(const List<Obj>& layers, float alpha) {
 Routine CakeDragTool::stopItemsANi() {
   co_await seconds(1);
   cake().waterSound->stop();
-}
-
-// While the button is held the cake shows as far as the bar stood when the frame began.
-void CakeSteps::heatOven() {
-  if (oven.isOvenWorking) setAlpha(trayLayer(kTrayBaked), level_.statusSlider->value());
-  const OvenBake::Outcome outcome = oven.heat();
-  if (outcome == OvenBake::Outcome::baked) {
-    setAlpha(trayLayer(kTrayBaked), kOpaque);
-    level_.start(OvenDone());
-  }
-  if (outcome == OvenBake::Outcome::burnt) {
-    setAlpha(trayLayer(kTrayBaked), 0);
-    setAlpha(trayLayer(kTrayBurnt), kOpaque);
-    level_.start(mixtureBurnt());
-  }
-  oven.cool();
 }
 
 }  // namespace game

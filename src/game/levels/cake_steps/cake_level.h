@@ -11,7 +11,7 @@ namespace game {
 // A level that is all cake steps, and answers to their names.
 class CakeLevel : public RecipeLevel, public CakeSteps {
  public:
-  void onFrame() override { heatOven(); }
+  void onFrame() override { oven.heatOven(); }
 
   // A scene may open the level at any of the steps.
   using RecipeLevel::openWith;
@@ -20,6 +20,9 @@ class CakeLevel : public RecipeLevel, public CakeSteps {
   }
   void openWith(Routine (ShelfStage::*step)()) { RecipeLevel::openWith(shelf, step); }
   void openWith(Routine (BatterStage::*step)()) { RecipeLevel::openWith(batter, step); }
+  void openWith(Routine (JuiceStage::*step)()) { RecipeLevel::openWith(juices, step); }
+  void openWith(Routine (SyringeStage::*step)()) { RecipeLevel::openWith(syringes, step); }
+  void openWith(Routine (OvenStage::*step)()) { RecipeLevel::openWith(oven, step); }
 
  protected:
   CakeLevel(Frame frame, const Places& places, Rows rows, const Stages& stages);

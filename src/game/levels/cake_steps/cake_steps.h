@@ -11,12 +11,12 @@
 #include <string_view>
 
 #include "game/recipe/decoration.h"
-#include "game/recipe/oven.h"
 #include "game/recipe/piping.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
 #include "game/recipe/stages/juice.h"
+#include "game/recipe/stages/oven.h"
 #include "game/recipe/stages/shelf.h"
 #include "game/recipe/stages/syringe.h"
 
@@ -48,8 +48,7 @@ class CakeSteps {
     Vec3 cupCake{0.14F, -0.85F};
     std::optional<Vec3> trayBeforeCupCake{Vec3{4.06F, -11.17F}};
     // Where the oven waits for the tray, and where the tray stands in it.
-    Vec3 oven{3.77F, 0.04F};
-    Vec3 trayInOven{3.34F, -0.48F};
+    OvenStage::Places oven;
   };
 
   // Which touches the steps answer. A level that has its own steps for the same things leaves these out.
@@ -63,13 +62,10 @@ class CakeSteps {
 
   // What follows what, where the levels differ, and what the cone works on.
   struct Links {
-    std::function<Routine()> afterOven;    // the tray out of the oven, unless the level says otherwise
-    std::function<Routine()> afterBaking;  // once the tray is out
+    std::function<Routine()> afterBaking;  // once the tray is out of the oven
     std::function<Routine()> afterPiping;  // the cake goes and the decoration comes, unless the level says otherwise
     std::function<Routine()> afterShapes;  // the fruit to cut, unless the level cuts its own
-    std::function<void()> ovenArrives;
-    std::function<void()> ovenStops;  // for good: baked or burnt
-    std::function<void()> cheer;      // at a finished step, for a level that praises each one aloud
+    std::function<void()> cheer;           // at a finished step, for a level that praises each one aloud
     std::function<Obj()>
         firstTopping;  // the layer that a choice from the first grid fills: `dec1` unless the level says
     // What the cone reveals: a picture that shows inside masks, and the holder of the spots that are masks.
@@ -93,9 +89,6 @@ class CakeSteps {
   CakeSteps& operator=(const CakeSteps&) = delete;
 
   Links links;
-
-  // The oven, once a frame, for the levels whose oven has the heat gauge.
-  void heatOven();
 
   // The shelf, and the batter that is poured into the tray.
   ShelfStage shelf;
@@ -124,22 +117,8 @@ class CakeSteps {
   void fruitsApply(Obj currentFruit);
   void tickFruitsPress();
 
-  // The oven.
-  OvenBake oven{level_};
-
-  Routine OvenCome();
-  void trayMoveInOvenFun() { level_.start(trayMoveInOven()); }
-  Routine trayMoveInOven();
-  Routine btnOvenIndi();
-  void OvenWorkingFun() { oven.press(); }
-  void OvenWorkingStopFun() { oven.release(); }
-  Routine OvenDone();
-  Routine mixtureBurnt();
-  void retry();
-  void skip();
-  Routine trayComeOut();
-  // Out of the oven to the left, the door shut behind it.
-  Routine takeTrayOut();
+  // The oven, whose tray is the tin.
+  OvenStage oven;
 
   // The chocolate on the stove (stove.cpp).
   static constexpr const char* kPanTag = "circle5";  // what the stirring spoon stirs
@@ -241,7 +220,6 @@ class CakeSteps {
 
  private:
   void addChoiceRules();
-  void addBakingRules();
   void addConeRules();
   void addTemplateRules();
   void addStoveRules();

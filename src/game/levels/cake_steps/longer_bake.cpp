@@ -18,7 +18,7 @@ void CakeSteps::addTemplateRules() {
   juices.links.pourTarget = [this] { return syringes.creamBowl[juices.fruitCounter]; };
   juices.links.mashed = [this] { itemDropCount = 0; };
   syringes.addRules(level_.rules());
-  syringes.links.afterSyringes = [this] { return OvenCome(); };
+  syringes.links.afterSyringes = [this] { return oven.OvenCome(); };
   syringes.links.afterCones = [this] { return cupCakeCome(); };
 }
 

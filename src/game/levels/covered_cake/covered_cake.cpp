@@ -13,10 +13,10 @@ level7::level7()
                  .batter = kBatterPlaces,
                  .batterRows = {.cheese = true, .whiskClip = "granderAni7"}}) {
   batter.links.afterWater = [this] { return batter.plateCheezCome(); };
-  batter.links.afterBatter = [this] { return OvenCome(); };
+  batter.links.afterBatter = [this] { return oven.OvenCome(); };
   batter.links.replacedByMilk = [this] { return batter.plateCheez; };
   links.afterBaking = [this] { return stoveCome(); };
-  links.ovenArrives = [this] { slide(batter.bowl, {-2.44F, -10.48F}, 0.3F); };
+  oven.links.arrives = [this] { slide(batter.bowl, {-2.44F, -10.48F}, 0.3F); };
   links.pipedLayer = [this] { return tray->child(kTrayCoat); };
   links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };
   links.coneAimsAt = [this] { return tray; };

@@ -19,10 +19,11 @@ level2::level2() : RecipeLevel({.next = "level4", .replay = "level3"}) {
   juices.addRules(rules_);
   juices.links.next = [this] { syringes.startInjections(); };
   syringes.addRules(rules_);
-  syringes.links.afterSyringes = [this] { return OvenCome(); };
+  syringes.links.afterSyringes = [this] { return oven.OvenCome(); };
   syringes.links.afterCones = [this] { return cupCakeCome(); };
   syringes.links.putDown = [](Obj tool) { tool->get<level2DragTool>()->start(&level2DragTool::stopItemsANi); };
-  addBakingRules();
+  oven.addRules(rules_);
+  oven.links.afterBaking = [this] { syringes.startCones(); };
   addServingRules();
 }
 

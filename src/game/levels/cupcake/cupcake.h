@@ -8,12 +8,12 @@
 #include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/eating.h"
-#include "game/recipe/oven.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
 #include "game/recipe/stages/juice.h"
+#include "game/recipe/stages/oven.h"
 #include "game/recipe/stages/syringe.h"
 
 namespace game {
@@ -34,7 +34,7 @@ class level2 final : public RecipeLevel {
 
   level2();
   void onStart() override;
-  void onFrame() override;
+  void onFrame() override { oven.heatOven(); }
 
   // The batter: the tools come in at the bowl's right, the flour pours through the sieve, and the whisk makes a
   // batter that the bowl then pours onto the table.
@@ -103,21 +103,15 @@ class level2 final : public RecipeLevel {
   JuiceStage juices{*this, kJuicePlaces};
   SyringeStage syringes{*this, SyringeStage::kCupcakeRacks, tray};
 
-  // Baking (baking.cpp).
+  // Baking: the tray stands beside the oven at its full size, before and after.
 
-  OvenBake oven{*this};
-
-  Routine OvenCome();
-  void trayMoveInOvenFun() { start(trayMoveInOven()); }
-  Routine trayMoveInOven();
-  Routine btnOvenIndi();
-  void OvenWorkingFun() { oven.press(); }
-  void OvenWorkingStopFun() { oven.release(); }
-  Routine OvenDone();
-  Routine mixtureBurnt();
-  void retry();
-  void skip();
-  Routine trayComeOut();
+  inline static constexpr OvenStage::Places kOvenPlaces{.beside = {-2.38F, -1.17F},
+                                                        .oven = {4.08F, -0.7F},
+                                                        .trayInOven = {3.78F, -1.11F},
+                                                        .scaleInOven = 0.63F,
+                                                        .scaleOut = {1, 1, 0},
+                                                        .trayAway = std::nullopt};
+  OvenStage oven{*this, kOvenPlaces, tray};
 
   // Decorating and eating (serving.cpp).
 
@@ -143,7 +137,6 @@ class level2 final : public RecipeLevel {
 
  private:
   void addCupRules();
-  void addBakingRules();
   void addServingRules();
 
   // The child's hand and the target, when an item is picked up and when it is put down.

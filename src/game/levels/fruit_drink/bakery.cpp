@@ -33,7 +33,7 @@ void level8::linkBakery() {
   BatterStage::Links& batter = bakery.batter.links;
   batter.afterWater = [this] { return bakery.batter.plateCheezCome(); };
   batter.afterSugar = nullptr;
-  batter.afterBatter = [this] { return bakery.OvenCome(); };
+  batter.afterBatter = [this] { return bakery.oven.OvenCome(); };
   batter.replacedByMilk = [this] { return bakery.batter.plateCheez; };
   CakeSteps::Links& links = bakery.links;
   links.afterBaking = [this] { return bakery.stoveCome(); };
@@ -42,9 +42,9 @@ void level8::linkBakery() {
     cutting.sliceOrder = bakery.cutting.sliceOrder;
     return cuttingBoardCome();
   };
-  links.ovenArrives = [this] { slide(bakery.batter.bowl, {-2.44F, -10.48F}, 0.3F); };
+  bakery.oven.links.arrives = [this] { slide(bakery.batter.bowl, {-2.44F, -10.48F}, 0.3F); };
   // Nothing here burns a cake; were it to, the flavour machine's flag and sound are the ones that stop.
-  links.ovenStops = [this] {
+  bakery.oven.links.stops = [this] {
     OvenBake& oven = bakery.oven;
     for (const Obj hint : {oven.barOven, oven.holdText, oven.releaseText}) hint->hide();
     oven.isBaked = true;

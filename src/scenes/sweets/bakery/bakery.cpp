@@ -184,8 +184,12 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   polygon(level->scope2, {{-2.9F, -1.55F}, {2.5F, -1.55F}, {2.45F, -1.15F}, {-2.85F, -1.15F}}, Starts::off);
   kKit.pressable(level->scope2);
   layOutOven(level, kKit, kitchen, false);
-  props::chef(*level,
-              [level] { return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stove); });
+  // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
+  props::chef(*level, [level] {
+    return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stove) ||
+           props::isOnStage(level->platesF) || (level->gridCream && level->gridCream->child(0)->active()) ||
+           props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone);
+  });
   return {level, kitchen};
 }
 
@@ -272,8 +276,7 @@ void buildTrayCakeCones() {
   // The cream cones bring the baked tray back beside their bowls, and the cupcake comes without sending it away: the
   // tray would stand behind the children at the meal. So its place here is below the stage, where it is never seen.
   level->tray->parent()->setLocalPosition({0, 2 * kParked});
-  level->tray->child(CakeLevel::kTrayBaked)->setAlpha(kOpaque);
-  level->tray->child(CakeLevel::kTrayBaked)->child(0)->setAlpha(kOpaque);
+  level->oven.finish();
 
   // The bites go over the cake and all that is put on it; each one takes away what lies under it.
   const Obj cake = level->cupCake;

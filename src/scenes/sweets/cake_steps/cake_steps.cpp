@@ -221,7 +221,7 @@ void layOutOven(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen,
       },
       sound::voice::ovenDone);
   bake.burntPanel = props::burntPanel(
-      art::doll_cake::burnt, [steps = &level] { steps->retry(); }, [steps = &level] { steps->skip(); });
+      art::doll_cake::burnt, [steps = &level] { steps->oven.retry(); }, [steps = &level] { steps->oven.skip(); });
 }
 
 props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout) {

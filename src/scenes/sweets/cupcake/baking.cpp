@@ -10,7 +10,7 @@ namespace scenes::cupcake {
 
 void layOutBaking(Ref<level2> level, const props::Kitchen& kitchen) {
   OvenBake& bake = level->oven;
-  const props::Oven oven = props::oven(kStage, {14.08F, -0.7F});
+  const props::Oven oven = props::oven(kStage, OvenStage::kOvenGone.xy());
   bake.Oven = oven.body;
   bake.OvenDoor = oven.door;
   bake.btnOven = pressable(oven.button);
@@ -32,14 +32,15 @@ void layOutBaking(Ref<level2> level, const props::Kitchen& kitchen) {
       sound::voice::ovenDone);
 
   // Trying again starts from raw cupcakes, and skipping brings them out baked.
-  const auto afterBurn = [level, browning](void (level2::*choice)(), float baked) {
+  const auto afterBurn = [level, browning](void (OvenStage::*choice)(), float baked) {
     return [level, browning, choice, baked] {
       if (!level) return;
       if (level->oven.burntPanel->shown()) browning->show(baked);
-      ((*level).*choice)();
+      (level->oven.*choice)();
     };
   };
-  bake.burntPanel = props::burntPanel(art::oven::burnt, afterBurn(&level2::retry, 0), afterBurn(&level2::skip, 1));
+  bake.burntPanel =
+      props::burntPanel(art::oven::burnt, afterBurn(&OvenStage::retry, 0), afterBurn(&OvenStage::skip, 1));
 }
 
 }  // namespace scenes::cupcake

@@ -148,7 +148,7 @@ void buildDollCakeShapes() {
 void buildDollCakeCones() {
   const auto [level, kitchen] = layOutDollCake(false);
   layOutCones(level, kKit, kitchen);
-  level->tray->child(CakeLevel::kTrayBaked)->setAlpha(kOpaque);
+  level->oven.finish();
   level->bgDec->show();
   level->openWith(level->syringes, &SyringeStage::creamConeCome);
 }

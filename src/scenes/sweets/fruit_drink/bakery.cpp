@@ -91,8 +91,8 @@ void buildFruitDrinkStove() {
   const auto [level, kitchen] = bakeryKitchen();
   CakeSteps& bakery = level->bakery;
   decorationWall(*level);
-  const Obj tin = layOutTin(*level);
-  tin->child(CakeSteps::kTrayBaked)->setAlpha(kOpaque);
+  layOutTin(*level);
+  level->bakery.oven.finish();
 
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
   layOutStove(
@@ -132,7 +132,8 @@ void buildFruitDrinkCones() {
   const auto [level, kitchen] = bakeryKitchen();
   CakeSteps& bakery = level->bakery;
   decorationWall(*level);
-  layOutTin(*level)->child(CakeSteps::kTrayBaked)->setAlpha(kOpaque);
+  layOutTin(*level);
+  level->bakery.oven.finish();
 
   const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
   // Clear of the rack's cones and of the tin.

@@ -37,19 +37,19 @@ TEST_F(BakeryTest, RetriggeredSoundsAreShortAndHeldOnesLoop) {
 
 // This oven only bakes: however long the button is held, the cake comes out baked.
 TEST_F(BakeryTest, TheOvenBakesOnThe487thHeldFrameAndNeverBurns) {
-  openAt("sweets/tray-cake", &CakeLevel::OvenCome);
+  openAt("sweets/tray-cake", &OvenStage::OvenCome);
   run(1);
-  level->trayMoveInOvenFun();
+  level->oven.trayMoveInOvenFun();
   run(2.5F);
   ASSERT_TRUE(isArmed(level->oven.btnOven));
   const Obj baked = level->tray->child(CakeLevel::kTrayBaked);
 
-  level->OvenWorkingFun();
+  level->oven.OvenWorkingFun();
   frames(200);
-  level->OvenWorkingStopFun();
+  level->oven.OvenWorkingStopFun();
   frames(100);
   EXPECT_NEAR(level->statusSlider->value(), 0.4F, 1e-3F) << "a release keeps the bar";
-  level->OvenWorkingFun();
+  level->oven.OvenWorkingFun();
   frames(286);
   EXPECT_TRUE(level->oven.isOvenWorking);
   EXPECT_GT(baked->alpha(), 0.9F);
@@ -81,7 +81,7 @@ TEST_F(BakeryTest, TheTraysTopsFadeWithTheirLayers) {
   burnt->setAlpha(kOpaque);
   burnt->child(0)->setAlpha(kOpaque);
   level->oven.burntPanel->show();
-  level->skip();
+  level->oven.skip();
   EXPECT_EQ(burnt->child(0)->alpha(), 0);
   EXPECT_EQ(baked->child(0)->alpha(), kOpaque);
 }

@@ -106,7 +106,7 @@ TEST_F(BakeryTest, BatterToolsLeanTheirOwnWayAndEveryFinishIsCheered) {
   EXPECT_TRUE(cheered()) << "the batter into the tray";
   run(2);
   hush();
-  level->trayMoveInOvenFun();
+  level->oven.trayMoveInOvenFun();
   run(0.75F);
   EXPECT_TRUE(cheered()) << "the door shut on the tray";
 }

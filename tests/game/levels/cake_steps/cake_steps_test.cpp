@@ -81,22 +81,22 @@ TEST_F(DollCakeTest, TheDressIsPipedOnTheSpotBeforeTheLastAndOnlyOnce) {
 }
 
 TEST_F(DollCakeTest, TheBurntPanelsButtonsActOnceSoASkipCannotFollowARetry) {
-  openAt(&CakeLevel::OvenCome);
+  openAt(&OvenStage::OvenCome);
   run(1);
-  level->trayMoveInOvenFun();
+  level->oven.trayMoveInOvenFun();
   run(2.5F);
   const Vec3 inOven = level->tray->localPosition();
   level->oven.burntPanel->show();
-  level->retry();
-  level->skip();
+  level->oven.retry();
+  level->oven.skip();
   EXPECT_FALSE(level->oven.burntPanel->shown());
   run(5);
   EXPECT_TRUE(isNear(level->tray->localPosition(), inOven));
   EXPECT_TRUE(isArmed(level->oven.btnOven));
 
   level->oven.burntPanel->show();
-  level->skip();
-  level->skip();
+  level->oven.skip();
+  level->oven.skip();
   EXPECT_EQ(level->tray->child(CakeLevel::kTrayBaked)->alpha(), kOpaque);
   run(5);
   EXPECT_FALSE(isNear(level->tray->localPosition(), inOven));
@@ -216,13 +216,13 @@ TEST_F(CoveredCakeTest, TheStoveLightsOnceAndTheChocolateMeltsOnThe287thStir) {
 
 // While the button is held the cake shows as far as the bar stood when the frame began.
 TEST_F(CoveredCakeTest, TheBakedLayerShowsTheBarAsItStoodBeforeTheFrame) {
-  openAt(&CakeLevel::OvenCome);
+  openAt(&OvenStage::OvenCome);
   run(1);
-  level->trayMoveInOvenFun();
+  level->oven.trayMoveInOvenFun();
   run(2.5F);
   const Obj baked = level->tray->child(CakeLevel::kTrayBaked);
   ASSERT_EQ(baked->alpha(), 0);
-  level->OvenWorkingFun();
+  level->oven.OvenWorkingFun();
   frames(1);
   const float first = level->statusSlider->value();
   EXPECT_GT(first, 0);

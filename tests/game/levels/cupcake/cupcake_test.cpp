@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(, CupcakeRackTest,
 class CupcakeOvenTest : public CupcakeTest {
  protected:
   void SetUp() override {
-    openAt(&level2::OvenCome);
+    openAt(&level2::oven, &OvenStage::OvenCome);
     carry(level->tray, oven().Oven->position());
     runUntil([&] { return isArmed(oven().btnOven); });
     letGo();
@@ -224,7 +224,7 @@ TEST_F(CupcakeOvenTest, AfterARetryTheHeatRestsAndThenWarnsOnFrame81AndBurnsOn10
 TEST_F(CupcakeOvenTest, SkipCountsAsBakedAndLeavesNoRetry) {
   burn();
   tap(world().find("skip"));
-  level->retry();
+  level->oven.retry();
   run(1);
   EXPECT_FALSE(isArmed(oven().btnOven));
   runUntil([&] { return isArmed(level->syringes.cones[0]); });

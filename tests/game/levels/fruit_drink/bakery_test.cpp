@@ -94,6 +94,8 @@ class FruitDrinkBakeryTest : public LevelTest<level8, 2000> {
       level->openWith(level->bakery.batter, step);
     } else if constexpr (std::is_same_v<Stage, ShelfStage>) {
       level->openWith(level->bakery.shelf, step);
+    } else if constexpr (std::is_same_v<Stage, OvenStage>) {
+      level->openWith(level->bakery.oven, step);
     } else {
       level->openWith(level->bakery, step);
     }
@@ -204,10 +206,10 @@ TEST_F(FruitDrinkBakeryTest, TheWhiskBringsTheTrayInEverySceneAndTheOvenNeverTak
 
 // The burnt panel that nothing shows stops the flavour machine's flag and sound.
 TEST_F(FruitDrinkBakeryTest, TheBurntPanelStopsTheFlavourMachine) {
-  openAt(&CakeSteps::OvenCome);
+  openAt(&OvenStage::OvenCome);
   level->isMachineWorking = true;
   level->machineSound->play();
-  level->start(bakery().mixtureBurnt());
+  level->start(bakery().oven.mixtureBurnt());
   run(0.1F);
   EXPECT_FALSE(level->isMachineWorking);
   EXPECT_FALSE(level->machineSound->isPlaying());
@@ -217,8 +219,8 @@ TEST_F(FruitDrinkBakeryTest, TheBurntPanelStopsTheFlavourMachine) {
 
 // Out of the oven, the tray leaves without a cheer as the door shuts, and the stove comes in to its own place.
 TEST_F(FruitDrinkBakeryTest, TheTrayOutOfTheOvenBringsTheStoveWithoutACheer) {
-  openAt(&CakeSteps::OvenCome);
-  level->start(bakery().trayComeOut());
+  openAt(&OvenStage::OvenCome);
+  level->start(bakery().oven.trayComeOut());
   run(0.8F);
   EXPECT_GT(bakery().oven.OvenDoor->scale().y, 0) << "the door has shut";
   EXPECT_FALSE(cheered());
