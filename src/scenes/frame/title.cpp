@@ -11,6 +11,7 @@
 #include "scenes/builders.h"
 #include "scenes/frame/grown_up_panels.h"
 #include "scenes/frame/persistent.h"
+#include "scenes/props/dialog.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/settings.h"
 #include "sound/fx.h"
@@ -20,7 +21,7 @@ namespace scenes {
 namespace {
 
 constexpr Vec2 kPlayButton{1.7F, -2.5F};
-constexpr Vec2 kNoticeAt{574, -300};  // in the canvas
+constexpr Vec2 kNoticeAt{-378, 299};  // in the canvas, beside the sound button
 // The chef and the logo take turns to move, and start again after this many seconds. Between turns only the play
 // button pulses, which keeps the title cheap to draw.
 constexpr float kIdleLoop = 8;
@@ -104,11 +105,13 @@ void playButton(Obj screen, Ref<MainController> title) {
   title->playPart = props::starBurst(kStage, kPlayButton);
 }
 
-// Low in a corner of the counter, away from the buttons and the faces, and small: it is for the grown-ups.
+// A pale tag in the top row, where a grown-up looks for the sound and the settings, away from the faces and the
+// things to play with; it touches nothing and is not pressed.
 void progressNotice(Obj screen) {
   const Ref<ProgressNotice> notice = group(screen, {.name = "progress notice"})->add<ProgressNotice>();
   notice->picture = image(notice->object(), art::ui::iconNotKept,
-                          {.name = "not kept", .at = kNoticeAt, .scale = 0.72F, .hidden = true});
+                          {.name = "not kept", .at = kNoticeAt, .scale = 1.4F, .hidden = true});
+  label(notice->picture, "Not saved", 20, {.at = {21, 1}, .color = props::kInk});
 }
 
 }  // namespace
