@@ -88,7 +88,8 @@ void SlushGlass::GridTickClick() {
   if (!level_) return;
 
   if (config_.movesHanger) {
-    tween::moveTo(level_->hanger, {.position = decoManager3::kHangerPlace, .time = kSlideTime, .ease = Ease::linear, .local = true});
+    tween::moveTo(level_->hanger,
+                  {.position = decoManager3::kHangerPlace, .time = kSlideTime, .ease = Ease::linear, .local = true});
   }
   level_->handIndi->show();
   level_->handIndi->get<Animation>()->play(config_.hintClip);

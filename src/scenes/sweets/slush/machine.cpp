@@ -152,9 +152,11 @@ void layOutMachine(level1& level) {
     const Obj bowl = level.creamBowl[colour];
     props::heapsUp(made.slush[colour], {0, -0.84F})->setAlpha(0);
     bowl->child(level1::kMixed)->add<Drains>()->into = made.slush[colour];
-    props::aim(
-        bowl->child(level1::kSmallBowlStream)->get<ParticleSystem>(),
-        {.targets = {made.tanks[colour]}, .at = props::kTankAim, .width = 0.3F, .clearance = 0.85F, .needsContact = true});
+    props::aim(bowl->child(level1::kSmallBowlStream)->get<ParticleSystem>(), {.targets = {made.tanks[colour]},
+                                                                              .at = props::kTankAim,
+                                                                              .width = 0.3F,
+                                                                              .clearance = 0.85F,
+                                                                              .needsContact = true});
   }
 
   const auto stage = group(kStage, {.name = "decoManager3"})->add<decoManager3>();
