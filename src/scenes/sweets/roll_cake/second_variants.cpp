@@ -111,7 +111,7 @@ void buildRollCakeIce() {
   // once its ice is crushed.
   const Obj ice = glass->find("ice");
   level->machine->setLocalPosition({-1.58F, -0.31F});
-  level->bowlIce->setLocalPosition({-1.58F, -1.31F});
+  level->bowlIce->setLocalPosition(level3::kSlushPlaces.iceBowl);
   for (const Obj thing : {level->trayIce2, level->bowlIce, level->machine}) {
     props::comesUpWhile(thing, [ice] { return ice->alpha() > 0; });
   }
@@ -186,7 +186,7 @@ void buildRollCakeHammer() {
 void buildRollCakeCrushedIce() {
   const Opened opened = layOut();
   const auto& [level, set] = opened;
-  level->bowlIce->setLocalPosition({-1.58F, -1.31F});
+  level->bowlIce->setLocalPosition(level3::kSlushPlaces.iceBowl);
   cakeComesWithTheSlush(opened);
   level->openWith(&level3::bowlIceBlink);
 }
