@@ -19,7 +19,7 @@ void level5::addCrusherRules() {
 
 Routine level5::granderCome2() {
   co_await seconds(0.4F);
-  slide(grander, {4.08F, -1.47F});
+  slide(grander, kBatterPlaces.whisk);  // where the first grating left it
   co_await seconds(1);
   offer(grander);
   granderTurn2 = true;

@@ -81,7 +81,7 @@ void layOutHammer(level5& level, const props::Kitchen& kitchen) {
   box(level.bowlIce, {3.3F, 3.2F}, {0, 0.45F}, Starts::off);
   IceStage& ice = level.ice;
   ice.trayIce2 = sprite(kStage, art::ice::trayFrozen[0],
-                        {.name = "trayIce2", .at = {-1.61F, -1.61F}, .order = kIceOrder, .hidden = true});
+                        {.name = "trayIce2", .at = ice.places().tray, .order = kIceOrder, .hidden = true});
   box(ice.trayIce2, {3.3F, 1.3F}, {}, Starts::off);
 
   ice_stage::layOutHammer(ice, kStage, [](Obj hammer) { return item(hammer); }, {.knock = 0.25F});
@@ -139,8 +139,8 @@ void chillTheBowl(level5& level) {
   const Obj fridge = level.fridgeStage.fridge;
   const std::string ownTag = bowl->tag;
   bowl->tag = level5::kGlassTag;
-  bowl->setLocalPosition({-0.61F, -1.11F});
-  level.grander->setLocalPosition({4.08F, -1.47F});
+  bowl->setLocalPosition(level5::kBatterPlaces.bowl);
+  level.grander->setLocalPosition(level5::kBatterPlaces.whisk);
   // It fits the fridge once the fridge has it, and is itself again once the fridge has gone with it.
   props::cue(
       level.tableItems,
