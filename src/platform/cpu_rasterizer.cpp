@@ -185,30 +185,40 @@ bool markCover(Cover& cover, const Patch& patch, const Rect& clip, int frameWidt
       u += (first - x) * du;
       x = first;
     }
-    for (; x < endX; x += kBatch, u += kBatch * du, v += kBatch * dv) {
-      if (cover && cover->hides(x, y, endX - x, index)) continue;
-      Pixels colour;
-      if (plain) {
-        colour = *plain;
-      } else {
-        colour = alongRows ? source.sampleAlongRow(u, v) : source.sample(u, v, du, dv);
-        if (tinted) colour = scaled(colour, tint);
+    std::uint8_t* pixels = pixelAt(target, x - place.left, y - place.top);
+    const Cover::Mark* marks = cover ? cover->at(x, y) : nullptr;
+    const auto run = [&](auto colourAt) {
+      for (int i = 0; x < endX; x += kBatch, u += kBatch * du, v += kBatch * dv, i += kBatch) {
+        if (cover && Cover::hides(marks + i, endX - x, index)) continue;
+        Pixels colour = colourAt(u, v);
+        if (stencil) colour = scaled(colour, stencil->weightsAt(x, y, endX - x));
+        // Colours are premultiplied: nothing at all leaves the frame as it was, and an opaque colour leaves nothing
+        // of it, since what lies below is weighed by 1/256 and comes to less than one.
+        const Words packed = colour.packed();
+        const Words alpha = colour.alpha();
+        if (!(packed[0] | packed[1] | packed[2] | packed[3])) continue;
+        std::uint8_t* batch = pixels + i * Bitmap::kChannels;
+        if ((alpha[0] & alpha[1] & alpha[2] & alpha[3]) == 0xff) {
+          copyPixels(batch, &packed, endX - x);
+          continue;
+        }
+        Words under{};
+        copyPixels(&under, batch, endX - x);
+        const Words result = packed + scaled(Pixels::of(under), evenly(kWhole - alpha)).packed();
+        copyPixels(batch, &result, endX - x);
       }
-      if (stencil) colour = scaled(colour, stencil->weightsAt(x, y, endX - x));
-      // Colours are premultiplied: nothing at all leaves the frame as it was, and an opaque colour leaves nothing of
-      // it, since what lies below is weighed by 1/256 and comes to less than one.
-      const Words packed = colour.packed();
-      const Words alpha = colour.alpha();
-      if (!(packed[0] | packed[1] | packed[2] | packed[3])) continue;
-      auto* pixels = pixelAt(target, x - place.left, y - place.top);
-      if ((alpha[0] & alpha[1] & alpha[2] & alpha[3]) == 0xff) {
-        copyPixels(pixels, &packed, endX - x);
-        continue;
-      }
-      const Pixels below =
-          scaled(Pixels::of(loadBatch(target, x - place.left, y - place.top, endX - x)), evenly(kWhole - alpha));
-      const Words result = packed + below.packed();
-      copyPixels(pixels, &result, endX - x);
+    };
+    const auto tinting = [&](Pixels colour) { return tinted ? scaled(colour, tint) : colour; };
+    if (plain) {
+      run([&](std::int64_t, std::int64_t) { return *plain; });
+    } else if (alongRows) {
+      const CpuTexture::AlongRow texels(source, u, v);
+      run([&](std::int64_t u, std::int64_t) { return tinting(texels.at(u)); });
+    } else if (dv == 0) {
+      const CpuTexture::UprightRow texels(source, v, du);
+      run([&](std::int64_t u, std::int64_t) { return tinting(texels.at(u)); });
+    } else {
+      run([&](std::int64_t u, std::int64_t v) { return tinting(source.sample(u, v, du, dv)); });
     }
   });
 }

@@ -53,12 +53,17 @@ struct Cover {
     return true;
   }
 
-  // Whether a later stroke than `stroke` paints all of the `count` pixels from (x, y) opaque; only up to a batch.
-  bool hides(int x, int y, int count, std::size_t stroke) const {
+  // Whether a later stroke than `stroke` paints all of the `count` pixels noted from `marks` on opaque; only up to a
+  // batch.
+  static bool hides(const Mark* marks, int count, std::size_t stroke) {
     using Four = Mark __attribute__((vector_size(kBatch * sizeof(Mark))));
-    Four marks = Four{} + std::numeric_limits<Mark>::max();
-    std::memcpy(&marks, at(x, y), std::min(count, kBatch) * sizeof(Mark));
-    return std::bit_cast<std::uint64_t>(marks > markOf(stroke)) == ~std::uint64_t{0};
+    Four four = Four{} + std::numeric_limits<Mark>::max();
+    if (count >= kBatch) {
+      std::memcpy(&four, marks, sizeof four);
+    } else {
+      std::memcpy(&four, marks, count * sizeof(Mark));
+    }
+    return std::bit_cast<std::uint64_t>(four > markOf(stroke)) == ~std::uint64_t{0};
   }
 
  private:
