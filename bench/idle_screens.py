@@ -58,6 +58,8 @@ def one_run(game, scene, settle, idle):
                                             **QUIET)
             try:
                 time.sleep(PEAK_AT)
+                if game_process.poll() is not None:
+                    raise RuntimeError(f"{scene} ended within {PEAK_AT} seconds")
                 peak = peak_mib(game_process.pid)
                 time.sleep(max(settle - PEAK_AT, 0))
                 before = cpu_seconds(game_process.pid)

@@ -85,14 +85,14 @@ class Layout {
   // Calls `row(y, x, endX, u, v)` for each row that the patch crosses: pixels x up to endX, the first at texel (u, v).
   template <class Row>
   void forEachRow(Row row) const {
+    const int firstY = pixelFrom(box_.min.y);
+    const int endY = pixelFrom(box_.max.y);
+    if (upright_) return forEachUprightRow(firstY, endY, row);
     const auto& corners = patch_.corners;
-    for (int y = pixelFrom(box_.min.y), endY = pixelFrom(box_.max.y); y < endY; ++y) {
+    for (int y = firstY; y < endY; ++y) {
       // Just below the centre line, so that a top edge through the centres counts and a bottom edge does not.
       const float line = static_cast<float>(y) + 0.5F;
-      // An upright quad's sides cross every row in the loop, where they stand.
-      const auto [enters, leaves] =
-          upright_ ? std::pair{std::min(corners[0].x, corners[1].x), std::max(corners[0].x, corners[1].x)}
-                   : crossing(corners, std::nextafter(line, line + 1));
+      const auto [enters, leaves] = crossing(corners, std::nextafter(line, line + 1));
       const float left = std::max(enters, box_.min.x);
       const float right = std::min(leaves, box_.max.x);
       if (!(left < right)) continue;
@@ -112,6 +112,34 @@ class Layout {
   bool alongRows = false;
 
  private:
+  // An upright quad's sides cross every row where they stand, and its rows all begin in the same column of texels:
+  // only the row of texels is found for each, by the same sums as for any other quad, so that it comes out the same.
+  template <class Row>
+  void forEachUprightRow(int firstY, int endY, Row row) const {
+    const auto& corners = patch_.corners;
+    const float enters = std::min(corners[0].x, corners[1].x);
+    const float left = std::max(enters, box_.min.x);
+    const float right = std::min(std::max(corners[0].x, corners[1].x), box_.max.x);
+    if (!(left < right)) return;
+    const int entry = pixelFrom(std::clamp(enters, 0.F, static_cast<float>(frameWidth_)));
+    const float across = static_cast<float>(entry) + 0.5F;
+    const int x = pixelFrom(left);
+    const int endX = pixelFrom(right);
+    const std::int64_t u =
+        rounded(inTexels(patch_.part.at(placement_.undo({across, static_cast<float>(firstY) + 0.5F}))).x - kTexel / 2) +
+        (x - entry) * du;
+    const Vec2 p{across - placement_.origin.x, 0};
+    const float determinant = placement_.determinant();
+    const Vec2 xAxis = placement_.xAxis;
+    for (int y = firstY; y < endY; ++y) {
+      const float down = static_cast<float>(y) + 0.5F - placement_.origin.y;
+      const float fraction = (down * xAxis.x - p.x * xAxis.y) / determinant;
+      const float texel =
+          engine::mix(patch_.part.min.y, patch_.part.max.y, fraction) * static_cast<float>(source_.height) * kTexel;
+      row(y, x, endX, u, rounded(texel - kTexel / 2) + (x - entry) * dv);
+    }
+  }
+
   Vec2 inTexels(Vec2 part) const {
     return Vec2{part.x * static_cast<float>(source_.width), part.y * static_cast<float>(source_.height)} * kTexel;
   }
@@ -126,6 +154,12 @@ class Layout {
 };
 
 std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+  // A division of 32 bits is several times quicker, and the places in a picture fit in one.
+  if (a == static_cast<std::int32_t>(a) && b == static_cast<std::int32_t>(b) && b > 0) {
+    const auto small = static_cast<std::int32_t>(a);
+    const auto by = static_cast<std::int32_t>(b);
+    return small / by + (small % by > 0 ? 1 : 0);
+  }
   return a / b + (a % b > 0 ? 1 : 0);
 }
 
