@@ -58,14 +58,19 @@ void IceStage::addRules(TouchRules& rules) {
 
 Routine IceStage::hammerComes(Vec3 bowlAt, bool withMachine, Ref<AudioSource> call) {
   co_await seconds(1);
-  slide(shared_->bowlIce, bowlAt);
-  if (withMachine) slide(shared_->machine, places_.machine);
+  slide(shared().bowlIce, bowlAt);
+  if (withMachine) slide(shared().machine, places_.machine);
   co_await seconds(0.4F);
-  shared_->trayIce->hide();
+  shared().trayIce->hide();
   trayIce2->show();
   slide(hammer, places_.hammer);
   if (call) call->play();
   level_.start(hammerBlink());
+}
+
+const IceStage::Shared& IceStage::shared() const {
+  if (!shared_) throw GameError("this level's hammer comes without a tray, a bowl or a machine");
+  return *shared_;
 }
 
 Routine IceStage::hammerBlink() {

@@ -17,7 +17,7 @@ class IceStage {
   // Where things stand, local to their parents.
   struct Places {
     Vec3 hammer{3.92F, -1.51F};          // where the hammer is offered
-    Vec3 hammerGone{4.55F, -11.25F};     // where it heads once the ice is crushed, and is hidden on the way
+    Vec3 hammerGone{4.55F, -11.25F};     // where it heads once the ice is crushed
     float hammerRest = 75;               // its angle, once put down
     Vec3 iceBowl{-1.58F, -1.31F};        // the bowl of ice, under the machine
     Vec3 iceBowlByTray{-1.58F, -1.18F};  // the bowl of ice, when the tray comes without the machine
@@ -96,6 +96,8 @@ class IceStage {
 
  private:
   Routine hammerComes(Vec3 bowlAt, bool withMachine, Ref<AudioSource> call);
+  // The tray, the bowl and the machine, which a level that runs the hammer alone does not have.
+  const Shared& shared() const;
 
   RecipeLevel& level_;
   std::optional<Shared> shared_;
