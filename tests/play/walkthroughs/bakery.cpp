@@ -32,12 +32,17 @@ void meltChocolate(Player& child) {
   for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
 }
 
+// Two stamps on the cake's front and one on its top.
+void decorate(Player& child, const std::string& choice) {
+  cake::decorate(child, choice, {at(-1.2F, -1.5F), at(1.3F, -1.75F), at(0.1F, -0.2F)});
+}
+
 void finishTheCake(Player& child) {
   child.holdOver("bowl", "tray");
   bake(child);
   meltChocolate(child);
   cake::pipe(child);
-  cake::decorate(child, "1");
+  decorate(child, "1");
   cake::reachTheEnd(child);
 }
 
@@ -81,7 +86,7 @@ const Walkthrough kTrayCakeCandles{"sweets/tray-cake-candles", {.coins = 1, .int
                                      child.drag("candles", "candlesC");
                                      child.waitUntilShown("categories");
                                      child.shoot("the candles on the cake");
-                                     cake::decorate(child, "2");
+                                     decorate(child, "2");
                                      cake::reachTheEnd(child);
                                    }};
 
@@ -91,7 +96,7 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    child.holdOver("hangerCone/2", "creamBowl");
                                    child.shoot("two bowls of cream");
                                    child.tap("tickBtn4");
-                                   cake::decorate(child, "0");
+                                   decorate(child, "0");
                                    const Target bite = where("a bite", [](engine::Object& it) {
                                      const auto shape = it.get<engine::Shape>();
                                      return it.tag == "circle1" && shape && shape->enabled();
@@ -113,7 +118,7 @@ const Walkthrough kTrayCakeCream{"sweets/tray-cake-cream", {.coins = 4, .interst
                                    bake(child);
                                    meltChocolate(child);
                                    cake::pipe(child);
-                                   cake::decorate(child, "3");
+                                   decorate(child, "3");
                                    cake::reachTheEnd(child);
                                  }};
 
@@ -134,7 +139,7 @@ const Walkthrough kTrayCakeJuice{"sweets/tray-cake-juice", {.coins = 14, .inters
                                    bake(child);
                                    meltChocolate(child);
                                    cake::pipe(child);
-                                   cake::decorate(child, "2");
+                                   decorate(child, "2");
                                    cake::reachTheEnd(child);
                                  }};
 

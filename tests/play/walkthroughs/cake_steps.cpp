@@ -60,11 +60,15 @@ void pipe(Player& child, const std::string& coneName) {
 }
 
 void decorate(Player& child, const std::string& choice) {
+  decorate(child, choice, {at(-1.2F, -2.2F), at(1.3F, -2.4F), at(0.1F, -1.2F)});
+}
+
+void decorate(Player& child, const std::string& choice, const std::vector<Target>& spots) {
   for (const std::string category : {"0", "1", "2", "3"}) {
     child.tap("categories/" + category);
     child.tap("grid" + category + "/" + choice);
   }
-  for (const Target& spot : {at(-1.2F, -2.2F), at(1.3F, -2.4F), at(0.1F, -1.2F)}) child.tap(spot);
+  for (const Target& spot : spots) child.tap(spot);
   child.tap("tickBtnDec");
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "play/player.h"
 
@@ -15,8 +16,9 @@ void bake(Player& child);
 void burnAndRetry(Player& child);
 // Carries the cone over every open spot, as long as any is open and the cone is in the hand.
 void pipe(Player& child, const std::string& cone = "cone");
-// Picks from each grid, stamps three times and presses the tick.
+// Picks from each grid, stamps at each spot (by default three on the layer cakes' top) and presses the tick.
 void decorate(Player& child, const std::string& choice);
+void decorate(Player& child, const std::string& choice, const std::vector<Target>& spots);
 void reachTheEnd(Player& child);
 
 }  // namespace play::cake

@@ -177,18 +177,20 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
                    {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.1F}, 1.05F},
                      {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.5F}, 1},
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.2F}, 1}}},
-                   {{-2.3F, -0.5F}, {2.3F, -0.5F}, {1.8F, 1.1F}, {-1.8F, 1.1F}},
+                   {{-2.3F, 0.2F}, {2.3F, 0.2F}, {1.8F, 1.5F}, {-1.8F, 1.5F}},
                    tick == Tick::eats ? std::optional(callback(level, &level9::tickPress)) : std::nullopt);
-  // The mat in front of the cake takes stamps too, like sprinkles scattered round the dish.
+  // The top takes stamps, and so do the sponge's side and the board in front of it, like sprinkles scattered on the
+  // dish; neither reaches the mat.
   level->scope2 = group(cake, {.name = "scope2"});
-  polygon(level->scope2, {{-2.9F, -1.55F}, {2.5F, -1.55F}, {2.45F, -1.15F}, {-2.85F, -1.15F}}, Starts::off);
+  polygon(level->scope2, {{-2.3F, -1.1F}, {2.3F, -1.1F}, {2.1F, 0.2F}, {-2.1F, 0.2F}}, Starts::off);
   kKit.pressable(level->scope2);
   layOutOven(level, kKit, kitchen, false);
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
   props::chef(*level, [level] {
     return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stove) ||
            props::isOnStage(level->platesF) || (level->gridCream && level->gridCream->child(0)->active()) ||
-           props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone);
+           props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone) ||
+           (!level->characters.empty() && level->characters[0]->shown());
   });
   return {level, kitchen};
 }
@@ -268,6 +270,8 @@ void buildTrayCakeCandles() {
   level->openWith(&level9::coneCome2);
 }
 
+constexpr float kBiteSize = 1.6F;
+
 // The cake is baked and cones of cream fill bowls beside it; then the cupcake is decorated, and eaten in front of the
 // children, a bite at a time.
 void buildTrayCakeCones() {
@@ -283,12 +287,19 @@ void buildTrayCakeCones() {
   for (const Obj part : cake->children()) {
     if (const auto picture = part->get<SpriteRenderer>()) picture->masking = Masking::outside;
   }
+  // And so do the stamps, which are copies of this one.
+  level->decoration.IngredientPrefabe->get<SpriteRenderer>()->masking = Masking::outside;
   const Obj bites = group(cake, {.name = "bites", .lift = 20});
   bites->setSiblingIndex(level9::kBiteSpots);
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 5; ++column) {
-      const Vec2 at{-2.1F + (1.05F * static_cast<float>(column)), -0.6F + (0.85F * static_cast<float>(row))};
-      const Obj bite = group(bites, {.name = std::to_string((row * 5) + column), .tag = level9::kBiteTag, .at = at});
+      const Vec2 at{-2.1F + (1.05F * static_cast<float>(column)), -0.88F + (0.94F * static_cast<float>(row))};
+      // Larger than their spacing, so that eaten bites leave no lace between them, from the board to the cherry, and
+      // each a mouthful a finger can find.
+      const Obj bite = group(bites, {.name = std::to_string((row * 5) + column),
+                                     .tag = level9::kBiteTag,
+                                     .at = at,
+                                     .scale = kBiteSize});
       bite->add<SpriteMask>()->sprite = art::bakery::bite;
       bite->disable<SpriteMask>();
       circle(bite, 0.45F, {}, Starts::off);

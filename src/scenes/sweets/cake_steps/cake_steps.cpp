@@ -1,5 +1,6 @@
 #include "scenes/sweets/cake_steps/cake_steps.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -33,6 +34,7 @@ namespace {
 using props::kParked;
 
 constexpr int kShelfItemOrder = 40;
+constexpr float kLeastGrip = 1.7F;  // well over the smallest press at 1280 x 720, however the thing is tilted
 // The tin stands lower than the steps' places, on the counter and in the oven.
 constexpr Vec2 kTinLowered{0, -0.74F};
 
@@ -66,7 +68,7 @@ void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& ki
     const Obj plate = sprite(level->platesF, art::kitchen::plate, {.at = places.at(i), .scale = 0.8F});
     const Obj fruit = sprite(
         plate, fruits.at(i),
-        {.name = std::to_string(i), .tag = CakeLevel::kFruitChoiceTag, .at = {0, 0.3F}, .scale = 0.6F, .lift = 1});
+        {.name = std::to_string(i), .tag = CakeLevel::kFruitChoiceTag, .at = {0, 0.32F}, .scale = 0.68F, .lift = 1});
     boxAround(fruit);
     kit.pressable(fruit);
   }
@@ -90,7 +92,9 @@ void layOutShelf(ShelfStage& stage, const Kit& kit, const Shelf& shelf) {
                               .at = {strewn.x, strewn.y},
                               .angle = strewn.z,
                               .order = kShelfItemOrder + static_cast<int>(i)});
-    boxAround(thing, Starts::off);
+    // A flat tin or a slim bottle still takes presses on a square a finger can find; its contacts keep its outline.
+    const auto shape = boxAround(thing, Starts::off);
+    shape->grip = {std::max(shape->size.x, kLeastGrip), std::max(shape->size.y, kLeastGrip)};
     stage.itemP.push_back(kit.item(thing, {.frozen = false}));
   }
   props::soundCue(
