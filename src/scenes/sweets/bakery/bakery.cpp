@@ -177,12 +177,12 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
                    {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.1F}, 1.05F},
                      {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.5F}, 1},
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.2F}, 1}}},
-                   {{-2.3F, 0.2F}, {2.3F, 0.2F}, {1.8F, 1.5F}, {-1.8F, 1.5F}},
+                   {{-2.3F, -0.05F}, {2.3F, -0.05F}, {1.95F, 1.2F}, {-1.95F, 1.2F}},
                    tick == Tick::eats ? std::optional(callback(level, &level9::tickPress)) : std::nullopt);
-  // The top takes stamps, and so do the sponge's side and the board in front of it, like sprinkles scattered on the
-  // dish; neither reaches the mat.
+  // The glazed top takes stamps, and so do the sponge's front and the board below it, like sprinkles scattered on
+  // the dish; neither reaches the mat. The two meet in the drips of the glaze.
   level->scope2 = group(cake, {.name = "scope2"});
-  polygon(level->scope2, {{-2.3F, -1.1F}, {2.3F, -1.1F}, {2.1F, 0.2F}, {-2.1F, 0.2F}}, Starts::off);
+  polygon(level->scope2, {{-2.3F, -1.1F}, {2.3F, -1.1F}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
   kKit.pressable(level->scope2);
   layOutOven(level, kKit, kitchen, false);
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.

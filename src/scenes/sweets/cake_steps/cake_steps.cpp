@@ -299,7 +299,7 @@ void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std:
                     {.toppings = {toppings[0].faces, toppings[1].faces, toppings[2].faces},
                      .stamps = art::cupcake::stamp,
                      .stampScale = 1.2F,
-                     .stampLift = 6},
+                     .stampLift = 9},  // over the sauce and the crown, since they are stamped after
                     {.openGrid = callback(level, &CakeLevel::decgridIn1),
                      .choose = {callback(level, &CakeLevel::changeDec1), callback(level, &CakeLevel::changeDec2),
                                 callback(level, &CakeLevel::changeDec3), callback(level, &CakeLevel::SelectIngredient)},
