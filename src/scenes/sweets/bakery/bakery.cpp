@@ -296,10 +296,8 @@ void buildTrayCakeCones() {
       const Vec2 at{-2.1F + (1.05F * static_cast<float>(column)), -0.88F + (0.94F * static_cast<float>(row))};
       // Larger than their spacing, so that eaten bites leave no lace between them, from the board to the cherry, and
       // each a mouthful a finger can find.
-      const Obj bite = group(bites, {.name = std::to_string((row * 5) + column),
-                                     .tag = level9::kBiteTag,
-                                     .at = at,
-                                     .scale = kBiteSize});
+      const Obj bite = group(
+          bites, {.name = std::to_string((row * 5) + column), .tag = level9::kBiteTag, .at = at, .scale = kBiteSize});
       bite->add<SpriteMask>()->sprite = art::bakery::bite;
       bite->disable<SpriteMask>();
       circle(bite, 0.45F, {}, Starts::off);
