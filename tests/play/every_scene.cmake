@@ -30,6 +30,7 @@ set(staging_pending
   sweets/roll-cake-jug
   sweets/roll-cake-mixer
   sweets/slush-juice
+  sweets/slush-twin
 )
 foreach(scene IN LISTS scenes)
   add_test(Walk.${scene} "${playtest}" walk ${scene})

@@ -15,6 +15,7 @@
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
+#include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/oven.h"
@@ -22,6 +23,7 @@
 #include "scenes/props/pourers.h"
 #include "scenes/props/racks.h"
 #include "scenes/props/shelf.h"
+#include "scenes/props/staging.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/batter_stage.h"
@@ -288,6 +290,7 @@ Backdrops backdrops(CakeSteps& level) {
 // The helper rocks now and then, and stands still in between, since she is large to draw again.
 Obj helper(ShelfStage& shelf) {
   const Obj child = sprite(kStage, art::kitchen::child[1], {.name = "helper", .at = {6.9F, -2.2F}, .scale = 0.9F});
+  props::declare(child, props::StagingKind::face, props::kChildsFace);
   animate(child, Clip("wave").angle(child, {{0, 0}, {1, 3}, {2, 0}}).lasting(7).looping())->playOnShow = true;
   shelf.girls.push_back(child);
   return child;
