@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake_steps.h"
@@ -90,6 +91,18 @@ const Walkthrough kTrayCakeCandles{"sweets/tray-cake-candles", {.coins = 1, .int
                                      cake::reachTheEnd(child);
                                    }};
 
+// What was made is what is eaten: at the first bite the cake has the creams of the cones that filled the bowls, in it
+// and along its glaze, and the decoration as it was chosen.
+void expectTheCakeToEat(Player& child, const std::vector<std::string>& cones) {
+  const engine::Obj cake = engine::world().find("cupCake");
+  const engine::Obj sponge = cake->find("sponge");
+  child.expect(cake::variantOf(cake::looksOf(sponge->find("filling"))) == cones[0],
+               "the cream of the first bowl is inside the cake");
+  child.expect(cake::variantOf(cake::looksOf(sponge->find("rosettes"))) == cones[1],
+               "the cream of the second bowl is along its glaze");
+  cake::expectDecoration(child, cake, "0", 3);
+}
+
 // A coin for each bowl filled from a cone; then the cupcake is decorated and eaten, twenty bites.
 const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {
                                    child.holdOver("hangerCone/0", "creamBowl");
@@ -103,7 +116,9 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    });
                                    child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the bites");
                                    child.shoot("the cupcake to eat");
-                                   for (int i = 0; i < 20; ++i) child.tap(bite);
+                                   child.tap(bite);
+                                   expectTheCakeToEat(child, {"0", "2"});
+                                   for (int i = 1; i < 20; ++i) child.tap(bite);
                                    cake::reachTheEnd(child);
                                  }};
 

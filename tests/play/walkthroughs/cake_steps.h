@@ -21,4 +21,12 @@ void decorate(Player& child, const std::string& choice);
 void decorate(Player& child, const std::string& choice, const std::vector<Target>& spots);
 void reachTheEnd(Player& child);
 
+// What a picture of the dish shows: its picture's name, or "nothing" while it is hidden or drawn by none.
+std::string looksOf(engine::Obj picture);
+// The number at the end of a picture's name: which of its colours or shapes it is.
+std::string variantOf(const std::string& look);
+// That the decoration is on the dish as it was chosen: each of its three toppings shows the choice, and the stamps
+// stand on it.
+void expectDecoration(Player& child, engine::Obj dish, const std::string& choice, int stamps);
+
 }  // namespace play::cake

@@ -296,6 +296,38 @@ Obj helper(ShelfStage& shelf) {
   return child;
 }
 
+void LooksLike::onLateFrame() {
+  std::vector<Obj> showing;
+  for (const Obj& source : sources) {
+    if (source->shown() && source->alpha() >= 0.5F) showing.push_back(source);
+  }
+  const auto picture = object()->get<SpriteRenderer>();
+  if (showing.empty()) {
+    picture->setEnabled(false);
+    return;
+  }
+  const Obj shown = showing[std::min<std::size_t>(static_cast<std::size_t>(nth), showing.size() - 1)];
+  const Sprite look = shown->sprite();
+  for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+    if (look && from[i] && look->name == from[i]->name) {
+      object()->setSprite(to[i]);
+      picture->setEnabled(true);
+      return;
+    }
+  }
+  picture->setEnabled(false);
+}
+
+Ref<LooksLike> looksLike(Obj picture, std::vector<Obj> sources, List<Sprite> from, List<Sprite> to, int nth) {
+  const auto likeness = picture->add<LooksLike>();
+  likeness->sources = std::move(sources);
+  likeness->nth = nth;
+  likeness->from = std::move(from);
+  likeness->to = std::move(to);
+  picture->disable<SpriteRenderer>();
+  return likeness;
+}
+
 void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
                       std::vector<Vec2> stampArea, std::optional<Callback> tick) {
   props::decoration(level->decoration,
