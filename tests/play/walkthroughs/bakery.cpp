@@ -33,9 +33,10 @@ void meltChocolate(Player& child) {
   for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
 }
 
-// Two stamps on the cake's front and one on its top.
+// Two stamps on the cake's front and one on its top; then the cake wears what was chosen.
 void decorate(Player& child, const std::string& choice) {
   cake::decorate(child, choice, {at(-1.2F, -1.5F), at(1.3F, -1.75F), at(0.1F, -0.2F)});
+  cake::expectDecoration(child, engine::world().find("cupCake"), choice, 3);
 }
 
 void finishTheCake(Player& child) {
@@ -88,6 +89,8 @@ const Walkthrough kTrayCakeCandles{"sweets/tray-cake-candles", {.coins = 1, .int
                                      child.waitUntilShown("categories");
                                      child.shoot("the candles on the cake");
                                      decorate(child, "2");
+                                     child.expect(cake::looksOf(engine::world().find("candlesC")) != "nothing",
+                                                  "the candles are on the decorated cake");
                                      cake::reachTheEnd(child);
                                    }};
 
@@ -134,6 +137,14 @@ const Walkthrough kTrayCakeCream{"sweets/tray-cake-cream", {.coins = 4, .interst
                                    meltChocolate(child);
                                    cake::pipe(child);
                                    decorate(child, "3");
+                                   // The strawberry cream and the kiwi are in the decorated cake and on it.
+                                   const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+                                   for (const char* layer : {"filling", "rosettes"}) {
+                                     child.expect(cake::variantOf(cake::looksOf(sponge->find(layer))) == "0",
+                                                  std::string("the strawberry cream is the cake's ") + layer);
+                                   }
+                                   child.expect(cake::looksOf(sponge->find("fruit")) == "doll_cake/topping_1",
+                                                "the kiwi is on the cake");
                                    cake::reachTheEnd(child);
                                  }};
 
@@ -155,6 +166,12 @@ const Walkthrough kTrayCakeJuice{"sweets/tray-cake-juice", {.coins = 14, .inters
                                    meltChocolate(child);
                                    cake::pipe(child);
                                    decorate(child, "2");
+                                   // The orange and the grape creams of the syringes are in the cake and on it.
+                                   const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+                                   const std::string creams = cake::variantOf(cake::looksOf(sponge->find("filling"))) +
+                                                              cake::variantOf(cake::looksOf(sponge->find("rosettes")));
+                                   child.expect(creams == "57" || creams == "75",
+                                                "the syringes' creams are the cake's, not " + creams);
                                    cake::reachTheEnd(child);
                                  }};
 

@@ -98,8 +98,8 @@ void expectDecoration(Player& child, engine::Obj dish, const std::string& choice
     }
   }
   child.expect(toppings == 3, "the dish has its three toppings");
-  child.expect(stamped == stamps, "the dish shows its " + std::to_string(stamps) + " stamps, not " +
-                                      std::to_string(stamped));
+  child.expect(stamped == stamps,
+               "the dish shows its " + std::to_string(stamps) + " stamps, not " + std::to_string(stamped));
 }
 
 void reachTheEnd(Player& child) {
