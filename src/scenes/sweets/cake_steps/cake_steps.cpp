@@ -301,11 +301,9 @@ void LooksLike::onLateFrame() {
   for (const Obj& source : sources) {
     if (source->shown() && source->alpha() >= 0.5F) showing.push_back(source);
   }
+  // What was shown stays, when its source is put away or covered.
+  if (showing.empty()) return;
   const auto picture = object()->get<SpriteRenderer>();
-  if (showing.empty()) {
-    picture->setEnabled(false);
-    return;
-  }
   const Obj shown = showing[std::min<std::size_t>(static_cast<std::size_t>(nth), showing.size() - 1)];
   const Sprite look = shown->sprite();
   for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {

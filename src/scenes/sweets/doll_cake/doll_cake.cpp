@@ -69,8 +69,8 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
 
   // The fruit that topped the batter is a garland round her waist, on the dress and on the doll being dressed.
   for (const Obj dressed : {level->finalCake, level->doll}) {
-    const Obj garland = sprite(dressed, art::doll_cake::topping[0],
-                               {.name = "garland", .at = {0, -0.5F}, .scale = 0.85F, .lift = 3});
+    const Obj garland =
+        sprite(dressed, art::doll_cake::topping[0], {.name = "garland", .at = {0, -0.5F}, .scale = 0.85F, .lift = 3});
     looksLike(garland, {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping, art::doll_cake::topping);
   }
 
