@@ -136,7 +136,7 @@ void level1::slushDone() {
   tween::scaleTo(CurrentGlass, {0.82F, 0.82F, 1}, 1);
   celebrate();
   itemDropCount = 0;
-  start(decGridCome());
+  start(decoration.decGridCome());
 }
 
 Routine level1::juiceMachineCome() {
@@ -168,7 +168,7 @@ void level1::slushDone2() {
   } else {
     CurrentGlass = CurrentGlass2;
   }
-  start(decGridCome());
+  start(decoration.decGridCome());
 }
 
 }  // namespace game
