@@ -7,6 +7,7 @@ namespace {
 
 const CakeLevel::Places kPlaces{.showsMixingTable = false,
                                 .stove = {-3.46F, -1.94F},
+                                .stoveParked = {-3.46F, -11.94F},
                                 .spoonful = {-1.58F, 0.68F},
                                 .chips = {0.15F, -0.091F},
                                 .oilTilt = 62,

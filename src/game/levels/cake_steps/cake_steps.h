@@ -35,8 +35,10 @@ class CakeSteps {
   // Where each level's things stand, local to their parents. The shelf's and the batter's are their own.
   struct Places {
     bool showsMixingTable;  // once the shelf has gone, the mixing table shows in its place
-    // The stove: where it stands, where the full spoon waits, and where the pieces sit in the pan.
+    // The stove: where it stands and where it waits, where the full spoon waits, and where the pieces sit in the pan.
+    // The scene builder reads them too.
     Vec3 stove{-1.69F, -0.53F};
+    Vec3 stoveParked{-1.69F, -10.53F};
     Vec3 spoonful{-0.94F, 1.38F};
     Vec3 chips{-0.63F, -0.1F};
     float oilTilt = 65;
@@ -187,9 +189,9 @@ class CakeSteps {
 
   Routine cupCakeCome();
 
- protected:
   const Places& places() const { return places_; }
 
+ protected:
   // A layer of the tray, with its top where the level's tray has one.
   List<Obj> trayLayer(TrayChild which) const;
   static void setAlpha(const List<Obj>& layers, float alpha);

@@ -6,6 +6,7 @@ namespace game {
 namespace {
 
 constexpr float kStoveHandAbove = 1.7F;
+constexpr Vec3 kStoveGone{-1.69F, -10.53F};  // every level's stove leaves this way
 constexpr Vec3 kToolPlace{4.35F, -0.28F};
 constexpr Vec3 kToolGone{4.35F, -10.28F};
 constexpr Vec3 kBarPlace{3.57F, -0.25F};
@@ -230,7 +231,7 @@ Routine CakeSteps::spoond2Move() {
 
 Routine CakeSteps::coneCome() {
   co_await seconds(0.8F);
-  slide(stove, {-1.69F, -10.53F});
+  slide(stove, kStoveGone);
   slide(spoonD2, {5.03F, -11.55F}, 0.3F);
   slide(tray, {-1.34F, -0.25F}, 0.7F);
   slide(Cone, {4.95F, -0.75F}, 0.7F);

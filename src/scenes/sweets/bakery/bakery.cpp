@@ -79,10 +79,7 @@ void layOutStove(level9& level, const props::Kitchen& kitchen) {
   const props::Stove stove = layOutStove(level, kKit, kitchen,
                                          {.corner = corner,
                                           .place = group(kStage, {.name = "stovePlace", .at = kStoveCorner}),
-                                          .stoveParked = {-3.46F, -11.94F},
-                                          .pieces = art::bakery::grated,
-                                          .piecesInPan = {0.15F, -0.091F},
-                                          .spoonful = {-1.58F, 0.68F}});
+                                          .pieces = art::bakery::grated});
   level.crusher = sprite(stove.body, art::bakery::crusher,
                          {.name = "crusher", .at = {0.25F, 2.05F}, .angle = -8, .order = props::kOnStoveOrder + 6});
   box(level.crusher, {1.1F, 1.2F}, {0, 0.1F}, Starts::off);
@@ -240,7 +237,7 @@ void buildTrayCakeCheese() {
 void buildTrayCakeCandles() {
   const auto [level, kitchen] = buildBakery(Dish::cake);
   const Obj cake = level->cupCake;
-  cake->setLocalPosition({2.05F, -0.75F});
+  cake->setLocalPosition(level->places().cupCake);
   level->finalCake = cake;
 
   level->textB = sprite(cake, art::bakery::pattern, {.name = "textB", .at = {0, 1.25F}, .scale = 0.95F, .lift = 4});

@@ -228,11 +228,11 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
   const Obj corner = layout.corner;
   const StoveCorner::Melt melt = layout.melt.value_or(StoveCorner::Melt{
       art::covered_cake::chocJar, kChocolate, art::covered_cake::melted, art::covered_cake::spoonful});
-  const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = layout.stoveParked});
+  const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = level.places().stoveParked.xy()});
   level.stove = kit.pressable(stove.body);
   level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
 
-  const Vec2 inPan = layout.piecesInPan;
+  const Vec2 inPan = level.places().chips.xy();
   const Obj pan = group(stove.contents, {.name = "pan", .at = Vec2{0, 0.45F} - inPan});
   level.choclateChip = sprite(
       pan, layout.pieces,
@@ -262,7 +262,8 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
   tip->setSiblingIndex(0);
   box(tip, {0.8F, 0.7F}, {}, Starts::off);
   kit.hears(tip);
-  level.spoonD2 = spoon({.name = "spoonD2", .at = layout.spoonful, .angle = 30, .hidden = true}, melt.spoonful);
+  level.spoonD2 =
+      spoon({.name = "spoonD2", .at = level.places().spoonful.xy(), .angle = 30, .hidden = true}, melt.spoonful);
 
   level.Cone = kit.item(props::pipingCone(corner, melt.color, {.at = {4.95F, kParked}, .order = 60}), {});
   kit.hears(level.Cone->child(0));

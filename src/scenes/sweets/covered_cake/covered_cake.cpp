@@ -43,13 +43,7 @@ Shelf coveredShelf() {
 
 void layOutStove(level7& level, const props::Kitchen& kitchen) {
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
-  layOutStove(level, kKit, kitchen,
-              {.corner = corner,
-               .place = corner,
-               .stoveParked = {-1.69F, -10.53F},
-               .pieces = art::covered_cake::chips,
-               .piecesInPan = {-0.63F, -0.1F},
-               .spoonful = {-0.94F, 1.38F}});
+  layOutStove(level, kKit, kitchen, {.corner = corner, .place = corner, .pieces = art::covered_cake::chips});
   level.rubSound = audio(kitchen.sounds, sound::fx::stir);
 
   props::soundCue(

@@ -99,10 +99,7 @@ void buildFruitDrinkStove() {
       bakery, kKit, kitchen,
       {.corner = corner,
        .place = corner,
-       .stoveParked = {-1.69F, -10.53F},
        .pieces = art::berry_cake::pieces,
-       .piecesInPan = {-0.63F, -0.1F},
-       .spoonful = {-0.94F, 1.38F},
        .melt = StoveCorner::Melt{art::berry_cake::jar, kBerry, art::berry_cake::melted, art::berry_cake::spoonful}});
   bakery.Cone->child(CakeSteps::kConeFilling)->setSprite(art::berry_cake::filling);
   bakery.rubSound = audio(kitchen.sounds, sound::fx::stir);

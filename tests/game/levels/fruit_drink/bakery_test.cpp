@@ -63,13 +63,7 @@ void buildBakeryKitchen() {
   coat->child(1)->setSiblingIndex(0);
   layOutOven(bakery, kit, kitchen, false);
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
-  layOutStove(bakery, kit, kitchen,
-              {.corner = corner,
-               .place = corner,
-               .stoveParked = {-1.69F, -10.53F},
-               .pieces = art::covered_cake::chips,
-               .piecesInPan = {-0.63F, -0.1F},
-               .spoonful = {-0.94F, 1.38F}});
+  layOutStove(bakery, kit, kitchen, {.corner = corner, .place = corner, .pieces = art::covered_cake::chips});
   bakery.rubSound = audio(kitchen.sounds, {});
   bakery.finalCake = group(kStage, {.name = "finalCake", .at = {0.16F, kParked}});
   level->machineSound = loopingAudio(kitchen.sounds, {});
