@@ -80,22 +80,24 @@ void layOutStove(level9& level, const props::Kitchen& kitchen) {
                                          {.corner = corner,
                                           .place = group(kStage, {.name = "stovePlace", .at = kStoveCorner}),
                                           .pieces = art::bakery::grated});
-  level.crusher = sprite(stove.body, art::bakery::crusher,
-                         {.name = "crusher", .at = {0.25F, 2.05F}, .angle = -8, .order = props::kOnStoveOrder + 6});
-  box(level.crusher, {1.1F, 1.2F}, {0, 0.1F}, Starts::off);
-  props::stream(level.crusher, {0, -0.6F}, {props::Flow::chunks, kChocolate, 0.6F});
+  level.stoveStage.crusher =
+      sprite(stove.body, art::bakery::crusher,
+             {.name = "crusher", .at = {0.25F, 2.05F}, .angle = -8, .order = props::kOnStoveOrder + 6});
+  box(level.stoveStage.crusher, {1.1F, 1.2F}, {0, 0.1F}, Starts::off);
+  props::stream(level.stoveStage.crusher, {0, -0.6F}, {props::Flow::chunks, kChocolate, 0.6F});
 
   const Obj bar = sprite(corner, art::bakery::chocolateBar,
                          {.name = "choclate", .at = {3.57F, kParked}, .order = props::kToolOrder});
   boxAround(bar, Starts::off);
-  level.choclate = kKit.item(bar, {});
+  level.stoveStage.choclate = kKit.item(bar, {});
   level.rubSound = audio(kitchen.sounds, sound::fx::rub);
 
   props::soundCue(
-      kitchen.sounds, [bar = level.choclate] { return bar->get<Shape>()->enabled(); }, sound::voice::meltChocolate);
+      kitchen.sounds, [bar = level.stoveStage.choclate] { return bar->get<Shape>()->enabled(); },
+      sound::voice::meltChocolate);
   props::soundCue(
       kitchen.sounds,
-      [filling = level.Cone->child(CakeLevel::kConeFilling), spoon = level.spoonD2] {
+      [filling = level.Cone->child(CakeLevel::kConeFilling), spoon = level.stoveStage.spoonD2] {
         return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1;
       },
       sound::voice::coverTheCake);
@@ -183,7 +185,7 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   layOutOven(level, kKit, kitchen, false);
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
   props::chef(*level, [level] {
-    return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stove) ||
+    return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stoveStage.stove) ||
            props::isOnStage(level->platesF) || (level->gridCream && level->gridCream->child(0)->active()) ||
            props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone);
   });
