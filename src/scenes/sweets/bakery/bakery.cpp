@@ -192,9 +192,9 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   level->decoration.dec1->setScale({1.12F, 0.42F, 1});
   // The glazed top takes stamps, and so do the sponge's front and the board below it, like sprinkles scattered on
   // the dish; neither reaches the mat. The two meet in the drips of the glaze.
-  level->scope2 = group(cake, {.name = "scope2"});
-  polygon(level->scope2, {{-2.3F, -1.1F}, {2.3F, -1.1F}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
-  kKit.pressable(level->scope2);
+  level->decoration.scope2 = group(cake, {.name = "scope2"});
+  polygon(level->decoration.scope2, {{-2.3F, -1.1F}, {2.3F, -1.1F}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
+  kKit.pressable(level->decoration.scope2);
   layOutOven(level, kKit, kitchen, false);
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
   props::chef(*level, [level] {
