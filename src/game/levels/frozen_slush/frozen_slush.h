@@ -18,6 +18,7 @@
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
 #include "game/recipe/stages/fridge.h"
+#include "game/recipe/stages/jars.h"
 #include "game/recipe/stages/slush_machine.h"
 
 namespace game {
@@ -30,7 +31,6 @@ class level5 final : public RecipeLevel {
   static constexpr const char* kColourTag = "ribbon";
   static constexpr const char* kCreamTag = "Respawn";
   static constexpr const char* kTrayStyleTag = "circle4";
-  static constexpr const char* kCellTag = "mask";
   static constexpr const char* kGlassChoiceTag = "band";
   static constexpr const char* kGlassTag = "circle2";
   static constexpr const char* kStickTag = "circle1";
@@ -38,10 +38,7 @@ class level5 final : public RecipeLevel {
   static constexpr const char* kStampTag = "Done";
   static constexpr const char* kTreatTag = "dummy";
   static constexpr const char* kTapTag = "Lock";
-  static constexpr const char* kJarTag = "flower";
   static constexpr const char* kSmallBowlTag = "dummy2";
-  static constexpr const char* kGlitterTag = "dummy3";
-  static constexpr const char* kGlitterChoiceTag = "dummy4";
 
   static constexpr int kMoulds = 4;
   static constexpr int kPieces = 12;
@@ -134,7 +131,6 @@ class level5 final : public RecipeLevel {
   List<Sprite> waterSprites;
   List<Sprite> iceSprites;
   Obj tickBtn2;
-  Obj jug2;
   Ref<AudioSource> icecubstyleelect;
   Ref<AudioSource> icecubesinfridge;
 
@@ -144,8 +140,6 @@ class level5 final : public RecipeLevel {
   void trayPlaceFun(Obj style) { start(traysPlace(style->number())); }
   Routine traysPlace(int style);
   void tick2Press();
-  Routine jugCome2();
-  void pourWater2(Obj cell);
   Routine fridgeCome3();
   Routine fridgeBtnIndi();
   void fridgeAqkingFun();
@@ -388,29 +382,25 @@ class level5 final : public RecipeLevel {
   void spoonRub(Obj objCollision);
   void spoonLeaves(Obj objCollision) const;
 
-  // Glitter, the fridge's second uses and the jars (glitter.cpp).
+  // Glitter, the fridge's second uses, the jars and the second grater (glitter.cpp).
 
   // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
   inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, 0.25F}};
   FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {.doorOpensOnPress = false}};
 
-  List<Obj> glitters;
-  Obj hanger2;
-  int bottleCount = 0;
-  List<Sprite> glitterSprites;
-  Ref<AudioSource> glitterSound;
+  inline static constexpr JarsStage::Places kJarsPlaces{};
   Obj tickBtn4;
-  List<Obj> juiceBowl;
+  JarsStage jarsStage{*this,
+                      {trayIce, creamBowl, jars, bowl, grander, bowlCollider, bowlItems, granderSOund, mixParticle,
+                       jarCounter, mixtureCounter, granderTurn2, tickBtn4, tickBtn},
+                      kJarsPlaces,
+                      {.cells = kCells, .waterStep = 0.0023F}};
 
-  void glitterClick();
-  void glitterPour(Obj creamBottle, Obj objBowl);
-  Routine glitterCome();
-  void tickPress4();
+  Routine glitterCome() { return jarsStage.glitterCome(); }
+  void tickPress4() { jarsStage.tickPress4(); }
   Routine fridgeCome() { return fridgeStage.fridgeCome(); }
   Routine fridgeCome2() { return fridgeStage.fridgeCome2(); }
-  Routine jarsCome2();
-  void jarPour();
-  void tickJarsPress();
+  void tickJarsPress() { jarsStage.tickJarsPress(); }
 
   // The second grater and the crushed-ice machine (crusher.cpp).
 

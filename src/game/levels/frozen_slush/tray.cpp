@@ -2,17 +2,10 @@
 #include "game/levels/frozen_slush/frozen_slush.h"
 
 namespace game {
-namespace {
-
-constexpr float kCellStep = 0.0023F;
-constexpr float kCellGrowth = 0.01F;
-constexpr float kCellFull = 0.98F;
-
-}  // namespace
 
 void level5::addTrayRules() {
   fridgeStage.links = {.afterBowlIn = [this] { return cuttingBoardCome(); },
-                       .afterBowlOut = [this] { start(&level5::jarsCome2); },
+                       .afterBowlOut = [this] { jarsStage.jarsComeFun(); },
                        .afterTrayIn = [this] { return fridgeBtnIndi(); }};
   rules_.onPress(tagged(kTrayStyleTag), [this](Obj style) {
     itemCount = style->number();
@@ -29,35 +22,10 @@ void level5::addTrayRules() {
   });
   rules_.onBegin(tagged(kTrayStyleTag), named("trayIce"), [this](Obj style, Obj) { trayPlaceFun(style); });
 
-  rules_.onPress(named("jug2"), [this](Obj jug) {
-    playHand("handIndiBowl");
-    pulse(jug, false);
-    jug->setAngle(75);
-  });
-  rules_.onRelease(named("jug2"), [this](Obj jug) {
-    handIndi->hide();
-    pulse(jug, true);
-    streamOf(jug)->stop();
-    waterSound->stop();
-    jug->setAngle(0);
-  });
-  rules_.onStay(named("jug2"), tagged(kCellTag), [this](Obj, Obj cell) { pourWater2(cell); });
+  jarsStage.addJugRules(rules_);
 
   // The tray, or a bowl that goes into the fridge the same way.
-  for (const Match& intoFridge : {named("trayIce"), tagged(kGlassTag)}) {
-    rules_.onPress(intoFridge, [this](Obj item) {
-      pointAt(fridgeStage.fridge, 1, 0);
-      arm(fridgeStage.fridge);
-      pulse(item, true);
-      fridgeStage.setDoorOpen(true);
-    });
-    rules_.onRelease(intoFridge, [this](Obj item) {
-      handIndi->hide();
-      disarm(fridgeStage.fridge);
-      pulse(item, true);
-      fridgeStage.setDoorOpen(false);
-    });
-  }
+  for (const Match& intoFridge : {named("trayIce"), tagged(kGlassTag)}) fridgeStage.addCarryRules(rules_, intoFridge);
   rules_.onBegin(named("trayIce"), named("fridge"), [this] { start(fridgeStage.trayMoveInFridge(trayIce)); });
 
   rules_.pin(named("btnFridge"));
@@ -118,44 +86,13 @@ void level5::tick2Press() {
   disarm(trayIce);  // a re-offer may have armed it, and it waits for the fridge
   slide(gridTray, gridPos2->position() + Vec3{10.3F, 0.5F});
   handIndi->hide();
-  start(jugCome2());
-}
-
-Routine level5::jugCome2() {
-  co_await seconds(0.5F);
-  slide(trayIce, {-1.67F, -1.61F});
-  slide(jug2, {3.72F, -1.42F});
-  co_await seconds(1);
-  offer(jug2);
-  mixtureCounter = 0;
-  for (const Obj cell : trayIce->children()) arm(cell);
-}
-
-void level5::pourWater2(Obj cell) {
-  waterSound->keepPlaying();
-  advanceBar(kCellStep);
-  streamOf(jug2)->play();
-  cell->enable<Graphic>();
-  const Vec3 size = cell->scale();
-  cell->setScale({size.x + kCellGrowth, size.y + kCellGrowth, size.z});
-  if (!(cell->scale().x > kCellFull)) return;
-
-  disarm(cell);
-  if (++mixtureCounter != kCells) return;
-  retire(jug2);
-  celebrate();
-  clearBar();
-  waterSound->stop();
-  streamOf(jug2)->stop();
-  jug2->setAngle(0);
-  slide(jug2, {3.72F, -11.42F});
-  start(fridgeCome3());
+  start(jarsStage.jugCome2());
 }
 
 Routine level5::fridgeCome3() {
   co_await seconds(0.4F);
   co_await seconds(0.8F);
-  slide(jug2, {3.72F, -11.42F});
+  slide(jarsStage.jug2, kJarsPlaces.jugGone);
   slideInWorld(fridgeStage.fridge, {4.08F, -0.34F});
   co_await seconds(1);
   offer(trayIce);

@@ -15,20 +15,10 @@ constexpr float kBallFlat = 2.57F;
 
 void level3::addFridgeRules() {
   fridgeStage.links = {.afterBowlIn = [this] { return cutting.cuttingBoardCome(); },
-                       .afterBowlOut = [this] { start(&level3::jarsCome2); },
+                       .afterBowlOut = [this] { jarsStage.jarsComeFun(); },
                        .afterTrayIn = [this] { return fridgeBtnIndi(); },
                        .bowlOffered = [this] { isToolDone = false; }};
-  const auto open = [this](bool opened) { fridgeStage.setDoorOpen(opened); };
-  rules_.onPress(named("bowl3").when([this] { return !isBallTurn; }), [this, open](Obj item) {
-    aimAt(fridgeStage.fridge, 1);
-    pulse(item, true);
-    open(true);
-  });
-  rules_.onRelease(named("bowl3").when([this] { return !isBallTurn; }), [this, open](Obj item) {
-    stopAiming(fridgeStage.fridge);
-    pulse(item, true);
-    open(false);
-  });
+  fridgeStage.addCarryRules(rules_, named("bowl3").when([this] { return !isBallTurn; }));
   rules_.onPress(named("bowl3").when([this] { return isBallTurn; }), [this](Obj item) {
     aimAt(machine3, 1);
     pulse(item, false);

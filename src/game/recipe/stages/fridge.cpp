@@ -10,6 +10,21 @@ void FridgeStage::addRules(TouchRules& rules) {
   if (rows_.doorOpensOnPress) rules.onPress(named("fridge"), [this] { doorOpenFun(); });
 }
 
+void FridgeStage::addCarryRules(TouchRules& rules, const Match& item) {
+  rules.onPress(item, [this](Obj held) {
+    level_.pointAt(fridge, 1, 0);
+    arm(fridge);
+    pulse(held, true);
+    setDoorOpen(true);
+  });
+  rules.onRelease(item, [this](Obj held) {
+    level_.handIndi->hide();
+    disarm(fridge);
+    pulse(held, true);
+    setDoorOpen(false);
+  });
+}
+
 void FridgeStage::setDoorOpen(bool open) const {
   fridgeDoor->setScale(open ? kDoorOpen : kDoorShut);
   level_.doorSound->play();

@@ -52,6 +52,8 @@ class FridgeStage {
 
   // The bowl against the fridge, and the press that opens it.
   void addRules(TouchRules& rules);
+  // What is carried into the fridge: picked up, it opens the door and the fridge takes it; let go, the door shuts.
+  void addCarryRules(TouchRules& rules, const Match& item);
   const Places& places() const { return places_; }
 
   Obj fridge;

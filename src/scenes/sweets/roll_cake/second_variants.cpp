@@ -124,7 +124,7 @@ void buildRollCakeJug() {
   batterInTheTin(*level);
   // The tray leaves with the stove.
   level->trayIce->setParent(level->stove);
-  level->trayIce->setLocalPosition(Vec3{-1.67F, -1.61F} + level3::kBelow);
+  level->trayIce->setLocalPosition(level3::kJarsPlaces.tray + level3::kBelow);
   level->openWith(&level3::jugCome2);
 }
 
