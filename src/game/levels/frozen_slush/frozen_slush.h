@@ -141,11 +141,7 @@ class level5 final : public RecipeLevel {
   Routine traysPlace(int style);
   void tick2Press();
   Routine fridgeCome3();
-  Routine fridgeBtnIndi();
-  void fridgeAqkingFun();
-  void fridge2WorkingStopFun();
-  Routine fridge2Done();
-  Routine trayComeOut();
+  Routine fridge2Done() { return fridgeStage.fridge2Done(); }
 
   // Crushing the ice (ice.cpp).
 
@@ -385,7 +381,8 @@ class level5 final : public RecipeLevel {
   // Glitter, the fridge's second uses, the jars and the second grater (glitter.cpp).
 
   // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
-  inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, 0.25F}};
+  inline static constexpr FridgeStage::Places kFridgePlaces{
+      .forTray = {4.08F, -0.34F}, .trayInside = {4.45F, 0.25F}, .trayOut = {-1.61F, -1.61F}};
   FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {.doorOpensOnPress = false}};
 
   inline static constexpr JarsStage::Places kJarsPlaces{};
@@ -447,7 +444,6 @@ class level5 final : public RecipeLevel {
   static void restoreOrder(Obj item);
   void chooseDecoration(int slot, const List<Sprite>& pictures, Vec3 rest, Vec3 chosen);
   void hammerDone();
-  Hold fridgeHold();
 
   // Each confirmation acts once: what it ends is not offered again.
   bool trayChosen_ = false;

@@ -6,7 +6,8 @@ namespace game {
 void level5::addTrayRules() {
   fridgeStage.links = {.afterBowlIn = [this] { return cuttingBoardCome(); },
                        .afterBowlOut = [this] { jarsStage.jarsComeFun(); },
-                       .afterTrayIn = [this] { return fridgeBtnIndi(); }};
+                       .afterTrayIn = [this] { return fridgeStage.fridgeBtnIndi(); },
+                       .afterTrayOut = [this] { return trayIce2Come(); }};
   rules_.onPress(tagged(kTrayStyleTag), [this](Obj style) {
     itemCount = style->number();
     pointAt(trayIce, 0.1F, 0);
@@ -28,15 +29,7 @@ void level5::addTrayRules() {
   for (const Match& intoFridge : {named("trayIce"), tagged(kGlassTag)}) fridgeStage.addCarryRules(rules_, intoFridge);
   rules_.onBegin(named("trayIce"), named("fridge"), [this] { start(fridgeStage.trayMoveInFridge(trayIce)); });
 
-  rules_.pin(named("btnFridge"));
-  rules_.onPress(named("btnFridge"), [this] {
-    handIndi->hide();
-    fridgeAqkingFun();
-  });
-  rules_.onRelease(named("btnFridge"), [this] {
-    handIndi->show();
-    fridge2WorkingStopFun();
-  });
+  fridgeStage.addChillRules(rules_);
 }
 
 Routine level5::gridTrayCome() {
@@ -93,58 +86,10 @@ Routine level5::fridgeCome3() {
   co_await seconds(0.4F);
   co_await seconds(0.8F);
   slide(jarsStage.jug2, kJarsPlaces.jugGone);
-  slideInWorld(fridgeStage.fridge, {4.08F, -0.34F});
+  slideInWorld(fridgeStage.fridge, kFridgePlaces.forTray);
   co_await seconds(1);
   offer(trayIce);
   icecubesinfridge->play();
-}
-
-Routine level5::fridgeBtnIndi() {
-  co_await seconds(0.5F);
-  pointAt(fridgeStage.fridge, 1, 0);
-  arm(fridgeStage.btnFridge);
-}
-
-Hold level5::fridgeHold() {
-  return {*this,
-          fridgeStage.isfridgeWorking,
-          fridgeStage.btnFridge,
-          fridgeStage.fridgeSound,
-          fridgeStage.fridgeParticle,
-          {fridgeStage.fridge}};
-}
-
-void level5::fridgeAqkingFun() {
-  fridgeHold().press();
-  rattle(fridgeStage.fridge, {0, 0.02F}, 0.3F);
-}
-
-void level5::fridge2WorkingStopFun() {
-  fridgeHold().release();
-}
-
-Routine level5::fridge2Done() {
-  fridgeHold().end();
-  celebrate();
-  co_await seconds(1.5F);
-  start(trayComeOut());
-}
-
-Routine level5::trayComeOut() {
-  disarm(fridgeStage.btnFridge);
-  disarm(fridgeStage.fridge);
-  handIndi->hide();
-  fridgeStage.setDoorOpen(true);
-  dragSound->play();
-  slide(trayIce, trayIce->localPosition() + Vec3{0, 1}, 0.4F);
-  co_await seconds(0.4F);
-  slide(trayIce, {-1.61F, -1.61F});
-  co_await seconds(0.7F);
-  fridgeStage.setDoorOpen(false);
-  celebrate();
-  co_await seconds(1);
-  slideInWorld(fridgeStage.fridge, {13.85F, -0.96F});
-  start(trayIce2Come());
 }
 
 }  // namespace game

@@ -205,8 +205,10 @@ class level3 final : public RecipeLevel {
 
   // Its fridge is the one the jars' bowl goes into; the batter's tin goes in first.
   inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, -0.5F},
-                                                            .trayInsideScale = {0.7F, 0.7F, 0}};
-  FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {}};
+                                                            .trayInsideScale = {0.7F, 0.7F, 0},
+                                                            .trayOut = {-1.61F, 0.61F},
+                                                            .trayOutScale = {0.9F, 0.9F, 0}};
+  FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {.trayLiftsFromWorld = true}};
   Obj machine3;  // the baking plate that the chocolate is turned out on, topped and baked
   Obj choclateLayer;
   bool isBallTurn = false;
@@ -214,11 +216,6 @@ class level3 final : public RecipeLevel {
   Obj ball;
 
   Routine fridgeCome3();
-  Routine fridgeBtnIndi();
-  void fridgeAqkingFun();
-  void fridge2WorkingStopFun();
-  Routine fridge2Done();
-  Routine trayComeOut();
   Routine bowl3Blink();
   void putBallFun();
   Routine putBall();

@@ -52,8 +52,9 @@ void layOutTray(level5& level, const props::Kitchen& kitchen) {
 }
 
 void layOutFridge(level5& level, const props::Kitchen& kitchen) {
-  const props::Fridge fridge =
-      props::fridge(kStage, {.name = "fridge", .at = {13.85F, -0.34F}, .scale = 0.72F}, props::Fridge::Hinge::top);
+  const props::Fridge fridge = props::fridge(
+      kStage, {.name = "fridge", .at = {level5::kFridgePlaces.gone.x, level5::kFridgePlaces.forTray.y}, .scale = 0.72F},
+      props::Fridge::Hinge::top);
   level.fridgeStage.fridge = fridge.cabinet;
   level.fridgeStage.fridge->add<Body>();
   level.fridgeStage.fridgeDoor = fridge.door;
