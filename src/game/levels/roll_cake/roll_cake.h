@@ -485,6 +485,7 @@ class level3 final : public RecipeLevel {
 
   // The water jug, the glitter, the fridge with a door, the jars and the second whisk (jars.cpp).
 
+  // The tray has eight cells, and the jars pour as fast as the glitter does.
   inline static constexpr JarsStage::Places kJarsPlaces{};
   Obj bowlCollider;
   Ref<AudioSource> granderSOund;

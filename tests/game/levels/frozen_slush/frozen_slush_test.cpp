@@ -423,6 +423,40 @@ TEST_F(FrozenSlushTest, TheBowlGoesIntoTheFridgeOnlyWhenItOpensIt) {
   }
 }
 
+// The tray in the fridge: its button chills while held and keeps the bar when let go; once full, the door opens, the
+// tray comes out to its place and the fridge leaves with the door shut.
+TEST_F(FrozenSlushTest, TheFridgeChillsTheTrayWhileItsButtonIsHeldAndHandsItBack) {
+  open(&level5::fridgeCome3, "sweets/frozen-slush", [this] { level->trayIce->show(); });
+  FridgeStage& fridge = level->fridgeStage;
+  level->start(fridge.trayMoveInFridge(level->trayIce));
+  run(2);
+  ASSERT_TRUE(isArmed(fridge.btnFridge));
+  EXPECT_TRUE(level->handIndi->shown());
+  hold(fridge.btnFridge);
+  frames(100);
+  EXPECT_TRUE(fridge.isfridgeWorking);
+  letGo();
+  const float kept = level->statusSlider->value();
+  EXPECT_GT(kept, 0.1F);
+  frames(30);
+  EXPECT_EQ(level->statusSlider->value(), kept);
+  EXPECT_FALSE(fridge.fridgeSound->isPlaying());
+
+  hold(fridge.btnFridge);
+  level->statusSlider->setValue(0.97F);
+  frames(2);
+  EXPECT_FALSE(fridge.isfridgeWorking);
+  EXPECT_FALSE(isArmed(fridge.btnFridge));
+  letGo();
+  run(2);
+  EXPECT_EQ(fridge.fridgeDoor->scale(), FridgeStage::kDoorOpen);
+  run(3);
+  expectNear(level->trayIce->localPosition(), level5::kFridgePlaces.trayOut);
+  expectNear(fridge.fridge->position(), level5::kFridgePlaces.gone);
+  EXPECT_EQ(fridge.fridgeDoor->scale(), FridgeStage::kDoorShut);
+  EXPECT_EQ(coins(), 0);
+}
+
 // The fridge brings the bowl back and points at itself, and waits: its entry does nothing.
 TEST_F(FrozenSlushTest, TheFridgeComesBackWithTheBowlAndWaits) {
   open(&level5::fridgeCome2);
