@@ -138,8 +138,8 @@ void chillTheBowl(level5& level) {
   const Obj fridge = level.fridgeStage.fridge;
   const std::string ownTag = bowl->tag;
   bowl->tag = level5::kGlassTag;
-  bowl->setLocalPosition({-0.61F, -1.11F});
-  level.grander->setLocalPosition({4.08F, -1.47F});
+  bowl->setLocalPosition(level5::kBatterPlaces.bowl);
+  level.grander->setLocalPosition(level5::kBatterPlaces.whisk);
   // It fits the fridge once the fridge has it, and is itself again once the fridge has gone with it.
   props::cue(
       level.tableItems,
