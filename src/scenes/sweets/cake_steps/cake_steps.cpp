@@ -41,7 +41,7 @@ class ShownNearHome final : public Component {
  public:
   Obj home;
   void onLateFrame() override {
-    const bool near = object()->position().x < home->position().x + Decoration::kAside.x / 2;
+    const bool near = object()->position().x < home->position().x + DecorationStage::kAside.x / 2;
     for (const Obj button : object()->children()) button->setActive(near);
   }
 };
@@ -228,26 +228,26 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
   const Obj corner = layout.corner;
   const StoveCorner::Melt melt = layout.melt.value_or(StoveCorner::Melt{
       art::covered_cake::chocJar, kChocolate, art::covered_cake::melted, art::covered_cake::spoonful});
-  const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = layout.stoveParked});
-  level.stove = kit.pressable(stove.body);
-  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
+  const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = level.stoveStage.places().parked.xy()});
+  level.stoveStage.stove = kit.pressable(stove.body);
+  level.stoveStage.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
 
-  const Vec2 inPan = layout.piecesInPan;
+  const Vec2 inPan = level.stoveStage.places().chips.xy();
   const Obj pan = group(stove.contents, {.name = "pan", .at = Vec2{0, 0.45F} - inPan});
-  level.choclateChip = sprite(
+  level.stoveStage.choclateChip = sprite(
       pan, layout.pieces,
-      {.name = "choclateChip", .tag = CakeLevel::kPanTag, .at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 2});
-  box(level.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
-  sprite(level.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
+      {.name = "choclateChip", .tag = StoveStage::kPanTag, .at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 2});
+  box(level.stoveStage.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
+  sprite(level.stoveStage.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
   sprite(pan, melt.melted, {.at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 4});
   sprite(pan, art::covered_cake::pan, {.at = inPan, .order = props::kOnStoveOrder});
 
-  const props::Landing intoPan{.targets = {level.stove}, .at = {0, 0.5F}, .width = 1.4F};
+  const props::Landing intoPan{.targets = {level.stoveStage.stove}, .at = {0, 0.5F}, .width = 1.4F};
   const auto tool = [&](const char* name, const props::Ingredient& ingredient) {
     return kit.item(props::pourer(corner, ingredient, intoPan, {.name = name, .at = {4.35F, kParked}}), {});
   };
-  level.powder3 = tool("powder3", {melt.jar, {-0.5F, 1.5F}, {props::Flow::chunks, melt.color}});
-  level.oil = tool("oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}});
+  level.stoveStage.powder3 = tool("powder3", {melt.jar, {-0.5F, 1.5F}, {props::Flow::chunks, melt.color}});
+  level.stoveStage.oil = tool("oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}});
 
   const auto spoon = [&](Pose pose, std::optional<Sprite> full) {
     pose.order = props::kToolOrder;
@@ -257,12 +257,13 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
     box(made, {1, 2.2F}, {0, 0.3F}, Starts::off);
     return kit.item(made, {});
   };
-  level.spoonD = spoon({.name = "spoonD", .at = {4.17F, kParked}, .angle = -36}, {});
-  const Obj tip = group(level.spoonD, {.name = "spoonDCollider", .at = {0, -0.4F}});
+  level.stoveStage.spoonD = spoon({.name = "spoonD", .at = {4.17F, kParked}, .angle = -36}, {});
+  const Obj tip = group(level.stoveStage.spoonD, {.name = "spoonDCollider", .at = {0, -0.4F}});
   tip->setSiblingIndex(0);
   box(tip, {0.8F, 0.7F}, {}, Starts::off);
   kit.hears(tip);
-  level.spoonD2 = spoon({.name = "spoonD2", .at = layout.spoonful, .angle = 30, .hidden = true}, melt.spoonful);
+  level.stoveStage.spoonD2 = spoon(
+      {.name = "spoonD2", .at = level.stoveStage.places().spoonful.xy(), .angle = 30, .hidden = true}, melt.spoonful);
 
   level.Cone = kit.item(props::pipingCone(corner, melt.color, {.at = {4.95F, kParked}, .order = 60}), {});
   kit.hears(level.Cone->child(0));
@@ -296,17 +297,19 @@ void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std:
                      .stamps = art::cupcake::stamp,
                      .stampScale = 1.2F,
                      .stampLift = 6},
-                    {.openGrid = callback(level, &CakeLevel::decgridIn1),
-                     .choose = {callback(level, &CakeLevel::changeDec1), callback(level, &CakeLevel::changeDec2),
-                                callback(level, &CakeLevel::changeDec3), callback(level, &CakeLevel::SelectIngredient)},
-                     .tick = tick ? *tick : callback(level, &CakeLevel::tickBtndecPress)});
+                    {.openGrid = props::onDecoration<&DecorationStage::decgridIn1>(level),
+                     .choose = {props::onDecoration<&DecorationStage::changeDec1>(level),
+                                props::onDecoration<&DecorationStage::changeDec2>(level),
+                                props::onDecoration<&DecorationStage::changeDec3>(level),
+                                props::onDecoration<&DecorationStage::SelectIngredient>(level)},
+                     .tick = tick ? *tick : props::onDecoration<&DecorationStage::tickBtndecPress>(level)});
   audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
   placeToppings(*level, kit, cake, toppings, std::move(stampArea));
 }
 
 void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
                    std::vector<Vec2> stampArea) {
-  Decoration& fields = level.decoration;
+  DecorationStage& fields = level.decoration;
   const auto topping = [cake](const Topping& topping, int lift) {
     return sprite(cake, {},
                   {.name = "topping", .at = topping.at, .scale = topping.scale, .lift = lift, .hidden = true});
@@ -319,9 +322,9 @@ void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<
   fields.decSprites3 = toppings[2].pictures;
 
   level.cupCake = cake;
-  level.scope = group(cake, {.name = "scope"});
-  polygon(level.scope, std::move(stampArea), Starts::off);
-  kit.pressable(level.scope);
+  level.decoration.scope = group(cake, {.name = "scope"});
+  polygon(level.decoration.scope, std::move(stampArea), Starts::off);
+  kit.pressable(level.decoration.scope);
 }
 
 }  // namespace scenes::cake
