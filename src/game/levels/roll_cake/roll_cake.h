@@ -493,7 +493,7 @@ class level3 final : public RecipeLevel {
 
   // Crushed ice (ice.cpp): the hammer breaks the tray over the grinder, or crushes the glass's ice.
 
-  inline static constexpr IceStage::Places kIcePlaces{.iceBowl = kSlushPlaces.iceBowl, .tray = {-4.6F, -1.4F}};
+  inline static constexpr IceStage::Places kIcePlaces{.iceBowl = kSlushPlaces.iceBowl};
   Obj trayIce;
   Obj bowlIce;
   IceStage ice{*this,

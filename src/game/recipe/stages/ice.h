@@ -22,7 +22,6 @@ class IceStage {
     Vec3 iceBowl{-1.58F, -1.31F};        // the bowl of ice, under the machine
     Vec3 iceBowlByTray{-1.58F, -1.18F};  // the bowl of ice, when the tray comes without the machine
     Vec3 machine{-1.58F, -0.31F};        // the machine, over the bowl
-    Vec3 tray{-1.61F, -1.61F};           // the broken tray, where the frozen one stood
     Vec3 trayGone{-1.58F, -10.31F};      // the tray, once the blow has broken it
   };
 

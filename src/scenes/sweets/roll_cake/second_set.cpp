@@ -250,7 +250,7 @@ void layOutIce(level3& level, Obj sounds) {
     return {};
   });
 
-  level.ice.trayIce2 = props::iceTray(kStage, {.name = "trayIce2", .at = places.tray, .hidden = true});
+  level.ice.trayIce2 = props::iceTray(kStage, {.name = "trayIce2", .at = {-4.6F, -1.4F}, .hidden = true});
   level.bowlIce = item(props::iceBowl(kStage,
                                       {.targets = level.slushMachine.icecreamBowls,
                                        .at = {0, 0},

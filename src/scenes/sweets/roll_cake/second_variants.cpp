@@ -106,7 +106,7 @@ namespace scenes {
 void buildRollCakeIce() {
   const auto [level, set] = layOut();
   const Obj glass = roll_cake::presetGlass(level, set, 1);
-  level->trayIce->setLocalPosition(level3::kIcePlaces.tray);
+  level->trayIce->setLocalPosition({-4.6F, -1.4F});
   // The tray, the bowl of ice and the grinder come for the hammer, and leave the counter to the glass and the cake
   // once its ice is crushed.
   const Obj ice = glass->find("ice");
