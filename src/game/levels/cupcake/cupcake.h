@@ -58,8 +58,6 @@ class level2 final : public RecipeLevel {
                                                             .milkLean = {65, 0},
                                                             .whiskAtRest = -51};
   BatterStage batter{*this, kBatterPlaces, {.sieveShakes = true, .pours = false}};
-  Obj& bowl = batter.bowl;
-  Ref<AudioSource>& granderSOund = batter.granderSOund;  // the masher sounds like the whisk
 
   // The bowl comes forward with the batter, to be poured onto the table.
   Routine bowlBlink();

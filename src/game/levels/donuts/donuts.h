@@ -81,16 +81,7 @@ class level4 final : public RecipeLevel {
                       .pointsAtBowl = true,
                       .firstLayer = kFlourLayer,
                       .entrances = &kBatterEntrances}};
-  Obj& powder = batter.powder;
-  Obj& bowl = batter.bowl;
-  Obj& platesItems = batter.board;  // the trolley that brings the ingredients
   Obj plateItemPos;
-  Obj& jug = batter.jug;
-  Obj& powder2 = batter.powder2;
-  Obj& milk = batter.milk;
-  Obj& egg = batter.egg;
-  Ref<AudioSource>& eggCrackSound = batter.eggCrackSound;
-  Obj& sugar = batter.sugar;
   Ref<AudioSource> putALlThingsInChoclatemix;
 
   Routine bowlCome();
