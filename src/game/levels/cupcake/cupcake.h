@@ -147,17 +147,12 @@ class level2 final : public RecipeLevel {
   void moveOnToFruit();
 };
 
-class level2DragTool final : public DragTool {
+class level2DragTool final : public DragToolOf<level2> {
  public:
   // A second after a syringe or cone is put down, nothing streams or sounds any more.
   Routine stopItemsANi();
-
- private:
-  RecipeLevel& level() const override { return *level2::instance; }
 };
 
-class level2Collider final : public ItemCollider {
-  RecipeLevel& level() const override { return *level2::instance; }
-};
+class level2Collider final : public ColliderOf<level2> {};
 
 }  // namespace game

@@ -227,13 +227,10 @@ class level4 final : public RecipeLevel {
   static void armUnplaced(const List<Obj>& items, int except);
 };
 
-class level4DragTool final : public DragTool {
-  RecipeLevel& level() const override { return *level4::instance; }
+class level4DragTool final : public DragToolOf<level4> {
   float glideStep() const override { return level4::kGlide; }
 };
 
-class level4Collider final : public ItemCollider {
-  RecipeLevel& level() const override { return *level4::instance; }
-};
+class level4Collider final : public ColliderOf<level4> {};
 
 }  // namespace game

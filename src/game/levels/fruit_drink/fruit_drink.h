@@ -154,17 +154,12 @@ class level8 final : public RecipeLevel {
   bool flavourConfirmed_ = false;
 };
 
-class level8DragTool final : public DragTool {
+class level8DragTool final : public DragToolOf<level8> {
  public:
   // A second after it is started, the water stops. Nothing starts it.
   Routine stopItemsANi();
-
- private:
-  RecipeLevel& level() const override { return *level8::instance; }
 };
 
-class level8Collider final : public ItemCollider {
-  RecipeLevel& level() const override { return *level8::instance; }
-};
+class level8Collider final : public ColliderOf<level8> {};
 
 }  // namespace game
