@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "game/recipe/crank.h"
-#include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/fruit_juicer.h"
 #include "game/recipe/hold.h"
@@ -17,8 +16,10 @@
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/fridge.h"
 #include "game/recipe/stages/ice.h"
+#include "game/recipe/stages/meal.h"
 #include "game/recipe/stages/slush_machine.h"
 
 namespace game {
@@ -311,26 +312,18 @@ class level5 final : public RecipeLevel {
   void SpawnIng(Vec3 pos);
   void tick7Press();
 
-  // Decorating and eating (serving.cpp).
+  // Decorating and eating (serving.cpp). Each grid's choice goes on a place of the glass, and grows in its grid.
 
-  Decoration decoration{*this};
-  List<Sprite> decSprites4;
+  DecorationStage decoration{*this};
   Obj cakeEat;
-  Obj texteat;
-  Ref<ParticleSystem> eatParticle;
-  Ref<AudioSource> eatSound;
-  int eatCount = 0;
+  MealStage eating{*this,
+                   cakeEat,
+                   {.treatTag = kTreatTag, .bites = kBites, .biteTime = 1.9F, .announced = true, .copiesDish = true}};
 
-  Routine decGridCome();
-  void decgridIn1() { decoration.openGrid(); }
   void changeDec1();
   void changeDec2();
   void changeDec3();
   void changeDec4();
-  void tickBtndecPress();
-  void cakeEtacome();
-  void EatFun() { start(eatCake()); }
-  Routine eatCake();
 
   // The mixer (mixer.cpp).
 
@@ -477,7 +470,6 @@ class level5 final : public RecipeLevel {
   bool trayChosen_ = false;
   bool stickChosen_ = false;
   bool stampsDone_ = false;
-  bool decorated_ = false;
 };
 
 class level5DragTool final : public DragTool {
