@@ -22,7 +22,7 @@ namespace {
 using props::kParked;
 
 // Where the level lines the bowls up.
-constexpr std::array<Vec2, 4> kLine{{{6.39F, -1.37F}, {3.63F, -1.37F}, {0.96F, -1.37F}, {-1.69F, -1.37F}}};
+constexpr const std::array<Vec3, SlushTanks::kTanks>& kLine = SlushTanks::kBowlRow;
 constexpr Vec2 kSurface{0, 0.52F};
 constexpr int kSmallBowlOrder = 40;
 constexpr std::array<Color, 4> kGlitterColours{rgb(0xff5fb5), rgb(0xf0b400), rgb(0x2f9fe8), rgb(0x9a5fe0)};
@@ -126,8 +126,8 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   box(level.spoon, {1.4F, 3.6F}, {0, 0.6F}, Starts::off);
   level.spoon->add<RotateHelper>()->setEnabled(false);
   level.mixSound = loopingAudio(kitchen.sounds, sound::fx::stir);
-  std::vector<Vec2> line(kLine.begin(), kLine.end());
-  for (Vec2& place : line) place += Vec2{0, 1.4F};
+  std::vector<Vec2> line;
+  for (const Vec3 place : kLine) line.push_back(place.xy() + Vec2{0, 1.4F});
   props::handClip(level.handIndi, "handiNidsmallBowls", line);
 }
 
