@@ -23,12 +23,14 @@ class CakeLevel : public RecipeLevel, public CakeSteps {
   void openWith(Routine (JuiceStage::*step)()) { RecipeLevel::openWith(juices, step); }
   void openWith(Routine (SyringeStage::*step)()) { RecipeLevel::openWith(syringes, step); }
   void openWith(Routine (OvenStage::*step)()) { RecipeLevel::openWith(oven, step); }
+  void openWith(Routine (StoveStage::*step)()) { RecipeLevel::openWith(stoveStage, step); }
 
  protected:
   CakeLevel(Frame frame, const Places& places, Rows rows, const Stages& stages);
 
  private:
-  Decoration decorating_{*this};  // the steps know it as `decoration`
+  // The steps know it as `decoration`. The tick sends the row away too, and a topping arms both areas of the dish.
+  DecorationStage decorating_{*this, {}, {.rowLeaves = true, .armsSecondArea = true}};
 };
 
 // On every item of a cake's scene.

@@ -10,14 +10,15 @@
 #include <optional>
 #include <string_view>
 
-#include "game/recipe/decoration.h"
 #include "game/recipe/piping.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/juice.h"
 #include "game/recipe/stages/oven.h"
 #include "game/recipe/stages/shelf.h"
+#include "game/recipe/stages/stove.h"
 #include "game/recipe/stages/syringe.h"
 
 namespace game {
@@ -35,14 +36,7 @@ class CakeSteps {
   // Where each level's things stand, local to their parents. The shelf's and the batter's are their own.
   struct Places {
     bool showsMixingTable;  // once the shelf has gone, the mixing table shows in its place
-    // The stove: where it stands, where the full spoon waits, and where the pieces sit in the pan.
-    Vec3 stove{-1.69F, -0.53F};
-    Vec3 spoonful{-0.94F, 1.38F};
-    Vec3 chips{-0.63F, -0.1F};
-    float oilTilt = 65;
-    // A bar grated over the crusher rather than a jar poured; then the flame burns while the spoon stirs and the
-    // pieces leave the pan as they melt, and the stove needs no tap.
-    bool gratesChocolate = false;
+    StoveStage::Places stove;
     // Where the cupcake comes to, and where the tray goes first; with none, the tray stays and the cupcake comes at
     // once.
     Vec3 cupCake{0.14F, -0.85F};
@@ -56,7 +50,7 @@ class CakeSteps {
     bool fruitAndJuices = true;  // the fruit onto the board and the knife, the plate, the juicer and its pour
     bool masherGrinds = true;    // the masher on the juicer: without it, the masher is only carried
     bool ovenEntry = true;       // the tray into the oven, and the oven's button
-    bool chocolateBar = true;
+    StoveStage::Rows stove{};
     bool stamps = true;  // a touch on the dish stamps it
   };
 
@@ -66,8 +60,6 @@ class CakeSteps {
     std::function<Routine()> afterPiping;  // the cake goes and the decoration comes, unless the level says otherwise
     std::function<Routine()> afterShapes;  // the fruit to cut, unless the level cuts its own
     std::function<void()> cheer;           // at a finished step, for a level that praises each one aloud
-    std::function<Obj()>
-        firstTopping;  // the layer that a choice from the first grid fills: `dec1` unless the level says
     // What the cone reveals: a picture that shows inside masks, and the holder of the spots that are masks.
     std::function<Obj()> pipedLayer;
     std::function<Obj()> spotHolder;
@@ -84,7 +76,7 @@ class CakeSteps {
 
   // The owning level's frame, its decoration, where things stand and which touches count. The level fills in the
   // links (its own and its stages') before its scene starts.
-  CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& places, Rows rows, const Stages& stages);
+  CakeSteps(RecipeLevel& level, DecorationStage& decoration, const Places& places, Rows rows, const Stages& stages);
   CakeSteps(const CakeSteps&) = delete;
   CakeSteps& operator=(const CakeSteps&) = delete;
 
@@ -120,38 +112,9 @@ class CakeSteps {
   // The oven, whose tray is the tin.
   OvenStage oven;
 
-  // The chocolate on the stove (stove.cpp).
-  static constexpr const char* kPanTag = "circle5";  // what the stirring spoon stirs
-  enum StoveChild { kFlame = 1, kSwitch };
-  static constexpr int kMeltedLayer = 1;  // of the pan that holds the chocolate
-  static constexpr int kConeFilling = 2;
-
-  Vec3 choclateChipPos;
-  Obj stove;
-  Obj choclate;  // the bar, grated over the crusher
-  Obj crusher;
-  Obj powder3;  // the jar of chocolate
-  Obj oil;
-  Obj choclateChip;  // child 0 is the oil on it; its parent's child 1 is the melted chocolate
-  Ref<AudioSource> stoveSound;
-  Obj spoonD;   // stirs
-  Obj spoonD2;  // carries
-  int spoonD2Count = 0;
-
-  Routine stoveCome();
-  Routine choclateCome();
-  void chocltaeCrush();
-  Routine powder3ome();
-  void powder3PourFun();
-  Routine oilCome();
-  void oilPourFun();
-  Routine stoveBtnAni();
-  void stoveOn();
-  Routine spoonDCome();
-  void spoonDRUb(Obj Collision);
-  Routine spoonD2Come();
-  void spoond2MoveFun() { level_.start(spoond2Move()); }
-  Routine spoond2Move();
+  // The chocolate on the stove, which the cone takes.
+  StoveStage stoveStage;
+  static constexpr int kConeFilling = StoveStage::kConeFilling;
   // The stove and the spoon go, the tray and the cone come.
   Routine coneCome();
 
@@ -165,23 +128,11 @@ class CakeSteps {
   // The covered cake goes, and the finished one comes to be decorated.
   Routine coneDone();
 
-  // The decoration.
-  Decoration& decoration;  // the owning level's
+  // The decoration, the owning level's, and the dish it points at.
+  DecorationStage& decoration;
   Obj cupCake;
-  Obj scope;   // where a touch on the dish stamps the chosen topping
-  Obj scope2;  // a second such place, on a dish that has one
-  Obj temp;
-  Obj temp2;
 
-  Routine decGridCome() { return decoration.comeIn(); }
-  void decgridIn1() { decoration.openGrid(); }
-  void changeDec1() { decoration.chooseTopping(links.firstTopping(), decoration.decSprites1); }
-  void changeDec2() { decoration.chooseTopping(decoration.dec2, decoration.decSprites2); }
-  void changeDec3();
-  void tickBtndecPress();
-  void SelectIngredient();
-  void SpawnIng(Vec3 pos);
-  void SpawnIng2(Vec3 pos);
+  Routine decGridCome() { return decoration.decGridCome(); }
 
   // The shape press and the fruit to cut.
   Obj shapes;
@@ -201,9 +152,9 @@ class CakeSteps {
 
   Routine cupCakeCome();
 
- protected:
   const Places& places() const { return places_; }
 
+ protected:
   // A layer of the tray, with its top where the level's tray has one.
   List<Obj> trayLayer(TrayChild which) const;
   static void setAlpha(const List<Obj>& layers, float alpha);
@@ -222,13 +173,6 @@ class CakeSteps {
   void addChoiceRules();
   void addConeRules();
   void addTemplateRules();
-  void addStoveRules();
-  Routine toolToStove(Obj tool);
-  bool pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer);
-  Obj meltedLayer() const { return choclateChip->parent()->child(kMeltedLayer); }
-
-  // Marks the chosen button or fruit, and returns its number.
-  int markChoice(Obj chosen) const;
 
   Places places_;
   Rows rows_;

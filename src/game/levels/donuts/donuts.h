@@ -4,14 +4,14 @@
 #pragma once
 
 #include "game/levels/donuts/places.h"
-#include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
-#include "game/recipe/eating.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/piping.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
+#include "game/recipe/stages/decoration.h"
+#include "game/recipe/stages/meal.h"
 
 namespace game {
 
@@ -62,6 +62,14 @@ class level4 final : public RecipeLevel {
   void GoTolevel4() { replay(); }
   void GoTolevel5() { Next(); }
   void GoToSelection() { home(); }
+
+  // Where the dough, the stove and the jam rack stand, which the scene reads too.
+  struct Places {
+    Vec3 dough;      // the lump of dough on the table
+    Vec3 stoveGone;  // the stove, once the donuts are fried
+    Vec3 rack;       // the jam jars' rack
+  };
+  static constexpr Places kStepPlaces{.dough = {0.35F, -1.28F}, .stoveGone = {4.68F, -10.81F}, .rack = {6.38F, 0.17F}};
 
   // The batter (batter.cpp): a trolley brings the ingredients, which stand on its shelves across from its x. The first
   // three wait off to the right once the milk comes, with the rest of the trolley's load.
@@ -184,26 +192,20 @@ class level4 final : public RecipeLevel {
   void creamPour(Obj jar, Obj donut);
   void tickPress3();
 
-  // Toppings and eating (serving.cpp).
+  // Toppings and eating (serving.cpp). Each grid's buttons bring the same decoration and tell the chosen one by its
+  // size; the stamps go on the glazes, and each donut is eaten whole.
 
-  Decoration decoration{*this};
-  Obj dec4;
+  DecorationStage decoration{*this, {}, {.stampOffersTick = true, .rowLeaves = true}};
   Obj tickBtn9;
-  Obj temp;
-  Eating eating{*this, kPieces};
+  MealStage eating{*this, {.treatTag = kBiteTag, .bites = kPieces}};
 
-  Routine decGridCome() { return decoration.comeIn(); }
-  void decgridIn1() { decoration.openGrid(); }
-  void changeDec1();
-  void changeDec2();
-  void changeDec3();
-  void changeDec4();
+  void changeDec1() { decorate(0); }
+  void changeDec2() { decorate(1); }
+  void changeDec3() { decorate(2); }
+  void changeDec4() { decorate(3); }
   void SelectIngredient();
   void SpawnIng(Obj target, Vec3 point);
-  void tickBtndecPress();
   void eatingWorking();
-  void touchToEatFun(Obj piece) { start(touchToEat(piece)); }
-  Routine touchToEat(Obj piece);
 
  private:
   void addBatterRules();
@@ -212,6 +214,7 @@ class level4 final : public RecipeLevel {
   void addFryingRules();
   void addGlazingRules();
   void addServingRules();
+  void decorate(int grid);
 
   // The hand over the target, and the target ready for the item.
   void aimAt(Obj item, Obj target) const;

@@ -42,7 +42,7 @@ void level4::addGlazingRules() {
 Routine level4::jamCome() {
   co_await seconds(0.5F);
   slide(bowl3, kTrayAside);
-  slide(hanger, {6.38F, 0.17F});
+  slide(hanger, kStepPlaces.rack);
   co_await seconds(0.8F);
   glazing().offerAll();
 }
@@ -63,7 +63,7 @@ void level4::tickPress3() {
   if (!glazing().finish({26.38F, 0.17F})) return;
   stop(&level4::jamCome);
   slide(bowl3, {-0.42F, -1.23F});
-  start(decGridCome());
+  start(decoration.decGridCome());
 }
 
 }  // namespace game

@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "game/levels/cake_steps/cake_steps.h"
-#include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/jug_filling.h"
 #include "game/recipe/juicer.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/decoration.h"
 
 namespace game {
 
@@ -42,6 +42,17 @@ class level8 final : public RecipeLevel {
   void powderPourFun22() { bakery.batter.powderPourFun(); }
   void waterPourFun22() { bakery.batter.waterPourFun(); }
   void sugarPourFun22() { bakery.batter.sugarPourFun(); }
+
+  // Where the fridge, the flavour machine and the glass stand, which the scene reads too.
+  struct Places {
+    Vec3 fridge, fridgeGone;  // in view, and off to the left, where it waits and goes
+    Vec3 machineGone;         // the flavour machine, off to the right, where it waits and goes
+    Vec3 served;              // the glass at its full size, where the decoration finds it
+  };
+  static constexpr Places kStepPlaces{.fridge = {-4.27F, 0.437F},
+                                      .fridgeGone = {-14.27F, 0.437F},
+                                      .machineGone = {20.25F, -0.66F},
+                                      .served = {-0.03F, -0.1F}};
 
   // The fruit is chosen from the crate and cut on the board, which stands where the counter's bottles were.
 
@@ -113,21 +124,10 @@ class level8 final : public RecipeLevel {
   Routine machineDone();
   Routine GlassComeOut();
 
-  // The glass is decorated (decoration.cpp).
+  // The glass is decorated; there is nothing to eat, and the tick ends the level.
 
-  Decoration decoration{*this};
-  Obj& scope = bakery.scope;      // takes the stamps
+  DecorationStage decoration{*this};
   Obj& cupCake = bakery.cupCake;  // the dish that the hand points at: here, the glass
-  Obj& temp = bakery.temp;        // the latest stamp
-
-  Routine decGridCome() { return decoration.comeIn(); }
-  void decgridIn1() { decoration.openGrid(); }
-  void changeDec1() { decoration.chooseTopping(decoration.dec1, decoration.decSprites1); }
-  void changeDec2() { decoration.chooseTopping(decoration.dec2, decoration.decSprites2); }
-  void changeDec3();
-  void SelectIngredient();
-  void SpawnIng(Vec3 pos);
-  void tickBtndecPress();
 
  private:
   static const CakeSteps::Places& bakeryPlaces();

@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "game/recipe/crank.h"
-#include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
-#include "game/recipe/eating.h"
 #include "game/recipe/fruit_juicer.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/mixer.h"
@@ -23,7 +21,10 @@
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/fridge.h"
+#include "game/recipe/stages/ice.h"
+#include "game/recipe/stages/meal.h"
 #include "game/recipe/stages/slush_machine.h"
 
 namespace game {
@@ -119,6 +120,34 @@ class level3 final : public RecipeLevel {
   void itemPlaceFun1();
   Routine itemPlace1();
   Routine basketDone();
+
+  // Where the first set's things are put, which its scenes, and the variants that start later, read too.
+  struct Places {
+    Vec3 basket, basketGone;  // the shop's basket, and where it goes once the shopping is home
+    Vec3 rail;                // the chocolate machines' rail
+    Vec3 grinder;             // and the grinder under it, with its bowl
+    Vec3 grinderBowl;
+    Vec3 stove, stoveGone;  // the stove, and where it goes as the tin goes to the fridge
+    Vec3 bowlOnStove;       // the mixing bowl
+    Vec3 platesGone;        // the plates of tools, once their tools are used
+    Vec3 tinAside;          // the tin, once the batter is in it
+    Vec3 ballPlate;         // the plate the chocolate ball is rolled on
+    Vec3 ballToolGone;
+    Vec3 rollPlate;  // the rolled cake's plate, for the glaze and the cups
+  };
+  static constexpr Places kFirstSetPlaces{.basket = {5.85F, -0.65F},
+                                          .basketGone = {5.85F, -10.65F},
+                                          .rail = {1.89F, 2.25F},
+                                          .grinder = {0.12F, -0.14F},
+                                          .grinderBowl = {0.21F, -0.91F},
+                                          .stove = {0, -0.52F},
+                                          .stoveGone = {0, -10.52F},
+                                          .bowlOnStove = {-0.09F, 0.03F},
+                                          .platesGone = {0.05F, -12.08F},
+                                          .tinAside = {-4.51F, -0.62F},
+                                          .ballPlate = {-2.23F, -0.3F},
+                                          .ballToolGone = {4.73F, -10.17F},
+                                          .rollPlate = {-2.23F, 0.44F}};
 
   // The chocolate machines and the grinder (chocolate.cpp).
 
@@ -319,22 +348,19 @@ class level3 final : public RecipeLevel {
 
   // Sprinkles and eating (serving.cpp).
 
-  Decoration decoration{*this};  // its stamps, their pictures and the one chosen
+  DecorationStage decoration{*this};  // its stamps, their pictures and the one chosen
   Obj decGrid;
   Obj temp;
   Obj Tickbtn6;
   Obj rollDec;
-  Eating eating{*this};
   Obj cakeEat;
-  Ref<ParticleSystem> eatParticle;
+  MealStage eating{*this, cakeEat, {.treatTag = kTreatTag, .biteTime = 1.9F, .announced = true}};
 
   Routine decgridCome();
   void SelectIngredient();
   void SpawnIng(Vec3 at);
   void Tick7Press();
-  void cakeEtacome();
-  void EatFun();
-  Routine eatCake();
+  void cakeEtacome() { eating.serve(plateRool); }
 
   // ---- The second set of steps, which the recipe does not start: a scene opens at one of them. ----
 
@@ -471,17 +497,21 @@ class level3 final : public RecipeLevel {
   void changeDec4() { decorateGlass(12, decSprites4, true); }
   void tickBtndecPress();
 
-  // Crushed ice (ice.cpp).
+  // Crushed ice (ice.cpp): the hammer breaks the tray over the grinder, or crushes the glass's ice.
 
-  Obj trayIce, trayIce2;
+  inline static constexpr IceStage::Places kIcePlaces{.iceBowl = kSlushPlaces.iceBowl};
+  Obj trayIce;
   Obj bowlIce;
-  Obj hammer;
-  Ref<AudioSource> hammerSound;
+  IceStage ice{*this,
+               {trayIce, bowlIce, machine},
+               kIcePlaces,
+               {.anvil = "ice", .blowClip = "hammerAni", .handAbove = -0.3F, .armsAnvil = false}};
+  Ref<AudioSource>& hammerSound = ice.hammerSound;
 
-  Routine machineCome();
-  Routine hammerBlink();
-  void hammerMoveFun();
-  Routine hammerMove();
+  Routine machineCome() { return ice.machineCome(); }
+  Routine hammerBlink() { return ice.hammerBlink(); }
+  void hammerMoveFun() { ice.hammerMoveFun(); }
+  Routine hammerMove() { return ice.hammerHit(); }
   Routine bowlIceBlink() { return slushMachine.bowlIceBlink(); }
 
   // The water jug, the glitter, the fridge with a door, the jars and the second whisk (jars.cpp).

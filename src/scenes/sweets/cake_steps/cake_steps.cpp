@@ -1,5 +1,6 @@
 #include "scenes/sweets/cake_steps/cake_steps.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
+#include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/oven.h"
@@ -21,6 +23,7 @@
 #include "scenes/props/pourers.h"
 #include "scenes/props/racks.h"
 #include "scenes/props/shelf.h"
+#include "scenes/props/staging.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/batter_stage.h"
@@ -33,6 +36,7 @@ namespace {
 using props::kParked;
 
 constexpr int kShelfItemOrder = 40;
+constexpr float kLeastGrip = 1.7F;  // well over the smallest press at 1280 x 720, however the thing is tilted
 // The tin stands lower than the steps' places, on the counter and in the oven.
 constexpr Vec2 kTinLowered{0, -0.74F};
 
@@ -41,7 +45,7 @@ class ShownNearHome final : public Component {
  public:
   Obj home;
   void onLateFrame() override {
-    const bool near = object()->position().x < home->position().x + Decoration::kAside.x / 2;
+    const bool near = object()->position().x < home->position().x + DecorationStage::kAside.x / 2;
     for (const Obj button : object()->children()) button->setActive(near);
   }
 };
@@ -66,7 +70,7 @@ void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& ki
     const Obj plate = sprite(level->platesF, art::kitchen::plate, {.at = places.at(i), .scale = 0.8F});
     const Obj fruit = sprite(
         plate, fruits.at(i),
-        {.name = std::to_string(i), .tag = CakeLevel::kFruitChoiceTag, .at = {0, 0.3F}, .scale = 0.6F, .lift = 1});
+        {.name = std::to_string(i), .tag = CakeLevel::kFruitChoiceTag, .at = {0, 0.32F}, .scale = 0.68F, .lift = 1});
     boxAround(fruit);
     kit.pressable(fruit);
   }
@@ -90,7 +94,9 @@ void layOutShelf(ShelfStage& stage, const Kit& kit, const Shelf& shelf) {
                               .at = {strewn.x, strewn.y},
                               .angle = strewn.z,
                               .order = kShelfItemOrder + static_cast<int>(i)});
-    boxAround(thing, Starts::off);
+    // A flat tin or a slim bottle still takes presses on a square a finger can find; its contacts keep its outline.
+    const auto shape = boxAround(thing, Starts::off);
+    shape->grip = {std::max(shape->size.x, kLeastGrip), std::max(shape->size.y, kLeastGrip)};
     stage.itemP.push_back(kit.item(thing, {.frozen = false}));
   }
   props::soundCue(
@@ -228,26 +234,26 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
   const Obj corner = layout.corner;
   const StoveCorner::Melt melt = layout.melt.value_or(StoveCorner::Melt{
       art::covered_cake::chocJar, kChocolate, art::covered_cake::melted, art::covered_cake::spoonful});
-  const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = layout.stoveParked});
-  level.stove = kit.pressable(stove.body);
-  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
+  const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = level.stoveStage.places().parked.xy()});
+  level.stoveStage.stove = kit.pressable(stove.body);
+  level.stoveStage.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
 
-  const Vec2 inPan = layout.piecesInPan;
+  const Vec2 inPan = level.stoveStage.places().chips.xy();
   const Obj pan = group(stove.contents, {.name = "pan", .at = Vec2{0, 0.45F} - inPan});
-  level.choclateChip = sprite(
+  level.stoveStage.choclateChip = sprite(
       pan, layout.pieces,
-      {.name = "choclateChip", .tag = CakeLevel::kPanTag, .at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 2});
-  box(level.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
-  sprite(level.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
+      {.name = "choclateChip", .tag = StoveStage::kPanTag, .at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 2});
+  box(level.stoveStage.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
+  sprite(level.stoveStage.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
   sprite(pan, melt.melted, {.at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 4});
   sprite(pan, art::covered_cake::pan, {.at = inPan, .order = props::kOnStoveOrder});
 
-  const props::Landing intoPan{.targets = {level.stove}, .at = {0, 0.5F}, .width = 1.4F};
+  const props::Landing intoPan{.targets = {level.stoveStage.stove}, .at = {0, 0.5F}, .width = 1.4F};
   const auto tool = [&](const char* name, const props::Ingredient& ingredient) {
     return kit.item(props::pourer(corner, ingredient, intoPan, {.name = name, .at = {4.35F, kParked}}), {});
   };
-  level.powder3 = tool("powder3", {melt.jar, {-0.5F, 1.5F}, {props::Flow::chunks, melt.color}});
-  level.oil = tool("oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}});
+  level.stoveStage.powder3 = tool("powder3", {melt.jar, {-0.5F, 1.5F}, {props::Flow::chunks, melt.color}});
+  level.stoveStage.oil = tool("oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}});
 
   const auto spoon = [&](Pose pose, std::optional<Sprite> full) {
     pose.order = props::kToolOrder;
@@ -257,12 +263,13 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
     box(made, {1, 2.2F}, {0, 0.3F}, Starts::off);
     return kit.item(made, {});
   };
-  level.spoonD = spoon({.name = "spoonD", .at = {4.17F, kParked}, .angle = -36}, {});
-  const Obj tip = group(level.spoonD, {.name = "spoonDCollider", .at = {0, -0.4F}});
+  level.stoveStage.spoonD = spoon({.name = "spoonD", .at = {4.17F, kParked}, .angle = -36}, {});
+  const Obj tip = group(level.stoveStage.spoonD, {.name = "spoonDCollider", .at = {0, -0.4F}});
   tip->setSiblingIndex(0);
   box(tip, {0.8F, 0.7F}, {}, Starts::off);
   kit.hears(tip);
-  level.spoonD2 = spoon({.name = "spoonD2", .at = layout.spoonful, .angle = 30, .hidden = true}, melt.spoonful);
+  level.stoveStage.spoonD2 = spoon(
+      {.name = "spoonD2", .at = level.stoveStage.places().spoonful.xy(), .angle = 30, .hidden = true}, melt.spoonful);
 
   level.Cone = kit.item(props::pipingCone(corner, melt.color, {.at = {4.95F, kParked}, .order = 60}), {});
   kit.hears(level.Cone->child(0));
@@ -284,9 +291,40 @@ Backdrops backdrops(CakeSteps& level) {
 // The helper rocks now and then, and stands still in between, since she is large to draw again.
 Obj helper(ShelfStage& shelf) {
   const Obj child = sprite(kStage, art::kitchen::child[1], {.name = "helper", .at = {6.9F, -2.2F}, .scale = 0.9F});
+  props::declare(child, props::StagingKind::face, props::kChildsFace);
   animate(child, Clip("wave").angle(child, {{0, 0}, {1, 3}, {2, 0}}).lasting(7).looping())->playOnShow = true;
   shelf.girls.push_back(child);
   return child;
+}
+
+void LooksLike::onLateFrame() {
+  std::vector<Obj> showing;
+  for (const Obj& source : sources) {
+    if (source->shown() && source->alpha() >= 0.5F) showing.push_back(source);
+  }
+  // What was shown stays, when its source is put away or covered.
+  if (showing.empty()) return;
+  const auto picture = object()->get<SpriteRenderer>();
+  const Obj shown = showing[std::min<std::size_t>(static_cast<std::size_t>(nth), showing.size() - 1)];
+  const Sprite look = shown->sprite();
+  for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+    if (look && from[i] && look->name == from[i]->name) {
+      object()->setSprite(to[i]);
+      picture->setEnabled(true);
+      return;
+    }
+  }
+  picture->setEnabled(false);
+}
+
+Ref<LooksLike> looksLike(Obj picture, std::vector<Obj> sources, List<Sprite> from, List<Sprite> to, int nth) {
+  const auto likeness = picture->add<LooksLike>();
+  likeness->sources = std::move(sources);
+  likeness->nth = nth;
+  likeness->from = std::move(from);
+  likeness->to = std::move(to);
+  picture->disable<SpriteRenderer>();
+  return likeness;
 }
 
 void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
@@ -295,18 +333,20 @@ void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std:
                     {.toppings = {toppings[0].faces, toppings[1].faces, toppings[2].faces},
                      .stamps = art::cupcake::stamp,
                      .stampScale = 1.2F,
-                     .stampLift = 6},
-                    {.openGrid = callback(level, &CakeLevel::decgridIn1),
-                     .choose = {callback(level, &CakeLevel::changeDec1), callback(level, &CakeLevel::changeDec2),
-                                callback(level, &CakeLevel::changeDec3), callback(level, &CakeLevel::SelectIngredient)},
-                     .tick = tick ? *tick : callback(level, &CakeLevel::tickBtndecPress)});
+                     .stampLift = 9},  // over the sauce and the crown, since they are stamped after
+                    {.openGrid = props::onDecoration<&DecorationStage::decgridIn1>(level),
+                     .choose = {props::onDecoration<&DecorationStage::changeDec1>(level),
+                                props::onDecoration<&DecorationStage::changeDec2>(level),
+                                props::onDecoration<&DecorationStage::changeDec3>(level),
+                                props::onDecoration<&DecorationStage::SelectIngredient>(level)},
+                     .tick = tick ? *tick : props::onDecoration<&DecorationStage::tickBtndecPress>(level)});
   audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
   placeToppings(*level, kit, cake, toppings, std::move(stampArea));
 }
 
 void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
                    std::vector<Vec2> stampArea) {
-  Decoration& fields = level.decoration;
+  DecorationStage& fields = level.decoration;
   const auto topping = [cake](const Topping& topping, int lift) {
     return sprite(cake, {},
                   {.name = "topping", .at = topping.at, .scale = topping.scale, .lift = lift, .hidden = true});
@@ -319,9 +359,9 @@ void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<
   fields.decSprites3 = toppings[2].pictures;
 
   level.cupCake = cake;
-  level.scope = group(cake, {.name = "scope"});
-  polygon(level.scope, std::move(stampArea), Starts::off);
-  kit.pressable(level.scope);
+  level.decoration.scope = group(cake, {.name = "scope"});
+  polygon(level.decoration.scope, std::move(stampArea), Starts::off);
+  kit.pressable(level.decoration.scope);
 }
 
 }  // namespace scenes::cake

@@ -2,6 +2,7 @@
 // the stove, and a cone covers the cake with it.
 #include <string>
 
+#include "art/bakery.h"
 #include "art/covered_cake.h"
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
@@ -43,20 +44,15 @@ Shelf coveredShelf() {
 
 void layOutStove(level7& level, const props::Kitchen& kitchen) {
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
-  layOutStove(level, kKit, kitchen,
-              {.corner = corner,
-               .place = corner,
-               .stoveParked = {-1.69F, -10.53F},
-               .pieces = art::covered_cake::chips,
-               .piecesInPan = {-0.63F, -0.1F},
-               .spoonful = {-0.94F, 1.38F}});
+  layOutStove(level, kKit, kitchen, {.corner = corner, .place = corner, .pieces = art::covered_cake::chips});
   level.rubSound = audio(kitchen.sounds, sound::fx::stir);
 
   props::soundCue(
-      kitchen.sounds, [place = level.stove] { return place->localPosition().y > -1; }, sound::voice::meltChocolate);
+      kitchen.sounds, [place = level.stoveStage.stove] { return place->localPosition().y > -1; },
+      sound::voice::meltChocolate);
   props::soundCue(
       kitchen.sounds,
-      [filling = level.Cone->child(level7::kConeFilling), spoon = level.spoonD2] {
+      [filling = level.Cone->child(level7::kConeFilling), spoon = level.stoveStage.spoonD2] {
         return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1.2F;
       },
       sound::voice::coverTheCake);
@@ -115,8 +111,9 @@ Scene layOutCoveredCake(bool withShelf) {
   layOutOven(level, kKit, kitchen);
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
-           (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) || props::isOnStage(level->stove) ||
-           props::isOnStage(level->platesF) || (level->gridCream && level->gridCream->child(0)->active());
+           (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) ||
+           props::isOnStage(level->stoveStage.stove) || props::isOnStage(level->platesF) ||
+           (level->gridCream && level->gridCream->child(0)->active());
   });
   return {level, kitchen};
 }
@@ -142,6 +139,15 @@ void buildCoveredCakeFlour() {
 void buildCoveredCakeTopping() {
   const auto [level, kitchen] = layOutCoveredCake(false);
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final));
+  // Under the chocolate the fruit keeps its shape, in bumps on the top of the dome, and the cream of the batter is
+  // piped round its foot.
+  const Obj fruit = sprite(level->finalCake, art::doll_cake::topping[0],
+                           {.name = "coatedFruit", .at = {0, 1.5F}, .scale = 0.9F, .lift = 1});
+  fruit->get<SpriteRenderer>()->color = rgb(0xb07048);
+  looksLike(fruit, {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping, art::doll_cake::topping);
+  const Obj cream = sprite(level->finalCake, art::bakery::rosettes[0],
+                           {.name = "creamRing", .at = {0, -1.5F}, .scale = 1.25F, .lift = 2});
+  looksLike(cream, {level->tray->child(CakeLevel::kTrayCream)}, art::doll_cake::cream, art::bakery::rosettes);
   level->batter.finish();
   level->openWith(&CakeLevel::creamGridCome);
 }

@@ -134,7 +134,7 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
 
 Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen) {
   const Obj rail = group(kStage, {.name = "machineRail", .at = kMachineRail});
-  level.hanger3 = group(rail, {.name = "hanger3", .at = Vec2{5.08F, -0.01F} + kBelow});
+  level.hanger3 = group(rail, {.name = "hanger3", .at = SlushTanks::kMachinePlace.xy() + kBelow});
   const props::SlushMachine machine = props::slushMachine(
       level.hanger3, art::slush::machine[0],
       {.tankTag = level3::kTankTag, .tag = level3::kTapTag, .handled = roll_cake::pressable, .restAngle = kTapClosed},
@@ -156,7 +156,7 @@ Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen
 
 // Decorating the glass: cream, a straw, fruit and a sticker.
 void layOutGlassDecoration(Ref<level3> level) {
-  Decoration fields{*level};
+  DecorationStage fields{*level};
   props::decoration(
       fields,
       {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish}, .stamps = art::slush::stamp},

@@ -18,7 +18,7 @@ struct Opened {
 
 // As the shopping leaves it: the kitchen in place of the shop.
 void leaveTheShop(level3& level) {
-  level.basket->setLocalPosition({5.85F, -10.65F});
+  level.basket->setLocalPosition(level3::kFirstSetPlaces.basketGone);
   level.shelf->hide();
   level.book->hide();
   for (const Obj bought : level.itemP1) bought->hide();
@@ -68,9 +68,9 @@ void bowlFitsTheFridge(level3& level) {
 
 // The batter is in its tin and the mixing bowl still on the stove.
 void batterInTheTin(level3& level) {
-  level.stove->setLocalPosition({0, -0.52F});
-  level.bowl->setLocalPosition({-0.09F, 0.03F});
-  level.bowl3->setLocalPosition({-4.51F, -0.62F});
+  level.stove->setLocalPosition(level3::kFirstSetPlaces.stove);
+  level.bowl->setLocalPosition(level3::kFirstSetPlaces.bowlOnStove);
+  level.bowl3->setLocalPosition(level3::kFirstSetPlaces.tinAside);
   level.bowl3->child(0)->setAlpha(kOpaque);
 }
 
@@ -78,7 +78,7 @@ void batterInTheTin(level3& level) {
 void cakeComesWithTheSlush(const Opened& opened) {
   const Obj plate = opened.level->plateRool;
   for (const Obj roll : opened.level->roolP) roll->show();
-  opened.set.slushStage->handedOver.add([plate] { slide(plate, {-2.23F, 0.44F}, 0.7F); });
+  opened.set.slushStage->handedOver.add([plate] { slide(plate, level3::kFirstSetPlaces.rollPlate, 0.7F); });
 }
 
 }  // namespace
@@ -110,9 +110,9 @@ void buildRollCakeIce() {
   // The tray, the bowl of ice and the grinder come for the hammer, and leave the counter to the glass and the cake
   // once its ice is crushed.
   const Obj ice = glass->find("ice");
-  level->machine->setLocalPosition({-1.58F, -0.31F});
-  level->bowlIce->setLocalPosition({-1.58F, -1.31F});
-  for (const Obj thing : {level->trayIce2, level->bowlIce, level->machine}) {
+  level->machine->setLocalPosition(level3::kIcePlaces.machine);
+  level->bowlIce->setLocalPosition(level3::kIcePlaces.iceBowl);
+  for (const Obj thing : {level->ice.trayIce2, level->bowlIce, level->machine}) {
     props::comesUpWhile(thing, [ice] { return ice->alpha() > 0; });
   }
   level->openWith(&level3::machineCome);
@@ -149,7 +149,7 @@ void buildRollCakeFridge() {
   // as the tin goes to the fridge.
   constexpr int kUntilTheyLeave = static_cast<int>(0.8F * kFramesPerSecond);
   const Obj stove = level->stove;
-  stove->setLocalPosition({0, -0.52F});
+  stove->setLocalPosition(level3::kFirstSetPlaces.stove);
   props::comesUpWhile(stove, [tin = level->bowl3->child(0), framesFull = 0]() mutable {
     if (tin->alpha() >= kOpaque) ++framesFull;
     return tin->alpha() > 0 && framesFull < kUntilTheyLeave;
@@ -164,7 +164,7 @@ void buildRollCakeFruit() {
   const Opened opened = layOut();
   const auto& [level, set] = opened;
   level->bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
-  level->bowl->setLocalPosition({-0.09F, 0.03F});
+  level->bowl->setLocalPosition(level3::kFirstSetPlaces.bowlOnStove);
   level->fridgeStage.fridgeDoor->setScale({1, -0.7F, 0});
   bowlFitsTheFridge(*level);
   arm(level->fridgeStage.fridge);
@@ -175,10 +175,9 @@ void buildRollCakeFruit() {
 // The hammer knocks on the tray of ice cubes, and the grinder is ready: the recipe goes on from the chocolate.
 void buildRollCakeHammer() {
   const auto [level, set] = layOut(roll_cake::SecondPart::ice);
-  level->trayIce2->show();
-  level->hammer->setLocalPosition({3.92F, -1.51F});
-  level->machine->setLocalPosition({0.12F, -0.14F});
-  level->bowl2->setLocalPosition({0.21F, -0.91F});
+  level->ice.hammerAtHand();
+  level->machine->setLocalPosition(level3::kFirstSetPlaces.grinder);
+  level->bowl2->setLocalPosition(level3::kFirstSetPlaces.grinderBowl);
   level->openWith(&level3::hammerMove);
 }
 
@@ -186,7 +185,7 @@ void buildRollCakeHammer() {
 void buildRollCakeCrushedIce() {
   const Opened opened = layOut();
   const auto& [level, set] = opened;
-  level->bowlIce->setLocalPosition({-1.58F, -1.31F});
+  level->bowlIce->setLocalPosition(level3::kIcePlaces.iceBowl);
   cakeComesWithTheSlush(opened);
   level->openWith(&level3::bowlIceBlink);
 }
