@@ -186,13 +186,6 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.2F}, 1}}},
                    {{-2.3F, -0.05F}, {2.3F, -0.05F}, {1.95F, 1.2F}, {-1.95F, 1.2F}},
                    tick == Tick::eats ? std::optional(callback(level, &level9::tickPress)) : std::nullopt);
-<<<<<<< HEAD
-  // The tray's front and the mat before it take stamps too, like sprinkles scattered round the dish: a band as deep
-  // as a fingertip, from just under the cake's own to the mat's edge.
-  level->scope2 = group(cake, {.name = "scope2"});
-  polygon(level->scope2, {{-2.95F, -1.8F}, {2.55F, -1.8F}, {2.4F, -0.52F}, {-2.4F, -0.52F}}, Starts::off);
-  kKit.pressable(level->scope2);
-=======
   // The sauces are drawn to run down a cupcake's dome; on the flat top of this cake they lie spread out, and run over
   // its front with the glaze.
   level->decoration.dec1->setLocalPosition({0, 0.38F});
@@ -202,7 +195,6 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   level->decoration.scope2 = group(cake, {.name = "scope2"});
   polygon(level->decoration.scope2, {{-2.3F, -1.1F}, {2.3F, -1.1F}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
   kKit.pressable(level->decoration.scope2);
->>>>>>> main
   layOutOven(level, kKit, kitchen, false);
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
   props::chef(*level, [level] {
