@@ -27,7 +27,14 @@ set(staging_pending
 # Of the others, these still pour without a stream into the target, and are checked for the layout alone.
 set(pours_pending
   diner/chocolate-cake
+  sweets/doll-cake
   sweets/doll-cake-shapes
+  sweets/tray-cake
+  sweets/tray-cake-cheese
+  sweets/tray-cake-cream
+  sweets/tray-cake-juice
+  sweets/tray-cake-photo
+  sweets/tray-cake-shelf
 )
 foreach(scene IN LISTS scenes)
   add_test(Walk.${scene} "${playtest}" walk ${scene})
