@@ -101,6 +101,7 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
                                                         .servings = {serving},
                                                         .jug = level.jugJuicer,
                                                         .mouth = 1.05F,
+                                                        .above = 0.5F,
                                                         .pieces = {inJug}}));
 
   const props::Landing jug = props::intoJug(level.jugJuicer);
