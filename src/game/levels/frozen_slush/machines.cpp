@@ -5,9 +5,13 @@
 namespace game {
 namespace {
 
-constexpr float kCupStep = 0.0017F;
-constexpr float kCupGrowth = 0.007F;
-constexpr float kCupFull = 0.98F;
+// The batter bowl fills each cup until it is full to the brim.
+constexpr SmallBowlFill kCupFill{.stream = level5::kBowlStream,
+                                 .rate = 0.0017F,
+                                 .growth = {0.007F, 0.007F},
+                                 .fullAbove = 0.98F,
+                                 .full = {1, 1, 0},
+                                 .bowls = level5::kCups};
 constexpr Vec3 kBowlAtMachine{1.65F, 1.4F};
 constexpr Vec3 kBowlSize{0.65F, 0.65F, 0};
 constexpr int kCreamOrder = 50;
@@ -81,26 +85,11 @@ Routine level5::bowlBlinkMix() {
 }
 
 void level5::mixturePourInsmallBowl(Obj cup) {
-  waterSound->keepPlaying();
-  advanceBar(kCupStep);
-  streamOf(bowl, kBowlStream)->play();
-  const Obj filling = cup->child(0);
-  const Vec3 size = filling->scale();
-  filling->setScale({size.x + kCupGrowth, size.y + kCupGrowth, size.z});
-  if (!(filling->scale().y > kCupFull)) return;
-
-  disarm(cup);
-  filling->setScale({1, 1, 0});
-  if (++mixtureCounter != kCups) return;
-  retire(bowl);
-  celebrate();
+  if (!fillSmallBowl(*this, kCupFill, bowl, cup, mixtureCounter)) return;
   slide(bowl, kBowlAtMachine);
   disarm(bowl->child(kBowlRim));
   bowl->setScale(kBowlSize);
   bowl->setAngle(0);
-  streamOf(bowl, kBowlStream)->stop();
-  clearBar();
-  waterSound->stop();
   start(creamCome2());
 }
 

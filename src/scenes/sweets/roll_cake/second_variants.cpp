@@ -88,9 +88,9 @@ void buildRollCakeMixer() {
   const auto [level, set] = layOut();
   const Obj batter = level->bowl->child(level3::kBatterLayer);
   batter->setAlpha(1);
-  level->bowl->setLocalPosition({-1.23F, -8});
+  level->bowl->setLocalPosition({level3::kMixerPlaces.bowlPouring.x, -8});
   props::aim(streamOf(level->bowl, level3::kBatterStream),
-             {.targets = {level->machineM}, .at = props::mixerMouth(), .width = 1, .clearance = 0});
+             {.targets = {level->mixer.machineM}, .at = props::mixerMouth(), .width = 1, .clearance = 0});
   level->crushedChoclate->setAlpha(1);
   props::aim(streamOf(level->bowl2, 1),
              {.targets = level->creamBowl, .at = {0, 0.6F}, .width = 0.5F, .clearance = 1.4F, .needsContact = true});

@@ -15,18 +15,18 @@ class SecondSetTest : public LevelTest<level3> {
 
 TEST_F(SecondSetTest, TheBatterPouredIntoTheMixerOpensItsFirstButton) {
   openAt(&level3::mixerCome);
-  EXPECT_FALSE(isArmed(level->btn1));
+  EXPECT_FALSE(isArmed(level->mixer.btn1));
   run(8);
-  EXPECT_TRUE(isArmed(level->btn1));
-  EXPECT_FALSE(isFrozen(level->btn1));
+  EXPECT_TRUE(isArmed(level->mixer.btn1));
+  EXPECT_FALSE(isFrozen(level->mixer.btn1));
   EXPECT_TRUE(level->handIndi->shown());
-  EXPECT_TRUE(isNear(level->machineM->localPosition(), {0.7F, -0.26F}));
+  EXPECT_TRUE(isNear(level->mixer.machineM->localPosition(), {0.7F, -0.26F}));
 }
 
 TEST_F(SecondSetTest, AButtonLetGoKeepsItsFillAndEachFillsIn486HeldFrames) {
   openAt(&level3::colorDone);
   run(2);
-  const Obj buttons[]{level->btn1, level->btn2, level->btn3, level->btn4};
+  const Obj buttons[]{level->mixer.btn1, level->mixer.btn2, level->mixer.btn3, level->mixer.btn4};
   for (int i = 0; i < level3::kMixerButtons; ++i) {
     runUntil([&] { return isArmed(buttons[i]); });
     press(buttons[i]->position());
