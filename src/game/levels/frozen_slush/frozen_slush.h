@@ -221,6 +221,10 @@ class level5 final : public RecipeLevel {
 
   // The ice-cream and colour machines (machines.cpp).
 
+  // Where the ice-cream machine stands, and where the shelf of creams comes to and goes.
+  static constexpr Vec3 kMachine4Place{1.75F, -0.02F};
+  static constexpr Vec3 kCreamShelfPlace{2.34F, 2.74F};
+  static constexpr Vec3 kCreamShelfAway{18.34F, 2.74F};
   Obj machine4;
   Obj table;
   List<Obj> creamBowl;  // the machine's cups; in the side stages, small bowls

@@ -64,7 +64,7 @@ void level5::addMachineRules() {
 
 Routine level5::iceCreamMachineComes() {
   co_await seconds(0.8F);
-  slide(machine4, {1.75F, -0.02F});
+  slide(machine4, kMachine4Place);
   slide(bowl, kBowlAtMachine);
   resize(bowl, kBowlSize);
   co_await seconds(0.5F);
@@ -96,7 +96,7 @@ void level5::mixturePourInsmallBowl(Obj cup) {
 Routine level5::creamCome2() {
   co_await seconds(0.5F);
   slide(bowl, {11.65F, 1.4F});
-  slide(hanger5, {2.34F, 2.74F});
+  slide(hanger5, kCreamShelfPlace);
   co_await seconds(0.3F);
   const Obj bottle = creams2[creamcount];
   offer(bottle);
@@ -124,7 +124,7 @@ void level5::creamPour2(Obj bottle, Obj cup) {
 
 Routine level5::creamCome2Done() {
   co_await seconds(0.9F);
-  slide(hanger5, {18.34F, 2.74F});
+  slide(hanger5, kCreamShelfAway);
   co_await seconds(0.5F);
   start(machineColorIndi5());
 }

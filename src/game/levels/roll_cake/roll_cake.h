@@ -16,7 +16,6 @@
 #include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/eating.h"
-#include "game/recipe/hold.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"

@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr float kJuicerRate = 0.002F;
 constexpr float kStirStep = 0.0018F;
 constexpr float kStirFade = 0.007F;
 constexpr float kStirred = 0.98F;
@@ -21,7 +20,9 @@ JuicerStage::JuicerStage(RecipeLevel& level, Shared shared, const Places& places
     : JuicerStage(level, shared, places, Rows{}) {}
 
 JuicerStage::JuicerStage(RecipeLevel& level, Shared shared, const Places& places, Rows rows)
-    : level_(level), shared_(shared), places_(places), rows_(rows) {}
+    : level_(level), shared_(shared), places_(places), rows_(rows) {
+  links.afterJuice = [this] { return bowlsSmallCome(); };
+}
 
 void JuicerStage::addRules(TouchRules& rules) {
   addJuicerRules(rules);
@@ -84,7 +85,7 @@ void JuicerStage::addSpoonRules(TouchRules& rules) {
 
 void JuicerStage::tick() {
   if (!shared_.working) return;
-  if (heldTick(level_, shared_.working, kJuicerRate, {juice}, {fruitsJug[fruitCounter]})) level_.start(juicer2Done());
+  if (heldTick(level_, shared_.working, rows_.rate, {juice}, {fruitsJug[fruitCounter]})) level_.start(juicer2Done());
 }
 
 void JuicerStage::noteTool(bool done) const {
@@ -92,7 +93,7 @@ void JuicerStage::noteTool(bool done) const {
 }
 
 // The fruit in the jug, and as many of its pieces as there are on the plate.
-List<Obj> JuicerStage::fruitInJug() const {
+List<Obj> JuicerStage::jugFruit() const {
   const Obj whole = fruitsJug[fruitCounter];
   List<Obj> parts{whole};
   for (int k = 0; k < fruitsPlate[fruitCounter]->childCount(); ++k) parts.push_back(whole->child(k));
@@ -109,7 +110,7 @@ void JuicerStage::showPieces(int of, bool shown) const {
 }
 
 void JuicerStage::settle() const {
-  stopTweens(fruitInJug());
+  stopTweens(jugFruit());
   stopTweens({juicer, jugJuicer->child(0)});
 }
 
@@ -165,8 +166,8 @@ Hold juicerHold(RecipeLevel& level, bool& working, Obj juicer, Obj jug, Ref<Audi
 
 void JuicerStage::juicerAqkingFun() {
   juicerHold(level_, shared_.working, juicer, jugJuicer, juicerSound, juicerParticle).press();
-  const List<Obj> parts = fruitInJug();
-  rattle(juicer, {0, 0.13F}, 0.3F);
+  rattle(juicer, {0, rows_.shake}, 0.3F);
+  const List<Obj> parts = jugFruit();
   tween::shakeRotation(parts[0], {.y = -45, .time = 0.7F, .loop = Loop::pingPong});
   for (int k = 1; k < parts.count(); ++k)
     tween::shakeRotation(parts[k], {.y = 45, .time = 0.3F, .loop = Loop::pingPong});
@@ -196,7 +197,7 @@ Routine JuicerStage::juicer2Done() {
   slide(jugJuicer->child(0), places_.jugLidRest, 0.1F);
   co_await seconds(1);
   shared_.itemDropCount = 0;
-  level_.start(bowlsSmallCome());
+  level_.start(links.afterJuice());
 }
 
 // A bowl, or a jar, comes empty for the jug. `layer` is its child that the juice fills.

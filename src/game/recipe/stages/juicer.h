@@ -46,8 +46,12 @@ class JuicerStage {
             .bowlRow = SlushTanks::kBowlRow};
   }
 
+  // Where the levels' juicers differ. The held button is the part that other juicers share: how fast it fills the
+  // bar, and how hard it shakes.
   struct Rows {
     bool oneBobAtATime = false;  // a stirred layer starts its bob only once the last has ended
+    float rate = 0.002F;         // of the bar, each frame the button is held
+    float shake = 0.13F;         // of the juicer, up and down
   };
 
   // The level's own fields that the juicer shares with its other stages.
@@ -67,6 +71,7 @@ class JuicerStage {
   };
 
   struct Links {
+    std::function<Routine()> afterJuice;     // once the fruit is juice: a bowl comes, unless the level says otherwise
     std::function<void(Obj)> spoonDown;      // the spoon let go, after the stage's own quieting
     std::function<Routine()> afterStirring;  // once the fourth bowl is stirred
   };
@@ -116,7 +121,7 @@ class JuicerStage {
 
  private:
   void showPieces(int of, bool shown) const;
-  List<Obj> fruitInJug() const;
+  List<Obj> jugFruit() const;
   void settle() const;
   void noteTool(bool done) const;
   Routine vesselComes(Obj vessel, int layer, Vec3 place);
