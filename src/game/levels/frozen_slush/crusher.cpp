@@ -54,17 +54,6 @@ void level5::granderRub2() {
   CoinMove();
 }
 
-Routine level5::machineCome() {
-  co_await seconds(1);
-  slide(bowlIce, kSlushPlaces.iceBowl);
-  slide(machine, {-1.58F, -0.31F});
-  co_await seconds(0.4F);
-  trayIce->hide();
-  trayIce2->show();
-  slide(hammer, {3.92F, -1.51F});
-  start(hammerBlink());
-}
-
 Routine level5::machineIndi() {
   co_await seconds(0.5F);
   pointAt(handle, 2.2F, 0);

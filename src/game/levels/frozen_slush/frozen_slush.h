@@ -16,6 +16,7 @@
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
 #include "game/recipe/stages/fridge.h"
+#include "game/recipe/stages/ice.h"
 #include "game/recipe/stages/juicer.h"
 #include "game/recipe/stages/mixer.h"
 #include "game/recipe/stages/slush_machine.h"
@@ -153,15 +154,29 @@ class level5 final : public RecipeLevel {
   Routine fridge2Done();
   Routine trayComeOut();
 
-  // Crushing the ice (ice.cpp).
+  // Crushing the ice (ice.cpp): the hammer breaks the frozen tray, and then crushes the cubes in the wrapper.
 
-  Obj trayIce2;
+  inline static constexpr IceStage::Places kIcePlaces{};
+  // Where the wrapper and the second bowl stand; the wrapper leaves the way the hammer does.
+  struct WrapperPlaces {
+    Vec3 wrapper;
+    Vec3 aside;        // while the hammer comes back for it
+    Vec3 bowlIceGone;  // the first bowl, once its cubes are in the wrapper
+    Vec3 bowlIce2;
+  };
+  inline static constexpr WrapperPlaces kWrapperPlaces{.wrapper = {3.96F, -1.18F},
+                                                       .aside = {-1.75F, -1.18F},
+                                                       .bowlIceGone = {-0.01F, -11.61F},
+                                                       .bowlIce2 = {3.92F, -0.9F}};
+
   Obj bowlIce;
-  Obj hammer;
-  Ref<AudioSource> hammerSound;
-  Ref<AudioSource> hammerApply;
+  IceStage ice{*this,
+               {trayIce, bowlIce, machine},
+               kIcePlaces,
+               {.anvil = "wrapper", .blowClip = "hammerAni2", .blowIsStruck = true}};
+  Obj& trayIce2 = ice.trayIce2;
+  Ref<AudioSource>& hammerSound = ice.hammerSound;
   Ref<ParticleSystem> iceFall;
-  bool isHammerTurn2 = false;
   bool isWrapperOpen = false;
   List<Obj> itemP2;
   List<Obj> itemsShadow2;
@@ -169,17 +184,17 @@ class level5 final : public RecipeLevel {
   Obj bowlIce2;
   Ref<ParticleSystem> iceFall2;
 
-  Routine trayIce2Come();
-  Routine hammerBlink();
-  void hammerHitFun() { start(hammerHit()); }
-  Routine hammerHit();
+  Routine trayIce2Come() { return ice.trayIce2Come(); }
+  Routine hammerBlink() { return ice.hammerBlink(); }
+  void hammerHitFun() { ice.hammerHitFun(); }
+  Routine hammerHit() { return ice.hammerHit(); }
   Routine wrapperCome();
   void wrapperOpen();
   Routine iceBlink();
   void itemPlaceFun2();
   Routine itemPlace2(int cube);
   Routine hammerBlink2();
-  void hammerMoveFun();
+  void hammerMoveFun() { ice.hammerMoveFun(); }
   Routine bowlIce2Come();
   void wrapperMoveFun();
 
@@ -397,7 +412,7 @@ class level5 final : public RecipeLevel {
 
   Routine granderCome2();
   void granderRub2();
-  Routine machineCome();
+  Routine machineCome() { return ice.machineCome(); }
   Routine machineIndi();
   void machineWorkingFun();
   void machineWorkingStopFun();
@@ -428,7 +443,6 @@ class level5 final : public RecipeLevel {
   static void raise(Obj item);
   static void restoreOrder(Obj item);
   void chooseDecoration(int slot, const List<Sprite>& pictures, Vec3 rest, Vec3 chosen);
-  void hammerDone();
   Hold fridgeHold();
 
   // Each confirmation acts once: what it ends is not offered again.

@@ -1,13 +1,10 @@
 // The hammer breaks the frozen tray; four cubes go into the wrapper, are hammered to crushed ice and emptied into a
-// bowl.
+// bowl. The hammer is the ice stage's; the wrapper is this level's own.
 #include "game/levels/frozen_slush/frozen_slush.h"
 
 namespace game {
 namespace {
 
-constexpr Vec3 kHammerPlace{3.92F, -1.51F};
-constexpr Vec3 kWrapperPlace{3.96F, -1.18F};
-constexpr Vec3 kGone{4.55F, -11.25F};
 constexpr int kWholeIceLayers = 4;
 
 void dropInWorldBy(Obj item, Vec3 by) {
@@ -51,73 +48,21 @@ void level5::addIceRules() {
   });
   rules_.onStay(named("wrapper"), named("bowlIce2"), [this] { wrapperMoveFun(); });
 
-  rules_.onPress(named("hammer").when([this] { return isHammerTurn2; }), [this](Obj tool) {
-    pointAt(wrapper, 1, 0);
-    arm(wrapper);
-    pulse(tool, false);
-  });
-  rules_.onPress(named("hammer").when([this] { return !isHammerTurn2; }), [this](Obj tool) {
-    handIndi->show();
-    handIndi->setRotation({0, 1, 0});
-    handIndi->setPosition(trayIce2->position());
-    arm(trayIce2);
-    pulse(tool, false);
-  });
-  rules_.onRelease(named("hammer").when([this] { return isHammerTurn2; }), [this](Obj tool) {
-    handIndi->hide();
-    pulse(tool, true);
-    spin(tool, false);
-    disarm(wrapper);
-    tool->setAngle(75);
-    iceFall->stop();
-    hammerSound->stop();
-  });
-  rules_.onRelease(named("hammer").when([this] { return !isHammerTurn2; }), [this](Obj tool) {
-    handIndi->hide();
-    disarm(trayIce2);
-    pulse(tool, true);
-  });
-  rules_.onStay(named("hammer"), named("wrapper"), [this] { hammerMoveFun(); });
-  rules_.onStay(named("hammer"), named("trayIce2"), [this] { hammerHitFun(); });
-}
-
-Routine level5::trayIce2Come() {
-  co_await seconds(1);
-  slide(bowlIce, {-1.58F, -1.18F});
-  co_await seconds(0.4F);
-  trayIce->hide();
-  trayIce2->show();
-  slide(hammer, kHammerPlace);
-  hammerApply->play();
-  start(hammerBlink());
-}
-
-Routine level5::hammerBlink() {
-  slide(hammer, kHammerPlace);
-  co_await seconds(0.5F);
-  offer(hammer);
-}
-
-// Its first step takes both shapes away, so one blow starts it once.
-Routine level5::hammerHit() {
-  disarm(trayIce2);
-  retire(hammer);
-  tableClips().play("hammerAni2");
-  co_await seconds(0.5F);
-  hammerSound->play();
-  co_await seconds(1);
-  hammerSound->stop();
-  co_await seconds(0.8F);
-  celebrate();
-  slide(trayIce2, {-1.58F, -10.31F});
-  co_await seconds(0.5F);
-  start(wrapperCome());
+  ice.links.anvil = [this] {
+    List<Obj> whole;
+    for (int layer = 0; layer < kWholeIceLayers; ++layer) whole.push_back(wrapper->child(layer));
+    return IceStage::Anvil{
+        .hint = wrapper, .target = wrapper, .chips = iceFall, .fadesIn = {wrapper->child(kCrushed)}, .fadesOut = whole};
+  };
+  ice.links.afterBlow = [this] { return wrapperCome(); };
+  ice.links.afterCrushing = [this] { return bowlIce2Come(); };
+  ice.addRules(rules_);
 }
 
 Routine level5::wrapperCome() {
   co_await seconds(0.5F);
   const Vec3 from = wrapper->position();
-  slide(wrapper, kWrapperPlace);
+  slide(wrapper, kWrapperPlaces.wrapper);
   arm(wrapper);
   handIndi->show();
   handIndi->setAngle(kHandTilt);
@@ -136,7 +81,7 @@ void level5::wrapperOpen() {
 }
 
 Routine level5::iceBlink() {
-  slide(wrapper, kWrapperPlace);
+  slide(wrapper, kWrapperPlaces.wrapper);
   for (const Obj cube : itemP2) {
     cube->show();
     arm(cube);
@@ -177,44 +122,23 @@ Routine level5::itemPlace2(int cube) {
   armAll(itemP2, false);
   itemCount = itemDropCount = 0;
   CoinMove();
-  slide(bowlIce, {-0.01F, -11.61F});
+  slide(bowlIce, kWrapperPlaces.bowlIceGone);
   resize(wrapper->child(kFlap), {1, 1, 0});
   start(hammerBlink2());
 }
 
 Routine level5::hammerBlink2() {
   co_await seconds(0.5F);
-  slide(hammer, kHammerPlace);
-  slide(wrapper, {-1.75F, -1.18F});
+  slide(ice.hammer, kIcePlaces.hammer);
+  slide(wrapper, kWrapperPlaces.aside);
   co_await seconds(0.5F);
-  offer(hammer);
-  isHammerTurn2 = true;
-}
-
-void level5::hammerMoveFun() {
-  if (!hammerSound->isPlaying()) spin(hammer, true);
-  List<Obj> whole;
-  for (int layer = 0; layer < kWholeIceLayers; ++layer) whole.push_back(wrapper->child(layer));
-  if (!fill({.tool = hammer,
-             .target = wrapper,
-             .sound = hammerSound,
-             .stream = iceFall,
-             .fadesIn = {wrapper->child(kCrushed)},
-             .fadesOut = whole,
-             .rest = kGone})) {
-    return;
-  }
-  // Switching the swing off pauses the hammer's way out, so it is hidden where it stands.
-  spin(hammer, false);
-  hammer->hide();
-  hammer->setAngle(75);
-  CoinMove();
-  start(bowlIce2Come());
+  offer(ice.hammer);
+  ice.isHammerTurn2 = true;
 }
 
 Routine level5::bowlIce2Come() {
   co_await seconds(0.5F);
-  slide(bowlIce2, {3.92F, -0.9F});
+  slide(bowlIce2, kWrapperPlaces.bowlIce2);
   co_await seconds(0.5F);
   offer(wrapper);
   isWrapperOpen = true;
@@ -227,7 +151,7 @@ void level5::wrapperMoveFun() {
              .stream = iceFall2,
              .fadesIn = {bowlIce2->child(0)},
              .fadesOut = {wrapper->child(kCrushed)},
-             .rest = kGone})) {
+             .rest = kIcePlaces.hammerGone})) {
     return;
   }
   CoinMove();

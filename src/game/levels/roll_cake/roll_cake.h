@@ -21,6 +21,7 @@
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
 #include "game/recipe/stages/fridge.h"
+#include "game/recipe/stages/ice.h"
 #include "game/recipe/stages/juicer.h"
 #include "game/recipe/stages/mixer.h"
 #include "game/recipe/stages/slush_machine.h"
@@ -426,17 +427,21 @@ class level3 final : public RecipeLevel {
   void changeDec4() { decorateGlass(12, decSprites4, true); }
   void tickBtndecPress();
 
-  // Crushed ice (ice.cpp).
+  // Crushed ice (ice.cpp): the hammer breaks the tray over the grinder, or crushes the glass's ice.
 
-  Obj trayIce, trayIce2;
+  inline static constexpr IceStage::Places kIcePlaces{.iceBowl = kSlushPlaces.iceBowl};
+  Obj trayIce;
   Obj bowlIce;
-  Obj hammer;
-  Ref<AudioSource> hammerSound;
+  IceStage ice{*this,
+               {trayIce, bowlIce, machine},
+               kIcePlaces,
+               {.anvil = "ice", .blowClip = "hammerAni", .handAbove = -0.3F, .armsAnvil = false}};
+  Ref<AudioSource>& hammerSound = ice.hammerSound;
 
-  Routine machineCome();
-  Routine hammerBlink();
-  void hammerMoveFun();
-  Routine hammerMove();
+  Routine machineCome() { return ice.machineCome(); }
+  Routine hammerBlink() { return ice.hammerBlink(); }
+  void hammerMoveFun() { ice.hammerMoveFun(); }
+  Routine hammerMove() { return ice.hammerHit(); }
   Routine bowlIceBlink() { return slushMachine.bowlIceBlink(); }
 
   // The water jug, the glitter, the fridge with a door, the jars and the second whisk (jars.cpp).

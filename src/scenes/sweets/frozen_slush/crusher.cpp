@@ -15,8 +15,6 @@
 namespace scenes::frozen {
 namespace {
 
-constexpr Vec2 kMachinePlace{-1.58F, -0.31F};
-constexpr Vec2 kBowlPlace{-1.58F, -1.31F};
 // Under the slush machine, out of view below the stage until the level lowers the rack for them.
 constexpr float kBowlsHeight = -6.1F;
 constexpr std::array<float, 4> kBowlColumns{0.9F, 2.85F, 4.8F, 6.75F};
@@ -38,13 +36,13 @@ void standByBowl(level5& level) {
   props::cue(
       level.tableItems, [bowl = level.bowlIce] { return bowl->position().y < -5; },
       [machine] {
-        slideInWorld(machine, {kMachinePlace.x, -11.38F});
+        slideInWorld(machine, {level5::kIcePlaces.machine.x, -11.38F});
       });
 }
 
 void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
-  level.machine->setPosition(kMachinePlace);
-  level.bowlIce->setPosition(kBowlPlace);
+  level.machine->setPosition(level5::kIcePlaces.machine);
+  level.bowlIce->setPosition(level5::kIcePlaces.iceBowl);
   item(level.bowlIce);
   level.iceFall = level.machine->find("snow")->get<ParticleSystem>();
 

@@ -40,7 +40,7 @@ void buildFrozenSlush() {
 // The crushed-ice machine comes over the bowl, and the hammer breaks the tray as ever.
 void buildFrozenSlushCrusher() {
   const auto [level, kitchen] = layOutRecipe();
-  frozen::layOutCrusher(*level, kitchen, {-1.58F, props::kParked});
+  frozen::layOutCrusher(*level, kitchen, {level5::kIcePlaces.machine.x, props::kParked});
   frozen::standByBowl(*level);
   level->openAt(&level5::machineCome);
 }

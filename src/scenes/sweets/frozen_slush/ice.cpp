@@ -15,6 +15,7 @@
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include "scenes/sweets/ice_stage.h"
 #include "sound/frozen.h"
 #include "sound/fx.h"
 
@@ -68,8 +69,9 @@ void layOutFridge(level5& level, const props::Kitchen& kitchen) {
 // The frozen tray stands in front of the bowl; a blow of the hammer breaks its ice into it.
 void layOutHammer(level5& level, const props::Kitchen& kitchen) {
   // The bowl that the broken ice falls into: its child 0 is a cube, unseen, with three more cubes.
-  level.bowlIce = sprite(kStage, art::kitchen::glassBowlBack,
-                         {.name = "bowlIce", .at = {-1.58F, kParked}, .order = props::kApplianceOrder});
+  level.bowlIce =
+      sprite(kStage, art::kitchen::glassBowlBack,
+             {.name = "bowlIce", .at = {level5::kIcePlaces.iceBowl.x, kParked}, .order = props::kApplianceOrder});
   const Obj heap = sprite(level.bowlIce, art::ice::ice[0], {.name = "ice", .at = {0, -0.25F}, .alpha = 0});
   for (const Vec2 at : {Vec2{-0.75F, -0.1F}, Vec2{0.7F, -0.05F}, Vec2{0.05F, 0.3F}}) {
     sprite(heap, art::ice::ice[0], {.at = at, .alpha = 0, .lift = 1});
@@ -77,20 +79,15 @@ void layOutHammer(level5& level, const props::Kitchen& kitchen) {
   sprite(level.bowlIce, art::kitchen::glassBowlFront, {.lift = 3});
   props::shadow(level.bowlIce, -1.14F, 2.6F);
   box(level.bowlIce, {3.3F, 3.2F}, {0, 0.45F}, Starts::off);
-  level.trayIce2 = sprite(kStage, art::ice::trayFrozen[0],
-                          {.name = "trayIce2", .at = {-1.61F, -1.61F}, .order = kIceOrder, .hidden = true});
-  box(level.trayIce2, {3.3F, 1.3F}, {}, Starts::off);
+  IceStage& ice = level.ice;
+  ice.trayIce2 = sprite(kStage, art::ice::trayFrozen[0],
+                        {.name = "trayIce2", .at = {-1.61F, -1.61F}, .order = kIceOrder, .hidden = true});
+  box(ice.trayIce2, {3.3F, 1.3F}, {}, Starts::off);
 
-  level.hammer = item(props::hammer(kStage, {.name = "hammer", .at = {3.92F, kParked}}));
-  const auto swing = level.hammer->add<RotateHelper>();
-  swing->setEnabled(false);
-  swing->FinalScale = {0, 0, 40};
-  swing->loopType = Loop::pingPong;
-  swing->time = 0.25F;
-  level.hammerSound = audio(kitchen.sounds, sound::fx::hammer);
-  level.hammerApply = audio(kitchen.sounds, sound::frozen::crushTheIce);
+  ice_stage::layOutHammer(ice, [](Obj hammer) { return item(hammer); }, kitchen.sounds, {.knock = 0.25F});
+  ice.hammerApply = audio(kitchen.sounds, sound::frozen::crushTheIce);
 
-  const Obj picture = level.hammer->child(0);
+  const Obj picture = ice.hammer->child(0);
   Clip blow =
       Clip("hammerAni2")
           .angle(picture, {{0, 14}, {0.4F, 60}, {0.6F, -25, Ease::easeInQuad}, {0.9F, 50}, {1.1F, -25}, {1.5F, 14}});
@@ -99,8 +96,11 @@ void layOutHammer(level5& level, const props::Kitchen& kitchen) {
 }
 
 void layOutWrapper(level5& level) {
-  level.bowlIce2 = props::glassBowl(kStage, art::kitchen::iceCrushed, {.name = "bowlIce2", .at = {3.92F, kParked}});
-  level.wrapper = item(props::wrapper(kStage, props::intoGlassBowl(level.bowlIce2), {.at = {3.96F, kParked}}));
+  const level5::WrapperPlaces& places = level5::kWrapperPlaces;
+  level.bowlIce2 =
+      props::glassBowl(kStage, art::kitchen::iceCrushed, {.name = "bowlIce2", .at = {places.bowlIce2.x, kParked}});
+  level.wrapper =
+      item(props::wrapper(kStage, props::intoGlassBowl(level.bowlIce2), {.at = {places.wrapper.x, kParked}}));
   level.iceFall2 = streamOf(level.wrapper, props::Wrapper::spill);
   for (int cube = 0; cube < level5::kCubes; ++cube) level.itemsShadow2.push_back(level.wrapper->child(cube));
   level.iceFall = props::frost(level.wrapper, {2, 1}, {.at = {0, 0.6F}, .lift = 6});
@@ -120,7 +120,7 @@ void layOutWrapper(level5& level) {
       [self] {
         for (const Obj cube : self->itemP2) cube->setSprite(self->bowlIce->child(0)->sprite());
       });
-  props::handClip(level.handIndi, "handIndiWrapper", {Vec2{3.96F, -1.18F} + Vec2{0, 1.1F}});
+  props::handClip(level.handIndi, "handIndiWrapper", {places.wrapper.xy() + Vec2{0, 1.1F}});
 }
 
 }  // namespace

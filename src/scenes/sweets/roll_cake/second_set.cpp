@@ -26,6 +26,7 @@
 #include "scenes/props/slush_machine.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
+#include "scenes/sweets/ice_stage.h"
 #include "scenes/sweets/juicer_stage.h"
 #include "scenes/sweets/mixer_stage.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
@@ -187,6 +188,7 @@ void layOutJuicer(level3& level, Obj sounds) {
 // Crushed ice: a tray of water cells and one of cubes, the hammer, and a bowl of crushed ice for the tanks.
 void layOutIce(level3& level, Obj sounds) {
   constexpr Vec2 kTrayPlace{-1.67F, -1.61F};
+  const IceStage::Places& places = level.ice.places();
   level.trayIce = sprite(kStage, art::juice_bar::cellTray,
                          {.name = "trayIce", .at = {kTrayPlace.x, kParked}, .order = props::kToolOrder - 4});
   List<Obj> cells;
@@ -211,33 +213,30 @@ void layOutIce(level3& level, Obj sounds) {
     return {};
   });
 
-  level.trayIce2 = props::iceTray(kStage, {.name = "trayIce2", .at = {-4.6F, -1.4F}, .hidden = true});
+  level.ice.trayIce2 = props::iceTray(kStage, {.name = "trayIce2", .at = {-4.6F, -1.4F}, .hidden = true});
   level.bowlIce = item(props::iceBowl(kStage,
                                       {.targets = level.slushMachine.icecreamBowls,
                                        .at = {0, 0},
                                        .width = 0.6F,
                                        .clearance = 1.2F,
                                        .needsContact = true},
-                                      {.name = "bowlIce", .at = {-1.58F, kParked}, .scale = 0.9F}));
+                                      {.name = "bowlIce", .at = {places.iceBowl.x, kParked}, .scale = 0.9F}));
   level.bowlIce->child(1)->show();
   level.bowlIce->child(1)->setLocalPosition({0.05F, 0.1F});
 
-  level.hammer = item(props::hammer(kStage, {.name = "hammer", .at = {3.92F, kParked}, .angle = 75}));
-  const auto knock = level.hammer->add<RotateHelper>();
-  knock->setEnabled(false);
-  knock->FinalScale = {0, 0, 40};
-  knock->loopType = Loop::pingPong;
-  knock->time = 0.15F;
-  level.hammerSound = loopingAudio(sounds, sound::fx::hammer);
+  ice_stage::layOutHammer(level.ice, [](Obj hammer) { return item(hammer); }, sounds,
+                          {.knock = 0.15F, .lies = true, .soundLoops = true});
   level.slushMachine.iceDropSound = loopingAudio(sounds, sound::fx::ice);
 
-  // The hammer knocks twice on the tray of cubes.
-  const Obj hammer = level.hammer;
+  // The hammer knocks twice on the tray of cubes, and leaves below its place.
+  const Obj hammer = level.ice.hammer;
   const Vec3 over{-4.1F, -0.4F};
-  animate(level.tableItems, Clip("hammerAni")
-                                .position(hammer, {{0, over}, {2.3F, over}})
-                                .angle(hammer, {{0, 75}, {0.5F, 75}, {0.7F, 20}, {0.9F, 75}, {1.1F, 20}, {1.3F, 75}})
-                                .position(hammer, {{2.4F, Vec3{3.92F, -11}}}));
+  const float rest = places.hammerRest;
+  animate(level.tableItems,
+          Clip("hammerAni")
+              .position(hammer, {{0, over}, {2.3F, over}})
+              .angle(hammer, {{0, rest}, {0.5F, rest}, {0.7F, 20}, {0.9F, rest}, {1.1F, 20}, {1.3F, rest}})
+              .position(hammer, {{2.4F, Vec3{places.hammer.x, -11}}}));
 }
 
 // Glitter: four pots on a shelf of buttons, shaken over the cream bowls.

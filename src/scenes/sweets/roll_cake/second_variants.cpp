@@ -110,9 +110,9 @@ void buildRollCakeIce() {
   // The tray, the bowl of ice and the grinder come for the hammer, and leave the counter to the glass and the cake
   // once its ice is crushed.
   const Obj ice = glass->find("ice");
-  level->machine->setLocalPosition({-1.58F, -0.31F});
-  level->bowlIce->setLocalPosition({-1.58F, -1.31F});
-  for (const Obj thing : {level->trayIce2, level->bowlIce, level->machine}) {
+  level->machine->setLocalPosition(level3::kIcePlaces.machine);
+  level->bowlIce->setLocalPosition(level3::kIcePlaces.iceBowl);
+  for (const Obj thing : {level->ice.trayIce2, level->bowlIce, level->machine}) {
     props::comesUpWhile(thing, [ice] { return ice->alpha() > 0; });
   }
   level->openWith(&level3::machineCome);
@@ -175,8 +175,7 @@ void buildRollCakeFruit() {
 // The hammer knocks on the tray of ice cubes, and the grinder is ready: the recipe goes on from the chocolate.
 void buildRollCakeHammer() {
   const auto [level, set] = layOut(roll_cake::SecondPart::ice);
-  level->trayIce2->show();
-  level->hammer->setLocalPosition({3.92F, -1.51F});
+  level->ice.hammerAtHand();
   level->machine->setLocalPosition({0.12F, -0.14F});
   level->bowl2->setLocalPosition({0.21F, -0.91F});
   level->openWith(&level3::hammerMove);
@@ -186,7 +185,7 @@ void buildRollCakeHammer() {
 void buildRollCakeCrushedIce() {
   const Opened opened = layOut();
   const auto& [level, set] = opened;
-  level->bowlIce->setLocalPosition({-1.58F, -1.31F});
+  level->bowlIce->setLocalPosition(level3::kIcePlaces.iceBowl);
   cakeComesWithTheSlush(opened);
   level->openWith(&level3::bowlIceBlink);
 }

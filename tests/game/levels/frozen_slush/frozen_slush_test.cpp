@@ -143,6 +143,36 @@ TEST_F(FrozenSlushTest, TheIceCreamMachineFillsAllEightCups) {
   EXPECT_TRUE(isArmed(level->creams2[0]));
 }
 
+// Before its second turn the hammer is for the frozen tray, which breaks at the first touch although the touch goes on;
+// only then is it for the wrapper.
+TEST_F(FrozenSlushTest, OneBlowBreaksTheTrayBeforeTheHammerTurnsToTheWrapper) {
+  open(&level5::trayIce2Come);
+  const Obj hammer = level->ice.hammer;
+  for (int frame = 0; frame < 300 && isFrozen(hammer); ++frame) frames();
+  ASSERT_FALSE(isFrozen(hammer));
+  press(hammer->position());
+  EXPECT_TRUE(isArmed(level->trayIce2));
+  EXPECT_FALSE(isArmed(level->wrapper));
+  moveTo(level->trayIce2->position());
+  frames(20);
+  EXPECT_TRUE(isFrozen(hammer));
+  EXPECT_FALSE(isArmed(level->trayIce2));
+  letGo();
+  run(3.5F);
+  // The wrapper came once: the three cubes left the heap in the bowl once.
+  EXPECT_EQ(level->bowlIce->child(0)->children().count(), 0);
+  expectNear(level->trayIce2->localPosition(), level5::kIcePlaces.trayGone);
+  EXPECT_FALSE(level->ice.isHammerTurn2);
+
+  level->ice.isHammerTurn2 = true;
+  offer(hammer);
+  press(hammer->position());
+  EXPECT_TRUE(isArmed(level->wrapper));
+  EXPECT_FALSE(isArmed(level->trayIce2));
+  letGo();
+  EXPECT_FALSE(isArmed(level->wrapper));
+}
+
 TEST_F(FrozenSlushTest, TheTrayTakesTheStyleThatTouchesItAndItsTickActsOnce) {
   open(&level5::gridTrayCome);
   run(2);

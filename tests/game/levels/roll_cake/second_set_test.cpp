@@ -106,7 +106,7 @@ TEST_F(SecondSetTest, TheHammerCrushesTheIceIn164ReportsForOneCoin) {
   level->hammerMoveFun();
   EXPECT_EQ(coins(), 1);
   EXPECT_EQ(level->CurrentGlass->child(7)->alpha(), 0);
-  EXPECT_FALSE(level->hammer->shown());
+  EXPECT_FALSE(level->ice.hammer->shown());
   EXPECT_FALSE(level->hammerSound->isPlaying());
 }
 
