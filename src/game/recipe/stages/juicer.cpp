@@ -88,6 +88,14 @@ void JuicerStage::tick() {
   if (heldTick(level_, shared_.working, rows_.rate, {juice}, {fruitsJug[fruitCounter]})) level_.start(juicer2Done());
 }
 
+void JuicerStage::finish() {
+  for (int i = 0; i < kBowls; ++i) {
+    const Obj bowl = shared_.bowls[i];
+    bowl->setLocalPosition(places_.bowlRow[i]);
+    bowl->child(kJuiceLayer)->setAlpha(1);
+  }
+}
+
 void JuicerStage::noteTool(bool done) const {
   if (shared_.toolDone) *shared_.toolDone = done;
 }

@@ -88,6 +88,8 @@ class JuicerStage {
   void addSpoonRules(TouchRules& rules);
   // One frame of the held juicer.
   void tick();
+  // For a scene that starts after the juicer: each bowl has its juice, and the bowls stand in their row.
+  void finish();
   const Places& places() const { return places_; }
 
   // Filled by the scene builder.

@@ -68,6 +68,10 @@ void MixerStage::tick() {
   }
 }
 
+void MixerStage::fillCreamBowls() {
+  for (int i = 0; i < kCreamBowls; ++i) shared_.creamBowls[i]->child(0)->setScale(kCreamBowlFill.full);
+}
+
 MixerStage::Button MixerStage::button(int i) {
   switch (i) {
     case 0:

@@ -114,6 +114,8 @@ class MixerStage {
   void addCreamBowlRules(TouchRules& rules);
   // One frame of the held buttons, in their order.
   void tick();
+  // For a scene that starts after the cream bowls: each is full of cream.
+  void fillCreamBowls();
   const Places& places() const { return places_; }
 
   // Filled by the scene builder.

@@ -52,12 +52,8 @@ void rebind(Obj tick, Callback recipe, Callback second) {
 
 // The small bowls as the juices leave them: full of cream, each with its juice on top, in a row.
 void creamBowlsReady(level3& level) {
-  for (int i = 0; i < level3::kCreamBowls; ++i) {
-    const Obj bowl = level.creamBowl[i];
-    bowl->setLocalPosition(level3::kCreamBowlRow[i]);
-    bowl->child(level3::kCreamLayer)->setScale({0.55F, 0.36F, 0});
-    bowl->child(level3::kJuiceLayer)->setAlpha(1);
-  }
+  level.mixer.fillCreamBowls();
+  level.juicing.finish();
 }
 
 // The fridge's door shuts in front of the mixing bowl, even one that is carried in.
