@@ -22,7 +22,7 @@ namespace {
 using props::kParked;
 
 // Where the level lines the bowls up, and where the chosen shaker comes to.
-constexpr std::array<Vec2, 4> kLine{{{6.39F, -1.37F}, {3.63F, -1.37F}, {0.96F, -1.37F}, {-1.69F, -1.37F}}};
+constexpr std::array<Vec3, 4> kLine = level5::kJuicerPlaces.bowlRow;
 constexpr Vec2 kShakerDown{-5.25F, -10.92F};
 constexpr Vec2 kSurface{0, 0.52F};
 constexpr int kSmallBowlOrder = 40;
@@ -122,12 +122,13 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   level.tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(Ref(level), &level5::tickPress4))->object();
 
   level.spoon =
-      item(sprite(kStage, art::slush::spoon, {.name = "spoon", .at = {-5.14F, kParked}, .angle = -36, .order = 51}));
+      item(sprite(kStage, art::slush::spoon,
+                  {.name = "spoon", .at = {level5::kJuicerPlaces.spoon.x, kParked}, .angle = -36, .order = 51}));
   box(level.spoon, {1.4F, 3.6F}, {0, 0.6F}, Starts::off);
   level.spoon->add<RotateHelper>()->setEnabled(false);
   level.mixSound = loopingAudio(kitchen.sounds, sound::fx::stir);
-  std::vector<Vec2> line(kLine.begin(), kLine.end());
-  for (Vec2& place : line) place += Vec2{0, 1.4F};
+  std::vector<Vec2> line;
+  for (const Vec3 place : kLine) line.push_back(place.xy() + Vec2{0, 1.4F});
   props::handClip(level.handIndi, "handiNidsmallBowls", line);
 }
 
