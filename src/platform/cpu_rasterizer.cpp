@@ -1,214 +1,23 @@
 #include "platform/cpu_rasterizer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <tuple>
 #include <utility>
 
+#include "platform/cpu_texture.h"
+#include "platform/pixel_batch.h"
 #include "platform/sdl.h"
+#include "platform/stroke_cover.h"
 
 namespace platform {
 namespace {
 
 using engine::Rect;
 using engine::Vec2;
-
-static_assert(std::endian::native == std::endian::little, "a pixel is read as one word, with alpha on top");
-
-// Pixels are worked on four at a time, in the compiler's portable vectors.
-constexpr int kBatch = 4;
-using Words = std::uint32_t __attribute__((vector_size(16)));
-using Halves = std::uint16_t __attribute__((vector_size(16)));
-
-constexpr std::uint16_t kWhole = 256;  // a weight of 1
-
-// Texel coordinates have this many bits after the point.
-constexpr int kFractionBits = 16;
-constexpr float kTexel = 1 << kFractionBits;
-
-// Four pixels, with room in every channel to be multiplied by a weight.
-struct Pixels {
-  Halves blueRed;
-  Halves greenAlpha;
-
-  static Pixels of(Words packed) { return {std::bit_cast<Halves>(packed) & 0xff, std::bit_cast<Halves>(packed) >> 8}; }
-  Words packed() const { return std::bit_cast<Words>(blueRed | greenAlpha << 8); }
-  Words alpha() const { return std::bit_cast<Words>(greenAlpha) >> 16; }
-};
-
-// The same weight for all channels of each pixel.
-Pixels evenly(Words weights) {
-  const auto both = std::bit_cast<Halves>(weights | weights << 16);
-  return {both, both};
-}
-
-Pixels scaled(Pixels pixels, Pixels weights) {
-  return {pixels.blueRed * weights.blueRed >> 8, pixels.greenAlpha * weights.greenAlpha >> 8};
-}
-
-Pixels mixed(Pixels from, Pixels to, Words weights) {
-  const Halves share = evenly(weights).blueRed;
-  return {(from.blueRed * (kWhole - share) + to.blueRed * share) >> 8,
-          (from.greenAlpha * (kWhole - share) + to.greenAlpha * share) >> 8};
-}
-
-Pixels weightsOf(engine::Color color) {
-  const auto weigh = [](float share) {
-    return static_cast<std::uint32_t>(std::lround(std::clamp(share, 0.F, 1.F) * kWhole));
-  };
-  const auto pair = [&](float low, float high) {
-    return std::bit_cast<Halves>(Words{} + (weigh(low) | weigh(high) << 16));
-  };
-  return {pair(color.b * color.a, color.r * color.a), pair(color.g * color.a, color.a)};
-}
-
-auto* pixelAt(auto& bitmap, int x, int y) {
-  return bitmap.pixels.data() + static_cast<std::ptrdiff_t>(y) * bitmap.pitch() + x * Bitmap::kChannels;
-}
-
-// Only the end of a row has fewer than a batch left.
-void copyPixels(void* to, const void* from, int count) {
-  if (count >= kBatch) {
-    std::memcpy(to, from, sizeof(Words));
-  } else {
-    std::memcpy(to, from, count * sizeof(std::uint32_t));
-  }
-}
-
-Words loadBatch(const Bitmap& bitmap, int x, int y, int count) {
-  Words batch{};
-  copyPixels(&batch, pixelAt(bitmap, x, y), count);
-  return batch;
-}
-
-// A picture as kept trimmed (see bitmap.h): whoever reads beyond the texels kept of a row gets the one at its end.
-class CpuTexture final : public Texture {
- public:
-  explicit CpuTexture(TrimmedBitmap bitmap) : Texture(bitmap.width, bitmap.height), bitmap_(std::move(bitmap)) {
-    opaque = std::all_of(bitmap_.texels.get(), bitmap_.texels.get() + bitmap_.size,
-                         [](std::uint32_t texel) { return texel >> kAlphaShift == 0xff; });
-    for (int y = 0; y < height; ++y) solid_.push_back(solidIn(bitmap_, y));
-  }
-
-  // The longest run of opaque texels in each row, first and last; none if `first` > `last`.
-  struct Run {
-    int first = 0;
-    int last = -1;
-  };
-  Run solidRow(int y) const { return solid_[std::clamp(y, 0, height - 1)]; }
-
-  // A plain colour is a picture of one texel, which is all that any place reads.
-  std::optional<Pixels> plain() const {
-    if (width != 1 || height != 1) return std::nullopt;
-    return Pixels::of(Words{} + bitmap_.texels[bitmap_.rows[0].origin]);
-  }
-
-  // Where a place in texel row `y`, read with the row below, may find anything but clear: before the first texel or
-  // from the last one on, it reads only the clear runs at the ends of both rows.
-  std::pair<std::int64_t, std::int64_t> unclearIn(int y) const {
-    constexpr std::int64_t kFar = 1 << 30;
-    const Row& upper = bitmap_.rows[std::clamp(y, 0, height - 1)];
-    const Row& lower = bitmap_.rows[std::clamp(y + 1, 0, height - 1)];
-    const auto clear = [&](const Row& row, int x) { return bitmap_.texels[row.origin + x] == 0; };
-    return {clear(upper, upper.first) && clear(lower, lower.first) ? std::min(upper.first, lower.first) : -kFar,
-            clear(upper, upper.last) && clear(lower, lower.last) ? std::max(upper.last, lower.last) : kFar};
-  }
-
-  // The colours between the texels at four places: (u, v), and on in steps of (du, dv).
-  Pixels sample(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv) const {
-    const auto [a, b] = neighbours(u, v, du, dv);
-    const auto [c, d] = neighbours(u, v + (1 << kFractionBits), du, dv);
-    const Words across = fractions(u, du);
-    return mixed(mixed(a, b, across), mixed(c, d, across), fractions(v, dv));
-  }
-
-  // The same a texel to a pixel along a row, as for a picture drawn upright at its own size: the four places are
-  // neighbours, and so are the texels they read, which come in two loads a row. A weight of 0 leaves a colour as it is,
-  // so a place on a texel's centre reads it alone. Comes out as `sample` does, to the bit.
-  Pixels sampleAlongRow(std::int64_t u, std::int64_t v) const {
-    const int x = static_cast<int>(u >> kFractionBits);
-    const int y = static_cast<int>(v >> kFractionBits);
-    const Row& upper = bitmap_.rows[std::clamp(y, 0, height - 1)];
-    const Row& lower = bitmap_.rows[std::clamp(y + 1, 0, height - 1)];
-    // Beyond the texels kept, `sample` reads the ends of the row again.
-    if (x < std::max(upper.first, lower.first) - 1 || x + kBatch - 1 > std::min(upper.last, lower.last)) {
-      return sample(u, v, kTexel, 0);
-    }
-    const Words across = Words{} + (static_cast<std::uint32_t>(u) >> (kFractionBits - 8) & 0xff);
-    const Words down = Words{} + (static_cast<std::uint32_t>(v) >> (kFractionBits - 8) & 0xff);
-    const auto along = [&](const Row& row) {
-      const Pixels left = Pixels::of(loadTexels(row.origin + x));
-      return across[0] == 0 ? left : mixed(left, Pixels::of(loadTexels(row.origin + x + 1)), across);
-    };
-    const Pixels top = along(upper);
-    return down[0] == 0 ? top : mixed(top, along(lower), down);
-  }
-
- private:
-  using Row = TrimmedBitmap::Row;
-  static constexpr int kAlphaShift = 8 * Bitmap::kAlpha;
-
-  Words loadTexels(int at) const {
-    Words texels;
-    std::memcpy(&texels, &bitmap_.texels[at], sizeof texels);
-    return texels;
-  }
-
-  static Words fractions(std::int64_t start, std::int64_t step) {
-    const Words places = static_cast<std::uint32_t>(start) + Words{0, 1, 2, 3} * static_cast<std::uint32_t>(step);
-    return places >> (kFractionBits - 8) & 0xff;
-  }
-
-  // The texels at four places, and those to their right.
-  std::pair<Pixels, Pixels> neighbours(std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv) const {
-    using Pairs = std::uint64_t __attribute__((vector_size(16)));
-    const auto rowAt = [&](int i) {
-      return bitmap_.rows[std::clamp<std::int64_t>((v + i * dv) >> kFractionBits, 0, height - 1)];
-    };
-    const Row level = rowAt(0);
-    const auto pairAt = [&](int i) {
-      const Row row = dv == 0 ? level : rowAt(i);
-      const int x = std::min(std::max(static_cast<int>((u + i * du) >> kFractionBits), row.first - 1), row.last);
-      std::uint64_t pair = 0;
-      std::memcpy(&pair, &bitmap_.texels[row.origin + x], sizeof pair);
-      return pair;
-    };
-    const auto low = std::bit_cast<Words>(Pairs{pairAt(0), pairAt(1)});
-    const auto high = std::bit_cast<Words>(Pairs{pairAt(2), pairAt(3)});
-    return {Pixels::of(Words{low[0], low[2], high[0], high[2]}), Pixels::of(Words{low[1], low[3], high[1], high[3]})};
-  }
-
-  // Beyond the texels kept, a row is as at its ends: a run that reaches an end reaches the edge.
-  static Run solidIn(const TrimmedBitmap& bitmap, int y) {
-    const Row& row = bitmap.rows[y];
-    const std::uint32_t* texels = bitmap.texels.get() + row.origin;
-    const auto opaqueAt = [&](int x) { return texels[x] >> kAlphaShift == 0xff; };
-    Run longest;
-    for (int x = row.first; x <= row.last;) {
-      if (!opaqueAt(x)) {
-        ++x;
-        continue;
-      }
-      const int first = x;
-      while (x <= row.last && opaqueAt(x)) ++x;
-      const Run run{first == row.first ? 0 : first, x - 1 == row.last ? bitmap.width - 1 : x - 1};
-      if (run.last - run.first > longest.last - longest.first) longest = run;
-    }
-    return longest;
-  }
-
-  TrimmedBitmap bitmap_;
-  std::vector<Run> solid_;
-};
-
-// Where a bitmap that covers only part of the frame lies in it.
-struct Place {
-  int left = 0;
-  int top = 0;
-};
+using namespace raster;
 
 // Lets a patch through where a bitmap is opaque, or where it is not.
 struct Stencil {
@@ -244,56 +53,6 @@ std::int64_t rounded(float value) {
   const float rest = value - static_cast<float>(whole);
   return rest >= 0.5F ? whole + 1 : rest <= -0.5F ? whole - 1 : whole;
 }
-
-// Which stroke is the last to paint each pixel of an area opaque, if any: what lies below it there need not be drawn,
-// since it leaves nothing of it.
-struct Cover {
-  static constexpr std::int32_t kNone = -1;
-
-  Place place;
-  int width = 0;
-  std::int32_t* last;  // a row after another, `width` each
-
-  std::int32_t* at(int x, int y) const {
-    return last + static_cast<std::ptrdiff_t>(y - place.top) * width + (x - place.left);
-  }
-
-  using Indices = std::int32_t __attribute__((vector_size(16)));
-
-  // Notes the stroke where no later one was noted.
-  void fill(int from, int to, int y, std::int32_t stroke) const {
-    const Indices four = Indices{} + stroke;
-    std::int32_t* lasts = at(from, y);
-    for (int x = from; x < to; x += kBatch, lasts += kBatch) {
-      Indices now;
-      copyPixels(&now, lasts, to - x);
-      const Indices none = now == kNone;
-      now = (four & none) | (now & ~none);
-      copyPixels(lasts, &now, to - x);
-    }
-  }
-
-  // Whether all pixels from `from` up to `to` in the row are painted opaque by some stroke noted.
-  bool covered(int from, int to, int y) const {
-    const std::int32_t* lasts = at(from, y);
-    for (int x = from; x < to; x += kBatch, lasts += kBatch) {
-      Indices now = Indices{} + 0;
-      copyPixels(&now, lasts, to - x);
-      const Indices none = now == kNone;
-      if (none[0] | none[1] | none[2] | none[3]) return false;
-    }
-    return true;
-  }
-
-  // Whether a later stroke than `stroke` paints all of the `count` pixels from (x, y) opaque; only up to a batch.
-  bool hides(int x, int y, int count, std::int32_t stroke) const {
-    Indices lasts = Indices{} + std::numeric_limits<std::int32_t>::max();
-    copyPixels(&lasts, at(x, y), count);
-    const Indices later = lasts > stroke;
-    return (later[0] & later[1] & later[2] & later[3]) != 0;
-  }
-};
-
 // How a patch lies on the frame's rows, and where in its texture each row begins.
 // `target` may hold only the part of a frame `frameWidth` wide that lies at `place`; what is drawn is worked out in the
 // frame's pixels all the same, so it comes out as if drawn in the whole frame.
@@ -326,14 +85,14 @@ class Layout {
   // Calls `row(y, x, endX, u, v)` for each row that the patch crosses: pixels x up to endX, the first at texel (u, v).
   template <class Row>
   void forEachRow(Row row) const {
+    const int firstY = pixelFrom(box_.min.y);
+    const int endY = pixelFrom(box_.max.y);
+    if (upright_) return forEachUprightRow(firstY, endY, row);
     const auto& corners = patch_.corners;
-    for (int y = pixelFrom(box_.min.y), endY = pixelFrom(box_.max.y); y < endY; ++y) {
+    for (int y = firstY; y < endY; ++y) {
       // Just below the centre line, so that a top edge through the centres counts and a bottom edge does not.
       const float line = static_cast<float>(y) + 0.5F;
-      // An upright quad's sides cross every row in the loop, where they stand.
-      const auto [enters, leaves] =
-          upright_ ? std::pair{std::min(corners[0].x, corners[1].x), std::max(corners[0].x, corners[1].x)}
-                   : crossing(corners, std::nextafter(line, line + 1));
+      const auto [enters, leaves] = crossing(corners, std::nextafter(line, line + 1));
       const float left = std::max(enters, box_.min.x);
       const float right = std::min(leaves, box_.max.x);
       if (!(left < right)) continue;
@@ -353,6 +112,34 @@ class Layout {
   bool alongRows = false;
 
  private:
+  // An upright quad's sides cross every row where they stand, and its rows all begin in the same column of texels:
+  // only the row of texels is found for each, by the same sums as for any other quad, so that it comes out the same.
+  template <class Row>
+  void forEachUprightRow(int firstY, int endY, Row row) const {
+    const auto& corners = patch_.corners;
+    const float enters = std::min(corners[0].x, corners[1].x);
+    const float left = std::max(enters, box_.min.x);
+    const float right = std::min(std::max(corners[0].x, corners[1].x), box_.max.x);
+    if (!(left < right)) return;
+    const int entry = pixelFrom(std::clamp(enters, 0.F, static_cast<float>(frameWidth_)));
+    const float across = static_cast<float>(entry) + 0.5F;
+    const int x = pixelFrom(left);
+    const int endX = pixelFrom(right);
+    const std::int64_t u =
+        rounded(inTexels(patch_.part.at(placement_.undo({across, static_cast<float>(firstY) + 0.5F}))).x - kTexel / 2) +
+        (x - entry) * du;
+    const Vec2 p{across - placement_.origin.x, 0};
+    const float determinant = placement_.determinant();
+    const Vec2 xAxis = placement_.xAxis;
+    for (int y = firstY; y < endY; ++y) {
+      const float down = static_cast<float>(y) + 0.5F - placement_.origin.y;
+      const float fraction = (down * xAxis.x - p.x * xAxis.y) / determinant;
+      const float texel =
+          engine::mix(patch_.part.min.y, patch_.part.max.y, fraction) * static_cast<float>(source_.height) * kTexel;
+      row(y, x, endX, u, rounded(texel - kTexel / 2) + (x - entry) * dv);
+    }
+  }
+
   Vec2 inTexels(Vec2 part) const {
     return Vec2{part.x * static_cast<float>(source_.width), part.y * static_cast<float>(source_.height)} * kTexel;
   }
@@ -367,13 +154,19 @@ class Layout {
 };
 
 std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+  // A division of 32 bits is several times quicker, and the places in a picture fit in one.
+  if (a == static_cast<std::int32_t>(a) && b == static_cast<std::int32_t>(b) && b > 0) {
+    const auto small = static_cast<std::int32_t>(a);
+    const auto by = static_cast<std::int32_t>(b);
+    return small / by + (small % by > 0 ? 1 : 0);
+  }
   return a / b + (a % b > 0 ? 1 : 0);
 }
 
 // Notes in the cover where stroke `index` paints opaque, unless a later stroke does: everywhere for an opaque picture,
 // and for an upright one the pixels whose four texels all lie in the longest opaque run of both rows they read. The
 // strokes are marked from the last to the first, and this says whether later ones hide all that this one paints.
-bool markCover(Cover& cover, const Patch& patch, const Rect& clip, int frameWidth, std::int32_t index, bool plainly) {
+bool markCover(Cover& cover, const Patch& patch, const Rect& clip, int frameWidth, std::size_t index, bool plainly) {
   const Layout layout(patch, clip, frameWidth);
   if (layout.empty()) return true;
   const CpuTexture& source = layout.source();
@@ -400,7 +193,7 @@ bool markCover(Cover& cover, const Patch& patch, const Rect& clip, int frameWidt
 }
 
 [[gnu::flatten]] void paint(Bitmap& target, const Patch& patch, const Rect& clip, const Stencil* stencil = nullptr,
-                            Place place = {}, int frameWidth = -1, Cover* cover = nullptr, std::int32_t index = 0) {
+                            Place place = {}, int frameWidth = -1, Cover* cover = nullptr, std::size_t index = 0) {
   const Layout layout(patch, clip, frameWidth < 0 ? target.width : frameWidth);
   if (layout.empty()) return;
   const CpuTexture& source = layout.source();
@@ -426,30 +219,40 @@ bool markCover(Cover& cover, const Patch& patch, const Rect& clip, int frameWidt
       u += (first - x) * du;
       x = first;
     }
-    for (; x < endX; x += kBatch, u += kBatch * du, v += kBatch * dv) {
-      if (cover && cover->hides(x, y, endX - x, index)) continue;
-      Pixels colour;
-      if (plain) {
-        colour = *plain;
-      } else {
-        colour = alongRows ? source.sampleAlongRow(u, v) : source.sample(u, v, du, dv);
-        if (tinted) colour = scaled(colour, tint);
+    std::uint8_t* pixels = pixelAt(target, x - place.left, y - place.top);
+    const Cover::Mark* marks = cover ? cover->at(x, y) : nullptr;
+    const auto run = [&](auto colourAt) {
+      for (int i = 0; x < endX; x += kBatch, u += kBatch * du, v += kBatch * dv, i += kBatch) {
+        if (cover && Cover::hides(marks + i, endX - x, index)) continue;
+        Pixels colour = colourAt(u, v);
+        if (stencil) colour = scaled(colour, stencil->weightsAt(x, y, endX - x));
+        // Colours are premultiplied: nothing at all leaves the frame as it was, and an opaque colour leaves nothing
+        // of it, since what lies below is weighed by 1/256 and comes to less than one.
+        const Words packed = colour.packed();
+        const Words alpha = colour.alpha();
+        if (!(packed[0] | packed[1] | packed[2] | packed[3])) continue;
+        std::uint8_t* batch = pixels + i * Bitmap::kChannels;
+        if ((alpha[0] & alpha[1] & alpha[2] & alpha[3]) == 0xff) {
+          copyPixels(batch, &packed, endX - x);
+          continue;
+        }
+        Words under{};
+        copyPixels(&under, batch, endX - x);
+        const Words result = packed + scaled(Pixels::of(under), evenly(kWhole - alpha)).packed();
+        copyPixels(batch, &result, endX - x);
       }
-      if (stencil) colour = scaled(colour, stencil->weightsAt(x, y, endX - x));
-      // Colours are premultiplied: nothing at all leaves the frame as it was, and an opaque colour leaves nothing of
-      // it, since what lies below is weighed by 1/256 and comes to less than one.
-      const Words packed = colour.packed();
-      const Words alpha = colour.alpha();
-      if (!(packed[0] | packed[1] | packed[2] | packed[3])) continue;
-      auto* pixels = pixelAt(target, x - place.left, y - place.top);
-      if ((alpha[0] & alpha[1] & alpha[2] & alpha[3]) == 0xff) {
-        copyPixels(pixels, &packed, endX - x);
-        continue;
-      }
-      const Pixels below =
-          scaled(Pixels::of(loadBatch(target, x - place.left, y - place.top, endX - x)), evenly(kWhole - alpha));
-      const Words result = packed + below.packed();
-      copyPixels(pixels, &result, endX - x);
+    };
+    const auto tinting = [&](Pixels colour) { return tinted ? scaled(colour, tint) : colour; };
+    if (plain) {
+      run([&](std::int64_t, std::int64_t) { return *plain; });
+    } else if (alongRows) {
+      const CpuTexture::AlongRow texels(source, u, v);
+      run([&](std::int64_t u, std::int64_t) { return tinting(texels.at(u)); });
+    } else if (dv == 0) {
+      const CpuTexture::UprightRow texels(source, v, du);
+      run([&](std::int64_t u, std::int64_t) { return tinting(texels.at(u)); });
+    } else {
+      run([&](std::int64_t u, std::int64_t v) { return tinting(source.sample(u, v, du, dv)); });
     }
   });
 }
@@ -502,6 +305,13 @@ void CpuRasterizer::draw(const Patch& patch, const Rect& clip) {
 }
 
 void CpuRasterizer::drawInOrder(const Rect& area, std::span<const Step> steps) {
+  for (std::size_t first = 0; first < steps.size(); first += Cover::kMostStrokes) {
+    drawRunInOrder(area, steps.subspan(first, std::min(Cover::kMostStrokes, steps.size() - first)));
+  }
+}
+
+// A stroke is left out where a later one of its run hides it, and those of a run before are drawn whole under it.
+void CpuRasterizer::drawRunInOrder(const Rect& area, std::span<const Step> steps) {
   const Place place{pixelFrom(area.min.x), pixelFrom(area.min.y)};
   const int width = pixelFrom(area.max.x) - place.left;
   const int height = pixelFrom(area.max.y) - place.top;
@@ -511,14 +321,14 @@ void CpuRasterizer::drawInOrder(const Rect& area, std::span<const Step> steps) {
   hidden_.assign(steps.size(), false);
   for (std::size_t i = steps.size(); i-- > 0;) {
     const Step& step = steps[i];
-    hidden_[i] = markCover(cover, *step.patch, step.clip.cutTo(area), frame_.width, static_cast<std::int32_t>(i),
-                           step.masking == engine::Masking::none);
+    hidden_[i] =
+        markCover(cover, *step.patch, step.clip.cutTo(area), frame_.width, i, step.masking == engine::Masking::none);
   }
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     if (hidden_[i]) continue;
     if (step.masking == engine::Masking::none) {
-      paint(frame_, *step.patch, step.clip.cutTo(area), nullptr, {}, -1, &cover, static_cast<std::int32_t>(i));
+      paint(frame_, *step.patch, step.clip.cutTo(area), nullptr, {}, -1, &cover, i);
     } else {
       drawMasked(*step.patch, step.clip.cutTo(area), step.masking, step.masks);
     }

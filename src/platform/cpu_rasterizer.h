@@ -34,6 +34,8 @@ class CpuRasterizer final : public Rasterizer {
   void present() override;
 
  private:
+  void drawRunInOrder(const engine::Rect& area, std::span<const Step> steps);
+
   SDL_Window* window_;
   Bitmap frame_;
   std::vector<engine::Rect> unshown_;  // what has been drawn since the last present, in whole pixels
@@ -41,9 +43,9 @@ class CpuRasterizer final : public Rasterizer {
   using Screen = std::tuple<const void*, const void*, int, int>;
   Screen screen_;
   Bitmap coverage_;  // what the masks of one patch cover, within its box
-  // For each pixel of the area drawn in order, the last patch to paint it opaque; and whether later patches hide all
-  // of a patch.
-  std::vector<std::int32_t> lastOpaque_;
+  // For each pixel of the area drawn in order, the last patch to paint it opaque, by its number and one (0 for none);
+  // and whether later patches hide all of a patch.
+  std::vector<std::uint16_t> lastOpaque_;
   std::vector<bool> hidden_;
 };
 

@@ -5,16 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <limits>
 #include <nlohmann/json.hpp>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/log.h"
+#include "platform/durable_file.h"
+#include "platform/preferences_text.h"
 
 namespace platform {
 namespace {
@@ -22,197 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Preferences;
 using nlohmann::json;
+using namespace durable;
+using namespace preferences_text;
 
 constexpr std::chrono::milliseconds kSaveInterval{500};
 
-std::string reasonOf(int error) {
-  return error == EISDIR ? "it is a folder" : std::strerror(error);
-}
-
-// A value as the game reads it, and whether that is the value as it was written.
-struct Reading {
-  std::optional<Preferences::Value> value;
-  bool exact = true;
-};
-
-template <class T, class Number>
-Reading clamped(Number number) {
-  using Limits = std::numeric_limits<T>;
-  if constexpr (std::is_floating_point_v<Number>) {
-    if (std::isnan(number)) return {.exact = false};
-  }
-  if (number > static_cast<Number>(Limits::max())) return {Limits::max(), false};
-  if constexpr (std::is_signed_v<Number>) {
-    if (number < static_cast<Number>(Limits::lowest())) return {Limits::lowest(), false};
-  }
-  return {static_cast<T>(number), true};
-}
-
-bool looksLikeNumber(std::string_view text) {
-  return !text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9')) &&
-         text.find_first_not_of("0123456789+-.eE") == std::string_view::npos;
-}
-
-Reading readingOf(std::string_view text) {
-  const json stored = json::parse(text, nullptr, false);
-  if (stored.is_discarded()) {
-    // Such as 1e400, which no type holds: as near as a float can come.
-    if (looksLikeNumber(text)) return {clamped<float>(std::strtod(std::string(text).c_str(), nullptr)).value, false};
-    return {.exact = false};
-  }
-  if (stored.is_string()) return {stored.get<std::string>()};
-  if (stored.is_number_unsigned()) return clamped<int>(stored.get<std::uint64_t>());
-  if (stored.is_number_integer()) return clamped<int>(stored.get<std::int64_t>());
-  // A whole number too long for the parser's integers is still a whole number.
-  const bool isWhole = text.find_first_of(".eE") == std::string_view::npos;
-  if (stored.is_number_float())
-    return isWhole ? clamped<int>(stored.get<double>()) : clamped<float>(stored.get<double>());
-  return {.exact = false};
-}
-
-struct Contents {
-  std::string text;
-  int error = 0;  // why the file could not be read, or 0
-};
-
-Contents contentsOf(const fs::path& path) {
-  Contents contents;
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0) return {.error = errno};
-  char buffer[1 << 16];
-  for (ssize_t got; (got = read(file, buffer, sizeof buffer)) != 0;) {
-    if (got > 0) {
-      contents.text.append(buffer, static_cast<std::size_t>(got));
-    } else if (errno != EINTR) {
-      contents.error = errno;
-      break;
-    }
-  }
-  close(file);
-  return contents;
-}
-
-bool isJsonSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-using MemberTexts = std::vector<std::pair<std::string_view, std::string_view>>;
-
-// The texts of the keys and values of a JSON object, or none if the text is not an object whose strings and brackets
-// are whole. The values are not read here, so that one bad byte or number in them leaves the others readable, and no
-// depth of nesting is too deep.
-std::optional<MemberTexts> membersOf(std::string_view text) {
-  std::size_t at = 0;
-  const auto skipSpace = [&] {
-    while (at < text.size() && isJsonSpace(text[at])) ++at;
-  };
-  const auto isAt = [&](char c) { return at < text.size() && text[at] == c; };
-  const auto skipString = [&] {
-    for (++at; at < text.size(); ++at) {
-      if (text[at] == '\\') {
-        ++at;
-      } else if (text[at] == '"') {
-        ++at;
-        return true;
-      }
-    }
-    return false;
-  };
-  // A string, a number or a word, or an array or object with all that is in it.
-  const auto skipValue = [&] {
-    const std::size_t start = at;
-    std::string closers;
-    while (at < text.size()) {
-      const char c = text[at];
-      if (closers.empty() && (c == ',' || c == '}' || c == ']' || isJsonSpace(c))) break;
-      if (c == '"') {
-        if (!skipString()) return false;
-        continue;
-      }
-      if (c == '[' || c == '{') closers.push_back(c == '[' ? ']' : '}');
-      if (c == ']' || c == '}') {
-        if (closers.back() != c) return false;
-        closers.pop_back();
-      }
-      ++at;
-    }
-    return closers.empty() && at > start;
-  };
-
-  MemberTexts members;
-  skipSpace();
-  if (!isAt('{')) return {};
-  ++at;
-  skipSpace();
-  for (bool more = !isAt('}'); more;) {
-    skipSpace();
-    const std::size_t keyStart = at;
-    if (!isAt('"') || !skipString()) return {};
-    const std::string_view key = text.substr(keyStart, at - keyStart);
-    skipSpace();
-    if (!isAt(':')) return {};
-    ++at;
-    skipSpace();
-    const std::size_t valueStart = at;
-    if (!skipValue()) return {};
-    members.emplace_back(key, text.substr(valueStart, at - valueStart));
-    skipSpace();
-    more = isAt(',');
-    if (more) {
-      ++at;
-    } else if (!isAt('}')) {
-      return {};
-    }
-  }
-  if (!isAt('}')) return {};
-  ++at;
-  skipSpace();
-  if (at != text.size()) return {};
-  return members;
-}
-
 std::string jsonOf(const auto& plain) {
   return json(plain).dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-// 0, or why the text could not be written.
-int writeDurably(const fs::path& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wbe");
-  if (!file) return errno;
-  int error = 0;
-  if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0 ||
-      fsync(fileno(file)) != 0) {
-    error = errno;
-  }
-  if (std::fclose(file) != 0 && error == 0) error = errno;
-  return error;
-}
-
-std::string draftPrefix(const fs::path& path) {
-  return path.filename().string() + ".new-";
-}
-
-// 0, or why it failed.
-int replace(const fs::path& path, const std::string& text) {
-  std::error_code error;
-  // A folder or a device of that name is not ours to replace.
-  if (fs::exists(path, error) && !fs::is_regular_file(path, error))
-    return fs::is_directory(path, error) ? EISDIR : EEXIST;
-  fs::create_directories(path.parent_path(), error);
-  if (error) return error.value();
-  const fs::path draft = path.parent_path() / (draftPrefix(path) + std::to_string(getpid()));
-  int failure = writeDurably(draft, text);
-  if (failure == 0 && std::rename(draft.c_str(), path.c_str()) != 0) failure = errno;
-  if (failure != 0) fs::remove(draft, error);
-  return failure;
-}
-
-// The first free name of that kind beside the file: "preferences.json.damaged", then "...damaged-2" and so on.
-fs::path freeNameBeside(const fs::path& path, const std::string& kind) {
-  std::error_code error;
-  std::string name = path.string() + "." + kind;
-  for (int copy = 2; fs::exists(name, error); ++copy) name = path.string() + "." + kind + "-" + std::to_string(copy);
-  return name;
 }
 
 }  // namespace

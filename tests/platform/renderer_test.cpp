@@ -403,14 +403,22 @@ TEST(DrawingInOrder, LeavesOutWhatLaterPatchesHideAndComesOutAsIfEachWereDrawnIn
   for (const Patch& patch : patches) {
     steps.push_back({&patch, random.below(5) == 0 ? Rect{{20.5F, 10}, {90, 70.5F}} : kWhole});
   }
-  for (const Rect& area : {kWhole, Rect{{31, 17}, {77, 64}}}) {
+  // More strokes than the note of each pixel can number are drawn in runs of as many, over a small part to be quick:
+  // the see-through ones that end the list must not pass for hidden by the opaque ones before them.
+  std::vector<Step> many;
+  while (many.size() < 65'000) many.insert(many.end(), steps.begin(), steps.end());
+  while (many.size() < 66'000) {
+    std::ranges::copy_if(steps, std::back_inserter(many), [](const Step& step) { return step.patch->color.a < 1; });
+  }
+  for (const auto& [area, all] :
+       {std::pair{kWhole, &steps}, {Rect{{31, 17}, {77, 64}}, &steps}, {Rect{{40, 30}, {52, 41}}, &many}}) {
     SCOPED_TRACE(area.min.x);
     for (CpuRasterizer* pixels : {&inTurn, &inOrder}) {
       pixels->begin(kScreen.x, kScreen.y, rgb(0x204060));
       pixels->clear(area, rgb(0x204060));
     }
-    for (const Step& step : steps) inTurn.draw(*step.patch, step.clip.cutTo(area));
-    inOrder.drawInOrder(area, steps);
+    for (const Step& step : *all) inTurn.draw(*step.patch, step.clip.cutTo(area));
+    inOrder.drawInOrder(area, *all);
     EXPECT_EQ(inOrder.read().rgb, inTurn.read().rgb);
   }
 }

@@ -14,6 +14,8 @@ struct SlushTanks {
   // Where the bowls stand in a row, as they are stirred.
   static constexpr std::array<Vec3, kTanks> kBowlRow{
       {{6.39F, -1.37F}, {3.63F, -1.37F}, {0.96F, -1.37F}, {-1.69F, -1.37F}}};
+  // Where the machine comes to, over them.
+  static constexpr Vec3 kMachinePlace{5.08F, -0.01F};
 
   RecipeLevel& level;
   List<Obj>& bowls;  // each pours from its child `stream`

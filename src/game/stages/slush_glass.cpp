@@ -8,7 +8,6 @@ namespace {
 constexpr float kFillRate = 0.004F;  // of what is still empty, each frame
 constexpr float kFull = 0.8F;
 constexpr float kSlideTime = 0.5F;
-constexpr Vec3 kHangerPlace{-0.97F, 3.08F};
 constexpr Vec3 kGridAway{11, -3.4F};
 constexpr Vec3 kTickAway{-500, -220};
 constexpr float kBobHeight = 0.2F;
@@ -89,7 +88,8 @@ void SlushGlass::GridTickClick() {
   if (!level_) return;
 
   if (config_.movesHanger) {
-    tween::moveTo(level_->hanger, {.position = kHangerPlace, .time = kSlideTime, .ease = Ease::linear, .local = true});
+    tween::moveTo(level_->hanger,
+                  {.position = decoManager3::kHangerPlace, .time = kSlideTime, .ease = Ease::linear, .local = true});
   }
   level_->handIndi->show();
   level_->handIndi->get<Animation>()->play(config_.hintClip);

@@ -136,6 +136,8 @@ class decoManager3 final : public SlushGlass {
  public:
   inline static Ref<decoManager3> instance;
   static Ref<decoManager3> Instance() { return instance; }
+  // Where the machine's hanger stands over the glass, which the scene reads too.
+  static constexpr Vec3 kHangerPlace{-0.97F, 3.08F};
 
   Obj greenLayer5, OrangeLayer5, blueLaye5, yellowLayer5;
   Obj greenLayer6, OrangeLayer6, blueLayer6, yellowLayer6;

@@ -2,13 +2,15 @@
 
 #include "art/effects.h"
 #include "art/kitchen.h"
+#include "game/recipe/juicer.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/effects.h"
 
 namespace scenes::props {
 namespace {
 
-constexpr Vec2 kLidHinge{0.964F, 1.05F};
+// The jug's lid turns about its hinge, where the rules put it back.
+constexpr Vec2 kLidHinge = game::Juicing::kLidRest.xy();
 
 Ref<ParticleSystem> bubbles(Obj jug) {
   return particles(jug,

@@ -31,6 +31,8 @@ inline constexpr float kGlassFoot = -1.8F;
 inline constexpr float kGlassUnderTap = 0.55F;
 // The height of its pivot then, over the machine's foot.
 inline constexpr float kSpotHeight = 0.58F - kGlassFoot * kGlassUnderTap;
+// Where a small bowl's stream aims on a tank, from its pivot.
+inline constexpr Vec2 kTankAim{0, -0.4F};
 
 struct SlushMachine {
   List<Obj> tanks;  // at their mouths, tagged as targets, with their shapes off

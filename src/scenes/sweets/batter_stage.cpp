@@ -51,8 +51,9 @@ void layOutBatter(RecipeLevel& frame, BatterStage& batter, const std::function<O
     return item(props::pourer(counter, what, landing, {.name = name, .at = {x, kParked}}));
   };
   // The sieve rides in on the bowl. It lies over the rim and under the stream, which ends in its mesh.
-  batter.stainer = props::sieve(group(batter.bowl, {.name = "sieveRest", .at = {0, 1.12F}}),
-                                {.name = "stainer", .at = {-0.01F, 0.22F}, .order = props::kToolOrder - 2});
+  batter.stainer =
+      props::sieve(group(batter.bowl, {.name = "sieveRest", .at = {0, 1.12F}}),
+                   {.name = "stainer", .at = BatterStage::kSieveRest.xy(), .order = props::kToolOrder - 2});
   props::Landing throughSieve = inBowl;
   throughSieve.width = 1;
   throughSieve.at.y = 1.4F;

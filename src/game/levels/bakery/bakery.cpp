@@ -6,11 +6,10 @@ namespace game {
 namespace {
 
 const CakeLevel::Places kPlaces{.showsMixingTable = false,
-                                .stove = {-3.46F, -1.94F},
-                                .spoonful = {-1.58F, 0.68F},
-                                .chips = {0.15F, -0.091F},
-                                .oilTilt = 62,
-                                .gratesChocolate = true,
+                                .stove = {.stove = {-3.46F, -1.94F},
+                                          .parked = {-3.46F, -11.94F},
+                                          .spoonful = {-1.58F, 0.68F},
+                                          .chips = {0.15F, -0.091F}},
                                 .cupCake = {2.05F, -0.75F},
                                 .trayBeforeCupCake = std::nullopt,
                                 .oven = {.oven = {3.39F, 0.19F}, .trayInOven = {3.41F, 0.47F}}};
@@ -30,7 +29,7 @@ Routine nothingMore() {
 }  // namespace
 
 level9::level9()
-    : CakeLevel({}, kPlaces, {},
+    : CakeLevel({}, kPlaces, {.stove = {.gratesChocolate = true, .oilTilt = 62}},
                 {.shelfItems = kShelfItems,
                  .batter = kBatterPlaces,
                  .batterRows = {.cheese = true, .toppedTrayLayers = true, .whiskClip = "granderAni7"}}) {
@@ -41,7 +40,7 @@ level9::level9()
   // The water's jug waits at the tools' place in the batter without a second powder.
   batter.links.replacedByMilk = [this] { return batter.jug; };
   oven.links.afterOven = [this] { return afterOven(); };
-  links.afterBaking = [this] { return stoveCome(); };
+  links.afterBaking = [this] { return stoveStage.stoveCome(); };
   links.afterPiping = [this] { return coneDone(); };
   oven.links.arrives = [this] { ovenArrives(); };
   links.pipedLayer = [this] { return tray->child(kTrayCoat); };

@@ -8,6 +8,7 @@ CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& p
       shelf(level, {}, {.items = stages.shelfItems}),
       batter(level, stages.batter, stages.batterRows),
       oven(level, places.oven, {.takesTray = rows.ovenEntry}, tray),
+      stoveStage(level, places.stove, rows.stove, Cone, rubSound),
       decoration(decoration),
       juices(level, kJuicePlaces, {.pours = rows.fruitAndJuices, .masherGrinds = rows.masherGrinds}),
       places_(places),
@@ -33,7 +34,18 @@ CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& p
   oven.links.burntShows = [this](float alpha) { setAlpha(trayLayer(kTrayBurnt), alpha); };
   addConeRules();
   addTemplateRules();
-  addStoveRules();
+  stoveStage.links.next = [this] { return coneCome(); };
+  stoveStage.links.cheer = [this] { links.cheer(); };
+  stoveStage.addRules(level.rules());
+}
+
+Routine CakeSteps::coneCome() {
+  co_await seconds(0.8F);
+  stoveStage.leave();
+  slide(tray, {-1.34F, -0.25F}, 0.7F);
+  slide(Cone, {4.95F, -0.75F}, 0.7F);
+  co_await seconds(0.3F);
+  offerCone();
 }
 
 CakeLevel::CakeLevel(Frame frame, const Places& places, Rows rows, const Stages& stages)

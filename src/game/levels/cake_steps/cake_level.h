@@ -23,6 +23,7 @@ class CakeLevel : public RecipeLevel, public CakeSteps {
   void openWith(Routine (JuiceStage::*step)()) { RecipeLevel::openWith(juices, step); }
   void openWith(Routine (SyringeStage::*step)()) { RecipeLevel::openWith(syringes, step); }
   void openWith(Routine (OvenStage::*step)()) { RecipeLevel::openWith(oven, step); }
+  void openWith(Routine (StoveStage::*step)()) { RecipeLevel::openWith(stoveStage, step); }
 
  protected:
   CakeLevel(Frame frame, const Places& places, Rows rows, const Stages& stages);

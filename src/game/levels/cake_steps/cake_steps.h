@@ -18,6 +18,7 @@
 #include "game/recipe/stages/juice.h"
 #include "game/recipe/stages/oven.h"
 #include "game/recipe/stages/shelf.h"
+#include "game/recipe/stages/stove.h"
 #include "game/recipe/stages/syringe.h"
 
 namespace game {
@@ -35,14 +36,7 @@ class CakeSteps {
   // Where each level's things stand, local to their parents. The shelf's and the batter's are their own.
   struct Places {
     bool showsMixingTable;  // once the shelf has gone, the mixing table shows in its place
-    // The stove: where it stands, where the full spoon waits, and where the pieces sit in the pan.
-    Vec3 stove{-1.69F, -0.53F};
-    Vec3 spoonful{-0.94F, 1.38F};
-    Vec3 chips{-0.63F, -0.1F};
-    float oilTilt = 65;
-    // A bar grated over the crusher rather than a jar poured; then the flame burns while the spoon stirs and the
-    // pieces leave the pan as they melt, and the stove needs no tap.
-    bool gratesChocolate = false;
+    StoveStage::Places stove;
     // Where the cupcake comes to, and where the tray goes first; with none, the tray stays and the cupcake comes at
     // once.
     Vec3 cupCake{0.14F, -0.85F};
@@ -56,7 +50,7 @@ class CakeSteps {
     bool fruitAndJuices = true;  // the fruit onto the board and the knife, the plate, the juicer and its pour
     bool masherGrinds = true;    // the masher on the juicer: without it, the masher is only carried
     bool ovenEntry = true;       // the tray into the oven, and the oven's button
-    bool chocolateBar = true;
+    StoveStage::Rows stove{};
     bool stamps = true;  // a touch on the dish stamps it
   };
 
@@ -120,38 +114,9 @@ class CakeSteps {
   // The oven, whose tray is the tin.
   OvenStage oven;
 
-  // The chocolate on the stove (stove.cpp).
-  static constexpr const char* kPanTag = "circle5";  // what the stirring spoon stirs
-  enum StoveChild { kFlame = 1, kSwitch };
-  static constexpr int kMeltedLayer = 1;  // of the pan that holds the chocolate
-  static constexpr int kConeFilling = 2;
-
-  Vec3 choclateChipPos;
-  Obj stove;
-  Obj choclate;  // the bar, grated over the crusher
-  Obj crusher;
-  Obj powder3;  // the jar of chocolate
-  Obj oil;
-  Obj choclateChip;  // child 0 is the oil on it; its parent's child 1 is the melted chocolate
-  Ref<AudioSource> stoveSound;
-  Obj spoonD;   // stirs
-  Obj spoonD2;  // carries
-  int spoonD2Count = 0;
-
-  Routine stoveCome();
-  Routine choclateCome();
-  void chocltaeCrush();
-  Routine powder3ome();
-  void powder3PourFun();
-  Routine oilCome();
-  void oilPourFun();
-  Routine stoveBtnAni();
-  void stoveOn();
-  Routine spoonDCome();
-  void spoonDRUb(Obj Collision);
-  Routine spoonD2Come();
-  void spoond2MoveFun() { level_.start(spoond2Move()); }
-  Routine spoond2Move();
+  // The chocolate on the stove, which the cone takes.
+  StoveStage stoveStage;
+  static constexpr int kConeFilling = StoveStage::kConeFilling;
   // The stove and the spoon go, the tray and the cone come.
   Routine coneCome();
 
@@ -201,9 +166,9 @@ class CakeSteps {
 
   Routine cupCakeCome();
 
- protected:
   const Places& places() const { return places_; }
 
+ protected:
   // A layer of the tray, with its top where the level's tray has one.
   List<Obj> trayLayer(TrayChild which) const;
   static void setAlpha(const List<Obj>& layers, float alpha);
@@ -222,10 +187,6 @@ class CakeSteps {
   void addChoiceRules();
   void addConeRules();
   void addTemplateRules();
-  void addStoveRules();
-  Routine toolToStove(Obj tool);
-  bool pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer);
-  Obj meltedLayer() const { return choclateChip->parent()->child(kMeltedLayer); }
 
   // Marks the chosen button or fruit, and returns its number.
   int markChoice(Obj chosen) const;

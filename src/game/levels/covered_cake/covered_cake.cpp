@@ -15,7 +15,7 @@ level7::level7()
   batter.links.afterWater = [this] { return batter.plateCheezCome(); };
   batter.links.afterBatter = [this] { return oven.OvenCome(); };
   batter.links.replacedByMilk = [this] { return batter.plateCheez; };
-  links.afterBaking = [this] { return stoveCome(); };
+  links.afterBaking = [this] { return stoveStage.stoveCome(); };
   oven.links.arrives = [this] { slide(batter.bowl, {-2.44F, -10.48F}, 0.3F); };
   links.pipedLayer = [this] { return tray->child(kTrayCoat); };
   links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };

@@ -25,7 +25,7 @@ void level6::onStart() {
 }
 
 Routine level6::coneCome() {
-  slide(zoomInDoll, {2.55F, 0.02F}, 0.7F);
+  slide(zoomInDoll, kCloseUp, 0.7F);
   slide(Cone, {-3.59F, -0.41F}, 0.7F);
   co_await seconds(0.9F);
   offerCone();
@@ -33,7 +33,7 @@ Routine level6::coneCome() {
 
 Routine level6::coneDone() {
   co_await seconds(0.8F);
-  slide(zoomInDoll, {2.55F, -10.02F}, 0.7F);
+  slide(zoomInDoll, kCloseUpGone, 0.7F);
   co_await seconds(0.4F);
   bgDec->show();
   slide(finalCake, {0.07F, -1.55F}, 0.7F);

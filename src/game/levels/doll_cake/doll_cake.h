@@ -34,6 +34,9 @@ class level6 final : public CakeLevel {
   static Ref<level6> Instance() { return instance; }
 
   Obj zoomInDoll;  // the close-up, with the doll in it
+  // Where the close-up is in view, and where it waits below and goes; the scene reads them too.
+  static constexpr Vec3 kCloseUp{2.55F, 0.02F};
+  static constexpr Vec3 kCloseUpGone{2.55F, -10.02F};
   Obj doll;
 
   level6();

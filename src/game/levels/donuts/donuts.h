@@ -63,6 +63,14 @@ class level4 final : public RecipeLevel {
   void GoTolevel5() { Next(); }
   void GoToSelection() { home(); }
 
+  // Where the dough, the stove and the jam rack stand, which the scene reads too.
+  struct Places {
+    Vec3 dough;      // the lump of dough on the table
+    Vec3 stoveGone;  // the stove, once the donuts are fried
+    Vec3 rack;       // the jam jars' rack
+  };
+  static constexpr Places kStepPlaces{.dough = {0.35F, -1.28F}, .stoveGone = {4.68F, -10.81F}, .rack = {6.38F, 0.17F}};
+
   // The batter (batter.cpp): a trolley brings the ingredients, which stand on its shelves across from its x. The first
   // three wait off to the right once the milk comes, with the rest of the trolley's load.
   static const BatterStage::Entrances kBatterEntrances;

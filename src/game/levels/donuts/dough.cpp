@@ -64,7 +64,7 @@ void level4::addDoughRules() {
 Routine level4::tableCome() {
   co_await seconds(0.5F);
   tableF->show();
-  slide(bowl3, {0.35F, -1.28F});
+  slide(bowl3, kStepPlaces.dough);
   co_await seconds(0.4F);
   slide(hands, {-0.45F, -0.97F});
   co_await seconds(0.5F);

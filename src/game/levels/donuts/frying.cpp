@@ -260,7 +260,7 @@ Routine level4::itemPlace3() {
   itemCount = 0;
   itemDropCount = 0;
   CoinMove();
-  slide(stove, {4.68F, -10.81F});
+  slide(stove, kStepPlaces.stoveGone);
   start(jamCome());
 }
 

@@ -42,7 +42,7 @@ void level4::addGlazingRules() {
 Routine level4::jamCome() {
   co_await seconds(0.5F);
   slide(bowl3, kTrayAside);
-  slide(hanger, {6.38F, 0.17F});
+  slide(hanger, kStepPlaces.rack);
   co_await seconds(0.8F);
   glazing().offerAll();
 }

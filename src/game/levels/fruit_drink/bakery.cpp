@@ -20,7 +20,11 @@ const CakeSteps::Places& level8::bakeryPlaces() {
 // The drink's own steps answer the first powder, the water and the sugar (into its jug), the fruit and the knife, the
 // juicer and the stamps; nothing takes the tray into an oven here, and there is no bar to grate.
 CakeSteps::Rows level8::bakeryRows() {
-  return {.fruitAndJuices = false, .masherGrinds = false, .ovenEntry = false, .chocolateBar = false, .stamps = false};
+  return {.fruitAndJuices = false,
+          .masherGrinds = false,
+          .ovenEntry = false,
+          .stove = {.chocolateBar = false},
+          .stamps = false};
 }
 
 CakeSteps::Stages level8::bakeryStages() {
@@ -36,7 +40,7 @@ void level8::linkBakery() {
   batter.afterBatter = [this] { return bakery.oven.OvenCome(); };
   batter.replacedByMilk = [this] { return bakery.batter.plateCheez; };
   CakeSteps::Links& links = bakery.links;
-  links.afterBaking = [this] { return bakery.stoveCome(); };
+  links.afterBaking = [this] { return bakery.stoveStage.stoveCome(); };
   // The shapes number the slices of the fruit that follows them; here that is the drink's.
   links.afterShapes = [this] {
     cutting.sliceOrder = bakery.cutting.sliceOrder;

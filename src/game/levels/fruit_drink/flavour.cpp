@@ -115,8 +115,8 @@ Routine level8::machineDone() {
 
 Routine level8::GlassComeOut() {
   dragSound->play();
-  slide(machine, {20.25F, -0.66F});
-  slide(glass, {-0.03F, -0.1F});
+  slide(machine, kStepPlaces.machineGone);
+  slide(glass, kStepPlaces.served);
   resize(glass, {1, 1, 0});
   co_await seconds(0.7F);
   start(decGridCome());

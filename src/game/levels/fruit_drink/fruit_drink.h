@@ -43,6 +43,17 @@ class level8 final : public RecipeLevel {
   void waterPourFun22() { bakery.batter.waterPourFun(); }
   void sugarPourFun22() { bakery.batter.sugarPourFun(); }
 
+  // Where the fridge, the flavour machine and the glass stand, which the scene reads too.
+  struct Places {
+    Vec3 fridge, fridgeGone;  // in view, and off to the left, where it waits and goes
+    Vec3 machineGone;         // the flavour machine, off to the right, where it waits and goes
+    Vec3 served;              // the glass at its full size, where the decoration finds it
+  };
+  static constexpr Places kStepPlaces{.fridge = {-4.27F, 0.437F},
+                                      .fridgeGone = {-14.27F, 0.437F},
+                                      .machineGone = {20.25F, -0.66F},
+                                      .served = {-0.03F, -0.1F}};
+
   // The fruit is chosen from the crate and cut on the board, which stands where the counter's bottles were.
 
   inline static const CuttingStage::Places kCuttingPlaces{

@@ -5,8 +5,6 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kFridgePlace{-4.27F, 0.437F};
-constexpr Vec3 kFridgeGone{-14.27F, 0.437F};
 constexpr Vec3 kDoorOpen{-0.65F, 1, 0};
 constexpr Vec3 kDoorShut{1, 1, 0};
 
@@ -60,7 +58,7 @@ void level8::setFridgeOpen(bool open) const {
 Routine level8::fridgeCome() {
   co_await seconds(0.8F);
   slide(bowlIce, {0.26F, -1.3F});
-  slide(fridge, kFridgePlace);
+  slide(fridge, kStepPlaces.fridge);
   co_await seconds(0.7F);
   setFridgeOpen(true);
   co_await seconds(0.5F);
@@ -77,7 +75,7 @@ Routine level8::tryaIceMoveOut() {
   co_await seconds(0.5F);
   setFridgeOpen(false);
   co_await seconds(0.5F);
-  slide(fridge, kFridgeGone);
+  slide(fridge, kStepPlaces.fridgeGone);
   co_await seconds(0.3F);
   start(hammerBlink());
 }

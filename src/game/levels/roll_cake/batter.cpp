@@ -68,8 +68,8 @@ Routine level3::stoveCome() {
   table->hide();
   bgmixing->show();
   slide(bowl2, kChocolateBowlPlace);
-  slide(bowl, {-0.09F, 0.03F});
-  slide(stove, {0, -0.52F});
+  slide(bowl, kFirstSetPlaces.bowlOnStove);
+  slide(stove, kFirstSetPlaces.stove);
   co_await seconds(1);
   offer(bowl2);
   stoveCook->play();
@@ -109,7 +109,7 @@ Routine level3::itemsDone() {
   slide(sugar, kSugarBelow);
   slide(egg, kEggBelow);
   co_await seconds(0.1F);
-  slide(platesItems, {0.05F, -12.08F});
+  slide(platesItems, kFirstSetPlaces.platesGone);
   co_await seconds(0.5F);
   start(stoveBtnAni());
 }

@@ -7,8 +7,6 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kGrinderPlace{0.12F, -0.14F};
-constexpr Vec3 kBowlPlace{0.21F, -0.91F};
 constexpr float kGrinding = 0.002F;
 
 }  // namespace
@@ -33,9 +31,9 @@ void level3::addChocolateRules() {
 
 Routine level3::choclateMachineComes() {
   co_await seconds(0.8F);
-  slide(hanger1, {1.89F, 2.25F});
-  slide(machine, kGrinderPlace, 0.7F);
-  slide(bowl2, kBowlPlace, 0.7F);
+  slide(hanger1, kFirstSetPlaces.rail);
+  slide(machine, kFirstSetPlaces.grinder, 0.7F);
+  slide(bowl2, kFirstSetPlaces.grinderBowl, 0.7F);
   co_await seconds(0.5F);
   start(machineChocIndi());
   chocolatesSelect->play();
@@ -81,8 +79,8 @@ void level3::tickChocPress() {
     streamOf(each, 1)->stop();
   }
   machineSound3->stop();
-  slide(machine, kGrinderPlace, 0.7F);
-  slide(bowl2, kBowlPlace, 0.7F);
+  slide(machine, kFirstSetPlaces.grinder, 0.7F);
+  slide(bowl2, kFirstSetPlaces.grinderBowl, 0.7F);
   start(machineIndi());
 }
 

@@ -63,7 +63,7 @@ void level3::addFridgeRules() {
 Routine level3::fridgeCome3() {
   co_await seconds(0.8F);
   slide(bowl, {-0.09F, -10.03F});
-  slide(stove, {0, -10.52F});
+  slide(stove, kFirstSetPlaces.stoveGone);
   co_await seconds(0.8F);
   slideInWorld(fridgeStage.fridge, {4.08F, -1.47F});
   co_await seconds(1);
@@ -133,7 +133,7 @@ Routine level3::bowl3Blink() {
   bowl3->child(0)->setLocalPosition({0, -0.27F});
   slide(bowl3, {3.05F, 0.73F});
   co_await seconds(0.3F);
-  slide(machine3, {-2.23F, -0.3F});
+  slide(machine3, kFirstSetPlaces.ballPlate);
   offer(bowl3);
   isBallTurn = true;
 }
@@ -174,7 +174,7 @@ void level3::ballRub() {
   choclateLayer->show();
   disarm(ballTool);
   freeze(ballTool);
-  slide(ballTool, {4.73F, -10.17F});
+  slide(ballTool, kFirstSetPlaces.ballToolGone);
   celebrate();
   clearBar();
   rubSound->stop();

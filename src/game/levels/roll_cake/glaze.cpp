@@ -36,7 +36,7 @@ void level3::addGlazeRules() {
 Routine level3::colorCome() {
   co_await seconds(0.5F);
   const Vec3 p = gridCreamPos->position();
-  slide(plateRool, {-2.23F, 0.44F});
+  slide(plateRool, kFirstSetPlaces.rollPlate);
   slide(gridColors, {p.x + 1, p.y + 1.4F, p.z});
   co_await seconds(0.8F);
   for (const Obj bottle : colors) {

@@ -120,6 +120,34 @@ class level3 final : public RecipeLevel {
   Routine itemPlace1();
   Routine basketDone();
 
+  // Where the first set's things are put, which its scenes, and the variants that start later, read too.
+  struct Places {
+    Vec3 basket, basketGone;  // the shop's basket, and where it goes once the shopping is home
+    Vec3 rail;                // the chocolate machines' rail
+    Vec3 grinder;             // and the grinder under it, with its bowl
+    Vec3 grinderBowl;
+    Vec3 stove, stoveGone;  // the stove, and where it goes as the tin goes to the fridge
+    Vec3 bowlOnStove;       // the mixing bowl
+    Vec3 platesGone;        // the plates of tools, once their tools are used
+    Vec3 tinAside;          // the tin, once the batter is in it
+    Vec3 ballPlate;         // the plate the chocolate ball is rolled on
+    Vec3 ballToolGone;
+    Vec3 rollPlate;  // the rolled cake's plate, for the glaze and the cups
+  };
+  static constexpr Places kFirstSetPlaces{.basket = {5.85F, -0.65F},
+                                          .basketGone = {5.85F, -10.65F},
+                                          .rail = {1.89F, 2.25F},
+                                          .grinder = {0.12F, -0.14F},
+                                          .grinderBowl = {0.21F, -0.91F},
+                                          .stove = {0, -0.52F},
+                                          .stoveGone = {0, -10.52F},
+                                          .bowlOnStove = {-0.09F, 0.03F},
+                                          .platesGone = {0.05F, -12.08F},
+                                          .tinAside = {-4.51F, -0.62F},
+                                          .ballPlate = {-2.23F, -0.3F},
+                                          .ballToolGone = {4.73F, -10.17F},
+                                          .rollPlate = {-2.23F, 0.44F}};
+
   // The chocolate machines and the grinder (chocolate.cpp).
 
   Obj hanger1;

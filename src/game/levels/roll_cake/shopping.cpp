@@ -26,7 +26,7 @@ void level3::addShoppingRules() {
 
 Routine level3::basketCome() {
   co_await seconds(0.1F);
-  slide(basket, {5.85F, -0.65F});
+  slide(basket, kFirstSetPlaces.basket);
   pulse(book, true);
   buyItems->play();
   co_await seconds(0.5F);
@@ -80,7 +80,7 @@ Routine level3::itemPlace1() {
 
 Routine level3::basketDone() {
   co_await seconds(0.8F);
-  slide(basket, {5.85F, -10.65F});
+  slide(basket, kFirstSetPlaces.basketGone);
   co_await seconds(0.5F);
   shelf->hide();
   table->parent()->child(1)->hide();

@@ -6,7 +6,6 @@ namespace game {
 namespace {
 
 constexpr Vec3 kWhiskPlace{0.31F, 0.53F};
-constexpr Vec3 kBowlOnStove{-0.09F, 0.03F};
 constexpr int kWhiskRestingOrder = 47;
 constexpr float kWhisking = 0.005F;
 constexpr float kCarriedBowlScale = 0.7F;
@@ -148,7 +147,7 @@ void level3::granderRub() {
 
 Routine level3::stoveDone() {
   co_await seconds(1);
-  slide(bowl3, {-4.51F, -0.62F});
+  slide(bowl3, kFirstSetPlaces.tinAside);
   playHand("handIndiChocBowl");
   arm(bowl);
   pulse(bowl, false);
@@ -161,7 +160,7 @@ void level3::mixPour2() {
                           .sound = waterSound,
                           .stream = streamOf(bowl, kBatterStream),
                           .fadesIn = {bowl3->child(0)},
-                          .rest = kBowlOnStove});
+                          .rest = kFirstSetPlaces.bowlOnStove});
   if (!done) return;
   isToolDone = true;
   bowl->setScale(kBowlScale);

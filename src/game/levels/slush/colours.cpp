@@ -194,7 +194,7 @@ void level1::spoonRub(Obj objCollision) {
 
   const Obj mixed = objCollision->child(kMixed);
   mixed->setAlpha(mixed->alpha() + kBlendStep);
-  mixed->setLocalPosition({0.04F, 0.55F});
+  mixed->setLocalPosition(kPlaces.blend);
   const bool done = mixed->alpha() > 0.98;  // in double precision, which makes it 140 reports
   for (const int index : {kMixture, kCream, kColour}) {
     const Obj layer = objCollision->child(index);

@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view kGlassHint = "handIndiPop4";
 constexpr std::string_view kSecondGlassHint = "handIndiPop2";
-constexpr Vec3 kFullGlassPlace{-1.5F, -1.2F};
 constexpr int kGlassInHandOrder = 80;
 
 // The rows of one machine's four taps.
@@ -94,7 +93,7 @@ void level1::mixturePourInIcereamBowl(Obj objB, Obj objBowl) {
 
 Routine level1::mixDone() {
   co_await seconds(1);
-  slide(hanger3, {-0.97F, 3.08F});
+  slide(hanger3, decoManager3::kHangerPlace);
   resize(hanger3, {1.26F, 1.49F});
   co_await seconds(0.5F);
   slideSmallBowls(-11.2F);
@@ -132,7 +131,7 @@ void level1::slushDone() {
   handIndi->hide();
   CurrentGlass = decoManager3::instance->CurrentGlass;
   resize(hanger3, {1.26F, 31.49F});  // the stretch lifts the machine out of view
-  slideInWorld(CurrentGlass, kFullGlassPlace, 1);
+  slideInWorld(CurrentGlass, kPlaces.fullGlass, 1);
   tween::scaleTo(CurrentGlass, {0.82F, 0.82F, 1}, 1);
   celebrate();
   itemDropCount = 0;
@@ -141,7 +140,7 @@ void level1::slushDone() {
 
 Routine level1::juiceMachineCome() {
   co_await seconds(1);
-  slide(hanger4, {0.97F, 0.75F});
+  slide(hanger4, kPlaces.secondMachine);
   resize(hanger4, {0.7F, 0.7F});
   co_await seconds(0.5F);
   DecoManager::instance->GridTickClick();
@@ -153,7 +152,7 @@ void level1::slushDone2() {
   handIndi->hide();
   CurrentGlass2 = DecoManager::instance->CurrentGlass;
   slide(hanger4, {3.97F, 20.75F});
-  slideInWorld(CurrentGlass2, {0, -0.4F}, 1);
+  slideInWorld(CurrentGlass2, kPlaces.secondGlass, 1);
   resize(CurrentGlass2, {0.8F, 0.8F});
   celebrate();
   itemDropCount = 0;
@@ -164,7 +163,7 @@ void level1::slushDone2() {
   // Without a first glass, this is the one to decorate.
   CurrentGlass2->child(kScopeChild)->setActive(!CurrentGlass);
   if (CurrentGlass) {
-    slideInWorld(CurrentGlass, kFullGlassPlace, 1);
+    slideInWorld(CurrentGlass, kPlaces.fullGlass, 1);
   } else {
     CurrentGlass = CurrentGlass2;
   }

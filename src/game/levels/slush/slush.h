@@ -123,6 +123,16 @@ class level1 final : public RecipeLevel {
 
   // The machine and the glasses (glasses.cpp).
 
+  // Where the glasses and the second machine are put, which the scenes read too.
+  struct Places {
+    Vec3 fullGlass;      // the first glass, once a second one is full
+    Vec3 secondMachine;  // the second glass's machine, on its rail
+    Vec3 secondGlass;    // the second glass, in the world, once it is full
+    Vec3 blend;          // the colour's blend in a small bowl, while it is stirred
+  };
+  static constexpr Places kPlaces{
+      .fullGlass = {-1.5F, -1.2F}, .secondMachine = {0.97F, 0.75F}, .secondGlass = {0, -0.4F}, .blend = {0.04F, 0.55F}};
+
   Obj hanger3;  // the machine
   List<Obj> icecreamBowls;
   List<Obj> mixIcecream;

@@ -182,7 +182,7 @@ Vec3 BatterStage::spot(Vec3 place, bool onBoard) const {
 
 void BatterStage::settleSieve() const {
   tween::stop(stainer);
-  stainer->setLocalPosition({-0.01F, 0.22F});
+  stainer->setLocalPosition(kSieveRest);
 }
 
 Routine BatterStage::jugComes() {

@@ -146,7 +146,8 @@ class BatterStage {
   // The batter is in the tray, and the bowl stands empty where it poured from.
   void finish();
 
-  Obj stainer;  // the sieve
+  Obj stainer;                                      // the sieve
+  static constexpr Vec3 kSieveRest{-0.01F, 0.22F};  // on the bowl's rim, where it settles after each shake
   Obj bowl;
   Obj powder;
   Obj jug;

@@ -79,26 +79,25 @@ void layOutStove(level9& level, const props::Kitchen& kitchen) {
   const props::Stove stove = layOutStove(level, kKit, kitchen,
                                          {.corner = corner,
                                           .place = group(kStage, {.name = "stovePlace", .at = kStoveCorner}),
-                                          .stoveParked = {-3.46F, -11.94F},
-                                          .pieces = art::bakery::grated,
-                                          .piecesInPan = {0.15F, -0.091F},
-                                          .spoonful = {-1.58F, 0.68F}});
-  level.crusher = sprite(stove.body, art::bakery::crusher,
-                         {.name = "crusher", .at = {0.25F, 2.05F}, .angle = -8, .order = props::kOnStoveOrder + 6});
-  box(level.crusher, {1.1F, 1.2F}, {0, 0.1F}, Starts::off);
-  props::stream(level.crusher, {0, -0.6F}, {props::Flow::chunks, kChocolate, 0.6F});
+                                          .pieces = art::bakery::grated});
+  level.stoveStage.crusher =
+      sprite(stove.body, art::bakery::crusher,
+             {.name = "crusher", .at = {0.25F, 2.05F}, .angle = -8, .order = props::kOnStoveOrder + 6});
+  box(level.stoveStage.crusher, {1.1F, 1.2F}, {0, 0.1F}, Starts::off);
+  props::stream(level.stoveStage.crusher, {0, -0.6F}, {props::Flow::chunks, kChocolate, 0.6F});
 
   const Obj bar = sprite(corner, art::bakery::chocolateBar,
                          {.name = "choclate", .at = {3.57F, kParked}, .order = props::kToolOrder});
   boxAround(bar, Starts::off);
-  level.choclate = kKit.item(bar, {});
+  level.stoveStage.choclate = kKit.item(bar, {});
   level.rubSound = audio(kitchen.sounds, sound::fx::rub);
 
   props::soundCue(
-      kitchen.sounds, [bar = level.choclate] { return bar->get<Shape>()->enabled(); }, sound::voice::meltChocolate);
+      kitchen.sounds, [bar = level.stoveStage.choclate] { return bar->get<Shape>()->enabled(); },
+      sound::voice::meltChocolate);
   props::soundCue(
       kitchen.sounds,
-      [filling = level.Cone->child(CakeLevel::kConeFilling), spoon = level.spoonD2] {
+      [filling = level.Cone->child(CakeLevel::kConeFilling), spoon = level.stoveStage.spoonD2] {
         return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1;
       },
       sound::voice::coverTheCake);
@@ -186,7 +185,7 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   layOutOven(level, kKit, kitchen, false);
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
   props::chef(*level, [level] {
-    return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stove) ||
+    return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stoveStage.stove) ||
            props::isOnStage(level->platesF) || (level->gridCream && level->gridCream->child(0)->active()) ||
            props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone);
   });
@@ -240,7 +239,7 @@ void buildTrayCakeCheese() {
 void buildTrayCakeCandles() {
   const auto [level, kitchen] = buildBakery(Dish::cake);
   const Obj cake = level->cupCake;
-  cake->setLocalPosition({2.05F, -0.75F});
+  cake->setLocalPosition(level->places().cupCake);
   level->finalCake = cake;
 
   level->textB = sprite(cake, art::bakery::pattern, {.name = "textB", .at = {0, 1.25F}, .scale = 0.95F, .lift = 4});

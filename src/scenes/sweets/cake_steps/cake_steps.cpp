@@ -228,26 +228,26 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
   const Obj corner = layout.corner;
   const StoveCorner::Melt melt = layout.melt.value_or(StoveCorner::Melt{
       art::covered_cake::chocJar, kChocolate, art::covered_cake::melted, art::covered_cake::spoonful});
-  const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = layout.stoveParked});
-  level.stove = kit.pressable(stove.body);
-  level.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
+  const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = level.stoveStage.places().parked.xy()});
+  level.stoveStage.stove = kit.pressable(stove.body);
+  level.stoveStage.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
 
-  const Vec2 inPan = layout.piecesInPan;
+  const Vec2 inPan = level.stoveStage.places().chips.xy();
   const Obj pan = group(stove.contents, {.name = "pan", .at = Vec2{0, 0.45F} - inPan});
-  level.choclateChip = sprite(
+  level.stoveStage.choclateChip = sprite(
       pan, layout.pieces,
-      {.name = "choclateChip", .tag = CakeLevel::kPanTag, .at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 2});
-  box(level.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
-  sprite(level.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
+      {.name = "choclateChip", .tag = StoveStage::kPanTag, .at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 2});
+  box(level.stoveStage.choclateChip, {2.2F, 0.9F}, {0, -0.2F}, Starts::off);
+  sprite(level.stoveStage.choclateChip, art::covered_cake::oilLayer, {.alpha = 0, .lift = 1});
   sprite(pan, melt.melted, {.at = inPan, .alpha = 0, .order = props::kOnStoveOrder + 4});
   sprite(pan, art::covered_cake::pan, {.at = inPan, .order = props::kOnStoveOrder});
 
-  const props::Landing intoPan{.targets = {level.stove}, .at = {0, 0.5F}, .width = 1.4F};
+  const props::Landing intoPan{.targets = {level.stoveStage.stove}, .at = {0, 0.5F}, .width = 1.4F};
   const auto tool = [&](const char* name, const props::Ingredient& ingredient) {
     return kit.item(props::pourer(corner, ingredient, intoPan, {.name = name, .at = {4.35F, kParked}}), {});
   };
-  level.powder3 = tool("powder3", {melt.jar, {-0.5F, 1.5F}, {props::Flow::chunks, melt.color}});
-  level.oil = tool("oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}});
+  level.stoveStage.powder3 = tool("powder3", {melt.jar, {-0.5F, 1.5F}, {props::Flow::chunks, melt.color}});
+  level.stoveStage.oil = tool("oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}});
 
   const auto spoon = [&](Pose pose, std::optional<Sprite> full) {
     pose.order = props::kToolOrder;
@@ -257,12 +257,13 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
     box(made, {1, 2.2F}, {0, 0.3F}, Starts::off);
     return kit.item(made, {});
   };
-  level.spoonD = spoon({.name = "spoonD", .at = {4.17F, kParked}, .angle = -36}, {});
-  const Obj tip = group(level.spoonD, {.name = "spoonDCollider", .at = {0, -0.4F}});
+  level.stoveStage.spoonD = spoon({.name = "spoonD", .at = {4.17F, kParked}, .angle = -36}, {});
+  const Obj tip = group(level.stoveStage.spoonD, {.name = "spoonDCollider", .at = {0, -0.4F}});
   tip->setSiblingIndex(0);
   box(tip, {0.8F, 0.7F}, {}, Starts::off);
   kit.hears(tip);
-  level.spoonD2 = spoon({.name = "spoonD2", .at = layout.spoonful, .angle = 30, .hidden = true}, melt.spoonful);
+  level.stoveStage.spoonD2 = spoon(
+      {.name = "spoonD2", .at = level.stoveStage.places().spoonful.xy(), .angle = 30, .hidden = true}, melt.spoonful);
 
   level.Cone = kit.item(props::pipingCone(corner, melt.color, {.at = {4.95F, kParked}, .order = 60}), {});
   kit.hears(level.Cone->child(0));

@@ -81,10 +81,7 @@ inline void layOutOven(const Ref<CakeLevel>& level, const Kit& kit, const props:
 struct StoveCorner {
   Obj corner;  // the parent of the tools
   Obj place;   // the stove's parent
-  Vec2 stoveParked;
   Sprite pieces;
-  Vec2 piecesInPan;
-  Vec2 spoonful;  // where the full spoon waits
   // What melts, if not chocolate: the jar it comes in, its colour, what it melts into and a spoonful of that.
   struct Melt {
     Picture jar;

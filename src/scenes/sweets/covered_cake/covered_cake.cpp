@@ -43,20 +43,15 @@ Shelf coveredShelf() {
 
 void layOutStove(level7& level, const props::Kitchen& kitchen) {
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
-  layOutStove(level, kKit, kitchen,
-              {.corner = corner,
-               .place = corner,
-               .stoveParked = {-1.69F, -10.53F},
-               .pieces = art::covered_cake::chips,
-               .piecesInPan = {-0.63F, -0.1F},
-               .spoonful = {-0.94F, 1.38F}});
+  layOutStove(level, kKit, kitchen, {.corner = corner, .place = corner, .pieces = art::covered_cake::chips});
   level.rubSound = audio(kitchen.sounds, sound::fx::stir);
 
   props::soundCue(
-      kitchen.sounds, [place = level.stove] { return place->localPosition().y > -1; }, sound::voice::meltChocolate);
+      kitchen.sounds, [place = level.stoveStage.stove] { return place->localPosition().y > -1; },
+      sound::voice::meltChocolate);
   props::soundCue(
       kitchen.sounds,
-      [filling = level.Cone->child(level7::kConeFilling), spoon = level.spoonD2] {
+      [filling = level.Cone->child(level7::kConeFilling), spoon = level.stoveStage.spoonD2] {
         return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1.2F;
       },
       sound::voice::coverTheCake);
@@ -115,8 +110,9 @@ Scene layOutCoveredCake(bool withShelf) {
   layOutOven(level, kKit, kitchen);
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
-           (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) || props::isOnStage(level->stove) ||
-           props::isOnStage(level->platesF) || (level->gridCream && level->gridCream->child(0)->active());
+           (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) ||
+           props::isOnStage(level->stoveStage.stove) || props::isOnStage(level->platesF) ||
+           (level->gridCream && level->gridCream->child(0)->active());
   });
   return {level, kitchen};
 }

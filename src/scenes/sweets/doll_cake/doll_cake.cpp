@@ -61,7 +61,7 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
       props::dressedDoll(served, art::doll_cake::dress[0],
                          {.name = "finalCake", .at = {0.07F, kParked}, .scale = kDollScale, .order = 50});
 
-  level->zoomInDoll = group(kStage, {.name = "zoomInDoll", .at = {2.55F, -10.02F}, .order = kCloseUpOrder});
+  level->zoomInDoll = group(kStage, {.name = "zoomInDoll", .at = level6::kCloseUpGone.xy(), .order = kCloseUpOrder});
   sprite(level->zoomInDoll, art::doll_cake::closeUp, {.at = {0, 0.75F}});
   level->doll =
       props::doll(level->zoomInDoll, art::doll_cake::dress[0], {.name = "doll", .at = {0, 0.4F}, .scale = 0.9F});

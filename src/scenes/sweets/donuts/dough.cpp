@@ -18,7 +18,7 @@ namespace {
 
 using props::kParked;
 
-constexpr Vec2 kDoughPlace{0.35F, -1.28F};
+constexpr Vec2 kDoughPlace = level4::kStepPlaces.dough.xy();
 constexpr int kDoughOrder = 5;
 constexpr float kTrayX = 3.45F;
 constexpr float kTrayY = -1.23F;

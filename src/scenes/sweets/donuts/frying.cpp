@@ -49,7 +49,8 @@ Obj fryingSpoon(Obj table) {
 }  // namespace
 
 void layOutFrying(level4& level, Obj table, const props::Kitchen& kitchen) {
-  const props::Stove stove = props::stove(table, {.name = "stove", .at = {4.68F, -10.81F}}, props::panOil());
+  const props::Stove stove =
+      props::stove(table, {.name = "stove", .at = level4::kStepPlaces.stoveGone.xy()}, props::panOil());
   const props::FryingPan pan = props::fryingPan(stove.body, props::kOnTheGrate, props::kOnStoveOrder, stove.contents,
                                                 level4::kPieces, kRingSize);
   addPlacesInPan(level, pan);

@@ -12,7 +12,7 @@
 namespace scenes::donuts {
 namespace {
 
-constexpr Vec2 kRackMiddle{6.38F, 0.17F};
+constexpr Vec2 kRackMiddle = level4::kStepPlaces.rack.xy();
 constexpr int kJars = 6;
 constexpr std::array kJams{rgb(0xff8fb8), rgb(0x9c6540), rgb(0xffe25c), rgb(0x8fc8ff), rgb(0xb197ff), rgb(0xa5e26a)};
 constexpr float kJarSpacing = 1.3F;

@@ -99,16 +99,13 @@ void buildFruitDrinkStove() {
       bakery, kKit, kitchen,
       {.corner = corner,
        .place = corner,
-       .stoveParked = {-1.69F, -10.53F},
        .pieces = art::berry_cake::pieces,
-       .piecesInPan = {-0.63F, -0.1F},
-       .spoonful = {-0.94F, 1.38F},
        .melt = StoveCorner::Melt{art::berry_cake::jar, kBerry, art::berry_cake::melted, art::berry_cake::spoonful}});
   bakery.Cone->child(CakeSteps::kConeFilling)->setSprite(art::berry_cake::filling);
   bakery.rubSound = audio(kitchen.sounds, sound::fx::stir);
   props::soundCue(
       kitchen.sounds,
-      [filling = bakery.Cone->child(CakeSteps::kConeFilling), spoon = bakery.spoonD2] {
+      [filling = bakery.Cone->child(CakeSteps::kConeFilling), spoon = bakery.stoveStage.spoonD2] {
         return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1.2F;
       },
       sound::voice::coverTheCake);
@@ -121,9 +118,9 @@ void buildFruitDrinkStove() {
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1}}},
                    {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
   props::chef(*level, [level] {
-    return props::isOnStage(level->bakery.stove) || props::isOnStage(level->decoration.gridBtns);
+    return props::isOnStage(level->bakery.stoveStage.stove) || props::isOnStage(level->decoration.gridBtns);
   });
-  level->openWith(bakery, &CakeSteps::stoveCome);
+  level->openWith(bakery.stoveStage, &StoveStage::stoveCome);
 }
 
 // The cake is baked. Cones of berry cream fill the bowls that come with their rack, as often as the child likes; then a

@@ -41,8 +41,6 @@ constexpr std::array<Vec2, CuttingStage::kFruits> kOnPlate{
 // The fruits' own places in their crate.
 constexpr std::array<Vec2, CuttingStage::kFruits> kInCrate{
     {{-0.95F, 0.55F}, {0.2F, 0.7F}, {1.15F, 0.5F}, {-0.5F, -0.25F}, {0.65F, -0.2F}}};
-// The glass at its full size, where the decoration finds it.
-constexpr Vec2 kServed{-0.03F, -0.1F};
 
 Obj item(Obj prop) {
   return props::draggable<level8DragTool, level8Collider>(prop);
@@ -119,7 +117,7 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
 }
 
 void layOutIce(level8& level, Obj sounds) {
-  const props::Fridge fridge = props::fridge(kStage, {.name = "fridge", .at = {-14.27F, 0.437F}});
+  const props::Fridge fridge = props::fridge(kStage, {.name = "fridge", .at = level8::kStepPlaces.fridgeGone.xy()});
   level.fridge = fridge.cabinet;
   level.trayIce = item(props::iceTray(level.fridge, {.name = "trayIce", .at = {0.3F, 0.75F}, .order = 50}));
 
@@ -146,7 +144,8 @@ props::TallGlass layOutGlass(level8& level, const props::Kitchen& kitchen, const
   level.cupCake = glass.glass;
   animate(level.tableItems, props::pourIntoGlass("juicePourInGlass", juicer, glass));
 
-  const props::FlavourMachine machine = props::flavourMachine(kStage, {.name = "machine", .at = {20.25F, -0.66F}});
+  const props::FlavourMachine machine =
+      props::flavourMachine(kStage, {.name = "machine", .at = level8::kStepPlaces.machineGone.xy()});
   level.machine = machine.machine;
   props::draggable<level8DragTool>(machine.button, {.pulses = false});
   level.machineSound = loopingAudio(kitchen.sounds, sound::fx::fizz);

@@ -54,7 +54,7 @@ void addIngredients(level3& level, Obj table) {
   level.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kParked}, .scale = 0.8F}));
   animate(level.tableItems, props::cracking("eggMove2", level.egg, level.bowl, level.bowl->child(level3::kEggLayer)));
 
-  level.platesItems = group(table, {.name = "platesItems", .at = {0.05F, -12.08F}});
+  level.platesItems = group(table, {.name = "platesItems", .at = level3::kFirstSetPlaces.platesGone.xy()});
   for (const Vec3 place : {kPlaces.powder, kPlaces.jug, kPlaces.powder2, kPlaces.milk, kPlaces.sugar, kPlaces.egg}) {
     const float x = place.x;
     sprite(level.platesItems, art::kitchen::plate, {.at = {x - 0.05F, 0.1F}, .scale = 0.42F, .order = 20});
@@ -83,7 +83,8 @@ void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen) {
   const Obj table = group(kStage, {.name = "stoveTable"});
   // The stove's place is its grate, on which the bowl's foot stands.
   const Obj underTheBowl = group(table, {.name = "stovePlace", .at = {0, -0.92F}});
-  const props::Stove stove = props::stove(underTheBowl, {.name = "stove", .at = {0, -10.52F}, .scale = 1.15F});
+  const props::Stove stove =
+      props::stove(underTheBowl, {.name = "stove", .at = level3::kFirstSetPlaces.stoveGone.xy(), .scale = 1.15F});
   level->stove = pressable(stove.body);
   level->bowl = item(mixingBowl(table));
   props::heapsUp(level->bowl->child(level3::kPowderLayer), {0, 0.3F});

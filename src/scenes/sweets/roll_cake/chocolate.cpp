@@ -19,7 +19,7 @@ constexpr float kMachineSpacing = 2.5F;
 constexpr float kMachineDrop = -1.3F;  // under the rail
 constexpr float kMachineScale = 0.85F;
 constexpr float kGrinderScale = 0.68F;
-constexpr Vec2 kRailPlace{1.89F, 2.25F};
+constexpr Vec2 kRailPlace = level3::kFirstSetPlaces.rail.xy();
 // The grinder and the bowl are placed in a group that lies this far down, so that they stand on the counter.
 constexpr Vec2 kCounter{0, -1.3F};
 constexpr Color kChocolate = rgb(0x6b3517);
@@ -29,7 +29,7 @@ Obj grinderOf(Ref<level3> level, Obj parent) {
       props::grinder(parent, {.name = "machine", .at = {0.12F, props::kParked}, .scale = kGrinderScale});
   level->handle = grinder.handle;
   level->choclateFall = grinder.crumbs;
-  animate(level->tableItems, props::grinding("machineAni2", grinder, {0.12F, -0.14F}));
+  animate(level->tableItems, props::grinding("machineAni2", grinder, level3::kFirstSetPlaces.grinder.xy()));
   return pressable(grinder.body);
 }
 

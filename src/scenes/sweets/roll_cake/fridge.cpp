@@ -9,7 +9,7 @@
 namespace scenes::roll_cake {
 namespace {
 
-constexpr Vec2 kPlatePlace{-2.23F, -0.3F};
+constexpr Vec2 kPlatePlace = level3::kFirstSetPlaces.ballPlate.xy();
 constexpr int kPlateOrder = 24;
 
 }  // namespace
@@ -38,9 +38,11 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen) {
   level->ball->hide();
   box(level->ball, {1.4F, 1.2F}, {}, Starts::off);
 
-  level->ballTool =
-      item(sprite(kStage, art::roll_cake::spatula,
-                  {.name = "ballTool", .at = {4.73F, -10.17F}, .scale = 0.8F, .order = props::kToolOrder}));
+  level->ballTool = item(sprite(kStage, art::roll_cake::spatula,
+                                {.name = "ballTool",
+                                 .at = level3::kFirstSetPlaces.ballToolGone.xy(),
+                                 .scale = 0.8F,
+                                 .order = props::kToolOrder}));
   box(level->ballTool, {1.6F, 3.2F}, {0, 0.5F}, Starts::off);
 
   // The tin floats over the plate, tips the chocolate out as a ball, and leaves.

@@ -134,7 +134,7 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
 
 Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen) {
   const Obj rail = group(kStage, {.name = "machineRail", .at = kMachineRail});
-  level.hanger3 = group(rail, {.name = "hanger3", .at = Vec2{5.08F, -0.01F} + kBelow});
+  level.hanger3 = group(rail, {.name = "hanger3", .at = SlushTanks::kMachinePlace.xy() + kBelow});
   const props::SlushMachine machine = props::slushMachine(
       level.hanger3, art::slush::machine[0],
       {.tankTag = level3::kTankTag, .tag = level3::kTapTag, .handled = roll_cake::pressable, .restAngle = kTapClosed},

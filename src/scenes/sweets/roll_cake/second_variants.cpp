@@ -18,7 +18,7 @@ struct Opened {
 
 // As the shopping leaves it: the kitchen in place of the shop.
 void leaveTheShop(level3& level) {
-  level.basket->setLocalPosition({5.85F, -10.65F});
+  level.basket->setLocalPosition(level3::kFirstSetPlaces.basketGone);
   level.shelf->hide();
   level.book->hide();
   for (const Obj bought : level.itemP1) bought->hide();
@@ -64,9 +64,9 @@ void bowlFitsTheFridge(level3& level) {
 
 // The batter is in its tin and the mixing bowl still on the stove.
 void batterInTheTin(level3& level) {
-  level.stove->setLocalPosition({0, -0.52F});
-  level.bowl->setLocalPosition({-0.09F, 0.03F});
-  level.bowl3->setLocalPosition({-4.51F, -0.62F});
+  level.stove->setLocalPosition(level3::kFirstSetPlaces.stove);
+  level.bowl->setLocalPosition(level3::kFirstSetPlaces.bowlOnStove);
+  level.bowl3->setLocalPosition(level3::kFirstSetPlaces.tinAside);
   level.bowl3->child(0)->setAlpha(kOpaque);
 }
 
@@ -74,7 +74,7 @@ void batterInTheTin(level3& level) {
 void cakeComesWithTheSlush(const Opened& opened) {
   const Obj plate = opened.level->plateRool;
   for (const Obj roll : opened.level->roolP) roll->show();
-  opened.set.slushStage->handedOver.add([plate] { slide(plate, {-2.23F, 0.44F}, 0.7F); });
+  opened.set.slushStage->handedOver.add([plate] { slide(plate, level3::kFirstSetPlaces.rollPlate, 0.7F); });
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ void buildRollCakeFridge() {
   // as the tin goes to the fridge.
   constexpr int kUntilTheyLeave = static_cast<int>(0.8F * kFramesPerSecond);
   const Obj stove = level->stove;
-  stove->setLocalPosition({0, -0.52F});
+  stove->setLocalPosition(level3::kFirstSetPlaces.stove);
   props::comesUpWhile(stove, [tin = level->bowl3->child(0), framesFull = 0]() mutable {
     if (tin->alpha() >= kOpaque) ++framesFull;
     return tin->alpha() > 0 && framesFull < kUntilTheyLeave;
@@ -160,7 +160,7 @@ void buildRollCakeFruit() {
   const Opened opened = layOut();
   const auto& [level, set] = opened;
   level->bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
-  level->bowl->setLocalPosition({-0.09F, 0.03F});
+  level->bowl->setLocalPosition(level3::kFirstSetPlaces.bowlOnStove);
   level->fridgeStage.fridgeDoor->setScale({1, -0.7F, 0});
   bowlFitsTheFridge(*level);
   arm(level->fridgeStage.fridge);
@@ -172,8 +172,8 @@ void buildRollCakeFruit() {
 void buildRollCakeHammer() {
   const auto [level, set] = layOut(roll_cake::SecondPart::ice);
   level->ice.hammerAtHand();
-  level->machine->setLocalPosition({0.12F, -0.14F});
-  level->bowl2->setLocalPosition({0.21F, -0.91F});
+  level->machine->setLocalPosition(level3::kFirstSetPlaces.grinder);
+  level->bowl2->setLocalPosition(level3::kFirstSetPlaces.grinderBowl);
   level->openWith(&level3::hammerMove);
 }
 

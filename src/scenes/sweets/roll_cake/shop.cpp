@@ -15,7 +15,7 @@ namespace scenes::roll_cake {
 namespace {
 
 constexpr Vec2 kShelfPlace{-3.3F, -0.2F};
-constexpr Vec2 kBasketPlace{5.85F, -0.65F};
+constexpr Vec2 kBasketPlace = level3::kFirstSetPlaces.basket.xy();
 constexpr Vec2 kListPlace{1.75F, 1.55F};
 constexpr int kShelfOrder = 20;
 constexpr int kItemOrder = 40;

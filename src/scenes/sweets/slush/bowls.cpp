@@ -42,7 +42,7 @@ Obj smallBowl(Obj row, int colour) {
   props::heapsUp(sprite(bowl, art::slush::bowlCream[colour], {.at = kSurface, .alpha = 0, .lift = 1}), {});
   const Obj surface = sprite(bowl, {}, {.name = "surface", .at = kSurface, .scale = {1, 0.31F}});
   sprite(surface, art::slush::bowlSwirl[colour], {.alpha = 0})->add<Rotate>()->speed = -4;
-  sprite(bowl, art::slush::bowlBlend[colour], {.at = {0.04F, 0.55F}, .alpha = 0, .lift = 2});
+  sprite(bowl, art::slush::bowlBlend[colour], {.at = level1::kPlaces.blend.xy(), .alpha = 0, .lift = 2});
   props::splashes(bowl, props::kSlushTints[colour], 1.3F, {.at = kSurface, .lift = 4});
   props::stream(bowl, {1.02F, 0.6F}, {props::Flow::liquid, props::kSlushTints[colour], 0.8F})->object()->setLift(6);
   sprite(bowl, art::slush::bowlFront[colour], {.lift = kSmallBowlFrontLift});

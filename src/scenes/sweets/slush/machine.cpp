@@ -16,7 +16,7 @@ namespace {
 
 // Where the level puts the hanger for the glass, how it scales it, and where that is to leave the machine. The
 // machine's foot is well above the hanger's pivot, so that the level's last stretch lifts all of it out of view.
-constexpr Vec2 kHangerPlace{-0.97F, 3.08F};
+constexpr Vec2 kHangerPlace = decoManager3::kHangerPlace.xy();
 constexpr Vec2 kHangerScale{1.26F, 1.49F};
 constexpr Vec2 kMachineFoot{-0.97F, -2.45F};
 constexpr float kAbovePivot = 1;
@@ -152,9 +152,11 @@ void layOutMachine(level1& level) {
     const Obj bowl = level.creamBowl[colour];
     props::heapsUp(made.slush[colour], {0, -0.84F})->setAlpha(0);
     bowl->child(level1::kMixed)->add<Drains>()->into = made.slush[colour];
-    props::aim(
-        bowl->child(level1::kSmallBowlStream)->get<ParticleSystem>(),
-        {.targets = {made.tanks[colour]}, .at = {0, -0.4F}, .width = 0.3F, .clearance = 0.85F, .needsContact = true});
+    props::aim(bowl->child(level1::kSmallBowlStream)->get<ParticleSystem>(), {.targets = {made.tanks[colour]},
+                                                                              .at = props::kTankAim,
+                                                                              .width = 0.3F,
+                                                                              .clearance = 0.85F,
+                                                                              .needsContact = true});
   }
 
   const auto stage = group(kStage, {.name = "decoManager3"})->add<decoManager3>();

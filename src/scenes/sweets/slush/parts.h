@@ -13,7 +13,7 @@ namespace scenes::slush {
 inline constexpr Vec2 kForward{0, -0.55F};
 
 // Where the level puts the full glass. The glasses are drawn at the size they have there.
-inline constexpr Vec2 kServed{-1.5F, -1.2F};
+inline constexpr Vec2 kServed = level1::kPlaces.fullGlass.xy();
 
 // In the order in which they have to be called.
 void layOutBowls(level1& level);

@@ -8,9 +8,9 @@ namespace scenes::slush {
 namespace {
 
 // Where the level puts the second hanger and the full mug, and how it scales and turns them.
-constexpr Vec2 kHangerPlace{0.97F, 0.75F};
+constexpr Vec2 kHangerPlace = level1::kPlaces.secondMachine.xy();
 constexpr float kHangerScale = 0.7F;
-constexpr Vec2 kMugPivot{0, -0.4F};
+constexpr Vec2 kMugPivot = level1::kPlaces.secondGlass.xy();
 constexpr float kMugScale = 0.8F;
 constexpr float kMugAngle = 157;
 

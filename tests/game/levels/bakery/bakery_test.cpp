@@ -27,7 +27,7 @@ TEST_F(BakeryTest, RetriggeredSoundsAreShortAndHeldOnesLoop) {
       EXPECT_FALSE(retriggered->loop);
       EXPECT_LT(retriggered->clip->seconds, 2.0F);
     }
-    for (const Ref<AudioSource> held : {level->oven.OvenSound, level->stoveSound}) {
+    for (const Ref<AudioSource> held : {level->oven.OvenSound, level->stoveStage.stoveSound}) {
       if (held) {
         EXPECT_TRUE(held->loop);
       }
@@ -61,7 +61,7 @@ TEST_F(BakeryTest, TheOvenBakesOnThe487thHeldFrameAndNeverBurns) {
   EXPECT_FALSE(level->oven.burntPanel->shown());
   EXPECT_FALSE(level->oven.barOven->shown());
   run(6);
-  EXPECT_TRUE(isArmed(level->choclate)) << "the chocolate comes once the tray is out";
+  EXPECT_TRUE(isArmed(level->stoveStage.choclate)) << "the chocolate comes once the tray is out";
 }
 
 // The batter's shine comes in with the batter, and a skipped burn takes the burnt crust off with the burnt sponge.
@@ -88,37 +88,37 @@ TEST_F(BakeryTest, TheTraysTopsFadeWithTheirLayers) {
 
 // Every finished step at the stove is cheered, and so is each spoonful into the cone.
 TEST_F(BakeryTest, TheBarIsGratedSmallerAndTheStirringLightsTheStove) {
-  openAt("sweets/tray-cake", &CakeLevel::stoveCome);
+  openAt("sweets/tray-cake", &StoveStage::stoveCome);
   run(2);
-  ASSERT_TRUE(isArmed(level->choclate));
-  const float size = level->choclate->scale().x;
+  ASSERT_TRUE(isArmed(level->stoveStage.choclate));
+  const float size = level->stoveStage.choclate->scale().x;
   hush();
-  for (int i = 0; i < 164; ++i) level->chocltaeCrush();
-  EXPECT_NEAR(level->choclate->scale().x, size - 0.82F, 1e-3F);
-  EXPECT_FALSE(level->crusher->shown());
+  for (int i = 0; i < 164; ++i) level->stoveStage.chocltaeCrush();
+  EXPECT_NEAR(level->stoveStage.choclate->scale().x, size - 0.82F, 1e-3F);
+  EXPECT_FALSE(level->stoveStage.crusher->shown());
   EXPECT_EQ(coins(), 1);
   EXPECT_TRUE(cheered()) << "the grating";
   run(1.5F);
   hush();
-  for (int i = 0; i < 164; ++i) level->oilPourFun();
+  for (int i = 0; i < 164; ++i) level->stoveStage.oilPourFun();
   EXPECT_TRUE(cheered()) << "the oil";
   run(1.5F);
-  ASSERT_TRUE(isArmed(level->spoonD));
-  level->spoonDRUb(level->choclateChip);
-  EXPECT_TRUE(streamOf(level->stove, CakeLevel::kFlame)->isEmitting());
+  ASSERT_TRUE(isArmed(level->stoveStage.spoonD));
+  level->stoveStage.spoonDRUb(level->stoveStage.choclateChip);
+  EXPECT_TRUE(streamOf(level->stoveStage.stove, StoveStage::kFlame)->isEmitting());
   hush();
-  for (int i = 1; i < 287; ++i) level->spoonDRUb(level->choclateChip);
+  for (int i = 1; i < 287; ++i) level->stoveStage.spoonDRUb(level->stoveStage.choclateChip);
   EXPECT_EQ(coins(), 3);
   EXPECT_TRUE(cheered()) << "the stirring";
-  EXPECT_FALSE(level->choclateChip->shown());
-  EXPECT_TRUE(level->choclateChip->parent()->child(CakeLevel::kMeltedLayer)->shown());
-  EXPECT_FALSE(streamOf(level->stove, CakeLevel::kFlame)->isEmitting());
+  EXPECT_FALSE(level->stoveStage.choclateChip->shown());
+  EXPECT_TRUE(level->stoveStage.choclateChip->parent()->child(StoveStage::kMeltedLayer)->shown());
+  EXPECT_FALSE(streamOf(level->stoveStage.stove, StoveStage::kFlame)->isEmitting());
   for (int spoonful = 1; spoonful <= 2; ++spoonful) {
     SCOPED_TRACE(spoonful);
     run(1.5F);
-    ASSERT_TRUE(isArmed(level->spoonD2));
+    ASSERT_TRUE(isArmed(level->stoveStage.spoonD2));
     hush();
-    level->spoond2MoveFun();
+    level->stoveStage.spoond2MoveFun();
     run(1.65F);
     EXPECT_TRUE(cheered());
   }
@@ -278,7 +278,7 @@ TEST_F(BakeryTest, AToppingStampsOnBothPlacesOfTheDishUntilTheConfirm) {
 // In the bakery the shapes are pressed into the batter, the tray goes, and nothing more follows.
 TEST_F(BakeryTest, TheShapesEndWithTheTrayGone) {
   openAt("sweets/tray-cake", &BatterStage::granderCome);
-  level->shapes = level->choclate;  // the tray cake has no press of its own: any tool can stand in for it
+  level->shapes = level->stoveStage.choclate;  // the tray cake has no press of its own: any tool can stand in for it
   level->selectAnyFruit = level->completion;
   level->openWith(&CakeLevel::shapesCome);
   level->bigBannerCross();

@@ -189,29 +189,29 @@ TEST_F(CoveredCakeTest, TheCheeseGoesInWithoutACoinAndTheMilkComesNext) {
 }
 
 TEST_F(CoveredCakeTest, TheStoveLightsOnceAndTheChocolateMeltsOnThe287thStir) {
-  openAt(&level7::stoveCome);
+  openAt(&StoveStage::stoveCome);
   run(3);
-  for (int i = 0; i < 164; ++i) level->powder3PourFun();
+  for (int i = 0; i < 164; ++i) level->stoveStage.powder3PourFun();
   run(2);
   for (int i = 0; i < 164; ++i) {
-    level->oilPourFun();
+    level->stoveStage.oilPourFun();
     EXPECT_FALSE(level->statusSlider->object()->shown()) << "the oil pours without the bar";
   }
   EXPECT_EQ(coins(), 2);
   run(2);
-  ASSERT_TRUE(level->stove->get<Shape>()->enabled());
-  level->stoveOn();
-  EXPECT_FALSE(level->stove->get<Shape>()->enabled());
-  EXPECT_TRUE(level->stoveSound->isPlaying());
+  ASSERT_TRUE(level->stoveStage.stove->get<Shape>()->enabled());
+  level->stoveStage.stoveOn();
+  EXPECT_FALSE(level->stoveStage.stove->get<Shape>()->enabled());
+  EXPECT_TRUE(level->stoveStage.stoveSound->isPlaying());
   run(2);
 
-  for (int i = 1; i < 287; ++i) level->spoonDRUb(level->choclateChip);
+  for (int i = 1; i < 287; ++i) level->stoveStage.spoonDRUb(level->stoveStage.choclateChip);
   EXPECT_EQ(coins(), 2);
-  level->spoonDRUb(level->choclateChip);
+  level->stoveStage.spoonDRUb(level->stoveStage.choclateChip);
   EXPECT_EQ(coins(), 3);
-  EXPECT_FALSE(level->stoveSound->isPlaying());
-  EXPECT_FALSE(level->spoonD->shown());
-  EXPECT_TRUE(isNear(level->choclateChip->localPosition(), {-0.63F, -0.1F}));
+  EXPECT_FALSE(level->stoveStage.stoveSound->isPlaying());
+  EXPECT_FALSE(level->stoveStage.spoonD->shown());
+  EXPECT_TRUE(isNear(level->stoveStage.choclateChip->localPosition(), {-0.63F, -0.1F}));
 }
 
 // While the button is held the cake shows as far as the bar stood when the frame began.
@@ -233,13 +233,13 @@ TEST_F(CoveredCakeTest, TheBakedLayerShowsTheBarAsItStoodBeforeTheFrame) {
 }
 
 TEST_F(CoveredCakeTest, OnlyTheSecondSpoonfulBringsTheConeToTheCake) {
-  openAt(&level7::spoonD2Come);
+  openAt(&StoveStage::spoonD2Come);
   run(2);
-  level->spoond2MoveFun();
+  level->stoveStage.spoond2MoveFun();
   run(3);
-  EXPECT_EQ(level->spoonD2Count, 1);
+  EXPECT_EQ(level->stoveStage.spoonD2Count, 1);
   EXPECT_FALSE(level->tray->child(CakeLevel::kTrayCoat)->child(0)->child(0)->shown());
-  level->spoond2MoveFun();
+  level->stoveStage.spoond2MoveFun();
   run(4);
   EXPECT_EQ(coins(), 0);
   EXPECT_TRUE(level->tray->child(CakeLevel::kTrayCoat)->child(0)->child(0)->shown());

@@ -63,13 +63,7 @@ void buildBakeryKitchen() {
   coat->child(1)->setSiblingIndex(0);
   layOutOven(bakery, kit, kitchen, false);
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
-  layOutStove(bakery, kit, kitchen,
-              {.corner = corner,
-               .place = corner,
-               .stoveParked = {-1.69F, -10.53F},
-               .pieces = art::covered_cake::chips,
-               .piecesInPan = {-0.63F, -0.1F},
-               .spoonful = {-0.94F, 1.38F}});
+  layOutStove(bakery, kit, kitchen, {.corner = corner, .place = corner, .pieces = art::covered_cake::chips});
   bakery.rubSound = audio(kitchen.sounds, {});
   bakery.finalCake = group(kStage, {.name = "finalCake", .at = {0.16F, kParked}});
   level->machineSound = loopingAudio(kitchen.sounds, {});
@@ -96,6 +90,8 @@ class FruitDrinkBakeryTest : public LevelTest<level8, 2000> {
       level->openWith(level->bakery.shelf, step);
     } else if constexpr (std::is_same_v<Stage, OvenStage>) {
       level->openWith(level->bakery.oven, step);
+    } else if constexpr (std::is_same_v<Stage, StoveStage>) {
+      level->openWith(level->bakery.stoveStage, step);
     } else {
       level->openWith(level->bakery, step);
     }
@@ -226,27 +222,27 @@ TEST_F(FruitDrinkBakeryTest, TheTrayOutOfTheOvenBringsTheStoveWithoutACheer) {
   EXPECT_FALSE(cheered());
   run(2.5F);
   EXPECT_LT(bakery().tray->localPosition().y, -5);
-  EXPECT_EQ(bakery().stove->localPosition(), (Vec3{-1.69F, -0.53F}));
+  EXPECT_EQ(bakery().stoveStage.stove->localPosition(), (Vec3{-1.69F, -0.53F}));
 }
 
 // The oil poured on its own leads to the stove's tap and the stirring; the stirred pan stays in sight, where it was.
 TEST_F(FruitDrinkBakeryTest, TheOilAloneLeadsOnToTheStirringAndThePanStays) {
-  openAt(&CakeSteps::stoveCome);
+  openAt(&StoveStage::stoveCome);
   run(1);
-  for (int i = 0; i < 164; ++i) bakery().oilPourFun();
+  for (int i = 0; i < 164; ++i) bakery().stoveStage.oilPourFun();
   EXPECT_EQ(coins(), 1);
   run(1.6F);
-  ASSERT_TRUE(isArmed(bakery().stove));
-  tap(bakery().stove->child(CakeSteps::kSwitch));
+  ASSERT_TRUE(isArmed(bakery().stoveStage.stove));
+  tap(bakery().stoveStage.stove->child(StoveStage::kSwitch));
   run(1.2F);
-  ASSERT_TRUE(isArmed(bakery().spoonD));
-  for (int i = 0; i < 287; ++i) bakery().spoonDRUb(bakery().choclateChip);
+  ASSERT_TRUE(isArmed(bakery().stoveStage.spoonD));
+  for (int i = 0; i < 287; ++i) bakery().stoveStage.spoonDRUb(bakery().stoveStage.choclateChip);
   EXPECT_EQ(coins(), 2) << "the stirring is done on its 287th call";
-  EXPECT_TRUE(bakery().choclateChip->shown());
-  EXPECT_EQ(bakery().choclateChip->localPosition(), (Vec3{-0.63F, -0.1F}));
+  EXPECT_TRUE(bakery().stoveStage.choclateChip->shown());
+  EXPECT_EQ(bakery().stoveStage.choclateChip->localPosition(), (Vec3{-0.63F, -0.1F}));
   EXPECT_FALSE(cheered());
   run(1.2F);
-  EXPECT_TRUE(isArmed(bakery().spoonD2));
+  EXPECT_TRUE(isArmed(bakery().stoveStage.spoonD2));
 }
 
 // The cone shows the coat but leaves the layer under it masked, and the decoration comes 1.2 + 0.4 + 0.4 s after the

@@ -1,11 +1,13 @@
 // Chocolate melts on the stove, a spoon stirs it, and another carries two spoonfuls into the cone. The chocolate is a
 // jar poured into the pan, or a bar grated over the crusher; oil goes in after it either way.
-#include "game/levels/cake_steps/cake_level.h"
+#include "game/recipe/stages/stove.h"
 
 namespace game {
 namespace {
 
 constexpr float kStoveHandAbove = 1.7F;
+constexpr Vec3 kStoveGone{-1.69F, -10.53F};  // every level's stove leaves this way
+constexpr Vec3 kSpoonGone{5.03F, -11.55F};
 constexpr Vec3 kToolPlace{4.35F, -0.28F};
 constexpr Vec3 kToolGone{4.35F, -10.28F};
 constexpr Vec3 kBarPlace{3.57F, -0.25F};
@@ -14,93 +16,108 @@ constexpr float kGratedAway = 0.005F;  // of the bar's size, at each stroke
 
 }  // namespace
 
-void CakeSteps::addStoveRules() {
+StoveStage::StoveStage(RecipeLevel& level, const Places& places, Rows rows, Obj& cone, Ref<AudioSource>& rubSound)
+    : level_(level), places_(places), rows_(rows), cone_(cone), rubSound_(rubSound) {}
+
+void StoveStage::aimAt(Obj item, Obj target, float handAbove) const {
+  level_.pointAt(target, handAbove);
+  arm(target);
+  pulse(item, false);
+}
+
+void StoveStage::stopAiming(Obj item, Obj target) const {
+  level_.handIndi->hide();
+  disarm(target);
+  pulse(item, true);
+}
+
+void StoveStage::addRules(TouchRules& rules) {
   for (const char* name : {"powder3", "oil"}) {
-    level_.rules().onPress(named(name), [this](Obj tool) {
+    rules.onPress(named(name), [this](Obj tool) {
       aimAt(tool, stove, kStoveHandAbove);
-      tool->setAngle(tool == oil ? places_.oilTilt : 65);
+      tool->setAngle(tool == oil ? rows_.oilTilt : 65);
     });
-    level_.rules().onRelease(named(name), [this](Obj tool) {
+    rules.onRelease(named(name), [this](Obj tool) {
       stopAiming(tool, stove);
       tool->setAngle(0);
       (tool == oil ? level_.waterSound : level_.powderound)->stop();
       streamOf(tool)->stop();
     });
   }
-  level_.rules().onStay(named("powder3"), named("stove"), [this] { powder3PourFun(); });
-  level_.rules().onStay(named("oil"), named("stove"), [this] { oilPourFun(); });
-  level_.rules().onPress(named("stove"), [this] { stoveOn(); });
+  rules.onStay(named("powder3"), named("stove"), [this] { powder3PourFun(); });
+  rules.onStay(named("oil"), named("stove"), [this] { oilPourFun(); });
+  rules.onPress(named("stove"), [this] { stoveOn(); });
 
   if (rows_.chocolateBar) {
-    level_.rules().onPress(named("choclate"), [this](Obj bar) {
+    rules.onPress(named("choclate"), [this](Obj bar) {
       level_.pointAt(crusher, 0.7F);
       arm(crusher);
       pulse(bar, false);
     });
-    level_.rules().onRelease(named("choclate"), [this](Obj /*bar*/) {
+    rules.onRelease(named("choclate"), [this](Obj /*bar*/) {
       level_.handIndi->hide();
       disarm(crusher);
       streamOf(crusher)->stop();
-      rubSound->stop();
+      rubSound_->stop();
     });
-    level_.rules().onStay(named("choclate"), named("crusher"), [this] { chocltaeCrush(); });
+    rules.onStay(named("choclate"), named("crusher"), [this] { chocltaeCrush(); });
   }
 
-  level_.rules().onPress(named("spoonD"), [this](Obj spoon) {
+  rules.onPress(named("spoonD"), [this](Obj spoon) {
     level_.pointAt(stove, kStoveHandAbove);
     arm(spoon->child(0));
     pulse(spoon, false);
     spoon->setAngle(0);
   });
-  level_.rules().onRelease(named("spoonD"), [this](Obj spoon) {
+  rules.onRelease(named("spoonD"), [this](Obj spoon) {
     level_.handIndi->hide();
     disarm(spoon->child(0));
     pulse(spoon, true);
-    rubSound->stop();
+    rubSound_->stop();
     spoon->setAngle(kSpoonAtRest);
     tween::stop(choclateChip);
     choclateChip->setLocalPosition(places_.chips);
   });
-  level_.rules().onStay(named("spoonDCollider"), tagged(kPanTag), [this](Obj /*tip*/, Obj pan) { spoonDRUb(pan); });
+  rules.onStay(named("spoonDCollider"), tagged(kPanTag), [this](Obj /*tip*/, Obj pan) { spoonDRUb(pan); });
 
-  level_.rules().onPress(named("spoonD2"), [this](Obj spoon) {
-    level_.pointAt(Cone, 1.8F);
+  rules.onPress(named("spoonD2"), [this](Obj spoon) {
+    level_.pointAt(cone_, 1.8F);
     level_.handIndi->setPosition(level_.handIndi->position() + Vec3{-0.4F, 0});
-    arm(Cone);
+    arm(cone_);
     pulse(spoon, false);
   });
-  level_.rules().onRelease(named("spoonD2"), [this](Obj spoon) { stopAiming(spoon, Cone); });
-  level_.rules().onBegin(named("spoonD2"), named("cone"), [this] { spoond2MoveFun(); });
+  rules.onRelease(named("spoonD2"), [this](Obj spoon) { stopAiming(spoon, cone_); });
+  rules.onBegin(named("spoonD2"), named("cone"), [this] { spoond2MoveFun(); });
 }
 
-Routine CakeSteps::stoveCome() {
+Routine StoveStage::stoveCome() {
   co_await seconds(0.8F);
   choclateChipPos = choclateChip->localPosition();
   slide(stove, places_.stove);
   co_await seconds(0.6F);
-  level_.start(places_.gratesChocolate ? choclateCome() : powder3ome());
+  level_.start(rows_.gratesChocolate ? choclateCome() : powder3ome());
 }
 
-Routine CakeSteps::toolToStove(Obj tool) {
+Routine StoveStage::toolToStove(Obj tool) {
   co_await seconds(0.5F);
   slide(tool, kToolPlace);
   co_await seconds(0.5F);
   offer(tool);
 }
 
-Routine CakeSteps::choclateCome() {
+Routine StoveStage::choclateCome() {
   co_await seconds(0.5F);
   slide(choclate, kBarPlace);
   co_await seconds(0.5F);
   offer(choclate);
 }
 
-void CakeSteps::chocltaeCrush() {
+void StoveStage::chocltaeCrush() {
   const Vec3 size = choclate->scale();
   choclate->setScale({size.x - kGratedAway, size.y - kGratedAway, size.z});
   if (!level_.fill({.tool = choclate,
                     .target = crusher,
-                    .sound = rubSound,
+                    .sound = rubSound_,
                     .stream = streamOf(crusher),
                     .fadesIn = {choclateChip}})) {
     return;
@@ -112,15 +129,15 @@ void CakeSteps::chocltaeCrush() {
   level_.start(oilCome());
 }
 
-Routine CakeSteps::powder3ome() {
+Routine StoveStage::powder3ome() {
   return toolToStove(powder3);
 }
 
-Routine CakeSteps::oilCome() {
+Routine StoveStage::oilCome() {
   return toolToStove(oil);
 }
 
-bool CakeSteps::pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer) {
+bool StoveStage::pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer) {
   const bool done = level_.fill(
       {.tool = tool, .target = stove, .sound = sound, .stream = streamOf(tool), .fadesIn = {layer}, .rest = kToolGone});
   if (!done) return false;
@@ -129,18 +146,18 @@ bool CakeSteps::pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer) {
   return true;
 }
 
-void CakeSteps::powder3PourFun() {
+void StoveStage::powder3PourFun() {
   if (pourOnStove(powder3, level_.powderound, choclateChip)) level_.start(oilCome());
 }
 
 // The oil pours without the bar.
-void CakeSteps::oilPourFun() {
+void StoveStage::oilPourFun() {
   const bool done = pourOnStove(oil, level_.waterSound, choclateChip->child(0));
   level_.statusSlider->object()->hide();
-  if (done) level_.start(places_.gratesChocolate ? spoonDCome() : stoveBtnAni());
+  if (done) level_.start(rows_.gratesChocolate ? spoonDCome() : stoveBtnAni());
 }
 
-Routine CakeSteps::stoveBtnAni() {
+Routine StoveStage::stoveBtnAni() {
   co_await seconds(0.4F);
   level_.pointAt(stove->child(kSwitch), 1);
   co_await seconds(1);
@@ -148,7 +165,7 @@ Routine CakeSteps::stoveBtnAni() {
   freeze(stove);
 }
 
-void CakeSteps::stoveOn() {
+void StoveStage::stoveOn() {
   level_.handIndi->hide();
   disarm(stove);
   freeze(stove);
@@ -158,7 +175,7 @@ void CakeSteps::stoveOn() {
   level_.start(spoonDCome());
 }
 
-Routine CakeSteps::spoonDCome() {
+Routine StoveStage::spoonDCome() {
   co_await seconds(0.5F);
   slide(spoonD, {4.17F, -0.25F});
   co_await seconds(0.5F);
@@ -166,13 +183,13 @@ Routine CakeSteps::spoonDCome() {
   arm(choclateChip);
 }
 
-void CakeSteps::spoonDRUb(Obj Collision) {
+void StoveStage::spoonDRUb(Obj Collision) {
   tween::shakePosition(Collision, {.y = 0.04F, .time = 0.4F, .ease = Ease::easeInCubic});
   // Where the stove is not lit by a tap, the flame burns while the spoon stirs.
-  const Ref<ParticleSystem> flame = places_.gratesChocolate ? streamOf(stove, kFlame) : Ref<ParticleSystem>{};
+  const Ref<ParticleSystem> flame = rows_.gratesChocolate ? streamOf(stove, kFlame) : Ref<ParticleSystem>{};
   if (!level_.fill({.tool = spoonD,
                     .target = choclateChip,
-                    .sound = rubSound,
+                    .sound = rubSound_,
                     .stream = flame,
                     .rate = 0.008F,
                     .fadesIn = {meltedLayer()}})) {
@@ -183,7 +200,7 @@ void CakeSteps::spoonDRUb(Obj Collision) {
   spoonD2->show();
   tween::stop(choclateChip);
   choclateChip->setLocalPosition(places_.chips);
-  if (places_.gratesChocolate) choclateChip->hide();
+  if (rows_.gratesChocolate) choclateChip->hide();
   spoonD->setAngle(kSpoonAtRest);
   stove->child(kSwitch)->setScale(1);
   streamOf(stove, kFlame)->stop();
@@ -193,9 +210,9 @@ void CakeSteps::spoonDRUb(Obj Collision) {
   level_.start(spoonD2Come());
 }
 
-Routine CakeSteps::spoonD2Come() {
+Routine StoveStage::spoonD2Come() {
   co_await seconds(0.5F);
-  slide(Cone, {4.95F, -0.75F}, 0.7F);
+  slide(cone_, {4.95F, -0.75F}, 0.7F);
   spoonD2->child(0)->show();
   slide(spoonD2, places_.spoonful);
   co_await seconds(0.5F);
@@ -203,15 +220,15 @@ Routine CakeSteps::spoonD2Come() {
   offer(spoonD2);
 }
 
-Routine CakeSteps::spoond2Move() {
-  disarm(Cone);
+Routine StoveStage::spoond2Move() {
+  disarm(cone_);
   retire(spoonD2);
   co_await seconds(0.1F);
   level_.dragSound->play();
   slide(spoonD2, {5.03F, 1.55F}, 0.3F);
   co_await seconds(0.4F);
   spoonD2->child(0)->hide();
-  const Obj filling = Cone->child(kConeFilling);
+  const Obj filling = cone_->child(kConeFilling);
   filling->show();
   filling->setLocalPosition({0.06F, 1.71F});
   slide(filling, {0.06F, 0.85F});
@@ -224,18 +241,13 @@ Routine CakeSteps::spoond2Move() {
     spoonD2Count = 1;
     level_.start(spoonD2Come());
   } else {
-    level_.start(coneCome());
+    level_.start(links.next());
   }
 }
 
-Routine CakeSteps::coneCome() {
-  co_await seconds(0.8F);
-  slide(stove, {-1.69F, -10.53F});
-  slide(spoonD2, {5.03F, -11.55F}, 0.3F);
-  slide(tray, {-1.34F, -0.25F}, 0.7F);
-  slide(Cone, {4.95F, -0.75F}, 0.7F);
-  co_await seconds(0.3F);
-  offerCone();
+void StoveStage::leave() {
+  slide(stove, kStoveGone);
+  slide(spoonD2, kSpoonGone, 0.3F);
 }
 
 }  // namespace game
