@@ -86,8 +86,9 @@ class level5 final : public RecipeLevel {
 
   CuttingStage cutting{
       *this, kCuttingPlaces, {.fruits = kCutFruits, .boardStays = true, .firstSliceOrder = kFirstSliceOrder}};
-  Obj gridPos2;  // the place that the grids come to
-  Obj hanger3;   // carries the moulds, and later the slush taps
+  Obj gridPos2;                                       // the place that the grids come to
+  Obj hanger3;                                        // carries the moulds, and later the slush taps
+  static constexpr Vec3 kMouldsPlace{3.27F, -0.46F};  // where it brings the moulds
   List<Obj> basketCollider;
   List<Obj> itemP1;
   List<Obj> itemsShadow1;

@@ -24,7 +24,6 @@ using props::kParked;
 
 // Where the mixer's stand sets it aside once it is tinted.
 constexpr float kStandAside = -3.4F;
-constexpr Vec2 kRackPlace{3.27F, -0.46F};
 constexpr float kRackGone = 5;
 constexpr Color kBatter = rgb(0xfff0c8);
 constexpr Color kBerry = rgb(0xff9cc0);
@@ -108,7 +107,7 @@ void makesRoomForTheRack(level5& level) {
       [stand, rack, stage] {
         *stage = Stage::aside;
         slideInWorld(stand, {kStandAside, 0});
-        slide(rack, {kRackPlace.x, kRackPlace.y});
+        slide(rack, level5::kMouldsPlace);
       });
   props::cue(
       level.tableItems, [rack, stage] { return *stage == Stage::aside && rack->position().y < kRackGone; },
