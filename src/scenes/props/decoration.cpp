@@ -45,7 +45,8 @@ Obj tray(Obj parent, const Pose& pose, const List<Sprite>& choices, const Callba
 }
 
 Obj grid(Obj parent, int category, const List<Sprite>& choices, const Callback& choose) {
-  return tray(parent, {.name = "grid" + std::to_string(category), .at = onCanvas(kTrayPlace + Decoration::kAside.xy())},
+  return tray(parent,
+              {.name = "grid" + std::to_string(category), .at = onCanvas(kTrayPlace + DecorationStage::kAside.xy())},
               choices, choose);
 }
 
@@ -78,23 +79,23 @@ Callback leadOn(Obj hint, Obj category, Obj categoryRing, Obj tick) {
 
 }  // namespace
 
-Obj choiceColumn(const Decoration& fields, std::string name, const List<Sprite>& choices, const Callback& choose) {
+Obj choiceColumn(const DecorationStage& fields, std::string name, const List<Sprite>& choices, const Callback& choose) {
   const Obj column = group(fields.gridBtns->parent(),
-                           {.name = std::move(name), .at = onCanvas(kColumnPlace + Decoration::kAside.xy())});
+                           {.name = std::move(name), .at = onCanvas(kColumnPlace + DecorationStage::kAside.xy())});
   for (int i = 0; i < std::min<int>(choices.count(), std::ssize(kColumnCells)); ++i) {
     choiceButton(column, art::ui::tile, i, kColumnCells.at(i), choices[i], 1.3F)->onClick.add(choose);
   }
   return column;
 }
 
-void decoration(Decoration& fields, const DecorationChoices& choices, const DecorationHandlers& handlers) {
+void decoration(DecorationStage& fields, const DecorationChoices& choices, const DecorationHandlers& handlers) {
   const Obj controls = canvas("decoration");
   fields.gridPos1 = group(kStage, {.name = "gridPos1", .at = kColumnPlace});
   fields.gridPos2 = group(kStage, {.name = "gridPos2", .at = kTrayPlace});
   fields.gridBtns = group(controls, {.name = "categories", .at = onCanvas(kColumnPlace - Vec2{5, 0}), .hidden = true});
 
-  fields.circle1 = ring(controls, art::kitchen::categoryRing, Decoration::kCategoryRing);
-  fields.circle2 = ring(controls, art::ui::ring, Decoration::kItemRing);
+  fields.circle1 = ring(controls, art::kitchen::categoryRing, DecorationStage::kCategoryRing);
+  fields.circle2 = ring(controls, art::ui::ring, DecorationStage::kItemRing);
   fields.clickEffect = touchSparkle(kStage);
   fields.decApplySound = audio(controls, sound::fx::apply);
   fields.tickBtnDec = tickButton(controls, "tickBtnDec", handlers.tick)->object();
@@ -119,7 +120,7 @@ void decoration(Decoration& fields, const DecorationChoices& choices, const Deco
 }
 
 Obj choiceGrid(Obj parent, std::string name, Vec2 anchor, const List<Sprite>& choices, const Callback& choose) {
-  const Obj grid = group(parent, {.name = std::move(name), .at = onCanvas(anchor + Decoration::kAside.xy())});
+  const Obj grid = group(parent, {.name = std::move(name), .at = onCanvas(anchor + DecorationStage::kAside.xy())});
   tray(grid, {.name = "tray", .at = onCanvas(kTrayPlace - anchor)}, choices, choose);
   return grid;
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/recipe/decoration.h"
+#include "game/recipe/stages/decoration.h"
 #include "scenes/stage.h"
 
 namespace scenes::props {
@@ -30,7 +30,7 @@ struct DecorationHandlers {
 };
 
 // Fills in all of the decoration but the dish's own part: `dec1` to `dec3` and their sprites.
-void decoration(Decoration& fields, const DecorationChoices& choices, const DecorationHandlers& handlers);
+void decoration(DecorationStage& fields, const DecorationChoices& choices, const DecorationHandlers& handlers);
 
 // A tray of numbered choices like the decoration's, for a step of its own. It is moved by its anchor: when that stands
 // at `anchor`, the tray is where the decoration's trays open. It waits aside, to the right.
@@ -39,15 +39,24 @@ Obj choiceGrid(Obj parent, std::string name, Vec2 anchor, const List<Sprite>& ch
 Vec2 columnPlace();
 // A column of numbered buttons, where the categories stand but hidden aside to the right of it, each showing a choice
 // as its child 0. For a choice that comes before the decoration, once the decoration's controls are laid out.
-Obj choiceColumn(const Decoration& fields, std::string name, const List<Sprite>& choices, const Callback& choose);
+Obj choiceColumn(const DecorationStage& fields, std::string name, const List<Sprite>& choices, const Callback& choose);
 
+// A button's call to the level's decoration stage, for as long as the level lives.
+template <auto Step, class Level>
+auto onDecoration(Ref<Level> level) {
+  return callback(level, [](Level& owner) { (owner.decoration.*Step)(); });
+}
+
+// The level's decoration stage, with its own handlers.
 template <class Level>
 void decoration(Ref<Level> level, const DecorationChoices& choices) {
-  decoration(level->decoration, choices,
-             {.openGrid = callback(level, &Level::decgridIn1),
-              .choose = {callback(level, &Level::changeDec1), callback(level, &Level::changeDec2),
-                         callback(level, &Level::changeDec3), callback(level, &Level::SelectIngredient)},
-              .tick = callback(level, &Level::tickBtndecPress)});
+  decoration(
+      level->decoration, choices,
+      {.openGrid = onDecoration<&DecorationStage::decgridIn1>(level),
+       .choose = {onDecoration<&DecorationStage::changeDec1>(level), onDecoration<&DecorationStage::changeDec2>(level),
+                  onDecoration<&DecorationStage::changeDec3>(level),
+                  onDecoration<&DecorationStage::SelectIngredient>(level)},
+       .tick = onDecoration<&DecorationStage::tickBtndecPress>(level)});
 }
 
 }  // namespace scenes::props

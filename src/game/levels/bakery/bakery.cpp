@@ -50,7 +50,7 @@ level9::level9()
   links.afterShapes = [] { return nothingMore(); };
   links.cheer = [] { SoundManager23::cheer(); };
   // The first grid's choices take turns on the two lower layers of the cake.
-  links.firstTopping = [this] {
+  decoration.links.firstTopping = [this] {
     const Obj layer = cupCounter == 0 ? decoration.dec1 : decoration.dec2;
     cupCounter = cupCounter == 0 ? 1 : 0;
     return layer;

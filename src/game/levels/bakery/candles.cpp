@@ -69,8 +69,8 @@ void level9::tickPress() {
     slideInWorld(grid, decoration.gridPos2->position() + Vec3{20, 0}, 0.5F);
   }
   slideInWorld(decoration.gridBtns, decoration.gridPos1->position() + Vec3{20, 0}, 0.4F);
-  disarm(scope);
-  disarm(scope2);
+  disarm(decoration.scope);
+  disarm(decoration.scope2);
   handIndi->hide();
   table1->hide();
   table2->show();

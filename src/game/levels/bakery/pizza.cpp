@@ -214,14 +214,7 @@ void level9::cheezCrush() {
 }
 
 void level9::SelectPizzaIngredient(Obj obj) {
-  decoration.CurrentIng = obj->number();
-  decoration.clickEffect->object()->setPosition(obj->position());
-  decoration.clickEffect->play();
-  const Obj ring = decoration.circle2;
-  ring->show();
-  ring->setParent(obj);
-  ring->setPosition(obj->position());
-  ring->setScale({Decoration::kItemRing, Decoration::kItemRing, 0});
+  decoration.CurrentIng = decoration.markSelection(obj, decoration.circle2, DecorationStage::kItemRing);
   decoration.decApplySound->play();
   burst();
   SoundManager23::cheer();

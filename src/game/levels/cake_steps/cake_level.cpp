@@ -3,7 +3,8 @@
 
 namespace game {
 
-CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& places, Rows rows, const Stages& stages)
+CakeSteps::CakeSteps(RecipeLevel& level, DecorationStage& decoration, const Places& places, Rows rows,
+                     const Stages& stages)
     : level_(level),
       shelf(level, {}, {.items = stages.shelfItems}),
       batter(level, stages.batter, stages.batterRows),
@@ -23,7 +24,6 @@ CakeSteps::CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& p
   links.afterPiping = [this] { return coneDone(); };
   links.afterShapes = [this] { return cuttingBoardCome(); };
   links.cheer = [] {};
-  links.firstTopping = [this] { return this->decoration.dec1; };
   shelf.addRules(level.rules());
   batter.addRules(level.rules());
   addChoiceRules();
@@ -50,6 +50,7 @@ Routine CakeSteps::coneCome() {
 
 CakeLevel::CakeLevel(Frame frame, const Places& places, Rows rows, const Stages& stages)
     : RecipeLevel(frame), CakeSteps(*this, decorating_, places, rows, stages) {
+  decorating_.links = {.dish = [this] { return cupCake; }, .decorated = [this] { start(levelUpCal()); }};
   entry = [this] { return shelf.itemsPlaceBlinkCome(); };
 }
 

@@ -29,7 +29,8 @@ class CakeLevel : public RecipeLevel, public CakeSteps {
   CakeLevel(Frame frame, const Places& places, Rows rows, const Stages& stages);
 
  private:
-  Decoration decorating_{*this};  // the steps know it as `decoration`
+  // The steps know it as `decoration`. The tick sends the row away too, and a topping arms both areas of the dish.
+  DecorationStage decorating_{*this, {}, {.rowLeaves = true, .armsSecondArea = true}};
 };
 
 // On every item of a cake's scene.

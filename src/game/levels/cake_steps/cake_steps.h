@@ -10,11 +10,11 @@
 #include <optional>
 #include <string_view>
 
-#include "game/recipe/decoration.h"
 #include "game/recipe/piping.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/juice.h"
 #include "game/recipe/stages/oven.h"
 #include "game/recipe/stages/shelf.h"
@@ -60,8 +60,6 @@ class CakeSteps {
     std::function<Routine()> afterPiping;  // the cake goes and the decoration comes, unless the level says otherwise
     std::function<Routine()> afterShapes;  // the fruit to cut, unless the level cuts its own
     std::function<void()> cheer;           // at a finished step, for a level that praises each one aloud
-    std::function<Obj()>
-        firstTopping;  // the layer that a choice from the first grid fills: `dec1` unless the level says
     // What the cone reveals: a picture that shows inside masks, and the holder of the spots that are masks.
     std::function<Obj()> pipedLayer;
     std::function<Obj()> spotHolder;
@@ -78,7 +76,7 @@ class CakeSteps {
 
   // The owning level's frame, its decoration, where things stand and which touches count. The level fills in the
   // links (its own and its stages') before its scene starts.
-  CakeSteps(RecipeLevel& level, Decoration& decoration, const Places& places, Rows rows, const Stages& stages);
+  CakeSteps(RecipeLevel& level, DecorationStage& decoration, const Places& places, Rows rows, const Stages& stages);
   CakeSteps(const CakeSteps&) = delete;
   CakeSteps& operator=(const CakeSteps&) = delete;
 
@@ -130,23 +128,11 @@ class CakeSteps {
   // The covered cake goes, and the finished one comes to be decorated.
   Routine coneDone();
 
-  // The decoration.
-  Decoration& decoration;  // the owning level's
+  // The decoration, the owning level's, and the dish it points at.
+  DecorationStage& decoration;
   Obj cupCake;
-  Obj scope;   // where a touch on the dish stamps the chosen topping
-  Obj scope2;  // a second such place, on a dish that has one
-  Obj temp;
-  Obj temp2;
 
-  Routine decGridCome() { return decoration.comeIn(); }
-  void decgridIn1() { decoration.openGrid(); }
-  void changeDec1() { decoration.chooseTopping(links.firstTopping(), decoration.decSprites1); }
-  void changeDec2() { decoration.chooseTopping(decoration.dec2, decoration.decSprites2); }
-  void changeDec3();
-  void tickBtndecPress();
-  void SelectIngredient();
-  void SpawnIng(Vec3 pos);
-  void SpawnIng2(Vec3 pos);
+  Routine decGridCome() { return decoration.decGridCome(); }
 
   // The shape press and the fruit to cut.
   Obj shapes;
@@ -187,9 +173,6 @@ class CakeSteps {
   void addChoiceRules();
   void addConeRules();
   void addTemplateRules();
-
-  // Marks the chosen button or fruit, and returns its number.
-  int markChoice(Obj chosen) const;
 
   Places places_;
   Rows rows_;

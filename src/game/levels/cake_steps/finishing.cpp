@@ -8,18 +8,6 @@ void CakeSteps::addChoiceRules() {
   level_.rules().onPress(tagged(kFruitChoiceTag), [this](Obj fruit) { fruitsApply(fruit); });
 }
 
-int CakeSteps::markChoice(Obj chosen) const {
-  const int number = chosen->number();
-  decoration.clickEffect->object()->setPosition(chosen->position());
-  decoration.clickEffect->play();
-  const Obj ring = decoration.circle2;
-  ring->show();
-  ring->setParent(chosen);
-  ring->setPosition(chosen->position());
-  ring->setScale({Decoration::kItemRing, Decoration::kItemRing, 0});
-  return number;
-}
-
 Routine CakeSteps::creamGridCome() {
   co_await seconds(0.5F);
   slide(batter.bowl, {-2.44F, -10.48F}, 0.3F);
@@ -29,7 +17,7 @@ Routine CakeSteps::creamGridCome() {
 
 void CakeSteps::creamApply() {
   const Obj button = pointer().selection;
-  decoration.current = markChoice(button);
+  decoration.current = decoration.markSelection(button, decoration.circle2, DecorationStage::kItemRing);
   const Obj cream = tray->child(kTrayCream);
   cream->show();
   cream->setSprite(button->child(0)->sprite());
@@ -44,7 +32,7 @@ void CakeSteps::creamApply() {
 void CakeSteps::tickCreamPress() {
   if (!takeOnce(tickBtn)) return;
   creamConfirmed_ = true;
-  slideInWorld(gridCream, decoration.gridPos1->position() + Decoration::kAside, 0.4F);
+  slideInWorld(gridCream, decoration.gridPos1->position() + DecorationStage::kAside, 0.4F);
   level_.start(platesFcome());
 }
 
@@ -56,7 +44,7 @@ Routine CakeSteps::platesFcome() {
 }
 
 void CakeSteps::fruitsApply(Obj currentFruit) {
-  decoration.current = markChoice(currentFruit);
+  decoration.current = decoration.markSelection(currentFruit, decoration.circle2, DecorationStage::kItemRing);
   const Obj fruit = tray->child(kTrayFruit);
   fruit->show();
   fruit->setSprite(fSprites[decoration.current]);
@@ -87,10 +75,7 @@ void CakeSteps::addConeRules() {
   });
   level_.rules().onBegin(named("dollCollider"), tagged(kSpotTag), [this](Obj /*tip*/, Obj spot) { coneApply(spot); });
 
-  if (rows_.stamps) {
-    level_.rules().onPress(named("scope"), [this] { SpawnIng(pointer().position()); });
-    level_.rules().onPress(named("scope2"), [this] { SpawnIng2(pointer().position()); });
-  }
+  if (rows_.stamps) decoration.addRules(level_.rules());
 }
 
 void CakeSteps::openSpots(Obj holder) {
@@ -159,36 +144,6 @@ Routine CakeSteps::coneDone() {
   slide(finalCake, {0.16F, -1.03F}, 0.7F);
   co_await seconds(0.4F);
   level_.start(decGridCome());
-}
-
-// Only the third grid brings the tick.
-void CakeSteps::changeDec3() {
-  decoration.chooseTopping(decoration.dec3, decoration.decSprites3);
-  decoration.offerTick();
-}
-
-void CakeSteps::tickBtndecPress() {
-  if (!decoration.finish()) return;
-  slideInWorld(decoration.gridBtns, decoration.gridPos1->position() + Decoration::kAside, 0.4F);
-  level_.start(level_.levelUpCal());
-}
-
-// A chosen topping can be stamped on every place of the dish that takes stamps.
-void CakeSteps::SelectIngredient() {
-  if (!decoration.chooseIngredient(cupCake, 1.6F)) return;
-  for (const Obj area : {scope, scope2}) {
-    if (area) area->enable<PolygonShape>();
-  }
-}
-
-void CakeSteps::SpawnIng(Vec3 pos) {
-  level_.handIndi->hide();
-  temp = decoration.stamp(scope, pos);
-}
-
-void CakeSteps::SpawnIng2(Vec3 pos) {
-  level_.handIndi->hide();
-  temp2 = decoration.stamp(scope2, pos);
 }
 
 }  // namespace game

@@ -5,14 +5,14 @@
 
 #include <string_view>
 
-#include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
-#include "game/recipe/eating.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/juice.h"
+#include "game/recipe/stages/meal.h"
 #include "game/recipe/stages/oven.h"
 #include "game/recipe/stages/syringe.h"
 
@@ -113,27 +113,18 @@ class level2 final : public RecipeLevel {
                                                         .trayAway = std::nullopt};
   OvenStage oven{*this, kOvenPlaces, tray};
 
-  // Decorating and eating (serving.cpp).
+  // Decorating and eating (serving.cpp): the tray goes, and one cupcake comes to be decorated and eaten.
 
+  struct ServingPlaces {
+    Vec3 trayAway, cupCake;
+  };
+  inline static constexpr ServingPlaces kServingPlaces{.trayAway = {4.06F, -11.17F}, .cupCake = {0.14F, -0.85F}};
   Obj cupCake;
-  Decoration decoration{*this};
-  Obj scope;
-  Obj temp;
-  Eating eating{*this};
+  DecorationStage decoration{*this, {}, {.rowLeaves = true}};
   Obj cupCakeEat;
+  MealStage eating{*this, cupCakeEat};
 
   Routine cupCakeCome();
-  Routine decGridCome() { return decoration.comeIn(); }
-  void decgridIn1() { decoration.openGrid(); }
-  void changeDec1() { decoration.chooseTopping(decoration.dec1, decoration.decSprites1); }
-  void changeDec2() { decoration.chooseTopping(decoration.dec2, decoration.decSprites2); }
-  void changeDec3();
-  void SelectIngredient() { decoration.chooseIngredient(cupCake, 1.6F, scope); }
-  void SpawnIng(Vec3 pos);
-  void tickBtndecPress();
-  void eatingWorking() { eating.serve(cupCake, cupCakeEat); }
-  void touchToEatFun() { start(touchToEat()); }
-  Routine touchToEat() { return eating.bite(cupCakeEat); }
 
  private:
   void addCupRules();

@@ -4,34 +4,18 @@
 namespace game {
 
 void level2::addServingRules() {
-  rules_.onPress(named("scope"), [this] { SpawnIng(pointer().position()); });
-  rules_.onPress(tagged(kTreatTag), [this] { touchToEatFun(); });
+  decoration.links = {.dish = [this] { return cupCake; }, .decorated = [this] { eating.serve(cupCake); }};
+  decoration.addRules(rules_);
+  eating.addRules(rules_);
 }
 
 Routine level2::cupCakeCome() {
   co_await seconds(1);
-  slide(tray, {4.06F, -11.17F});
+  slide(tray, kServingPlaces.trayAway);
   co_await seconds(0.5F);
-  slide(cupCake, {0.14F, -0.85F});
+  slide(cupCake, kServingPlaces.cupCake);
   co_await seconds(0.5F);
-  start(decGridCome());
-}
-
-// Only this grid brings the tick.
-void level2::changeDec3() {
-  decoration.chooseTopping(decoration.dec3, decoration.decSprites3);
-  decoration.offerTick();
-}
-
-void level2::SpawnIng(Vec3 pos) {
-  handIndi->hide();
-  temp = decoration.stamp(scope, pos);
-}
-
-void level2::tickBtndecPress() {
-  if (!decoration.finish()) return;
-  slideInWorld(decoration.gridBtns, decoration.gridPos1->position() + Decoration::kAside, 0.4F);
-  eatingWorking();
+  start(decoration.decGridCome());
 }
 
 }  // namespace game

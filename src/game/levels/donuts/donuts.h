@@ -4,14 +4,14 @@
 #pragma once
 
 #include "game/levels/donuts/places.h"
-#include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
-#include "game/recipe/eating.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/piping.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
+#include "game/recipe/stages/decoration.h"
+#include "game/recipe/stages/meal.h"
 
 namespace game {
 
@@ -192,26 +192,20 @@ class level4 final : public RecipeLevel {
   void creamPour(Obj jar, Obj donut);
   void tickPress3();
 
-  // Toppings and eating (serving.cpp).
+  // Toppings and eating (serving.cpp). Each grid's buttons bring the same decoration and tell the chosen one by its
+  // size; the stamps go on the glazes, and each donut is eaten whole.
 
-  Decoration decoration{*this};
-  Obj dec4;
+  DecorationStage decoration{*this, {}, {.stampOffersTick = true, .rowLeaves = true}};
   Obj tickBtn9;
-  Obj temp;
-  Eating eating{*this, kPieces};
+  MealStage eating{*this, {.treatTag = kBiteTag, .bites = kPieces}};
 
-  Routine decGridCome() { return decoration.comeIn(); }
-  void decgridIn1() { decoration.openGrid(); }
-  void changeDec1();
-  void changeDec2();
-  void changeDec3();
-  void changeDec4();
+  void changeDec1() { decorate(0); }
+  void changeDec2() { decorate(1); }
+  void changeDec3() { decorate(2); }
+  void changeDec4() { decorate(3); }
   void SelectIngredient();
   void SpawnIng(Obj target, Vec3 point);
-  void tickBtndecPress();
   void eatingWorking();
-  void touchToEatFun(Obj piece) { start(touchToEat(piece)); }
-  Routine touchToEat(Obj piece);
 
  private:
   void addBatterRules();
@@ -220,6 +214,7 @@ class level4 final : public RecipeLevel {
   void addFryingRules();
   void addGlazingRules();
   void addServingRules();
+  void decorate(int grid);
 
   // The hand over the target, and the target ready for the item.
   void aimAt(Obj item, Obj target) const;

@@ -63,7 +63,7 @@ void level4::tickPress3() {
   if (!glazing().finish({26.38F, 0.17F})) return;
   stop(&level4::jamCome);
   slide(bowl3, {-0.42F, -1.23F});
-  start(decGridCome());
+  start(decoration.decGridCome());
 }
 
 }  // namespace game

@@ -3,43 +3,41 @@
 #include "game/levels/donuts/donuts.h"
 
 namespace game {
+namespace {
+
+// How each grid marks its choice: the size of the other buttons, and of the chosen one.
+struct Marks {
+  Vec3 others, chosen;
+};
+constexpr std::array<Marks, DecorationStage::kToppings> kMarks{{{{1.2F, 1.2F, 1.2F}, {1.2F, 1.2F, 1.2F}},
+                                                                {{0.94F, 0.84F, 1.2F}, {1, 0.9F, 1}},
+                                                                {{0.95F, 0.85F, 1.2F}, {1.1F, 1, 1}},
+                                                                {{0.63F, 0.63F, 1}, Vec3::all(0.73F)}}};
+constexpr int kCandleGrid = 3;  // the last grid's choice brings the candle's tick
+
+}  // namespace
 
 void level4::addServingRules() {
+  decoration.links = {.decorated = [this] { eatingWorking(); }};
+  eating.links.helpings = [this] {
+    List<Obj> glazes;
+    for (const Obj donut : creamBowl) glazes.push_back(donut->child(kGlaze));
+    return glazes;
+  };
   rules_.onPress(tagged(kStampTag), [this](Obj glaze) { SpawnIng(glaze, pointer().position()); });
-  rules_.onPress(tagged(kBiteTag), [this](Obj glaze) { touchToEatFun(glaze); });
+  eating.addRules(rules_);
 }
 
-void level4::changeDec1() {
-  if (!decoration.chooseBySize({1.2F, 1.2F, 1.2F}, {1.2F, 1.2F, 1.2F})) return;
-  decoration.dec1->enable<SpriteRenderer>();
-  decoration.dec1->child(0)->enable<SpriteRenderer>();
+// The grid's decoration shows, whichever of its buttons is pressed; the first one's has a bow under it.
+void level4::decorate(int grid) {
+  if (!decoration.chooseBySize(kMarks[grid].others, kMarks[grid].chosen)) return;
+  const std::array<Obj, DecorationStage::kToppings> shown{decoration.dec1, decoration.dec2, decoration.dec3,
+                                                          decoration.dec4};
+  shown[grid]->enable<SpriteRenderer>();
+  if (grid == 0) shown[grid]->child(0)->enable<SpriteRenderer>();
   completion->play();
   burst();
-  SoundManager23::cheer();
-}
-
-void level4::changeDec2() {
-  if (!decoration.chooseBySize({0.94F, 0.84F, 1.2F}, {1, 0.9F, 1})) return;
-  decoration.dec2->enable<SpriteRenderer>();
-  completion->play();
-  burst();
-  SoundManager23::cheer();
-}
-
-void level4::changeDec3() {
-  if (!decoration.chooseBySize({0.95F, 0.85F, 1.2F}, {1.1F, 1, 1})) return;
-  decoration.dec3->enable<SpriteRenderer>();
-  completion->play();
-  burst();
-  SoundManager23::cheer();
-}
-
-void level4::changeDec4() {
-  if (!decoration.chooseBySize({0.63F, 0.63F, 1}, Vec3::all(0.73F))) return;
-  dec4->enable<SpriteRenderer>();
-  completion->play();
-  burst();
-  tickBtn9->show();
+  if (grid == kCandleGrid) tickBtn9->show();
   SoundManager23::cheer();
 }
 
@@ -47,7 +45,7 @@ void level4::changeDec4() {
 void level4::SelectIngredient() {
   if (!decoration.chooseIngredient(bowl3, 1)) return;
   for (const Obj donut : creamBowl) {
-    donut->tag = Eating::kUntagged;
+    donut->tag = MealStage::kUntagged;
     arm(donut->child(kGlaze));
     if (const auto shape = donut->get<Shape>()) shape->remove();
     if (const auto body = donut->get<Body>()) body->remove();
@@ -64,29 +62,16 @@ void level4::SpawnIng(Obj target, Vec3 point) {
   log::debug("adOnApply");
   decoration.offerTick();
   handIndi->hide();
-  temp = decoration.stamp(target, point);
-}
-
-void level4::tickBtndecPress() {
-  if (!decoration.finish()) return;
-  slideInWorld(decoration.gridBtns, decoration.gridPos1->position() + Decoration::kAside, 0.4F);
-  eatingWorking();
+  decoration.temp = decoration.stamp(target, point);
 }
 
 void level4::eatingWorking() {
-  List<Obj> glazes;
+  const List<Obj> glazes = eating.links.helpings();
   for (const Obj donut : creamBowl) {
-    glazes.push_back(donut->child(kGlaze));
-    arm(glazes.back());
+    arm(donut->child(kGlaze));
     donut->add<level4DragTool>()->isStop = true;
   }
-  eating.invite(glazes, kBiteTag);
-}
-
-Routine level4::touchToEat(Obj piece) {
-  List<Obj> glazes;
-  for (const Obj donut : creamBowl) glazes.push_back(donut->child(kGlaze));
-  co_await eating.eatWhole(piece, glazes, kBiteTag);
+  eating.invite(glazes);
 }
 
 }  // namespace game

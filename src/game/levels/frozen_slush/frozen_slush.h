@@ -8,16 +8,17 @@
 #include <string_view>
 
 #include "game/recipe/crank.h"
-#include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/fridge.h"
 #include "game/recipe/stages/ice.h"
 #include "game/recipe/stages/juicer.h"
+#include "game/recipe/stages/meal.h"
 #include "game/recipe/stages/mixer.h"
 #include "game/recipe/stages/slush_machine.h"
 
@@ -316,26 +317,18 @@ class level5 final : public RecipeLevel {
   void SpawnIng(Vec3 pos);
   void tick7Press();
 
-  // Decorating and eating (serving.cpp).
+  // Decorating and eating (serving.cpp). Each grid's choice goes on a place of the glass, and grows in its grid.
 
-  Decoration decoration{*this};
-  List<Sprite> decSprites4;
+  DecorationStage decoration{*this};
   Obj cakeEat;
-  Obj texteat;
-  Ref<ParticleSystem> eatParticle;
-  Ref<AudioSource> eatSound;
-  int eatCount = 0;
+  MealStage eating{*this,
+                   cakeEat,
+                   {.treatTag = kTreatTag, .bites = kBites, .biteTime = 1.9F, .announced = true, .copiesDish = true}};
 
-  Routine decGridCome();
-  void decgridIn1() { decoration.openGrid(); }
   void changeDec1();
   void changeDec2();
   void changeDec3();
   void changeDec4();
-  void tickBtndecPress();
-  void cakeEtacome();
-  void EatFun() { start(eatCake()); }
-  Routine eatCake();
 
   // The mixer: its last three buttons, once a powder has coloured it (mixer.cpp).
 
@@ -450,7 +443,6 @@ class level5 final : public RecipeLevel {
   bool trayChosen_ = false;
   bool stickChosen_ = false;
   bool stampsDone_ = false;
-  bool decorated_ = false;
 };
 
 class level5DragTool final : public DragTool {

@@ -6,21 +6,18 @@
 namespace game {
 
 void level5::addServingRules() {
+  decoration.links = {.decorated = [this] { eating.serve(CurrentGlass); }};
   rules_.onPress(tagged(kCategoryTag), [this](Obj button) {
     decoration.current = button->number();
-    decgridIn1();
+    decoration.decgridIn1();
   });
-  rules_.onPress(tagged(kTreatTag), [this] { EatFun(); });
-}
-
-Routine level5::decGridCome() {
-  return decoration.comeIn();
+  eating.addRules(rules_);
 }
 
 // The chosen item grows in its grid and the others shrink back, all but the grid's last child. The sizes are those of
 // items whose resting size is `rest`; our grids' items rest at 1, and grow in the same proportion.
 void level5::chooseDecoration(int slot, const List<Sprite>& pictures, Vec3 rest, Vec3 chosen) {
-  if (decorated_) return;
+  if (decoration.decorated()) return;
   const Obj item = pointer().selection;
   decoration.current = item->number();
   const List<Obj> siblings = item->parent()->children();
@@ -52,41 +49,9 @@ void level5::changeDec3() {
 }
 
 void level5::changeDec4() {
-  chooseDecoration(kDeco4, decSprites4, {0.42F, 0.42F, 1}, {0.56F, 0.56F, 1.2F});
+  chooseDecoration(kDeco4, decoration.decSprites4, {0.42F, 0.42F, 1}, {0.56F, 0.56F, 1.2F});
   decoration.offerTick();
   SoundManager23::cheer();
-}
-
-void level5::tickBtndecPress() {
-  if (!decoration.finish()) return;
-  decorated_ = true;
-  cakeEtacome();
-}
-
-void level5::cakeEtacome() {
-  celebrate();
-  cakeEat->show();
-  CurrentGlass->hide();
-  texteat->show();
-  arm(cakeEat);
-  SoundManager23::play(&SoundManager23::cakeEatSpeaksSound);
-}
-
-Routine level5::eatCake() {
-  disarm(cakeEat);
-  cakeEat->child(eatCount)->hide();
-  eatParticle->play();
-  texteat->hide();
-  eatSound->play();
-  co_await seconds(1.9F);
-  eatSound->stop();
-  if (++eatCount == kBites) {
-    SoundManager23::play(&SoundManager23::cakeEatSpeaksSound2);
-    start(levelUpCal());
-    co_return;
-  }
-  texteat->show();
-  arm(cakeEat);
 }
 
 }  // namespace game

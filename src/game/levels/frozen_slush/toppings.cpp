@@ -157,7 +157,7 @@ void level5::tick7Press() {
   disarm(scope);
   tween::moveTo(hangerDec, {.position = {-2.23F, -11.79F}, .time = 0.5F, .ease = Ease::easeOutCubic, .local = true});
   slideInWorld(CurrentGlass, {0.7F, -1}, 1);
-  start(decGridCome());
+  start(decoration.decGridCome());
 }
 
 }  // namespace game

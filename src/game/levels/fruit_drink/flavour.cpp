@@ -31,7 +31,7 @@ void level8::addGlassRules() {
   rules_.onPress(named("btnMachine"), [this] { machineWorkingFun(); });
   rules_.onRelease(named("btnMachine"), [this] { machineWorkingStopFun(); });
 
-  rules_.onPress(named("scope"), [this] { SpawnIng(pointer().position()); });
+  rules_.onPress(named("scope"), [this] { decoration.SpawnIng(pointer().position()); });
 }
 
 Routine level8::glassCome() {
@@ -68,7 +68,7 @@ void level8::changeMachine() {
   // Once the flavour is settled, a button on its way out changes nothing.
   if (flavourConfirmed_) return;
   tickBtn2->show();
-  decoration.current = decoration.markSelection(decoration.circle2, Decoration::kItemRing);
+  decoration.current = decoration.markSelection(decoration.circle2, DecorationStage::kItemRing);
   glass->child(kDrinkChild)->setSprite(scopeSprite[decoration.current]);
   celebrate();
   SoundManager23::cheer();
@@ -77,9 +77,9 @@ void level8::changeMachine() {
 void level8::tickMachinepress() {
   if (flavourConfirmed_ || !takeOnce(tickBtn2)) return;
   flavourConfirmed_ = true;
-  tween::moveTo(
-      gridMachine,
-      {.position = decoration.gridPos2->position() + Decoration::kAside, .time = 0.5F, .ease = Ease::easeOutCubic});
+  tween::moveTo(gridMachine, {.position = decoration.gridPos2->position() + DecorationStage::kAside,
+                              .time = 0.5F,
+                              .ease = Ease::easeOutCubic});
   start(btnMachineIndi());
 }
 
@@ -119,7 +119,7 @@ Routine level8::GlassComeOut() {
   slide(glass, kStepPlaces.served);
   resize(glass, {1, 1, 0});
   co_await seconds(0.7F);
-  start(decGridCome());
+  start(decoration.decGridCome());
 }
 
 }  // namespace game

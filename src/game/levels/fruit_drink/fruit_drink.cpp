@@ -23,6 +23,8 @@ level8::level8() : RecipeLevel({.next = "level9", .replay = "level8"}) {
   addIceRules();
   addGlassRules();
   linkBakery();
+  // There is nothing to eat: the decoration's tick ends the level.
+  decoration.links = {.dish = [this] { return cupCake; }, .decorated = [this] { start(levelUpCal()); }};
 }
 
 void level8::onStart() {

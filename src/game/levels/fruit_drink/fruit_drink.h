@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "game/levels/cake_steps/cake_steps.h"
-#include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/jug_filling.h"
 #include "game/recipe/juicer.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/decoration.h"
 
 namespace game {
 
@@ -124,21 +124,10 @@ class level8 final : public RecipeLevel {
   Routine machineDone();
   Routine GlassComeOut();
 
-  // The glass is decorated (decoration.cpp).
+  // The glass is decorated; there is nothing to eat, and the tick ends the level.
 
-  Decoration decoration{*this};
-  Obj& scope = bakery.scope;      // takes the stamps
+  DecorationStage decoration{*this};
   Obj& cupCake = bakery.cupCake;  // the dish that the hand points at: here, the glass
-  Obj& temp = bakery.temp;        // the latest stamp
-
-  Routine decGridCome() { return decoration.comeIn(); }
-  void decgridIn1() { decoration.openGrid(); }
-  void changeDec1() { decoration.chooseTopping(decoration.dec1, decoration.decSprites1); }
-  void changeDec2() { decoration.chooseTopping(decoration.dec2, decoration.decSprites2); }
-  void changeDec3();
-  void SelectIngredient();
-  void SpawnIng(Vec3 pos);
-  void tickBtndecPress();
 
  private:
   static const CakeSteps::Places& bakeryPlaces();

@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "game/recipe/crank.h"
-#include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
-#include "game/recipe/eating.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/fridge.h"
 #include "game/recipe/stages/ice.h"
 #include "game/recipe/stages/juicer.h"
+#include "game/recipe/stages/meal.h"
 #include "game/recipe/stages/mixer.h"
 #include "game/recipe/stages/slush_machine.h"
 
@@ -347,22 +347,19 @@ class level3 final : public RecipeLevel {
 
   // Sprinkles and eating (serving.cpp).
 
-  Decoration decoration{*this};  // its stamps, their pictures and the one chosen
+  DecorationStage decoration{*this};  // its stamps, their pictures and the one chosen
   Obj decGrid;
   Obj temp;
   Obj Tickbtn6;
   Obj rollDec;
-  Eating eating{*this};
   Obj cakeEat;
-  Ref<ParticleSystem> eatParticle;
+  MealStage eating{*this, cakeEat, {.treatTag = kTreatTag, .biteTime = 1.9F, .announced = true}};
 
   Routine decgridCome();
   void SelectIngredient();
   void SpawnIng(Vec3 at);
   void Tick7Press();
-  void cakeEtacome();
-  void EatFun();
-  Routine eatCake();
+  void cakeEtacome() { eating.serve(plateRool); }
 
   // ---- The second set of steps, which the recipe does not start: a scene opens at one of them. ----
 

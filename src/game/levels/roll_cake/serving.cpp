@@ -12,7 +12,7 @@ constexpr Vec3 kOutOfSight{-500, -9220};
 
 void level3::addServingRules() {
   rules_.onPress(named("rollDec"), [this] { SpawnIng(pointer().position()); });
-  rules_.onPress(tagged(kTreatTag), [this] { EatFun(); });
+  eating.addRules(rules_);
 }
 
 Routine level3::decgridCome() {
@@ -54,20 +54,6 @@ void level3::Tick7Press() {
   const Vec3 q = gridPos2->position();
   tween::moveTo(decGrid, {.position = {q.x + 11, q.y, q.z}, .time = 0.5F, .ease = Ease::easeOutCubic});
   cakeEtacome();
-}
-
-void level3::cakeEtacome() {
-  celebrate();
-  eating.serve(plateRool, cakeEat);
-  SoundManager23::play(&SoundManager23::cakeEatSpeaksSound);
-}
-
-void level3::EatFun() {
-  start(eatCake());
-}
-
-Routine level3::eatCake() {
-  return eating.bite(cakeEat);
 }
 
 }  // namespace game

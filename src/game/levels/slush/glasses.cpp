@@ -135,7 +135,7 @@ void level1::slushDone() {
   tween::scaleTo(CurrentGlass, {0.82F, 0.82F, 1}, 1);
   celebrate();
   itemDropCount = 0;
-  start(decGridCome());
+  start(decoration.decGridCome());
 }
 
 Routine level1::juiceMachineCome() {
@@ -167,7 +167,7 @@ void level1::slushDone2() {
   } else {
     CurrentGlass = CurrentGlass2;
   }
-  start(decGridCome());
+  start(decoration.decGridCome());
 }
 
 }  // namespace game

@@ -4,39 +4,13 @@
 namespace game {
 
 void level1::addServingRules() {
-  rules_.onPress(named("scope"), [this] { SpawnIng(pointer().position()); });
-  rules_.onPress(named("scope2"), [this] { SpawnIng2(pointer().position()); });
-  rules_.onPress(tagged(kTreatTag), [this] { touchToEatFun(); });
-}
-
-void level1::changeDec3() {
-  decoration.chooseTopping(decoration.dec3, decoration.decSprites3);
-  decoration.offerTick();
-}
-
-void level1::SelectIngredient() {
-  scope = CurrentGlass->child(kScopeChild);
-  decoration.chooseIngredient(CurrentGlass, 2.3F, scope);
-}
-
-void level1::SpawnIng(Vec3 pos) {
-  decoration.offerTick();
-  handIndi->hide();
-  temp = decoration.stamp(scope, pos);
-}
-
-void level1::SpawnIng2(Vec3 pos) {
-  decoration.offerTick();
-  handIndi2->hide();
-  temp2 = decoration.stamp(scope2, pos);
-}
-
-void level1::tickBtndecPress() {
-  if (decoration.finish()) eatingWorking();
+  decoration.links = {.dish = [this] { return CurrentGlass; }, .decorated = [this] { eatingWorking(); }};
+  decoration.addRules(rules_);
+  eating.addRules(rules_);
 }
 
 void level1::eatingWorking() {
-  eating.serve(CurrentGlass, iceCreamEat);
+  eating.serve(CurrentGlass);
   for (const Obj kid : kids) kid->show();
 }
 

@@ -5,15 +5,15 @@
 
 #include <string_view>
 
-#include "game/recipe/decoration.h"
 #include "game/recipe/drag_tool.h"
-#include "game/recipe/eating.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/jug_filling.h"
 #include "game/recipe/juicer.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/slush_tanks.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/decoration.h"
+#include "game/recipe/stages/meal.h"
 
 namespace game {
 
@@ -164,30 +164,15 @@ class level1 final : public RecipeLevel {
   Routine juiceMachineCome();
   void slushDone2();
 
-  // Decorating and eating (serving.cpp).
+  // Decorating and eating (serving.cpp): the glass's third child takes the stamps, and so does a second glass's.
 
-  Decoration decoration{*this};
-  Obj scope;
-  Obj scope2;
-  Obj temp;
-  Obj temp2;
-  Obj handIndi2;
-  Eating eating{*this};
+  inline static constexpr DecorationStage::Places kDecorationPlaces{.handAbove = 2.3F};
+  DecorationStage decoration{*this, kDecorationPlaces, {.stampOffersTick = true, .areaOfDish = kScopeChild}};
   Obj iceCreamEat;
+  MealStage eating{*this, iceCreamEat};
   List<Obj> kids;
 
-  Routine decGridCome() { return decoration.comeIn(); }
-  void decgridIn1() { decoration.openGrid(); }
-  void changeDec1() { decoration.chooseTopping(decoration.dec1, decoration.decSprites1); }
-  void changeDec2() { decoration.chooseTopping(decoration.dec2, decoration.decSprites2); }
-  void changeDec3();
-  void SelectIngredient();
-  void SpawnIng(Vec3 pos);
-  void SpawnIng2(Vec3 pos);
-  void tickBtndecPress();
   void eatingWorking();
-  void touchToEatFun() { start(touchToEat()); }
-  Routine touchToEat() { return eating.bite(iceCreamEat); }
 
  private:
   void addJuiceRules();

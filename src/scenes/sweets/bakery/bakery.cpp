@@ -179,9 +179,9 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
                    {{-2.3F, -0.5F}, {2.3F, -0.5F}, {1.8F, 1.1F}, {-1.8F, 1.1F}},
                    tick == Tick::eats ? std::optional(callback(level, &level9::tickPress)) : std::nullopt);
   // The mat in front of the cake takes stamps too, like sprinkles scattered round the dish.
-  level->scope2 = group(cake, {.name = "scope2"});
-  polygon(level->scope2, {{-2.9F, -1.55F}, {2.5F, -1.55F}, {2.45F, -1.15F}, {-2.85F, -1.15F}}, Starts::off);
-  kKit.pressable(level->scope2);
+  level->decoration.scope2 = group(cake, {.name = "scope2"});
+  polygon(level->decoration.scope2, {{-2.9F, -1.55F}, {2.5F, -1.55F}, {2.45F, -1.15F}, {-2.85F, -1.15F}}, Starts::off);
+  kKit.pressable(level->decoration.scope2);
   layOutOven(level, kKit, kitchen, false);
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
   props::chef(*level, [level] {

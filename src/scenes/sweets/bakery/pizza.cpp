@@ -140,7 +140,7 @@ void layOutPlate(level9& level, const props::Kitchen& kitchen) {
     box(button, {1.2F, 0.9F}, {}, Starts::on);
     kKit.pressable(button);
   }
-  Decoration& stamps = level.decoration;
+  DecorationStage& stamps = level.decoration;
   stamps.IngredientPrefabe = sprite(kStage, pictures::olive, {.name = "topping", .order = 27, .hidden = true});
   stamps.circle2 = sprite(kStage, art::kitchen::categoryRing, {.name = "circle2", .order = 45, .hidden = true});
   stamps.clickEffect = props::touchSparkle(kStage);

@@ -41,7 +41,7 @@ class ShownNearHome final : public Component {
  public:
   Obj home;
   void onLateFrame() override {
-    const bool near = object()->position().x < home->position().x + Decoration::kAside.x / 2;
+    const bool near = object()->position().x < home->position().x + DecorationStage::kAside.x / 2;
     for (const Obj button : object()->children()) button->setActive(near);
   }
 };
@@ -297,17 +297,19 @@ void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std:
                      .stamps = art::cupcake::stamp,
                      .stampScale = 1.2F,
                      .stampLift = 6},
-                    {.openGrid = callback(level, &CakeLevel::decgridIn1),
-                     .choose = {callback(level, &CakeLevel::changeDec1), callback(level, &CakeLevel::changeDec2),
-                                callback(level, &CakeLevel::changeDec3), callback(level, &CakeLevel::SelectIngredient)},
-                     .tick = tick ? *tick : callback(level, &CakeLevel::tickBtndecPress)});
+                    {.openGrid = props::onDecoration<&DecorationStage::decgridIn1>(level),
+                     .choose = {props::onDecoration<&DecorationStage::changeDec1>(level),
+                                props::onDecoration<&DecorationStage::changeDec2>(level),
+                                props::onDecoration<&DecorationStage::changeDec3>(level),
+                                props::onDecoration<&DecorationStage::SelectIngredient>(level)},
+                     .tick = tick ? *tick : props::onDecoration<&DecorationStage::tickBtndecPress>(level)});
   audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
   placeToppings(*level, kit, cake, toppings, std::move(stampArea));
 }
 
 void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
                    std::vector<Vec2> stampArea) {
-  Decoration& fields = level.decoration;
+  DecorationStage& fields = level.decoration;
   const auto topping = [cake](const Topping& topping, int lift) {
     return sprite(cake, {},
                   {.name = "topping", .at = topping.at, .scale = topping.scale, .lift = lift, .hidden = true});
@@ -320,9 +322,9 @@ void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<
   fields.decSprites3 = toppings[2].pictures;
 
   level.cupCake = cake;
-  level.scope = group(cake, {.name = "scope"});
-  polygon(level.scope, std::move(stampArea), Starts::off);
-  kit.pressable(level.scope);
+  level.decoration.scope = group(cake, {.name = "scope"});
+  polygon(level.decoration.scope, std::move(stampArea), Starts::off);
+  kit.pressable(level.decoration.scope);
 }
 
 }  // namespace scenes::cake

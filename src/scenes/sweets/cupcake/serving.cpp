@@ -10,7 +10,7 @@
 namespace scenes::cupcake {
 namespace {
 
-constexpr Vec2 kPlace{0.14F, -0.85F};
+constexpr Vec2 kPlace = level2::kServingPlaces.cupCake.xy();
 constexpr int kOrder = 50;
 // The layers, from the back. The paper is between the sponge and the cream that drips over it.
 enum Lift { kPlate, kCrumb, kHollow, kSponge, kPaper, kCream, kStamps, kTopper };
@@ -38,7 +38,7 @@ void addCream(const level2& level, Obj parent, int layer, const List<Sprite>& lo
   showFinishedCream(sprite(parent, looks[0], {.lift = lift}), layers, creams, looks);
 }
 
-Obj paperOnPlate(Obj cupcake, Decoration& toppings) {
+Obj paperOnPlate(Obj cupcake, DecorationStage& toppings) {
   const Obj paper = sprite(cupcake, art::cupcake::bigPlate, {.name = "paper", .lift = kPlate});
   sprite(paper, art::cupcake::caseInside);
   toppings.dec1 = sprite(paper, art::cupcake::bigCase, {.lift = kPaper});
@@ -51,7 +51,7 @@ Obj cakeOf(Obj cupcake, level2& level) {
   sprite(cake, art::cupcake::bigSponge, {.lift = kSponge});
   addCream(level, cake, level2::kFilling, art::cupcake::bigCream, kCream);
   addCream(level, cake, level2::kFrosting, art::cupcake::bigFrosting, kCream);
-  Decoration& toppings = level.decoration;
+  DecorationStage& toppings = level.decoration;
   toppings.dec2 = sprite(cake, {}, {.name = "sauce", .lift = kCream, .hidden = true});
   toppings.decSprites2 = art::cupcake::sauce;
   toppings.dec3 = sprite(cake, {}, {.name = "topper", .at = {0.04F, 2.55F}, .lift = kTopper, .hidden = true});
@@ -80,17 +80,17 @@ void layOutServing(Ref<level2> level, const props::Kitchen& kitchen) {
   audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
 
   level->cupCake = group(kStage, {.name = "cupCake", .at = {kPlace.x, props::kParked}, .order = kOrder});
-  level->scope = group(level->cupCake, {.name = "scope"});
-  polygon(level->scope,
+  level->decoration.scope = group(level->cupCake, {.name = "scope"});
+  polygon(level->decoration.scope,
           {{-1.3F, -2.2F}, {1.3F, -2.2F}, {2.1F, -0.3F}, {1.4F, 1.7F}, {0, 2.8F}, {-1.4F, 1.7F}, {-2.1F, -0.3F}},
           Starts::off);
-  pressable(level->scope);
+  pressable(level->decoration.scope);
 
   level->cupCakeEat = treat(*level);
   const auto serving = level->cupCakeEat->add<Serving>();
   serving->paper = paperOnPlate(level->cupCake, level->decoration);
   serving->cake = cakeOf(level->cupCake, *level);
-  serving->stamps = level->scope;
+  serving->stamps = level->decoration.scope;
 
   for (const Obj child : props::audience(group(level->cupCakeEat, {.name = "audience", .at = kPlace * -1})))
     child->show();

@@ -46,12 +46,12 @@ List<Sprite> looksOf(const Choices& choices) {
 }
 
 void addDecorations(level4& level) {
-  Decoration& toppings = level.decoration;
+  DecorationStage& toppings = level.decoration;
   toppings.dec1 = decorationOf(level.bowl33, kUnder[0].picture, {.name = "under", .at = kUnder[0].at, .lift = -1});
   decorationOf(toppings.dec1, art::donuts::bow, {.at = {0, -1.55F}, .order = kDonutOrder + 3});
   toppings.dec2 = decorationOf(kStage, kAbove[0].picture, {.name = "above", .at = kAbove[0].at, .order = 8});
   toppings.dec3 = decorationOf(kStage, kBeside[0].picture, {.name = "beside", .at = kBeside[0].at, .order = 8});
-  level.dec4 =
+  toppings.dec4 =
       decorationOf(level.bowl33, art::donuts::candle, {.name = "candle", .at = {0, 0.6F}, .order = kDonutOrder + 2});
 }
 
@@ -67,21 +67,26 @@ void showTheChoice(Obj grid, Obj decoration, const Choices& choices) {
 }
 
 // The grids change the buttons' sizes to mark the choice, and leave their last child alone.
-void endGridsWithSpace(const Decoration& toppings) {
+void endGridsWithSpace(const DecorationStage& toppings) {
   for (const Obj grid : toppings.decGrids) group(grid, {.name = "space"});
 }
 
 }  // namespace
 
 void layOutServing(Ref<level4> level, const props::Kitchen& kitchen) {
-  props::decoration(level, {.toppings = {looksOf(kUnder), looksOf(kAbove), looksOf(kBeside)},
-                            .stamps = art::cupcake::stamp,
-                            .stampScale = kStampScale,
-                            .stampLift = 2});
+  props::decoration(level->decoration,
+                    {.toppings = {looksOf(kUnder), looksOf(kAbove), looksOf(kBeside)},
+                     .stamps = art::cupcake::stamp,
+                     .stampScale = kStampScale,
+                     .stampLift = 2},
+                    {.openGrid = props::onDecoration<&DecorationStage::decgridIn1>(level),
+                     .choose = {callback(level, &level4::changeDec1), callback(level, &level4::changeDec2),
+                                callback(level, &level4::changeDec3), callback(level, &level4::SelectIngredient)},
+                     .tick = props::onDecoration<&DecorationStage::tickBtndecPress>(level)});
   endGridsWithSpace(level->decoration);
   audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
   addDecorations(*level);
-  const Decoration& toppings = level->decoration;
+  const DecorationStage& toppings = level->decoration;
   showTheChoice(toppings.decGrids[0], toppings.dec1, kUnder);
   showTheChoice(toppings.decGrids[1], toppings.dec2, kAbove);
   showTheChoice(toppings.decGrids[2], toppings.dec3, kBeside);

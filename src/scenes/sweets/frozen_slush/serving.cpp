@@ -117,14 +117,14 @@ void layOutDecoration(level5& level) {
   props::decoration(
       level.decoration,
       {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish}, .stamps = art::cupcake::topper},
-      {.openGrid = callback(self, &level5::decgridIn1),
+      {.openGrid = props::onDecoration<&DecorationStage::decgridIn1>(self),
        .choose = {callback(self, &level5::changeDec1), callback(self, &level5::changeDec2),
                   callback(self, &level5::changeDec3), callback(self, &level5::changeDec4)},
-       .tick = callback(self, &level5::tickBtndecPress)});
+       .tick = props::onDecoration<&DecorationStage::tickBtndecPress>(self)});
   level.decoration.decSprites1 = art::slush::cream;
   level.decoration.decSprites2 = art::slush::straw;
   level.decoration.decSprites3 = art::slush::garnish;
-  level.decSprites4 = art::cupcake::topper;
+  level.decoration.decSprites4 = art::cupcake::topper;
   // The stamps for the stick.
   level.decoration.AppliedIng = art::slush::stamp;
   level.decoration.IngredientPrefabe->setSprite(art::slush::stamp[0]);
@@ -142,18 +142,18 @@ void layOutTreat(level5& level, const props::Kitchen& kitchen) {
   box(treat, {2.6F, 3.6F}, {0, 0.1F}, Starts::off);
   treat->add<Serving>()->level = level;
   level.cakeEat = pressable(treat);
-  level.texteat = props::eatPrompt(kStage, kTreatPlace + Vec2{0, 0.8F});
-  level.eatSound = audio(kitchen.sounds, sound::fx::slurp);
-  level.eatParticle = particles(treat,
-                                {.sprites = {art::effects::crystal, art::effects::sparkle, art::effects::drop},
-                                 .colors = {rgb(0xd3efff), rgb(0xffffff), rgb(0xff8fb0)},
-                                 .burst = 18,
-                                 .life = {0.4F, 0.7F},
-                                 .speed = {1.5F, 3},
-                                 .gravity = 2,
-                                 .size = {0.4F, 0.8F},
-                                 .spin = {-180, 180}},
-                                {.name = "crumbs", .at = {0, 1.6F}, .layer = Layer::particle});
+  level.eating.eatText = props::eatPrompt(kStage, kTreatPlace + Vec2{0, 0.8F});
+  level.eating.eatingSound = audio(kitchen.sounds, sound::fx::slurp);
+  level.eating.crumbs = particles(treat,
+                                  {.sprites = {art::effects::crystal, art::effects::sparkle, art::effects::drop},
+                                   .colors = {rgb(0xd3efff), rgb(0xffffff), rgb(0xff8fb0)},
+                                   .burst = 18,
+                                   .life = {0.4F, 0.7F},
+                                   .speed = {1.5F, 3},
+                                   .gravity = 2,
+                                   .size = {0.4F, 0.8F},
+                                   .spin = {-180, 180}},
+                                  {.name = "crumbs", .at = {0, 1.6F}, .layer = Layer::particle});
   kitchen.sounds->get<SoundManager23>()->startSOund = audio(kitchen.sounds, sound::frozen::letsMakeSlush);
   kitchen.sounds->get<SoundManager23>()->cakeEatSpeaksSound = audio(kitchen.sounds, sound::voice::timeToEat);
   kitchen.sounds->get<SoundManager23>()->cakeEatSpeaksSound2 = audio(kitchen.sounds, sound::frozen::allGone);

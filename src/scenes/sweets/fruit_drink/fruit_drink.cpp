@@ -140,7 +140,7 @@ props::TallGlass layOutGlass(level8& level, const props::Kitchen& kitchen, const
       props::tallGlass(kStage, art::drink::drink[0], {.name = "glass", .at = {-12.52F, -1.08F}});
   level.glass = glass.glass;
   level.scopeSprite = art::drink::drink;
-  level.scope = props::draggable<level8DragTool>(glass.scope, {.pulses = false});
+  level.decoration.scope = props::draggable<level8DragTool>(glass.scope, {.pulses = false});
   level.cupCake = glass.glass;
   animate(level.tableItems, props::pourIntoGlass("juicePourInGlass", juicer, glass));
 
@@ -181,7 +181,7 @@ void addCues(const level8& level, Obj sounds) {
 }
 
 void layOutDecoration(level8& level, const props::TallGlass& glass) {
-  Decoration& decoration = level.decoration;
+  DecorationStage& decoration = level.decoration;
   decoration.dec1 = glass.rim;
   decoration.dec2 = glass.straw;
   decoration.dec3 = glass.garnish;

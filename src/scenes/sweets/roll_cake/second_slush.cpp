@@ -156,7 +156,7 @@ Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen
 
 // Decorating the glass: cream, a straw, fruit and a sticker.
 void layOutGlassDecoration(Ref<level3> level) {
-  Decoration fields{*level};
+  DecorationStage fields{*level};
   props::decoration(
       fields,
       {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish}, .stamps = art::slush::stamp},

@@ -69,7 +69,7 @@ Obj treat(Ref<level3> level) {
 
 void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
   sprinkleGrid(level);
-  Decoration& sprinkles = level->decoration;
+  DecorationStage& sprinkles = level->decoration;
   for (const Picture& picture : art::roll_cake::sprinkle) sprinkles.AppliedIng.push_back(picture);
   sprinkles.IngredientPrefabe = sprite(kStage, art::roll_cake::sprinkle[0],
                                        {.name = "stamp", .scale = 1.3F, .order = kStampOrder, .hidden = true});
@@ -90,13 +90,10 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
     child->show();
   level->eating.eatText = props::eatPrompt(kStage, kTreatPlace + kOnTheCounter);
   level->eating.eatingSound = audio(kitchen.sounds, sound::fx::bite);
-  level->eating.biteTime = 1.9F;
-  level->eatParticle = props::starBurst(kStage, kTreatPlace + kOnTheCounter + Vec2{0, 0.8F});
-  level->eating.crumbs = level->eatParticle;
+  level->eating.crumbs = props::starBurst(kStage, kTreatPlace + kOnTheCounter + Vec2{0, 0.8F});
   const auto bank = kitchen.sounds->get<SoundManager23>();
   bank->cakeEatSpeaksSound = audio(kitchen.sounds, sound::voice::timeToEat);
   bank->cakeEatSpeaksSound2 = audio(kitchen.sounds, sound::voice::delicious);
-  level->eating.lastBiteSpeech = bank->cakeEatSpeaksSound2;
 }
 
 }  // namespace scenes::roll_cake

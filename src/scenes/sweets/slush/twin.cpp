@@ -43,10 +43,10 @@ Obj mug(level1& level) {
   sprite(garnished, art::slush::straw[2], {.at = {0.5F, props::kGlassMouth}, .angle = -13});
   sprite(garnished, art::slush::garnish[2],
          {.at = {1.1F, props::kGlassMouth}, .scale = 0.9F, .lift = props::kToppingLift});
-  level.scope2 = stampingArea(garnished, "scope2", art::slush::slushMug[0]);
+  level.decoration.scope2 = stampingArea(garnished, "scope2", art::slush::slushMug[0]);
   // The level arms only the first glass's area.
   for (const Obj& choice : level.decoration.decGrids.back()->children()) {
-    choice->get<Button>()->onClick.add([area = level.scope2] { area->enable<PolygonShape>(); });
+    choice->get<Button>()->onClick.add([area = level.decoration.scope2] { area->enable<PolygonShape>(); });
   }
   return mug;
 }
@@ -59,7 +59,7 @@ Ref<DecoManager> layOutSecondGlass(level1& level) {
                           {.tankTag = level1::kTargetTag, .tag = level1::kSecondTapTag, .handled = slushTap},
                           {.scale = kMachineSize / kHangerScale});
   level.tap2 = made.taps;
-  level.handIndi2 = level.handIndi;  // a stamp on either glass sends the one hand away
+  level.decoration.handIndi2 = level.handIndi;  // a stamp on either glass sends the one hand away
   props::hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
 
   const auto stage = group(kStage, {.name = "DecoManager"})->add<DecoManager>();
@@ -73,7 +73,7 @@ Ref<DecoManager> layOutSecondGlass(level1& level) {
 }
 
 // The first glass calls the categories in too early: until the mug is full, they are sent to a place off stage.
-void holdBackCategories(const Decoration& decoration, Event& mugIsFull) {
+void holdBackCategories(const DecorationStage& decoration, Event& mugIsFull) {
   const auto invitation = decoration.gridBtns->find("letsDecorate")->get<AudioSource>();
   invitation->playOnShow = false;
   mugIsFull.add([marker = decoration.gridPos1, place = decoration.gridPos1->position(), invitation] {

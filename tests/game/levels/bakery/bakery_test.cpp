@@ -130,7 +130,7 @@ TEST_F(BakeryTest, TheBarIsGratedSmallerAndTheStirringLightsTheStove) {
 TEST_F(BakeryTest, TheFirstGridsChoicesTakeTurnsOnTheTwoLowerLayers) {
   openAt("sweets/tray-cake-cones", &level9::cupCakeCome);
   run(3);
-  Decoration& decoration = level->decoration;
+  DecorationStage& decoration = level->decoration;
   tap(decoration.gridBtns->find("0"));
   run(1);
   const Obj grid = decoration.decGrids[0];
@@ -251,28 +251,28 @@ TEST_F(BakeryTest, TheTwentiethBiteEndsTheCupcakeAndASecondConfirmBringsNothingB
 TEST_F(BakeryTest, AToppingStampsOnBothPlacesOfTheDishUntilTheConfirm) {
   openAt("sweets/tray-cake-cones", &level9::cupCakeCome);
   run(3);
-  Decoration& decoration = level->decoration;
+  DecorationStage& decoration = level->decoration;
   tap(decoration.gridBtns->find("3"));
   run(1);
   tap(decoration.decGrids[3]->find("1"));
-  ASSERT_TRUE(level->scope->get<PolygonShape>()->enabled());
-  ASSERT_TRUE(level->scope2->get<PolygonShape>()->enabled());
+  ASSERT_TRUE(level->decoration.scope->get<PolygonShape>()->enabled());
+  ASSERT_TRUE(level->decoration.scope2->get<PolygonShape>()->enabled());
   const Vec3 onCake = level->cupCake->position() + Vec3{0.5F, 0.3F};
   const Vec3 onMat = level->cupCake->position() + Vec3{-1, -1.35F};
   tap(onMat);
   tap(onCake);
-  ASSERT_EQ(level->scope2->childCount(), 1);
-  ASSERT_EQ(level->scope->childCount(), 1);
-  EXPECT_EQ(level->temp2, level->scope2->child(0));
-  EXPECT_TRUE(isNear(level->temp2->position(), onMat));
-  EXPECT_EQ(level->temp2->sprite(), decoration.AppliedIng[1]);
+  ASSERT_EQ(level->decoration.scope2->childCount(), 1);
+  ASSERT_EQ(level->decoration.scope->childCount(), 1);
+  EXPECT_EQ(level->decoration.temp2, level->decoration.scope2->child(0));
+  EXPECT_TRUE(isNear(level->decoration.temp2->position(), onMat));
+  EXPECT_EQ(level->decoration.temp2->sprite(), decoration.AppliedIng[1]);
 
   decoration.offerTick();
   level->tickPress();
-  EXPECT_FALSE(level->scope->get<PolygonShape>()->enabled());
-  EXPECT_FALSE(level->scope2->get<PolygonShape>()->enabled());
+  EXPECT_FALSE(level->decoration.scope->get<PolygonShape>()->enabled());
+  EXPECT_FALSE(level->decoration.scope2->get<PolygonShape>()->enabled());
   tap(onMat);
-  EXPECT_EQ(level->scope2->childCount(), 1);
+  EXPECT_EQ(level->decoration.scope2->childCount(), 1);
 }
 
 // In the bakery the shapes are pressed into the batter, the tray goes, and nothing more follows.

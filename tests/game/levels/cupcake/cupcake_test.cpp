@@ -238,7 +238,7 @@ TEST_F(CupcakeTest, TheCupcakeThatWasMadeIsEatenInThreeBitesAndReplayBringsItAga
   pipe(level->syringes.cones[1], 2);
   tap(level->syringes.tickBtn4);
   run(4);
-  Decoration& decoration = level->decoration;
+  DecorationStage& decoration = level->decoration;
   for (const int category : {0, 1, 3, 2}) {
     EXPECT_FALSE(decoration.tickBtnDec->shown()) << "before grid " << category;
     tap(decoration.gridBtns->find(std::to_string(category)));

@@ -256,14 +256,14 @@ TEST_F(DonutGlazeTest, SixDonutsAreEatenOneByOneAndNoMore) {
   letGo();
   tap(level->tickBtn3);
   run(2);
-  Decoration& decoration = level->decoration;
+  DecorationStage& decoration = level->decoration;
   tap(decoration.gridBtns->find("3"));
   run(1);
   tap(decoration.decGrids[3]->find("2"));
   tap(level->creamBowl[4]->position());
   EXPECT_EQ(level->creamBowl[4]->child(level4::kGlaze)->childCount(), 1);
   tap(decoration.tickBtnDec);
-  level->tickBtndecPress();
+  level->decoration.tickBtndecPress();
   for (int i = 0; i < level4::kPieces; ++i) {
     tap(level->creamBowl[i]->position());
     tap(level->creamBowl[(i + 1) % level4::kPieces]->position());  // while the last bite is eaten

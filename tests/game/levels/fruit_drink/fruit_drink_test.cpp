@@ -129,11 +129,11 @@ TEST_F(FruitDrinkTest, TheFlavourTickActsOnce) {
 }
 
 TEST_F(FruitDrinkTest, TheDecorationsTickEndsTheLevelOnce) {
-  openAt(&level8::decGridCome);
+  LevelTest::openAt(&level8::decoration, &DecorationStage::decGridCome, "sweets/fruit-drink");
   run(1);
   level->decoration.tickBtnDec->show();
   tap(level->decoration.tickBtnDec);
-  level->tickBtndecPress();
+  level->decoration.tickBtndecPress();
   run(2);
   EXPECT_TRUE(level->levelUp->shown());
   EXPECT_FALSE(level->decoration.tickBtnDec->shown());

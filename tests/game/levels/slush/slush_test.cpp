@@ -268,12 +268,12 @@ TEST_F(SlushTest, WhatWasMadeIsEatenInThreeBites) {
   EXPECT_TRUE(isNear(level->CurrentGlass->position(), kServed));
   EXPECT_FALSE(isOnStage(level->tap[0]));
 
-  const Decoration& decoration = level->decoration;
+  const DecorationStage& decoration = level->decoration;
   pick(0, 2);
   EXPECT_FALSE(decoration.tickBtnDec->shown());
   pick(3, 1);
   tap(kServed - Vec3{0, 1});
-  const Obj stamp = level->temp;
+  const Obj stamp = level->decoration.temp;
   tap(decoration.tickBtnDec);
   EXPECT_FALSE(decoration.tickBtnDec->shown());
   tap(decoration.decGrids[3]->find("0"));  // the grid is still on its way out
@@ -283,7 +283,7 @@ TEST_F(SlushTest, WhatWasMadeIsEatenInThreeBites) {
   EXPECT_TRUE(decoration.dec1->shown() && stamp->shown());
 
   tap(treat);
-  level->tickBtndecPress();  // a second tick must not offer the treat in mid-bite
+  level->decoration.tickBtndecPress();  // a second tick must not offer the treat in mid-bite
   tap(treat);
   run(2.1F);
   EXPECT_EQ(level->eating.eatCount, 1);
