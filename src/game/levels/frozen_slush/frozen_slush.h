@@ -17,6 +17,7 @@
 #include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/fridge.h"
 #include "game/recipe/stages/ice.h"
+#include "game/recipe/stages/jars.h"
 #include "game/recipe/stages/juicer.h"
 #include "game/recipe/stages/meal.h"
 #include "game/recipe/stages/mixer.h"
@@ -32,7 +33,6 @@ class level5 final : public RecipeLevel {
   static constexpr const char* kColourTag = "ribbon";
   static constexpr const char* kCreamTag = "Respawn";
   static constexpr const char* kTrayStyleTag = "circle4";
-  static constexpr const char* kCellTag = "mask";
   static constexpr const char* kGlassChoiceTag = "band";
   static constexpr const char* kGlassTag = "circle2";
   static constexpr const char* kStickTag = "circle1";
@@ -40,10 +40,7 @@ class level5 final : public RecipeLevel {
   static constexpr const char* kStampTag = "Done";
   static constexpr const char* kTreatTag = "dummy";
   static constexpr const char* kTapTag = "Lock";
-  static constexpr const char* kJarTag = "flower";
   static constexpr const char* kSmallBowlTag = "dummy2";
-  static constexpr const char* kGlitterTag = "dummy3";
-  static constexpr const char* kGlitterChoiceTag = "dummy4";
 
   static constexpr int kMoulds = 4;
   static constexpr int kPieces = 12;
@@ -103,6 +100,9 @@ class level5 final : public RecipeLevel {
 
   // Colours, water and freezing the moulds (moulds.cpp).
 
+  static constexpr Vec3 kColourRack{-1.27F, -0.39F};  // the colours' rack, as they are offered
+  static constexpr Vec3 kMouldJug{-3.72F, -1.42F};    // the water jug, as it is offered
+
   Obj hanger;  // the colours' rack
   List<Obj> creams;
   int jarCounter = 0;
@@ -137,7 +137,6 @@ class level5 final : public RecipeLevel {
   List<Sprite> waterSprites;
   List<Sprite> iceSprites;
   Obj tickBtn2;
-  Obj jug2;
   Ref<AudioSource> icecubstyleelect;
   Ref<AudioSource> icecubesinfridge;
 
@@ -147,14 +146,8 @@ class level5 final : public RecipeLevel {
   void trayPlaceFun(Obj style) { start(traysPlace(style->number())); }
   Routine traysPlace(int style);
   void tick2Press();
-  Routine jugCome2();
-  void pourWater2(Obj cell);
   Routine fridgeCome3();
-  Routine fridgeBtnIndi();
-  void fridgeAqkingFun();
-  void fridge2WorkingStopFun();
-  Routine fridge2Done();
-  Routine trayComeOut();
+  Routine fridge2Done() { return fridgeStage.fridge2Done(); }
 
   // Crushing the ice (ice.cpp): the hammer breaks the frozen tray, and then crushes the cubes in the wrapper.
 
@@ -370,29 +363,26 @@ class level5 final : public RecipeLevel {
   Routine juicerCome() { return juicing.juicerCome(); }
   Routine spoonCome() { return juicing.spoonCome(); }
 
-  // Glitter, the fridge's second uses and the jars (glitter.cpp).
+  // Glitter, the fridge's second uses, the jars and the second grater (glitter.cpp).
 
   // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
-  inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, 0.25F}};
+  inline static constexpr FridgeStage::Places kFridgePlaces{
+      .forTray = {4.08F, -0.34F}, .trayInside = {4.45F, 0.25F}, .trayOut = {-1.61F, -1.61F}};
   FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {.doorOpensOnPress = false}};
 
-  List<Obj> glitters;
-  Obj hanger2;
-  int bottleCount = 0;
-  List<Sprite> glitterSprites;
-  Ref<AudioSource> glitterSound;
+  inline static constexpr JarsStage::Places kJarsPlaces{};
   Obj tickBtn4;
-  List<Obj> juiceBowl;
+  JarsStage jarsStage{*this,
+                      {trayIce, creamBowl, jars, bowl, grander, bowlCollider, bowlItems, granderSOund, mixParticle,
+                       jarCounter, mixtureCounter, granderTurn2, tickBtn4, tickBtn},
+                      kJarsPlaces,
+                      {.cells = kCells, .waterStep = 0.0023F}};
 
-  void glitterClick();
-  void glitterPour(Obj creamBottle, Obj objBowl);
-  Routine glitterCome();
-  void tickPress4();
+  Routine glitterCome() { return jarsStage.glitterCome(); }
+  void tickPress4() { jarsStage.tickPress4(); }
   Routine fridgeCome() { return fridgeStage.fridgeCome(); }
   Routine fridgeCome2() { return fridgeStage.fridgeCome2(); }
-  Routine jarsCome2();
-  void jarPour();
-  void tickJarsPress();
+  void tickJarsPress() { jarsStage.tickJarsPress(); }
 
   // The second grater and the crushed-ice machine (crusher.cpp).
 
@@ -437,7 +427,6 @@ class level5 final : public RecipeLevel {
   static void raise(Obj item);
   static void restoreOrder(Obj item);
   void chooseDecoration(int slot, const List<Sprite>& pictures, Vec3 rest, Vec3 chosen);
-  Hold fridgeHold();
 
   // Each confirmation acts once: what it ends is not offered again.
   bool trayChosen_ = false;

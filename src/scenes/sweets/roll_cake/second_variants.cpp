@@ -120,7 +120,7 @@ void buildRollCakeJug() {
   batterInTheTin(*level);
   // The tray leaves with the stove.
   level->trayIce->setParent(level->stove);
-  level->trayIce->setLocalPosition(Vec3{-1.67F, -1.61F} + level3::kBelow);
+  level->trayIce->setLocalPosition(level3::kJarsPlaces.tray + level3::kBelow);
   level->openWith(&level3::jugCome2);
 }
 
@@ -138,7 +138,7 @@ void buildRollCakeGlitter() {
 void buildRollCakeFridge() {
   const auto [level, set] = layOut(roll_cake::SecondPart::jars);
   level->bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
-  level->bowl->setLocalPosition({4.45F, -10});
+  level->bowl->setLocalPosition({level3::kFridgePlaces.bowlInside.x, -10});
   level->bowl->setScale(0.62F);
   bowlFitsTheFridge(*level);
   // The bowl goes back onto the stove once it has filled the tin, as it does in the recipe, and the two leave together
