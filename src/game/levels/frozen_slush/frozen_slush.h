@@ -84,9 +84,8 @@ class level5 final : public RecipeLevel {
 
   CuttingStage cutting{
       *this, kCuttingPlaces, {.fruits = kCutFruits, .boardStays = true, .firstSliceOrder = kFirstSliceOrder}};
-  Obj gridPos2;                                       // the place that the grids come to
-  Obj hanger3;                                        // carries the moulds, and later the slush taps
-  static constexpr Vec3 kMouldsPlace{3.27F, -0.46F};  // where it brings the moulds
+  Obj gridPos2;  // the place that the grids come to
+  Obj hanger3;   // carries the moulds, and later the slush taps
   List<Obj> basketCollider;
   List<Obj> itemP1;
   List<Obj> itemsShadow1;
@@ -100,8 +99,10 @@ class level5 final : public RecipeLevel {
 
   // Colours, water and freezing the moulds (moulds.cpp).
 
-  static constexpr Vec3 kColourRack{-1.27F, -0.39F};  // the colours' rack, as they are offered
-  static constexpr Vec3 kMouldJug{-3.72F, -1.42F};    // the water jug, as it is offered
+  static constexpr Vec3 kMouldRack{3.27F, -0.46F};      // the moulds' rack, as the fruit goes in,
+  static constexpr Vec3 kMouldRackGone{3.27F, 20.46F};  // and once the moulds are frozen
+  static constexpr Vec3 kColourRack{-1.27F, -0.39F};    // the colours' rack, as they are offered
+  static constexpr Vec3 kMouldJug{-3.72F, -1.42F};      // the water jug, as it is offered
 
   Obj hanger;  // the colours' rack
   List<Obj> creams;

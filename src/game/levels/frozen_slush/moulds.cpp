@@ -177,7 +177,7 @@ Routine level5::btnDone1() {
   freeze(btn1);
   celebrate();
   co_await seconds(1);
-  slide(hanger3, {3.27F, 20.46F});
+  slide(hanger3, kMouldRackGone);
   co_await seconds(0.5F);
   start(gridTrayCome());
 }

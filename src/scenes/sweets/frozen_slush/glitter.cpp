@@ -22,7 +22,7 @@ namespace {
 using props::kParked;
 
 // Where the level lines the bowls up.
-constexpr std::array<Vec3, 4> kLine = level5::kJuicerPlaces.bowlRow;
+constexpr const std::array<Vec3, SlushTanks::kTanks>& kLine = SlushTanks::kBowlRow;
 constexpr Vec2 kSurface{0, 0.52F};
 constexpr int kSmallBowlOrder = 40;
 constexpr std::array<Color, 4> kGlitterColours{rgb(0xff5fb5), rgb(0xf0b400), rgb(0x2f9fe8), rgb(0x9a5fe0)};

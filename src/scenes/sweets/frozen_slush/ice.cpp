@@ -81,7 +81,7 @@ void layOutHammer(level5& level, const props::Kitchen& kitchen) {
   box(level.bowlIce, {3.3F, 3.2F}, {0, 0.45F}, Starts::off);
   IceStage& ice = level.ice;
   ice.trayIce2 = sprite(kStage, art::ice::trayFrozen[0],
-                        {.name = "trayIce2", .at = {-1.61F, -1.61F}, .order = kIceOrder, .hidden = true});
+                        {.name = "trayIce2", .at = level5::kFridgePlaces.trayOut, .order = kIceOrder, .hidden = true});
   box(ice.trayIce2, {3.3F, 1.3F}, {}, Starts::off);
 
   ice_stage::layOutHammer(ice, [](Obj hammer) { return item(hammer); }, kitchen.sounds, {.knock = 0.25F});

@@ -107,7 +107,7 @@ void makesRoomForTheRack(level5& level) {
       [stand, rack, stage] {
         *stage = Stage::aside;
         slideInWorld(stand, {kStandAside, 0});
-        slide(rack, level5::kMouldsPlace);
+        slide(rack, level5::kMouldRack);
       });
   props::cue(
       level.tableItems, [rack, stage] { return *stage == Stage::aside && rack->position().y < kRackGone; },

@@ -23,7 +23,7 @@ namespace {
 using props::kParked;
 
 // Where the level brings the rack, and where each mould stands on it.
-constexpr Vec2 kRackPlace{3.27F, -0.46F};
+constexpr Vec2 kRackPlace = level5::kMouldRack.xy();
 constexpr std::array<float, level5::kMoulds> kMouldColumns{-1.8F, -0.6F, 0.6F, 1.8F};
 constexpr float kMouldHeight = -0.6F;
 constexpr float kMouldSize = 0.82F;
@@ -54,7 +54,7 @@ class CutPieces final : public Component {
 };
 
 void layOutRack(level5& level) {
-  level.hanger3 = group(kStage, {.name = "hanger3", .at = {kRackPlace.x, 20.46F}});
+  level.hanger3 = group(kStage, {.name = "hanger3", .at = level5::kMouldRackGone});
   const Obj rack = group(level.hanger3, {.name = "mouldRack"});
   sprite(rack, art::kitchen::tray, {.at = {0, kMouldHeight - 0.55F}, .scale = {1.25F, 0.22F}, .order = 40});
   for (int i = 0; i < level5::kMoulds; ++i) {
