@@ -307,27 +307,28 @@ void clearAfterStirring(level3& level) {
 
 }  // namespace
 
-SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen, std::optional<SecondPart> only) {
-  // The parts that the scene will not come to are laid out all the same, for the level's sake, but their pictures
-  // wait for a stage that play never comes near.
+SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen, const SecondParts& comesTo,
+                          const SecondParts& later) {
+  SecondSet set;
   const auto part = [&](SecondPart which, const std::function<void()>& layOutPart) {
-    if (only && which != *only) {
+    if (!comesTo.contains(which)) {
       world().buildLater(layOutPart);
+    } else if (later.contains(which)) {
+      set.laterStages[which] = world().buildLater(layOutPart);
     } else {
       layOutPart();
     }
   };
-  Ref<DecoManager> stage;
   part(SecondPart::mixer, [&] { layOutMixer(*level); });
   part(SecondPart::creamBowls, [&] { layOutCreamBowls(*level); });
   part(SecondPart::fruit, [&] { layOutFruit(*level, kitchen.sounds); });
   part(SecondPart::juicer, [&] { layOutJuicer(*level, kitchen.sounds); });
   clearAfterStirring(*level);
-  part(SecondPart::slush, [&] { stage = layOutSlush(level, kitchen); });
+  part(SecondPart::slush, [&] { set.slushStage = layOutSlush(level, kitchen); });
   part(SecondPart::ice, [&] { layOutIce(*level, kitchen.sounds); });
   part(SecondPart::glitter, [&] { layOutGlitter(*level, kitchen.sounds); });
   part(SecondPart::jars, [&] { layOutJars(*level, kitchen.sounds); });
-  return {.slushStage = stage};
+  return set;
 }
 
 }  // namespace scenes::roll_cake
