@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "art/effects.h"
+#include "scenes/props/staging.h"
 
 namespace scenes::props {
 namespace {
@@ -158,6 +159,8 @@ Ref<ParticleSystem> stream(Obj vessel, Vec2 spout, const Flow& flow) {
                                       : particles(strands[0]->object(), strand, {.name = "strand"}));
   }
   const Obj root = strands[0]->object();
+  declare(root, StagingKind::stream);
+  declareAlso(vessel, StagingKind::pourer);
   const Ref<Aim> aiming = root->add<Aim>();
   aiming->strands = strands;
   aiming->spout = spout;
@@ -167,6 +170,7 @@ Ref<ParticleSystem> stream(Obj vessel, Vec2 spout, const Flow& flow) {
 
 void aim(Ref<ParticleSystem> stream, Landing landing) {
   const Ref<Aim> aiming = stream->object()->get<Aim>();
+  for (const Obj& target : landing.targets) declareAlso(target, StagingKind::pourTarget);
   aiming->landing = std::move(landing);
   aiming->splash->show();
 }

@@ -353,7 +353,7 @@ void buildTrayCakeCream() {
 void buildTrayCakeJuice() {
   const auto [level, kitchen] = buildBakery(Dish::cake);
   fruit_stage::layOutJuices(
-      *level, level->juices, [](Obj prop) { return kKit.item(prop, {}); }, level->granderSOund);
+      *level, level->juices, [](Obj prop) { return kKit.item(prop, {}); }, level->batter.granderSOund);
   level->juices.mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
   layOutSyringes(level, kKit, kitchen);
   fillFromBowls(*level, SyringeStage::kCreamLayer);
