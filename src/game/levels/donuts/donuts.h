@@ -207,12 +207,9 @@ class level4 final : public RecipeLevel {
   void addServingRules();
   void decorate(int grid);
 
-  // The hand over the target, and the target ready for the item.
-  void aimAt(Obj item, Obj target) const;
   Hold mixerHold();
   Piping glazing();
   void spinWhirls(bool on) const;
-  // The trolley's column, where the ingredients stand on it.
   // A cutter or donut in the hand is drawn over the rest, and then where it was.
   static void lift(Obj item);
   static void lower(Obj item);
