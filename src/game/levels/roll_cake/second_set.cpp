@@ -31,7 +31,7 @@ SecondSet::SecondSet(level3& level)
                  granderSOund, level.mixParticle, level.jarCounter, mixtureCounter, granderTurn2, level.tickBtn4,
                  level.tickBtn, &level.isToolDone},
                 kJarsPlaces,
-                {.cells = 8, .waterStep = 0.0013F, .jarRate = 0.014F}},
+                {.cells = 8, .waterStep = 0.0013F}},
       level_(level) {}
 
 void SecondSet::addRules() {
