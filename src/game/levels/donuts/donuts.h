@@ -195,6 +195,7 @@ class level4 final : public RecipeLevel {
   // Toppings and eating (serving.cpp). Each grid's buttons bring the same decoration and tell the chosen one by its
   // size; the stamps go on the glazes, and each donut is eaten whole.
 
+  static constexpr Vec3 kServed{-0.42F, -1.23F};  // where the tray of donuts stands meanwhile
   DecorationStage decoration{*this, {}, {.stampOffersTick = true, .rowLeaves = true}};
   Obj tickBtn9;
   MealStage eating{*this, {.treatTag = kBiteTag, .bites = kPieces}};

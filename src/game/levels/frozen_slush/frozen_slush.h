@@ -293,10 +293,17 @@ class level5 final : public RecipeLevel {
   List<Obj> sticks;
   List<Sprite> stickSprite;
   Obj tickBtn6;
-  Obj hangerDec;
-  Obj scope;
-  int decCount = 0;
-  Obj temp;  // the last stamp
+  Obj hangerDec;  // the rack of stamps
+  // Where the scoop rests, where the rack comes in and waits, and where the glass goes for its decoration (the treat
+  // stands there after it).
+  struct ToppingPlaces {
+    Vec3 scoop, stampsIn, stampsAway, decoratedGlass;
+  };
+  inline static constexpr ToppingPlaces kToppingPlaces{.scoop = {0.85F, 0.68F},
+                                                       .stampsIn = {-2.23F, -1.79F},
+                                                       .stampsAway = {-2.23F, -11.79F},
+                                                       .decoratedGlass = {0.7F, -1}};
+  int decCount = 0;  // the stamp chosen; they go on the stick, the decoration's area
   Obj tickBtn7;
 
   Routine iceCome();
@@ -312,18 +319,20 @@ class level5 final : public RecipeLevel {
   void SpawnIng(Vec3 pos);
   void tick7Press();
 
-  // Decorating and eating (serving.cpp). Each grid's choice goes on a place of the glass, and grows in its grid.
+  // Decorating and eating (serving.cpp). Each grid's choice goes on a place of the glass and grows in its grid, from
+  // the size that its buttons rest at (ours rest at 1); the last two grids bring the tick.
 
-  DecorationStage decoration{*this};
+  inline static constexpr DecorationStage::Rows kDecorationRows{
+      .toppingOffersTick = {false, false, true, true},
+      .onDish = {DecorationStage::OnDish{kDeco1, Vec3::all(0.54F / 0.39F)},
+                 DecorationStage::OnDish{kDeco2, Vec3::all(0.78F / 0.61F)},
+                 DecorationStage::OnDish{kDeco3, {0.59F / 0.44F, 0.59F / 0.44F, 1}},
+                 DecorationStage::OnDish{kDeco4, {0.56F / 0.42F, 0.56F / 0.42F, 1.2F}}}};
+  DecorationStage decoration{*this, {}, kDecorationRows};
   Obj cakeEat;
   MealStage eating{*this,
                    cakeEat,
                    {.treatTag = kTreatTag, .bites = kBites, .biteTime = 1.9F, .announced = true, .copiesDish = true}};
-
-  void changeDec1();
-  void changeDec2();
-  void changeDec3();
-  void changeDec4();
 
   // The mixer (mixer.cpp).
 
@@ -463,7 +472,6 @@ class level5 final : public RecipeLevel {
   // Sets the item in front while it is held, remembering its place in the order.
   static void raise(Obj item);
   static void restoreOrder(Obj item);
-  void chooseDecoration(int slot, const List<Sprite>& pictures, Vec3 rest, Vec3 chosen);
   Hold fridgeHold();
 
   // Each confirmation acts once: what it ends is not offered again.

@@ -111,8 +111,8 @@ Scene layOutCoveredCake(bool withShelf) {
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
            (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) ||
-           props::isOnStage(level->stoveStage.stove) || props::isOnStage(level->platesF) ||
-           (level->gridCream && level->gridCream->child(0)->active());
+           props::isOnStage(level->stoveStage.stove) || props::isOnStage(level->cream.platesF) ||
+           (level->cream.gridCream && level->cream.gridCream->child(0)->active());
   });
   return {level, kitchen};
 }
@@ -139,7 +139,7 @@ void buildCoveredCakeTopping() {
   const auto [level, kitchen] = layOutCoveredCake(false);
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final));
   level->batter.finish();
-  level->openWith(&CakeLevel::creamGridCome);
+  level->openWith(&CreamChoiceStage::creamGridCome);
 }
 
 }  // namespace scenes

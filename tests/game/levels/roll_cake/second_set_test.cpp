@@ -113,14 +113,14 @@ TEST_F(SecondSetTest, TheHammerCrushesTheIceIn164ReportsForOneCoin) {
 TEST_F(SecondSetTest, TheGlassDecorationsTickStandsClearOfEveryChoiceGrid) {
   LevelTest::openAt(&level3::decGridCome, "sweets/roll-cake-ice");
   run(2);
-  level->tickBtnDec->show();
-  const Rect tick = level->tickBtnDec->get<Image>()->bounds();
+  level->glassDecoration.tickBtnDec->show();
+  const Rect tick = level->glassDecoration.tickBtnDec->get<Image>()->bounds();
   EXPECT_EQ(tick.cutTo(world().camera().view()), tick) << "in view";
-  for (int i = 0; i < level->decGrids.count(); ++i) {
-    level->current = i;
-    level->decgridIn1();
+  for (int i = 0; i < level->glassDecoration.decGrids.count(); ++i) {
+    level->glassDecoration.current = i;
+    level->glassDecoration.decgridIn1();
     run(1);
-    EXPECT_FALSE(tick.overlaps(level->decGrids[i]->get<Image>()->bounds())) << i;
+    EXPECT_FALSE(tick.overlaps(level->glassDecoration.decGrids[i]->get<Image>()->bounds())) << i;
   }
 }
 
