@@ -322,13 +322,8 @@ class level5 final : public RecipeLevel {
   // Decorating and eating (serving.cpp). Each grid's choice goes on a place of the glass and grows in its grid, from
   // the size that its buttons rest at (ours rest at 1); the last two grids bring the tick.
 
-  inline static constexpr DecorationStage::Rows kDecorationRows{
-      .toppingOffersTick = {false, false, true, true},
-      .onDish = {DecorationStage::OnDish{kDeco1, Vec3::all(0.54F / 0.39F)},
-                 DecorationStage::OnDish{kDeco2, Vec3::all(0.78F / 0.61F)},
-                 DecorationStage::OnDish{kDeco3, {0.59F / 0.44F, 0.59F / 0.44F, 1}},
-                 DecorationStage::OnDish{kDeco4, {0.56F / 0.42F, 0.56F / 0.42F, 1.2F}}}};
-  DecorationStage decoration{*this, {}, kDecorationRows};
+  static DecorationStage::Rows decorationRows();
+  DecorationStage decoration{*this, {}, decorationRows()};
   Obj cakeEat;
   MealStage eating{*this,
                    cakeEat,

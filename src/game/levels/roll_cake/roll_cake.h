@@ -483,16 +483,8 @@ class level3 final : public RecipeLevel {
   Obj CurrentGlass;  // child 7 is its ice, 8 the chips, 9 to 12 the places of its decorations
   // The glass's own decoration: its categories (tagged "circle3") show where they stand, and each grid's choice goes
   // on a place of the glass; the last two grids bring the tick, which brings the treat.
-  static constexpr Vec3 kGlassChoice = Vec3::all(1.2F);
-  inline static constexpr DecorationStage::Rows kGlassDecorationRows{
-      .toppingOffersTick = {false, false, true, true},
-      .onDish = {DecorationStage::OnDish{9, kGlassChoice}, DecorationStage::OnDish{10, kGlassChoice},
-                 DecorationStage::OnDish{11, kGlassChoice}, DecorationStage::OnDish{12, kGlassChoice}},
-      .rowSlidesIn = false,
-      .marksCategory = false,
-      .sparklesStayAtDish = true,
-      .tickCloses = 0.4F};
-  DecorationStage glassDecoration{*this, {}, kGlassDecorationRows};
+  static DecorationStage::Rows glassDecorationRows();
+  DecorationStage glassDecoration{*this, {}, glassDecorationRows()};
 
   Routine wafferCome();
   void tickPress5() { slushMachine.tickPress5(); }

@@ -2,11 +2,21 @@
 // then decorated.
 #include "game/levels/roll_cake/roll_cake.h"
 
-#include "game/frame/motion_helpers.h"
-#include "game/frame/sound_bank.h"
 #include "game/stages/slush_glass.h"
 
 namespace game {
+
+DecorationStage::Rows level3::glassDecorationRows() {
+  constexpr Vec3 kChosen = Vec3::all(1.2F);
+  return {.toppingOffersTick = {false, false, true, true},
+          .onDish = {DecorationStage::OnDish{9, kChosen}, DecorationStage::OnDish{10, kChosen},
+                     DecorationStage::OnDish{11, kChosen}, DecorationStage::OnDish{12, kChosen}},
+          .rowSlidesIn = false,
+          .marksCategory = false,
+          .sparklesStayAtDish = true,
+          .tickCloses = 0.4F};
+}
+
 void level3::addSlushRules() {
   slushMachine.links = {.glass = []() -> SlushGlass& { return *DecoManager::instance; },
                         .afterTanks = [this] { return wafferCome(); },

@@ -124,6 +124,23 @@ TEST_F(SecondSetTest, TheGlassDecorationsTickStandsClearOfEveryChoiceGrid) {
   }
 }
 
+// A choice pressed as the grids leave changes nothing, so the tick cannot come back and serve the treat again.
+TEST_F(SecondSetTest, AGlassChoiceAfterTheTickChangesNothing) {
+  LevelTest::openAt(&level3::decGridCome, "sweets/roll-cake-ice");
+  run(2);
+  DecorationStage& decoration = level->glassDecoration;
+  tap(decoration.gridBtns->find("2"));
+  run(1);
+  tap(decoration.decGrids[2]->find("1"));
+  const Obj place = level->CurrentGlass->child(11);
+  ASSERT_EQ(place->sprite(), decoration.decSprites3[1]);
+  tap(decoration.tickBtnDec);
+  EXPECT_TRUE(level->cakeEat->shown());
+  tap(decoration.decGrids[2]->find("2"));  // the grid is still on its way out
+  EXPECT_FALSE(decoration.tickBtnDec->shown());
+  EXPECT_EQ(place->sprite(), decoration.decSprites3[1]);
+}
+
 TEST_F(SecondSetTest, GlitterPaysForEveryPourAndItsTickActsOnce) {
   openAt(&level3::glitterCome);
   run(3);
