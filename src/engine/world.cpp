@@ -64,13 +64,10 @@ void World::build(const std::function<void()>& builder) {
   building_ = true;
   guarded(nullptr, builder);
   building_ = false;
-  // What the scene shows from its start, or an earlier stage, is loaded with that.
-  for (std::size_t stage = 0; stage < manifest_.later.size(); ++stage) {
-    std::erase_if(manifest_.later[stage], [&](Sprite sprite) {
-      return manifest_.pictures.contains(sprite) ||
-             std::any_of(manifest_.later.begin(), manifest_.later.begin() + static_cast<std::ptrdiff_t>(stage),
-                         [&](const auto& earlier) { return earlier.contains(sprite); });
-    });
+  // What the scene shows from its start is loaded with that. A picture of two later stages waits for the first that
+  // play comes near, which need not be the first laid out: play may never come to that one at all.
+  for (auto& stage : manifest_.later) {
+    std::erase_if(stage, [&](Sprite sprite) { return manifest_.pictures.contains(sprite); });
   }
 
   std::vector<Component*> all;

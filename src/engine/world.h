@@ -83,7 +83,8 @@ class World {
   void loadScene(std::string_view name);
   // While the scene is being built: the pictures that `builder` turns into sprites belong to a later stage, which
   // need not be in memory until play comes near it, and all else that it makes is built as usual. Returns the stage's
-  // number. A picture that the scene shows from its start, or an earlier stage, is that one's.
+  // number. A picture that the scene shows from its start is loaded with it; one of several later stages, with the
+  // first of them that play comes near.
   int buildLater(const std::function<void()>& builder);
   // Play has come near a later stage, whose pictures are then loaded while it plays on. Say it a few frames before
   // the first of them is shown: loading takes some hundredths of a second.

@@ -126,7 +126,7 @@ TEST_F(ObjectTest, ASceneChangesAtTheFramesEndAndSparesPersistentObjects) {
 }
 
 // A picture made in a later stage waits for play to come near it, unless the scene shows it from the start; one in two
-// stages belongs to the first.
+// stages comes with whichever play comes near first, though that be the second.
 TEST_F(ObjectTest, ALaterStagesPicturesJoinTheManifestWhenPlayComesNearIt) {
   static constexpr Picture kRound{"test/round", 10, 10, 5, 5};
   int first = -1;
@@ -155,12 +155,16 @@ TEST_F(ObjectTest, ALaterStagesPicturesJoinTheManifestWhenPlayComesNearIt) {
   EXPECT_EQ(names(manifest.pictures), Names{"test/square"});
   ASSERT_EQ(manifest.later.size(), 2U);
   EXPECT_EQ(names(manifest.later[first]), Names{"test/tall"});
-  EXPECT_EQ(names(manifest.later[second]), Names{"test/round"});
+  EXPECT_EQ(names(manifest.later[second]), (Names{"test/round", "test/tall"}));
 
   const int asked = world().picturesAsked();
-  world().nearStage(first);
-  EXPECT_EQ(names(manifest.pictures), (Names{"test/square", "test/tall"}));
+  world().nearStage(second);
+  EXPECT_EQ(names(manifest.pictures), (Names{"test/round", "test/square", "test/tall"}));
   EXPECT_GT(world().picturesAsked(), asked);
+  EXPECT_THAT(manifest.later[first], testing::IsEmpty());
+  const int before = world().picturesAsked();
+  world().nearStage(first);
+  EXPECT_EQ(world().picturesAsked(), before);
   EXPECT_THROW(world().nearStage(2), std::out_of_range);
   EXPECT_THROW(world().buildLater([] {}), std::logic_error);
 }

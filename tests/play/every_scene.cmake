@@ -10,9 +10,6 @@ set(staging_pending
   frame/sweets
   frame/title
   playroom/makeup
-  sweets/covered-cake
-  sweets/covered-cake-topping
-  sweets/doll-cake
   sweets/donuts
   sweets/frozen-slush
   sweets/frozen-slush-crushed-ice
@@ -33,14 +30,7 @@ set(staging_pending
   sweets/roll-cake-jug
   sweets/roll-cake-mixer
   sweets/slush-juice
-  sweets/tray-cake
-  sweets/tray-cake-candles
-  sweets/tray-cake-cheese
-  sweets/tray-cake-cones
-  sweets/tray-cake-cream
-  sweets/tray-cake-juice
-  sweets/tray-cake-photo
-  sweets/tray-cake-shelf
+  sweets/slush-twin
 )
 foreach(scene IN LISTS scenes)
   add_test(Walk.${scene} "${playtest}" walk ${scene})

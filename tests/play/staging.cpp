@@ -67,9 +67,11 @@ std::optional<Rect> pictureOf(Obj object) {
   return seen;
 }
 
+// An area is declared on a picture, or on a group that holds a picture which moves within it, such as a face that
+// bobs; it counts while anything of it shows.
 std::optional<Rect> zoneOf(Obj object, const Staging& staging) {
   if (!staging.area) return pictureOf(object);
-  if (!ownPicture(object)) return {};
+  if (!pictureOf(object)) return {};
   return inWorld(object, *staging.area);
 }
 

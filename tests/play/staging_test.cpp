@@ -1,8 +1,11 @@
-// The staging check must see what it is for: on a scene that it passes untouched, a thing put over the chef's face and
-// a thing to press that has been made too small are both reported.
+// The staging check must see what it is for: on a scene that it passes untouched, a thing put over the chef's face or
+// over the face of a child come to eat, who bounces for joy, and a thing to press that has been made too small are
+// all reported.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "play/player.h"
 #include "play/sight.h"
@@ -68,6 +71,37 @@ TEST(StagingCheck, CatchesAThingOverTheChefsFaceAndAShrunkenOne) {
   thing->parent()->setScale(0.2F);  // the thing's own size pulses
   child.wait(0.5F);
   EXPECT_TRUE(reports(check, "too small to press", thing->path()));
+}
+
+TEST(StagingCheck, CatchesAThingOverTheFaceOfAChildWhoBounces) {
+  const auto& catalogue = scenes::catalogue();
+  StagingCheck check;
+  Rig rig(catalogue, *catalogue.byId("sweets/tray-cake-cones"),
+          {.afterEachFrame = [&](World& world) { check.afterFrame(world); }});
+  Player child(rig);
+  Obj thing;
+  child.waitUntil([&] { return static_cast<bool>(thing = somethingToPress()); }, "something to press");
+  // The children wait hidden, where a search does not find them.
+  std::vector<Obj> eaters;
+  const std::function<void(Obj)> look = [&](Obj object) {
+    const auto staging = object->get<Staging>();
+    if (staging && staging->kind == StagingKind::eaters) eaters.push_back(object);
+    for (const Obj& child : object->children()) look(child);
+  };
+  for (const Obj& root : world().roots()) look(root);
+  ASSERT_FALSE(eaters.empty());
+  eaters.back()->show();
+  child.wait(2);
+  ASSERT_FALSE(reports(check, "covers face", thing->path()));
+
+  const List<Obj> faces = world().findAll([](Object& any) {
+    const auto staging = any.get<Staging>();
+    return staging && staging->kind == StagingKind::face && any.shown() && any.parent()->get<Staging>();
+  });
+  ASSERT_FALSE(faces.empty());
+  thing->setPosition(faces.front()->position() + Vec3{0, 1});
+  child.wait(0.5F);
+  EXPECT_TRUE(reports(check, "covers face", thing->path()));
 }
 
 }  // namespace

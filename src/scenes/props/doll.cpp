@@ -2,6 +2,7 @@
 
 #include "art/doll_cake.h"
 #include "art/props.h"
+#include "scenes/props/staging.h"
 
 namespace scenes::props {
 namespace {
@@ -19,7 +20,8 @@ const std::vector<Vec2> kSpots{{{0, -0.45F},
                                 {-0.8F, -2.9F},
                                 {0.8F, -2.9F},
                                 {2.2F, -2.8F}}};
-constexpr float kSpotReach = 0.23F;  // of a spot's size
+constexpr float kSpotReach = 0.23F;                     // of a spot's size
+constexpr Rect kFace{{-0.92F, 1.74F}, {0.92F, 3.75F}};  // of her picture, from the chin to the bow in her hair
 
 // A spot's mark says where the cone should go, for as long as the spot waits for it.
 class MarkWhileOpen final : public Component {
@@ -31,7 +33,7 @@ class MarkWhileOpen final : public Component {
 
 Obj doll(Obj parent, Sprite dress, const Pose& pose) {
   const Obj doll = group(parent, pose);
-  sprite(doll, art::doll_cake::doll);
+  declare(sprite(doll, art::doll_cake::doll), StagingKind::face, kFace);
   sprite(doll, dress, {.name = "dress", .lift = 1})->get<SpriteRenderer>()->masking = Masking::inside;
   pipingSpots(group(doll, {.name = "spots", .lift = 2}), kSpots, 1);
   return doll;
@@ -52,7 +54,7 @@ void pipingSpots(Obj holder, const std::vector<Vec2>& places, float size) {
 Obj dressedDoll(Obj parent, Sprite dress, const Pose& pose) {
   const Obj doll = group(parent, pose);
   sprite(doll, dress, {.name = "skirt", .lift = 1});
-  sprite(doll, art::doll_cake::doll);
+  declare(sprite(doll, art::doll_cake::doll), StagingKind::face, kFace);
   return doll;
 }
 

@@ -10,6 +10,13 @@
 
 namespace scenes::props {
 
+namespace {
+
+constexpr float kBounce = 0.16F;
+constexpr Rect kBouncingFace{kChildsFace.min, kChildsFace.max + Vec2{0, kBounce}};
+
+}  // namespace
+
 List<Obj> audience(Obj parent) {
   constexpr std::array<Vec2, 4> kSeats{{{-7.3F, -2.75F}, {-4.45F, -3.05F}, {4.45F, -3.05F}, {7.3F, -2.75F}}};
   List<Obj> children;
@@ -19,13 +26,17 @@ List<Obj> audience(Obj parent) {
     const Obj child = group(parent, {.name = "child", .at = kSeats[i], .order = 90, .hidden = true});
     declare(child, StagingKind::eaters);
     const Obj rising = group(child, {.at = {0, -5}});
+    // Her face is marked on what holds her picture, which stands still once she is up, so that her bouncing does not
+    // keep the screen from coming to rest.
+    declare(rising, StagingKind::face, kBouncingFace);
     const Obj picture = sprite(rising, art::kitchen::child[i]);
     animateOnShow(child,
                   Clip("appear").position(rising, {{beat - 0.4F, {0, -5}}, {beat + 0.2F, {}, Ease::easeOutCubic}}));
     animateOnShow(
         picture,
         Clip("bounce")
-            .position(picture, {{0, {}}, {beat, {0, 0.16F}}, {2 * beat, {}}, {3 * beat, {0, 0.16F}}, {4 * beat, {}}})
+            .position(picture,
+                      {{0, {}}, {beat, {0, kBounce}}, {2 * beat, {}}, {3 * beat, {0, kBounce}}, {4 * beat, {}}})
             .angle(picture, {{0, -lean}, {2 * beat, lean}, {4 * beat, -lean}})
             .looping());
     children.push_back(child);

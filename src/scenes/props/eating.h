@@ -5,6 +5,10 @@
 
 namespace scenes::props {
 
+// The face of a child of the kitchen's pictures (art::kitchen::child), in the picture's own space: from the chin to
+// the top of the hair, ear to ear.
+inline constexpr Rect kChildsFace{{-1.25F, -0.42F}, {1.25F, 2.1F}};
+
 // Four children, two on each side of a dish that keeps within x = +-3. Each is hidden; when it is shown it pops up from
 // the bottom edge and bounces for joy.
 List<Obj> audience(Obj parent = kStage);

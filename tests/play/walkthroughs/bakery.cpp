@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake_steps.h"
@@ -32,12 +33,18 @@ void meltChocolate(Player& child) {
   for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
 }
 
+// Two stamps on the cake's front and one on its top; then the cake wears what was chosen.
+void decorate(Player& child, const std::string& choice) {
+  cake::decorate(child, choice, {at(-1.2F, -1.5F), at(1.3F, -1.75F), at(0.1F, -0.2F)});
+  cake::expectDecoration(child, engine::world().find("cupCake"), choice, 3);
+}
+
 void finishTheCake(Player& child) {
   child.holdOver("bowl", "tray");
   bake(child);
   meltChocolate(child);
   cake::pipe(child);
-  cake::decorate(child, "1");
+  decorate(child, "1");
   cake::reachTheEnd(child);
 }
 
@@ -81,9 +88,23 @@ const Walkthrough kTrayCakeCandles{"sweets/tray-cake-candles", {.coins = 1, .int
                                      child.drag("candles", "candlesC");
                                      child.waitUntilShown("categories");
                                      child.shoot("the candles on the cake");
-                                     cake::decorate(child, "2");
+                                     decorate(child, "2");
+                                     child.expect(cake::looksOf(engine::world().find("candlesC")) != "nothing",
+                                                  "the candles are on the decorated cake");
                                      cake::reachTheEnd(child);
                                    }};
+
+// What was made is what is eaten: at the first bite the cake has the creams of the cones that filled the bowls, in it
+// and along its glaze, and the decoration as it was chosen.
+void expectTheCakeToEat(Player& child, const std::vector<std::string>& cones) {
+  const engine::Obj cake = engine::world().find("cupCake");
+  const engine::Obj sponge = cake->find("sponge");
+  child.expect(cake::variantOf(cake::looksOf(sponge->find("filling"))) == cones[0],
+               "the cream of the first bowl is inside the cake");
+  child.expect(cake::variantOf(cake::looksOf(sponge->find("rosettes"))) == cones[1],
+               "the cream of the second bowl is along its glaze");
+  cake::expectDecoration(child, cake, "0", 3);
+}
 
 // A coin for each bowl filled from a cone; then the cupcake is decorated and eaten, twenty bites.
 const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {
@@ -91,14 +112,16 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    child.holdOver("hangerCone/2", "creamBowl");
                                    child.shoot("two bowls of cream");
                                    child.tap("tickBtn4");
-                                   cake::decorate(child, "0");
+                                   decorate(child, "0");
                                    const Target bite = where("a bite", [](engine::Object& it) {
                                      const auto shape = it.get<engine::Shape>();
                                      return it.tag == "circle1" && shape && shape->enabled();
                                    });
                                    child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the bites");
                                    child.shoot("the cupcake to eat");
-                                   for (int i = 0; i < 20; ++i) child.tap(bite);
+                                   child.tap(bite);
+                                   expectTheCakeToEat(child, {"0", "2"});
+                                   for (int i = 1; i < 20; ++i) child.tap(bite);
                                    cake::reachTheEnd(child);
                                  }};
 
@@ -113,7 +136,15 @@ const Walkthrough kTrayCakeCream{"sweets/tray-cake-cream", {.coins = 4, .interst
                                    bake(child);
                                    meltChocolate(child);
                                    cake::pipe(child);
-                                   cake::decorate(child, "3");
+                                   decorate(child, "3");
+                                   // The strawberry cream and the kiwi are in the decorated cake and on it.
+                                   const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+                                   for (const char* layer : {"filling", "rosettes"}) {
+                                     child.expect(cake::variantOf(cake::looksOf(sponge->find(layer))) == "0",
+                                                  std::string("the strawberry cream is the cake's ") + layer);
+                                   }
+                                   child.expect(cake::looksOf(sponge->find("fruit")) == "doll_cake/topping_1",
+                                                "the kiwi is on the cake");
                                    cake::reachTheEnd(child);
                                  }};
 
@@ -134,7 +165,13 @@ const Walkthrough kTrayCakeJuice{"sweets/tray-cake-juice", {.coins = 14, .inters
                                    bake(child);
                                    meltChocolate(child);
                                    cake::pipe(child);
-                                   cake::decorate(child, "2");
+                                   decorate(child, "2");
+                                   // The orange and the grape creams of the syringes are in the cake and on it.
+                                   const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+                                   const std::string creams = cake::variantOf(cake::looksOf(sponge->find("filling"))) +
+                                                              cake::variantOf(cake::looksOf(sponge->find("rosettes")));
+                                   child.expect(creams == "57" || creams == "75",
+                                                "the syringes' creams are the cake's, not " + creams);
                                    cake::reachTheEnd(child);
                                  }};
 

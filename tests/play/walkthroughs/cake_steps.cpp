@@ -60,12 +60,46 @@ void pipe(Player& child, const std::string& coneName) {
 }
 
 void decorate(Player& child, const std::string& choice) {
+  decorate(child, choice, {at(-1.2F, -2.2F), at(1.3F, -2.4F), at(0.1F, -1.2F)});
+}
+
+void decorate(Player& child, const std::string& choice, const std::vector<Target>& spots) {
   for (const std::string category : {"0", "1", "2", "3"}) {
     child.tap("categories/" + category);
     child.tap("grid" + category + "/" + choice);
   }
-  for (const Target& spot : {at(-1.2F, -2.2F), at(1.3F, -2.4F), at(0.1F, -1.2F)}) child.tap(spot);
+  for (const Target& spot : spots) child.tap(spot);
   child.tap("tickBtnDec");
+}
+
+std::string looksOf(engine::Obj picture) {
+  const auto renderer = picture ? picture->get<engine::SpriteRenderer>() : engine::Ref<engine::SpriteRenderer>{};
+  if (!picture || !picture->shown() || !renderer || !renderer->isLive() || !picture->sprite()) return "nothing";
+  return std::string(picture->sprite()->name);
+}
+
+// A colour variant ends in ".N", a picture of an array in "_N".
+std::string variantOf(const std::string& look) {
+  const auto mark = look.find_last_of("._");
+  return mark == std::string::npos ? look : look.substr(mark + 1);
+}
+
+void expectDecoration(Player& child, engine::Obj dish, const std::string& choice, int stamps) {
+  int toppings = 0;
+  int stamped = 0;
+  for (const engine::Obj& part : dish->children()) {
+    if (part->name == "topping") {
+      ++toppings;
+      const std::string look = looksOf(part);
+      child.expect(variantOf(look) == choice, "the dish wears topping " + choice + ", not " + look);
+    }
+    if (part->name == "scope" || part->name == "scope2") {
+      for (const engine::Obj& stamp : part->children()) stamped += looksOf(stamp) != "nothing" ? 1 : 0;
+    }
+  }
+  child.expect(toppings == 3, "the dish has its three toppings");
+  child.expect(stamped == stamps,
+               "the dish shows its " + std::to_string(stamps) + " stamps, not " + std::to_string(stamped));
 }
 
 void reachTheEnd(Player& child) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "play/player.h"
 
@@ -15,8 +16,17 @@ void bake(Player& child);
 void burnAndRetry(Player& child);
 // Carries the cone over every open spot, as long as any is open and the cone is in the hand.
 void pipe(Player& child, const std::string& cone = "cone");
-// Picks from each grid, stamps three times and presses the tick.
+// Picks from each grid, stamps at each spot (by default three on the layer cakes' top) and presses the tick.
 void decorate(Player& child, const std::string& choice);
+void decorate(Player& child, const std::string& choice, const std::vector<Target>& spots);
 void reachTheEnd(Player& child);
+
+// What a picture of the dish shows: its picture's name, or "nothing" while it is hidden or drawn by none.
+std::string looksOf(engine::Obj picture);
+// The number at the end of a picture's name: which of its colours or shapes it is.
+std::string variantOf(const std::string& look);
+// That the decoration is on the dish as it was chosen: each of its three toppings shows the choice, and the stamps
+// stand on it.
+void expectDecoration(Player& child, engine::Obj dish, const std::string& choice, int stamps);
 
 }  // namespace play::cake

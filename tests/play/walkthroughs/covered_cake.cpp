@@ -1,3 +1,5 @@
+#include <string>
+
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake_steps.h"
 
@@ -22,6 +24,11 @@ void meltChocolate(Player& child) {
   for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
 }
 
+// Three stamps on the dome.
+void decorate(Player& child, const std::string& choice) {
+  cake::decorate(child, choice, {at(-1.2F, -0.9F), at(1.4F, -0.7F), at(0.2F, 0.4F)});
+}
+
 // One coin for the shelf, six for the batter and the tin, three at the stove and one for the coat.
 const Walkthrough kCoveredCake{"sweets/covered-cake", {.coins = 11, .interstitials = 1}, [](Player& child) {
                                  cake::tidyShelf(child, 6);
@@ -30,7 +37,8 @@ const Walkthrough kCoveredCake{"sweets/covered-cake", {.coins = 11, .interstitia
                                  cake::bake(child);
                                  meltChocolate(child);
                                  cake::pipe(child);
-                                 cake::decorate(child, "2");
+                                 decorate(child, "2");
+                                 cake::expectDecoration(child, engine::world().find("finalCake"), "2", 3);
                                  cake::reachTheEnd(child);
                                }};
 
@@ -39,7 +47,7 @@ void bakeAndCover(Player& child) {
   cake::bake(child);
   meltChocolate(child);
   cake::pipe(child);
-  cake::decorate(child, "0");
+  decorate(child, "0");
   cake::reachTheEnd(child);
 }
 
@@ -63,6 +71,13 @@ const Walkthrough kTopping{"sweets/covered-cake-topping", {.coins = 4, .intersti
                              child.shoot("cream and fruit on the cake");
                              child.tap("tickBtn2");
                              bakeAndCover(child);
+                             // The mint cream is piped round the dome, and the kiwi shows its shape under the coat.
+                             const engine::Obj dome = engine::world().find("finalCake");
+                             child.expect(cake::looksOf(dome->find("creamRing")) == "bakery/rosettes.3",
+                                          "the mint cream is round the cake");
+                             child.expect(cake::looksOf(dome->find("coatedFruit")) == "doll_cake/topping_1",
+                                          "the kiwi is under the chocolate");
+                             cake::expectDecoration(child, dome, "0", 3);
                            }};
 
 }  // namespace

@@ -32,6 +32,13 @@ const Walkthrough kDollCake{"sweets/doll-cake", {.coins = 9, .interstitials = 1}
                               cake::bake(child);
                               cake::pipe(child);
                               cake::decorate(child, "1");
+                              // Her dress is the vanilla cream of the tin, with its strawberries round her waist.
+                              const engine::Obj doll = engine::world().find("finalCake");
+                              child.expect(cake::looksOf(doll->find("skirt")) == "doll_cake/dress.2",
+                                           "the doll wears the vanilla cream");
+                              child.expect(cake::looksOf(doll->find("garland")) == "doll_cake/topping_0",
+                                           "the strawberries are round her waist");
+                              cake::expectDecoration(child, doll, "1", 3);
                               cake::reachTheEnd(child);
                             }};
 

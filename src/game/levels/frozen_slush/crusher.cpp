@@ -1,57 +1,13 @@
-// Stages that only a scene starts: a second grating of the batter, and the crushed-ice machine whose ice fills four
-// ice-cream bowls.
+// A stage that only a scene starts: the crushed-ice machine, whose ice fills four ice-cream bowls.
 #include "game/levels/frozen_slush/frozen_slush.h"
 
 namespace game {
-namespace {
-
-constexpr int kFirstOfSecond = 7;
-constexpr int kSecondMixture = 12;
-
-}  // namespace
 
 void level5::addCrusherRules() {
   holdRows(
       *this, rules_, named("machine"), [this] { machineWorkingFun(); }, [this] { machineWorkingStopFun(); });
 
   slushMachine.addIceRules(rules_);
-}
-
-Routine level5::granderCome2() {
-  co_await seconds(0.4F);
-  slide(grander, {4.08F, -1.47F});
-  co_await seconds(1);
-  offer(grander);
-  granderTurn2 = true;
-}
-
-void level5::granderRub2() {
-  if (!granderSOund->isPlaying()) {
-    grander->setOrder(47);
-    tableClips().play("granderAni");
-  }
-  List<Obj> layers;
-  List<Obj> ingredients;
-  for (int i = kFirstOfSecond; i <= kSecondMixture; ++i) {
-    layers.push_back(bowlItems[i]);
-    if (i < kSecondMixture) ingredients.push_back(bowlItems[i]);
-  }
-  for (const Obj layer : layers) rattle(layer, {0, 0.16F}, 0.4F);
-  if (!fill({.tool = grander,
-             .target = bowlCollider,
-             .sound = granderSOund,
-             .stream = mixParticle,
-             .rate = 0.005F,
-             .fadesIn = {bowlItems[kSecondMixture]},
-             .fadesOut = ingredients,
-             .rest = {3.72F, -1.47F}})) {
-    return;
-  }
-  tableClips().stop();
-  grander->setOrder(47);
-  grander->setAngle(-51);
-  stopTweens(layers);
-  CoinMove();
 }
 
 Routine level5::machineIndi() {

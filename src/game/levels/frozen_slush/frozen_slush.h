@@ -19,6 +19,7 @@
 #include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/fridge.h"
 #include "game/recipe/stages/ice.h"
+#include "game/recipe/stages/jars.h"
 #include "game/recipe/stages/meal.h"
 #include "game/recipe/stages/slush_machine.h"
 
@@ -32,7 +33,6 @@ class level5 final : public RecipeLevel {
   static constexpr const char* kColourTag = "ribbon";
   static constexpr const char* kCreamTag = "Respawn";
   static constexpr const char* kTrayStyleTag = "circle4";
-  static constexpr const char* kCellTag = "mask";
   static constexpr const char* kGlassChoiceTag = "band";
   static constexpr const char* kGlassTag = "circle2";
   static constexpr const char* kStickTag = "circle1";
@@ -40,10 +40,7 @@ class level5 final : public RecipeLevel {
   static constexpr const char* kStampTag = "Done";
   static constexpr const char* kTreatTag = "dummy";
   static constexpr const char* kTapTag = "Lock";
-  static constexpr const char* kJarTag = "flower";
   static constexpr const char* kSmallBowlTag = "dummy2";
-  static constexpr const char* kGlitterTag = "dummy3";
-  static constexpr const char* kGlitterChoiceTag = "dummy4";
 
   static constexpr int kMoulds = 4;
   static constexpr int kPieces = 12;
@@ -102,6 +99,11 @@ class level5 final : public RecipeLevel {
 
   // Colours, water and freezing the moulds (moulds.cpp).
 
+  static constexpr Vec3 kMouldRack{3.27F, -0.46F};      // the moulds' rack, as the fruit goes in,
+  static constexpr Vec3 kMouldRackGone{3.27F, 20.46F};  // and once the moulds are frozen
+  static constexpr Vec3 kColourRack{-1.27F, -0.39F};    // the colours' rack, as they are offered
+  static constexpr Vec3 kMouldJug{-3.72F, -1.42F};      // the water jug, as it is offered
+
   Obj hanger;  // the colours' rack
   List<Obj> creams;
   int jarCounter = 0;
@@ -136,7 +138,6 @@ class level5 final : public RecipeLevel {
   List<Sprite> waterSprites;
   List<Sprite> iceSprites;
   Obj tickBtn2;
-  Obj jug2;
   Ref<AudioSource> icecubstyleelect;
   Ref<AudioSource> icecubesinfridge;
 
@@ -146,14 +147,8 @@ class level5 final : public RecipeLevel {
   void trayPlaceFun(Obj style) { start(traysPlace(style->number())); }
   Routine traysPlace(int style);
   void tick2Press();
-  Routine jugCome2();
-  void pourWater2(Obj cell);
   Routine fridgeCome3();
-  Routine fridgeBtnIndi();
-  void fridgeAqkingFun();
-  void fridge2WorkingStopFun();
-  Routine fridge2Done();
-  Routine trayComeOut();
+  Routine fridge2Done() { return fridgeStage.fridge2Done(); }
 
   // Crushing the ice (ice.cpp): the hammer breaks the frozen tray, and then crushes the cubes in the wrapper.
 
@@ -400,29 +395,26 @@ class level5 final : public RecipeLevel {
   void spoonRub(Obj objCollision);
   void spoonLeaves(Obj objCollision) const;
 
-  // Glitter, the fridge's second uses and the jars (glitter.cpp).
+  // Glitter, the fridge's second uses, the jars and the second grater (glitter.cpp).
 
   // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
-  inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, 0.25F}};
+  inline static constexpr FridgeStage::Places kFridgePlaces{
+      .forTray = {4.08F, -0.34F}, .trayInside = {4.45F, 0.25F}, .trayOut = {-1.61F, -1.61F}};
   FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {.doorOpensOnPress = false}};
 
-  List<Obj> glitters;
-  Obj hanger2;
-  int bottleCount = 0;
-  List<Sprite> glitterSprites;
-  Ref<AudioSource> glitterSound;
+  inline static constexpr JarsStage::Places kJarsPlaces{};
   Obj tickBtn4;
-  List<Obj> juiceBowl;
+  JarsStage jarsStage{*this,
+                      {trayIce, creamBowl, jars, bowl, grander, bowlCollider, bowlItems, granderSOund, mixParticle,
+                       jarCounter, mixtureCounter, granderTurn2, tickBtn4, tickBtn},
+                      kJarsPlaces,
+                      {.cells = kCells, .waterStep = 0.0023F}};
 
-  void glitterClick();
-  void glitterPour(Obj creamBottle, Obj objBowl);
-  Routine glitterCome();
-  void tickPress4();
+  Routine glitterCome() { return jarsStage.glitterCome(); }
+  void tickPress4() { jarsStage.tickPress4(); }
   Routine fridgeCome() { return fridgeStage.fridgeCome(); }
   Routine fridgeCome2() { return fridgeStage.fridgeCome2(); }
-  Routine jarsCome2();
-  void jarPour();
-  void tickJarsPress();
+  void tickJarsPress() { jarsStage.tickJarsPress(); }
 
   // The second grater and the crushed-ice machine (crusher.cpp).
 
@@ -467,7 +459,6 @@ class level5 final : public RecipeLevel {
   // Sets the item in front while it is held, remembering its place in the order.
   static void raise(Obj item);
   static void restoreOrder(Obj item);
-  Hold fridgeHold();
 
   // Each confirmation acts once: what it ends is not offered again.
   bool trayChosen_ = false;

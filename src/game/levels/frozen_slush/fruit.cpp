@@ -45,7 +45,7 @@ void level5::addFruitRules() {
 
 Routine level5::sliceBlink() {
   for (const Obj fruit : cutting.FruitList) fruit->hide();
-  slide(hanger3, {3.27F, -0.46F});
+  slide(hanger3, kMouldRack);
   for (const Obj piece : itemP1) {
     piece->show();
     arm(piece);

@@ -60,7 +60,7 @@ void level5::addMouldRules() {
 
 Routine level5::creamCome() {
   co_await seconds(1);
-  slide(hanger, {-1.27F, -0.39F});
+  slide(hanger, kColourRack);
   co_await seconds(0.8F);
   for (const Obj bottle : creams) {
     arm(bottle);
@@ -103,7 +103,7 @@ void level5::tickPress1() {
   stop(&level5::creamCome);
   clearBar();
   creamSound->stop();
-  slide(hanger, {-1.27F, -10.39F});
+  slide(hanger, kColourRack - Vec3{0, 10});
   for (const Obj bottle : creams) {
     retire(bottle);
     bottle->setOrder(kBottleOrder);
@@ -114,7 +114,7 @@ void level5::tickPress1() {
 
 Routine level5::jugCome3() {
   co_await seconds(0.5F);
-  slide(jug3, {-3.72F, -1.42F});
+  slide(jug3, kMouldJug);
   co_await seconds(1);
   offer(jug3);
   mixtureCounter = 0;
@@ -177,7 +177,7 @@ Routine level5::btnDone1() {
   freeze(btn1);
   celebrate();
   co_await seconds(1);
-  slide(hanger3, {3.27F, 20.46F});
+  slide(hanger3, kMouldRackGone);
   co_await seconds(0.5F);
   start(gridTrayCome());
 }

@@ -2,18 +2,12 @@
 #include "game/levels/frozen_slush/frozen_slush.h"
 
 namespace game {
-namespace {
-
-constexpr float kCellStep = 0.0023F;
-constexpr float kCellGrowth = 0.01F;
-constexpr float kCellFull = 0.98F;
-
-}  // namespace
 
 void level5::addTrayRules() {
   fridgeStage.links = {.afterBowlIn = [this] { return cuttingBoardCome(); },
-                       .afterBowlOut = [this] { start(&level5::jarsCome2); },
-                       .afterTrayIn = [this] { return fridgeBtnIndi(); }};
+                       .afterBowlOut = [this] { jarsStage.jarsComeFun(); },
+                       .afterTrayIn = [this] { return fridgeStage.fridgeBtnIndi(); },
+                       .afterTrayOut = [this] { return trayIce2Come(); }};
   rules_.onPress(tagged(kTrayStyleTag), [this](Obj style) {
     itemCount = style->number();
     pointAt(trayIce, 0.1F, 0);
@@ -29,46 +23,13 @@ void level5::addTrayRules() {
   });
   rules_.onBegin(tagged(kTrayStyleTag), named("trayIce"), [this](Obj style, Obj) { trayPlaceFun(style); });
 
-  rules_.onPress(named("jug2"), [this](Obj jug) {
-    playHand("handIndiBowl");
-    pulse(jug, false);
-    jug->setAngle(75);
-  });
-  rules_.onRelease(named("jug2"), [this](Obj jug) {
-    handIndi->hide();
-    pulse(jug, true);
-    streamOf(jug)->stop();
-    waterSound->stop();
-    jug->setAngle(0);
-  });
-  rules_.onStay(named("jug2"), tagged(kCellTag), [this](Obj, Obj cell) { pourWater2(cell); });
+  jarsStage.addJugRules(rules_);
 
   // The tray, or a bowl that goes into the fridge the same way.
-  for (const Match& intoFridge : {named("trayIce"), tagged(kGlassTag)}) {
-    rules_.onPress(intoFridge, [this](Obj item) {
-      pointAt(fridgeStage.fridge, 1, 0);
-      arm(fridgeStage.fridge);
-      pulse(item, true);
-      fridgeStage.setDoorOpen(true);
-    });
-    rules_.onRelease(intoFridge, [this](Obj item) {
-      handIndi->hide();
-      disarm(fridgeStage.fridge);
-      pulse(item, true);
-      fridgeStage.setDoorOpen(false);
-    });
-  }
+  for (const Match& intoFridge : {named("trayIce"), tagged(kGlassTag)}) fridgeStage.addCarryRules(rules_, intoFridge);
   rules_.onBegin(named("trayIce"), named("fridge"), [this] { start(fridgeStage.trayMoveInFridge(trayIce)); });
 
-  rules_.pin(named("btnFridge"));
-  rules_.onPress(named("btnFridge"), [this] {
-    handIndi->hide();
-    fridgeAqkingFun();
-  });
-  rules_.onRelease(named("btnFridge"), [this] {
-    handIndi->show();
-    fridge2WorkingStopFun();
-  });
+  fridgeStage.addChillRules(rules_);
 }
 
 Routine level5::gridTrayCome() {
@@ -118,96 +79,17 @@ void level5::tick2Press() {
   disarm(trayIce);  // a re-offer may have armed it, and it waits for the fridge
   slide(gridTray, gridPos2->position() + Vec3{10.3F, 0.5F});
   handIndi->hide();
-  start(jugCome2());
-}
-
-Routine level5::jugCome2() {
-  co_await seconds(0.5F);
-  slide(trayIce, {-1.67F, -1.61F});
-  slide(jug2, {3.72F, -1.42F});
-  co_await seconds(1);
-  offer(jug2);
-  mixtureCounter = 0;
-  for (const Obj cell : trayIce->children()) arm(cell);
-}
-
-void level5::pourWater2(Obj cell) {
-  waterSound->keepPlaying();
-  advanceBar(kCellStep);
-  streamOf(jug2)->play();
-  cell->enable<Graphic>();
-  const Vec3 size = cell->scale();
-  cell->setScale({size.x + kCellGrowth, size.y + kCellGrowth, size.z});
-  if (!(cell->scale().x > kCellFull)) return;
-
-  disarm(cell);
-  if (++mixtureCounter != kCells) return;
-  retire(jug2);
-  celebrate();
-  clearBar();
-  waterSound->stop();
-  streamOf(jug2)->stop();
-  jug2->setAngle(0);
-  slide(jug2, {3.72F, -11.42F});
-  start(fridgeCome3());
+  start(jarsStage.jugCome2());
 }
 
 Routine level5::fridgeCome3() {
   co_await seconds(0.4F);
   co_await seconds(0.8F);
-  slide(jug2, {3.72F, -11.42F});
-  slideInWorld(fridgeStage.fridge, {4.08F, -0.34F});
+  slide(jarsStage.jug2, kJarsPlaces.jugGone);
+  slideInWorld(fridgeStage.fridge, kFridgePlaces.forTray);
   co_await seconds(1);
   offer(trayIce);
   icecubesinfridge->play();
-}
-
-Routine level5::fridgeBtnIndi() {
-  co_await seconds(0.5F);
-  pointAt(fridgeStage.fridge, 1, 0);
-  arm(fridgeStage.btnFridge);
-}
-
-Hold level5::fridgeHold() {
-  return {*this,
-          fridgeStage.isfridgeWorking,
-          fridgeStage.btnFridge,
-          fridgeStage.fridgeSound,
-          fridgeStage.fridgeParticle,
-          {fridgeStage.fridge}};
-}
-
-void level5::fridgeAqkingFun() {
-  fridgeHold().press();
-  rattle(fridgeStage.fridge, {0, 0.02F}, 0.3F);
-}
-
-void level5::fridge2WorkingStopFun() {
-  fridgeHold().release();
-}
-
-Routine level5::fridge2Done() {
-  fridgeHold().end();
-  celebrate();
-  co_await seconds(1.5F);
-  start(trayComeOut());
-}
-
-Routine level5::trayComeOut() {
-  disarm(fridgeStage.btnFridge);
-  disarm(fridgeStage.fridge);
-  handIndi->hide();
-  fridgeStage.setDoorOpen(true);
-  dragSound->play();
-  slide(trayIce, trayIce->localPosition() + Vec3{0, 1}, 0.4F);
-  co_await seconds(0.4F);
-  slide(trayIce, {-1.61F, -1.61F});
-  co_await seconds(0.7F);
-  fridgeStage.setDoorOpen(false);
-  celebrate();
-  co_await seconds(1);
-  slideInWorld(fridgeStage.fridge, {13.85F, -0.96F});
-  start(trayIce2Come());
 }
 
 }  // namespace game

@@ -15,20 +15,11 @@ constexpr float kBallFlat = 2.57F;
 
 void level3::addFridgeRules() {
   fridgeStage.links = {.afterBowlIn = [this] { return cutting.cuttingBoardCome(); },
-                       .afterBowlOut = [this] { start(&level3::jarsCome2); },
-                       .afterTrayIn = [this] { return fridgeBtnIndi(); },
+                       .afterBowlOut = [this] { jarsStage.jarsComeFun(); },
+                       .afterTrayIn = [this] { return fridgeStage.fridgeBtnIndi(); },
+                       .afterTrayOut = [this] { return bowl3Blink(); },
                        .bowlOffered = [this] { isToolDone = false; }};
-  const auto open = [this](bool opened) { fridgeStage.setDoorOpen(opened); };
-  rules_.onPress(named("bowl3").when([this] { return !isBallTurn; }), [this, open](Obj item) {
-    aimAt(fridgeStage.fridge, 1);
-    pulse(item, true);
-    open(true);
-  });
-  rules_.onRelease(named("bowl3").when([this] { return !isBallTurn; }), [this, open](Obj item) {
-    stopAiming(fridgeStage.fridge);
-    pulse(item, true);
-    open(false);
-  });
+  fridgeStage.addCarryRules(rules_, named("bowl3").when([this] { return !isBallTurn; }));
   rules_.onPress(named("bowl3").when([this] { return isBallTurn; }), [this](Obj item) {
     aimAt(machine3, 1);
     pulse(item, false);
@@ -36,17 +27,9 @@ void level3::addFridgeRules() {
   rules_.onBegin(named("bowl3"), named("fridge"), [this] { start(fridgeStage.trayMoveInFridge(bowl3)); });
   rules_.onBegin(named("bowl3"), named("machine3"), [this] { putBallFun(); });
 
-  rules_.pin(named("btnFridge"));
-  rules_.onPress(named("btnFridge"), [this] {
-    handIndi->hide();
-    fridgeAqkingFun();
-  });
-  rules_.onRelease(named("btnFridge"), [this] {
-    handIndi->show();
-    fridge2WorkingStopFun();
-  });
+  fridgeStage.addChillRules(rules_);
   workWhileHeld([this] {
-    if (heldTick(*this, fridgeStage.isfridgeWorking, kChilling, {})) start(fridge2Done());
+    if (heldTick(*this, fridgeStage.isfridgeWorking, kChilling, {})) start(fridgeStage.fridge2Done());
   });
 
   rules_.onPress(named("ballTool"), [this](Obj item) {
@@ -65,66 +48,10 @@ Routine level3::fridgeCome3() {
   slide(bowl, {-0.09F, -10.03F});
   slide(stove, kFirstSetPlaces.stoveGone);
   co_await seconds(0.8F);
-  slideInWorld(fridgeStage.fridge, {4.08F, -1.47F});
+  slideInWorld(fridgeStage.fridge, kFridgePlaces.forTray);
   co_await seconds(1);
   offer(bowl3);
   isToolDone = false;
-}
-
-Routine level3::fridgeBtnIndi() {
-  co_await seconds(0.5F);
-  pointAt(fridgeStage.fridge, 1, 0);
-  arm(fridgeStage.btnFridge);
-  freeze(fridgeStage.btnFridge, false);
-}
-
-void level3::fridgeAqkingFun() {
-  handIndi->hide();
-  fridgeStage.isfridgeWorking = true;
-  fridgeStage.fridgeSound->play();
-  fridgeStage.fridgeParticle->play();
-  rattle(fridgeStage.fridge, {0, 0.02F}, 0.3F);
-}
-
-void level3::fridge2WorkingStopFun() {
-  fridgeStage.isfridgeWorking = false;
-  fridgeStage.fridgeParticle->stop();
-  fridgeStage.fridgeSound->stop();
-  handIndi->show();
-  tween::stop(fridgeStage.fridge);
-}
-
-Routine level3::fridge2Done() {
-  fridgeStage.isfridgeWorking = false;
-  tween::stop(fridgeStage.fridge);
-  clearBar();
-  disarm(fridgeStage.btnFridge);
-  freeze(fridgeStage.btnFridge);
-  celebrate();
-  handIndi->hide();
-  fridgeStage.fridgeSound->stop();
-  fridgeStage.fridgeParticle->stop();
-  co_await seconds(1.5F);
-  start(trayComeOut());
-}
-
-Routine level3::trayComeOut() {
-  disarm(fridgeStage.fridge);
-  doorSound->play();
-  handIndi->hide();
-  fridgeStage.fridgeDoor->setScale({1, -0.7F, 0});
-  dragSound->play();
-  slide(bowl3, bowl3->position() + Vec3{0, 1}, 0.4F);
-  co_await seconds(0.4F);
-  resize(bowl3, {0.9F, 0.9F, 0});
-  slide(bowl3, {-1.61F, 0.61F});
-  co_await seconds(0.7F);
-  fridgeStage.fridgeDoor->setScale({1, 1, 0});
-  doorSound->play();
-  celebrate();
-  co_await seconds(1);
-  slideInWorld(fridgeStage.fridge, {13.85F, -0.96F});
-  start(bowl3Blink());
 }
 
 Routine level3::bowl3Blink() {

@@ -24,6 +24,7 @@
 #include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/fridge.h"
 #include "game/recipe/stages/ice.h"
+#include "game/recipe/stages/jars.h"
 #include "game/recipe/stages/meal.h"
 #include "game/recipe/stages/slush_machine.h"
 
@@ -233,8 +234,10 @@ class level3 final : public RecipeLevel {
 
   // Its fridge is the one the jars' bowl goes into; the batter's tin goes in first.
   inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, -0.5F},
-                                                            .trayInsideScale = {0.7F, 0.7F, 0}};
-  FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {}};
+                                                            .trayInsideScale = {0.7F, 0.7F, 0},
+                                                            .trayOut = {-1.61F, 0.61F},
+                                                            .trayOutScale = {0.9F, 0.9F, 0}};
+  FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {.trayLiftsFromWorld = true}};
   Obj machine3;  // the baking plate that the chocolate is turned out on, topped and baked
   Obj choclateLayer;
   bool isBallTurn = false;
@@ -242,11 +245,6 @@ class level3 final : public RecipeLevel {
   Obj ball;
 
   Routine fridgeCome3();
-  Routine fridgeBtnIndi();
-  void fridgeAqkingFun();
-  void fridge2WorkingStopFun();
-  Routine fridge2Done();
-  Routine trayComeOut();
   Routine bowl3Blink();
   void putBallFun();
   Routine putBall();
@@ -369,10 +367,6 @@ class level3 final : public RecipeLevel {
   static constexpr const char* kGlassTag = "band";
   static constexpr const char* kTapTag = "Lock";
   static constexpr const char* kCategoryTag = "circle3";
-  static constexpr const char* kGlitterTag = "dummy3";
-  static constexpr const char* kGlitterChoiceTag = "dummy4";
-  static constexpr const char* kWaterCellTag = "mask";
-  static constexpr const char* kJarTag = "flower";
   static constexpr Vec3 kBelow{0, -10};     // where the second set's things wait, under the stage
   static constexpr int kIceBowlStream = 2;  // the child of the bowl of crushed ice that pours
   // Where the four cream bowls stand in a row.
@@ -509,30 +503,23 @@ class level3 final : public RecipeLevel {
 
   // The water jug, the glitter, the fridge with a door, the jars and the second whisk (jars.cpp).
 
-  Obj jug2;
-  List<Obj> glitters;  // tagged "dummy3"
-  Obj hanger2;         // its children, tagged "dummy4", choose a bottle
-  Ref<AudioSource> glitterSound;
-  List<Sprite> glitterSprites;
-  int bottleCount = 0;
+  // The tray has eight cells, and the jars pour as fast as the glitter does.
+  inline static constexpr JarsStage::Places kJarsPlaces{};
   Obj bowlCollider;
   Ref<AudioSource> granderSOund;
-  List<Obj> juiceBowl;
   bool granderTurn2 = false;
+  JarsStage jarsStage{*this,
+                      {trayIce, creamBowl, jars, bowl, grander, bowlCollider, bowlItems, granderSOund, mixParticle,
+                       jarCounter, mixtureCounter, granderTurn2, tickBtn4, tickBtn, &isToolDone},
+                      kJarsPlaces,
+                      {.cells = 8, .waterStep = 0.0013F, .jarRate = 0.014F}};
 
-  Routine jugCome2();
-  void pourWater2(Obj objBowl);
-  void glitterClick();
-  Routine glitterCome();
-  void glitterPour(Obj creamBottle, Obj objBowl);
-  void tickPress4();
+  Routine jugCome2() { return jarsStage.jugCome2(); }
+  Routine glitterCome() { return jarsStage.glitterCome(); }
+  void tickPress4() { jarsStage.tickPress4(); }
   Routine fridgeCome() { return fridgeStage.fridgeCome(); }
   Routine fridgeCome2() { return fridgeStage.fridgeCome2(); }
-  Routine jarsCome2();
-  void jarPour();
-  void tickJarsPress();
-  Routine granderCome2();
-  void granderRub2();
+  void tickJarsPress() { jarsStage.tickJarsPress(); }
   // A second after a jar, a glitter bottle, the spoon or the hammer is put down, nothing stirs, pours or sounds.
   Routine stopItemsANi(Obj released);
 

@@ -10,6 +10,26 @@ void FridgeStage::addRules(TouchRules& rules) {
   if (rows_.doorOpensOnPress) rules.onPress(named("fridge"), [this] { doorOpenFun(); });
 }
 
+void FridgeStage::addCarryRules(TouchRules& rules, const Match& item) {
+  rules.onPress(item, [this](Obj held) {
+    level_.pointAt(fridge, 1, 0);
+    arm(fridge);
+    pulse(held, true);
+    setDoorOpen(true);
+  });
+  rules.onRelease(item, [this](Obj held) {
+    level_.handIndi->hide();
+    disarm(fridge);
+    pulse(held, true);
+    setDoorOpen(false);
+  });
+}
+
+void FridgeStage::addChillRules(TouchRules& rules) {
+  holdRows(
+      level_, rules, named("btnFridge"), [this] { fridgeAqkingFun(); }, [this] { fridge2WorkingStopFun(); });
+}
+
 void FridgeStage::setDoorOpen(bool open) const {
   fridgeDoor->setScale(open ? kDoorOpen : kDoorShut);
   level_.doorSound->play();
@@ -73,6 +93,7 @@ Routine FridgeStage::doorOpen() {
 }
 
 Routine FridgeStage::trayMoveInFridge(Obj tray) {
+  tray_ = tray;
   retire(tray);
   disarm(fridge);
   level_.dragSound->play();
@@ -84,6 +105,53 @@ Routine FridgeStage::trayMoveInFridge(Obj tray) {
   co_await seconds(0.5F);
   level_.start(links.afterTrayIn());
   if (const auto body = fridge->get<Body>()) body->remove();
+}
+
+Routine FridgeStage::fridgeBtnIndi() {
+  co_await seconds(0.5F);
+  level_.pointAt(fridge, 1, 0);
+  arm(btnFridge);
+  freeze(btnFridge, false);
+}
+
+Hold FridgeStage::chill() {
+  return {level_, isfridgeWorking, btnFridge, fridgeSound, fridgeParticle, {fridge}};
+}
+
+void FridgeStage::fridgeAqkingFun() {
+  chill().press();
+  rattle(fridge, {0, 0.02F}, 0.3F);
+}
+
+void FridgeStage::fridge2WorkingStopFun() {
+  chill().release();
+}
+
+Routine FridgeStage::fridge2Done() {
+  chill().end();
+  level_.celebrate();
+  co_await seconds(1.5F);
+  level_.start(trayComeOut());
+}
+
+Routine FridgeStage::trayComeOut() {
+  const Obj tray = tray_;
+  disarm(btnFridge);
+  disarm(fridge);
+  level_.handIndi->hide();
+  setDoorOpen(true);
+  level_.dragSound->play();
+  const Vec3 from = rows_.trayLiftsFromWorld ? tray->position() : tray->localPosition();
+  slide(tray, from + Vec3{0, 1}, 0.4F);
+  co_await seconds(0.4F);
+  if (places_.trayOutScale != Vec3{0, 0, 0}) resize(tray, places_.trayOutScale);
+  slide(tray, places_.trayOut);
+  co_await seconds(0.7F);
+  setDoorOpen(false);
+  level_.celebrate();
+  co_await seconds(1);
+  slideInWorld(fridge, places_.gone);
+  level_.start(links.afterTrayOut());
 }
 
 }  // namespace game

@@ -43,6 +43,8 @@ using props::kParked;
 
 using bakery::kKit;
 
+enum SpongeChild { kFilling, kRosettes, kFruit };  // of the cake's picture
+
 // The steps place the stove lower and further left than the counter's corner; this brings it beside the tray.
 constexpr Vec2 kStoveCorner = Vec2{1.77F, 1.41F} + kForward;
 
@@ -171,16 +173,27 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   layOutStove(*level, kitchen);
   const Obj standsAt = group(kStage, {.name = "cakePlace", .at = {-2, -0.3F}});
   const Obj cake = group(standsAt, {.name = "cupCake", .at = {2.05F, kParked}, .order = 50});
-  sprite(cake, art::bakery::cake, {.at = {0, -0.4F}});
+  // The cake, with the places for what the child makes before it: the cream inside it, the swirls of cream along its
+  // glaze and the fruit on top. Each shows only in a scene where it is made.
+  const Obj sponge = sprite(cake, art::bakery::cake, {.name = "sponge", .at = {0, -0.4F}});
+  sprite(sponge, art::bakery::filling[0], {.name = "filling", .lift = 1})->disable<SpriteRenderer>();
+  sprite(sponge, art::bakery::rosettes[0], {.name = "rosettes", .lift = 2})->disable<SpriteRenderer>();
+  sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-0.75F, 1.38F}, .scale = 0.62F, .lift = 3})
+      ->disable<SpriteRenderer>();
   layOutDecoration(level, kKit, cake,
                    {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.1F}, 1.05F},
                      {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.5F}, 1},
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.2F}, 1}}},
-                   {{-2.3F, -0.5F}, {2.3F, -0.5F}, {1.8F, 1.1F}, {-1.8F, 1.1F}},
+                   {{-2.3F, -0.05F}, {2.3F, -0.05F}, {1.95F, 1.2F}, {-1.95F, 1.2F}},
                    tick == Tick::eats ? std::optional(callback(level, &level9::tickPress)) : std::nullopt);
-  // The mat in front of the cake takes stamps too, like sprinkles scattered round the dish.
+  // The sauces are drawn to run down a cupcake's dome; on the flat top of this cake they lie spread out, and run over
+  // its front with the glaze.
+  level->decoration.dec1->setLocalPosition({0, 0.38F});
+  level->decoration.dec1->setScale({1.12F, 0.42F, 1});
+  // The glazed top takes stamps, and so do the sponge's front and the board below it, like sprinkles scattered on
+  // the dish; neither reaches the mat. The two meet in the drips of the glaze.
   level->decoration.scope2 = group(cake, {.name = "scope2"});
-  polygon(level->decoration.scope2, {{-2.9F, -1.55F}, {2.5F, -1.55F}, {2.45F, -1.15F}, {-2.85F, -1.15F}}, Starts::off);
+  polygon(level->decoration.scope2, {{-2.3F, -1.1F}, {2.3F, -1.1F}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
   kKit.pressable(level->decoration.scope2);
   layOutOven(level, kKit, kitchen, false);
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
@@ -188,12 +201,23 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
     return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stoveStage.stove) ||
            props::isOnStage(level->cream.platesF) ||
            (level->cream.gridCream && level->cream.gridCream->child(0)->active()) ||
-           props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone);
+           props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone) ||
+           (!level->characters.empty() && level->characters[0]->shown());
   });
   return {level, kitchen};
 }
 
 }  // namespace
+
+// The first bowl of cream that is filled goes inside the cake, and the second in swirls along its glaze (or the first
+// again, if only one is).
+void fillFromBowls(level9& level, int creamLayer) {
+  std::vector<Obj> creams;
+  for (const Obj bowl : level.syringes.creamBowl) creams.push_back(bowl->child(creamLayer));
+  const Obj sponge = level.cupCake->child(0);
+  looksLike(sponge->child(kFilling), creams, art::doll_cake::bowlCream, art::bakery::filling, 0);
+  looksLike(sponge->child(kRosettes), creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
+}
 
 void buildTrayCake() {
   buildBakery(Dish::cake);
@@ -268,11 +292,14 @@ void buildTrayCakeCandles() {
   level->openWith(&level9::coneCome2);
 }
 
+constexpr float kBiteSize = 1.6F;
+
 // The cake is baked and cones of cream fill bowls beside it; then the cupcake is decorated, and eaten in front of the
 // children, a bite at a time.
 void buildTrayCakeCones() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   layOutCones(level, kKit, kitchen);
+  fillFromBowls(*level, SyringeStage::kConeCreamLayer);
   // The cream cones bring the baked tray back beside their bowls, and the cupcake comes without sending it away: the
   // tray would stand behind the children at the meal. So its place here is below the stage, where it is never seen.
   level->tray->parent()->setLocalPosition({0, 2 * kParked});
@@ -283,12 +310,18 @@ void buildTrayCakeCones() {
   for (const Obj part : cake->children()) {
     if (const auto picture = part->get<SpriteRenderer>()) picture->masking = Masking::outside;
   }
+  for (const Obj layer : cake->child(0)->children()) layer->get<SpriteRenderer>()->masking = Masking::outside;
+  // And so do the stamps, which are copies of this one.
+  level->decoration.IngredientPrefabe->get<SpriteRenderer>()->masking = Masking::outside;
   const Obj bites = group(cake, {.name = "bites", .lift = 20});
   bites->setSiblingIndex(level9::kBiteSpots);
   for (int row = 0; row < 4; ++row) {
     for (int column = 0; column < 5; ++column) {
-      const Vec2 at{-2.1F + (1.05F * static_cast<float>(column)), -0.6F + (0.85F * static_cast<float>(row))};
-      const Obj bite = group(bites, {.name = std::to_string((row * 5) + column), .tag = level9::kBiteTag, .at = at});
+      const Vec2 at{-2.1F + (1.05F * static_cast<float>(column)), -0.88F + (0.94F * static_cast<float>(row))};
+      // Larger than their spacing, so that eaten bites leave no lace between them, from the board to the cherry, and
+      // each a mouthful a finger can find.
+      const Obj bite = group(
+          bites, {.name = std::to_string((row * 5) + column), .tag = level9::kBiteTag, .at = at, .scale = kBiteSize});
       bite->add<SpriteMask>()->sprite = art::bakery::bite;
       bite->disable<SpriteMask>();
       circle(bite, 0.45F, {}, Starts::off);
@@ -305,6 +338,13 @@ void buildTrayCakeCream() {
   level->finalCake = group(kStage, {.name = "finalCake", .hidden = true});
   sprite(level->finalCake, art::bakery::cake, {});
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::bakery::cake));
+  // The cream chosen for the batter is inside the baked cake and piped along its glaze, and the fruit sits on top.
+  const Obj sponge = level->cupCake->child(0);
+  const std::vector<Obj> cream{level->tray->child(CakeLevel::kTrayCream)};
+  looksLike(sponge->child(kFilling), cream, art::doll_cake::cream, art::bakery::filling);
+  looksLike(sponge->child(kRosettes), cream, art::doll_cake::cream, art::bakery::rosettes);
+  looksLike(sponge->child(kFruit), {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping,
+            art::doll_cake::topping);
   level->batter.finish();
   level->openWith(&CreamChoiceStage::creamGridCome);
 }
@@ -317,6 +357,7 @@ void buildTrayCakeJuice() {
       *level, level->juices, [](Obj prop) { return kKit.item(prop, {}); }, level->granderSOund);
   level->juices.mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
   layOutSyringes(level, kKit, kitchen);
+  fillFromBowls(*level, SyringeStage::kCreamLayer);
   level->batter.bowl->hide();  // it was emptied into the tray
   for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
   level->openWith(level->juices, &JuiceStage::juicerCome);

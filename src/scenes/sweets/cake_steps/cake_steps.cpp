@@ -1,5 +1,6 @@
 #include "scenes/sweets/cake_steps/cake_steps.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
+#include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/oven.h"
@@ -21,6 +23,7 @@
 #include "scenes/props/pourers.h"
 #include "scenes/props/racks.h"
 #include "scenes/props/shelf.h"
+#include "scenes/props/staging.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/batter_stage.h"
@@ -33,6 +36,7 @@ namespace {
 using props::kParked;
 
 constexpr int kShelfItemOrder = 40;
+constexpr float kLeastGrip = 1.7F;  // well over the smallest press at 1280 x 720, however the thing is tilted
 // The tin stands lower than the steps' places, on the counter and in the oven.
 constexpr Vec2 kTinLowered{0, -0.74F};
 
@@ -70,7 +74,7 @@ void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& ki
     const Obj plate = sprite(level->cream.platesF, art::kitchen::plate, {.at = places.at(i), .scale = 0.8F});
     const Obj fruit = sprite(
         plate, fruits.at(i),
-        {.name = std::to_string(i), .tag = CreamChoiceStage::kFruitTag, .at = {0, 0.3F}, .scale = 0.6F, .lift = 1});
+        {.name = std::to_string(i), .tag = CreamChoiceStage::kFruitTag, .at = {0, 0.32F}, .scale = 0.68F, .lift = 1});
     boxAround(fruit);
     kit.pressable(fruit);
   }
@@ -94,7 +98,9 @@ void layOutShelf(ShelfStage& stage, const Kit& kit, const Shelf& shelf) {
                               .at = {strewn.x, strewn.y},
                               .angle = strewn.z,
                               .order = kShelfItemOrder + static_cast<int>(i)});
-    boxAround(thing, Starts::off);
+    // A flat tin or a slim bottle still takes presses on a square a finger can find; its contacts keep its outline.
+    const auto shape = boxAround(thing, Starts::off);
+    shape->grip = {std::max(shape->size.x, kLeastGrip), std::max(shape->size.y, kLeastGrip)};
     stage.itemP.push_back(kit.item(thing, {.frozen = false}));
   }
   props::soundCue(
@@ -289,9 +295,40 @@ Backdrops backdrops(CakeSteps& level) {
 // The helper rocks now and then, and stands still in between, since she is large to draw again.
 Obj helper(ShelfStage& shelf) {
   const Obj child = sprite(kStage, art::kitchen::child[1], {.name = "helper", .at = {6.9F, -2.2F}, .scale = 0.9F});
+  props::declare(child, props::StagingKind::face, props::kChildsFace);
   animate(child, Clip("wave").angle(child, {{0, 0}, {1, 3}, {2, 0}}).lasting(7).looping())->playOnShow = true;
   shelf.girls.push_back(child);
   return child;
+}
+
+void LooksLike::onLateFrame() {
+  std::vector<Obj> showing;
+  for (const Obj& source : sources) {
+    if (source->shown() && source->alpha() >= 0.5F) showing.push_back(source);
+  }
+  // What was shown stays, when its source is put away or covered.
+  if (showing.empty()) return;
+  const auto picture = object()->get<SpriteRenderer>();
+  const Obj shown = showing[std::min<std::size_t>(static_cast<std::size_t>(nth), showing.size() - 1)];
+  const Sprite look = shown->sprite();
+  for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+    if (look && from[i] && look->name == from[i]->name) {
+      object()->setSprite(to[i]);
+      picture->setEnabled(true);
+      return;
+    }
+  }
+  picture->setEnabled(false);
+}
+
+Ref<LooksLike> looksLike(Obj picture, std::vector<Obj> sources, List<Sprite> from, List<Sprite> to, int nth) {
+  const auto likeness = picture->add<LooksLike>();
+  likeness->sources = std::move(sources);
+  likeness->nth = nth;
+  likeness->from = std::move(from);
+  likeness->to = std::move(to);
+  picture->disable<SpriteRenderer>();
+  return likeness;
 }
 
 void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
@@ -300,7 +337,7 @@ void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std:
                     {.toppings = {toppings[0].faces, toppings[1].faces, toppings[2].faces},
                      .stamps = art::cupcake::stamp,
                      .stampScale = 1.2F,
-                     .stampLift = 6},
+                     .stampLift = 9},  // over the sauce and the crown, since they are stamped after
                     {.openGrid = props::onDecoration<&DecorationStage::decgridIn1>(level),
                      .choose = {props::onDecoration<&DecorationStage::changeDec1>(level),
                                 props::onDecoration<&DecorationStage::changeDec2>(level),

@@ -113,4 +113,19 @@ Backdrops backdrops(CakeSteps& level);
 // The helper who makes room once the shelf is tidy.
 Obj helper(ShelfStage& shelf);
 
+// A picture on the finished dish that shows what the child put somewhere before: the cream in a bowl, the fruit on
+// the batter. Of the sources that show something, it takes the one at `nth` (or the last, if fewer show) and shows
+// the picture that stands at the same place in `to` as the source's does in `from`. It shows nothing until a source
+// does, and keeps what it showed when the sources are put away.
+class LooksLike final : public Component {
+ public:
+  std::vector<Obj> sources;
+  int nth = 0;
+  List<Sprite> from;
+  List<Sprite> to;
+
+  void onLateFrame() override;
+};
+Ref<LooksLike> looksLike(Obj picture, std::vector<Obj> sources, List<Sprite> from, List<Sprite> to, int nth = 0);
+
 }  // namespace scenes::cake

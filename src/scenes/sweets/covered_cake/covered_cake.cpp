@@ -2,6 +2,7 @@
 // the stove, and a cone covers the cake with it.
 #include <string>
 
+#include "art/bakery.h"
 #include "art/covered_cake.h"
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
@@ -138,6 +139,15 @@ void buildCoveredCakeFlour() {
 void buildCoveredCakeTopping() {
   const auto [level, kitchen] = layOutCoveredCake(false);
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final));
+  // Under the chocolate the fruit keeps its shape, in bumps on the top of the dome, and the cream of the batter is
+  // piped round its foot.
+  const Obj fruit = sprite(level->finalCake, art::doll_cake::topping[0],
+                           {.name = "coatedFruit", .at = {0, 1.5F}, .scale = 0.9F, .lift = 1});
+  fruit->get<SpriteRenderer>()->color = rgb(0xb07048);
+  looksLike(fruit, {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping, art::doll_cake::topping);
+  const Obj cream = sprite(level->finalCake, art::bakery::rosettes[0],
+                           {.name = "creamRing", .at = {0, -1.5F}, .scale = 1.25F, .lift = 2});
+  looksLike(cream, {level->tray->child(CakeLevel::kTrayCream)}, art::doll_cake::cream, art::bakery::rosettes);
   level->batter.finish();
   level->openWith(&CreamChoiceStage::creamGridCome);
 }

@@ -67,6 +67,13 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
       props::doll(level->zoomInDoll, art::doll_cake::dress[0], {.name = "doll", .at = {0, 0.4F}, .scale = 0.9F});
   level->doll->child(level6::kDress)->add<SameSkirt>()->cake = level->finalCake;
 
+  // The fruit that topped the batter is a garland round her waist, on the dress and on the doll being dressed.
+  for (const Obj dressed : {level->finalCake, level->doll}) {
+    const Obj garland =
+        sprite(dressed, art::doll_cake::topping[0], {.name = "garland", .at = {0, -0.5F}, .scale = 0.85F, .lift = 3});
+    looksLike(garland, {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping, art::doll_cake::topping);
+  }
+
   level->Cone = kKit.item(props::pipingCone(kStage, rgb(0xffb3cd), {.at = {-3.59F, kParked}, .order = 60}), {});
   kKit.hears(level->Cone->child(0));
   level->rubSound = audio(kitchen.sounds, sound::fx::cream);

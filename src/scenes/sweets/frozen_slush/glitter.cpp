@@ -21,9 +21,8 @@ namespace {
 
 using props::kParked;
 
-// Where the level lines the bowls up, and where the chosen shaker comes to.
-constexpr std::array<Vec2, 4> kLine{{{6.39F, -1.37F}, {3.63F, -1.37F}, {0.96F, -1.37F}, {-1.69F, -1.37F}}};
-constexpr Vec2 kShakerDown{-5.25F, -10.92F};
+// Where the level lines the bowls up.
+constexpr const std::array<Vec3, SlushTanks::kTanks>& kLine = SlushTanks::kBowlRow;
 constexpr Vec2 kSurface{0, 0.52F};
 constexpr int kSmallBowlOrder = 40;
 constexpr std::array<Color, 4> kGlitterColours{rgb(0xff5fb5), rgb(0xf0b400), rgb(0x2f9fe8), rgb(0x9a5fe0)};
@@ -77,12 +76,13 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
                                    .needsContact = true});
   }
 
-  level.hanger2 = group(kStage, {.name = "hanger2", .at = {3.27F, 13.06F}, .order = 60});
+  JarsStage& glitter = level.jarsStage;
+  glitter.hanger2 = group(kStage, {.name = "hanger2", .at = glitter.places().rackGone, .order = 60});
   const Obj shakers = group(kStage, {.name = "glitterBottles"});
   for (int i = 0; i < 4; ++i) {
-    const Obj choice = sprite(level.hanger2, art::ice::glitterBottle[i],
+    const Obj choice = sprite(glitter.hanger2, art::ice::glitterBottle[i],
                               {.name = std::to_string(i),
-                               .tag = level5::kGlitterChoiceTag,
+                               .tag = JarsStage::kBottleChoiceTag,
                                .at = {-2.4F + 1.6F * static_cast<float>(i), -0.4F},
                                .scale = 0.5F,
                                .angle = 180});
@@ -91,8 +91,8 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
 
     const Obj shaker = sprite(shakers, art::ice::glitterBottle[i],
                               {.name = std::to_string(i),
-                               .tag = level5::kGlitterTag,
-                               .at = kShakerDown,
+                               .tag = JarsStage::kBottleTag,
+                               .at = glitter.places().bottleAway,
                                .scale = 0.75F,
                                .angle = 180,
                                .order = 41});
@@ -114,11 +114,11 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
     box(shaker, {1.4F, 2.6F}, {}, Starts::off);
     shaker->add<HeartBeatAnimationEffect>()->setEnabled(false);
     shaker->add<RotateHelper>()->setEnabled(false);
-    level.glitters.push_back(item(shaker, {.pulses = false}));
-    level.glitterSprites.push_back(art::ice::glitter[i]);
+    glitter.glitters.push_back(item(shaker, {.pulses = false}));
+    glitter.glitterSprites.push_back(art::ice::glitter[i]);
   }
-  sprite(level.hanger2, art::ice::shelf, {.at = {0, -1.2F}, .scale = {0.9F, 1}, .lift = -1});
-  level.glitterSound = loopingAudio(kitchen.sounds, sound::frozen::glitter);
+  sprite(glitter.hanger2, art::ice::shelf, {.at = {0, -1.2F}, .scale = {0.9F, 1}, .lift = -1});
+  glitter.glitterSound = loopingAudio(kitchen.sounds, sound::frozen::glitter);
   level.tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(Ref(level), &level5::tickPress4))->object();
 
   level.spoon =
@@ -126,8 +126,8 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   box(level.spoon, {1.4F, 3.6F}, {0, 0.6F}, Starts::off);
   level.spoon->add<RotateHelper>()->setEnabled(false);
   level.mixSound = loopingAudio(kitchen.sounds, sound::fx::stir);
-  std::vector<Vec2> line(kLine.begin(), kLine.end());
-  for (Vec2& place : line) place += Vec2{0, 1.4F};
+  std::vector<Vec2> line;
+  for (const Vec3 place : kLine) line.push_back(place.xy() + Vec2{0, 1.4F});
   props::handClip(level.handIndi, "handiNidsmallBowls", line);
 }
 

@@ -24,7 +24,6 @@ namespace {
 
 using props::kParked;
 
-constexpr Vec2 kTrayPlace{-1.67F, -1.61F};
 constexpr Vec2 kStylesPlace{6.35F, -0.15F};
 constexpr int kIceOrder = 60;  // the frozen tray, in front of the bowl that the ice falls into
 
@@ -44,18 +43,19 @@ void layOutTray(level5& level, const props::Kitchen& kitchen) {
     level.waterSprites.push_back(art::ice::trayWater[style]);
     level.iceSprites.push_back(art::ice::ice[style]);
   }
-  level.trayIce = item(props::iceTrayToFill(kStage, {.at = kTrayPlace, .hidden = true}));
+  level.trayIce = item(props::iceTrayToFill(kStage, {.at = level5::kJarsPlaces.tray, .hidden = true}));
   level.icecubstyleelect = audio(kitchen.sounds, sound::frozen::pickATray);
   level.tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(Ref(level), &level5::tick2Press))->object();
 
-  level.jug2 = item(props::pourer(
+  level.jarsStage.jug2 = item(props::pourer(
       kStage, props::kWater, {.targets = level.trayIce->children(), .at = {0, 0}, .width = 0.3F, .needsContact = true},
-      {.name = "jug2", .at = {3.72F, kParked}}));
+      {.name = "jug2", .at = {level5::kJarsPlaces.jug.x, kParked}}));
 }
 
 void layOutFridge(level5& level, const props::Kitchen& kitchen) {
-  const props::Fridge fridge =
-      props::fridge(kStage, {.name = "fridge", .at = {13.85F, -0.34F}, .scale = 0.72F}, props::Fridge::Hinge::top);
+  const props::Fridge fridge = props::fridge(
+      kStage, {.name = "fridge", .at = {level5::kFridgePlaces.gone.x, level5::kFridgePlaces.forTray.y}, .scale = 0.72F},
+      props::Fridge::Hinge::top);
   level.fridgeStage.fridge = fridge.cabinet;
   level.fridgeStage.fridge->add<Body>();
   level.fridgeStage.fridgeDoor = fridge.door;
@@ -81,7 +81,7 @@ void layOutHammer(level5& level, const props::Kitchen& kitchen) {
   box(level.bowlIce, {3.3F, 3.2F}, {0, 0.45F}, Starts::off);
   IceStage& ice = level.ice;
   ice.trayIce2 = sprite(kStage, art::ice::trayFrozen[0],
-                        {.name = "trayIce2", .at = {-1.61F, -1.61F}, .order = kIceOrder, .hidden = true});
+                        {.name = "trayIce2", .at = level5::kFridgePlaces.trayOut, .order = kIceOrder, .hidden = true});
   box(ice.trayIce2, {3.3F, 1.3F}, {}, Starts::off);
 
   ice_stage::layOutHammer(ice, [](Obj hammer) { return item(hammer); }, kitchen.sounds, {.knock = 0.25F});
@@ -138,8 +138,8 @@ void chillTheBowl(level5& level) {
   const Obj fridge = level.fridgeStage.fridge;
   const std::string ownTag = bowl->tag;
   bowl->tag = level5::kGlassTag;
-  bowl->setLocalPosition({-0.61F, -1.11F});
-  level.grander->setLocalPosition({4.08F, -1.47F});
+  bowl->setLocalPosition(level5::kBatterPlaces.bowl);
+  level.grander->setLocalPosition(level5::kBatterPlaces.whisk);
   // It fits the fridge once the fridge has it, and is itself again once the fridge has gone with it.
   props::cue(
       level.tableItems,

@@ -23,13 +23,13 @@ namespace {
 using props::kParked;
 
 // Where the level brings the rack, and where each mould stands on it.
-constexpr Vec2 kRackPlace{3.27F, -0.46F};
+constexpr Vec2 kRackPlace = level5::kMouldRack.xy();
 constexpr std::array<float, level5::kMoulds> kMouldColumns{-1.8F, -0.6F, 0.6F, 1.8F};
 constexpr float kMouldHeight = -0.6F;
 constexpr float kMouldSize = 0.82F;
 constexpr Vec2 kFreezeButton{-3.35F, -0.9F};
 constexpr std::array<Color, level5::kMoulds> kColours{rgb(0xffdd3c), rgb(0xff9a3d), rgb(0x74d957), rgb(0x55bdff)};
-constexpr Vec2 kBottleRack{-1.27F, -0.39F};
+constexpr Vec3 kBottleRack = level5::kColourRack;
 constexpr std::array<Vec2, level5::kMoulds> kBottles{
     {{-3.3F, -1.05F}, {-2.1F, -1.05F}, {-0.9F, -1.05F}, {0.3F, -1.05F}}};
 
@@ -54,7 +54,7 @@ class CutPieces final : public Component {
 };
 
 void layOutRack(level5& level) {
-  level.hanger3 = group(kStage, {.name = "hanger3", .at = {kRackPlace.x, 20.46F}});
+  level.hanger3 = group(kStage, {.name = "hanger3", .at = level5::kMouldRackGone});
   const Obj rack = group(level.hanger3, {.name = "mouldRack"});
   sprite(rack, art::kitchen::tray, {.at = {0, kMouldHeight - 0.55F}, .scale = {1.25F, 0.22F}, .order = 40});
   for (int i = 0; i < level5::kMoulds; ++i) {
@@ -94,7 +94,7 @@ void layOutPieces(level5& level) {
 }
 
 void layOutColours(level5& level, const props::Kitchen& kitchen) {
-  level.hanger = group(kStage, {.name = "hanger", .at = {kBottleRack.x, -10.39F}});
+  level.hanger = group(kStage, {.name = "hanger", .at = kBottleRack - Vec3{0, 10}});
   const props::Landing intoMoulds{
       .targets = level.basketCollider, .at = {0, 0.55F}, .width = 0.5F, .clearance = 1.1F, .needsContact = true};
   for (int i = 0; i < level5::kMoulds; ++i) {
@@ -115,7 +115,7 @@ void layOutColours(level5& level, const props::Kitchen& kitchen) {
 void layOutWater(level5& level) {
   const props::Landing intoMoulds{
       .targets = level.basketCollider, .at = {0, 0.55F}, .width = 0.5F, .needsContact = true};
-  level.jug3 = props::pourer(kStage, props::kWater, intoMoulds, {.name = "jug3", .at = {-3.72F, kParked}});
+  level.jug3 = props::pourer(kStage, props::kWater, intoMoulds, {.name = "jug3", .at = {level5::kMouldJug.x, kParked}});
   // The spout, which meets the moulds, is the jug's child 1.
   const Obj spout = group(level.jug3, {.name = "jug3Collider", .at = props::kWater.spout});
   spout->setSiblingIndex(1);

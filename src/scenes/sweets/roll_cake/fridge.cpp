@@ -15,8 +15,9 @@ constexpr int kPlateOrder = 24;
 }  // namespace
 
 void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen) {
-  const props::Fridge fridge =
-      props::fridge(kStage, {.name = "fridge", .at = {13.85F, -1.47F}, .scale = 0.8F}, props::Fridge::Hinge::top);
+  const FridgeStage::Places& places = level3::kFridgePlaces;
+  const props::Fridge fridge = props::fridge(
+      kStage, {.name = "fridge", .at = {places.gone.x, places.fridge.y}, .scale = 0.8F}, props::Fridge::Hinge::top);
   level->fridgeStage.fridge = fridge.cabinet;
   level->fridgeStage.fridge->add<Body>();
   level->fridgeStage.fridgeDoor = fridge.door;
@@ -52,7 +53,7 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen) {
                                  .active(level->bowl3->child(0), {{1, false}})
                                  .active(level->ball, {{0, false}, {0.95F, true}})
                                  .uniformScale(level->ball, {{0.95F, 0.3F}, {1.4F, 1, Ease::easeOutBack}}));
-  props::handClip(level->handIndi, "handIndiFridge", {{4.08F, -0.47F}});
+  props::handClip(level->handIndi, "handIndiFridge", {places.fridge.xy() + Vec2{0, 1}});
 }
 
 }  // namespace scenes::roll_cake

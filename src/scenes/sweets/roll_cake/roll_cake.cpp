@@ -19,11 +19,11 @@ Obj counterOf(Ref<level3> level) {
 }
 
 // Each beat is followed by a pause: several things beat at once on the shelf, and each is large to draw again.
-void addHeartbeat(Obj object) {
+void addHeartbeat(Obj object, float pause) {
   const auto beat = object->add<HeartBeatAnimationEffect>();
   beat->intensity = 1.08F;
   beat->animSpeed = 0.8F;
-  beat->delay = 1.8F;
+  beat->delay = pause;
   beat->setEnabled(false);
 }
 

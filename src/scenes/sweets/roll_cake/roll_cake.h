@@ -19,8 +19,8 @@ inline Obj pressable(Obj object) {
   return props::draggable<level3DragTool>(object, {.pulses = false});
 }
 
-// A heartbeat that waits to be switched on.
-void addHeartbeat(Obj object);
+// A heartbeat that waits to be switched on, with a pause of `pause` seconds before each beat.
+void addHeartbeat(Obj object, float pause = 1.8F);
 
 // Where the racks, the grids and their tools wait and stand.
 inline constexpr Vec2 kRackAnchor{1.8F, -3.5F};

@@ -224,16 +224,16 @@ void layOutJuicer(level3& level, Obj sounds) {
 
 // Crushed ice: a tray of water cells and one of cubes, the hammer, and a bowl of crushed ice for the tanks.
 void layOutIce(level3& level, Obj sounds) {
-  constexpr Vec2 kTrayPlace{-1.67F, -1.61F};
+  const JarsStage::Places& jars = level3::kJarsPlaces;
   const IceStage::Places& places = level.ice.places();
   level.trayIce = sprite(kStage, art::juice_bar::cellTray,
-                         {.name = "trayIce", .at = {kTrayPlace.x, kParked}, .order = props::kToolOrder - 4});
+                         {.name = "trayIce", .at = {jars.tray.x, kParked}, .order = props::kToolOrder - 4});
   List<Obj> cells;
   for (int cell = 0; cell < 8; ++cell) {
     const Vec2 at{-1.47F + 0.98F * static_cast<float>(cell % 4), cell < 4 ? 0.35F : -0.33F};
     const Obj water =
         sprite(level.trayIce, art::juice_bar::waterCell,
-               {.name = log::join("cell", cell), .tag = level3::kWaterCellTag, .at = at, .scale = 0.5F, .lift = 1});
+               {.name = log::join("cell", cell), .tag = JarsStage::kCellTag, .at = at, .scale = 0.5F, .lift = 1});
     water->disable<SpriteRenderer>();
     box(water, {0.9F, 0.6F}, {}, Starts::off);
     cells.push_back(water);
@@ -241,9 +241,9 @@ void layOutIce(level3& level, Obj sounds) {
   const Obj jug =
       props::pourer(kStage, props::kWater.tippedRight(),
                     {.targets = cells, .at = {0, 0}, .width = 0.3F, .clearance = 1.1F, .needsContact = true},
-                    {.name = "jug2", .at = {3.72F, kParked}, .order = props::kToolOrder});
+                    {.name = "jug2", .at = {jars.jug.x, kParked}, .order = props::kToolOrder});
   box(jug, {1.8F, 2.6F}, {0, 0.4F}, Starts::off);
-  level.jug2 = item(jug);
+  level.jarsStage.jug2 = item(jug);
   props::overruleClip(level.handIndi, [tray = level.trayIce]() -> std::optional<Vec2> {
     const Obj held = pointer().held();
     if (held && held->name == "jug2") return tray->position().xy() + Vec2{0, 1.4F};
@@ -278,37 +278,40 @@ void layOutIce(level3& level, Obj sounds) {
 
 // Glitter: four pots on a shelf of buttons, shaken over the cream bowls.
 void layOutGlitter(level3& level, Obj sounds) {
-  constexpr Vec3 kAway{-5.25F, -10.92F};
-  level.hanger2 = sprite(kStage, art::juice_bar::glitterStand,
-                         {.name = "hanger2", .at = {3.27F, 13.06F}, .order = props::kToolOrder});
+  JarsStage& glitter = level.jarsStage;
+  glitter.hanger2 = sprite(kStage, art::juice_bar::glitterStand,
+                           {.name = "hanger2", .at = glitter.places().rackGone, .order = props::kToolOrder});
   for (int i = 0; i < kColours; ++i) {
-    const Obj choice = group(
-        level.hanger2,
-        {.name = std::to_string(i), .tag = level3::kGlitterChoiceTag, .at = {-1.8F + 1.2F * static_cast<float>(i), 0}});
+    const Obj choice = group(glitter.hanger2, {.name = std::to_string(i),
+                                               .tag = JarsStage::kBottleChoiceTag,
+                                               .at = {-1.8F + 1.2F * static_cast<float>(i), 0}});
     sprite(choice, art::juice_bar::glitterPot[i], {.scale = 0.5F, .angle = 180, .lift = 1});
     box(choice, {1.1F, 1.1F}, {}, Starts::off);
     pressable(choice);
 
-    const Obj pot =
-        sprite(kStage, art::juice_bar::glitterPot[i],
-               {.name = std::to_string(i), .tag = level3::kGlitterTag, .at = kAway, .angle = 180, .order = 41});
+    const Obj pot = sprite(kStage, art::juice_bar::glitterPot[i],
+                           {.name = std::to_string(i),
+                            .tag = JarsStage::kBottleTag,
+                            .at = glitter.places().bottleAway,
+                            .angle = 180,
+                            .order = 41});
     const auto sparkle = props::stream(pot, {0, -0.8F}, {props::Flow::grains, kJuices[i], 0.8F});
     sparkle->object()->setSiblingIndex(0);
     props::aim(sparkle,
                {.targets = level.creamBowl, .at = {0, 0.5F}, .width = 0.8F, .clearance = 1.2F, .needsContact = true});
     pot->add<HeartBeatAnimationEffect>()->setEnabled(false);
     box(pot, {1.3F, 1.7F}, {}, Starts::off);
-    level.glitters.push_back(item(pot, {.pulses = false}));
+    glitter.glitters.push_back(item(pot, {.pulses = false}));
   }
-  level.glitterSprites = art::juice_bar::glitterTop;
-  level.glitterSound = loopingAudio(sounds, sound::juiceBar::glitter);
+  glitter.glitterSprites = art::juice_bar::glitterTop;
+  glitter.glitterSound = loopingAudio(sounds, sound::juiceBar::glitter);
 }
 
 // Jars of juice for the mixing bowl, and the layers they pour into it.
 void layOutJars(level3& level, Obj sounds) {
   for (int i = 0; i < 5; ++i) {
     const Obj jar = sprite(kStage, art::juice_bar::jar[i % 4],
-                           {.name = std::to_string(i), .tag = level3::kJarTag, .at = Vec2{0, -10}, .order = 41});
+                           {.name = std::to_string(i), .tag = JarsStage::kJarTag, .at = Vec2{0, -10}, .order = 41});
     sprite(jar, art::effects::sparkle, {.name = "shine", .at = {0.3F, 0.5F}, .scale = 0.4F, .lift = 1});
     props::aim(props::stream(jar, {-0.62F, 0.9F}, {props::Flow::liquid, kJuices[i % 4], 1}),
                props::intoBowl(level.bowl));
@@ -317,12 +320,14 @@ void layOutJars(level3& level, Obj sounds) {
     level.jars.push_back(item(jar, {.pulses = false}));
   }
   for (int i = 0; i < 4; ++i) {
-    level.juiceBowl.push_back(sprite(level.bowl, art::juice_bar::bowlJuice[i],
-                                     {.name = log::join("juice", i), .at = {0, 0.72F}, .alpha = 0, .lift = 2 + i}));
+    level.jarsStage.juiceBowl.push_back(
+        sprite(level.bowl, art::juice_bar::bowlJuice[i],
+               {.name = log::join("juice", i), .at = {0, 0.72F}, .alpha = 0, .lift = 2 + i}));
   }
   // The fifth jar is a second one of the first juice.
-  level.juiceBowl.push_back(level.juiceBowl[0]);
-  for (int i = 0; i < 4; ++i) level.bowlItems.push_back(level.juiceBowl[i]);
+  List<Obj>& layers = level.jarsStage.juiceBowl;
+  layers.push_back(layers[0]);
+  for (int i = 0; i < 4; ++i) level.bowlItems.push_back(layers[i]);
   level.bowlItems.push_back(
       sprite(level.bowl, art::juice_bar::bowlJuice[5], {.name = "whisked", .at = {0, 0.72F}, .alpha = 0, .lift = 7}));
   level.bowlCollider = level.bowl;
@@ -344,27 +349,28 @@ void clearAfterStirring(level3& level) {
 
 }  // namespace
 
-SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen, std::optional<SecondPart> only) {
-  // The parts that the scene will not come to are laid out all the same, for the level's sake, but their pictures
-  // wait for a stage that play never comes near.
+SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen, const SecondParts& comesTo,
+                          const SecondParts& later) {
+  SecondSet set;
   const auto part = [&](SecondPart which, const std::function<void()>& layOutPart) {
-    if (only && which != *only) {
+    if (!comesTo.contains(which)) {
       world().buildLater(layOutPart);
+    } else if (later.contains(which)) {
+      set.laterStages[which] = world().buildLater(layOutPart);
     } else {
       layOutPart();
     }
   };
-  Ref<DecoManager> stage;
   part(SecondPart::mixer, [&] { layOutMixer(*level); });
   part(SecondPart::creamBowls, [&] { layOutCreamBowls(*level); });
   part(SecondPart::fruit, [&] { layOutFruit(*level, kitchen.sounds); });
   part(SecondPart::juicer, [&] { layOutJuicer(*level, kitchen.sounds); });
   clearAfterStirring(*level);
-  part(SecondPart::slush, [&] { stage = layOutSlush(level, kitchen); });
+  part(SecondPart::slush, [&] { set.slushStage = layOutSlush(level, kitchen); });
   part(SecondPart::ice, [&] { layOutIce(*level, kitchen.sounds); });
   part(SecondPart::glitter, [&] { layOutGlitter(*level, kitchen.sounds); });
   part(SecondPart::jars, [&] { layOutJars(*level, kitchen.sounds); });
-  return {.slushStage = stage};
+  return set;
 }
 
 }  // namespace scenes::roll_cake

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 
 #include "game/levels/roll_cake/roll_cake.h"
 #include "game/stages/slush_glass.h"
@@ -12,16 +14,25 @@
 
 namespace scenes::roll_cake {
 
-struct SecondSet {
-  Ref<DecoManager> slushStage;  // the glass's: it fills the glass at the slush machine's taps
-};
-
 // Its parts, in the order in which it is laid out.
 enum class SecondPart : std::uint8_t { mixer, creamBowls, fruit, juicer, slush, ice, glitter, jars };
 
-// After the recipe is laid out, which it takes some of its things from. A scene that goes on with the recipe from
-// `only` shows nothing of the other parts.
-SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen, std::optional<SecondPart> only = {});
+struct SecondSet {
+  Ref<DecoManager> slushStage;  // the glass's: it fills the glass at the slush machine's taps
+  // The stage of each part that play comes to only later, for the scene to say when play comes near it.
+  std::map<SecondPart, int> laterStages;
+};
+
+// Those that a scene comes to, in play.
+using SecondParts = std::set<SecondPart>;
+inline const SecondParts kAllParts{SecondPart::mixer, SecondPart::creamBowls, SecondPart::fruit,   SecondPart::juicer,
+                                   SecondPart::slush, SecondPart::ice,        SecondPart::glitter, SecondPart::jars};
+
+// After the recipe is laid out, which it takes some of its things from. The parts that the scene never comes to are
+// laid out all the same, for the level's sake, but their pictures are never loaded; those of the parts it comes to
+// `later` are loaded once it says that play is near them.
+SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen, const SecondParts& comesTo = kAllParts,
+                          const SecondParts& later = {});
 
 // The slush machine, its glass and the glass's decoration.
 Ref<DecoManager> layOutSlush(Ref<level3> level, const props::Kitchen& kitchen);

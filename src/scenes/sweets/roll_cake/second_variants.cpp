@@ -3,6 +3,7 @@
 #include "game/levels/roll_cake/roll_cake.h"
 #include "scenes/builders.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/later_stage.h"
 #include "scenes/props/mixer.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
@@ -10,6 +11,8 @@
 
 namespace scenes {
 namespace {
+
+using Part = roll_cake::SecondPart;
 
 struct Opened {
   Ref<level3> level;
@@ -28,19 +31,35 @@ void leaveTheShop(level3& level) {
   level.bgmixing->parent()->child(3)->hide();
 }
 
-// A scene that opens at a step of the second set goes on through it to the cake, which comes baked and rolled, and
-// never comes to the shop, what was bought there or the oven; one that opens at a step of the recipe that uses a part
-// of the second set goes on with the recipe, and never comes to the rest of the second set. What a scene never comes to
-// is laid out all the same, but its pictures are never loaded.
-Opened layOut(std::optional<roll_cake::SecondPart> recipeFrom = {}) {
+// A scene that opens at a step of the second set goes on through the parts of it that it comes to, to the cake, which
+// comes baked and rolled, and never comes to the shop, what was bought there or the oven; one that opens at a step of
+// the recipe that uses a part of the second set goes on with the recipe, and never comes to the rest of the second
+// set. What a scene never comes to is laid out all the same, but its pictures are never loaded.
+Opened layOut(const roll_cake::SecondParts& comesTo, bool inTheRecipe, const roll_cake::SecondParts& later = {}) {
   Opened opened;
   opened.level = roll_cake::layOutRecipe(
-      [&opened, recipeFrom](Ref<level3> level, const props::Kitchen& kitchen) {
-        opened.set = roll_cake::layOutSecondSet(level, kitchen, recipeFrom);
+      [&opened, &comesTo, &later](Ref<level3> level, const props::Kitchen& kitchen) {
+        opened.set = roll_cake::layOutSecondSet(level, kitchen, comesTo, later);
       },
-      recipeFrom.has_value());
+      inTheRecipe);
   leaveTheShop(*opened.level);
   return opened;
+}
+
+// Of the parts it comes to, the scene waits to load those `later` until play comes near them: the fruit and the
+// juicer once the cream bowls come, which the mixer fills first, and the slush machine once the spoon comes to stir.
+Opened layOutFromTheSecondSet(const roll_cake::SecondParts& comesTo, const roll_cake::SecondParts& later = {}) {
+  Opened opened = layOut(comesTo, false, later);
+  const Ref<level3> level = opened.level;
+  for (const auto& [part, stage] : opened.set.laterStages) {
+    const Obj sign = part == Part::slush ? level->spoon : level->creamBowl[0];
+    props::nearStageWhen(stage, [sign] { return props::isOnStage(sign); });
+  }
+  return opened;
+}
+
+Opened layOutFromTheRecipe(Part uses) {
+  return layOut({uses}, true);
 }
 
 // A tick that belongs to a step of the recipe serves a step of the second set instead.
@@ -85,7 +104,9 @@ void cakeComesWithTheSlush(const Opened& opened) {
 
 // The batter goes into the mixer, whose cream is poured into four bowls, juiced, stirred and made into a slush.
 void buildRollCakeMixer() {
-  const auto [level, set] = layOut();
+  const auto [level, set] =
+      layOutFromTheSecondSet({Part::mixer, Part::creamBowls, Part::fruit, Part::juicer, Part::slush},
+                             {Part::fruit, Part::juicer, Part::slush});
   const Obj batter = level->bowl->child(level3::kBatterLayer);
   batter->setAlpha(1);
   level->bowl->setLocalPosition({-1.23F, -8});
@@ -104,7 +125,7 @@ namespace scenes {
 
 // A full glass is handed over: its ice is crushed with the hammer, and it is decorated before the cake is eaten.
 void buildRollCakeIce() {
-  const auto [level, set] = layOut();
+  const auto [level, set] = layOutFromTheSecondSet({Part::ice, Part::slush});
   const Obj glass = roll_cake::presetGlass(level, set, 1);
   level->trayIce->setLocalPosition({-4.6F, -1.4F});
   // The tray, the bowl of ice and the grinder come for the hammer, and leave the counter to the glass and the cake
@@ -120,17 +141,17 @@ void buildRollCakeIce() {
 
 // Water is poured into the ice tray before the batter's tin goes into the fridge.
 void buildRollCakeJug() {
-  const auto [level, set] = layOut(roll_cake::SecondPart::ice);
+  const auto [level, set] = layOutFromTheRecipe(Part::ice);
   batterInTheTin(*level);
   // The tray leaves with the stove.
   level->trayIce->setParent(level->stove);
-  level->trayIce->setLocalPosition(Vec3{-1.67F, -1.61F} + level3::kBelow);
+  level->trayIce->setLocalPosition(level3::kJarsPlaces.tray + level3::kBelow);
   level->openWith(&level3::jugCome2);
 }
 
 // Glitter is shaken onto the juiced bowls, which are then stirred and made into a slush.
 void buildRollCakeGlitter() {
-  const Opened opened = layOut();
+  const Opened opened = layOutFromTheSecondSet({Part::creamBowls, Part::glitter, Part::slush}, {Part::slush});
   const auto& [level, set] = opened;
   creamBowlsReady(*level);
   rebind(level->tickBtn4, callback(level, &level3::tick4Press), callback(level, &level3::tickPress4));
@@ -140,9 +161,9 @@ void buildRollCakeGlitter() {
 
 // The chilled batter is taken out of the fridge, jars of juice go into it, and it is whisked again.
 void buildRollCakeFridge() {
-  const auto [level, set] = layOut(roll_cake::SecondPart::jars);
+  const auto [level, set] = layOutFromTheRecipe(Part::jars);
   level->bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
-  level->bowl->setLocalPosition({4.45F, -10});
+  level->bowl->setLocalPosition({level3::kFridgePlaces.bowlInside.x, -10});
   level->bowl->setScale(0.62F);
   bowlFitsTheFridge(*level);
   // The bowl goes back onto the stove once it has filled the tin, as it does in the recipe, and the two leave together
@@ -161,7 +182,8 @@ void buildRollCakeFridge() {
 
 // The batter goes into the fridge with its door open, and comes out as fruit to cut, juice and a slush.
 void buildRollCakeFruit() {
-  const Opened opened = layOut();
+  const Opened opened =
+      layOutFromTheSecondSet({Part::creamBowls, Part::fruit, Part::juicer, Part::slush}, {Part::slush});
   const auto& [level, set] = opened;
   level->bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
   level->bowl->setLocalPosition(level3::kFirstSetPlaces.bowlOnStove);
@@ -174,7 +196,7 @@ void buildRollCakeFruit() {
 
 // The hammer knocks on the tray of ice cubes, and the grinder is ready: the recipe goes on from the chocolate.
 void buildRollCakeHammer() {
-  const auto [level, set] = layOut(roll_cake::SecondPart::ice);
+  const auto [level, set] = layOutFromTheRecipe(Part::ice);
   level->ice.hammerAtHand();
   level->machine->setLocalPosition(level3::kFirstSetPlaces.grinder);
   level->bowl2->setLocalPosition(level3::kFirstSetPlaces.grinderBowl);
@@ -183,7 +205,7 @@ void buildRollCakeHammer() {
 
 // Crushed ice is poured into the slush machine's tanks, and a glass is filled from them.
 void buildRollCakeCrushedIce() {
-  const Opened opened = layOut();
+  const Opened opened = layOutFromTheSecondSet({Part::ice, Part::slush});
   const auto& [level, set] = opened;
   level->bowlIce->setLocalPosition(level3::kIcePlaces.iceBowl);
   cakeComesWithTheSlush(opened);

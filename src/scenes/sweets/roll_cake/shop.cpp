@@ -20,6 +20,7 @@ constexpr Vec2 kListPlace{1.75F, 1.55F};
 constexpr int kShelfOrder = 20;
 constexpr int kItemOrder = 40;
 constexpr int kBasketOrder = 50;  // the back; what falls in draws between it and the front
+constexpr float kShelfPause = 3;  // seconds between the wares' beats
 
 struct Ware {
   Sprite picture;
@@ -69,7 +70,8 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
                                 .order = kItemOrder});
     boxAround(onShelf, Starts::off);
     item(onShelf, {.pulses = false, .frozen = false});
-    addHeartbeat(onShelf);
+    // The seven beat together, and rest longer than other things in this kitchen between beats.
+    addHeartbeat(onShelf, kShelfPause);
     level->itemP1.push_back(onShelf);
 
     // Its copy waits over the basket, and falls in.

@@ -246,8 +246,8 @@ TEST_F(BakeryTest, TheTwentiethBiteEndsTheCupcakeAndASecondConfirmBringsNothingB
   }
 }
 
-// A chosen topping stamps on the cake and on the mat in front of it, each stamp staying where it was put, until the
-// confirm lays the table.
+// A chosen topping stamps on the cake's top and on its front, each stamp staying where it was put, until the confirm
+// lays the table.
 TEST_F(BakeryTest, AToppingStampsOnBothPlacesOfTheDishUntilTheConfirm) {
   openAt("sweets/tray-cake-cones", &level9::cupCakeCome);
   run(3);
@@ -258,20 +258,20 @@ TEST_F(BakeryTest, AToppingStampsOnBothPlacesOfTheDishUntilTheConfirm) {
   ASSERT_TRUE(level->decoration.scope->get<PolygonShape>()->enabled());
   ASSERT_TRUE(level->decoration.scope2->get<PolygonShape>()->enabled());
   const Vec3 onCake = level->cupCake->position() + Vec3{0.5F, 0.3F};
-  const Vec3 onMat = level->cupCake->position() + Vec3{-1, -1.35F};
-  tap(onMat);
+  const Vec3 onFront = level->cupCake->position() + Vec3{-1, -0.6F};
+  tap(onFront);
   tap(onCake);
   ASSERT_EQ(level->decoration.scope2->childCount(), 1);
   ASSERT_EQ(level->decoration.scope->childCount(), 1);
   EXPECT_EQ(level->decoration.temp2, level->decoration.scope2->child(0));
-  EXPECT_TRUE(isNear(level->decoration.temp2->position(), onMat));
+  EXPECT_TRUE(isNear(level->decoration.temp2->position(), onFront));
   EXPECT_EQ(level->decoration.temp2->sprite(), decoration.AppliedIng[1]);
 
   decoration.offerTick();
   level->tickPress();
   EXPECT_FALSE(level->decoration.scope->get<PolygonShape>()->enabled());
   EXPECT_FALSE(level->decoration.scope2->get<PolygonShape>()->enabled());
-  tap(onMat);
+  tap(onFront);
   EXPECT_EQ(level->decoration.scope2->childCount(), 1);
 }
 

@@ -69,14 +69,14 @@ struct SideStageKit {
   // bowl.
   static void jars(level5& level) {
     for (int i = 0; i < 5; ++i) {
-      const Obj jar = scenes::sprite(scenes::kStage, {},
-                                     {.name = std::to_string(i), .tag = level5::kJarTag, .at = {0, -10}, .order = 41});
+      const Obj jar = scenes::sprite(
+          scenes::kStage, {}, {.name = std::to_string(i), .tag = JarsStage::kJarTag, .at = {0, -10}, .order = 41});
       scenes::sprite(jar, {}, {.name = "picture"});
       scenes::particles(jar, {.loop = true});
       scenes::box(jar, {1, 1}, {}, scenes::Starts::off);
       jar->add<HeartBeatAnimationEffect>()->setEnabled(false);
       level.jars.push_back(scenes::props::draggable<level5DragTool, level5Collider>(jar, {.pulses = false}));
-      level.juiceBowl.push_back(scenes::sprite(level.bowl, {}, {.name = log::join("juice", i), .alpha = 0}));
+      level.jarsStage.juiceBowl.push_back(scenes::sprite(level.bowl, {}, {.name = log::join("juice", i), .alpha = 0}));
     }
   }
   // The second batter's five layers that the grater takes away, and the one it makes.
@@ -192,7 +192,7 @@ TEST_F(FrozenSlushTest, TheTrayTakesTheStyleThatTouchesItAndItsTickActsOnce) {
   EXPECT_FALSE(isArmed(level->trays[0]) || isArmed(level->trayIce));
   level->tick2Press();
   run(3);
-  EXPECT_TRUE(isArmed(level->jug2));
+  EXPECT_TRUE(isArmed(level->jarsStage.jug2));
 }
 
 // The stick that touches the glass is the one it shows, whatever was picked up last; each tick acts once, and no stamp
@@ -423,6 +423,40 @@ TEST_F(FrozenSlushTest, TheBowlGoesIntoTheFridgeOnlyWhenItOpensIt) {
   }
 }
 
+// The tray in the fridge: its button chills while held and keeps the bar when let go; once full, the door opens, the
+// tray comes out to its place and the fridge leaves with the door shut.
+TEST_F(FrozenSlushTest, TheFridgeChillsTheTrayWhileItsButtonIsHeldAndHandsItBack) {
+  open(&level5::fridgeCome3, "sweets/frozen-slush", [this] { level->trayIce->show(); });
+  FridgeStage& fridge = level->fridgeStage;
+  level->start(fridge.trayMoveInFridge(level->trayIce));
+  run(2);
+  ASSERT_TRUE(isArmed(fridge.btnFridge));
+  EXPECT_TRUE(level->handIndi->shown());
+  hold(fridge.btnFridge);
+  frames(100);
+  EXPECT_TRUE(fridge.isfridgeWorking);
+  letGo();
+  const float kept = level->statusSlider->value();
+  EXPECT_GT(kept, 0.1F);
+  frames(30);
+  EXPECT_EQ(level->statusSlider->value(), kept);
+  EXPECT_FALSE(fridge.fridgeSound->isPlaying());
+
+  hold(fridge.btnFridge);
+  level->statusSlider->setValue(0.97F);
+  frames(2);
+  EXPECT_FALSE(fridge.isfridgeWorking);
+  EXPECT_FALSE(isArmed(fridge.btnFridge));
+  letGo();
+  run(2);
+  EXPECT_EQ(fridge.fridgeDoor->scale(), FridgeStage::kDoorOpen);
+  run(3);
+  expectNear(level->trayIce->localPosition(), level5::kFridgePlaces.trayOut);
+  expectNear(fridge.fridge->position(), level5::kFridgePlaces.gone);
+  EXPECT_EQ(fridge.fridgeDoor->scale(), FridgeStage::kDoorShut);
+  EXPECT_EQ(coins(), 0);
+}
+
 // The fridge brings the bowl back and points at itself, and waits: its entry does nothing.
 TEST_F(FrozenSlushTest, TheFridgeComesBackWithTheBowlAndWaits) {
   open(&level5::fridgeCome2);
@@ -459,7 +493,7 @@ TEST_F(FrozenSlushTest, TheJarsFromTheFridgePourUntilTheirTick) {
 
   for (const int jar : {1, 3}) {
     const int before = coins();
-    const Obj layer = level->juiceBowl[jar];
+    const Obj layer = level->jarsStage.juiceBowl[jar];
     holdOver(level->jars[jar], level->bowl, [&] { return coins() > before; });
     EXPECT_EQ(coins(), before + 1);
     EXPECT_GE(layer->alpha(), 1);
@@ -468,7 +502,7 @@ TEST_F(FrozenSlushTest, TheJarsFromTheFridgePourUntilTheirTick) {
     run(1.2F);
     for (const Obj each : level->jars) EXPECT_TRUE(isArmed(each));  // the poured one too
   }
-  EXPECT_EQ(level->juiceBowl[1]->order(), 48);
+  EXPECT_EQ(level->jarsStage.juiceBowl[1]->order(), 48);
 
   level->tickJarsPress();
   EXPECT_FALSE(level->tickBtn->shown());

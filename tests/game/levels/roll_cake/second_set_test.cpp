@@ -11,6 +11,7 @@ namespace {
 class SecondSetTest : public LevelTest<level3> {
  protected:
   void openAt(Routine (level3::*step)()) { LevelTest::openAt(step, "sweets/roll-cake-mixer"); }
+  void openAt(Routine (JarsStage::*step)()) { LevelTest::openAt(&level3::jarsStage, step, "sweets/roll-cake-mixer"); }
 };
 
 TEST_F(SecondSetTest, TheBatterPouredIntoTheMixerOpensItsFirstButton) {
@@ -146,13 +147,13 @@ TEST_F(SecondSetTest, GlitterPaysForEveryPourAndItsTickActsOnce) {
   run(3);
   const Obj bowl = level->creamBowl[1];
   level->jarCounter = 2;
-  for (int i = 1; i < 164; ++i) level->glitterPour(level->glitters[2], bowl);
+  for (int i = 1; i < 164; ++i) level->jarsStage.glitterPour(level->jarsStage.glitters[2], bowl);
   EXPECT_EQ(coins(), 0);
-  level->glitterPour(level->glitters[2], bowl);
+  level->jarsStage.glitterPour(level->jarsStage.glitters[2], bowl);
   EXPECT_EQ(coins(), 1);
   const Obj glitter = bowl->child(level3::kMixedLayer);
   EXPECT_EQ(glitter->alpha(), 0);
-  EXPECT_EQ(glitter->child(0)->sprite(), level->glitterSprites[2]);
+  EXPECT_EQ(glitter->child(0)->sprite(), level->jarsStage.glitterSprites[2]);
   EXPECT_EQ(glitter->name, "2");
   EXPECT_TRUE(level->tickBtn4->shown());
 
@@ -163,7 +164,7 @@ TEST_F(SecondSetTest, GlitterPaysForEveryPourAndItsTickActsOnce) {
   run(4);
   EXPECT_EQ(level->mixtureCounter, 2);
   // The bottles that were re-offered after the pour have left for good.
-  for (const Obj bottle : level->glitters) EXPECT_FALSE(isArmed(bottle));
+  for (const Obj bottle : level->jarsStage.glitters) EXPECT_FALSE(isArmed(bottle));
 }
 
 TEST_F(SecondSetTest, TheEighthFullCellSendsTheJugAwayAndTheBatterToTheFridge) {
@@ -171,25 +172,25 @@ TEST_F(SecondSetTest, TheEighthFullCellSendsTheJugAwayAndTheBatterToTheFridge) {
   run(3);
   const List<Obj> cells = level->trayIce->children();
   for (int cell = 0; cell < 8; ++cell) {
-    for (int i = 0; i < 49; ++i) level->pourWater2(cells[cell]);
+    for (int i = 0; i < 49; ++i) level->jarsStage.pourWater2(cells[cell]);
     EXPECT_FALSE(isArmed(cells[cell])) << cell;
   }
   EXPECT_EQ(level->mixtureCounter, 8);
-  EXPECT_FALSE(isArmed(level->jug2));
+  EXPECT_FALSE(isArmed(level->jarsStage.jug2));
   EXPECT_FALSE(level->waterSound->isPlaying());
   run(4);
   EXPECT_TRUE(isArmed(level->bowl3));
 }
 
 TEST_F(SecondSetTest, TheJarsTickEndsTheirReOfferAndForgetsAHalfDonePour) {
-  openAt(&level3::jarsCome2);
+  openAt(&JarsStage::jarsCome2);
   run(3);
   level->jarCounter = 1;
-  for (int i = 0; i < 230; ++i) level->jarPour();
+  for (int i = 0; i < 230; ++i) level->jarsStage.jarPour();
   EXPECT_EQ(coins(), 1);
   EXPECT_TRUE(level->tickBtn->shown());
   level->jarCounter = 3;
-  for (int i = 0; i < 50; ++i) level->jarPour();
+  for (int i = 0; i < 50; ++i) level->jarsStage.jarPour();
   EXPECT_GT(level->fillValue, 0.3F);
   level->tickJarsPress();
   EXPECT_EQ(level->fillValue, 0);
@@ -201,11 +202,11 @@ TEST_F(SecondSetTest, TheJarsTickEndsTheirReOfferAndForgetsAHalfDonePour) {
 }
 
 TEST_F(SecondSetTest, TheSecondWhiskTakes460ReportsAndLeadsToTheCreamBowls) {
-  openAt(&level3::granderCome2);
+  openAt(&JarsStage::granderCome2);
   run(3);
-  for (int i = 1; i < 460; ++i) level->granderRub2();
+  for (int i = 1; i < 460; ++i) level->jarsStage.granderRub2();
   EXPECT_EQ(coins(), 0);
-  level->granderRub2();
+  level->jarsStage.granderRub2();
   EXPECT_EQ(coins(), 1);
   for (int i = 7; i <= 12; ++i) EXPECT_EQ(level->bowlItems[i]->alpha(), i == 12 ? kOpaque : 0) << i;
   run(3);
