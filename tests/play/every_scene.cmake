@@ -5,12 +5,6 @@ string(REGEX MATCHALL "[^\n]+" scenes "${listing}")
 # The staging check holds on every scene but these, which still break its rules (see "playtest walk ID
 # --check-staging"). A scene is taken off the list once it passes; a new scene is checked from the start.
 set(staging_pending
-  diner/chocolate-cake
-  diner/pizza
-  frame/sweets
-  frame/title
-  playroom/makeup
-  sweets/donuts
   sweets/frozen-slush
   sweets/frozen-slush-crushed-ice
   sweets/frozen-slush-crusher
@@ -19,8 +13,6 @@ set(staging_pending
   sweets/frozen-slush-juicer
   sweets/frozen-slush-mixer
   sweets/frozen-slush-taps
-  sweets/fruit-drink
-  sweets/fruit-drink-shapes
   sweets/roll-cake
   sweets/roll-cake-crushed-ice
   sweets/roll-cake-fridge
@@ -32,11 +24,26 @@ set(staging_pending
   sweets/slush-juice
   sweets/slush-twin
 )
+# Of the others, these still pour without a stream into the target, and are checked for the layout alone.
+set(pours_pending
+  diner/chocolate-cake
+  sweets/doll-cake
+  sweets/doll-cake-shapes
+  sweets/tray-cake
+  sweets/tray-cake-cheese
+  sweets/tray-cake-cream
+  sweets/tray-cake-juice
+  sweets/tray-cake-photo
+  sweets/tray-cake-shelf
+)
 foreach(scene IN LISTS scenes)
   add_test(Walk.${scene} "${playtest}" walk ${scene})
   list(FIND staging_pending ${scene} pending)
-  if(pending EQUAL -1)
+  list(FIND pours_pending ${scene} poursPending)
+  if(pending EQUAL -1 AND poursPending EQUAL -1)
     add_test(Staging.${scene} "${playtest}" walk ${scene} --check-staging)
+  elseif(pending EQUAL -1)
+    add_test(Staging.${scene} "${playtest}" walk ${scene} --check-staging --without-pours)
   endif()
   add_test(Toddler.${scene} "${playtest}" toddler ${scene} --seeds 1..3 --jobs 1)
 endforeach()

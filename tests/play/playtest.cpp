@@ -19,11 +19,11 @@ const engine::SceneEntry& sceneCalled(const std::string& id) {
 }
 
 // With the staging check, every finding is printed, and one is a failure.
-bool walk(const std::string& id, play::Rig::Options options, bool checkStaging) {
+bool walk(const std::string& id, play::Rig::Options options, bool checkStaging, bool checkPours) {
   const auto& scene = sceneCalled(id);
   const auto* walkthrough = play::Walkthrough::of(id);
   if (!walkthrough) throw std::runtime_error(id + " has no walkthrough in tests/play/walkthroughs");
-  play::StagingCheck staging;
+  play::StagingCheck staging({.pours = checkPours});
   if (checkStaging) options.afterEachFrame = [&staging](engine::World& world) { staging.afterFrame(world); };
   play::Rig rig(scenes::catalogue(), scene, options);
   const bool finished = walkthrough->walk(rig, std::cout);
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   bool watch = false;
   bool verbose = false;
   bool checkStaging = false;
+  bool withoutPours = false;
 
   CLI::App command("Plays the scenes of Tiny Whisk with simulated players.", "playtest");
   command.require_subcommand(1);
@@ -61,7 +62,9 @@ int main(int argc, char** argv) {
   walker->add_option("--shots", shots, "Save a picture during and after every action")->type_name("DIR");
   walker->add_flag(
       "--check-staging", checkStaging,
-      "On every frame at rest, check what can be touched against the layout's rules, and print what breaks them");
+      "On every frame at rest, check what can be touched against the layout's rules, and on every frame of a pour its "
+      "stream; print what breaks them");
+  walker->add_flag("--without-pours", withoutPours, "Leave the pours out of the staging check");
   auto* toddler = command.add_subcommand("toddler", "Let a toddler loose on a scene, once for every seed");
   toddler->add_option("--seeds", seeds, "Which toddlers")->type_name("A..B")->required();
   toddler->add_option("--shots", shots, "Where a failing run leaves its picture")->type_name("DIR");
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
     }
     const play::Rig::Options options{.shots = shots, .watch = watch};
     const bool passed =
-        *walker ? walk(id, options, checkStaging)
+        *walker ? walk(id, options, checkStaging, !withoutPours)
                 : play::runTrials(scenes::catalogue(), sceneCalled(id), seedsIn(seeds), watch ? 1 : jobs, options);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const CLI::Success& request) {

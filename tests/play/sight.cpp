@@ -75,12 +75,15 @@ std::optional<Vec2> pressPointOf(Obj object) {
 
 std::optional<Rect> pressAreaOf(Obj object) {
   std::vector<Rect> areas = areasOf(object);
-  // A widget also takes presses a little way round its rectangle.
-  for (const auto& widget : object->getAll<Widget>()) {
-    const Rect reach = widget->rect().grown(widget->reach);
-    const Affine& toWorld = object->toWorld();
-    areas.push_back(Rect::enclosing(
-        std::array{toWorld(reach.min), toWorld(reach.max), toWorld(reach.at({0, 1})), toWorld(reach.at({1, 0}))}));
+  const Affine& toWorld = object->toWorld();
+  const auto covered = [&](Rect own) {
+    return Rect::enclosing(
+        std::array{toWorld(own.min), toWorld(own.max), toWorld(own.at({0, 1})), toWorld(own.at({1, 0}))});
+  };
+  // A widget also takes presses a little way round its rectangle, and a grip all round, however the thing is turned.
+  for (const auto& widget : object->getAll<Widget>()) areas.push_back(covered(widget->rect().grown(widget->reach)));
+  for (const auto& shape : object->getAll<Shape>()) {
+    if (shape->isLive() && shape->grip != Vec2{}) areas.push_back(covered(Rect::around(shape->centre, shape->grip)));
   }
   std::optional<Rect> all;
   for (const Rect& area : areas) {

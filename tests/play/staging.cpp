@@ -1,8 +1,12 @@
 #include "play/staging.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 #include "engine/controls.h"
+#include "engine/particles.h"
+#include "engine/placement.h"
 #include "engine/pointer.h"
 #include "play/sight.h"
 #include "scenes/props/staging.h"
@@ -19,6 +23,9 @@ constexpr float kStillness = 0.005F;
 constexpr float kFaint = 0.05F;  // alpha below which a picture does not count as seen
 constexpr float kLeeway = 4;     // px that a picture may stand over an edge or a zone: its soft rim
 constexpr Vec2 kScreen{1280, 720};
+constexpr int kPourGrace = 6;            // frames that a stream may lag behind its bar
+constexpr int kBarPause = 2;             // frames that a filling bar may stand still
+constexpr float kLandingLeeway = 0.15F;  // world units round a target's picture in which a stream still lands in it
 
 bool isSomethingToTouch(Object& object) {
   return static_cast<bool>(object.get<Touchable>()) || static_cast<bool>(liveShapeOf(Obj(&object)));
@@ -41,13 +48,24 @@ Rect inWorld(Obj object, Rect local) {
       std::array{toWorld(local.min), toWorld(local.max), toWorld(local.at({0, 1})), toWorld(local.at({1, 0}))});
 }
 
+// What the ellipse inside a rectangle of the object's own space covers in the world. The game's buttons and tiles are
+// round pictures, so this is what a widget shows: its rectangle while it stands upright, and less of the corners
+// while it turns, as the settings gear does.
+Rect roundInWorld(const Affine& toWorld, Rect local) {
+  const Vec2 half = local.size() / 2;
+  const Vec2 reach{std::hypot(toWorld.xAxis.x * half.x, toWorld.yAxis.x * half.y),
+                   std::hypot(toWorld.xAxis.y * half.x, toWorld.yAxis.y * half.y)};
+  const Vec2 middle = toWorld(local.centre());
+  return {middle - reach, middle + reach};
+}
+
 std::optional<Rect> ownPicture(Obj object) {
   const auto graphic = object->get<Graphic>();
   if (!graphic || !graphic->isLive() || graphic->color.a < kFaint) return {};
   if (const auto widget = object->get<Widget>()) {
     // A text's box is room for its words, not what it shows.
     if (!graphic->sprite) return {};
-    return widget->bounds();
+    return roundInWorld(object->toWorld(), widget->rect());
   }
   if (!graphic->sprite) return {};
   return inWorld(object, boundsOf(*graphic->sprite));
@@ -101,11 +119,109 @@ bool overlaps(Rect a, Rect b, float leeway) {
   return a.grown(-leeway).overlaps(b) && a.cutTo(b).size().x > leeway && a.cutTo(b).size().y > leeway;
 }
 
+// Where each shown thing is drawn: its pose with what is added to it only for the eye, such as the lift of a vessel
+// held over a bowl. A stream is drawn from where its vessel is seen.
+using Drawn = std::unordered_map<const Object*, Affine>;
+
+Drawn drawnPlaces() {
+  Drawn drawn;
+  Placement::walk([&](const Placement& placed) { drawn.emplace(placed.object, placed.drawn); });
+  return drawn;
+}
+
+// What the object and what it holds show, as drawn.
+std::optional<Rect> drawnPicture(const Drawn& drawn, Obj object) {
+  std::optional<Rect> seen;
+  const auto place = drawn.find(object.get());
+  const auto graphic = object->get<Graphic>();
+  if (place != drawn.end() && graphic && graphic->isLive() && graphic->sprite && graphic->color.a >= kFaint) {
+    const Rect own = object->get<Widget>() ? object->get<Widget>()->rect() : boundsOf(*graphic->sprite);
+    const Affine& toWorld = place->second;
+    seen = Rect::enclosing(
+        std::array{toWorld(own.min), toWorld(own.max), toWorld(own.at({0, 1})), toWorld(own.at({1, 0}))});
+  }
+  for (const Obj& child : object->children()) {
+    if (!child->shown() || child->layer() != object->layer()) continue;
+    if (const auto inside = drawnPicture(drawn, child)) seen = join(seen, *inside);
+  }
+  return seen;
+}
+
+// The object, or the nearest above it, that is declared of the kind.
+Obj declaredAs(Obj object, StagingKind kind) {
+  for (Obj above = object; above; above = above->parent()) {
+    if (scenes::props::isDeclared(above, kind)) return above;
+  }
+  return {};
+}
+
+// Where a particle born at the system's place ends its flight, for a system that throws its particles alike.
+Vec2 landingOf(const ParticleSystem& stream) {
+  const Emitter& emitter = stream.emitter;
+  const float heading = radians(emitter.direction);
+  const float speed = (emitter.speed.min + emitter.speed.max) / 2;
+  const float flight = (emitter.life.min + emitter.life.max) / 2;
+  const Vec2 from = stream.object()->position().xy();
+  return from + Vec2{std::cos(heading), std::sin(heading)} * speed * flight -
+         Vec2{0, emitter.gravity * flight * flight / 2};
+}
+
 }  // namespace
+
+// A pour is a vessel that pours, held by the finger, in a frame in which a bar fills. Its stream must be running, be
+// born on the vessel as it is drawn (at its spout), and land in something that is poured into.
+void StagingCheck::checkPour(World& world) {
+  // Contacts are stepped 50 times a second, so a bar that fills may stand still in one frame of six.
+  const float bar = barReading();
+  if (lastBar_ && bar > *lastBar_) lastRise_ = frame_;
+  lastBar_ = bar;
+  const bool filling = lastRise_ && frame_ - *lastRise_ <= kBarPause;
+  const Obj held = pointer().held();
+  const Obj vessel = held && filling ? declaredAs(held, StagingKind::pourer) : Obj{};
+  std::map<std::string, int> faults;
+  if (vessel) {
+    const Drawn drawn = drawnPlaces();
+    Ref<ParticleSystem> running;
+    for (const Obj& found :
+         world.findAll([](Object& any) { return scenes::props::isDeclared(Obj(&any), StagingKind::stream); })) {
+      if (declaredAs(found->parent(), StagingKind::pourer) != vessel || !found->shown()) continue;
+      if (const auto system = found->get<ParticleSystem>(); system && system->isEmitting()) running = system;
+    }
+    const List<Obj> targets = world.findAll(
+        [](Object& any) { return any.shown() && scenes::props::isDeclared(Obj(&any), StagingKind::pourTarget); });
+    std::optional<std::string> fault;
+    if (!running) {
+      fault = "pours with no stream";
+    } else {
+      const Vec2 spout = running->object()->position().xy();
+      const Vec2 landing = landingOf(*running);
+      const auto seen = drawnPicture(drawn, vessel);
+      const bool lands = std::ranges::any_of(targets, [&](const Obj& target) {
+        const auto picture = drawnPicture(drawn, target);
+        return picture && picture->grown(kLandingLeeway).contains(landing);
+      });
+      if (!seen || !seen->grown(kLandingLeeway).contains(spout)) {
+        fault = "stream not from its spout";
+      } else if (!lands) {
+        fault = "stream misses the target";
+      }
+    }
+    if (fault) {
+      const std::string key = *fault + '\n' + vessel->path();
+      faults[key] = pourFaults_[key] + 1;
+      if (faults[key] == kPourGrace) {
+        const auto seen = drawnPicture(drawn, vessel);
+        add({world.scene() ? world.scene()->id : "", frame_, *fault, vessel->path(), seen ? inPixels(*seen) : Rect{}});
+      }
+    }
+  }
+  pourFaults_ = std::move(faults);
+}
 
 // Things are at rest once neither what can be touched nor what must stay clear has moved for a few frames.
 void StagingCheck::afterFrame(World& world) {
   ++frame_;
+  if (rules_.pours) checkPour(world);
   const List<Obj> things = world.findAll([](Object& any) {
     const auto staging = any.get<Staging>();
     return isSomethingToTouch(any) || (staging && staysClear(staging->kind));
@@ -147,7 +263,8 @@ void StagingCheck::check(World& world) {
     // A thing of a kind that may go anywhere, or part of one, is left alone; one that must stay clear keeps to the
     // other rules.
     const auto declared = declarationOf(thing);
-    if (declared && !staysClear(declared->kind)) continue;
+    if (declared && goesAnywhere(declared->kind)) continue;
+    const bool keptClear = declared && staysClear(declared->kind);
     const auto picture = pictureOf(thing);
     const auto shape = liveShapeOf(thing);
     std::optional<Rect> seen = picture ? picture : shape ? std::optional(shape->outline().bounds) : std::nullopt;
@@ -159,7 +276,7 @@ void StagingCheck::check(World& world) {
     };
 
     const bool onAPanel = thing->layer() >= Layer::panel;
-    if (!onAPanel && !declared) {
+    if (!onAPanel && !keptClear) {
       for (const Zone& zone : zones) {
         if (overlaps(pixels, inPixels(zone.rect), kLeeway)) finding(std::string("covers ") + nameOf(zone.kind), pixels);
       }

@@ -1,6 +1,6 @@
 // The staging check must see what it is for: on a scene that it passes untouched, a thing put over the chef's face or
-// over the face of a child come to eat, who bounces for joy, and a thing to press that has been made too small are
-// all reported.
+// over the face of a child come to eat, who bounces for joy, a thing to press that has been made too small, and a pour
+// whose stream is taken away are all reported.
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -33,10 +33,12 @@ Obj shownFace() {
   return faces.empty() ? Obj{} : faces.front();
 }
 
-// Something on the counter that a child can press, and no part of a declared kind.
+// Something on the counter that a child can press, and no part of a kind that goes anywhere or stays clear.
 Obj somethingToPress() {
   for (const Pressable& found : pressables()) {
-    if (!found.object->getAbove<Staging>() && found.object->layer() < Layer::panel) return found.object;
+    const auto declared = found.object->getAbove<Staging>();
+    const bool ofAKind = declared && (goesAnywhere(declared->kind) || staysClear(declared->kind));
+    if (!ofAKind && found.object->layer() < Layer::panel) return found.object;
   }
   return {};
 }
@@ -71,6 +73,37 @@ TEST(StagingCheck, CatchesAThingOverTheChefsFaceAndAShrunkenOne) {
   thing->parent()->setScale(0.2F);  // the thing's own size pulses
   child.wait(0.5F);
   EXPECT_TRUE(reports(check, "too small to press", thing->path()));
+}
+
+// The powder goes on filling the bar while its stream is hidden, as a pour drawn without one would.
+TEST(StagingCheck, CatchesAPourWithNoStream) {
+  const auto& catalogue = scenes::catalogue();
+  StagingCheck check;
+  Rig rig(catalogue, *catalogue.byId("sweets/cupcake"),
+          {.afterEachFrame = [&](World& world) { check.afterFrame(world); }});
+  Player child(rig);
+  const auto streamOfThePowder = [] {
+    const List<Obj> found = world().findAll([](Object& any) {
+      const auto staging = any.get<Staging>();
+      return staging && staging->kind == StagingKind::stream && any.parent() && any.parent()->name == "powder";
+    });
+    return found.empty() ? Obj{} : found.front();
+  };
+  const Obj stream = streamOfThePowder();
+  ASSERT_TRUE(stream);
+  const std::string powder = stream->parent()->path();
+  float before = -1;
+  int filled = 0;
+  child.holdOver("powder", "bowl", [&] {
+    stream->hide();
+    const float reading = barReading();
+    if (before >= 0 && reading > before) ++filled;
+    before = reading;
+    return filled > 30;
+  });
+  std::ostringstream found;
+  check.report(found);
+  EXPECT_TRUE(reports(check, "pours with no stream", powder)) << found.str();
 }
 
 TEST(StagingCheck, CatchesAThingOverTheFaceOfAChildWhoBounces) {

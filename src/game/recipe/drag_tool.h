@@ -1,6 +1,6 @@
 // The two components on a level's items. DragTool lets an item follow the finger and glide home, and ItemCollider
 // passes its contacts on; what either means is in the level's TouchRules. Each level derives both, to say whose they
-// are.
+// are: most through DragToolOf and ColliderOf, which find the level by its `instance`.
 #pragma once
 
 #include "game/prelude.h"
@@ -42,6 +42,16 @@ class ItemCollider : public Component {
  private:
   virtual RecipeLevel& level() const = 0;
   void report(TouchRules::Contact phase, Obj other) const;
+};
+
+template <class Level>
+class DragToolOf : public DragTool {
+  RecipeLevel& level() const final { return *Level::instance; }
+};
+
+template <class Level>
+class ColliderOf : public ItemCollider {
+  RecipeLevel& level() const final { return *Level::instance; }
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ namespace {
 // The lowest row keeps its buttons clear of the bottom edge, where a wrist rests.
 constexpr Rect kGround{{-510, -268}, {510, 292}};
 constexpr float kLargest = 1.25F;
-constexpr float kWidestGap = 1.25F;  // from one plot to the next, in plot widths
+constexpr float kWidestGap = 1.1F;  // from one plot to the next, in plot widths, which keeps the top corners clear
 
 int columnsFor(int count, int rows) {
   return (count + rows - 1) / rows;

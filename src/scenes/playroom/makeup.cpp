@@ -25,8 +25,12 @@ enum Grid { kDress, kShoes, kCrown, kNecklace, kEarrings, kWings, kEyes, kHair, 
 // From the top. Those that show without scrolling change the most.
 constexpr Grid kCategoryOrder[] = {kDress, kHair,  kBlush, kLips,     kCrown,   kEyeShadow,
                                    kWings, kShoes, kEyes,  kNecklace, kEarrings};
-// Six whole tabs fill the height, so that the lowest in view is not cut off by the edge.
-constexpr float kCategoryPitch = 120;
+// Six whole tabs fill the height with a little room above and below: the lowest in view is not cut off by the edge,
+// the next does not peek in, and the chosen one, drawn larger, still shows whole.
+constexpr float kCategoryPitch = 118.5F;
+constexpr float kCategoryMargin = 11;
+constexpr float kCategorySize = 104;
+constexpr float kCategoryWidth = 150;  // room for the chosen tab, which the list's window clips
 constexpr Vec3 kGridRest{340, -20};
 constexpr float kTilePitch = 136;
 
@@ -166,18 +170,24 @@ void layOutGrids(Obj hud, levelMakeUp& level) {
 
 // The list opens at its lower end and runs up to the top, which shows that it scrolls.
 void layOutCategories(Obj hud, levelMakeUp& level) {
-  level.gridBtns = image(
-      hud, {}, {.name = "categories", .at = {574, 0}, .size = {132, kCanvasSize.y}, .color = rgb(0xffffff, 0.6F)});
+  level.gridBtns = image(hud, {},
+                         {.name = "categories",
+                          .at = {(kCanvasSize.x - kCategoryWidth) / 2, 0},
+                          .size = {kCategoryWidth, kCanvasSize.y},
+                          .color = rgb(0xffffff, 0.6F)});
+  // What scrolls past its ends is cut at the window, as in any list that scrolls.
+  level.gridBtns->get<Image>()->clipsChildren = true;
   const auto list = level.gridBtns->add<ScrollList>();
   list->content = group(level.gridBtns, {.name = "content"});
-  list->range = kCategoryPitch * levelMakeUp::kGridCount + 12 - kCanvasSize.y;
+  const float first = (kCanvasSize.y - kCategorySize) / 2 - kCategoryMargin;
+  list->range = kCategoryPitch * (levelMakeUp::kGridCount - 1) - 2 * first;
   level.sb = group(hud, {.name = "categoryBar"})->add<Scrollbar>();
   list->bar = level.sb;
 
-  float y = (kCanvasSize.y - kCategoryPitch) / 2;
+  float y = first;
   for (const Grid grid : kCategoryOrder) {
-    const auto category =
-        button(list->content, art::ui::tile, {.name = std::to_string(grid), .at = {0, y}, .size = {112, 112}});
+    const auto category = button(list->content, art::ui::tile,
+                                 {.name = std::to_string(grid), .at = {0, y}, .size = {kCategorySize, kCategorySize}});
     image(category->object(), pictures::category[grid]);
     category->onClick.add(&level, &levelMakeUp::ShowGrids);
     if (grid == level.GridNumber) level.circle = ring(category->object(), 124, levelMakeUp::kCategoryRingScale, false);

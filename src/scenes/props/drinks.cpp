@@ -43,7 +43,7 @@ Clip pourIntoGlass(std::string name, const Juicer& juicer, const TallGlass& glas
   clip.event(0.01F,
              [jug, to = glass.glass] {
                tween::moveTo(jug,
-                             {.position = to->position() + Vec3{2.25F, 3.7F}, .time = 0.5F, .ease = Ease::easeOutSine});
+                             {.position = to->position() + Vec3{2.1F, 3.25F}, .time = 0.5F, .ease = Ease::easeOutSine});
              })
       .angle(jug, {{0.1F, 0}, {kPours, 62}, {kEmpty, 84}, {2.9F, 0}})
       .angle(jug->child(Juicer::lid), {{0, 0}, {0.4F, -30}, {2.4F, -30}, {2.9F, 0}})

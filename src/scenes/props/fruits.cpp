@@ -89,7 +89,7 @@ Clip tipping(std::string name, const Tipping& scene) {
 
   Clip clip(std::move(name));
   clip.event(0.01F,
-             [plate, jug = scene.jug, beside = Vec3{-2.1F, scene.mouth + 0.85F}] {
+             [plate, jug = scene.jug, beside = Vec3{-2.1F, scene.mouth + scene.above}] {
                tween::moveTo(plate, {.position = jug->position() + beside, .time = 0.5F, .ease = Ease::easeOutSine});
              })
       .angle(plate, {{0.3F, 0}, {0.8F, -24}, {1.3F, -24}, {kLeaves, 0}})

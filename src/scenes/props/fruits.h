@@ -46,8 +46,9 @@ struct Tipping {
   Obj plate;
   List<Obj> servings;  // on the plate; they slide off and are hidden
   Obj jug;
-  float mouth = 0;   // how far above the jug's middle its opening is
-  List<Obj> pieces;  // in the jug; they are shown, and fall to where they were built
+  float mouth = 0;      // how far above the jug's middle its opening is
+  float above = 0.85F;  // how far above the opening the plate tips, which a jug under the banner takes lower
+  List<Obj> pieces;     // in the jug; they are shown, and fall to where they were built
 };
 
 // The plate floats over the jug from wherever it is, the fruit drops in after one second, and the plate leaves the

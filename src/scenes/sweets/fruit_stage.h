@@ -118,7 +118,7 @@ void layOutFruit(Level& level, Obj sounds, Obj (*item)(Obj)) {
   layOutTray(level.cutting, item);
   layOutBoard(level.cutting, item);
   level.cutting.gridPos2 = level.decoration.gridPos2;
-  layOutJuices(level, level.juices, item, level.granderSOund);
+  layOutJuices(level, level.juices, item, level.batter.granderSOund);
   level.cutting.cutFruit = audio(sounds, sound::voice::fruitCutWell);
   level.juices.mixJuiceInbowl = audio(sounds, sound::voice::juiceIntoBowl);
 }

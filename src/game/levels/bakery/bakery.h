@@ -149,8 +149,6 @@ class level9DragTool final : public CakeDragTool {
   CakeLevel& cake() const override { return *level9::instance; }
 };
 
-class level9Collider final : public ItemCollider {
-  RecipeLevel& level() const override { return *level9::instance; }
-};
+class level9Collider final : public ColliderOf<level9> {};
 
 }  // namespace game

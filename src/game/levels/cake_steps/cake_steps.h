@@ -87,8 +87,6 @@ class CakeSteps {
   ShelfStage shelf;
   BatterStage batter;
   Obj& tray = batter.tray;  // the tin: every step after the batter works on it
-  int& itemDropCount = shelf.itemDropCount;
-  Ref<AudioSource>& granderSOund = batter.granderSOund;  // the masher sounds like the whisk
   // What shows once the shelf has gone.
   Obj bgMix;
   Obj table;

@@ -16,7 +16,7 @@ void CakeSteps::addTemplateRules() {
   juices.addRules(level_.rules());
   juices.links.next = [this] { syringes.startInjections(); };
   juices.links.pourTarget = [this] { return syringes.creamBowl[juices.fruitCounter]; };
-  juices.links.mashed = [this] { itemDropCount = 0; };
+  juices.links.mashed = [this] { shelf.itemDropCount = 0; };
   syringes.addRules(level_.rules());
   syringes.links.afterSyringes = [this] { return oven.OvenCome(); };
   syringes.links.afterCones = [this] { return cupCakeCome(); };

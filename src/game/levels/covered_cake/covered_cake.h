@@ -24,8 +24,6 @@ class level7DragTool final : public CakeDragTool {
   CakeLevel& cake() const override { return *level7::instance; }
 };
 
-class level7Collider final : public ItemCollider {
-  RecipeLevel& level() const override { return *level7::instance; }
-};
+class level7Collider final : public ColliderOf<level7> {};
 
 }  // namespace game

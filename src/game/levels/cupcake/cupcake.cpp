@@ -64,7 +64,7 @@ void level2::stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj
   arrow->hide();
   splashes->stop();
   tableClips().stop();
-  granderSOund->stop();
+  batter.granderSOund->stop();
   stopTweens(shaken);
 }
 

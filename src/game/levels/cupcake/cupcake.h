@@ -58,8 +58,6 @@ class level2 final : public RecipeLevel {
                                                             .milkLean = {65, 0},
                                                             .whiskAtRest = -51};
   BatterStage batter{*this, kBatterPlaces, {.sieveShakes = true, .pours = false}};
-  Obj& bowl = batter.bowl;
-  Ref<AudioSource>& granderSOund = batter.granderSOund;  // the masher sounds like the whisk
 
   // The bowl comes forward with the batter, to be poured onto the table.
   Routine bowlBlink();
@@ -140,17 +138,12 @@ class level2 final : public RecipeLevel {
   void moveOnToFruit();
 };
 
-class level2DragTool final : public DragTool {
+class level2DragTool final : public DragToolOf<level2> {
  public:
   // A second after a syringe or cone is put down, nothing streams or sounds any more.
   Routine stopItemsANi();
-
- private:
-  RecipeLevel& level() const override { return *level2::instance; }
 };
 
-class level2Collider final : public ItemCollider {
-  RecipeLevel& level() const override { return *level2::instance; }
-};
+class level2Collider final : public ColliderOf<level2> {};
 
 }  // namespace game

@@ -67,11 +67,11 @@ void level2::addCupRules() {
 
 // The fills of this stage all celebrate a second time, after their coin.
 void level2::mixturePourOntable() {
-  bowl->setAngle(-51);
-  if (!fill({.tool = bowl,
+  batter.bowl->setAngle(-51);
+  if (!fill({.tool = batter.bowl,
              .target = mixtureTable,
              .sound = waterSound,
-             .stream = streamOf(bowl, BatterStage::kBowlStream),
+             .stream = streamOf(batter.bowl, BatterStage::kBowlStream),
              .fadesIn = {mixtureTable},
              .rest = {3.07F, -10.54F}})) {
     return;
@@ -84,9 +84,9 @@ void level2::mixturePourOntable() {
 Routine level2::bowlBlink() {
   co_await seconds(0.4F);
   slide(batter.grander, kBatterPlaces.whiskAway);
-  slide(bowl, kBatterPlaces.bowl);
+  slide(batter.bowl, kBatterPlaces.bowl);
   co_await seconds(1.8F);
-  offer(bowl);
+  offer(batter.bowl);
 }
 
 Routine level2::knife2Come() {

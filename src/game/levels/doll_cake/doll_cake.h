@@ -50,8 +50,6 @@ class level6DragTool final : public CakeDragTool {
   CakeLevel& cake() const override { return *level6::instance; }
 };
 
-class level6Collider final : public ItemCollider {
-  RecipeLevel& level() const override { return *level6::instance; }
-};
+class level6Collider final : public ColliderOf<level6> {};
 
 }  // namespace game

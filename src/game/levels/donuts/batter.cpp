@@ -48,35 +48,35 @@ void level4::addBatterRules() {
 }
 
 Routine level4::bowlCome() {
-  slide(bowl, kPlaces.bowl);
+  slide(batter.bowl, kPlaces.bowl);
   co_await seconds(0.3F);
   start(itemsCome());
 }
 
 Routine level4::itemsCome() {
-  const auto onShelf = [this](float y) { return Vec3{platesItems->position().x + kShelfFromTrolley, y}; };
+  const auto onShelf = [this](float y) { return Vec3{batter.board->position().x + kShelfFromTrolley, y}; };
   co_await seconds(0.2F);
-  slide(bowl, kPlaces.bowl);
-  slide(platesItems, plateItemPos->position() + Vec3{0, -0.05F}, 0.4F);
+  slide(batter.bowl, kPlaces.bowl);
+  slide(batter.board, plateItemPos->position() + Vec3{0, -0.05F}, 0.4F);
   co_await seconds(0.4F);
-  slide(powder, onShelf(kTopShelf));
-  slide(powder2, onShelf(kBottomShelf));
-  slide(jug, onShelf(kMiddleShelf));
+  slide(batter.powder, onShelf(kTopShelf));
+  slide(batter.powder2, onShelf(kBottomShelf));
+  slide(batter.jug, onShelf(kMiddleShelf));
   co_await seconds(0.1F);
-  slide(milk, kMilkAside);
-  slide(sugar, kSugarAside);
-  slide(egg, kEggAside);
+  slide(batter.milk, kMilkAside);
+  slide(batter.sugar, kSugarAside);
+  slide(batter.egg, kEggAside);
   co_await seconds(1);
-  offer(powder);
+  offer(batter.powder);
   putALlThingsInChoclatemix->play();
 }
 
 Routine level4::itemsDone() {
   co_await seconds(1);
-  slide(milk, kMilkAside);
-  slide(sugar, kSugarAside);
-  slide(egg, kEggAside);
-  slide(platesItems, {16.12F, 0.09F});
+  slide(batter.milk, kMilkAside);
+  slide(batter.sugar, kSugarAside);
+  slide(batter.egg, kEggAside);
+  slide(batter.board, {16.12F, 0.09F});
   co_await seconds(0.5F);
   start(machineIndi());
 }

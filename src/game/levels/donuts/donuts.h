@@ -81,16 +81,7 @@ class level4 final : public RecipeLevel {
                       .pointsAtBowl = true,
                       .firstLayer = kFlourLayer,
                       .entrances = &kBatterEntrances}};
-  Obj& powder = batter.powder;
-  Obj& bowl = batter.bowl;
-  Obj& platesItems = batter.board;  // the trolley that brings the ingredients
   Obj plateItemPos;
-  Obj& jug = batter.jug;
-  Obj& powder2 = batter.powder2;
-  Obj& milk = batter.milk;
-  Obj& egg = batter.egg;
-  Ref<AudioSource>& eggCrackSound = batter.eggCrackSound;
-  Obj& sugar = batter.sugar;
   Ref<AudioSource> putALlThingsInChoclatemix;
 
   Routine bowlCome();
@@ -232,13 +223,10 @@ class level4 final : public RecipeLevel {
   static void armUnplaced(const List<Obj>& items, int except);
 };
 
-class level4DragTool final : public DragTool {
-  RecipeLevel& level() const override { return *level4::instance; }
+class level4DragTool final : public DragToolOf<level4> {
   float glideStep() const override { return level4::kGlide; }
 };
 
-class level4Collider final : public ItemCollider {
-  RecipeLevel& level() const override { return *level4::instance; }
-};
+class level4Collider final : public ColliderOf<level4> {};
 
 }  // namespace game

@@ -36,7 +36,7 @@ void level4::onFrame() {
 // From now on the bowl is the machine, and takes no more pours.
 Routine level4::machineIndi() {
   co_await seconds(0.5F);
-  machine = bowl;
+  machine = batter.bowl;
   machine->name = "machineF";
   handIndi->show();
   handIndi->setRotation(kHintTurn);

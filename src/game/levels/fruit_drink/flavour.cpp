@@ -49,13 +49,13 @@ Routine level8::juicePour() {
   waterSound->stop();
   co_await seconds(0.5F);
   celebrate();
-  ++fruitCounter;
+  ++bakery.juices.fruitCounter;
   start(machineCome());
 }
 
 Routine level8::machineCome() {
   co_await seconds(0.8F);
-  slide(juicer, {13.64F, -1.28F});
+  slide(bakery.juices.juicer, {13.64F, -1.28F});
   co_await seconds(0.5F);
   slide(machine, kMachinePlace);
   slide(glass, kGlassAtMachine);
@@ -67,7 +67,7 @@ Routine level8::machineCome() {
 void level8::changeMachine() {
   // Once the flavour is settled, a button on its way out changes nothing.
   if (flavourConfirmed_) return;
-  tickBtn2->show();
+  bakery.tickBtn2->show();
   decoration.current = decoration.markSelection(decoration.circle2, DecorationStage::kItemRing);
   glass->child(kDrinkChild)->setSprite(scopeSprite[decoration.current]);
   celebrate();
@@ -75,7 +75,7 @@ void level8::changeMachine() {
 }
 
 void level8::tickMachinepress() {
-  if (flavourConfirmed_ || !takeOnce(tickBtn2)) return;
+  if (flavourConfirmed_ || !takeOnce(bakery.tickBtn2)) return;
   flavourConfirmed_ = true;
   tween::moveTo(gridMachine, {.position = decoration.gridPos2->position() + DecorationStage::kAside,
                               .time = 0.5F,

@@ -69,7 +69,6 @@ class level8 final : public RecipeLevel {
 
   // The juicer's jug is filled (jug.cpp).
 
-  Obj& juicer = bakery.juices.juicer;
   Obj jugJuicer;
   JugFilling filling{*this, [this] { return juicing(); }, [this] { start(fridgeCome()); }};
 
@@ -84,9 +83,7 @@ class level8 final : public RecipeLevel {
   Obj hammer;
   Ref<AudioSource> hammerSound;
   Ref<AudioSource> juicerSound;
-  Ref<ParticleSystem>& juicerParticle = bakery.juices.juicerParticle;
   bool isJuicerWorking = false;
-  int& itemDropCount = bakery.itemDropCount;  // also the shelf's
 
   Routine fridgeCome();
   void trayIcemoveFun() { start(tryaIceMoveOut()); }
@@ -106,11 +103,9 @@ class level8 final : public RecipeLevel {
   Obj machine;
   // The flavour grid comes and goes by the decoration's marks, and shares its rings and its choice.
   Obj gridMachine;
-  Obj& tickBtn2 = bakery.tickBtn2;  // also the fruit plates' tick
-  List<Sprite> scopeSprite;         // the drink in each flavour
+  List<Sprite> scopeSprite;  // the drink in each flavour
   Ref<AudioSource> machineSound;
   bool isMachineWorking = false;
-  int& fruitCounter = bakery.juices.fruitCounter;
 
   Routine glassCome();
   void juicePourFun() { start(juicePour()); }
@@ -139,24 +134,21 @@ class level8 final : public RecipeLevel {
   void addIceRules();
   void addGlassRules();
 
-  Juicing juicing() { return {*this, juicer, jugJuicer, isJuicerWorking, juicerSound, juicerParticle}; }
+  Juicing juicing() {
+    return {*this, bakery.juices.juicer, jugJuicer, isJuicerWorking, juicerSound, bakery.juices.juicerParticle};
+  }
   void setFridgeOpen(bool open) const;
   Hold machineHold();
 
   bool flavourConfirmed_ = false;
 };
 
-class level8DragTool final : public DragTool {
+class level8DragTool final : public DragToolOf<level8> {
  public:
   // A second after it is started, the water stops. Nothing starts it.
   Routine stopItemsANi();
-
- private:
-  RecipeLevel& level() const override { return *level8::instance; }
 };
 
-class level8Collider final : public ItemCollider {
-  RecipeLevel& level() const override { return *level8::instance; }
-};
+class level8Collider final : public ColliderOf<level8> {};
 
 }  // namespace game

@@ -120,8 +120,8 @@ void level8::icePour() {
 
 Routine level8::juicerIndi() {
   co_await seconds(0.5F);
-  pointAt(juicer, 1);
-  offer(juicer);
+  pointAt(bakery.juices.juicer, 1);
+  offer(bakery.juices.juicer);
 }
 
 void level8::juicerWorkingFun() {
@@ -136,7 +136,7 @@ Routine level8::juicerDone() {
   // Named first, so that it lives as long as the routine that it runs.
   const Juicing view = juicing();
   co_await view.finish();
-  itemDropCount = 0;
+  bakery.shelf.itemDropCount = 0;
   start(glassCome());
 }
 

@@ -13,7 +13,7 @@ void level8::addJugRules() {
                    // The hand is placed over the jug, but not shown.
                    [this](Obj item) {
                      handIndi->setAngle(item == bowlIce ? kIceHandTilt : kHandTilt);
-                     handIndi->setPosition(juicer->position() + Vec3{0, 2.8F});
+                     handIndi->setPosition(bakery.juices.juicer->position() + Vec3{0, 2.8F});
                    });
   rules_.onStay(named("plate2"), named("jugJuicer"), [this] { filling.fruitMoveFun(); });
 }

@@ -82,34 +82,34 @@ void level3::choclatePour() {
 
 Routine level3::itemsCome() {
   slide(bowl2, {5.17F, -10.05F});
-  slide(platesItems, {0.05F, -2.08F});
+  slide(batter.board, {0.05F, -2.08F});
   co_await seconds(0.3F);
-  slide(powder, kPlaces.powder);
+  slide(batter.powder, kPlaces.powder);
   co_await seconds(0.1F);
-  slide(powder2, kPlaces.powder2);
+  slide(batter.powder2, kPlaces.powder2);
   co_await seconds(0.1F);
-  slide(milk, kPlaces.milk);
+  slide(batter.milk, kPlaces.milk);
   co_await seconds(0.1F);
-  slide(jug, kPlaces.jug);
+  slide(batter.jug, kPlaces.jug);
   co_await seconds(0.1F);
-  slide(sugar, kSugarBelow);
-  slide(egg, kEggBelow);
+  slide(batter.sugar, kSugarBelow);
+  slide(batter.egg, kEggBelow);
   co_await seconds(1);
-  offer(powder);
+  offer(batter.powder);
   putALlThingsInChoclatemix->play();
   isToolDone = false;
 }
 
 Routine level3::itemsDone() {
   co_await seconds(1);
-  slide(powder2, {-3.59F, -11.7F});
+  slide(batter.powder2, {-3.59F, -11.7F});
   co_await seconds(0.1F);
-  slide(jug, {5.86F, -11.72F});
+  slide(batter.jug, {5.86F, -11.72F});
   co_await seconds(0.1F);
-  slide(sugar, kSugarBelow);
-  slide(egg, kEggBelow);
+  slide(batter.sugar, kSugarBelow);
+  slide(batter.egg, kEggBelow);
   co_await seconds(0.1F);
-  slide(platesItems, kFirstSetPlaces.platesGone);
+  slide(batter.board, kFirstSetPlaces.platesGone);
   co_await seconds(0.5F);
   start(stoveBtnAni());
 }

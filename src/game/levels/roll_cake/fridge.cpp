@@ -74,9 +74,9 @@ Routine level3::putBall() {
   retire(bowl3);
   tableClips().play("putBall");
   dragSound->play();
-  streamOf(powder, 0)->play();
+  streamOf(batter.powder, 0)->play();
   co_await seconds(1.5F);
-  streamOf(powder, 0)->stop();  // it has done its turn; no stream runs on after its step
+  streamOf(batter.powder, 0)->stop();  // it has done its turn; no stream runs on after its step
   celebrate();
   start(ballToolCoem());
 }

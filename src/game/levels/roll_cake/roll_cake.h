@@ -197,13 +197,8 @@ class level3 final : public RecipeLevel {
                       .firstLayer = kPowderLayer,
                       .entrances = &kBatterEntrances}};
   Obj stove;
-  Obj& powder = batter.powder;
   Obj& bowl = batter.bowl;
-  Obj& jug = batter.jug;
-  Obj& powder2 = batter.powder2;
-  Obj& milk = batter.milk;
-  Obj& sugar = batter.sugar;
-  Obj& platesItems = batter.board;
+  Obj& platesItems = batter.board;  // the mixer's counter knows it by this name
 
   Routine stoveCome();
   void choclatePour();
@@ -212,7 +207,6 @@ class level3 final : public RecipeLevel {
 
   // The egg, the flame and the whisk (whisking.cpp).
 
-  Obj& egg = batter.egg;
   Ref<AudioSource> eggCrackSound;
   Ref<AudioSource> stoveSound;
   List<Obj> bowlItems;

@@ -75,7 +75,7 @@ void level3::eggCrackFun() {
 
 Routine level3::eggCrack() {
   disarm(bowl);
-  retire(egg);
+  retire(batter.egg);
   co_await seconds(0.1F);
   tableClips().play("eggMove2");
   co_await seconds(1);

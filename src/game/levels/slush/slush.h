@@ -190,19 +190,14 @@ class level1 final : public RecipeLevel {
   bool isColourTurn_ = false;
 };
 
-class level1DragTool final : public DragTool {
+class level1DragTool final : public DragToolOf<level1> {
  public:
   int itemOrder = 0;  // a glass's place in the draw order, while it is held in front
 
   // A second after the spoon is put down, nothing splashes or sounds any more.
   Routine stopItemsANi();
-
- private:
-  RecipeLevel& level() const override { return *level1::instance; }
 };
 
-class level1Collider final : public ItemCollider {
-  RecipeLevel& level() const override { return *level1::instance; }
-};
+class level1Collider final : public ColliderOf<level1> {};
 
 }  // namespace game

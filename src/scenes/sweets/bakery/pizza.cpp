@@ -105,7 +105,9 @@ void layOutPlate(level9& level, const props::Kitchen& kitchen) {
         group(slices, {.name = std::to_string(i), .tag = level9::kSliceTag, .angle = 15.0F + (30.0F * i)});
     slice->add<SpriteMask>()->sprite = pictures::slice;
     slice->disable<SpriteMask>();
-    circle(slice, 0.5F, {1.3F, 0}, Starts::off);
+    // A fingertip is wider than a slice, so each takes presses from a fingertip's width round its middle; where two
+    // reach, the bite is taken from one beside the finger.
+    circle(slice, 0.5F, {1.3F, 0}, Starts::off)->grip = {1.55F, 1.55F};
     kKit.pressable(slice);
   }
   level.pizza = group(plate, {.name = "pizza", .order = 26});
@@ -129,15 +131,16 @@ void layOutPlate(level9& level, const props::Kitchen& kitchen) {
   boxAround(block, Starts::off);
   level.cheezN = kKit.item(block, {});
 
-  // The toppings, on a tray beside the plate.
-  level.plateVeg = sprite(kStage, pictures::toppingTray, {.name = "plateVeg", .at = {5.82F, kParked}, .order = 40});
+  // The toppings, on a tray beside the plate, each dish as wide as a fingertip.
+  level.plateVeg =
+      sprite(kStage, pictures::toppingTray, {.name = "plateVeg", .at = {5.82F, kParked}, .scale = 1.3F, .order = 40});
   level.AppliedIng3 = {pictures::tomatoSlice, pictures::pepperRing, pictures::mushroomSlice, pictures::olive};
   for (int i = 0; i < level.AppliedIng3.count(); ++i) {
     const Obj button =
         sprite(level.plateVeg, pictures::dish,
-               {.name = std::to_string(i), .tag = level9::kToppingTag, .at = {0, 1.45F - 0.95F * i}, .lift = 1});
+               {.name = std::to_string(i), .tag = level9::kToppingTag, .at = {0, 1.7F - 0.95F * i}, .lift = 1});
     sprite(button, level.AppliedIng3[i], {.scale = 0.8F, .lift = 1});
-    box(button, {1.2F, 0.9F}, {}, Starts::on);
+    box(button, {1.3F, 0.95F}, {}, Starts::on);
     kKit.pressable(button);
   }
   DecorationStage& stamps = level.decoration;

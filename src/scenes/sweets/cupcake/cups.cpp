@@ -36,7 +36,7 @@ void addDough(level2& level) {
   props::heapsUp(level.mixtureTable, {0.6F, 0});
   box(level.mixtureTable, {5, 3.4F}, {0.2F, 0.5F}, Starts::off);
   props::aim(
-      props::streamOf(level.bowl),
+      props::streamOf(level.batter.bowl),
       {.targets = {level.mixtureTable}, .at = {0.4F, 0}, .width = 1.4F, .clearance = 1.9F, .needsContact = true});
   level.knife2 = item(props::knife(kStage, {.name = "knife2", .at = {-3.55F, kParked}}));
 

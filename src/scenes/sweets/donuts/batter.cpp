@@ -65,7 +65,7 @@ Obj machineBowl(level4& level, Obj table) {
   level.mixtureParticleF = props::splashes(bowl, kDough, 2.6F, {.at = kRim, .order = kInBowl + 6});
   level.machineSound = loopingAudio(bowl, sound::fx::juicer);
   level.machineDoneSound = audio(bowl, sound::fx::ding);
-  level.eggCrackSound = audio(bowl, sound::fx::eggCrack);
+  level.batter.eggCrackSound = audio(bowl, sound::fx::eggCrack);
   const auto mixIt = audio(bowl, sound::voice::holdTheHandle);
   props::cue(
       bowl, [handle = mixer.handle] { return handle->get<Shape>()->enabled(); }, [mixIt] { mixIt->play(); });
@@ -74,8 +74,8 @@ Obj machineBowl(level4& level, Obj table) {
   box(bowl, {3.8F, 3}, kRim + Vec2{0, 0.3F}, Starts::off);
 
   level.handle = pressable(mixer.handle);
-  level.egg = item(props::egg(table, {.name = "egg", .at = game::donut_batter::kEggAside.xy(), .scale = 0.9F}));
-  animate(level.tableItems, props::cracking("eggMove2", level.egg, bowl, yolk));
+  level.batter.egg = item(props::egg(table, {.name = "egg", .at = game::donut_batter::kEggAside.xy(), .scale = 0.9F}));
+  animate(level.tableItems, props::cracking("eggMove2", level.batter.egg, bowl, yolk));
   return bowl;
 }
 
@@ -88,18 +88,18 @@ Obj pourer(Obj table, const char* name, const props::Ingredient& what, Vec3 asid
 }  // namespace
 
 void layOutBatter(level4& level, Obj table, const props::Kitchen& kitchen) {
-  level.bowl = item(machineBowl(level, table), {.pulses = false});
-  level.platesItems = sprite(table, art::donuts::trolley, {.name = "trolley", .at = {kTrolleyX, 0.09F}, .order = 12});
-  sprite(level.platesItems, art::donuts::eggCup, {.at = {1.1F, -1.2F}, .lift = 1});
+  level.batter.bowl = item(machineBowl(level, table), {.pulses = false});
+  level.batter.board = sprite(table, art::donuts::trolley, {.name = "trolley", .at = {kTrolleyX, 0.09F}, .order = 12});
+  sprite(level.batter.board, art::donuts::eggCup, {.at = {1.1F, -1.2F}, .lift = 1});
   level.plateItemPos = group(kStage, {.name = "plateItemPos", .at = {5.04F, 0.14F}});
 
-  const Obj bowl = level.bowl;
-  level.powder = pourer(table, "powder", props::kFlour.tippedRight(), game::donut_batter::kPowderAside, bowl);
-  level.jug = pourer(table, "jug", props::kWater, game::donut_batter::kJugAside, bowl);
-  level.powder2 =
+  const Obj bowl = level.batter.bowl;
+  level.batter.powder = pourer(table, "powder", props::kFlour.tippedRight(), game::donut_batter::kPowderAside, bowl);
+  level.batter.jug = pourer(table, "jug", props::kWater, game::donut_batter::kJugAside, bowl);
+  level.batter.powder2 =
       pourer(table, "powder2", props::kCustardPowder.tippedRight(), game::donut_batter::kPowder2Aside, bowl);
-  level.milk = pourer(table, "milk", props::kMilk.tippedRight(), game::donut_batter::kMilkAside, bowl);
-  level.sugar = pourer(table, "sugar", props::kSugar, game::donut_batter::kSugarAside, bowl);
+  level.batter.milk = pourer(table, "milk", props::kMilk.tippedRight(), game::donut_batter::kMilkAside, bowl);
+  level.batter.sugar = pourer(table, "sugar", props::kSugar, game::donut_batter::kSugarAside, bowl);
   level.putALlThingsInChoclatemix = audio(kitchen.sounds, sound::voice::putItAllIn);
 }
 

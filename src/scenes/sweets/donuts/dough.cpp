@@ -119,7 +119,9 @@ Obj tray(level4& level) {
     const Obj glaze = sprite(donut, art::donuts::glaze[0], {.name = "glaze", .tag = level4::kStampTag, .alpha = 0});
     box(glaze, {1.6F, 1.2F}, {0, -0.05F}, Starts::off);
     pressable(glaze);
-    box(donut, {1.6F, 1.25F}, {}, Starts::off);
+    // In the pan a donut is drawn smaller than a fingertip, so it takes presses from a fingertip's width round it.
+    // Where two reach, the front one is lifted; any donut may go to any place.
+    box(donut, {1.6F, 1.25F}, {}, Starts::off)->grip = {2.2F, 2.2F};
     level.shapes.push_back(item(donut, {.frozen = false}));
   }
   box(tray, {6.2F, 3}, {0, -0.6F}, Starts::off);

@@ -79,11 +79,11 @@ void layOutCutting(level8& level) {
 
 props::Juicer layOutJug(level8& level, Obj sounds) {
   const props::Juicer juicer = props::juicer(kStage, kJuice, {.name = "juicer", .at = {3.64F, kParked}});
-  level.juicer = props::draggable<level8DragTool>(juicer.machine, {.pulses = false});
+  level.bakery.juices.juicer = props::draggable<level8DragTool>(juicer.machine, {.pulses = false});
   juicer.jug->name = "jugJuicer";
   juicer.jug->setOrder(kJugOrder);
   level.jugJuicer = item(juicer.jug);
-  level.juicerParticle = juicer.whirl;
+  level.bakery.juices.juicerParticle = juicer.whirl;
   level.juicerSound = loopingAudio(sounds, sound::fx::juicer);
 
   const std::vector fruits(props::kFruits.begin(), props::kFruits.end());
@@ -101,6 +101,7 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
                                                         .servings = {serving},
                                                         .jug = level.jugJuicer,
                                                         .mouth = 1.05F,
+                                                        .above = 0.5F,
                                                         .pieces = {inJug}}));
 
   const props::Landing jug = props::intoJug(level.jugJuicer);
@@ -156,7 +157,8 @@ props::TallGlass layOutGlass(level8& level, const props::Kitchen& kitchen, const
                               art::fruit::watermelon};
   level.gridMachine = props::choiceGrid(kitchen.hud, "gridMachine", props::columnPlace(), flavours,
                                         callback(self, &level8::changeMachine));
-  level.tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(self, &level8::tickMachinepress))->object();
+  level.bakery.tickBtn2 =
+      props::tickButton(kitchen.hud, "tickBtn2", callback(self, &level8::tickMachinepress))->object();
   return glass;
 }
 
@@ -167,7 +169,7 @@ void addCues(const level8& level, Obj sounds) {
       sounds, [crate = level.cutting.gridFruit] { return crate->shown(); }, sound::voice::pickAFruit);
   props::soundCue(sounds, armed(level.cutting.knife), sound::voice::cutTheFruit);
   props::soundCue(sounds, armed(level.hammer), sound::drink::crushTheIce);
-  props::soundCue(sounds, armed(level.juicer), sound::voice::blendTheFruit);
+  props::soundCue(sounds, armed(level.bakery.juices.juicer), sound::voice::blendTheFruit);
   props::soundCue(
       sounds, [jug = armed(level.jugJuicer), glass = level.glass] { return jug() && glass->position().x > -6; },
       sound::voice::fillTheGlass);

@@ -46,18 +46,19 @@ void addIngredients(level3& level, Obj table) {
   };
   // Each waits below its place. A tilt below 0 tips a thing to the right.
   constexpr BatterStage::Places kPlaces = level3::kBatterPlaces;
-  level.powder = pourer("powder", kCocoaPowder.tippedRight(), kPlaces.powder.x);
-  level.jug = pourer("jug", props::kWater, kPlaces.jug.x);
-  level.powder2 = pourer("powder2", props::kFlour.tippedRight(), kPlaces.powder2.x);
-  level.milk = pourer("milk", props::kMilk.tippedRight(), kPlaces.milk.x);
-  level.sugar = pourer("sugar", props::kSugar, kPlaces.sugar.x);
-  level.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kParked}, .scale = 0.8F}));
-  animate(level.tableItems, props::cracking("eggMove2", level.egg, level.bowl, level.bowl->child(level3::kEggLayer)));
+  level.batter.powder = pourer("powder", kCocoaPowder.tippedRight(), kPlaces.powder.x);
+  level.batter.jug = pourer("jug", props::kWater, kPlaces.jug.x);
+  level.batter.powder2 = pourer("powder2", props::kFlour.tippedRight(), kPlaces.powder2.x);
+  level.batter.milk = pourer("milk", props::kMilk.tippedRight(), kPlaces.milk.x);
+  level.batter.sugar = pourer("sugar", props::kSugar, kPlaces.sugar.x);
+  level.batter.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kParked}, .scale = 0.8F}));
+  animate(level.tableItems,
+          props::cracking("eggMove2", level.batter.egg, level.bowl, level.bowl->child(level3::kEggLayer)));
 
-  level.platesItems = group(table, {.name = "platesItems", .at = level3::kFirstSetPlaces.platesGone.xy()});
+  level.batter.board = group(table, {.name = "platesItems", .at = level3::kFirstSetPlaces.platesGone.xy()});
   for (const Vec3 place : {kPlaces.powder, kPlaces.jug, kPlaces.powder2, kPlaces.milk, kPlaces.sugar, kPlaces.egg}) {
     const float x = place.x;
-    sprite(level.platesItems, art::kitchen::plate, {.at = {x - 0.05F, 0.1F}, .scale = 0.42F, .order = 20});
+    sprite(level.batter.board, art::kitchen::plate, {.at = {x - 0.05F, 0.1F}, .scale = 0.42F, .order = 20});
   }
 }
 

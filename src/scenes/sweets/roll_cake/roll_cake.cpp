@@ -62,9 +62,9 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
   if (more) more(level, kitchen);
   // The glass's decorations have their column of categories there too, and the children who come to eat stand there.
   const std::array onTheLeft{level->shelf,
-                             level->milk,
-                             level->sugar,
-                             level->powder2,
+                             level->batter.milk,
+                             level->batter.sugar,
+                             level->batter.powder2,
                              level->bowl3,
                              level->machine3,
                              level->glassDecoration.gridBtns,

@@ -72,6 +72,7 @@ void layOutPlate(level1& level) {
                                                         .servings = {serving},
                                                         .jug = level.jugJuicer,
                                                         .mouth = 1.05F,
+                                                        .above = 0.5F,
                                                         .pieces = {inJug}})
                                 .angle(level.jugJuicer->child(props::Juicer::lid), {{1.8F, -165}, {2.2F, 0}}));
 }

@@ -36,12 +36,12 @@ TEST_F(DollCakeTest, TheNinthThingOnTheShelfPaysTheOnlyCoinAndTheBannerCannotUnd
   release(pointer().position());
   EXPECT_FALSE(first->shown());
   EXPECT_TRUE(level->shelf.itemsShadow[4]->shown());
-  EXPECT_EQ(level->itemDropCount, 1);
+  EXPECT_EQ(level->shelf.itemDropCount, 1);
 
   // Laid out again, the shelf could never be finished: eight placements would be left to count to nine.
   level->bigBannerCross();
   run(1);
-  EXPECT_EQ(level->itemDropCount, 1);
+  EXPECT_EQ(level->shelf.itemDropCount, 1);
 
   for (int i = 0; i < level6::kShelfItems; ++i) {
     if (i == 4) continue;
@@ -52,7 +52,7 @@ TEST_F(DollCakeTest, TheNinthThingOnTheShelfPaysTheOnlyCoinAndTheBannerCannotUnd
     run(0.7F);
   }
   EXPECT_EQ(coins(), 1);
-  EXPECT_EQ(level->itemDropCount, 0);
+  EXPECT_EQ(level->shelf.itemDropCount, 0);
   run(3);
   EXPECT_FALSE(level->shelf.fridgeItems->shown());
   EXPECT_TRUE(level->bgMix->shown());

@@ -49,7 +49,7 @@ TEST_F(CupcakeTest, APourTakes164ReportsAndTheWhisk460) {
 
 TEST_F(CupcakeTest, AnInterruptedPourFallsSilentAndKeepsItsFill) {
   openAt(&BatterStage::bowlCome);
-  carry(level->batter.powder, level->bowl->position());
+  carry(level->batter.powder, level->batter.bowl->position());
   run(1);
   letGo();
   const float fill = level->fillValue;

@@ -85,25 +85,25 @@ TEST_F(DonutTest, TheBatterPaysAPourAndTheEggNothing) {
   EXPECT_EQ(coins(), 5);
   for (const int layer :
        {level4::kFlourLayer, level4::kWaterLayer, level4::kPowder2Layer, level4::kMilkLayer, level4::kSugarLayer}) {
-    EXPECT_EQ(level->bowl->child(layer)->alpha(), kOpaque) << layer;
+    EXPECT_EQ(level->batter.bowl->child(layer)->alpha(), kOpaque) << layer;
   }
 }
 
 TEST_F(DonutTest, AJarLetGoFiveUnitsAwayIsHomeInFiveFrames) {
   openAt(&level4::bowlCome);
-  const Vec3 home = level->powder->position();
+  const Vec3 home = level->batter.powder->position();
   press(home);
   moveTo(home + Vec3{-3, 4});
   letGo();  // the first of the five
-  EXPECT_EQ(runUntil([&] { return isNear(level->powder->position(), home, 0); }), 4);
-  EXPECT_EQ(level->powder->angle(), 0);
+  EXPECT_EQ(runUntil([&] { return isNear(level->batter.powder->position(), home, 0); }), 4);
+  EXPECT_EQ(level->batter.powder->angle(), 0);
 }
 
 TEST_F(DonutTest, TheMachineIsDoneTheFrameAfterThe486thHeldFrameHoweverOftenItIsLetGo) {
   openAt(&level4::machineIndi);
-  level->bowl->setLocalPosition({0.65F, -0.59F});
-  ASSERT_EQ(level->machine, level->bowl);
-  EXPECT_EQ(level->bowl->name, "machineF");
+  level->batter.bowl->setLocalPosition({0.65F, -0.59F});
+  ASSERT_EQ(level->machine, level->batter.bowl);
+  EXPECT_EQ(level->batter.bowl->name, "machineF");
   const Obj handle = level->handle;
   const Vec3 place = handle->position();
   int held = 0;
@@ -279,7 +279,7 @@ TEST_F(DonutGlazeTest, SixDonutsAreEatenOneByOneAndNoMore) {
 // The steps find these parts by their place among their parent's children, which the props decide.
 TEST_F(DonutTest, TheStepsFindTheirPartsWhereTheyLook) {
   openAt(&level4::bowlCome);
-  const Obj bowl = level->bowl;
+  const Obj bowl = level->batter.bowl;
   for (const int layer : {level4::kFlourLayer, level4::kWaterLayer, level4::kPowder2Layer, level4::kMilkLayer,
                           level4::kSugarLayer, level4::kMix}) {
     EXPECT_TRUE(bowl->child(layer)->get<SpriteRenderer>()) << layer;

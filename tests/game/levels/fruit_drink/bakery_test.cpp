@@ -47,7 +47,7 @@ void buildBakeryKitchen() {
   level->jugJuicer = group(kStage, {.name = "jugJuicer", .at = {0, kParked}});
   group(level->jugJuicer, {});
   box(level->jugJuicer, {1, 1}, {}, Starts::off);
-  level->juicer = group(kStage, {.name = "juicer", .at = {3, kParked}});
+  level->bakery.juices.juicer = group(kStage, {.name = "juicer", .at = {3, kParked}});
   const Obj counter = level->tableItems->child(0);
   bakery.batter.plateCheez = sprite(counter, art::kitchen::plate, {.name = "plateCheez", .at = {4.41F, kParked}});
   bakery.batter.cheez =

@@ -37,12 +37,12 @@ TEST_F(FruitDrinkTest, AFruitIsCutIn306ReportsAndPaysNoCoin) {
 
 TEST_F(FruitDrinkTest, TheJuicerIsHeldFor486FramesAndKeepsItsJuiceBetweenHolds) {
   openAt(&level8::juicerIndi);
-  level->juicer->setLocalPosition({3.64F, -1.28F});
+  level->bakery.juices.juicer->setLocalPosition({3.64F, -1.28F});
   frames();
   const Obj juice = level->jugJuicer->child(Juicing::kJuiceLayer);
-  press(level->juicer->position());
+  press(level->bakery.juices.juicer->position());
   frames(199);
-  release(level->juicer->position());
+  release(level->bakery.juices.juicer->position());
   const float kept = level->statusSlider->value();
   EXPECT_NEAR(kept, 0.4F, 0.01F);
   EXPECT_FALSE(level->juicerSound->isPlaying());
@@ -50,11 +50,11 @@ TEST_F(FruitDrinkTest, TheJuicerIsHeldFor486FramesAndKeepsItsJuiceBetweenHolds) 
   EXPECT_EQ(level->statusSlider->value(), kept);
   EXPECT_NEAR(juice->alpha(), kept, 0.01F);
 
-  press(level->juicer->position());
-  const int more = runUntil([&] { return !isArmed(level->juicer); });
+  press(level->bakery.juices.juicer->position());
+  const int more = runUntil([&] { return !isArmed(level->bakery.juices.juicer); });
   // Each press takes a frame of holding too; the frame after the bar passes 0.97 ends the machine.
   EXPECT_EQ(200 + 1 + more, 487);
-  release(level->juicer->position());
+  release(level->bakery.juices.juicer->position());
   EXPECT_EQ(juice->alpha(), kOpaque);
   EXPECT_FALSE(level->juicerSound->isPlaying());
   EXPECT_FALSE(level->handIndi->shown());
@@ -107,11 +107,11 @@ TEST_F(FruitDrinkTest, TheFlavourTickActsOnce) {
   tap(flavourButton(1));
   EXPECT_EQ(drink()->sprite(), level->scopeSprite[1]);
   EXPECT_EQ(drink()->alpha(), 0);  // the machine fills it, later
-  ASSERT_TRUE(level->tickBtn2->shown());
-  tap(level->tickBtn2);
-  EXPECT_FALSE(level->tickBtn2->shown());
+  ASSERT_TRUE(level->bakery.tickBtn2->shown());
+  tap(level->bakery.tickBtn2);
+  EXPECT_FALSE(level->bakery.tickBtn2->shown());
   tap(flavourButton(4));
-  EXPECT_FALSE(level->tickBtn2->shown());
+  EXPECT_FALSE(level->bakery.tickBtn2->shown());
   EXPECT_EQ(drink()->sprite(), level->scopeSprite[1]);
   level->tickMachinepress();
   run(1);
