@@ -330,11 +330,11 @@ class level3 final : public RecipeLevel {
   Routine cupsPlace();
   void tick6Press();
 
-  // Sprinkles and eating (serving.cpp).
+  // Sprinkles and eating (serving.cpp): a grid of sprinkles of its own, stamped through the decoration stage.
 
-  DecorationStage decoration{*this};  // its stamps, their pictures and the one chosen
+  static constexpr Vec3 kDecoratedPlate{-0.39F, 0.44F};  // where the plate stands, and the treat after it
+  DecorationStage decoration{*this};                     // its stamps, their pictures, the one chosen and the latest
   Obj decGrid;
-  Obj temp;
   Obj Tickbtn6;
   Obj rollDec;
   Obj cakeEat;
@@ -352,11 +352,6 @@ class level3 final : public RecipeLevel {
 
   // Its buttons, as the scene binds them.
   void tickPress5() { secondSet.slushMachine.tickPress5(); }
-  void changeDec1() { secondSet.changeDec1(); }
-  void changeDec2() { secondSet.changeDec2(); }
-  void changeDec3() { secondSet.changeDec3(); }
-  void changeDec4() { secondSet.changeDec4(); }
-  void tickBtndecPress() { secondSet.tickBtndecPress(); }
   void tickPress4() { secondSet.jarsStage.tickPress4(); }
   void tickJarsPress() { secondSet.jarsStage.tickJarsPress(); }
   // Its fridge with a door is the level's.

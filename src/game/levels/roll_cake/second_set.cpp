@@ -22,6 +22,7 @@ SecondSet::SecondSet(level3& level)
                     machineSound2, bowlIce, CurrentGlass},
                    kSlushPlaces,
                    kSlushRows},
+      glassDecoration{level, {}, glassDecorationRows()},
       ice{level,
           {trayIce, bowlIce, level.machine},
           kIcePlaces,

@@ -8,6 +8,7 @@
 
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/ice.h"
 #include "game/recipe/stages/jars.h"
 #include "game/recipe/stages/juicer.h"
@@ -88,20 +89,13 @@ class SecondSet {
   Obj CurrentGlass;  // child 7 is its ice, 8 the chips, 9 to 12 the places of its decorations
   SlushMachineStage slushMachine;
   int popSelected = 0;
-  List<Obj> decGrids;
-  Obj gridBtns;  // the categories, tagged "circle3"
-  List<Sprite> decSprites1, decSprites2, decSprites3, decSprites4;
-  Obj tickBtnDec;
-  int current = 0;
+  // The glass's own decoration: its categories (tagged "circle3") show where they stand, and each grid's choice goes
+  // on a place of the glass; the last two grids bring the tick, which brings the treat.
+  static DecorationStage::Rows glassDecorationRows();
+  DecorationStage glassDecoration;
 
   Routine wafferCome();
-  Routine decGridCome();
-  void decgridIn1();
-  void changeDec1() { decorateGlass(9, decSprites1, false); }
-  void changeDec2() { decorateGlass(10, decSprites2, false); }
-  void changeDec3() { decorateGlass(11, decSprites3, true); }
-  void changeDec4() { decorateGlass(12, decSprites4, true); }
-  void tickBtndecPress();
+  Routine decGridCome() { return glassDecoration.decGridCome(); }
 
   // Crushed ice (ice.cpp): the hammer breaks the tray over the grinder, or crushes the glass's ice.
 
@@ -130,8 +124,6 @@ class SecondSet {
   void addSlushRules();
   void addIceRules();
   void addJarRules();
-  void moveGridsAside(float time) const;
-  void decorateGlass(int child, const List<Sprite>& choices, bool offersTick);
 
   level3& level_;
 };

@@ -3,17 +3,20 @@
 #include "game/levels/roll_cake/roll_cake.h"
 #include "game/levels/roll_cake/second_set.h"
 
-#include "game/frame/motion_helpers.h"
-#include "game/frame/sound_bank.h"
 #include "game/stages/slush_glass.h"
 
 namespace game {
-namespace {
 
-constexpr Vec3 kGridAside{10, 0};
-constexpr float kChosen = 1.2F;
-
-}  // namespace
+DecorationStage::Rows SecondSet::glassDecorationRows() {
+  constexpr Vec3 kChosen = Vec3::all(1.2F);
+  return {.toppingOffersTick = {false, false, true, true},
+          .onDish = {DecorationStage::OnDish{9, kChosen}, DecorationStage::OnDish{10, kChosen},
+                     DecorationStage::OnDish{11, kChosen}, DecorationStage::OnDish{12, kChosen}},
+          .rowSlidesIn = false,
+          .marksCategory = false,
+          .sparklesStayAtDish = true,
+          .tickCloses = 0.4F};
+}
 
 void SecondSet::addSlushRules() {
   slushMachine.links = {.glass = []() -> SlushGlass& { return *DecoManager::instance; },
@@ -25,9 +28,16 @@ void SecondSet::addSlushRules() {
                         .afterServe = [this] { return level_.cupsCome(); }};
   slushMachine.addTankRules(level_.rules());
   slushMachine.addGlassRules(level_.rules());
+  glassDecoration.links = {.dish = [this] { return CurrentGlass; },
+                           .decorated =
+                               [this] {
+                                 CurrentGlass->hide();
+                                 level_.cakeEat->show();
+                                 level_.cakeEtacome();
+                               }};
   level_.rules().onPress(tagged(kCategoryTag), [this](Obj category) {
-    current = category->number();
-    decgridIn1();
+    glassDecoration.current = category->number();
+    glassDecoration.decgridIn1();
   });
 }
 
@@ -48,48 +58,6 @@ Routine SecondSet::wafferCome() {
   slushMachine.gridWaffles->show();
   co_await seconds(1);
   level_.start(slushMachine.wafflesBlink());
-}
-
-void SecondSet::moveGridsAside(float time) const {
-  for (const Obj grid : decGrids) slideInWorld(grid, level_.gridPos2->position() + kGridAside, time);
-}
-
-Routine SecondSet::decGridCome() {
-  co_await seconds(0.5F);
-  moveGridsAside(0.4F);
-  gridBtns->show();
-}
-
-void SecondSet::decgridIn1() {
-  level_.clickSound->play();
-  moveGridsAside(0.5F);
-  tween::moveTo(decGrids[current], {.position = level_.gridPos2->position(), .time = 0.5F, .ease = Ease::easeOutCubic});
-  log::debug("currentvalue", current);
-}
-
-void SecondSet::decorateGlass(int child, const List<Sprite>& choices, bool offersTick) {
-  const Obj pressed = pointer().selection;
-  current = pressed->number();
-  const Obj row = pressed->parent();
-  for (int i = 0; i + 1 < row->childCount(); ++i) row->child(i)->setScale(1);
-  pressed->setScale(kChosen);
-  const Obj place = CurrentGlass->child(child);
-  place->show();
-  place->setSprite(choices[current]);
-  level_.completion->play();
-  for (const auto& particles : level_.explosion) particles->object()->setPosition(CurrentGlass->position());
-  level_.burst();
-  if (offersTick) tickBtnDec->show();
-  SoundManager23::cheer();
-}
-
-void SecondSet::tickBtndecPress() {
-  if (!takeOnce(tickBtnDec)) return;
-  moveGridsAside(0.4F);
-  gridBtns->hide();
-  CurrentGlass->hide();
-  level_.cakeEat->show();
-  level_.cakeEtacome();
 }
 
 }  // namespace game
