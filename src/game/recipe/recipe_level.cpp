@@ -74,6 +74,18 @@ void RecipeLevel::pointAt(Obj thing, float above, float angle) const {
   handIndi->setPosition(thing->position() + Vec3{0, above});
 }
 
+void RecipeLevel::aimAt(Obj item, Obj target, float handAbove) const {
+  pointAt(target, handAbove);
+  arm(target);
+  pulse(item, false);
+}
+
+void RecipeLevel::stopAiming(Obj item, Obj target) const {
+  handIndi->hide();
+  disarm(target);
+  pulse(item, true);
+}
+
 void RecipeLevel::playHand(std::string_view clip) const {
   handIndi->show();
   handIndi->get<Animation>()->play(clip);

@@ -100,6 +100,10 @@ class RecipeLevel : public Component {
 
   // Shows the hand that far above a thing.
   void pointAt(Obj thing, float above, float angle = kHandTilt) const;
+  // As `item` is picked up to go to `target`: the hand points there, the target's shape is on and the item stops
+  // pulsing; and the reverse, as it is let go.
+  void aimAt(Obj item, Obj target, float handAbove) const;
+  void stopAiming(Obj item, Obj target) const;
   void playHand(std::string_view clip) const;
   void burst() const;
   // A burst, and the sound of a finished step.

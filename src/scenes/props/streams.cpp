@@ -168,6 +168,16 @@ Ref<ParticleSystem> stream(Obj vessel, Vec2 spout, const Flow& flow) {
   return strands[0];
 }
 
+void recolour(Ref<ParticleSystem> stream, Color color) {
+  const Ref<Aim> aiming = stream->object()->get<Aim>();
+  const Flow flow{Flow::cream, color};
+  const std::vector<Emitter> made = rope(flow, 0.6F, 1.25F);
+  for (std::size_t i = 0; i < made.size() && i < aiming->strands.size(); ++i) {
+    aiming->strands[static_cast<long long>(i)]->emitter.colors = made[i].colors;
+  }
+  aiming->splash->get<ParticleSystem>()->emitter.colors = splashOf(flow).colors;
+}
+
 void aim(Ref<ParticleSystem> stream, Landing landing) {
   const Ref<Aim> aiming = stream->object()->get<Aim>();
   for (const Obj& target : landing.targets) declareAlso(target, StagingKind::pourTarget);

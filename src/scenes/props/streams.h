@@ -35,5 +35,7 @@ struct Landing {
 // A stream, as the vessel's next child, drawn just behind it. Until it is aimed it falls straight down.
 Ref<ParticleSystem> stream(Obj vessel, Vec2 spout, const Flow& flow);
 void aim(Ref<ParticleSystem> stream, Landing landing);
+// Gives a rope of liquid or cream another colour, from its next drop on, as when a bag is filled with another cream.
+void recolour(Ref<ParticleSystem> stream, Color color);
 
 }  // namespace scenes::props

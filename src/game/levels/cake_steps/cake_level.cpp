@@ -54,18 +54,6 @@ CakeLevel::CakeLevel(Frame frame, const Places& places, Rows rows, const Stages&
   entry = [this] { return shelf.itemsPlaceBlinkCome(); };
 }
 
-void CakeSteps::aimAt(Obj item, Obj target, float handAbove) const {
-  level_.pointAt(target, handAbove);
-  arm(target);
-  pulse(item, false);
-}
-
-void CakeSteps::stopAiming(Obj item, Obj target) const {
-  level_.handIndi->hide();
-  disarm(target);
-  pulse(item, true);
-}
-
 List<Obj> CakeSteps::trayLayer(TrayChild which) const {
   return batter.trayLayer(which);
 }

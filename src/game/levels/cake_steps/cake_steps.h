@@ -156,8 +156,6 @@ class CakeSteps {
   // A layer of the tray, with its top where the level's tray has one.
   List<Obj> trayLayer(TrayChild which) const;
   static void setAlpha(const List<Obj>& layers, float alpha);
-  void aimAt(Obj item, Obj target, float handAbove) const;
-  void stopAiming(Obj item, Obj target) const;
   // The spots of a cone: each shows, takes no mask yet, and waits to be touched.
   static void openSpots(Obj holder);
   void offerCone();

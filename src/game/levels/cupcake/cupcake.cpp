@@ -32,18 +32,6 @@ void level2::onStart() {
   RecipeLevel::onStart();
 }
 
-void level2::aimAt(Obj item, Obj target, float handAbove) const {
-  pointAt(target, handAbove);
-  arm(target);
-  pulse(item, false);
-}
-
-void level2::stopAiming(Obj item, Obj target) const {
-  handIndi->hide();
-  disarm(target);
-  pulse(item, true);
-}
-
 bool level2::stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken) {
   arrow->hide();
   if (!work.sound->isPlaying()) {

@@ -129,8 +129,6 @@ class level2 final : public RecipeLevel {
   void addServingRules();
 
   // The child's hand and the target, when an item is picked up and when it is put down.
-  void aimAt(Obj item, Obj target, float handAbove) const;
-  void stopAiming(Obj item, Obj target) const;
   // Both the whisk and the juicing tool stir.
   bool stir(const EasedFill& work, std::string_view clip, const List<Obj>& shaken);
   void stopStirring(Obj tool, Ref<ParticleSystem> splashes, const List<Obj>& shaken) const;

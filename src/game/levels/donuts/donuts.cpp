@@ -22,12 +22,6 @@ void level4::onStart() {
   RecipeLevel::onStart();
 }
 
-void level4::aimAt(Obj item, Obj target) const {
-  pointAt(target, 1);
-  arm(target);
-  pulse(item, false);
-}
-
 void level4::lift(Obj item) {
   item->get<DragTool>()->itemOrder = item->order();
   item->setOrder(kInHandOrder);

@@ -68,8 +68,10 @@ class level4 final : public RecipeLevel {
     Vec3 dough;      // the lump of dough on the table
     Vec3 stoveGone;  // the stove, once the donuts are fried
     Vec3 rack;       // the jam jars' rack
+    Vec3 served;     // the tray of donuts, while they are decorated
   };
-  static constexpr Places kStepPlaces{.dough = {0.35F, -1.28F}, .stoveGone = {4.68F, -10.81F}, .rack = {6.38F, 0.17F}};
+  static constexpr Places kStepPlaces{
+      .dough = {0.35F, -1.28F}, .stoveGone = {4.68F, -10.81F}, .rack = {6.38F, 0.17F}, .served = {-0.42F, -1.23F}};
 
   // The batter (batter.cpp): a trolley brings the ingredients, which stand on its shelves across from its x. The first
   // three wait off to the right once the milk comes, with the rest of the trolley's load.
@@ -207,12 +209,9 @@ class level4 final : public RecipeLevel {
   void addServingRules();
   void decorate(int grid);
 
-  // The hand over the target, and the target ready for the item.
-  void aimAt(Obj item, Obj target) const;
   Hold mixerHold();
   Piping glazing();
   void spinWhirls(bool on) const;
-  // The trolley's column, where the ingredients stand on it.
   // A cutter or donut in the hand is drawn over the rest, and then where it was.
   static void lift(Obj item);
   static void lower(Obj item);

@@ -30,7 +30,7 @@ void level4::addDoughRules() {
     });
   }
   rules_.onRelease(named("hands"), [this] { tableClips().stop(); });
-  rules_.onPress(named("knife2"), [this](Obj knife) { aimAt(knife, bowl3); });
+  rules_.onPress(named("knife2"), [this](Obj knife) { aimAt(knife, bowl3, 1); });
   rules_.onRelease(named("knife2"), [this](Obj knife) {
     handIndi->hide();
     pulse(knife, true);
@@ -52,7 +52,7 @@ void level4::addDoughRules() {
   });
   rules_.onStay(named("handRub"), tagged(kPieceTag), [this](Obj, Obj piece) { RubPiece(piece); });
 
-  rules_.onPress(tagged(kPieceTag), [this](Obj ball) { aimAt(ball, itemDShadow[itemDropCount]); });
+  rules_.onPress(tagged(kPieceTag), [this](Obj ball) { aimAt(ball, itemDShadow[itemDropCount], 1); });
   rules_.onRelease(tagged(kPieceTag), [this](Obj ball) {
     handIndi->hide();
     pulse(ball, false);

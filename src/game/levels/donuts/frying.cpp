@@ -22,7 +22,7 @@ void level4::addFryingRules() {
   const Match fried = tagged(kDonutTag).when([this] { return isDonutBaked; });
 
   rules_.onPress(named("oil"), [this](Obj bottle) {
-    aimAt(bottle, stove);
+    aimAt(bottle, stove, 1);
     bottle->setAngle(157);
   });
   rules_.onRelease(named("oil"), [this](Obj bottle) {

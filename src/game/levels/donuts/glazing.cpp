@@ -62,7 +62,7 @@ void level4::creamPour(Obj jar, Obj donut) {
 void level4::tickPress3() {
   if (!glazing().finish({26.38F, 0.17F})) return;
   stop(&level4::jamCome);
-  slide(bowl3, {-0.42F, -1.23F});
+  slide(bowl3, kStepPlaces.served);
   start(decoration.decGridCome());
 }
 

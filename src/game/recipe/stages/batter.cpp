@@ -74,7 +74,7 @@ void BatterStage::addWhiskRules(TouchRules& rules) {
     whisk->setAngle(places_.whiskInHand);
   });
   rules.onRelease(named("grander"), [this](Obj whisk) {
-    stopAiming(whisk, bowlCollider);
+    level_.stopAiming(whisk, bowlCollider);
     disarm(bowl);
     stopStirring(level_, whisk, mixParticle, granderSOund, batterLayers());
     whisk->setAngle(places_.whiskAtRest);
@@ -90,7 +90,7 @@ void BatterStage::addTrayRules(TouchRules& rules) {
     pulse(item, false);
   });
   rules.onRelease(named("bowl"), [this](Obj item) {
-    stopAiming(item, tray);
+    level_.stopAiming(item, tray);
     item->setAngle(places_.bowlAtRest);
     level_.waterSound->stop();
     streamOf(item, kBowlStream)->stop();
@@ -104,14 +104,8 @@ void BatterStage::addCheeseRules(TouchRules& rules) {
     arm(bowl);
     pulse(cheese, false);
   });
-  rules.onRelease(named("cheez"), [this](Obj cheese) { stopAiming(cheese, bowl); });
+  rules.onRelease(named("cheez"), [this](Obj cheese) { level_.stopAiming(cheese, bowl); });
   rules.onStay(named("cheez"), named("bowl"), [this] { cheezMoveFun(); });
-}
-
-void BatterStage::stopAiming(Obj item, Obj target) const {
-  level_.handIndi->hide();
-  disarm(target);
-  pulse(item, true);
 }
 
 bool BatterStage::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer, Vec3 rest, float restingTilt) {

@@ -211,7 +211,6 @@ class BatterStage {
   // A place of a tool, across from the board if the tools stand on it.
   Vec3 spot(Vec3 place, bool onBoard) const;
   List<Obj> batterLayers() const;
-  void stopAiming(Obj item, Obj target) const;
 
   RecipeLevel& level_;
   Places places_;

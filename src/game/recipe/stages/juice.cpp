@@ -17,18 +17,6 @@ JuiceStage::JuiceStage(RecipeLevel& level, const Places& places, Rows rows)
   links.pourTarget = [this] { return injectionBowl[fruitCounter]; };
 }
 
-void JuiceStage::aimAt(Obj item, Obj target, float handAbove) const {
-  level_.pointAt(target, handAbove);
-  arm(target);
-  pulse(item, false);
-}
-
-void JuiceStage::stopAiming(Obj item, Obj target) const {
-  level_.handIndi->hide();
-  disarm(target);
-  pulse(item, true);
-}
-
 void JuiceStage::addRules(TouchRules& rules) {
   if (rows_.pours) {
     rules.onPress(named("plate2"), [this](Obj plate) {
@@ -36,16 +24,16 @@ void JuiceStage::addRules(TouchRules& rules) {
       arm(jugJuicer);
       pulse(plate, false);
     });
-    rules.onRelease(named("plate2"), [this](Obj plate) { stopAiming(plate, jugJuicer); });
+    rules.onRelease(named("plate2"), [this](Obj plate) { level_.stopAiming(plate, jugJuicer); });
     rules.onStay(named("plate2"), named("jugJuicer"), [this] { fruitMoveFun(); });
   }
 
   rules.onPress(named("grander2"), [this](Obj masher) {
-    aimAt(masher, juicer, 1);
+    level_.aimAt(masher, juicer, 1);
     masher->setAngle(0);
   });
   rules.onRelease(named("grander2"), [this](Obj masher) {
-    stopAiming(masher, juicer);
+    level_.stopAiming(masher, juicer);
     stopStirring(level_, masher, juicerParticle, granderSOund, {fruitsJug[fruitCounter]});
     masher->setAngle(kMasherAtRest);
   });
@@ -53,11 +41,11 @@ void JuiceStage::addRules(TouchRules& rules) {
 
   if (rows_.pours) {
     rules.onPress(named("juicer"), [this](Obj item) {
-      aimAt(item, injectionBowl[fruitCounter], 1.3F);
+      level_.aimAt(item, injectionBowl[fruitCounter], 1.3F);
       item->setScale(0.7F);
     });
     rules.onRelease(named("juicer"), [this](Obj item) {
-      stopAiming(item, injectionBowl[fruitCounter]);
+      level_.stopAiming(item, injectionBowl[fruitCounter]);
       item->setAngle(0);
       item->setScale(1);
       juiceFall[fruitCounter]->stop();

@@ -87,9 +87,6 @@ class JuiceStage {
   Routine nextPlateCome();
 
  private:
-  void aimAt(Obj item, Obj target, float handAbove) const;
-  void stopAiming(Obj item, Obj target) const;
-
   RecipeLevel& level_;
   const Places& places_;
   Rows rows_;

@@ -19,26 +19,14 @@ constexpr float kGratedAway = 0.005F;  // of the bar's size, at each stroke
 StoveStage::StoveStage(RecipeLevel& level, const Places& places, Rows rows, Obj& cone, Ref<AudioSource>& rubSound)
     : level_(level), places_(places), rows_(rows), cone_(cone), rubSound_(rubSound) {}
 
-void StoveStage::aimAt(Obj item, Obj target, float handAbove) const {
-  level_.pointAt(target, handAbove);
-  arm(target);
-  pulse(item, false);
-}
-
-void StoveStage::stopAiming(Obj item, Obj target) const {
-  level_.handIndi->hide();
-  disarm(target);
-  pulse(item, true);
-}
-
 void StoveStage::addRules(TouchRules& rules) {
   for (const char* name : {"powder3", "oil"}) {
     rules.onPress(named(name), [this](Obj tool) {
-      aimAt(tool, stove, kStoveHandAbove);
+      level_.aimAt(tool, stove, kStoveHandAbove);
       tool->setAngle(tool == oil ? rows_.oilTilt : 65);
     });
     rules.onRelease(named(name), [this](Obj tool) {
-      stopAiming(tool, stove);
+      level_.stopAiming(tool, stove);
       tool->setAngle(0);
       (tool == oil ? level_.waterSound : level_.powderound)->stop();
       streamOf(tool)->stop();
@@ -86,7 +74,7 @@ void StoveStage::addRules(TouchRules& rules) {
     arm(cone_);
     pulse(spoon, false);
   });
-  rules.onRelease(named("spoonD2"), [this](Obj spoon) { stopAiming(spoon, cone_); });
+  rules.onRelease(named("spoonD2"), [this](Obj spoon) { level_.stopAiming(spoon, cone_); });
   rules.onBegin(named("spoonD2"), named("cone"), [this] { spoond2MoveFun(); });
 }
 

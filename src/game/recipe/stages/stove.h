@@ -79,8 +79,6 @@ class StoveStage {
   void leave();
 
  private:
-  void aimAt(Obj item, Obj target, float handAbove) const;
-  void stopAiming(Obj item, Obj target) const;
   Routine toolToStove(Obj tool);
   bool pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer);
   Obj meltedLayer() const { return choclateChip->parent()->child(kMeltedLayer); }

@@ -120,7 +120,7 @@ void layOutMeal(level9& level, const props::Kitchen& kitchen, Obj dish, Obj last
 void layOutPhoto(level9& level, const props::Kitchen& kitchen) {
   const Obj frame = group(kStage, {.name = "zoomInPic", .at = {-2.46F, kParked}, .order = 70});
   sprite(frame, art::bakery::photoFrame, {});
-  sprite(frame, art::dishes::trayCake, {.at = {0, 0.15F}, .scale = 1.3F, .lift = 1});
+  sprite(frame, art::bakery::cake, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});  // the cake that is made
   const Obj flash =
       sprite(frame, art::bakery::photoFrame, {.name = "flash", .color = rgb(0xffffff), .alpha = 0, .lift = 3});
   level.zoomInPic = frame;

@@ -22,6 +22,7 @@
 #include "scenes/props/piping_cone.h"
 #include "scenes/props/racks.h"
 #include "scenes/props/shelf.h"
+#include "scenes/props/streams.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
 #include "scenes/sweets/fruit_stage.h"
 #include "sound/fx.h"
@@ -47,6 +48,25 @@ Shelf dollShelf() {
                   {3.5F, -2.2F, 14},   {-1.1F, -2.4F, 10}, {1.2F, -2.5F, -6}, {-3.4F, -2.3F, 6}};
   return shelf;
 }
+
+// The cone pipes the cream that was chosen for the tin, in its colour.
+class PipesTheChosenCream final : public Component {
+ public:
+  Obj cream;  // the tin's
+  Ref<ParticleSystem> stream;
+  void onLateFrame() override {
+    const Sprite chosen = cream->sprite();
+    if (!cream->shown() || !chosen || chosen->name == shown_) return;
+    shown_ = chosen->name;
+    for (std::size_t i = 0; i < art::doll_cake::cream.size(); ++i) {
+      if (chosen->name == art::doll_cake::cream[i].name) props::recolour(stream, kCreams.at(i));
+    }
+  }
+
+ private:
+  static constexpr std::array kCreams{rgb(0xffb3cd), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca)};
+  std::string_view shown_;
+};
 
 // While the doll is dressed, her skirt looks like the finished cake's.
 class SameSkirt final : public Component {
@@ -76,6 +96,9 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
 
   level->Cone = kKit.item(props::pipingCone(kStage, rgb(0xffb3cd), {.at = {-3.59F, kParked}, .order = 60}), {});
   kKit.hears(level->Cone->child(0));
+  const auto pipes = level->Cone->add<PipesTheChosenCream>();
+  pipes->cream = level->tray->child(CakeLevel::kTrayCream);
+  pipes->stream = level->Cone->child(1)->get<ParticleSystem>();  // the cone's stream, after its tip
   level->rubSound = audio(kitchen.sounds, sound::fx::cream);
   props::soundCue(
       kitchen.sounds, [closeUp = level->zoomInDoll] { return closeUp->localPosition().y > -0.5F; },

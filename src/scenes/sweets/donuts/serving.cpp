@@ -16,7 +16,7 @@
 namespace scenes::donuts {
 namespace {
 
-constexpr Vec2 kServed{-0.42F, -1.23F};  // where the tray stands meanwhile
+constexpr Vec2 kServed = level4::kStepPlaces.served.xy();  // where the tray stands meanwhile
 constexpr float kStampScale = 0.75F;
 
 Obj decorationOf(Obj parent, Sprite picture, const Pose& pose) {
