@@ -61,8 +61,14 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
   roll_cake::layOutServing(level, kitchen);
   if (more) more(level, kitchen);
   // The glass's decorations have their column of categories there too, and the children who come to eat stand there.
-  const std::array onTheLeft{level->shelf, level->batter.milk, level->batter.sugar, level->batter.powder2,
-                             level->bowl3, level->machine3,    level->gridBtns,     level->cakeEat};
+  const std::array onTheLeft{level->shelf,
+                             level->batter.milk,
+                             level->batter.sugar,
+                             level->batter.powder2,
+                             level->bowl3,
+                             level->machine3,
+                             level->glassDecoration.gridBtns,
+                             level->cakeEat};
   props::chef(*level, [onTheLeft] { return std::ranges::any_of(onTheLeft, props::isOnStage); });
   return level;
 }
