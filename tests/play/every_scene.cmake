@@ -21,17 +21,7 @@ set(staging_pending
   sweets/slush-twin
 )
 # Of the others, these still pour without a stream into the target, and are checked for the layout alone.
-set(pours_pending
-  diner/chocolate-cake
-  sweets/doll-cake
-  sweets/doll-cake-shapes
-  sweets/tray-cake
-  sweets/tray-cake-cheese
-  sweets/tray-cake-cream
-  sweets/tray-cake-juice
-  sweets/tray-cake-photo
-  sweets/tray-cake-shelf
-)
+set(pours_pending)
 foreach(scene IN LISTS scenes)
   add_test(Walk.${scene} "${playtest}" walk ${scene})
   list(FIND staging_pending ${scene} pending)
