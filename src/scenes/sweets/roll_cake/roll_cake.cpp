@@ -67,7 +67,7 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
                              level->batter.powder2,
                              level->bowl3,
                              level->machine3,
-                             level->glassDecoration.gridBtns,
+                             level->secondSet.glassDecoration.gridBtns,
                              level->cakeEat};
   props::chef(*level, [onTheLeft] { return std::ranges::any_of(onTheLeft, props::isOnStage); });
   return level;
