@@ -49,7 +49,7 @@ void buildFrozenSlushCrusher() {
 void buildFrozenSlushGlitter() {
   const auto [level, kitchen] = layOutRecipe();
   frozen::layOutGlitter(*level, kitchen);
-  level->openAt(&level5::glitterCome);
+  level->openAt(&SideSteps::glitterCome);
 }
 
 // Four fruits are juiced into four small bowls, which are stirred and poured into the slush machine before the glass.
@@ -57,7 +57,7 @@ void buildFrozenSlushJuicer() {
   const auto [level, kitchen] = layOutRecipe();
   frozen::layOutGlitter(*level, kitchen);
   frozen::layOutJuicer(*level);
-  level->openAt(&level5::juicerCome);
+  level->openAt(&SideSteps::juicerCome);
 }
 
 // The machine crushes the ice, which is spooned into four bowls before the glass.
@@ -65,7 +65,7 @@ void buildFrozenSlushCrushedIce() {
   const auto [level, kitchen] = layOutRecipe();
   frozen::layOutCrusher(*level, kitchen, {});
   frozen::crushIntoBowls(*level, kitchen);
-  level->openAt(&level5::machineIndi);
+  level->openAt(&SideSteps::machineIndi);
 }
 
 // The batter goes into the stand mixer, a powder tints it, and the moulds, filled already, are frozen: the recipe goes
@@ -74,7 +74,7 @@ void buildFrozenSlushMixer() {
   const auto [level, kitchen] = layOutRecipe();
   frozen::layOutMixer(*level);
   frozen::startWithTheMixer(*level);
-  level->openAt(&level5::mixerCome);
+  level->openAt(&SideSteps::mixerCome);
 }
 
 // The empty bowl is chilled in the fridge first, and the recipe follows from the fruit.
