@@ -15,7 +15,6 @@ set(staging_pending
   sweets/roll-cake-jug
   sweets/roll-cake-mixer
   sweets/slush-juice
-  sweets/slush-twin
 )
 # Of the others, these still pour without a stream into the target, and are checked for the layout alone.
 set(pours_pending)
