@@ -14,7 +14,6 @@ set(staging_pending
   sweets/roll-cake-hammer
   sweets/roll-cake-jug
   sweets/roll-cake-mixer
-  sweets/slush-juice
 )
 # Of the others, these still pour without a stream into the target, and are checked for the layout alone.
 set(pours_pending)
