@@ -30,7 +30,7 @@ level5::level5()
   addBatterRules();
   addMachineRules();
   addGlassRules();
-  addToppingRules();
+  toppings.addRules();
   addServingRules();
   sideSteps.addRules();
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/levels/frozen_slush/side_steps.h"
+#include "game/levels/frozen_slush/toppings.h"
 #include "game/recipe/crank.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/hold.h"
@@ -74,6 +75,9 @@ class level5 final : public RecipeLevel {
   }
   void openAt(Routine (SideSteps::*step)()) {
     openAt([this, step] { return (sideSteps.*step)(); });
+  }
+  void openAt(Routine (Toppings::*step)()) {
+    openAt([this, step] { return (toppings.*step)(); });
   }
   void openAt(std::function<Routine()> step);
   Routine opening(std::function<Routine()> step);
@@ -282,38 +286,12 @@ class level5 final : public RecipeLevel {
   Routine wafferCome();
   void tickPress5() { slushMachine.tickPress5(); }
 
-  // Ice, the stick and the stamps (toppings.cpp).
+  // Ice, the stick and the stamps (toppings.h).
 
-  Obj spoonIce;
-  Obj gridStick;
-  List<Obj> sticks;
-  List<Sprite> stickSprite;
-  Obj tickBtn6;
-  Obj hangerDec;  // the rack of stamps
-  // Where the scoop rests, where the rack comes in and waits, and where the glass goes for its decoration (the treat
-  // stands there after it).
-  struct ToppingPlaces {
-    Vec3 scoop, stampsIn, stampsAway, decoratedGlass;
-  };
-  inline static constexpr ToppingPlaces kToppingPlaces{.scoop = {0.85F, 0.68F},
-                                                       .stampsIn = {-2.23F, -1.79F},
-                                                       .stampsAway = {-2.23F, -11.79F},
-                                                       .decoratedGlass = {0.7F, -1}};
-  int decCount = 0;  // the stamp chosen; they go on the stick, the decoration's area
-  Obj tickBtn7;
+  Toppings toppings{*this};
 
-  Routine iceCome();
-  void iceDropFun() { start(iceDrop()); }
-  Routine iceDrop();
-  Routine sticksCome();
-  Routine sticksBlink();
-  void sticksBlinkFun() { start(&level5::sticksBlink); }
-  void stickPlaceFun(Obj stick) { start(stickPlace(stick->number())); }
-  Routine stickPlace(int stick);
-  void tick6Press();
-  void SelectIngredient();
-  void SpawnIng(Vec3 pos);
-  void tick7Press();
+  void tick6Press() { toppings.tick6Press(); }
+  void tick7Press() { toppings.tick7Press(); }
 
   // Decorating and eating (serving.cpp). Each grid's choice goes on a place of the glass and grows in its grid, from
   // the size that its buttons rest at (ours rest at 1); the last two grids bring the tick.
@@ -344,6 +322,10 @@ class level5 final : public RecipeLevel {
   Routine machineCome() { return ice.machineCome(); }
   void tickPress4() { sideSteps.jarsStage.tickPress4(); }
 
+  // Sets the item in front while it is held, remembering its place in the order.
+  static void raise(Obj item);
+  static void restoreOrder(Obj item);
+
  private:
   void addFruitRules();
   void addMouldRules();
@@ -352,21 +334,14 @@ class level5 final : public RecipeLevel {
   void addBatterRules();
   void addMachineRules();
   void addGlassRules();
-  void addToppingRules();
   void addServingRules();
 
   // The eight machines that work while their button is held, in the order in which the bar hears of them.
   void tickMachines();
   void grow(const List<Obj>& layers) const;
 
-  // Sets the item in front while it is held, remembering its place in the order.
-  static void raise(Obj item);
-  static void restoreOrder(Obj item);
-
   // Each confirmation acts once: what it ends is not offered again.
   bool trayChosen_ = false;
-  bool stickChosen_ = false;
-  bool stampsDone_ = false;
 };
 
 class level5DragTool final : public DragTool {

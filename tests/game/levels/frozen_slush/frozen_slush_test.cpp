@@ -202,35 +202,35 @@ TEST_F(FrozenSlushTest, TheTrayTakesTheStyleThatTouchesItAndItsTickActsOnce) {
 // The stick that touches the glass is the one it shows, whatever was picked up last; each tick acts once, and no stamp
 // is chosen once the stamps are done.
 TEST_F(FrozenSlushTest, TheGlassTakesTheStickThatTouchesItAndTheStampsEndForGood) {
-  open(&level5::sticksCome, "sweets/frozen-slush", [this] {
+  open(&Toppings::sticksCome, "sweets/frozen-slush", [this] {
     level->CurrentGlass = DecoManager2::instance->Glasses2[1];
     level->CurrentGlass->show();
   });
   const Obj glass = level->CurrentGlass;
-  ASSERT_TRUE(isArmed(level->sticks[2]) && isArmed(glass));
+  ASSERT_TRUE(isArmed(level->toppings.sticks[2]) && isArmed(glass));
   level->itemCount = 0;  // as an earlier release left it
-  level->stickPlaceFun(level->sticks[2]);
+  level->toppings.stickPlaceFun(level->toppings.sticks[2]);
   const Obj stick = glass->child(level5::kStickPicture);
-  EXPECT_EQ(stick->sprite(), level->stickSprite[2]);
+  EXPECT_EQ(stick->sprite(), level->toppings.stickSprite[2]);
   run(1.1F);
-  ASSERT_TRUE(level->tickBtn6->shown());
+  ASSERT_TRUE(level->toppings.tickBtn6->shown());
 
-  level->sticksBlinkFun();
+  level->toppings.sticksBlinkFun();
   level->tick6Press();
   run(1);
-  EXPECT_FALSE(level->tickBtn6->shown() || isArmed(glass));
-  for (const Obj each : level->sticks) EXPECT_FALSE(isArmed(each));
+  EXPECT_FALSE(level->toppings.tickBtn6->shown() || isArmed(glass));
+  for (const Obj each : level->toppings.sticks) EXPECT_FALSE(isArmed(each));
   EXPECT_EQ(level->decoration.scope, stick);
 
-  level->decCount = 1;
-  level->SelectIngredient();
+  level->toppings.decCount = 1;
+  level->toppings.SelectIngredient();
   EXPECT_TRUE(isArmed(stick));
-  level->SpawnIng(stick->position());
-  EXPECT_TRUE(level->tickBtn7->shown());
+  level->toppings.SpawnIng(stick->position());
+  EXPECT_TRUE(level->toppings.tickBtn7->shown());
   EXPECT_EQ(level->decoration.temp->parent(), stick);
   level->tick7Press();
-  EXPECT_FALSE(level->tickBtn7->shown() || isArmed(stick));
-  level->SelectIngredient();
+  EXPECT_FALSE(level->toppings.tickBtn7->shown() || isArmed(stick));
+  level->toppings.SelectIngredient();
   EXPECT_FALSE(isArmed(stick));
   run(1.1F);
   expectNear(glass->position(), {0.7F, -1});
