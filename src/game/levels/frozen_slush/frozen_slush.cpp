@@ -28,7 +28,7 @@ level5::level5()
   addTrayRules();
   addIceRules();
   addBatterRules();
-  addMachineRules();
+  machines.addRules();
   addGlassRules();
   toppings.addRules();
   addServingRules();
@@ -83,8 +83,8 @@ void level5::tickMachines() {
   const auto nothing = [](auto...) {};
 
   block(
-      isMachineWorking5, kColourMachineStep, [this](float) { grow(colorMachine4); }, nothing,
-      [this] { start(&level5::machine5Done); });
+      machines.isMachineWorking5, kColourMachineStep, [this](float) { grow(machines.colorMachine4); }, nothing,
+      [this] { start(Operation(&Machines::machine5Done), machines.machine5Done()); });
   block(
       isBtnWorking1, kHeldStep,
       [this](float bar) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string_view>
 
+#include "game/levels/frozen_slush/machines.h"
 #include "game/levels/frozen_slush/side_steps.h"
 #include "game/levels/frozen_slush/toppings.h"
 #include "game/recipe/crank.h"
@@ -78,6 +79,9 @@ class level5 final : public RecipeLevel {
   }
   void openAt(Routine (Toppings::*step)()) {
     openAt([this, step] { return (toppings.*step)(); });
+  }
+  void openAt(Routine (Machines::*step)()) {
+    openAt([this, step] { return (machines.*step)(); });
   }
   void openAt(std::function<Routine()> step);
   Routine opening(std::function<Routine()> step);
@@ -231,37 +235,12 @@ class level5 final : public RecipeLevel {
   // The ice bowl goes as the batter's bowl comes.
   Routine bowlCome();
 
-  // The ice-cream and colour machines (machines.cpp).
+  // The ice-cream and colour machines (machines.h), and what they share with the side steps.
 
-  // Where the ice-cream machine stands, and where the shelf of creams comes to and goes.
-  static constexpr Vec3 kMachine4Place{1.75F, -0.02F};
-  static constexpr Vec3 kCreamShelfPlace{2.34F, 2.74F};
-  static constexpr Vec3 kCreamShelfAway{18.34F, 2.74F};
-  Obj machine4;
   Obj table;
   List<Obj> creamBowl;  // the machine's cups; in the side stages, small bowls
   bool isSmallBowlTurn = false;
-  List<Obj> creams2;
-  int creamcount = 0;
-  List<Vec3> creamPos2;
-  Obj hanger5;
-  Obj btnMachine5;
-  bool isMachineWorking5 = false;
-  Ref<AudioSource> machineSound5;
-  Ref<ParticleSystem> machine4Particle;
-  List<Obj> colorMachine4;
-
-  Routine iceCreamMachineComes();
-  Routine bowlBlinkMix();
-  void mixturePourInsmallBowl(Obj cup);
-  Routine creamCome2();
-  void creamPour2(Obj bottle, Obj cup);
-  Routine creamCome2Done();
-  Routine machineColorIndi5();
-  void machineColorWorkingFun5();
-  void machineColorWorkingStopFun5();
-  Routine machine5Done();
-  Routine machine4Go();
+  Machines machines{*this};
 
   // The slush machine: the small bowls and the crushed ice go into its tanks, and the glass is filled at its taps
   // (glass.cpp).
@@ -332,7 +311,6 @@ class level5 final : public RecipeLevel {
   void addTrayRules();
   void addIceRules();
   void addBatterRules();
-  void addMachineRules();
   void addGlassRules();
   void addServingRules();
 

@@ -132,19 +132,19 @@ TEST_F(FrozenSlushTest, AFruitTakesTwoCutsOfThreeArrowsAndRestsAtItsOwnPlace) {
 TEST_F(FrozenSlushTest, TheIceCreamMachineFillsAllEightCups) {
   open();
   level->mixtureCounter = 4;
-  level->start(level->iceCreamMachineComes());
+  level->start(level->machines.iceCreamMachineComes());
   run(3);
   ASSERT_TRUE(level->isSmallBowlTurn);
   for (int cup = 0; cup < level5::kCups; ++cup) {
     const Obj target = level->creamBowl[cup];
-    EXPECT_EQ(count([&] { level->mixturePourInsmallBowl(target); }, [&] { return !isArmed(target); }), 98);
+    EXPECT_EQ(count([&] { level->machines.mixturePourInsmallBowl(target); }, [&] { return !isArmed(target); }), 98);
     if (cup < level5::kCups - 1) {
       EXPECT_TRUE(isArmed(level->batter.bowl)) << cup;
     }
   }
   EXPECT_FALSE(isArmed(level->batter.bowl));
   run(2);
-  EXPECT_TRUE(isArmed(level->creams2[0]));
+  EXPECT_TRUE(isArmed(level->machines.creams2[0]));
 }
 
 // Before its second turn the hammer is for the frozen tray, which breaks at the first touch although the touch goes on;
@@ -281,17 +281,17 @@ TEST_F(FrozenSlushTest, HeldMachinesFinishOnlyAboveTheirMarkAndGoOnFromWhereThey
 }
 
 TEST_F(FrozenSlushTest, TheColourMachineGrowsOnlyLayersThatAreNotFullYet) {
-  open(&level5::machineColorIndi5);
-  level->machine4->show();
-  level->machine4->setLocalPosition({1.75F, -0.02F});
+  open(&Machines::machineColorIndi5);
+  level->machines.machine4->show();
+  level->machines.machine4->setLocalPosition({1.75F, -0.02F});
   run(1);
-  level->colorMachine4[0]->setScale(0.98F);
-  const float start = level->colorMachine4[1]->scale().x;
-  hold(level->btnMachine5);  // the frame of the press is a held one too
+  level->machines.colorMachine4[0]->setScale(0.98F);
+  const float start = level->machines.colorMachine4[1]->scale().x;
+  hold(level->machines.btnMachine5);  // the frame of the press is a held one too
   frames(10);
   letGo();
-  EXPECT_EQ(level->colorMachine4[0]->scale().x, 0.98F);
-  EXPECT_NEAR(level->colorMachine4[1]->scale().x, start + 11 * 0.00162F, 1e-4F);
+  EXPECT_EQ(level->machines.colorMachine4[0]->scale().x, 0.98F);
+  EXPECT_NEAR(level->machines.colorMachine4[1]->scale().x, start + 11 * 0.00162F, 1e-4F);
 }
 
 // The mixer's three buttons, each held in turn: the chain points at the next one and ends, idle, after the third.
