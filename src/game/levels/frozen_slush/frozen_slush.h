@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/levels/frozen_slush/machines.h"
+#include "game/levels/frozen_slush/moulds.h"
 #include "game/levels/frozen_slush/side_steps.h"
 #include "game/levels/frozen_slush/toppings.h"
 #include "game/recipe/crank.h"
@@ -83,6 +84,9 @@ class level5 final : public RecipeLevel {
   void openAt(Routine (Machines::*step)()) {
     openAt([this, step] { return (machines.*step)(); });
   }
+  void openAt(Routine (Moulds::*step)()) {
+    openAt([this, step] { return (moulds.*step)(); });
+  }
   void openAt(std::function<Routine()> step);
   Routine opening(std::function<Routine()> step);
 
@@ -111,36 +115,15 @@ class level5 final : public RecipeLevel {
   void itemPlaceFun1();
   Routine itemPlace1(int piece);
 
-  // Colours, water and freezing the moulds (moulds.cpp).
+  // Colours, water and freezing the moulds (moulds.h), and the counters and tick the later steps share.
 
-  static constexpr Vec3 kMouldRack{3.27F, -0.46F};      // the moulds' rack, as the fruit goes in,
-  static constexpr Vec3 kMouldRackGone{3.27F, 20.46F};  // and once the moulds are frozen
-  static constexpr Vec3 kColourRack{-1.27F, -0.39F};    // the colours' rack, as they are offered
-  static constexpr Vec3 kMouldJug{-3.72F, -1.42F};      // the water jug, as it is offered
-
-  Obj hanger;  // the colours' rack
-  List<Obj> creams;
   int jarCounter = 0;
-  List<Sprite> creamSprite;
-  List<Vec3> creamPos;
-  Ref<AudioSource> foodColor;
   Obj tickBtn;
-  Obj jug3;
-  Obj btn1;
   Ref<AudioSource> machineSound2;
-  Ref<AudioSource> makeIcecream;
-  bool isBtnWorking1 = false;
   int mixtureCounter = 0;
+  Moulds moulds{*this};
 
-  Routine creamCome();
-  void creamPour(Obj creamBottle, Obj objBowl);
-  void tickPress1();
-  Routine jugCome3();
-  void pourWater3(Obj jug, Obj mould);
-  Routine btnIndi1();
-  void btnWorking1Fun();
-  void btnWorkingStop1Fun();
-  Routine btnDone1();
+  void tickPress1() { moulds.tickPress1(); }
 
   // The ice tray and the fridge (tray.cpp).
 
@@ -307,7 +290,6 @@ class level5 final : public RecipeLevel {
 
  private:
   void addFruitRules();
-  void addMouldRules();
   void addTrayRules();
   void addIceRules();
   void addBatterRules();

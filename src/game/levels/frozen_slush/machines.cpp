@@ -1,11 +1,11 @@
-// The level_.batter fills the eight cups of the ice-cream machine, four creams tint four of them, and the colour
+// The batter fills the eight cups of the ice-cream machine, four creams tint four of them, and the colour
 // machine is held until its layers have grown.
 #include "game/levels/frozen_slush/frozen_slush.h"
 
 namespace game {
 namespace {
 
-// The level_.batter bowl fills each cup until it is full to the brim.
+// The batter bowl fills each cup until it is full to the brim.
 constexpr SmallBowlFill kCupFill{.stream = level5::kBowlStream,
                                  .rate = 0.0017F,
                                  .growth = {0.007F, 0.007F},

@@ -239,14 +239,14 @@ TEST_F(FrozenSlushTest, TheGlassTakesTheStickThatTouchesItAndTheStampsEndForGood
 
 // A pour that was half done when the colours were confirmed is forgotten, and the bottles do not come back.
 TEST_F(FrozenSlushTest, TheColourTickForgetsAHalfDonePourAndEndsTheReoffer) {
-  open(&level5::creamCome);
+  open(&Moulds::creamCome);
   run(2);
   level->jarCounter = 1;
   const Obj mould = level->basketCollider[2];
-  count([&] { level->creamPour(level->creams[1], mould); }, [&] { return !isArmed(mould); });
+  count([&] { level->moulds.creamPour(level->moulds.creams[1], mould); }, [&] { return !isArmed(mould); });
   EXPECT_EQ(coins(), 1);
   ASSERT_TRUE(level->tickBtn->shown());
-  for (int step = 0; step < 40; ++step) level->creamPour(level->creams[0], level->basketCollider[0]);
+  for (int step = 0; step < 40; ++step) level->moulds.creamPour(level->moulds.creams[0], level->basketCollider[0]);
   ASSERT_GT(level->fillValue, 0);
 
   level->tickPress1();
@@ -254,15 +254,15 @@ TEST_F(FrozenSlushTest, TheColourTickForgetsAHalfDonePourAndEndsTheReoffer) {
   EXPECT_EQ(level->statusSlider->value(), 0);
   EXPECT_FALSE(level->statusSlider->object()->shown() || level->tickBtn->shown());
   run(3);
-  for (const Obj bottle : level->creams) EXPECT_FALSE(isArmed(bottle));
-  EXPECT_TRUE(isArmed(level->jug3));
+  for (const Obj bottle : level->moulds.creams) EXPECT_FALSE(isArmed(bottle));
+  EXPECT_TRUE(isArmed(level->moulds.jug3));
 }
 
 TEST_F(FrozenSlushTest, HeldMachinesFinishOnlyAboveTheirMarkAndGoOnFromWhereTheyWereLetGo) {
-  open(&level5::btnIndi1);
+  open(&Moulds::btnIndi1);
   level->hanger3->setPosition({3.27F, -0.46F});
   run(1);
-  hold(level->btn1);
+  hold(level->moulds.btn1);
   frames(243);
   letGo();
   const float halfway = level->statusSlider->value();
@@ -270,12 +270,12 @@ TEST_F(FrozenSlushTest, HeldMachinesFinishOnlyAboveTheirMarkAndGoOnFromWhereThey
   frames(30);
   EXPECT_EQ(level->statusSlider->value(), halfway);
 
-  hold(level->btn1);
+  hold(level->moulds.btn1);
   level->statusSlider->setValue(0.97F);
   frames(1);
-  EXPECT_TRUE(level->isBtnWorking1);
+  EXPECT_TRUE(level->moulds.isBtnWorking1);
   frames(1);
-  EXPECT_FALSE(level->isBtnWorking1);
+  EXPECT_FALSE(level->moulds.isBtnWorking1);
   for (const Obj mould : level->basketCollider) EXPECT_GE(mould->child(level5::kFrozen)->alpha(), 1);
   letGo();
 }
