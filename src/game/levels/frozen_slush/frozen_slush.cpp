@@ -25,7 +25,7 @@ level5::level5()
   openAt(&level5::cuttingBoardCome);
   addFruitRules();
   moulds.addRules();
-  addTrayRules();
+  tray.addRules();
   addIceRules();
   addBatterRules();
   machines.addRules();

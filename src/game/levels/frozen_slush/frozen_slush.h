@@ -12,6 +12,7 @@
 #include "game/levels/frozen_slush/moulds.h"
 #include "game/levels/frozen_slush/side_steps.h"
 #include "game/levels/frozen_slush/toppings.h"
+#include "game/levels/frozen_slush/tray.h"
 #include "game/recipe/crank.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/hold.h"
@@ -87,6 +88,9 @@ class level5 final : public RecipeLevel {
   void openAt(Routine (Moulds::*step)()) {
     openAt([this, step] { return (moulds.*step)(); });
   }
+  void openAt(Routine (Tray::*step)()) {
+    openAt([this, step] { return (tray.*step)(); });
+  }
   void openAt(std::function<Routine()> step);
   Routine opening(std::function<Routine()> step);
 
@@ -125,26 +129,13 @@ class level5 final : public RecipeLevel {
 
   void tickPress1() { moulds.tickPress1(); }
 
-  // The ice tray and the fridge (tray.cpp).
+  // The ice tray (tray.h) and the fridge, whose tray the hammer breaks and whose tick the mixer shares.
 
-  Obj gridTray;
-  List<Obj> trays;
   Obj trayIce;
-  List<Sprite> traySprites;
-  List<Sprite> traySprites2;
-  List<Sprite> waterSprites;
-  List<Sprite> iceSprites;
   Obj tickBtn2;
-  Ref<AudioSource> icecubstyleelect;
-  Ref<AudioSource> icecubesinfridge;
+  Tray tray{*this};
 
-  Routine gridTrayCome();
-  Routine trayBlink();
-  void tryasBlinkFun() { start(&level5::trayBlink); }
-  void trayPlaceFun(Obj style) { start(traysPlace(style->number())); }
-  Routine traysPlace(int style);
-  void tick2Press();
-  Routine fridgeCome3();
+  void tick2Press() { tray.tick2Press(); }
   Routine fridge2Done() { return fridgeStage.fridge2Done(); }
 
   // Crushing the ice (ice.cpp): the hammer breaks the frozen tray, and then crushes the cubes in the wrapper.
@@ -290,7 +281,6 @@ class level5 final : public RecipeLevel {
 
  private:
   void addFruitRules();
-  void addTrayRules();
   void addIceRules();
   void addBatterRules();
   void addGlassRules();
@@ -301,7 +291,6 @@ class level5 final : public RecipeLevel {
   void grow(const List<Obj>& layers) const;
 
   // Each confirmation acts once: what it ends is not offered again.
-  bool trayChosen_ = false;
 };
 
 class level5DragTool final : public DragTool {

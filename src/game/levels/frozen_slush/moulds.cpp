@@ -181,7 +181,7 @@ Routine Moulds::btnDone1() {
   co_await seconds(1);
   slide(level_.hanger3, kMouldRackGone);
   co_await seconds(0.5F);
-  level_.start(level_.gridTrayCome());
+  level_.start(level_.tray.gridTrayCome());
 }
 
 }  // namespace game

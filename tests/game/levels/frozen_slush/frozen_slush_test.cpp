@@ -178,22 +178,22 @@ TEST_F(FrozenSlushTest, OneBlowBreaksTheTrayBeforeTheHammerTurnsToTheWrapper) {
 }
 
 TEST_F(FrozenSlushTest, TheTrayTakesTheStyleThatTouchesItAndItsTickActsOnce) {
-  open(&level5::gridTrayCome);
+  open(&Tray::gridTrayCome);
   run(2);
   level->itemCount = 0;  // as an earlier release left it
-  level->trayPlaceFun(level->trays[2]);
-  EXPECT_EQ(level->trayIce->sprite(), level->traySprites[2]);
-  EXPECT_EQ(level->ice.trayIce2->sprite(), level->traySprites2[2]);
+  level->tray.trayPlaceFun(level->tray.trays[2]);
+  EXPECT_EQ(level->trayIce->sprite(), level->tray.traySprites[2]);
+  EXPECT_EQ(level->ice.trayIce2->sprite(), level->tray.traySprites2[2]);
   run(1.1F);
   ASSERT_TRUE(level->tickBtn2->shown());
 
-  level->tryasBlinkFun();
+  level->tray.tryasBlinkFun();
   level->tick2Press();
   EXPECT_FALSE(level->tickBtn2->shown());
-  level->trayPlaceFun(level->trays[1]);
+  level->tray.trayPlaceFun(level->tray.trays[1]);
   run(2);
   EXPECT_FALSE(level->tickBtn2->shown());
-  EXPECT_FALSE(isArmed(level->trays[0]) || isArmed(level->trayIce));
+  EXPECT_FALSE(isArmed(level->tray.trays[0]) || isArmed(level->trayIce));
   level->tick2Press();
   run(3);
   EXPECT_TRUE(isArmed(level->sideSteps.jarsStage.jug2));
@@ -435,7 +435,7 @@ TEST_F(FrozenSlushTest, TheBowlGoesIntoTheFridgeOnlyWhenItOpensIt) {
 // The tray in the fridge: its button chills while held and keeps the bar when let go; once full, the door opens, the
 // tray comes out to its place and the fridge leaves with the door shut.
 TEST_F(FrozenSlushTest, TheFridgeChillsTheTrayWhileItsButtonIsHeldAndHandsItBack) {
-  open(&level5::fridgeCome3, "sweets/frozen-slush", [this] { level->trayIce->show(); });
+  open(&Tray::fridgeCome3, "sweets/frozen-slush", [this] { level->trayIce->show(); });
   FridgeStage& fridge = level->fridgeStage;
   level->start(fridge.trayMoveInFridge(level->trayIce));
   run(2);
