@@ -5,14 +5,10 @@ string(REGEX MATCHALL "[^\n]+" scenes "${listing}")
 # The staging check holds on every scene but these, which still break its rules (see "playtest walk ID
 # --check-staging"). A scene is taken off the list once it passes; a new scene is checked from the start.
 set(staging_pending
-  sweets/frozen-slush
   sweets/frozen-slush-crushed-ice
-  sweets/frozen-slush-crusher
-  sweets/frozen-slush-fridge
   sweets/frozen-slush-glitter
   sweets/frozen-slush-juicer
   sweets/frozen-slush-mixer
-  sweets/frozen-slush-taps
   sweets/roll-cake
   sweets/roll-cake-crushed-ice
   sweets/roll-cake-fridge
