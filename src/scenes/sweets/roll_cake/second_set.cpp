@@ -24,6 +24,7 @@
 #include "scenes/props/mixer.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/slush_machine.h"
+#include "scenes/props/staging.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/ice_stage.h"
@@ -244,6 +245,9 @@ void layOutIce(level3& level, Obj sounds) {
                     {.name = "jug2", .at = {jars.jug.x, kParked}, .order = props::kToolOrder});
   box(jug, {1.8F, 2.6F}, {0, 0.4F}, Starts::off);
   level.jarsStage.jug2 = item(jug);
+  // The water lands in the tray as a whole, whichever cell it fills; and the tray is a thing of its own wherever it
+  // is carried, not a part of what carries it.
+  props::declareAlso(level.trayIce, props::StagingKind::pourTarget);
   props::overruleClip(level.handIndi, [tray = level.trayIce]() -> std::optional<Vec2> {
     const Obj held = pointer().held();
     if (held && held->name == "jug2") return tray->position().xy() + Vec2{0, 1.4F};
