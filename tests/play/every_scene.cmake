@@ -13,13 +13,10 @@ set(staging_pending
   sweets/frozen-slush-juicer
   sweets/frozen-slush-mixer
   sweets/frozen-slush-taps
-  sweets/roll-cake
   sweets/roll-cake-crushed-ice
   sweets/roll-cake-fridge
   sweets/roll-cake-fruit
   sweets/roll-cake-glitter
-  sweets/roll-cake-hammer
-  sweets/roll-cake-jug
   sweets/roll-cake-mixer
   sweets/slush-juice
   sweets/slush-twin
