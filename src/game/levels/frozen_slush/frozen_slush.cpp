@@ -34,7 +34,6 @@ level5::level5()
   addServingRules();
   addMixerRules();
   addJuicerRules();
-  addBowlRules();
   addGlitterRules();
   addCrusherRules();
 }
@@ -97,52 +96,8 @@ void level5::tickMachines() {
         for (const Obj mould : basketCollider) mould->child(kFrozen)->setAlpha(kOpaque);
       },
       &level5::btnDone1);
-  block(
-      isBtnWorking2, kHeldStep,
-      [this](float bar) {
-        mixtureBtn2->setAlpha(bar);
-        mixtureBtn1->setAlpha(1 - bar);
-        machineM->child(1)->setAlpha(1 - bar);
-      },
-      [this] {
-        mixtureBtn2->setAlpha(kOpaque);
-        machineM->child(1)->setAlpha(0);
-        mixtureBtn1->setAlpha(0);
-      },
-      &level5::btnDone2);
-  block(
-      isBtnWorking3, kHeldStep,
-      [this](float bar) {
-        mixtureBtn3->setAlpha(bar);
-        mixtureBtn2->setAlpha(1 - bar);
-      },
-      [this] {
-        mixtureBtn3->setAlpha(kOpaque);
-        mixtureBtn2->setAlpha(0);
-      },
-      &level5::btnDone3);
-  block(
-      isBtnWorking4, kHeldStep,
-      [this](float bar) {
-        mixtureBtn4->setAlpha(bar);
-        mixtureBtn3->setAlpha(1 - bar);
-      },
-      [this] {
-        mixtureBtn4->setAlpha(kOpaque);
-        mixtureBtn3->setAlpha(0);
-      },
-      &level5::btnDone4);
-  block(
-      isJuicerWorking, kHeldStep,
-      [this](float bar) {
-        juice->setAlpha(bar);
-        fruitsJug[fruitCounter]->setAlpha(1 - bar);
-      },
-      [this] {
-        juice->setAlpha(kOpaque);
-        fruitsJug[fruitCounter]->setAlpha(0);
-      },
-      &level5::juicer2Done);
+  mixer.tick();
+  juicing.tick();
   block(fridgeStage.isfridgeWorking, kHeldStep, nothing, nothing, &level5::fridge2Done);
   block(
       isMachineWorking, kHeldStep, [this](float bar) { crushedIce->setAlpha(bar); },

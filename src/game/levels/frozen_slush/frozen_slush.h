@@ -9,9 +9,7 @@
 
 #include "game/recipe/crank.h"
 #include "game/recipe/drag_tool.h"
-#include "game/recipe/fruit_juicer.h"
 #include "game/recipe/hold.h"
-#include "game/recipe/mixer.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
@@ -20,7 +18,9 @@
 #include "game/recipe/stages/fridge.h"
 #include "game/recipe/stages/ice.h"
 #include "game/recipe/stages/jars.h"
+#include "game/recipe/stages/juicer.h"
 #include "game/recipe/stages/meal.h"
+#include "game/recipe/stages/mixer.h"
 #include "game/recipe/stages/slush_machine.h"
 
 namespace game {
@@ -232,6 +232,10 @@ class level5 final : public RecipeLevel {
 
   // The ice-cream and colour machines (machines.cpp).
 
+  // Where the ice-cream machine stands, and where the shelf of creams comes to and goes.
+  static constexpr Vec3 kMachine4Place{1.75F, -0.02F};
+  static constexpr Vec3 kCreamShelfPlace{2.34F, 2.74F};
+  static constexpr Vec3 kCreamShelfAway{18.34F, 2.74F};
   Obj machine4;
   Obj table;
   List<Obj> creamBowl;  // the machine's cups; in the side stages, small bowls
@@ -320,76 +324,45 @@ class level5 final : public RecipeLevel {
   void changeDec3();
   void changeDec4();
 
-  // The mixer (mixer.cpp).
+  // The mixer: its last three buttons, once a powder has coloured it (mixer.cpp).
 
-  Obj btn2, btn3, btn4;
-  Ref<ParticleSystem> btnParticle2, btnParticle3, btnParticle4;
-  bool isBtnWorking2 = false, isBtnWorking3 = false, isBtnWorking4 = false;
-  Obj mixtureBtn1, mixtureBtn2, mixtureBtn3, mixtureBtn4;
-  Obj machineM;
+  inline static constexpr MixerStage::Places kMixerPlaces = MixerStage::onTheCounter();
+  static constexpr Vec3 kPowder3Place{5.74F, -0.83F};
   Obj powder3;
-  Obj bgmixing, bgBack;
+  Obj bgmixing;
   Obj bowl2;
+  MixerStage mixer{
+      *this,
+      {batter, bgmixing, table, bowl2, machineSound2, creamBowl, mixtureCounter, isSmallBowlTurn, tickBtn2},
+      kMixerPlaces,
+      {.firstButton = 1,
+       .pinned = {false, true, true, false},
+       .batterLayer = kBowlMix,
+       .batterStream = kBowlStream,
+       .oneTick = true}};
 
-  Routine mixerCome();
-  Routine pourMixInmachinem();
+  Routine mixerCome() { return mixer.mixerCome(); }
   Routine powderCome3();
   void powderPourFun3();
-  Routine colorDone();
-  Routine btnIndi2();
-  Routine btnIndi3();
-  Routine btnIndi4();
-  void btnWorking2Fun();
-  void btnWorking3Fun();
-  void btnWorking4Fun();
-  void btnWorkingStop2Fun();
-  void btnWorkingStop3Fun();
-  void btnWorkingStop4Fun();
-  Routine btnDone2();
-  Routine btnDone3();
-  Routine btnDone4();
-  void tickPress2();
+  Routine btnIndi2() { return mixer.btnIndi(1); }
+  void tickPress2() { mixer.tickPress2(); }
 
-  // The juicer (juicer.cpp).
+  // The juicer, and the spoon that stirs the small bowls (juicer.cpp).
 
-  Obj juicer;
-  Obj jugJuicer;
-  Obj plate2;
-  List<Obj> fruitsPlate;
-  List<Obj> fruitsJug;
-  Obj juice;
-  List<Sprite> juiceSprites;
-  Ref<AudioSource> juicerSound;
-  Ref<ParticleSystem> juicerParticle;
+  inline static constexpr JuicerStage::Places kJuicerPlaces = JuicerStage::onTheCounter();
   bool isJuicerWorking = false;
-  List<Ref<ParticleSystem>> juiceFall;
-  int fruitCounter = 0;
   List<Obj> jars;
-  FruitJuicer juicing = FruitJuicer::of(*this);
-
-  Routine juicerCome();
-  Routine plateFruitBlink();
-  void fruitMoveFun() { start(fruitMove()); }
-  Routine fruitMove();
-  Routine juicerIndi();
-  void juicerAqkingFun();
-  void juicer2WorkingStopFun();
-  Routine juicer2Done();
-  Routine bowlsSmallCome();
-  Routine jarCome();
-  void juicePourFun() { start(juicePour()); }
-  Routine juicePour();
-
-  // Spoon mixing (bowls.cpp).
-
   Obj spoon;
   Ref<AudioSource> mixSound;
   List<Ref<ParticleSystem>> mixParticlesS;
   List<Obj> allBowlItems;
+  JuicerStage juicing{*this,
+                      {creamBowl, jars, isJuicerWorking, itemDropCount, bowl, spoon, mixSound, mixParticlesS,
+                       allBowlItems, mixtureCounter, jarCounter},
+                      kJuicerPlaces};
 
-  Routine spoonCome();
-  void spoonRub(Obj objCollision);
-  void spoonLeaves(Obj objCollision) const;
+  Routine juicerCome() { return juicing.juicerCome(); }
+  Routine spoonCome() { return juicing.spoonCome(); }
 
   // Glitter, the fridge's second uses, the jars and the second grater (glitter.cpp).
 
@@ -444,7 +417,6 @@ class level5 final : public RecipeLevel {
   void addServingRules();
   void addMixerRules();
   void addJuicerRules();
-  void addBowlRules();
   void addGlitterRules();
   void addCrusherRules();
 

@@ -5,9 +5,13 @@
 namespace game {
 namespace {
 
-constexpr float kCupStep = 0.0017F;
-constexpr float kCupGrowth = 0.007F;
-constexpr float kCupFull = 0.98F;
+// The batter bowl fills each cup until it is full to the brim.
+constexpr SmallBowlFill kCupFill{.stream = level5::kBowlStream,
+                                 .rate = 0.0017F,
+                                 .growth = {0.007F, 0.007F},
+                                 .fullAbove = 0.98F,
+                                 .full = {1, 1, 0},
+                                 .bowls = level5::kCups};
 constexpr Vec3 kBowlAtMachine{1.65F, 1.4F};
 constexpr Vec3 kBowlSize{0.65F, 0.65F, 0};
 constexpr int kCreamOrder = 50;
@@ -60,7 +64,7 @@ void level5::addMachineRules() {
 
 Routine level5::iceCreamMachineComes() {
   co_await seconds(0.8F);
-  slide(machine4, {1.75F, -0.02F});
+  slide(machine4, kMachine4Place);
   slide(bowl, kBowlAtMachine);
   resize(bowl, kBowlSize);
   co_await seconds(0.5F);
@@ -81,33 +85,18 @@ Routine level5::bowlBlinkMix() {
 }
 
 void level5::mixturePourInsmallBowl(Obj cup) {
-  waterSound->keepPlaying();
-  advanceBar(kCupStep);
-  streamOf(bowl, kBowlStream)->play();
-  const Obj filling = cup->child(0);
-  const Vec3 size = filling->scale();
-  filling->setScale({size.x + kCupGrowth, size.y + kCupGrowth, size.z});
-  if (!(filling->scale().y > kCupFull)) return;
-
-  disarm(cup);
-  filling->setScale({1, 1, 0});
-  if (++mixtureCounter != kCups) return;
-  retire(bowl);
-  celebrate();
+  if (!fillSmallBowl(*this, kCupFill, bowl, cup, mixtureCounter)) return;
   slide(bowl, kBowlAtMachine);
   disarm(bowl->child(kBowlRim));
   bowl->setScale(kBowlSize);
   bowl->setAngle(0);
-  streamOf(bowl, kBowlStream)->stop();
-  clearBar();
-  waterSound->stop();
   start(creamCome2());
 }
 
 Routine level5::creamCome2() {
   co_await seconds(0.5F);
   slide(bowl, {11.65F, 1.4F});
-  slide(hanger5, {2.34F, 2.74F});
+  slide(hanger5, kCreamShelfPlace);
   co_await seconds(0.3F);
   const Obj bottle = creams2[creamcount];
   offer(bottle);
@@ -135,7 +124,7 @@ void level5::creamPour2(Obj bottle, Obj cup) {
 
 Routine level5::creamCome2Done() {
   co_await seconds(0.9F);
-  slide(hanger5, {18.34F, 2.74F});
+  slide(hanger5, kCreamShelfAway);
   co_await seconds(0.5F);
   start(machineColorIndi5());
 }

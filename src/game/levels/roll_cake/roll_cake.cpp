@@ -18,7 +18,7 @@ level3::level3()
   cutting.links.withBoard = [this] {
     for (int i = 0; i < kCreamBowls; ++i) slide(creamBowl[i], kCreamBowlRow[i] + kBelow);
   };
-  cutting.links.next = [this] { return juicerCome(); };
+  cutting.links.next = [this] { return juicing.juicerCome(); };
   addJuicerRules();
   addSlushRules();
   addIceRules();

@@ -14,9 +14,6 @@
 
 #include "game/recipe/crank.h"
 #include "game/recipe/drag_tool.h"
-#include "game/recipe/fruit_juicer.h"
-#include "game/recipe/hold.h"
-#include "game/recipe/mixer.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
@@ -25,7 +22,9 @@
 #include "game/recipe/stages/fridge.h"
 #include "game/recipe/stages/ice.h"
 #include "game/recipe/stages/jars.h"
+#include "game/recipe/stages/juicer.h"
 #include "game/recipe/stages/meal.h"
+#include "game/recipe/stages/mixer.h"
 #include "game/recipe/stages/slush_machine.h"
 
 namespace game {
@@ -363,58 +362,33 @@ class level3 final : public RecipeLevel {
   static constexpr const char* kCategoryTag = "circle3";
   static constexpr Vec3 kBelow{0, -10};     // where the second set's things wait, under the stage
   static constexpr int kIceBowlStream = 2;  // the child of the bowl of crushed ice that pours
-  // Where the four cream bowls stand in a row.
-  inline static const List<Vec3> kCreamBowlRow{{6.39F, -1.37F}, {3.63F, -1.37F}, {0.96F, -1.37F}, {-1.69F, -1.37F}};
   inline static const CuttingStage::Places kCuttingPlaces{
       .board = {-0.01F, -1.61F},
       .knife = {-4.22F, -1.5F},
       .crate = Vec3{0.3F, 0.5F},
       .asides = {{{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}}};
 
-  // The mixer and its four buttons (mixer.cpp).
+  // The mixer and its four buttons, then the cream bowls (mixer.cpp).
 
-  static constexpr int kMixerButtons = 4;
+  inline static constexpr MixerStage::Places kMixerPlaces = MixerStage::onTheCounter();
+  static constexpr int kMixerButtons = MixerStage::kButtons;
+  static constexpr int kCreamBowls = MixerStage::kCreamBowls;
+  static constexpr const auto& kCreamBowlRow = kMixerPlaces.creamBowls;
+  using enum JuicerStage::BowlChild;  // the cream bowls' children
 
-  Obj bgBack;
-  Obj machineM;  // child 0 is what is poured in, child 1 a layer over it
-  Obj btn1, btn2, btn3, btn4;
-  Ref<ParticleSystem> btnParticle1, btnParticle2, btnParticle3, btnParticle4;
-  bool isBtnWorking1 = false, isBtnWorking2 = false, isBtnWorking3 = false, isBtnWorking4 = false;
-  Obj mixtureBtn1, mixtureBtn2, mixtureBtn3, mixtureBtn4;
-  Ref<AudioSource> machineSound2;
-
-  Routine mixerCome();
-  Routine pourMixInmachinem();
-  Routine colorDone();
-  Routine btnIndi1() { return pointAtButton(0); }
-  Routine btnIndi2() { return pointAtButton(1); }
-  Routine btnIndi3() { return pointAtButton(2); }
-  Routine btnIndi4();
-  void btnWorking1Fun() { pressButton(0); }
-  void btnWorking2Fun() { pressButton(1); }
-  void btnWorking3Fun() { pressButton(2); }
-  void btnWorking4Fun() { pressButton(3); }
-  void btnWorkingStop1Fun() { releaseButton(0); }
-  void btnWorkingStop2Fun() { releaseButton(1); }
-  void btnWorkingStop3Fun() { releaseButton(2); }
-  void btnWorkingStop4Fun() { releaseButton(3); }
-  Routine btnDone1() { return buttonDone(0); }
-  Routine btnDone2() { return buttonDone(1); }
-  Routine btnDone3() { return buttonDone(2); }
-  Routine btnDone4() { return buttonDone(3); }
-
-  // The cream bowls (mixer.cpp).
-
-  static constexpr int kCreamBowls = 4;
-  enum CreamBowlChild { kCreamLayer, kJuiceLayer, kMixedLayer, kStirSplashes, kBowlStream };
-
-  List<Obj> creamBowl;  // tagged "dummy2"; the later stages of this set use them too
+  Ref<AudioSource> machineSound2;  // the mixer's, and the slush taps'
+  List<Obj> creamBowl;             // tagged "dummy2"; the later stages of this set use them too
   bool isSmallBowlTurn = false;
   int mixtureCounter = 0;
+  MixerStage mixer{*this,
+                   {batter, bgmixing, table, bowl2, machineSound2, creamBowl, mixtureCounter, isSmallBowlTurn, tickBtn2,
+                    &isToolDone},
+                   kMixerPlaces,
+                   {.batterLayer = kBatterLayer, .batterStream = kBatterStream}};
 
-  Routine creamBowlCome();
-  void mixturePourInsmallBowl(Obj objBowl);
-  void tickPress2();
+  Routine mixerCome() { return mixer.mixerCome(); }
+  Routine colorDone() { return mixer.colorDone(); }
+  Routine creamBowlCome() { return mixer.creamBowlCome(); }
 
   // Cutting the fruit: the cream bowls make way for the board.
 
@@ -422,37 +396,18 @@ class level3 final : public RecipeLevel {
 
   // The juicer, the juice and the spoon (juicer.cpp).
 
-  Obj juicer;
-  Obj jugJuicer;
-  Obj plate2;
-  List<Obj> fruitsPlate;
-  List<Obj> fruitsJug;
-  Obj juice;
-  List<Sprite> juiceSprites;
-  Ref<AudioSource> juicerSound;
-  Ref<ParticleSystem> juicerParticle;
-  int fruitCounter = 0;
+  inline static constexpr JuicerStage::Places kJuicerPlaces = JuicerStage::onTheCounter();
   Obj spoon;
   List<Obj> jars;
-  List<Ref<ParticleSystem>> juiceFall;
   List<Obj> allBowlItems;
   List<Ref<ParticleSystem>> mixParticlesS;
-  FruitJuicer juicing = FruitJuicer::of(*this);
+  JuicerStage juicing{*this,
+                      {creamBowl, jars, isJuicerWorking, itemDropCount, bowl, spoon, mixSound, mixParticlesS,
+                       allBowlItems, mixtureCounter, jarCounter, &isToolDone},
+                      kJuicerPlaces,
+                      {.oneBobAtATime = true}};
 
-  Routine juicerCome();
-  Routine plateFruitBlink();
-  void fruitMoveFun() { start(fruitMove()); }
-  Routine fruitMove();
-  Routine juicerIndi();
-  void juicerAqkingFun();
-  void juicer2WorkingStopFun();
-  Routine juicer2Done();
-  Routine bowlsSmallCome();
-  Routine jarCome();
-  void juicePourFun() { start(juicePour()); }
-  Routine juicePour();
-  Routine spoonCome();
-  void spoonRub(Obj bowlTouched);
+  Routine spoonCome() { return juicing.spoonCome(); }
 
   // The slush machine, whose tanks take the cream bowls and then the crushed ice, and the glass filled at its taps
   // (slush.cpp).
@@ -559,27 +514,12 @@ class level3 final : public RecipeLevel {
   void lockToppings() const;
 
   // The second set's.
-  struct MixerButton {
-    Obj button;
-    bool& working;
-    Ref<ParticleSystem> particles;
-    Obj layer;           // the colour that it whips up,
-    List<Obj> fadesOut;  // over these
-  };
-
   void addMixerRules();
   void addJuicerRules();
   void addSlushRules();
   void addIceRules();
   void addJarRules();
   void serveSlushStage();
-  MixerButton mixerButton(int i);
-  Hold mixerHold(int i);
-  void moveButton(int i, bool moving);
-  Routine pointAtButton(int i);
-  void pressButton(int i);
-  void releaseButton(int i);
-  Routine buttonDone(int i);
   Crank grinder();
   void moveGridsAside(float time) const;
   void decorateGlass(int child, const List<Sprite>& choices, bool offersTick);

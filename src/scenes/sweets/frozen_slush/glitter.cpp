@@ -122,7 +122,8 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   level.tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(Ref(level), &level5::tickPress4))->object();
 
   level.spoon =
-      item(sprite(kStage, art::slush::spoon, {.name = "spoon", .at = {-5.14F, kParked}, .angle = -36, .order = 51}));
+      item(sprite(kStage, art::slush::spoon,
+                  {.name = "spoon", .at = {level5::kJuicerPlaces.spoon.x, kParked}, .angle = -36, .order = 51}));
   box(level.spoon, {1.4F, 3.6F}, {0, 0.6F}, Starts::off);
   level.spoon->add<RotateHelper>()->setEnabled(false);
   level.mixSound = loopingAudio(kitchen.sounds, sound::fx::stir);

@@ -10,6 +10,7 @@
 #include "scenes/props/hand.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include "scenes/sweets/juicer_stage.h"
 #include "sound/fx.h"
 
 namespace scenes::frozen {
@@ -17,10 +18,6 @@ namespace {
 
 using props::kParked;
 
-constexpr Vec2 kJuicerPlace{4.59F, -0.43F};
-constexpr Vec2 kPlatePlace{0.18F, -1.68F};
-constexpr Vec2 kBowlPlace{-4.08F, -1.46F};
-constexpr Vec2 kJugChildHome{-0.18F, 2.48F};
 constexpr float kPourTime = 2.6F;
 
 // While the jug pours, the juice rises in the bowl whose turn it is.
@@ -30,8 +27,8 @@ class JuiceFills final : public Component {
   int bowl = 0;
 
   void onLateFrame() override {
-    const Obj juice = object()->child(1);
-    if (level->fruitCounter != bowl || !level->juiceFall[bowl]->isEmitting()) return;
+    const Obj juice = object()->child(JuicerStage::kJuiceLayer);
+    if (level->juicing.fruitCounter != bowl || !level->juicing.juiceFall[bowl]->isEmitting()) return;
     juice->setAlpha(std::min(1.0F, juice->alpha() + 1 / (kPourTime * kFramesPerSecond)));
   }
 };
@@ -39,45 +36,40 @@ class JuiceFills final : public Component {
 }  // namespace
 
 void layOutJuicer(level5& level) {
-  const std::array<props::Fruit, 4> fruits{props::kStrawberry, props::kOrange, props::kKiwi, props::kPlum};
-  const props::Juicer made = props::juicer(kStage, rgb(0xff9ab5), {.name = "juicer", .at = {kJuicerPlace.x, kParked}});
-  level.juicer = pressable(made.machine, {.pulses = false});
-  level.jugJuicer = item(made.jug);
-  level.jugJuicer->name = "jugJuicer";
+  JuicerStage& juicing = level.juicing;
+  const JuicerStage::Places& places = juicing.places();
+  const Vec2 juicerPlace = places.juicer.xy();
+  const Vec2 bowlPlace = places.bowl.xy();
+  const juicer_stage::Plates plates{{{props::kStrawberry, props::kStrawberry},
+                                     {props::kOrange, props::kOrange},
+                                     {props::kKiwi, props::kKiwi},
+                                     {props::kPlum, props::kPlum}}};
+  const props::Juicer made = props::juicer(kStage, rgb(0xff9ab5), {.name = "juicer", .at = {places.juicer.x, kParked}});
+  juicing.juicer = pressable(made.machine, {.pulses = false});
+  juicing.jugJuicer = item(made.jug);
+  juicing.jugJuicer->name = "jugJuicer";
   // The jug's child 0 shakes while the juicer runs: a holder for its lid.
-  const Obj wobble = group(made.jug, {.name = "wobble", .at = kJugChildHome});
+  const Obj wobble = group(made.jug, {.name = "wobble", .at = places.jugLidRest});
   wobble->setSiblingIndex(0);
   made.jug->child(1)->setParent(wobble);
-  level.juice = made.jug->child(6);
-  level.juicerParticle = made.whirl;
-  level.juicerSound = loopingAudio(made.machine, sound::fx::juicer);
+  juicing.juice = made.jug->child(6);
+  juicing.juicerParticle = made.whirl;
+  juicing.juicerSound = loopingAudio(made.machine, sound::fx::juicer);
 
-  level.plate2 =
-      item(props::plate(kStage, {.name = "plate2", .at = {kPlatePlace.x, kParked}, .order = props::kToolOrder}));
-  box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
-  const Obj servings = level.plate2->child(0);
-  servings->hide();
-  for (const props::Fruit& fruit : fruits) {
-    level.fruitsPlate.push_back(
-        props::slices(servings, {fruit, fruit}, {{-0.78F, -0.3F}, {0.78F, -0.3F}}, {.at = {0, 0.58F}, .hidden = true}));
-    level.fruitsJug.push_back(props::slices(made.jug->find("fruit"), {fruit, fruit}, {{-0.5F, -0.6F}, {0.5F, -0.6F}},
-                                            {.at = {0, -0.2F}, .scale = 0.8F, .hidden = true}));
-    level.juiceSprites.push_back(art::kitchen::jugJuice);
-    level.juiceFall.push_back(made.stream);
+  juicer_stage::layOutPlate(juicing, [](Obj plate) { return item(plate); }, level.tableItems, plates, made.jug,
+                            made.jug->find("fruit"), {.inJug = -0.2F, .mouth = 1.5F});
+  for (int i = 0; i < JuicerStage::kPlates; ++i) {
+    juicing.juiceSprites.push_back(art::kitchen::jugJuice);
+    juicing.juiceFall.push_back(made.stream);
   }
-  animate(level.tableItems, props::tipping("putFruit2", {.plate = level.plate2,
-                                                         .servings = level.fruitsPlate,
-                                                         .jug = made.jug,
-                                                         .mouth = 1.5F,
-                                                         .pieces = level.fruitsJug}));
   animate(level.tableItems,
           Clip("juicePour2").angle(made.jug, {{0, 0}, {0.4F, 55}, {kPourTime - 0.2F, 55}, {kPourTime + 0.2F, 0}}));
 
   // The small bowls wait below the stage, to come one by one for the juice.
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < JuicerStage::kBowls; ++i) {
     const Obj bowl = level.creamBowl[i];
-    bowl->setLocalPosition({-4.66F, -11.3F});
-    bowl->child(1)->setAlpha(0);
+    bowl->setLocalPosition(places.filledAway);
+    bowl->child(JuicerStage::kJuiceLayer)->setAlpha(0);
     const auto fills = bowl->add<JuiceFills>();
     fills->level = level;
     fills->bowl = i;
@@ -85,13 +77,13 @@ void layOutJuicer(level5& level) {
   // Once it has poured, the jug goes back onto the juicer for the next fruit.
   props::cue(
       level.tableItems, [stream = made.stream] { return !stream->isEmitting(); },
-      [jug = made.jug, clock = level.juicer->get<level5DragTool>()] {
+      [jug = made.jug, clock = juicing.juicer->get<level5DragTool>()] {
         clock->after(0.5F, [jug] { slide(jug, {0, 2.2F}, 0.6F); });
       });
   props::aim(made.stream, {.targets = level.creamBowl, .at = {0, 0.4F}, .width = 0.4F, .clearance = 1.4F});
-  props::handClip(level.handIndi, "handIndiJuicerJug", {kJuicerPlace + Vec2{0, 3.6F}});
-  props::handClip(level.handIndi, "handIndiJuicerBtn", {kJuicerPlace + Vec2{0, 0.3F}});
-  props::handClip(level.handIndi, "handIndiJar", {kBowlPlace + Vec2{0, 1.3F}});
+  props::handClip(level.handIndi, "handIndiJuicerJug", {juicerPlace + Vec2{0, 3.6F}});
+  props::handClip(level.handIndi, "handIndiJuicerBtn", {juicerPlace + Vec2{0, 0.3F}});
+  props::handClip(level.handIndi, "handIndiJar", {bowlPlace + Vec2{0, 1.3F}});
 }
 
 }  // namespace scenes::frozen

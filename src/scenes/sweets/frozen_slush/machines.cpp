@@ -15,8 +15,8 @@ namespace {
 
 using props::kParked;
 
-constexpr Vec2 kMachinePlace{1.75F, -0.52F};
-constexpr Vec2 kShelfPlace{2.34F, 2.74F};
+// The machine's place in the world, on its foot.
+constexpr Vec2 kMachinePlace{level5::kMachine4Place.x, -0.52F};
 constexpr std::array<Vec2, level5::kCreams> kCreamRests{
     {{-2.5F, -0.35F}, {-0.9F, -0.35F}, {0.7F, -0.35F}, {2.3F, -0.35F}}};
 constexpr std::array<Color, level5::kCreams> kCreamColours{rgb(0xff8fb0), rgb(0x9a6440), rgb(0x9be3c4), rgb(0x9fb5ff)};
@@ -51,7 +51,7 @@ void layOutMachines(level5& level) {
     cups.push_back(kMachinePlace + Vec2{0, -0.5F} + cup->localPosition().xy() * 0.82F + Vec2{0, 1.2F});
   props::handClip(level.handIndi, "handIndiBowlIce", cups);
 
-  level.hanger5 = group(kStage, {.name = "hanger5", .at = {18.34F, kShelfPlace.y}});
+  level.hanger5 = group(kStage, {.name = "hanger5", .at = level5::kCreamShelfAway});
   sprite(level.hanger5, art::ice::shelf, {.at = {0, -1.5F}, .scale = {0.85F, 1}, .order = 24});
   for (int i = 0; i < level5::kCreams; ++i) {
     const Obj bottle =

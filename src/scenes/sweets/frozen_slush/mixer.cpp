@@ -15,38 +15,19 @@
 #include "scenes/props/pourers.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include "scenes/sweets/mixer_stage.h"
 
 namespace scenes::frozen {
 namespace {
 
 using props::kParked;
 
-// Where the level brings the machine, and where it sets it aside once it is tinted.
-constexpr Vec2 kMachinePlace{0.7F, -1.03F};
-constexpr float kMachineSize = 0.7F;
-constexpr Vec2 kPowderPlace{5.74F, -0.83F};
+// Where the mixer's stand sets it aside once it is tinted.
 constexpr float kStandAside = -3.4F;
-constexpr Vec2 kRackPlace{3.27F, -0.46F};
 constexpr float kRackGone = 5;
 constexpr Color kBatter = rgb(0xfff0c8);
 constexpr Color kBerry = rgb(0xff9cc0);
 constexpr std::array<Color, 4> kWhipped{rgb(0xffd2e4), rgb(0xffe6a8), rgb(0xc9f0d6), rgb(0xffffff)};
-
-void twists(Obj thing, float angle, float time) {
-  const auto twist = thing->add<RotateHelper>();
-  twist->setEnabled(false);
-  twist->FinalScale = {0, 0, angle};
-  twist->loopType = Loop::pingPong;
-  twist->time = time;
-}
-
-void throbs(Obj button) {
-  const auto throb = button->add<ScaleHelper2>();
-  throb->setEnabled(false);
-  throb->FinalScale = Vec3::all(0.68F);
-  throb->loopType = Loop::pingPong;
-  throb->time = 0.22F;
-}
 
 // The batter is whisked, and the bowl waits where the grater left it.
 void batterMade(level5& level) {
@@ -91,9 +72,10 @@ void washedAfterPouring(level5& level) {
   const Vec3 mixPlace = mix->localPosition();
   const Vec3 mixSize = mix->scale();
   const auto stream = streamOf(bowl, level5::kBowlStream);
-  props::aim(
-      stream,
-      {.targets = {level.machineM->child(props::Mixer::pourSpot)}, .at = {0, -0.4F}, .width = 1.2F, .clearance = 0});
+  props::aim(stream, {.targets = {level.mixer.machineM->child(props::Mixer::pourSpot)},
+                      .at = {0, -0.4F},
+                      .width = 1.2F,
+                      .clearance = 0});
   const auto washed = std::make_shared<bool>(false);
   props::cue(
       level.tableItems, [bowl, washed] { return !*washed && bowl->position().x < -9; },
@@ -115,8 +97,8 @@ void washedAfterPouring(level5& level) {
 // The mixer stands in the middle while it is filled and tinted, and then makes room for the rack of moulds; it goes
 // when the rack does.
 void makesRoomForTheRack(level5& level) {
-  const Obj stand = level.machineM->parent();
-  const Obj colour = level.machineM->child(props::Mixer::topping);
+  const Obj stand = level.mixer.machineM->parent();
+  const Obj colour = level.mixer.machineM->child(props::Mixer::topping);
   const Obj rack = level.hanger3;
   enum class Stage : std::uint8_t { filling, aside, beside, gone };
   const auto stage = std::make_shared<Stage>(Stage::filling);
@@ -125,7 +107,7 @@ void makesRoomForTheRack(level5& level) {
       [stand, rack, stage] {
         *stage = Stage::aside;
         slideInWorld(stand, {kStandAside, 0});
-        slide(rack, {kRackPlace.x, kRackPlace.y});
+        slide(rack, level5::kMouldRack);
       });
   props::cue(
       level.tableItems, [rack, stage] { return *stage == Stage::aside && rack->position().y < kRackGone; },
@@ -142,43 +124,33 @@ void makesRoomForTheRack(level5& level) {
 
 void layOutMixer(level5& level) {
   constexpr int kButtons = 3;
+  MixerStage& stage = level.mixer;
+  const MixerStage::Places& places = stage.places();
   const props::Mixer mixer = props::mixer(
       group(kStage, {.name = "mixerStand"}),
       {.buttons = kButtons, .mixture = kBatter, .topping = kBerry, .layers = {kWhipped[0], kWhipped[1], kWhipped[2]}},
-      {.name = "machineM", .at = {kMachinePlace.x, kParked}, .scale = {kMachineSize, kMachineSize, 0}});
-  level.machineM = mixer.machine;
+      {.name = "machineM", .at = {places.machine.x, kParked}, .scale = places.machineScale});
+  stage.machineM = mixer.machine;
   // The batter poured in is the first mixture, and the buttons whip up the next three in turn.
-  level.mixtureBtn1 = mixer.machine->child(props::Mixer::mixture);
-  Obj* buttons[]{&level.btn2, &level.btn3, &level.btn4};
-  Obj* layers[]{&level.mixtureBtn2, &level.mixtureBtn3, &level.mixtureBtn4};
-  Ref<ParticleSystem>* splashes[]{&level.btnParticle2, &level.btnParticle3, &level.btnParticle4};
-  for (int i = 0; i < kButtons; ++i) {
-    const Obj button = mixer.buttons[i];
-    button->name = "btn" + std::to_string(i + 2);
-    *buttons[i] = pressable(button);
-    *layers[i] = mixer.layers[i];
-    *splashes[i] = mixer.splashes[i];
-  }
-  twists(level.btn2, -70, 0.35F);
-  throbs(level.btn3);
-  throbs(level.btn4);
-  twists(level.mixtureBtn2, 7, 0.3F);
-  twists(level.mixtureBtn3, -7, 0.3F);
+  stage.mixtureBtn1 = mixer.machine->child(props::Mixer::mixture);
+  mixer_stage::fitButtons(stage, mixer, 1, [](Obj button) { return pressable(button); }, {0, 7, -7, 0});
 
   const props::Landing intoMixer{.targets = {mixer.machine->child(props::Mixer::pourSpot)},
                                  .at = {0, -0.4F},
                                  .width = 1.2F,
                                  .clearance = 1.1F,
                                  .needsContact = true};
-  level.powder3 = item(props::pourer(kStage, props::kBerryPowder, intoMixer,
-                                     {.name = "powder3", .at = {kPowderPlace.x, kParked}, .order = props::kToolOrder}));
+  level.powder3 =
+      item(props::pourer(kStage, props::kBerryPowder, intoMixer,
+                         {.name = "powder3", .at = {level5::kPowder3Place.x, kParked}, .order = props::kToolOrder}));
   box(level.powder3, {1.4F, 2.2F}, {}, Starts::off);
   props::handClip(level.handIndi, "handIndiMachineM",
-                  {kMachinePlace + (props::mixerMouth() + Vec2{0, 1.2F}) * kMachineSize});
+                  {places.machine.xy() + (props::mixerMouth() + Vec2{0, 1.2F}) * places.machineScale.x});
 
-  level.bowl2 = sprite(kStage, art::kitchen::bowlBack, {.name = "bowl2", .at = {-2.73F, kParked}, .scale = 0.8F});
+  level.bowl2 = sprite(kStage, art::kitchen::bowlBack,
+                       {.name = "bowl2", .at = {places.bowl2ForLastButton.x, kParked}, .scale = 0.8F});
   level.bgmixing = group(kStage, {.name = "bgmixing"});
-  level.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
+  stage.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
 }
 
 void startWithTheMixer(level5& level) {

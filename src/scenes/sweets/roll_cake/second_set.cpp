@@ -28,6 +28,8 @@
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/ice_stage.h"
+#include "scenes/sweets/juicer_stage.h"
+#include "scenes/sweets/mixer_stage.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
 #include "sound/fx.h"
 #include "sound/juice_bar.h"
@@ -52,45 +54,15 @@ Vec2 xy(Vec3 place) {
 
 void layOutMixer(level3& level) {
   constexpr std::array<Color, level3::kMixerButtons> kLayers{rgb(0xfff0c2), rgb(0xffd9a8), rgb(0xffc2cf), kCream};
+  MixerStage& stage = level.mixer;
   const props::Mixer mixer = props::mixer(
       kStage, {.buttons = level3::kMixerButtons, .mixture = rgb(0xc98a5c), .topping = rgb(0xfff6ea), .layers = kLayers},
-      {.name = "machineM", .at = {0.7F, kParked}, .scale = {0.7F, 0.7F, 0}});
-  level.machineM = mixer.machine;
-  level.machineM->child(props::Mixer::topping)->setAlpha(1);
-  level.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
-  Obj* buttons[]{&level.btn1, &level.btn2, &level.btn3, &level.btn4};
-  Obj* layers[]{&level.mixtureBtn1, &level.mixtureBtn2, &level.mixtureBtn3, &level.mixtureBtn4};
-  Ref<ParticleSystem>* particles[]{&level.btnParticle1, &level.btnParticle2, &level.btnParticle3, &level.btnParticle4};
-  for (int i = 0; i < level3::kMixerButtons; ++i) {
-    const Obj button = pressable(mixer.buttons[i]);
-    *buttons[i] = button;
-    *layers[i] = mixer.layers[i];
-    *particles[i] = mixer.splashes[i];
-    if (i < 2) {
-      // A knob that twists to and fro.
-      const auto twist = button->add<RotateHelper>();
-      twist->setEnabled(false);
-      twist->FinalScale = {0, 0, -70};
-      twist->loopType = Loop::pingPong;
-      twist->time = 0.35F;
-    } else {
-      // A push button that throbs.
-      const auto throb = button->add<ScaleHelper2>();
-      throb->setEnabled(false);
-      throb->FinalScale = Vec3::all(0.68F);
-      throb->loopType = Loop::pingPong;
-      throb->time = 0.22F;
-    }
-    if (i < 3) {
-      // The colour sloshes in the bowl.
-      const auto slosh = mixer.layers[i]->add<RotateHelper>();
-      slosh->setEnabled(false);
-      slosh->FinalScale = {0, 0, 7};
-      slosh->loopType = Loop::pingPong;
-      slosh->time = 0.3F;
-    }
-  }
-  level.machineSound2 = loopingAudio(level.machineM, sound::juiceBar::mixer);
+      {.name = "machineM", .at = {stage.places().machine.x, kParked}, .scale = stage.places().machineScale});
+  stage.machineM = mixer.machine;
+  stage.machineM->child(props::Mixer::topping)->setAlpha(1);
+  stage.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
+  mixer_stage::fitButtons(stage, mixer, 0, [](Obj button) { return pressable(button); }, {7, 7, 7, 0});
+  level.machineSound2 = loopingAudio(stage.machineM, sound::juiceBar::mixer);
 }
 
 // The cream bowls. Children: 0 the cream, 1 the juice, 2 the blend (with the glitter that stays as its child),
@@ -122,7 +94,8 @@ void layOutCreamBowls(level3& level) {
   level.tickBtn2 = group(kStage, {.name = "tickBtn2", .hidden = true});
   const Obj spoonRest = group(kStage, {.name = "spoonRest"});
   level.spoon =
-      item(sprite(spoonRest, art::slush::spoon, {.name = "spoon", .at = {-5.14F, kParked}, .angle = -36, .order = 51}));
+      item(sprite(spoonRest, art::slush::spoon,
+                  {.name = "spoon", .at = {level3::kJuicerPlaces.spoon.x, kParked}, .angle = -36, .order = 51}));
   box(level.spoon, {0.9F, 3}, {0, 0.6F}, Starts::off);
   props::handClip(level.handIndi, "handiNidsmallBowls",
                   {xy(level3::kCreamBowlRow[3]) + Vec2{0, 2}, xy(level3::kCreamBowlRow[2]) + Vec2{0, 2},
@@ -166,61 +139,51 @@ void layOutFruit(level3& level, Obj sounds) {
 
 // The juicer: a plate of each juice's fruit is tipped into its jug, and the jug pours into a cream bowl.
 void layOutJuicer(level3& level, Obj sounds) {
-  constexpr Vec2 kJuicerPlace{4.59F, -0.43F};
+  JuicerStage& juicing = level.juicing;
+  const JuicerStage::Places& places = juicing.places();
+  const Vec2 juicerPlace = places.juicer.xy();
+  const Vec2 bowlForJuice = places.bowl.xy();
   constexpr Vec2 kJugOnMotor{0, 2.2F};
-  constexpr Vec3 kBobRest{-0.18F, 2.48F};
-  constexpr Vec2 kBowlForJuice{-4.08F, -1.46F};
-  const std::array<std::vector<props::Fruit>, kColours> fruits{{{props::kOrange, props::kOrange},
-                                                                {props::kStrawberry, props::kWatermelon},
-                                                                {props::kKiwi, props::kKiwi},
-                                                                {props::kPlum, props::kPlum}}};
+  const juicer_stage::Plates plates{{{props::kOrange, props::kOrange},
+                                     {props::kStrawberry, props::kWatermelon},
+                                     {props::kKiwi, props::kKiwi},
+                                     {props::kPlum, props::kPlum}}};
 
-  const props::Juicer juicer = props::juicer(kStage, kJuices[0], {.name = "juicer", .at = {kJuicerPlace.x, kParked}});
-  level.juicer = pressable(juicer.machine);
+  const props::Juicer juicer = props::juicer(kStage, kJuices[0], {.name = "juicer", .at = {places.juicer.x, kParked}});
+  juicing.juicer = pressable(juicer.machine);
   // The jug is carried off the motor by a handle of its own, whose first child bobs while the motor runs.
-  level.jugJuicer = item(group(juicer.machine, {.name = "jugJuicer", .at = kJugOnMotor, .order = props::kVesselOrder}));
-  const Obj bob = group(level.jugJuicer, {.name = "bob", .at = kBobRest});
+  juicing.jugJuicer =
+      item(group(juicer.machine, {.name = "jugJuicer", .at = kJugOnMotor, .order = props::kVesselOrder}));
+  const Obj bob = group(juicing.jugJuicer, {.name = "bob", .at = places.jugLidRest});
   juicer.jug->setParent(bob);
-  juicer.jug->setLocalPosition(Vec3{} - kBobRest);
-  box(level.jugJuicer, {2.6F, 3.6F}, {0, 0.3F}, Starts::off);
-  level.juice = juicer.jug->child(props::Juicer::juice);
-  level.juiceSprites = art::juice_bar::juiceInJug;
-  level.juice->get<SpriteRenderer>()->color = {};
-  level.juicerParticle = juicer.whirl;
-  level.juicerSound = loopingAudio(sounds, sound::fx::juicer);
+  juicer.jug->setLocalPosition(Vec3{} - places.jugLidRest);
+  box(juicing.jugJuicer, {2.6F, 3.6F}, {0, 0.3F}, Starts::off);
+  juicing.juice = juicer.jug->child(props::Juicer::juice);
+  juicing.juiceSprites = art::juice_bar::juiceInJug;
+  juicing.juice->get<SpriteRenderer>()->color = {};
+  juicing.juicerParticle = juicer.whirl;
+  juicing.juicerSound = loopingAudio(sounds, sound::fx::juicer);
 
-  level.plate2 = item(props::plate(kStage, {.name = "plate2", .at = {0.18F, kParked}, .order = props::kToolOrder}));
-  box(level.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
-  const Obj servings = level.plate2->child(0);
-  servings->hide();  // until the juicer comes
-  const Obj inJug = juicer.jug->child(props::Juicer::fruit);
+  juicer_stage::layOutPlate(juicing, [](Obj plate) { return item(plate); }, level.tableItems, plates, juicer.jug,
+                            juicer.jug->child(props::Juicer::fruit), {.onPlate = 1.1F, .inJug = -0.3F, .mouth = 1.3F});
   for (int i = 0; i < kColours; ++i) {
-    level.fruitsPlate.push_back(props::slices(servings, fruits[i], {{-0.78F, -0.3F}, {0.78F, -0.3F}},
-                                              {.at = {0, 0.58F}, .scale = 1.1F, .hidden = true}));
-    level.fruitsJug.push_back(props::slices(inJug, fruits[i], {{-0.5F, -0.6F}, {0.5F, -0.6F}},
-                                            {.at = {0, -0.3F}, .scale = 0.8F, .hidden = true}));
     const auto stream = props::stream(juicer.jug, {-1.15F, 1.02F}, {props::Flow::liquid, kJuices[i], 1.2F});
     props::aim(stream, {.targets = {level.creamBowl[i]}, .at = {0, 0.5F}, .width = 0.5F, .clearance = 0});
-    level.juiceFall.push_back(stream);
+    juicing.juiceFall.push_back(stream);
   }
-  animate(level.tableItems, props::tipping("putFruit2", {.plate = level.plate2,
-                                                         .servings = level.fruitsPlate,
-                                                         .jug = juicer.jug,
-                                                         .mouth = 1.3F,
-                                                         .pieces = level.fruitsJug}));
 
   // The jug is lifted over the bowl that waits for the juice, tips and pours, and goes back onto its motor.
-  const Obj jug = level.jugJuicer;
+  const Obj jug = juicing.jugJuicer;
   const Vec3 home = jug->localPosition();
-  const Vec3 over = Vec3{kBowlForJuice} - Vec3{kJuicerPlace} + Vec3{2.1F, 2.2F};
+  const Vec3 over = Vec3{bowlForJuice} - Vec3{juicerPlace} + Vec3{2.1F, 2.2F};
   Clip pour("juicePour2");
   pour.position(jug, {{0, over}, {2.2F, over}, {2.6F, home}}).angle(jug, {{0, 0}, {0.4F, 52}, {2, 52}, {2.4F, 0}});
   for (const Obj bowl : level.creamBowl) pour.alpha(bowl->child(level3::kJuiceLayer), {{0.3F, 0}, {2.2F, 1}});
   animate(level.tableItems, pour);
 
-  props::handClip(level.handIndi, "handIndiJuicerJug", {kJuicerPlace + kJugOnMotor + Vec2{0, 1}});
-  props::handClip(level.handIndi, "handIndiJuicerBtn", {kJuicerPlace + Vec2{0, 0.4F}});
-  props::handClip(level.handIndi, "handIndiJar", {kBowlForJuice + Vec2{0, 1.6F}});
+  props::handClip(level.handIndi, "handIndiJuicerJug", {juicerPlace + kJugOnMotor + Vec2{0, 1}});
+  props::handClip(level.handIndi, "handIndiJuicerBtn", {juicerPlace + Vec2{0, 0.4F}});
+  props::handClip(level.handIndi, "handIndiJar", {bowlForJuice + Vec2{0, 1.6F}});
 }
 
 // Crushed ice: a tray of water cells and one of cubes, the hammer, and a bowl of crushed ice for the tanks.
@@ -341,14 +304,9 @@ void layOutJars(level3& level, Obj sounds) {
 
 // What is left of the fruit and the juices, which goes once the bowls are stirred.
 void clearAfterStirring(level3& level) {
-  level.allBowlItems = {level.juicer,
-                        level.plate2,
-                        level.cutting.gridFruit,
-                        level.cutting.CuttingTray,
-                        level.cutting.knife,
-                        level.cutting.FruitList[0],
-                        level.cutting.FruitList[1],
-                        level.cutting.FruitList[2]};
+  level.allBowlItems = {level.juicing.juicer,       level.juicing.plate2,      level.cutting.gridFruit,
+                        level.cutting.CuttingTray,  level.cutting.knife,       level.cutting.FruitList[0],
+                        level.cutting.FruitList[1], level.cutting.FruitList[2]};
 }
 
 }  // namespace

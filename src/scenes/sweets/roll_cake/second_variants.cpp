@@ -71,12 +71,8 @@ void rebind(Obj tick, Callback recipe, Callback second) {
 
 // The small bowls as the juices leave them: full of cream, each with its juice on top, in a row.
 void creamBowlsReady(level3& level) {
-  for (int i = 0; i < level3::kCreamBowls; ++i) {
-    const Obj bowl = level.creamBowl[i];
-    bowl->setLocalPosition(level3::kCreamBowlRow[i]);
-    bowl->child(level3::kCreamLayer)->setScale({0.55F, 0.36F, 0});
-    bowl->child(level3::kJuiceLayer)->setAlpha(1);
-  }
+  level.mixer.fillCreamBowls();
+  level.juicing.finish();
 }
 
 // The fridge's door shuts in front of the mixing bowl, even one that is carried in.
@@ -109,9 +105,9 @@ void buildRollCakeMixer() {
                              {Part::fruit, Part::juicer, Part::slush});
   const Obj batter = level->bowl->child(level3::kBatterLayer);
   batter->setAlpha(1);
-  level->bowl->setLocalPosition({-1.23F, -8});
+  level->bowl->setLocalPosition({level3::kMixerPlaces.bowlPouring.x, -8});
   props::aim(streamOf(level->bowl, level3::kBatterStream),
-             {.targets = {level->machineM}, .at = props::mixerMouth(), .width = 1, .clearance = 0});
+             {.targets = {level->mixer.machineM}, .at = props::mixerMouth(), .width = 1, .clearance = 0});
   level->crushedChoclate->setAlpha(1);
   props::aim(streamOf(level->bowl2, 1),
              {.targets = level->creamBowl, .at = {0, 0.6F}, .width = 0.5F, .clearance = 1.4F, .needsContact = true});

@@ -293,19 +293,20 @@ TEST_F(FrozenSlushTest, TheColourMachineGrowsOnlyLayersThatAreNotFullYet) {
 // The mixer's three buttons, each held in turn: the chain points at the next one and ends, idle, after the third.
 TEST_F(FrozenSlushTest, TheMixerButtonsWhipTheirLayersInTurnAndTheThirdEndsTheChain) {
   open(&level5::btnIndi2, "sweets/frozen-slush-mixer", [this] {
-    level->machineM->setLocalPosition({0.7F, -0.26F});
-    level->machineM->setScale({0.9F, 0.9F, 0});
-    level->mixtureBtn1->setAlpha(1);
-    level->machineM->child(1)->setAlpha(1);
+    level->mixer.machineM->setLocalPosition({0.7F, -0.26F});
+    level->mixer.machineM->setScale({0.9F, 0.9F, 0});
+    level->mixer.mixtureBtn1->setAlpha(1);
+    level->mixer.machineM->child(1)->setAlpha(1);
   });
   struct Button {
     Obj button;
     Obj incoming;
     List<Obj> outgoing;
   };
-  const Button buttons[]{{level->btn2, level->mixtureBtn2, {level->mixtureBtn1, level->machineM->child(1)}},
-                         {level->btn3, level->mixtureBtn3, {level->mixtureBtn2}},
-                         {level->btn4, level->mixtureBtn4, {level->mixtureBtn3}}};
+  const Button buttons[]{
+      {level->mixer.btn2, level->mixer.mixtureBtn2, {level->mixer.mixtureBtn1, level->mixer.machineM->child(1)}},
+      {level->mixer.btn3, level->mixer.mixtureBtn3, {level->mixer.mixtureBtn2}},
+      {level->mixer.btn4, level->mixer.mixtureBtn4, {level->mixer.mixtureBtn3}}};
   for (const auto& [button, incoming, outgoing] : buttons) {
     ASSERT_TRUE(isArmed(button)) << button->name;
     EXPECT_TRUE(level->handIndi->shown());
@@ -324,18 +325,19 @@ TEST_F(FrozenSlushTest, TheMixerButtonsWhipTheirLayersInTurnAndTheThirdEndsTheCh
     letGo();
     EXPECT_FALSE(level->handIndi->shown());
     EXPECT_FALSE(isArmed(button));
-    if (button == level->btn3) {
+    if (button == level->mixer.btn3) {
       expectNear(level->bowl2->localPosition(), {-2.73F, -11});  // on its way in with the last button
     }
     run(1.2F);
   }
   expectNear(level->bowl2->localPosition(), {-2.73F, -1.13F});
-  expectNear(level->machineM->localPosition(), {0.72F, 0.52F});
-  EXPECT_FALSE(level->mixtureBtn1->shown() || level->mixtureBtn2->shown() || level->mixtureBtn3->shown());
-  EXPECT_TRUE(level->mixtureBtn4->shown());
+  expectNear(level->mixer.machineM->localPosition(), {0.72F, 0.52F});
+  EXPECT_FALSE(level->mixer.mixtureBtn1->shown() || level->mixer.mixtureBtn2->shown() ||
+               level->mixer.mixtureBtn3->shown());
+  EXPECT_TRUE(level->mixer.mixtureBtn4->shown());
   run(3);
   EXPECT_FALSE(level->handIndi->shown());
-  for (const Obj button : {level->btn2, level->btn3, level->btn4}) EXPECT_FALSE(isArmed(button));
+  for (const Obj button : {level->mixer.btn2, level->mixer.btn3, level->mixer.btn4}) EXPECT_FALSE(isArmed(button));
   EXPECT_EQ(coins(), 0);
 }
 

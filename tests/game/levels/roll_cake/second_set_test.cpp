@@ -12,22 +12,26 @@ class SecondSetTest : public LevelTest<level3> {
  protected:
   void openAt(Routine (level3::*step)()) { LevelTest::openAt(step, "sweets/roll-cake-mixer"); }
   void openAt(Routine (JarsStage::*step)()) { LevelTest::openAt(&level3::jarsStage, step, "sweets/roll-cake-mixer"); }
+  template <class Stage>
+  void openAt(Stage level3::*stage, Routine (Stage::*step)()) {
+    LevelTest::openAt(stage, step, "sweets/roll-cake-mixer");
+  }
 };
 
 TEST_F(SecondSetTest, TheBatterPouredIntoTheMixerOpensItsFirstButton) {
   openAt(&level3::mixerCome);
-  EXPECT_FALSE(isArmed(level->btn1));
+  EXPECT_FALSE(isArmed(level->mixer.btn1));
   run(8);
-  EXPECT_TRUE(isArmed(level->btn1));
-  EXPECT_FALSE(isFrozen(level->btn1));
+  EXPECT_TRUE(isArmed(level->mixer.btn1));
+  EXPECT_FALSE(isFrozen(level->mixer.btn1));
   EXPECT_TRUE(level->handIndi->shown());
-  EXPECT_TRUE(isNear(level->machineM->localPosition(), {0.7F, -0.26F}));
+  EXPECT_TRUE(isNear(level->mixer.machineM->localPosition(), {0.7F, -0.26F}));
 }
 
 TEST_F(SecondSetTest, AButtonLetGoKeepsItsFillAndEachFillsIn486HeldFrames) {
   openAt(&level3::colorDone);
   run(2);
-  const Obj buttons[]{level->btn1, level->btn2, level->btn3, level->btn4};
+  const Obj buttons[]{level->mixer.btn1, level->mixer.btn2, level->mixer.btn3, level->mixer.btn4};
   for (int i = 0; i < level3::kMixerButtons; ++i) {
     runUntil([&] { return isArmed(buttons[i]); });
     press(buttons[i]->position());
@@ -75,6 +79,75 @@ TEST_F(SecondSetTest, ThePouringBowlFillsEachCreamBowlAndTheFourthEndsTheStage) 
   EXPECT_EQ(level->cutting.sliceOrder, 41);
   EXPECT_FALSE(level->waterSound->isPlaying());
   EXPECT_FALSE(level->statusSlider->object()->shown());
+}
+
+// Four plates, each tipped into the jug and juiced while the juicer is held; a let-go keeps the bar, and the bowl of
+// each juice comes only once the fruit is juice. After the fourth pour the juicer leaves and the spoon comes.
+TEST_F(SecondSetTest, TheJuicerGoesOnFromALetGoAndTheFourthPourBringsTheSpoon) {
+  openAt(&level3::juicing, &JuicerStage::juicerCome);
+  JuicerStage& juicing = level->juicing;
+  for (int plate = 0; plate < JuicerStage::kPlates; ++plate) {
+    runUntil([&] { return isArmed(juicing.plate2); });
+    EXPECT_TRUE(juicing.fruitsPlate[plate]->shown()) << plate;
+    juicing.fruitMoveFun();
+    EXPECT_FALSE(isArmed(juicing.plate2) || isArmed(juicing.jugJuicer)) << plate;
+    runUntil([&] { return isArmed(juicing.juicer); });
+
+    press(juicing.juicer->position());
+    frames(199);
+    letGo();
+    const float kept = bar();
+    EXPECT_NEAR(kept, 0.4F, 0.001F) << plate;
+    frames(30);
+    EXPECT_EQ(bar(), kept) << plate;
+    EXPECT_FALSE(juicing.juicerSound->isPlaying()) << plate;
+    press(juicing.juicer->position());
+    const int more = runUntil([&] { return !isArmed(juicing.juicer); });
+    EXPECT_EQ(200 + 1 + more, 487) << plate;
+    EXPECT_EQ(juicing.fruitsJug[plate]->alpha(), 0) << plate;
+    letGo();
+    EXPECT_FALSE(level->handIndi->shown()) << plate;
+    EXPECT_FALSE(level->isJuicerWorking) << plate;
+
+    runUntil([&] { return isArmed(juicing.jugJuicer); });
+    const Obj bowl = level->creamBowl[plate];
+    EXPECT_TRUE(isNear(bowl->localPosition(), juicing.places().bowl)) << plate;
+    juicing.juicePourFun();
+    EXPECT_FALSE(isArmed(juicing.jugJuicer) || isArmed(bowl)) << plate;
+    runUntil([&] { return juicing.fruitCounter == plate + 1; });
+  }
+  runUntil([&] { return isArmed(level->spoon); });
+  EXPECT_TRUE(isNear(juicing.juicer->localPosition(), juicing.places().juicerAway));
+  for (const Obj bowl : level->creamBowl) EXPECT_TRUE(isArmed(bowl));
+  EXPECT_EQ(level->mixtureCounter, 0);
+  EXPECT_EQ(coins(), 0);
+}
+
+// A bowl's mixed layer shows on the 140th stir; the bar runs on across the bowls, and the fourth sends the spoon away
+// and brings the slush machine.
+TEST_F(SecondSetTest, EachBowlIsStirredOnItsHundredAndFortiethStepAndTheFourthEndsTheStirring) {
+  openAt(&level3::spoonCome);
+  runUntil([&] { return isArmed(level->spoon); });
+  for (int i = 0; i < level3::kCreamBowls; ++i) {
+    const Obj bowl = level->creamBowl[i];
+    int steps = 0;
+    while (isArmed(bowl) && steps < 200) {
+      level->juicing.spoonRub(bowl);
+      ++steps;
+    }
+    EXPECT_EQ(steps, 140) << i;
+    EXPECT_EQ(bowl->child(level3::kCreamLayer)->alpha(), 0) << i;
+    EXPECT_GE(bowl->child(level3::kMixedLayer)->alpha(), 1) << i;
+    if (i < level3::kCreamBowls - 1) {
+      EXPECT_NEAR(bar(), 0.0018F * 140 * static_cast<float>(i + 1), 0.001F) << i;
+    }
+  }
+  EXPECT_FALSE(isArmed(level->spoon));
+  EXPECT_EQ(bar(), 0);
+  EXPECT_FALSE(level->mixSound->isPlaying());
+  EXPECT_EQ(level->jarCounter, 0);
+  run(3);
+  EXPECT_TRUE(level->slushMachine.isMiXDone);
 }
 
 TEST_F(SecondSetTest, AFullGlassHandsBackToTheCupsAndClosesTheTaps) {
