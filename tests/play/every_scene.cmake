@@ -15,9 +15,6 @@ set(staging_pending
   sweets/frozen-slush-taps
   sweets/roll-cake-crushed-ice
   sweets/roll-cake-fridge
-  sweets/roll-cake-fruit
-  sweets/roll-cake-glitter
-  sweets/roll-cake-mixer
   sweets/slush-juice
   sweets/slush-twin
 )

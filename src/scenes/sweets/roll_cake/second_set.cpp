@@ -62,6 +62,8 @@ void layOutMixer(level3& level) {
   stage.machineM->child(props::Mixer::topping)->setAlpha(1);
   stage.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
   mixer_stage::fitButtons(stage, mixer, 0, [](Obj button) { return pressable(button); }, {7, 7, 7, 0});
+  // The buttons are small on a machine this size, but only one works at a time: each takes presses round about it.
+  for (const Obj button : mixer.buttons) button->get<Shape>()->grip = {1.9F, 1.9F};
   level.machineSound2 = loopingAudio(stage.machineM, sound::juiceBar::mixer);
 }
 
@@ -165,7 +167,8 @@ void layOutJuicer(level3& level, Obj sounds) {
   juicing.juicerSound = loopingAudio(sounds, sound::fx::juicer);
 
   juicer_stage::layOutPlate(juicing, [](Obj plate) { return item(plate); }, level.tableItems, plates, juicer.jug,
-                            juicer.jug->child(props::Juicer::fruit), {.onPlate = 1.1F, .inJug = -0.3F, .mouth = 1.3F});
+                            juicer.jug->child(props::Juicer::fruit),
+                            {.onPlate = 1.1F, .inJug = -0.3F, .mouth = 1.3F, .above = -0.25F});
   for (int i = 0; i < kColours; ++i) {
     const auto stream = props::stream(juicer.jug, {-1.15F, 1.02F}, {props::Flow::liquid, kJuices[i], 1.2F});
     props::aim(stream, {.targets = {level.creamBowl[i]}, .at = {0, 0.5F}, .width = 0.5F, .clearance = 0});
@@ -246,8 +249,9 @@ void layOutIce(level3& level, Obj sounds) {
 // Glitter: four pots on a shelf of buttons, shaken over the cream bowls.
 void layOutGlitter(level3& level, Obj sounds) {
   JarsStage& glitter = level.jarsStage;
-  glitter.hanger2 = sprite(kStage, art::juice_bar::glitterStand,
-                           {.name = "hanger2", .at = glitter.places().rackGone, .order = props::kToolOrder});
+  glitter.hanger2 =
+      sprite(kStage, art::juice_bar::glitterStand,
+             {.name = "hanger2", .at = glitter.places().rackGone, .scale = 1.2F, .order = props::kToolOrder});
   for (int i = 0; i < kColours; ++i) {
     const Obj choice = group(glitter.hanger2, {.name = std::to_string(i),
                                                .tag = JarsStage::kBottleChoiceTag,
