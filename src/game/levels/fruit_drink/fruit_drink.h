@@ -16,6 +16,7 @@
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/cutting.h"
 #include "game/recipe/stages/decoration.h"
+#include "game/recipe/stages/ice.h"
 
 namespace game {
 
@@ -80,8 +81,16 @@ class level8 final : public RecipeLevel {
   Obj fridge;  // child 0 is its door
   Obj trayIce;
   Obj bowlIce;
-  Obj hammer;
-  Ref<AudioSource> hammerSound;
+  // The hammer crushes the block of ice in the bowl.
+  inline static constexpr IceStage::Places kIcePlaces{.hammer = {-4.11F, -0.66F}, .hammerGone = {-0.48F, -10.22F}};
+  IceStage ice{*this,
+               kIcePlaces,
+               {.anvil = "bowlIce",
+                .handAbove = 1.8F,
+                .handTilt = kHandTilt,
+                .liesDown = false,
+                .swingsWithSound = false,
+                .hidesAtEnd = false}};
   Ref<AudioSource> juicerSound;
   bool isJuicerWorking = false;
 
@@ -89,7 +98,7 @@ class level8 final : public RecipeLevel {
   void trayIcemoveFun() { start(tryaIceMoveOut()); }
   Routine tryaIceMoveOut();
   Routine hammerBlink();
-  void hammerMoveFun();
+  void hammerMoveFun() { ice.hammerMoveFun(); }
   Routine bowlIceBlink();
   void icePour();
   Routine juicerIndi();

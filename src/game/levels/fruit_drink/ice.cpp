@@ -7,6 +7,7 @@ namespace {
 
 constexpr Vec3 kDoorOpen{-0.65F, 1, 0};
 constexpr Vec3 kDoorShut{1, 1, 0};
+constexpr Vec3 kHammerAway{-0.48F, -10.74F};  // lower than it went, while the ice is poured
 
 }  // namespace
 
@@ -23,20 +24,17 @@ void level8::addIceRules() {
   });
   rules_.onBegin(named("trayIce"), named("bowlIce"), [this] { trayIcemoveFun(); });
 
-  rules_.onPress(named("hammer"), [this](Obj item) {
-    pointAt(bowlIce, 1.8F);
-    arm(bowlIce);
-    pulse(item, false);
-  });
-  rules_.onRelease(named("hammer"), [this](Obj item) {
-    handIndi->hide();
-    disarm(bowlIce);
-    pulse(item, true);
-    spin(item, false);
-    hammerSound->stop();
-    tween::stop(bowlIce->child(kIceBlock));
-  });
-  rules_.onStay(named("hammer"), named("bowlIce"), [this] { hammerMoveFun(); });
+  ice.links.anvil = [this] {
+    return IceStage::Anvil{.hint = bowlIce, .target = bowlIce, .shakes = bowlIce->child(kIceBlock)};
+  };
+  ice.links.crushed = [this] {
+    const Obj crushed = bowlIce->child(kCrushedIce);
+    crushed->show();
+    slide(crushed, {0.05F, 0.2F}, 0.3F);
+    slide(bowlIce->child(kIceBlock), {0.17F, -11.21F}, 0.3F);
+  };
+  ice.links.afterCrushing = [this] { return bowlIceBlink(); };
+  ice.addRules(rules_);
   rules_.onStay(named("bowlIce"), named("jugJuicer"), [this] { icePour(); });
 
   rules_.pin(named("juicer"));
@@ -82,32 +80,16 @@ Routine level8::tryaIceMoveOut() {
 
 Routine level8::hammerBlink() {
   co_await seconds(0.5F);
-  slide(hammer, {-4.11F, -0.66F});
+  slide(ice.hammer, kIcePlaces.hammer);
   co_await seconds(0.5F);
-  offer(hammer);
-}
-
-void level8::hammerMoveFun() {
-  const Obj block = bowlIce->child(kIceBlock);
-  rattle(block, {0, 0.13F}, 0.3F);
-  spin(hammer, true);
-  if (!fill({.tool = hammer, .target = bowlIce, .sound = hammerSound})) return;
-  tween::stop(block);
-  spin(hammer, false);  // before the slide, which it would pause
-  const Obj crushed = bowlIce->child(kCrushedIce);
-  crushed->show();
-  slide(crushed, {0.05F, 0.2F}, 0.3F);
-  slide(block, {0.17F, -11.21F}, 0.3F);
-  slide(hammer, {-0.48F, -10.22F});
-  CoinMove();
-  start(bowlIceBlink());
+  offer(ice.hammer);
 }
 
 Routine level8::bowlIceBlink() {
   co_await seconds(0.5F);
   bowlIce->child(kIceBlock)->hide();
   resize(bowlIce, {0.4F, 0.4F, 0}, 0.3F);
-  slide(hammer, {-0.48F, -10.74F});
+  slide(ice.hammer, kHammerAway);
   co_await seconds(0.5F);
   offer(bowlIce);
 }

@@ -468,7 +468,7 @@ class level3 final : public RecipeLevel {
                       {trayIce, creamBowl, jars, bowl, grander, bowlCollider, bowlItems, granderSOund, mixParticle,
                        jarCounter, mixtureCounter, granderTurn2, tickBtn4, tickBtn, &isToolDone},
                       kJarsPlaces,
-                      {.cells = 8, .waterStep = 0.0013F, .jarRate = 0.014F}};
+                      {.cells = 8, .waterStep = 0.0013F}};
 
   Routine jugCome2() { return jarsStage.jugCome2(); }
   Routine glitterCome() { return jarsStage.glitterCome(); }

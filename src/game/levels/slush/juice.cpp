@@ -2,12 +2,6 @@
 #include "game/levels/slush/slush.h"
 
 namespace game {
-namespace {
-
-constexpr Vec3 kHammerAway{-0.48F, -10.74F};
-constexpr Vec3 kIceBagPlace{-4.14F, -0.71F};
-
-}  // namespace
 
 void level1::addJuiceRules() {
   cutting.addRules(rules_);
@@ -17,52 +11,30 @@ void level1::addJuiceRules() {
                    [this](Obj) { pointAt(juicer, 2.8F); });
   rules_.onStay(named("wrapper"), named("jugJuicer"), [this] { icePour(); });
 
-  rules_.onPress(named("hammer"), [this](Obj item) {
-    pointAt(wrapper, 1);
-    arm(wrapper);
-    pulse(item, false);
-  });
-  rules_.onRelease(named("hammer"), [this](Obj item) {
-    handIndi->hide();
-    disarm(wrapper);
-    pulse(item, true);
-    spin(item, false);
-    hammerSound->stop();
-    tween::stop(wrapper);
-  });
-  rules_.onStay(named("hammer"), named("wrapper"), [this] { hammerMoveFun(); });
+  ice.links.anvil = [this] {
+    return IceStage::Anvil{.hint = wrapper,
+                           .target = wrapper,
+                           .fadesIn = {wrapper->child(kCrushedIce)},
+                           .fadesOut = {wrapper->child(kWholeIce)},
+                           .shakes = wrapper};
+  };
+  ice.links.crushed = [this] { wrapper->setLocalPosition(kIceBagPlace); };
+  ice.links.afterCrushing = [this] { return wrapperBlink(); };
+  ice.addRules(rules_);
 }
 
 Routine level1::hammerBlink() {
   co_await seconds(0.5F);
-  slide(hammer, {-0.48F, -0.74F});
+  slide(ice.hammer, kIcePlaces.hammer);
   co_await seconds(0.5F);
   slide(wrapper, kIceBagPlace);
   co_await seconds(0.5F);
-  offer(hammer);
-}
-
-void level1::hammerMoveFun() {
-  rattle(wrapper, {0, 0.13F}, 0.3F);
-  spin(hammer, true);
-  if (!fill({.tool = hammer,
-             .target = wrapper,
-             .sound = hammerSound,
-             .fadesIn = {wrapper->child(kCrushedIce)},
-             .fadesOut = {wrapper->child(kWholeIce)}})) {
-    return;
-  }
-  tween::stop(wrapper);
-  wrapper->setLocalPosition(kIceBagPlace);
-  spin(hammer, false);  // before the slide, which it would pause
-  slide(hammer, kHammerAway);
-  CoinMove();
-  start(wrapperBlink());
+  offer(ice.hammer);
 }
 
 Routine level1::wrapperBlink() {
   co_await seconds(0.5F);
-  slide(hammer, kHammerAway);
+  slide(ice.hammer, kIcePlaces.hammerGone);
   co_await seconds(0.5F);
   offer(wrapper);
 }

@@ -13,6 +13,7 @@
 #include "game/recipe/slush_tanks.h"
 #include "game/recipe/stages/cutting.h"
 #include "game/recipe/stages/decoration.h"
+#include "game/recipe/stages/ice.h"
 #include "game/recipe/stages/meal.h"
 
 namespace game {
@@ -54,12 +55,17 @@ class level1 final : public RecipeLevel {
   Obj juicer;
   Obj jugJuicer;
   JugFilling filling{*this, [this] { return juicing(); }, [this] { start(hammerBlink()); }};
-  Obj hammer;
+  // The hammer crushes the ice in the bag, which then pours into the jug.
+  inline static constexpr IceStage::Places kIcePlaces{.hammer = {-0.48F, -0.74F}, .hammerGone = {-0.48F, -10.74F}};
+  static constexpr Vec3 kIceBagPlace{-4.14F, -0.71F};
+  IceStage ice{
+      *this,
+      kIcePlaces,
+      {.anvil = "wrapper", .handTilt = kHandTilt, .liesDown = false, .swingsWithSound = false, .hidesAtEnd = false}};
   Obj wrapper;  // the ice bag
-  Ref<AudioSource> hammerSound;
 
   Routine hammerBlink();
-  void hammerMoveFun();
+  void hammerMoveFun() { ice.hammerMoveFun(); }
   Routine wrapperBlink();
   void icePour();
 

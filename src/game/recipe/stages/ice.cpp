@@ -1,9 +1,17 @@
 #include "game/recipe/stages/ice.h"
 
 namespace game {
+namespace {
+
+constexpr Vec2 kShake{0, 0.13F};
+constexpr float kShakeTime = 0.3F;
+
+}  // namespace
 
 IceStage::IceStage(RecipeLevel& level, Shared shared, const Places& places, Rows rows)
     : level_(level), shared_(shared), places_(places), rows_(rows) {}
+
+IceStage::IceStage(RecipeLevel& level, const Places& places, Rows rows) : level_(level), places_(places), rows_(rows) {}
 
 void IceStage::addRules(TouchRules& rules) {
   // Where the tray is struck first, the hammer's rows at the anvil wait for its second turn.
@@ -12,7 +20,7 @@ void IceStage::addRules(TouchRules& rules) {
 
   rules.onPress(atAnvil, [this](Obj tool) {
     const Anvil anvil = links.anvil();
-    level_.pointAt(anvil.hint, rows_.handAbove, 0);
+    level_.pointAt(anvil.hint, rows_.handAbove, rows_.handTilt);
     if (rows_.armsAnvil) arm(anvil.target);
     pulse(tool, false);
   });
@@ -29,11 +37,12 @@ void IceStage::addRules(TouchRules& rules) {
     level_.handIndi->hide();
     pulse(tool, true);
     spin(tool, false);
-    tool->setAngle(places_.hammerRest);
+    if (rows_.liesDown) tool->setAngle(places_.hammerRest);
     const Anvil anvil = links.anvil();
     if (rows_.armsAnvil) disarm(anvil.target);
-    anvil.chips->stop();
+    if (anvil.chips) anvil.chips->stop();
     hammerSound->stop();
+    if (anvil.shakes) tween::stop(anvil.shakes);
     links.putDown(tool);
   });
   if (rows_.blowIsStruck) {
@@ -49,14 +58,19 @@ void IceStage::addRules(TouchRules& rules) {
 
 Routine IceStage::hammerComes(Vec3 bowlAt, bool withMachine, Ref<AudioSource> call) {
   co_await seconds(1);
-  slide(shared_.bowlIce, bowlAt);
-  if (withMachine) slide(shared_.machine, places_.machine);
+  slide(shared().bowlIce, bowlAt);
+  if (withMachine) slide(shared().machine, places_.machine);
   co_await seconds(0.4F);
-  shared_.trayIce->hide();
+  shared().trayIce->hide();
   trayIce2->show();
   slide(hammer, places_.hammer);
   if (call) call->play();
   level_.start(hammerBlink());
+}
+
+const IceStage::Shared& IceStage::shared() const {
+  if (!shared_) throw GameError("this level's hammer comes without a tray, a bowl or a machine");
+  return *shared_;
 }
 
 Routine IceStage::hammerBlink() {
@@ -88,21 +102,26 @@ Routine IceStage::hammerHit() {
 
 void IceStage::hammerMoveFun() {
   const Anvil anvil = links.anvil();
-  if (!hammerSound->isPlaying()) spin(hammer, true);
+  if (anvil.shakes) rattle(anvil.shakes, kShake, kShakeTime);
+  if (!rows_.swingsWithSound || !hammerSound->isPlaying()) spin(hammer, true);
   if (!level_.fill({.tool = hammer,
                     .target = anvil.target,
                     .sound = hammerSound,
                     .stream = anvil.chips,
                     .fadesIn = anvil.fadesIn,
                     .fadesOut = anvil.fadesOut,
-                    .rest = places_.hammerGone})) {
+                    .rest = rows_.hidesAtEnd ? MaybeVec3{places_.hammerGone} : MaybeVec3{}})) {
     return;
   }
-  // Switching the swing off pauses the hammer's way out, so it is hidden where it stands.
+  if (anvil.shakes) tween::stop(anvil.shakes);
+  // Switching the swing off pauses the hammer's way out: either it is hidden where it stands, or it is sent after.
   spin(hammer, false);
-  hammer->hide();
-  hammer->setAngle(places_.hammerRest);
+  if (rows_.hidesAtEnd) {
+    hammer->hide();
+    hammer->setAngle(places_.hammerRest);
+  }
   links.crushed();
+  if (!rows_.hidesAtEnd) slide(hammer, places_.hammerGone);
   level_.CoinMove();
   level_.start(links.afterCrushing());
 }

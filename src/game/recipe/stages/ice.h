@@ -1,10 +1,11 @@
 // The hammer and the ice. The bowl of ice comes with the frozen tray, and the hammer after them; the hammer strikes
 // the tray once, through a clip of the counter, and is then rubbed over what holds the ice (the anvil) until the ice
 // is crushed, for a coin. A level gives its places, says what its anvil is and what follows the blow and the
-// crushing; where the levels' hammers differ, it is a row.
+// crushing; where the levels' hammers differ, it is a row. A level without the tray runs the hammer alone.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "game/recipe/recipe_level.h"
@@ -16,7 +17,7 @@ class IceStage {
   // Where things stand, local to their parents.
   struct Places {
     Vec3 hammer{3.92F, -1.51F};          // where the hammer is offered
-    Vec3 hammerGone{4.55F, -11.25F};     // where it heads once the ice is crushed, and is hidden on the way
+    Vec3 hammerGone{4.55F, -11.25F};     // where it heads once the ice is crushed
     float hammerRest = 75;               // its angle, once put down
     Vec3 iceBowl{-1.58F, -1.31F};        // the bowl of ice, under the machine
     Vec3 iceBowlByTray{-1.58F, -1.18F};  // the bowl of ice, when the tray comes without the machine
@@ -26,11 +27,15 @@ class IceStage {
 
   // Where the levels' hammers differ.
   struct Rows {
-    std::string_view anvil;     // the name of what the hammer is rubbed over
-    std::string_view blowClip;  // the table's clip of the blow on the tray
-    float handAbove = 1;        // the hand over the anvil's hint while the hammer is held
-    bool armsAnvil = true;      // picking the hammer up switches the anvil's shape on, and letting it go off
-    bool blowIsStruck = false;  // the child strikes the tray with the hammer before its turn at the anvil
+    std::string_view anvil;       // the name of what the hammer is rubbed over
+    std::string_view blowClip;    // the table's clip of the blow on the tray
+    float handAbove = 1;          // the hand over the anvil's hint while the hammer is held
+    float handTilt = 0;           // and its tilt
+    bool armsAnvil = true;        // picking the hammer up switches the anvil's shape on, and letting it go off
+    bool blowIsStruck = false;    // the child strikes the tray with the hammer before its turn at the anvil
+    bool liesDown = true;         // let go, the hammer lies at its angle at rest
+    bool swingsWithSound = true;  // it swings from the report that starts its sound; else every report swings it
+    bool hidesAtEnd = true;       // it is hidden on its way out once the ice is crushed; else it slides out whole
   };
 
   // The level's own fields that the stage moves.
@@ -47,6 +52,7 @@ class IceStage {
     Ref<ParticleSystem> chips;  // what flies while it is hammered
     List<Obj> fadesIn;          // the crushed ice,
     List<Obj> fadesOut;         // and the whole
+    Obj shakes;                 // what rattles at each blow, if anything
   };
 
   struct Links {
@@ -59,6 +65,8 @@ class IceStage {
   };
 
   IceStage(RecipeLevel& level, Shared shared, const Places& places, Rows rows);
+  // The hammer alone, for a level whose ice comes without the tray and the machine.
+  IceStage(RecipeLevel& level, const Places& places, Rows rows);
   IceStage(const IceStage&) = delete;
   IceStage& operator=(const IceStage&) = delete;
 
@@ -87,9 +95,11 @@ class IceStage {
 
  private:
   Routine hammerComes(Vec3 bowlAt, bool withMachine, Ref<AudioSource> call);
+  // The tray, the bowl and the machine, which a level that runs the hammer alone does not have.
+  const Shared& shared() const;
 
   RecipeLevel& level_;
-  Shared shared_;
+  std::optional<Shared> shared_;
   Places places_;
   Rows rows_;
 };

@@ -84,7 +84,8 @@ void layOutHammer(level5& level, const props::Kitchen& kitchen) {
                         {.name = "trayIce2", .at = level5::kFridgePlaces.trayOut, .order = kIceOrder, .hidden = true});
   box(ice.trayIce2, {3.3F, 1.3F}, {}, Starts::off);
 
-  ice_stage::layOutHammer(ice, [](Obj hammer) { return item(hammer); }, kitchen.sounds, {.knock = 0.25F});
+  ice_stage::layOutHammer(ice, kStage, [](Obj hammer) { return item(hammer); }, {.knock = 0.25F});
+  ice.hammerSound = audio(kitchen.sounds, sound::fx::hammer);
   ice.hammerApply = audio(kitchen.sounds, sound::frozen::crushTheIce);
 
   const Obj picture = ice.hammer->child(0);

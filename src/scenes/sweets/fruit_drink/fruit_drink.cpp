@@ -20,6 +20,7 @@
 #include "scenes/props/kitchen.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/utensils.h"
+#include "scenes/sweets/ice_stage.h"
 #include "sound/drink.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
@@ -126,14 +127,10 @@ void layOutIce(level8& level, Obj sounds) {
                                       {.name = "bowlIce", .at = {0.26F, kParked}, .order = kOverJugOrder}));
   // It is offered once it has shrunk to pour, and pulses about that size.
   level.bowlIce->get<ScaleHelper2>()->FinalScale = Vec3{0.4F, 0.4F, 1} * 1.07F;
-  level.hammer = item(props::hammer(kStage, {.name = "hammer", .at = {-0.48F, kParked}, .order = kOverJugOrder + 2}));
-  const auto swing = level.hammer->add<RotateHelper>();
-  swing->FinalScale = {0, 0, 55};
-  swing->easeType = Ease::easeInQuad;
-  swing->loopType = Loop::pingPong;
-  swing->time = 0.17F;
-  swing->setEnabled(false);
-  level.hammerSound = audio(sounds, sound::fx::hammer);
+  ice_stage::layOutHammer(
+      level.ice, kStage, [](Obj hammer) { return item(hammer); },
+      {.knock = 0.17F, .reach = 55, .ease = Ease::easeInQuad, .waitsUnderWayOut = true, .order = kOverJugOrder + 2});
+  level.ice.hammerSound = audio(sounds, sound::fx::hammer);
 }
 
 props::TallGlass layOutGlass(level8& level, const props::Kitchen& kitchen, const props::Juicer& juicer) {
@@ -168,7 +165,7 @@ void addCues(const level8& level, Obj sounds) {
   props::soundCue(
       sounds, [crate = level.cutting.gridFruit] { return crate->shown(); }, sound::voice::pickAFruit);
   props::soundCue(sounds, armed(level.cutting.knife), sound::voice::cutTheFruit);
-  props::soundCue(sounds, armed(level.hammer), sound::drink::crushTheIce);
+  props::soundCue(sounds, armed(level.ice.hammer), sound::drink::crushTheIce);
   props::soundCue(sounds, armed(level.bakery.juices.juicer), sound::voice::blendTheFruit);
   props::soundCue(
       sounds, [jug = armed(level.jugJuicer), glass = level.glass] { return jug() && glass->position().x > -6; },

@@ -231,8 +231,8 @@ void layOutIce(level3& level, Obj sounds) {
   level.bowlIce->child(1)->show();
   level.bowlIce->child(1)->setLocalPosition({0.05F, 0.1F});
 
-  ice_stage::layOutHammer(level.ice, [](Obj hammer) { return item(hammer); }, sounds,
-                          {.knock = 0.15F, .lies = true, .soundLoops = true});
+  ice_stage::layOutHammer(level.ice, kStage, [](Obj hammer) { return item(hammer); }, {.knock = 0.15F, .lies = true});
+  level.ice.hammerSound = loopingAudio(sounds, sound::fx::hammer);
   level.slushMachine.iceDropSound = loopingAudio(sounds, sound::fx::ice);
 
   // The hammer knocks twice on the tray of cubes, and leaves below its place.

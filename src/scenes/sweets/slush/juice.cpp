@@ -11,6 +11,7 @@
 #include "scenes/props/item.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/utensils.h"
+#include "scenes/sweets/ice_stage.h"
 #include "scenes/sweets/slush/parts.h"
 #include "scenes/sweets/slush/slush.h"
 #include "sound/fx.h"
@@ -88,15 +89,12 @@ void layOutIngredients(level1& level, Obj table) {
   level.filling.powder = pourer(props::kBerryPowder, jug, "powder");
   level.filling.jug = pourer(props::kWater, lower, "jug");
   level.filling.sugar = pourer(props::kSugar, jug, "sugar");
-  level.wrapper = item(props::iceBag(table, jug, {.name = "wrapper", .at = {-4.14F, kParked}, .order = kOverJugOrder}));
+  level.wrapper = item(
+      props::iceBag(table, jug, {.name = "wrapper", .at = {level1::kIceBagPlace.x, kParked}, .order = kOverJugOrder}));
 
-  level.hammer = item(props::hammer(table, {.name = "hammer", .at = {-0.48F, kParked}, .order = kOverJugOrder + 2}));
-  const auto swing = level.hammer->add<RotateHelper>();
-  swing->FinalScale = {0, 0, 55};
-  swing->easeType = Ease::easeInQuad;
-  swing->loopType = Loop::pingPong;
-  swing->time = 0.17F;
-  swing->setEnabled(false);
+  ice_stage::layOutHammer(
+      level.ice, table, [](Obj hammer) { return item(hammer); },
+      {.knock = 0.17F, .reach = 55, .ease = Ease::easeInQuad, .waitsUnderWayOut = true, .order = kOverJugOrder + 2});
 }
 
 // The jug floats over the bowl from wherever it met it, empties, and goes back onto its motor.
@@ -164,7 +162,7 @@ void addSounds(level1& level) {
       sounds,
       [tinkle, ice = streamOf(level.wrapper, level1::kIceStream)] { return ice->isEmitting() && !tinkle->isPlaying(); },
       callback(tinkle, &AudioSource::play));
-  level.hammerSound = audio(sounds, sound::fx::hammer);
+  level.ice.hammerSound = audio(sounds, sound::fx::hammer);
   level.juicerSound = loopingAudio(sounds, sound::fx::juicer);
   level.fridgeSound = loopingAudio(sounds, sound::fx::fridge);
 }

@@ -17,7 +17,7 @@ Ref<level1> layOutSlush() {
   props::chef(*level, [level] {
     using props::isOnStage;
     const bool mixing = isOnStage(level->creamBowl[0]) && !isOnStage(level->hanger3);
-    return isOnStage(level->cutting.CuttingTray) || isOnStage(level->hammer) || mixing ||
+    return isOnStage(level->cutting.CuttingTray) || isOnStage(level->ice.hammer) || mixing ||
            isOnStage(level->decoration.gridBtns) || isOnStage(level->iceCreamEat);
   });
   return level;

@@ -242,7 +242,10 @@ TEST_F(SecondSetTest, TheJarsTickEndsTheirReOfferAndForgetsAHalfDonePour) {
   openAt(&JarsStage::jarsCome2);
   run(3);
   level->jarCounter = 1;
-  for (int i = 0; i < 230; ++i) level->jarsStage.jarPour();
+  // A jar pours a hundredth of what is left at each report, so from an empty bar it is done on the 230th.
+  for (int i = 0; i < 229; ++i) level->jarsStage.jarPour();
+  EXPECT_EQ(coins(), 0);
+  level->jarsStage.jarPour();
   EXPECT_EQ(coins(), 1);
   EXPECT_TRUE(level->tickBtn->shown());
   level->jarCounter = 3;

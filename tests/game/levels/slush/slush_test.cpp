@@ -368,10 +368,10 @@ TEST_F(SlushTest, EveryFruitTakesTwoCutsOfThreeArrowsAndTheLastOneStaysOnTheBoar
 
 TEST_F(SlushTest, TheHammerLeavesAsSoonAsTheIceIsCrushed) {
   open("sweets/slush-juice", &level1::hammerBlink);
-  carry(level->hammer, level->wrapper->position());
+  carry(level->ice.hammer, level->wrapper->position());
   runUntil([] { return coins() == 1; });
   run(0.45F);
-  EXPECT_FALSE(isOnStage(level->hammer));
+  EXPECT_FALSE(isOnStage(level->ice.hammer));
 }
 
 TEST_F(SlushTest, TheFridgeTakes487FramesOverSeveralHolds) {
