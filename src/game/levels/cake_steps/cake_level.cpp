@@ -8,6 +8,7 @@ CakeSteps::CakeSteps(RecipeLevel& level, DecorationStage& decoration, const Plac
     : level_(level),
       shelf(level, {}, {.items = stages.shelfItems}),
       batter(level, stages.batter, stages.batterRows),
+      cream(level, decoration, places.cream, {tray, batter.bowl, finalCake, bgFruits, kTrayCream, kTrayFruit}),
       oven(level, places.oven, {.takesTray = rows.ovenEntry}, tray),
       stoveStage(level, places.stove, rows.stove, Cone, rubSound),
       decoration(decoration),
@@ -26,7 +27,8 @@ CakeSteps::CakeSteps(RecipeLevel& level, DecorationStage& decoration, const Plac
   links.cheer = [] {};
   shelf.addRules(level.rules());
   batter.addRules(level.rules());
-  addChoiceRules();
+  cream.addRules(level.rules());
+  cream.links.next = [this] { return oven.OvenCome(); };
   oven.addRules(level.rules());
   oven.links.afterBaking = [this] { level_.start(links.afterBaking()); };
   oven.links.cheer = [this] { links.cheer(); };

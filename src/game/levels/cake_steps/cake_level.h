@@ -24,6 +24,7 @@ class CakeLevel : public RecipeLevel, public CakeSteps {
   void openWith(Routine (SyringeStage::*step)()) { RecipeLevel::openWith(syringes, step); }
   void openWith(Routine (OvenStage::*step)()) { RecipeLevel::openWith(oven, step); }
   void openWith(Routine (StoveStage::*step)()) { RecipeLevel::openWith(stoveStage, step); }
+  void openWith(Routine (CreamChoiceStage::*step)()) { RecipeLevel::openWith(cream, step); }
 
  protected:
   CakeLevel(Frame frame, const Places& places, Rows rows, const Stages& stages);

@@ -13,6 +13,7 @@
 #include "game/recipe/piping.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
+#include "game/recipe/stages/cream_choice.h"
 #include "game/recipe/stages/cutting.h"
 #include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/juice.h"
@@ -28,7 +29,6 @@ class CakeSteps {
 
  public:
   static constexpr const char* kOutlineTag = "Finish";  // also the body of a fruit on the board
-  static constexpr const char* kFruitChoiceTag = "block";
   static constexpr const char* kSpotTag = "mask";
 
   enum TrayChild { kTrayBatter, kTrayCream, kTrayFruit, kTrayBurnt, kTrayBaked, kTrayCoat };
@@ -43,6 +43,7 @@ class CakeSteps {
     std::optional<Vec3> trayBeforeCupCake{Vec3{4.06F, -11.17F}};
     // Where the oven waits for the tray, and where the tray stands in it.
     OvenStage::Places oven;
+    CreamChoiceStage::Places cream;
   };
 
   // Which touches the steps answer. A level that has its own steps for the same things leaves these out.
@@ -91,21 +92,10 @@ class CakeSteps {
   Obj table;
 
   // The cream and the fruit on the tray.
-  Obj gridCream;
   Obj finalCake;  // child 0 shows the finished cake
-  List<Sprite> finalCakeSprites;
-  Obj platesF;
-  Obj bgFruits;
-  List<Sprite> fSprites;
-  Obj tickBtn;
-  Obj tickBtn2;
-
-  Routine creamGridCome();
-  void creamApply();
-  void tickCreamPress();
-  Routine platesFcome();
-  void fruitsApply(Obj currentFruit);
-  void tickFruitsPress();
+  Obj bgFruits;   // behind the plates of fruit
+  CreamChoiceStage cream;
+  Obj& tickBtn2 = cream.tickBtn2;  // the fruit's tick, which other steps of a level may use as well
 
   // The oven, whose tray is the tin.
   OvenStage oven;
@@ -166,13 +156,11 @@ class CakeSteps {
   void finishPiping(Obj cone, Vec3 exit);
 
  private:
-  void addChoiceRules();
   void addConeRules();
   void addTemplateRules();
 
   Places places_;
   Rows rows_;
-  bool creamConfirmed_ = false;  // a cream tapped as the column leaves must not bring its tick back
   bool piped_ = false;
 };
 

@@ -1,65 +1,8 @@
-// What becomes of the batter in the tray: a cream and a fruit on top, the oven, the cone, and the decoration.
+// What becomes of the cake once it is baked: the cone pipes over it, and the finished cake comes to be decorated.
 #include "game/frame/sound_bank.h"
 #include "game/levels/cake_steps/cake_level.h"
 
 namespace game {
-
-void CakeSteps::addChoiceRules() {
-  level_.rules().onPress(tagged(kFruitChoiceTag), [this](Obj fruit) { fruitsApply(fruit); });
-}
-
-Routine CakeSteps::creamGridCome() {
-  co_await seconds(0.5F);
-  slide(batter.bowl, {-2.44F, -10.48F}, 0.3F);
-  slide(tray, {0, -0.71F});
-  slideInWorld(gridCream, decoration.gridPos1->position(), 0.4F);
-}
-
-void CakeSteps::creamApply() {
-  const Obj button = pointer().selection;
-  decoration.current = decoration.markSelection(button, decoration.circle2, DecorationStage::kItemRing);
-  const Obj cream = tray->child(kTrayCream);
-  cream->show();
-  cream->setSprite(button->child(0)->sprite());
-  finalCake->child(0)->setSprite(finalCakeSprites[decoration.current]);
-  decoration.decApplySound->play();
-  level_.burst();
-  SoundManager23::cheer();
-  if (!creamConfirmed_) tickBtn->show();
-}
-
-// Each tick acts once: a second press would bring a second set of plates, or a second oven.
-void CakeSteps::tickCreamPress() {
-  if (!takeOnce(tickBtn)) return;
-  creamConfirmed_ = true;
-  slideInWorld(gridCream, decoration.gridPos1->position() + DecorationStage::kAside, 0.4F);
-  level_.start(platesFcome());
-}
-
-Routine CakeSteps::platesFcome() {
-  co_await seconds(0.5F);
-  bgFruits->show();
-  slide(platesF, {}, 1);
-  co_await seconds(0.5F);
-}
-
-void CakeSteps::fruitsApply(Obj currentFruit) {
-  decoration.current = decoration.markSelection(currentFruit, decoration.circle2, DecorationStage::kItemRing);
-  const Obj fruit = tray->child(kTrayFruit);
-  fruit->show();
-  fruit->setSprite(fSprites[decoration.current]);
-  decoration.decApplySound->play();
-  level_.burst();
-  SoundManager23::cheer();
-  tickBtn2->show();
-}
-
-void CakeSteps::tickFruitsPress() {
-  if (!takeOnce(tickBtn2)) return;
-  platesF->hide();
-  bgFruits->show();
-  level_.start(oven.OvenCome());
-}
 
 void CakeSteps::addConeRules() {
   level_.rules().onPress(named("cone"), [this](Obj cone) {

@@ -10,7 +10,7 @@ const CakeLevel::Places kPlaces{.showsMixingTable = true};
 level6::level6()
     : CakeLevel({.next = "level7", .replay = "level6"}, kPlaces, {},
                 {.shelfItems = kShelfItems, .batter = kBatterPlaces, .batterRows = {}}) {
-  batter.links.afterBatter = [this] { return creamGridCome(); };
+  batter.links.afterBatter = [this] { return cream.creamGridCome(); };
   links.afterBaking = [this] { return coneCome(); };
   links.afterPiping = [this] { return coneDone(); };
   links.pipedLayer = [this] { return doll->child(kDress); };

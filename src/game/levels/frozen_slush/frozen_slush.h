@@ -292,10 +292,17 @@ class level5 final : public RecipeLevel {
   List<Obj> sticks;
   List<Sprite> stickSprite;
   Obj tickBtn6;
-  Obj hangerDec;
-  Obj scope;
-  int decCount = 0;
-  Obj temp;  // the last stamp
+  Obj hangerDec;  // the rack of stamps
+  // Where the scoop rests, where the rack comes in and waits, and where the glass goes for its decoration (the treat
+  // stands there after it).
+  struct ToppingPlaces {
+    Vec3 scoop, stampsIn, stampsAway, decoratedGlass;
+  };
+  inline static constexpr ToppingPlaces kToppingPlaces{.scoop = {0.85F, 0.68F},
+                                                       .stampsIn = {-2.23F, -1.79F},
+                                                       .stampsAway = {-2.23F, -11.79F},
+                                                       .decoratedGlass = {0.7F, -1}};
+  int decCount = 0;  // the stamp chosen; they go on the stick, the decoration's area
   Obj tickBtn7;
 
   Routine iceCome();
@@ -311,18 +318,15 @@ class level5 final : public RecipeLevel {
   void SpawnIng(Vec3 pos);
   void tick7Press();
 
-  // Decorating and eating (serving.cpp). Each grid's choice goes on a place of the glass, and grows in its grid.
+  // Decorating and eating (serving.cpp). Each grid's choice goes on a place of the glass and grows in its grid, from
+  // the size that its buttons rest at (ours rest at 1); the last two grids bring the tick.
 
-  DecorationStage decoration{*this};
+  static DecorationStage::Rows decorationRows();
+  DecorationStage decoration{*this, {}, decorationRows()};
   Obj cakeEat;
   MealStage eating{*this,
                    cakeEat,
                    {.treatTag = kTreatTag, .bites = kBites, .biteTime = 1.9F, .announced = true, .copiesDish = true}};
-
-  void changeDec1();
-  void changeDec2();
-  void changeDec3();
-  void changeDec4();
 
   // The mixer: its last three buttons, once a powder has coloured it (mixer.cpp).
 
@@ -427,7 +431,6 @@ class level5 final : public RecipeLevel {
   // Sets the item in front while it is held, remembering its place in the order.
   static void raise(Obj item);
   static void restoreOrder(Obj item);
-  void chooseDecoration(int slot, const List<Sprite>& pictures, Vec3 rest, Vec3 chosen);
 
   // Each confirmation acts once: what it ends is not offered again.
   bool trayChosen_ = false;

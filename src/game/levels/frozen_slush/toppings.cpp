@@ -75,7 +75,7 @@ Routine level5::iceDrop() {
   const Obj ice = CurrentGlass->child(kIceLayer);
   ice->setScale(ice->scale() + Vec3::all(kIceGrowth));
   co_await seconds(0.5F);
-  slide(spoonIce, {0.85F, 0.68F}, 0.7F);
+  slide(spoonIce, kToppingPlaces.scoop, 0.7F);
   co_await seconds(0.7F);
   spoonIce->setOrder(kSpoonOrder);
   spoonIce->setAngle(0);
@@ -129,34 +129,30 @@ void level5::tick6Press() {
   disarm(CurrentGlass);
   gridStick->hide();
   handIndi->hide();
-  tween::moveTo(hangerDec, {.position = {-2.23F, -1.79F}, .time = 0.5F, .ease = Ease::easeOutCubic, .local = true});
-  scope = CurrentGlass->child(kStickPicture);
+  tween::moveTo(hangerDec,
+                {.position = kToppingPlaces.stampsIn, .time = 0.5F, .ease = Ease::easeOutCubic, .local = true});
+  decoration.scope = CurrentGlass->child(kStickPicture);
 }
 
 void level5::SelectIngredient() {
   if (stampsDone_) return;
-  decoration.CurrentIng = decCount;
-  decoration.decApplySound->play();
   burst();
-  pointAt(scope, 1);
-  arm(scope);
+  decoration.chooseStamp(decCount, decoration.scope, 1);
 }
 
 void level5::SpawnIng(Vec3 pos) {
   if (!stampsDone_) tickBtn7->show();
-  handIndi->hide();
-  temp = decoration.stamp(scope, pos);
-  temp->setOrder(kStampOrder);
-  SoundManager23::cheer();
+  decoration.sprinkle(decoration.scope, pos)->setOrder(kStampOrder);
 }
 
 void level5::tick7Press() {
   if (!takeOnce(tickBtn7)) return;
   stampsDone_ = true;
   tickBtn7->setLocalPosition({-500, -220});
-  disarm(scope);
-  tween::moveTo(hangerDec, {.position = {-2.23F, -11.79F}, .time = 0.5F, .ease = Ease::easeOutCubic, .local = true});
-  slideInWorld(CurrentGlass, {0.7F, -1}, 1);
+  disarm(decoration.scope);
+  tween::moveTo(hangerDec,
+                {.position = kToppingPlaces.stampsAway, .time = 0.5F, .ease = Ease::easeOutCubic, .local = true});
+  slideInWorld(CurrentGlass, kToppingPlaces.decoratedGlass, 1);
   start(decoration.decGridCome());
 }
 

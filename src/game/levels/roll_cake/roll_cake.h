@@ -337,11 +337,11 @@ class level3 final : public RecipeLevel {
   Routine cupsPlace();
   void tick6Press();
 
-  // Sprinkles and eating (serving.cpp).
+  // Sprinkles and eating (serving.cpp): a grid of sprinkles of its own, stamped through the decoration stage.
 
-  DecorationStage decoration{*this};  // its stamps, their pictures and the one chosen
+  static constexpr Vec3 kDecoratedPlate{-0.39F, 0.44F};  // where the plate stands, and the treat after it
+  DecorationStage decoration{*this};                     // its stamps, their pictures, the one chosen and the latest
   Obj decGrid;
-  Obj temp;
   Obj Tickbtn6;
   Obj rollDec;
   Obj cakeEat;
@@ -424,21 +424,14 @@ class level3 final : public RecipeLevel {
       kSlushRows};
   int popSelected = 0;
   Obj CurrentGlass;  // child 7 is its ice, 8 the chips, 9 to 12 the places of its decorations
-  List<Obj> decGrids;
-  Obj gridBtns;  // the categories, tagged "circle3"
-  List<Sprite> decSprites1, decSprites2, decSprites3, decSprites4;
-  Obj tickBtnDec;
-  int current = 0;
+  // The glass's own decoration: its categories (tagged "circle3") show where they stand, and each grid's choice goes
+  // on a place of the glass; the last two grids bring the tick, which brings the treat.
+  static DecorationStage::Rows glassDecorationRows();
+  DecorationStage glassDecoration{*this, {}, glassDecorationRows()};
 
   Routine wafferCome();
   void tickPress5() { slushMachine.tickPress5(); }
-  Routine decGridCome();
-  void decgridIn1();
-  void changeDec1() { decorateGlass(9, decSprites1, false); }
-  void changeDec2() { decorateGlass(10, decSprites2, false); }
-  void changeDec3() { decorateGlass(11, decSprites3, true); }
-  void changeDec4() { decorateGlass(12, decSprites4, true); }
-  void tickBtndecPress();
+  Routine decGridCome() { return glassDecoration.decGridCome(); }
 
   // Crushed ice (ice.cpp): the hammer breaks the tray over the grinder, or crushes the glass's ice.
 
@@ -521,8 +514,6 @@ class level3 final : public RecipeLevel {
   void addJarRules();
   void serveSlushStage();
   Crank grinder();
-  void moveGridsAside(float time) const;
-  void decorateGlass(int child, const List<Sprite>& choices, bool offersTick);
 
   std::vector<std::function<void()>> heldMachines_;
   bool bakeAccepted_ = false;  // skip counts once per bake

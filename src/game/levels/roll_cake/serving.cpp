@@ -1,8 +1,6 @@
 // Sprinkles are stamped on the cake in its cup, and then it is eaten in three bites.
 #include "game/levels/roll_cake/roll_cake.h"
 
-#include "game/frame/sound_bank.h"
-
 namespace game {
 namespace {
 
@@ -18,31 +16,27 @@ void level3::addServingRules() {
 Routine level3::decgridCome() {
   co_await seconds(0.5F);
   rollDec->show();
-  slide(plateRool, {-0.39F, 0.44F});
+  slide(plateRool, kDecoratedPlate);
   const Vec3 q = gridPos2->position();
   tween::moveTo(decGrid, {.position = {q.x + 0.3F, q.y, q.z}, .time = 0.5F, .ease = Ease::easeOutCubic});
 }
 
+// The chosen sprinkle grows in its slot, and the others shrink back.
 void level3::SelectIngredient() {
   const Obj button = pointer().selection;
-  decoration.CurrentIng = button->number();
   const Obj grid = button->parent()->parent();
   for (const Obj slot : grid->children()) slot->child(0)->setScale({1, 1, 0});
   button->setScale({1.2F, 1.2F, 0});
-  decoration.decApplySound->play();
   const auto sparkle = explosion[0];
   sparkle->object()->setPosition(button->position());
   sparkle->play();
-  pointAt(rollDec, 0.9F);
-  arm(rollDec);
+  decoration.chooseStamp(button->number(), rollDec, 0.9F);
 }
 
 void level3::SpawnIng(Vec3 at) {
   Tickbtn6->show();
-  handIndi->hide();
-  temp = decoration.stamp(rollDec, at);
   tickBtn7->show();
-  SoundManager23::cheer();
+  decoration.sprinkle(rollDec, at);
 }
 
 void level3::Tick7Press() {

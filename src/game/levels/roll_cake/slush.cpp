@@ -2,17 +2,20 @@
 // then decorated.
 #include "game/levels/roll_cake/roll_cake.h"
 
-#include "game/frame/motion_helpers.h"
-#include "game/frame/sound_bank.h"
 #include "game/stages/slush_glass.h"
 
 namespace game {
-namespace {
 
-constexpr Vec3 kGridAside{10, 0};
-constexpr float kChosen = 1.2F;
-
-}  // namespace
+DecorationStage::Rows level3::glassDecorationRows() {
+  constexpr Vec3 kChosen = Vec3::all(1.2F);
+  return {.toppingOffersTick = {false, false, true, true},
+          .onDish = {DecorationStage::OnDish{9, kChosen}, DecorationStage::OnDish{10, kChosen},
+                     DecorationStage::OnDish{11, kChosen}, DecorationStage::OnDish{12, kChosen}},
+          .rowSlidesIn = false,
+          .marksCategory = false,
+          .sparklesStayAtDish = true,
+          .tickCloses = 0.4F};
+}
 
 void level3::addSlushRules() {
   slushMachine.links = {.glass = []() -> SlushGlass& { return *DecoManager::instance; },
@@ -24,9 +27,16 @@ void level3::addSlushRules() {
                         .afterServe = [this] { return cupsCome(); }};
   slushMachine.addTankRules(rules_);
   slushMachine.addGlassRules(rules_);
+  glassDecoration.links = {.dish = [this] { return CurrentGlass; },
+                           .decorated =
+                               [this] {
+                                 CurrentGlass->hide();
+                                 cakeEat->show();
+                                 cakeEtacome();
+                               }};
   rules_.onPress(tagged(kCategoryTag), [this](Obj category) {
-    current = category->number();
-    decgridIn1();
+    glassDecoration.current = category->number();
+    glassDecoration.decgridIn1();
   });
 }
 
@@ -47,48 +57,6 @@ Routine level3::wafferCome() {
   slushMachine.gridWaffles->show();
   co_await seconds(1);
   start(slushMachine.wafflesBlink());
-}
-
-void level3::moveGridsAside(float time) const {
-  for (const Obj grid : decGrids) slideInWorld(grid, gridPos2->position() + kGridAside, time);
-}
-
-Routine level3::decGridCome() {
-  co_await seconds(0.5F);
-  moveGridsAside(0.4F);
-  gridBtns->show();
-}
-
-void level3::decgridIn1() {
-  clickSound->play();
-  moveGridsAside(0.5F);
-  tween::moveTo(decGrids[current], {.position = gridPos2->position(), .time = 0.5F, .ease = Ease::easeOutCubic});
-  log::debug("currentvalue", current);
-}
-
-void level3::decorateGlass(int child, const List<Sprite>& choices, bool offersTick) {
-  const Obj pressed = pointer().selection;
-  current = pressed->number();
-  const Obj row = pressed->parent();
-  for (int i = 0; i + 1 < row->childCount(); ++i) row->child(i)->setScale(1);
-  pressed->setScale(kChosen);
-  const Obj place = CurrentGlass->child(child);
-  place->show();
-  place->setSprite(choices[current]);
-  completion->play();
-  for (const auto& particles : explosion) particles->object()->setPosition(CurrentGlass->position());
-  burst();
-  if (offersTick) tickBtnDec->show();
-  SoundManager23::cheer();
-}
-
-void level3::tickBtndecPress() {
-  if (!takeOnce(tickBtnDec)) return;
-  moveGridsAside(0.4F);
-  gridBtns->hide();
-  CurrentGlass->hide();
-  cakeEat->show();
-  cakeEtacome();
 }
 
 }  // namespace game

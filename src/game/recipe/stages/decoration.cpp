@@ -18,7 +18,7 @@ Routine DecorationStage::decGridCome() {
   co_await seconds(0.5F);
   closeGrids(0.4F);
   gridBtns->show();
-  slideInWorld(gridBtns, gridPos1->position(), 0.4F);
+  if (rows_.rowSlidesIn) slideInWorld(gridBtns, gridPos1->position(), 0.4F);
 }
 
 void DecorationStage::closeGrids(float time) const {
@@ -42,8 +42,10 @@ int DecorationStage::markSelection(Obj button, Obj ring, float ringScale) const 
 
 void DecorationStage::decgridIn1() {
   level_.clickSound->play();
-  current = markSelection(circle1, kCategoryRing);
-  circle2->hide();
+  if (rows_.marksCategory) {
+    current = markSelection(circle1, kCategoryRing);
+    circle2->hide();
+  }
   closeGrids(0.5F);
   tween::moveTo(decGrids[current], {.position = gridPos2->position(), .time = 0.5F, .ease = Ease::easeOutCubic});
   log::debug("currentvalue", current);
@@ -61,8 +63,35 @@ const List<Sprite>& DecorationStage::choices(int topping) const {
 }
 
 void DecorationStage::changeDec(int which) {
-  chooseTopping(topping(which), choices(which));
+  if (!rows_.onDish[which]) {
+    chooseTopping(topping(which), choices(which));
+    if (rows_.toppingOffersTick[which]) offerTick();
+    return;
+  }
+  chooseOnDish(which);
   if (rows_.toppingOffersTick[which]) offerTick();
+  SoundManager23::cheer();
+}
+
+void DecorationStage::chooseOnDish(int which) {
+  if (finished_) return;
+  const OnDish& row = *rows_.onDish[which];
+  const Obj item = pointer().selection;
+  current = item->number();
+  const List<Obj> siblings = item->parent()->children();
+  for (int i = 0; i + 1 < siblings.count(); ++i) siblings[i]->setScale(1);
+  item->setScale(row.chosen);
+  const Obj dish = links.dish();
+  const Obj place = dish->child(row.place);
+  place->show();
+  place->setSprite(choices(which)[current]);
+  level_.completion->play();
+  if (rows_.sparklesStayAtDish) {
+    for (const auto& sparkle : level_.explosion) sparkle->object()->setPosition(dish->position());
+  }
+  const Ref<ParticleSystem> sparkle = rng().pick(level_.explosion);
+  sparkle->object()->setPosition(dish->position());
+  sparkle->play();
 }
 
 void DecorationStage::chooseTopping(Obj layer, const List<Sprite>& sprites) {
@@ -124,6 +153,20 @@ Obj DecorationStage::stamp(Obj area, Vec3 at) const {
   return copy;
 }
 
+void DecorationStage::chooseStamp(int number, Obj area, float handAbove) {
+  CurrentIng = number;
+  decApplySound->play();
+  level_.pointAt(area, handAbove);
+  arm(area);
+}
+
+Obj DecorationStage::sprinkle(Obj area, Vec3 at) {
+  level_.handIndi->hide();
+  temp = stamp(area, at);
+  SoundManager23::cheer();
+  return temp;
+}
+
 void DecorationStage::offerTick() const {
   if (!finished_) tickBtnDec->show();
 }
@@ -131,7 +174,7 @@ void DecorationStage::offerTick() const {
 bool DecorationStage::finish() {
   if (!takeOnce(tickBtnDec)) return false;
   finished_ = true;
-  closeGrids(0.5F);
+  closeGrids(rows_.tickCloses);
   gridBtns->hide();
   level_.handIndi->hide();  // it may still be asking for a stamp
   return true;

@@ -29,13 +29,25 @@ class DecorationStage {
     float handAbove = 1.6F;  // the hand over the dish, once a stamp is chosen
   };
 
+  // A grid whose choice goes on a place of the dish and is marked by its size: the grid's other buttons, all but its
+  // last child, go back to 1, and the chosen one grows to `chosen`.
+  struct OnDish {
+    int place;  // the child of the dish
+    Vec3 chosen;
+  };
+
   // Where the levels' decorations differ.
   struct Rows {
     std::array<bool, kToppings> toppingOffersTick{false, false, true, false};  // by topping grid
+    std::array<std::optional<OnDish>, kToppings> onDish{};  // by topping grid; else it fills `dec1` to `dec4`
     bool stampOffersTick = false;
-    bool rowLeaves = false;         // the tick sends the row of categories aside as well as the grids
-    bool armsSecondArea = false;    // a chosen stamp arms the second area too, where the dish has one
-    std::optional<int> areaOfDish;  // the area is this child of the dish, found as a stamp is chosen
+    bool rowSlidesIn = true;          // the row of categories slides to its mark as it shows; else it shows where it is
+    bool marksCategory = true;        // a category's button takes the ring; else the level has set `current`
+    bool sparklesStayAtDish = false;  // a choice on the dish moves every sparkle there, for the bursts that follow
+    float tickCloses = 0.5F;          // how long the grids take to go once the tick is pressed
+    bool rowLeaves = false;           // the tick sends the row of categories aside as well as the grids
+    bool armsSecondArea = false;      // a chosen stamp arms the second area too, where the dish has one
+    std::optional<int> areaOfDish;    // the area is this child of the dish, found as a stamp is chosen
   };
 
   struct Links {
@@ -97,6 +109,10 @@ class DecorationStage {
   // Points the hand that far above the dish. False once the decorating is over.
   bool chooseIngredient(Obj dish, float handAbove);
   Obj stamp(Obj area, Vec3 at) const;
+  // For a grid of stamps of the level's own: the chosen one sounds, and the hand points at the area, which takes it.
+  void chooseStamp(int number, Obj area, float handAbove);
+  // A touch on that area stamps it, with a cheer; the stamp is the latest.
+  Obj sprinkle(Obj area, Vec3 at);
   void offerTick() const;
   // The tick: sends the grids away. False if it was not on offer.
   bool finish();
@@ -107,6 +123,7 @@ class DecorationStage {
 
  private:
   void changeDec(int topping);
+  void chooseOnDish(int topping);
   void closeGrids(float time) const;
   Obj topping(int which) const;
   const List<Sprite>& choices(int topping) const;

@@ -199,7 +199,8 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
   props::chef(*level, [level] {
     return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stoveStage.stove) ||
-           props::isOnStage(level->platesF) || (level->gridCream && level->gridCream->child(0)->active()) ||
+           props::isOnStage(level->cream.platesF) ||
+           (level->cream.gridCream && level->cream.gridCream->child(0)->active()) ||
            props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone) ||
            (!level->characters.empty() && level->characters[0]->shown());
   });
@@ -345,7 +346,7 @@ void buildTrayCakeCream() {
   looksLike(sponge->child(kFruit), {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping,
             art::doll_cake::topping);
   level->batter.finish();
-  level->openWith(&CakeLevel::creamGridCome);
+  level->openWith(&CreamChoiceStage::creamGridCome);
 }
 
 // The batter is in the tray. Four fruits are juiced one after the other, each into its bowl, and syringes of cream

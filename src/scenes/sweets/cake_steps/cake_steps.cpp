@@ -54,23 +54,27 @@ class ShownNearHome final : public Component {
 
 // The cream is chosen from a column, and the fruit from plates around the tin.
 void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks) {
-  level->gridCream = props::choiceColumn(level->decoration, "gridCream", art::doll_cake::cream,
-                                         callback(level, &CakeLevel::creamApply));
-  level->gridCream->add<ShownNearHome>()->home = level->decoration.gridPos1;
-  level->finalCakeSprites = std::move(finishedLooks);
-  level->fSprites = art::doll_cake::topping;
-  level->tickBtn = props::tickButton(kitchen.hud, "tickBtn", callback(level, &CakeLevel::tickCreamPress))->object();
-  level->tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(level, &CakeLevel::tickFruitsPress))->object();
+  level->cream.gridCream = props::choiceColumn(level->decoration, "gridCream", art::doll_cake::cream,
+                                               callback(level, [](CakeLevel& cake) { cake.cream.creamApply(); }));
+  level->cream.gridCream->add<ShownNearHome>()->home = level->decoration.gridPos1;
+  level->cream.finalCakeSprites = std::move(finishedLooks);
+  level->cream.fSprites = art::doll_cake::topping;
+  level->cream.tickBtn =
+      props::tickButton(kitchen.hud, "tickBtn", callback(level, [](CakeLevel& cake) { cake.cream.tickCreamPress(); }))
+          ->object();
+  level->tickBtn2 =
+      props::tickButton(kitchen.hud, "tickBtn2", callback(level, [](CakeLevel& cake) { cake.cream.tickFruitsPress(); }))
+          ->object();
 
-  level->platesF = group(kStage, {.name = "platesF", .at = {0, kParked}, .order = 30});
+  level->cream.platesF = group(kStage, {.name = "platesF", .at = {0, kParked}, .order = 30});
   const std::array<Picture, 4> fruits{art::fruit::strawberry, art::fruit::kiwi, art::fruit::orange, art::fruit::plum};
   const std::array<Vec2, 4> places{
       {{-5.4F, -1.9F}, {-3.3F, -3.2F}, {6.5F, -3.2F}, {5.3F, -1.5F}}};  // clear of the tick
   for (int i = 0; i < 4; ++i) {
-    const Obj plate = sprite(level->platesF, art::kitchen::plate, {.at = places.at(i), .scale = 0.8F});
+    const Obj plate = sprite(level->cream.platesF, art::kitchen::plate, {.at = places.at(i), .scale = 0.8F});
     const Obj fruit = sprite(
         plate, fruits.at(i),
-        {.name = std::to_string(i), .tag = CakeLevel::kFruitChoiceTag, .at = {0, 0.32F}, .scale = 0.68F, .lift = 1});
+        {.name = std::to_string(i), .tag = CreamChoiceStage::kFruitTag, .at = {0, 0.32F}, .scale = 0.68F, .lift = 1});
     boxAround(fruit);
     kit.pressable(fruit);
   }
@@ -78,7 +82,7 @@ void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& ki
       kitchen.sounds, [batter = level->tray->child(CakeLevel::kTrayBatter)] { return batter->alpha() >= 1; },
       sound::voice::pickACream);
   props::soundCue(
-      kitchen.sounds, [plates = level->platesF] { return plates->localPosition().y > -0.5F; },
+      kitchen.sounds, [plates = level->cream.platesF] { return plates->localPosition().y > -0.5F; },
       sound::voice::pickAFruit);
 }
 

@@ -112,8 +112,8 @@ Scene layOutCoveredCake(bool withShelf) {
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
            (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) ||
-           props::isOnStage(level->stoveStage.stove) || props::isOnStage(level->platesF) ||
-           (level->gridCream && level->gridCream->child(0)->active());
+           props::isOnStage(level->stoveStage.stove) || props::isOnStage(level->cream.platesF) ||
+           (level->cream.gridCream && level->cream.gridCream->child(0)->active());
   });
   return {level, kitchen};
 }
@@ -149,7 +149,7 @@ void buildCoveredCakeTopping() {
                            {.name = "creamRing", .at = {0, -1.5F}, .scale = 1.25F, .lift = 2});
   looksLike(cream, {level->tray->child(CakeLevel::kTrayCream)}, art::doll_cake::cream, art::bakery::rosettes);
   level->batter.finish();
-  level->openWith(&CakeLevel::creamGridCome);
+  level->openWith(&CreamChoiceStage::creamGridCome);
 }
 
 }  // namespace scenes

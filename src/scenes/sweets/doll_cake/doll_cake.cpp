@@ -133,10 +133,10 @@ Scene layOutDollCake(bool withShelf) {
   layOutOven(level, kKit, kitchen);
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
-           props::isOnStage(level->platesF) || props::isOnStage(level->Cone) ||
-           (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) || level->gridCream->child(0)->active() ||
-           props::isOnStage(level->syringes.hangerCone) || props::isOnStage(level->syringes.hanger) ||
-           props::isOnStage(level->cutting.CuttingTray);
+           props::isOnStage(level->cream.platesF) || props::isOnStage(level->Cone) ||
+           (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) ||
+           level->cream.gridCream->child(0)->active() || props::isOnStage(level->syringes.hangerCone) ||
+           props::isOnStage(level->syringes.hanger) || props::isOnStage(level->cutting.CuttingTray);
   });
   return {level, kitchen};
 }

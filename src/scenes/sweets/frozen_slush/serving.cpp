@@ -25,7 +25,7 @@ namespace {
 
 using props::kParked;
 
-constexpr Vec2 kTreatPlace{0.7F, -1};
+constexpr Vec2 kTreatPlace = level5::kToppingPlaces.decoratedGlass.xy();
 // How much of the slush there is before each bite.
 constexpr std::array kLeft{1.0F, 0.6F, 0.33F};
 constexpr int kBites = static_cast<int>(kLeft.size());
@@ -71,7 +71,7 @@ class Serving final : public Component {
 };
 
 void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
-  level.spoonIce = item(props::iceScoop(kStage, {.at = {0.85F, 0.68F}, .hidden = true}));
+  level.spoonIce = item(props::iceScoop(kStage, {.at = level5::kToppingPlaces.scoop, .hidden = true}));
   showWhenArmed(level.tableItems, level.spoonIce);
   level.slushMachine.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
 
@@ -97,7 +97,7 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
 }
 
 void layOutStamps(level5& level, const props::Kitchen& kitchen) {
-  level.hangerDec = group(kStage, {.name = "hangerDec", .at = {-2.23F, -11.79F}, .order = 60});
+  level.hangerDec = group(kStage, {.name = "hangerDec", .at = level5::kToppingPlaces.stampsAway, .order = 60});
   sprite(level.hangerDec, art::kitchen::tray, {.at = {-2.2F, 0}, .scale = {0.9F, 0.62F}, .angle = 90});
   const List<Sprite> stamps = art::slush::stamp;
   for (int i = 0; i < stamps.count(); ++i) {
@@ -118,8 +118,10 @@ void layOutDecoration(level5& level) {
       level.decoration,
       {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish}, .stamps = art::cupcake::topper},
       {.openGrid = props::onDecoration<&DecorationStage::decgridIn1>(self),
-       .choose = {callback(self, &level5::changeDec1), callback(self, &level5::changeDec2),
-                  callback(self, &level5::changeDec3), callback(self, &level5::changeDec4)},
+       .choose = {props::onDecoration<&DecorationStage::changeDec1>(self),
+                  props::onDecoration<&DecorationStage::changeDec2>(self),
+                  props::onDecoration<&DecorationStage::changeDec3>(self),
+                  props::onDecoration<&DecorationStage::changeDec4>(self)},
        .tick = props::onDecoration<&DecorationStage::tickBtndecPress>(self)});
   level.decoration.decSprites1 = art::slush::cream;
   level.decoration.decSprites2 = art::slush::straw;

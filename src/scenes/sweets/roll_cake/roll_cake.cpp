@@ -67,9 +67,16 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
   // The second set's spoon rests there between stirs and its cutting board reaches across; the bowl of chocolate and
   // the jars of juice wait there at times. Those are asked for as play goes, as some are built only once it comes.
   props::chef(*level, [level] {
-    const std::array onTheLeft{level->shelf, level->batter.milk,        level->batter.sugar, level->batter.powder2,
-                               level->bowl3, level->machine3,           level->gridBtns,     level->cakeEat,
-                               level->spoon, level->cutting.CuttingTray};
+    const std::array onTheLeft{level->shelf,
+                               level->batter.milk,
+                               level->batter.sugar,
+                               level->batter.powder2,
+                               level->bowl3,
+                               level->machine3,
+                               level->glassDecoration.gridBtns,
+                               level->cakeEat,
+                               level->spoon,
+                               level->cutting.CuttingTray};
     const auto inTheCorner = [](Obj thing) { return props::isOnStage(thing) && thing->position().x < kCornerEdge; };
     return std::ranges::any_of(onTheLeft, props::isOnStage) || inTheCorner(level->bowl2) ||
            std::ranges::any_of(level->jars, inTheCorner);

@@ -156,34 +156,38 @@ Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen
 
 // Decorating the glass: cream, a straw, fruit and a sticker.
 void layOutGlassDecoration(Ref<level3> level) {
-  DecorationStage fields{*level};
+  DecorationStage& fields = level->glassDecoration;
+  const auto on = [level](void (DecorationStage::*step)()) {
+    return [level, step] {
+      if (level) (level->glassDecoration.*step)();
+    };
+  };
   props::decoration(
       fields,
       {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish}, .stamps = art::slush::stamp},
       {.openGrid =
            [level] {
-             level->current = pointer().selection->number();
-             level->decgridIn1();
+             level->glassDecoration.current = pointer().selection->number();
+             level->glassDecoration.decgridIn1();
            },
-       .choose = {callback(level, &level3::changeDec1), callback(level, &level3::changeDec2),
-                  callback(level, &level3::changeDec3), callback(level, &level3::changeDec4)},
-       .tick = callback(level, &level3::tickBtndecPress)});
+       .choose = {on(&DecorationStage::changeDec1), on(&DecorationStage::changeDec2), on(&DecorationStage::changeDec3),
+                  on(&DecorationStage::changeDec4)},
+       .tick = on(&DecorationStage::tickBtndecPress)});
   fields.gridBtns->parent()->name = "glassDecoration";
   // The level only shows the categories, where they stand.
   fields.gridBtns->setLocalPosition(props::columnPlace() * kCanvasUnitsPerUnit);
   // The choices open further left here than the tick was placed for, so it waits under them, in full view.
   fields.tickBtnDec->setLocalPosition(Vec2{kGridAnchor.x * kCanvasUnitsPerUnit, -282});
+  // The grids open where the level's other grids do.
   fields.gridPos1->destroy();
   fields.gridPos2->destroy();
+  fields.gridPos2 = level->gridPos2;
   fields.IngredientPrefabe->destroy();
-  level->decGrids = fields.decGrids;
-  level->gridBtns = fields.gridBtns;
-  level->tickBtnDec = fields.tickBtnDec;
-  level->decSprites1 = art::slush::cream;
-  level->decSprites2 = art::slush::straw;
-  level->decSprites3 = art::slush::garnish;
-  level->decSprites4 = art::slush::stamp;
-  audio(level->gridBtns, sound::voice::decorate, "letsDecorate")->playOnShow = true;
+  fields.decSprites1 = art::slush::cream;
+  fields.decSprites2 = art::slush::straw;
+  fields.decSprites3 = art::slush::garnish;
+  fields.decSprites4 = art::slush::stamp;
+  audio(fields.gridBtns, sound::voice::decorate, "letsDecorate")->playOnShow = true;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace scenes::roll_cake {
 namespace {
 
-constexpr Vec2 kTreatPlace{-0.39F, 0.44F};
+constexpr Vec2 kTreatPlace = level3::kDecoratedPlate.xy();
 constexpr int kTreatOrder = 40;
 constexpr int kStampOrder = 60;
 constexpr std::array<Vec2, 6> kCells{

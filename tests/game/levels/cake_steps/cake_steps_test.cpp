@@ -118,21 +118,21 @@ TEST_F(DollCakeTest, AFruitOnTheBoardTakesItsShapeSoNoOtherCanBePutThere) {
 }
 
 TEST_F(DollCakeTest, ACreamTappedAsTheColumnLeavesDoesNotBringItsTickBack) {
-  openAt(&CakeLevel::creamGridCome);
+  openAt(&CreamChoiceStage::creamGridCome);
   run(1.5F);
-  const Obj cream = level->gridCream->child(1);
+  const Obj cream = level->cream.gridCream->child(1);
   tap(cream);
   run(0.5F);
-  ASSERT_TRUE(level->tickBtn->shown());
-  tap(level->tickBtn);
+  ASSERT_TRUE(level->cream.tickBtn->shown());
+  tap(level->cream.tickBtn);
   frames(2);
-  ASSERT_FALSE(level->tickBtn->shown());
+  ASSERT_FALSE(level->cream.tickBtn->shown());
 
   // The column's buttons stay pressable for a moment as it slides away.
   tap(cream);
   run(5);
-  EXPECT_FALSE(level->tickBtn->shown());
-  EXPECT_TRUE(level->platesF->shown());
+  EXPECT_FALSE(level->cream.tickBtn->shown());
+  EXPECT_TRUE(level->cream.platesF->shown());
 }
 
 TEST_F(DollCakeTest, TheEndPanelsLeadToTheNextCakeTheSameOneAndHome) {

@@ -216,14 +216,14 @@ TEST_F(FrozenSlushTest, TheGlassTakesTheStickThatTouchesItAndTheStampsEndForGood
   run(1);
   EXPECT_FALSE(level->tickBtn6->shown() || isArmed(glass));
   for (const Obj each : level->sticks) EXPECT_FALSE(isArmed(each));
-  EXPECT_EQ(level->scope, stick);
+  EXPECT_EQ(level->decoration.scope, stick);
 
   level->decCount = 1;
   level->SelectIngredient();
   EXPECT_TRUE(isArmed(stick));
   level->SpawnIng(stick->position());
   EXPECT_TRUE(level->tickBtn7->shown());
-  EXPECT_EQ(level->temp->parent(), stick);
+  EXPECT_EQ(level->decoration.temp->parent(), stick);
   level->tick7Press();
   EXPECT_FALSE(level->tickBtn7->shown() || isArmed(stick));
   level->SelectIngredient();

@@ -187,15 +187,32 @@ TEST_F(SecondSetTest, TheHammerCrushesTheIceIn164ReportsForOneCoin) {
 TEST_F(SecondSetTest, TheGlassDecorationsTickStandsClearOfEveryChoiceGrid) {
   LevelTest::openAt(&level3::decGridCome, "sweets/roll-cake-ice");
   run(2);
-  level->tickBtnDec->show();
-  const Rect tick = level->tickBtnDec->get<Image>()->bounds();
+  level->glassDecoration.tickBtnDec->show();
+  const Rect tick = level->glassDecoration.tickBtnDec->get<Image>()->bounds();
   EXPECT_EQ(tick.cutTo(world().camera().view()), tick) << "in view";
-  for (int i = 0; i < level->decGrids.count(); ++i) {
-    level->current = i;
-    level->decgridIn1();
+  for (int i = 0; i < level->glassDecoration.decGrids.count(); ++i) {
+    level->glassDecoration.current = i;
+    level->glassDecoration.decgridIn1();
     run(1);
-    EXPECT_FALSE(tick.overlaps(level->decGrids[i]->get<Image>()->bounds())) << i;
+    EXPECT_FALSE(tick.overlaps(level->glassDecoration.decGrids[i]->get<Image>()->bounds())) << i;
   }
+}
+
+// A choice pressed as the grids leave changes nothing, so the tick cannot come back and serve the treat again.
+TEST_F(SecondSetTest, AGlassChoiceAfterTheTickChangesNothing) {
+  LevelTest::openAt(&level3::decGridCome, "sweets/roll-cake-ice");
+  run(2);
+  DecorationStage& decoration = level->glassDecoration;
+  tap(decoration.gridBtns->find("2"));
+  run(1);
+  tap(decoration.decGrids[2]->find("1"));
+  const Obj place = level->CurrentGlass->child(11);
+  ASSERT_EQ(place->sprite(), decoration.decSprites3[1]);
+  tap(decoration.tickBtnDec);
+  EXPECT_TRUE(level->cakeEat->shown());
+  tap(decoration.decGrids[2]->find("2"));  // the grid is still on its way out
+  EXPECT_FALSE(decoration.tickBtnDec->shown());
+  EXPECT_EQ(place->sprite(), decoration.decSprites3[1]);
 }
 
 TEST_F(SecondSetTest, GlitterPaysForEveryPourAndItsTickActsOnce) {
