@@ -42,6 +42,13 @@ bool stillReacts(Obj object) {
   return std::ranges::any_of(object->getAll<Touchable>(), reacts);
 }
 
+// Whether it still has a shape or a widget that takes presses; a target that an earlier touch of the frame disarmed
+// has none.
+bool stillTakesPresses(const Object& object) {
+  const auto live = [](const auto& part) { return part->isLive(); };
+  return std::ranges::any_of(object.getAll<Widget>(), live) || std::ranges::any_of(object.getAll<Shape>(), live);
+}
+
 }  // namespace
 
 Pointer::Hit Pointer::hitAt(Vec2 worldPoint) {
@@ -109,7 +116,10 @@ void Pointer::press(const InputEvent& event, const Hit& seen) {
   wentDown_ = true;
   if (!world().camera().viewport().contains(event.at)) return;
   // Unless what was seen there has been put away or switched off since.
-  if (!seen.reacts || !seen.object || !seen.object->shown() || !stillReacts(seen.object)) return;
+  if (!seen.reacts || !seen.object || !seen.object->shown() || !stillReacts(seen.object) ||
+      !stillTakesPresses(*seen.object)) {
+    return;
+  }
   const Hit hit = seen;
   held_ = hit.object;
   tell(&Touchable::onPress);

@@ -101,6 +101,26 @@ TEST_F(PointerTest, AFingerLandsOnWhatTheScreenShowedWhenItCameDown) {
   EXPECT_EQ(clicked, (std::vector{stay->object(), behind}));
 }
 
+// A jug that is held arms the bowl it pours into, and its release disarms it. A second finger that comes down on the
+// bowl in the frame of that release saw the bowl take presses, but it no longer does: the finger presses nothing.
+TEST_F(PointerTest, AFingerPressesNothingThatWasSwitchedOffSinceItCameDown) {
+  const Obj jug = item("jug");
+  const Obj bowl = item("bowl", {3, 0});
+  jug->get<Probe>()->react = [bowl](const std::string& what) {
+    if (what == "press") bowl->enable<Shape>();
+    if (what == "release") bowl->disable<Shape>();
+  };
+  bowl->disable<Shape>();
+  const auto pixel = [](Vec3 at) { return world().camera().toPixels()(at.xy()); };
+
+  press({});
+  world().send({InputEvent::Kind::up, pixel({}), 0});
+  world().send({InputEvent::Kind::down, pixel({3, 0}), 1});
+  frames();
+  EXPECT_FALSE(pointer().held());
+  EXPECT_EQ(news().find("bowl"), std::string::npos);
+}
+
 TEST_F(PointerTest, ACanvasGroupSwallowsOrLetsThrough) {
   const Obj behind = countingButton()->object();
   const auto group = placed("group")->add<CanvasGroup>();

@@ -5,31 +5,17 @@ string(REGEX MATCHALL "[^\n]+" scenes "${listing}")
 # The staging check holds on every scene but these, which still break its rules (see "playtest walk ID
 # --check-staging"). A scene is taken off the list once it passes; a new scene is checked from the start.
 set(staging_pending
-  sweets/frozen-slush
   sweets/frozen-slush-crushed-ice
-  sweets/frozen-slush-crusher
-  sweets/frozen-slush-fridge
   sweets/frozen-slush-glitter
   sweets/frozen-slush-juicer
   sweets/frozen-slush-mixer
-  sweets/frozen-slush-taps
   sweets/roll-cake-crushed-ice
   sweets/roll-cake-fridge
   sweets/slush-juice
   sweets/slush-twin
 )
 # Of the others, these still pour without a stream into the target, and are checked for the layout alone.
-set(pours_pending
-  diner/chocolate-cake
-  sweets/doll-cake
-  sweets/doll-cake-shapes
-  sweets/tray-cake
-  sweets/tray-cake-cheese
-  sweets/tray-cake-cream
-  sweets/tray-cake-juice
-  sweets/tray-cake-photo
-  sweets/tray-cake-shelf
-)
+set(pours_pending)
 foreach(scene IN LISTS scenes)
   add_test(Walk.${scene} "${playtest}" walk ${scene})
   list(FIND staging_pending ${scene} pending)

@@ -288,7 +288,8 @@ void StagingCheck::check(World& world) {
                                  pixels.grown(kLeeway).min.y <= 0 && pixels.grown(kLeeway).max.y >= kScreen.y;
     if (!wholly && !coversTheScreen && overlaps(pixels, screen, 0)) finding("across the edge", pixels);
 
-    if (!pressPointOf(thing)) continue;
+    // What the finger already holds needs no room to be found; a vessel may shrink in the hand as it pours.
+    if (!pressPointOf(thing) || thing == pointer().held()) continue;
     const auto area = pressAreaOf(thing);
     const float reach = std::max(across(pixels), area ? across(inPixels(*area)) : 0.0F);
     if (reach < kSmallestPress) finding("too small to press", area ? inPixels(*area) : pixels);

@@ -10,13 +10,17 @@ constexpr float kPopTime = 0.25F;
 constexpr float kShakeTime = 0.5F;
 constexpr float kShake = 0.2F;  // in world units
 
-// A two-digit number and a one-digit one, whose sum has two different digits.
+// A three-digit number and a one-digit one, whose sum has three different digits. Three digits and the tick are four
+// presses that random tapping has to get right one after the other, and a grown-up adds them at a glance.
 std::pair<int, int> drawSum() {
   while (true) {
-    const int tens = 11 + rng().below(79);
+    const int hundreds = 101 + rng().below(888);
     const int ones = 2 + rng().below(8);
-    const int sum = tens + ones;
-    if (sum < 100 && sum / 10 != sum % 10) return {tens, ones};
+    const int sum = hundreds + ones;
+    const int first = sum / 100;
+    const int second = sum / 10 % 10;
+    const int third = sum % 10;
+    if (sum < 1000 && first != second && second != third && first != third) return {hundreds, ones};
   }
 }
 

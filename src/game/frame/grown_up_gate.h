@@ -1,5 +1,5 @@
 // The grown-up gate: every link that leaves the game for the store or the web waits behind it. It asks for the sum of
-// a two-digit and a one-digit number, typed on a pad of ten keys and confirmed with the tick. A pre-reader cannot do
+// a three-digit and a one-digit number, typed on a pad of ten keys and confirmed with the tick. A pre-reader cannot do
 // the sum, and mashing gets nowhere: a wrong key closes the gate, and so does a press on its backdrop; a second finger
 // on the glass wipes what was typed and voids the keys pressed until every finger is off; and no answer is one key
 // pressed twice. Only a right answer opens the link, exactly as it was asked for.

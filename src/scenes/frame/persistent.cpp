@@ -49,13 +49,13 @@ void grownUpGate() {
   props::paragraph(box, {0, 212}, {"This opens a page outside Tiny Whisk.", "To go on, answer the sum:"});
 
   gate->answerRow = group(box, {.name = "answer"});
-  image(gate->answerRow, art::ui::lock, {.at = {-360, 78}, .scale = 0.9F});
-  gate->question = label(gate->answerRow, "", 76, {.name = "sum", .at = {-110, 74}, .color = props::kInk});
-  for (const float x : {120.F, 228.F}) {
+  image(gate->answerRow, art::ui::lock, {.at = {-380, 78}, .scale = 0.9F});
+  gate->question = label(gate->answerRow, "", 76, {.name = "sum", .at = {-150, 74}, .color = props::kInk});
+  for (const float x : {76.F, 172.F, 268.F}) {
     const Obj slot = image(gate->answerRow, art::ui::slot, {.at = {x, 78}});
     gate->slots.push_back(label(slot, "", 68, {.at = {0, 2}, .color = props::kInk}));
   }
-  props::clicking(button(gate->answerRow, art::ui::buttonTick, {.name = "tick", .at = {350, 78}}))
+  props::clicking(button(gate->answerRow, art::ui::buttonTick, {.name = "tick", .at = {366, 78}}))
       ->onClick.add(gate, &GrownUpGate::Tick);
 
   for (int digit = 0; digit <= 9; ++digit) {

@@ -40,6 +40,8 @@ Obj doll(Obj parent, Sprite dress, const Pose& pose) {
 }
 
 void pipingSpots(Obj holder, const std::vector<Vec2>& places, float size) {
+  // What the spots lie on is what a cone's cream lands in.
+  declareAlso(holder->parent(), StagingKind::pourTarget);
   for (const Vec2 place : places) {
     const Obj spot = group(holder, {.name = "spot", .tag = kSpotTag, .at = place, .scale = size, .hidden = true});
     const auto mask = spot->add<SpriteMask>();

@@ -15,7 +15,7 @@ inline constexpr const char* kSpotTag = "mask";
 Obj doll(Obj parent, Sprite dress, const Pose& pose);
 
 // Spots for a cone to visit, as hidden children of `holder`: each is tagged "mask", has a mask of `size` and a circle
-// shape that are off, and shows a mark while its shape is on.
+// shape that are off, and shows a mark while its shape is on. What holds `holder` is what the cone pours into.
 void pipingSpots(Obj holder, const std::vector<Vec2>& places, float size);
 
 // The doll as she is served: her body, and in front of it child 0, the skirt.

@@ -6,7 +6,8 @@
 namespace scenes::props {
 
 // Named "cone", with its box shape off, and held by its middle. Child 0 is its tip, "dollCollider", with a box shape
-// that is off; child 1 the stream from the tip, which runs until it is stopped; child 2 what fills it, hidden.
+// that is off; child 1 the stream from the tip, which runs until it is stopped and falls a little, onto what the tip
+// is on; child 2 what fills it, hidden.
 Obj pipingCone(Obj parent, Color cream, const Pose& pose);
 
 }  // namespace scenes::props

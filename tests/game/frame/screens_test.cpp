@@ -427,6 +427,30 @@ TEST_F(ScreensTest, AToddlerMashingTheGateOpensNothing) {
   EXPECT_GT(keysHit, 1000);
 }
 
+// Presses that fall at random on the gate's twelve buttons, each ask until it closes, get through at most one ask in
+// ten thousand; with an answer of two digits, one in about seventeen hundred did.
+TEST_F(ScreensTest, RandomPressesGetPastTheGateAtMostOnceInTenThousandAsks) {
+  open("frame/title");
+  Random random(77);
+  constexpr int kAsks = 100'000;
+  constexpr int kPressesAnAsk = 5;
+  for (int ask = 1; ask <= kAsks; ++ask) {
+    gate()->Ask("https://example.org/");
+    for (int press = 0; press < kPressesAnAsk && gate()->isAsking(); ++press) {
+      const int button = random.below(12);
+      if (button == 10) {
+        gate()->Tick();
+      } else if (button == 11) {
+        gate()->Close();
+      } else {
+        gate()->Key(button);
+      }
+    }
+    if (ask % 1000 == 0) run(0.6F);  // the refusals shake their heads and close
+  }
+  EXPECT_LE(std::ssize(device.urls), kAsks / 10'000);
+}
+
 TEST_F(ScreensTest, ABookOfUpToTwentyFourHutsFitsItsPageInTargetsLargeEnough) {
   for (int count = 1; count <= 24; ++count) {
     std::vector<Rect> taken;

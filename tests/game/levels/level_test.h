@@ -27,6 +27,13 @@ class LevelTest : public WorldTest {
     level->openWith((*level).*stage, step);
     run(5);
   }
+  // The same, at a step of a stage of a part that the level owns.
+  template <class Part, class Stage>
+  void openAt(Part Level::*part, Stage Part::*stage, Routine (Stage::*step)(), std::string_view scene) {
+    open(scene);
+    level->openWith((*level).*part.*stage, step);
+    run(5);
+  }
 
   // The number of frames that it took.
   static int runUntil(const std::function<bool()>& done, int patience = kPatience) {

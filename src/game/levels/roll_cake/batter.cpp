@@ -35,12 +35,12 @@ void level3::addBatterRules() {
   batter.links.afterSugar = [this] { return itemsDone(); };
   rules_.onPress(named("bowl2"), [this](Obj item) {
     playHand("handIndiBowl");
-    arm(bowl);
+    arm(batter.bowl);
     pulse(item, false);
     item->setAngle(65);
   });
   rules_.onRelease(named("bowl2"), [this](Obj item) {
-    stopAiming(bowl);
+    stopAiming(batter.bowl);
     pulse(item, true);
     item->setAngle(0);
     streamOf(item, 1)->stop();
@@ -52,10 +52,10 @@ void level3::addBatterRules() {
 
 bool level3::pourIntoBowl(Obj tool, Ref<AudioSource> sound, int streamChild, BowlChild layer, Vec3 rest) {
   const bool done = fill({.tool = tool,
-                          .target = bowl,
+                          .target = batter.bowl,
                           .sound = sound,
                           .stream = streamOf(tool, streamChild),
-                          .fadesIn = {bowl->child(layer)},
+                          .fadesIn = {batter.bowl->child(layer)},
                           .rest = rest});
   if (done) {
     isToolDone = true;
@@ -68,7 +68,7 @@ Routine level3::stoveCome() {
   table->hide();
   bgmixing->show();
   slide(bowl2, kChocolateBowlPlace);
-  slide(bowl, kFirstSetPlaces.bowlOnStove);
+  slide(batter.bowl, kFirstSetPlaces.bowlOnStove);
   slide(stove, kFirstSetPlaces.stove);
   co_await seconds(1);
   offer(bowl2);

@@ -14,8 +14,8 @@ constexpr float kBallFlat = 2.57F;
 }  // namespace
 
 void level3::addFridgeRules() {
-  fridgeStage.links = {.afterBowlIn = [this] { return cutting.cuttingBoardCome(); },
-                       .afterBowlOut = [this] { jarsStage.jarsComeFun(); },
+  fridgeStage.links = {.afterBowlIn = [this] { return secondSet.cutting.cuttingBoardCome(); },
+                       .afterBowlOut = [this] { secondSet.jarsStage.jarsComeFun(); },
                        .afterTrayIn = [this] { return fridgeStage.fridgeBtnIndi(); },
                        .afterTrayOut = [this] { return bowl3Blink(); },
                        .bowlOffered = [this] { isToolDone = false; }};
@@ -45,7 +45,7 @@ void level3::addFridgeRules() {
 
 Routine level3::fridgeCome3() {
   co_await seconds(0.8F);
-  slide(bowl, {-0.09F, -10.03F});
+  slide(batter.bowl, {-0.09F, -10.03F});
   slide(stove, kFirstSetPlaces.stoveGone);
   co_await seconds(0.8F);
   slideInWorld(fridgeStage.fridge, kFridgePlaces.forTray);

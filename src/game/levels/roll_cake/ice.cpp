@@ -1,6 +1,7 @@
 // Crushed ice: the hammer crushes the ice in the glass, and a bowl of crushed ice is poured into the slush machine's
 // four tanks. A clip of the hammer on the tray can also lead on to the grinder.
 #include "game/levels/roll_cake/roll_cake.h"
+#include "game/levels/roll_cake/second_set.h"
 
 namespace game {
 namespace {
@@ -9,7 +10,7 @@ enum GlassChild { kIce = 7, kIceChips = 8 };
 
 }  // namespace
 
-void level3::addIceRules() {
+void SecondSet::addIceRules() {
   ice.links.anvil = [this] {
     const Obj glassIce = CurrentGlass->child(kIce);
     return IceStage::Anvil{.hint = CurrentGlass,
@@ -19,18 +20,18 @@ void level3::addIceRules() {
   };
   ice.links.offered = [this] {
     arm(CurrentGlass->child(kIce));
-    isToolDone = false;
+    level_.isToolDone = false;
   };
-  ice.links.putDown = [this](Obj hammer) { start(&level3::stopItemsANi, hammer); };
+  ice.links.putDown = [this](Obj hammer) { level_.start(&level3::stopItemsANi, hammer); };
   ice.links.crushed = [this] {
-    isToolDone = true;
+    level_.isToolDone = true;
     CurrentGlass->child(kIceChips)->hide();
   };
-  ice.links.afterBlow = [this] { return machineIndi(); };
+  ice.links.afterBlow = [this] { return level_.machineIndi(); };
   ice.links.afterCrushing = [this] { return decGridCome(); };
-  ice.addRules(rules_);
+  ice.addRules(level_.rules());
 
-  slushMachine.addIceRules(rules_);
+  slushMachine.addIceRules(level_.rules());
 }
 
 }  // namespace game

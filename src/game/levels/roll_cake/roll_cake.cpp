@@ -12,17 +12,8 @@ level3::level3()
                    .levelUpWait = 2.5F}) {
   openWith(&level3::basketCome);
   addFrameRules();
-  // The second set's held machines come first in each frame: the mixer's buttons, then the juicer.
-  addMixerRules();
-  cutting.addRules(rules_);
-  cutting.links.withBoard = [this] {
-    for (int i = 0; i < kCreamBowls; ++i) slide(creamBowl[i], kCreamBowlRow[i] + kBelow);
-  };
-  cutting.links.next = [this] { return juicing.juicerCome(); };
-  addJuicerRules();
-  addSlushRules();
-  addIceRules();
-  addJarRules();
+  // The second set's held machines come first in each frame.
+  secondSet.addRules();
   addShoppingRules();
   addChocolateRules();
   addBatterRules();
@@ -37,7 +28,7 @@ level3::level3()
 
 void level3::onStart() {
   instance = this;
-  serveSlushStage();
+  secondSet.serveSlushStage();
   RecipeLevel::onStart();
 }
 

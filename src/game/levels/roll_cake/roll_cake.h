@@ -12,20 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/roll_cake/second_set.h"
 #include "game/recipe/crank.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/oven.h"
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/stages/batter.h"
-#include "game/recipe/stages/cutting.h"
 #include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/fridge.h"
-#include "game/recipe/stages/ice.h"
-#include "game/recipe/stages/jars.h"
-#include "game/recipe/stages/juicer.h"
 #include "game/recipe/stages/meal.h"
-#include "game/recipe/stages/mixer.h"
-#include "game/recipe/stages/slush_machine.h"
 
 namespace game {
 
@@ -196,8 +191,6 @@ class level3 final : public RecipeLevel {
                       .firstLayer = kPowderLayer,
                       .entrances = &kBatterEntrances}};
   Obj stove;
-  Obj& bowl = batter.bowl;
-  Obj& platesItems = batter.board;  // the mixer's counter knows it by this name
 
   Routine stoveCome();
   void choclatePour();
@@ -230,7 +223,7 @@ class level3 final : public RecipeLevel {
                                                             .trayInsideScale = {0.7F, 0.7F, 0},
                                                             .trayOut = {-1.61F, 0.61F},
                                                             .trayOutScale = {0.9F, 0.9F, 0}};
-  FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {.trayLiftsFromWorld = true}};
+  FridgeStage fridgeStage{*this, {batter.bowl, grander}, kFridgePlaces, {.trayLiftsFromWorld = true}};
   Obj machine3;  // the baking plate that the chocolate is turned out on, topped and baked
   Obj choclateLayer;
   bool isBallTurn = false;
@@ -355,120 +348,15 @@ class level3 final : public RecipeLevel {
 
   // ---- The second set of steps, which the recipe does not start: a scene opens at one of them. ----
 
-  static constexpr const char* kTankTag = "Finish";      // an ice-cream bowl: a tank of the slush machine
-  static constexpr const char* kDropSpotTag = "Finish";  // where a glass is put down
-  static constexpr const char* kGlassTag = "band";
-  static constexpr const char* kTapTag = "Lock";
-  static constexpr const char* kCategoryTag = "circle3";
-  static constexpr Vec3 kBelow{0, -10};     // where the second set's things wait, under the stage
-  static constexpr int kIceBowlStream = 2;  // the child of the bowl of crushed ice that pours
-  inline static const CuttingStage::Places kCuttingPlaces{
-      .board = {-0.01F, -1.61F},
-      .knife = {-4.22F, -1.5F},
-      .crate = Vec3{0.3F, 0.5F},
-      .asides = {{{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}}};
+  SecondSet secondSet{*this};
 
-  // The mixer and its four buttons, then the cream bowls (mixer.cpp).
-
-  inline static constexpr MixerStage::Places kMixerPlaces = MixerStage::onTheCounter();
-  static constexpr int kMixerButtons = MixerStage::kButtons;
-  static constexpr int kCreamBowls = MixerStage::kCreamBowls;
-  static constexpr const auto& kCreamBowlRow = kMixerPlaces.creamBowls;
-  using enum JuicerStage::BowlChild;  // the cream bowls' children
-
-  Ref<AudioSource> machineSound2;  // the mixer's, and the slush taps'
-  List<Obj> creamBowl;             // tagged "dummy2"; the later stages of this set use them too
-  bool isSmallBowlTurn = false;
-  int mixtureCounter = 0;
-  MixerStage mixer{*this,
-                   {batter, bgmixing, table, bowl2, machineSound2, creamBowl, mixtureCounter, isSmallBowlTurn, tickBtn2,
-                    &isToolDone},
-                   kMixerPlaces,
-                   {.batterLayer = kBatterLayer, .batterStream = kBatterStream}};
-
-  Routine mixerCome() { return mixer.mixerCome(); }
-  Routine colorDone() { return mixer.colorDone(); }
-  Routine creamBowlCome() { return mixer.creamBowlCome(); }
-
-  // Cutting the fruit: the cream bowls make way for the board.
-
-  CuttingStage cutting{*this, kCuttingPlaces};
-
-  // The juicer, the juice and the spoon (juicer.cpp).
-
-  inline static constexpr JuicerStage::Places kJuicerPlaces = JuicerStage::onTheCounter();
-  Obj spoon;
-  List<Obj> jars;
-  List<Obj> allBowlItems;
-  List<Ref<ParticleSystem>> mixParticlesS;
-  JuicerStage juicing{*this,
-                      {creamBowl, jars, isJuicerWorking, itemDropCount, bowl, spoon, mixSound, mixParticlesS,
-                       allBowlItems, mixtureCounter, jarCounter, &isToolDone},
-                      kJuicerPlaces,
-                      {.oneBobAtATime = true}};
-
-  Routine spoonCome() { return juicing.spoonCome(); }
-
-  // The slush machine, whose tanks take the cream bowls and then the crushed ice, and the glass filled at its taps
-  // (slush.cpp).
-
-  inline static constexpr SlushMachineStage::Places kSlushPlaces{.forGlass = {3.71F, 1.66F}, .served = {1, -1}};
-  inline static constexpr SlushMachineStage::Rows kSlushRows{
-      .bowlStream = kBowlStream, .iceStream = kIceBowlStream, .oneTick = true};
-
-  Obj hanger3;  // the slush machine
-  SlushMachineStage slushMachine{
-      *this,
-      {hanger3, creamBowl, jarCounter, itemCount, itemDropCount, tapCount, machineSound2, bowlIce, CurrentGlass},
-      kSlushPlaces,
-      kSlushRows};
-  int popSelected = 0;
-  Obj CurrentGlass;  // child 7 is its ice, 8 the chips, 9 to 12 the places of its decorations
-  // The glass's own decoration: its categories (tagged "circle3") show where they stand, and each grid's choice goes
-  // on a place of the glass; the last two grids bring the tick, which brings the treat.
-  static DecorationStage::Rows glassDecorationRows();
-  DecorationStage glassDecoration{*this, {}, glassDecorationRows()};
-
-  Routine wafferCome();
-  void tickPress5() { slushMachine.tickPress5(); }
-  Routine decGridCome() { return glassDecoration.decGridCome(); }
-
-  // Crushed ice (ice.cpp): the hammer breaks the tray over the grinder, or crushes the glass's ice.
-
-  inline static constexpr IceStage::Places kIcePlaces{.iceBowl = kSlushPlaces.iceBowl};
-  Obj trayIce;
-  Obj bowlIce;
-  IceStage ice{*this,
-               {trayIce, bowlIce, machine},
-               kIcePlaces,
-               {.anvil = "ice", .blowClip = "hammerAni", .handAbove = -0.3F, .armsAnvil = false}};
-  Ref<AudioSource>& hammerSound = ice.hammerSound;
-
-  Routine machineCome() { return ice.machineCome(); }
-  Routine hammerBlink() { return ice.hammerBlink(); }
-  void hammerMoveFun() { ice.hammerMoveFun(); }
-  Routine hammerMove() { return ice.hammerHit(); }
-  Routine bowlIceBlink() { return slushMachine.bowlIceBlink(); }
-
-  // The water jug, the glitter, the fridge with a door, the jars and the second whisk (jars.cpp).
-
-  // The tray has eight cells, and the jars pour as fast as the glitter does.
-  inline static constexpr JarsStage::Places kJarsPlaces{};
-  Obj bowlCollider;
-  Ref<AudioSource> granderSOund;
-  bool granderTurn2 = false;
-  JarsStage jarsStage{*this,
-                      {trayIce, creamBowl, jars, bowl, grander, bowlCollider, bowlItems, granderSOund, mixParticle,
-                       jarCounter, mixtureCounter, granderTurn2, tickBtn4, tickBtn, &isToolDone},
-                      kJarsPlaces,
-                      {.cells = 8, .waterStep = 0.0013F}};
-
-  Routine jugCome2() { return jarsStage.jugCome2(); }
-  Routine glitterCome() { return jarsStage.glitterCome(); }
-  void tickPress4() { jarsStage.tickPress4(); }
+  // Its buttons, as the scene binds them.
+  void tickPress5() { secondSet.slushMachine.tickPress5(); }
+  void tickPress4() { secondSet.jarsStage.tickPress4(); }
+  void tickJarsPress() { secondSet.jarsStage.tickJarsPress(); }
+  // Its fridge with a door is the level's.
   Routine fridgeCome() { return fridgeStage.fridgeCome(); }
   Routine fridgeCome2() { return fridgeStage.fridgeCome2(); }
-  void tickJarsPress() { jarsStage.tickJarsPress(); }
   // A second after a jar, a glitter bottle, the spoon or the hammer is put down, nothing stirs, pours or sounds.
   Routine stopItemsANi(Obj released);
 
@@ -506,14 +394,8 @@ class level3 final : public RecipeLevel {
   void moveToppings(Vec2 fruitOffset, float hangerRise) const;
   void lockToppings() const;
 
-  // The second set's.
-  void addMixerRules();
-  void addJuicerRules();
-  void addSlushRules();
-  void addIceRules();
-  void addJarRules();
-  void serveSlushStage();
   Crank grinder();
+  friend class SecondSet;
 
   std::vector<std::function<void()>> heldMachines_;
   bool bakeAccepted_ = false;  // skip counts once per bake

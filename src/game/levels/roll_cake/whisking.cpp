@@ -16,11 +16,11 @@ constexpr float kBowlScale = 0.9F;
 void level3::addWhiskingRules() {
   rules_.onPress(named("egg"), [this](Obj item) {
     playHand("handIndiBowl");
-    arm(bowl);
+    arm(batter.bowl);
     pulse(item, false);
   });
   rules_.onRelease(named("egg"), [this](Obj item) {
-    stopAiming(bowl);
+    stopAiming(batter.bowl);
     pulse(item, true);
   });
   rules_.onBegin(named("egg"), named("bowl"), [this] { eggCrackFun(); });
@@ -32,13 +32,13 @@ void level3::addWhiskingRules() {
     arrow->show();
     handIndi->hide();
     handIndi->get<Animation>()->play("handIndiBowl");
-    arm(bowl);
+    arm(batter.bowl);
     pulse(whisk, false);
     whisk->setAngle(0);
   });
   rules_.onRelease(named("grander"), [this](Obj whisk) {
     arrow->hide();
-    stopAiming(bowl);
+    stopAiming(batter.bowl);
     pulse(whisk, true);
     mixParticle->stop();
     mixSound->stop();
@@ -74,7 +74,7 @@ void level3::eggCrackFun() {
 }
 
 Routine level3::eggCrack() {
-  disarm(bowl);
+  disarm(batter.bowl);
   retire(batter.egg);
   co_await seconds(0.1F);
   tableClips().play("eggMove2");
@@ -127,7 +127,7 @@ void level3::granderRub() {
   if (fillValue < 0.9F) return;
 
   isToolDone = true;
-  disarm(bowl);
+  disarm(batter.bowl);
   retire(grander);
   grander->setOrder(kWhiskRestingOrder);
   grander->setAngle(0);
@@ -149,21 +149,21 @@ Routine level3::stoveDone() {
   co_await seconds(1);
   slide(bowl3, kFirstSetPlaces.tinAside);
   playHand("handIndiChocBowl");
-  arm(bowl);
-  pulse(bowl, false);
-  freeze(bowl, false);
+  arm(batter.bowl);
+  pulse(batter.bowl, false);
+  freeze(batter.bowl, false);
 }
 
 void level3::mixPour2() {
-  const bool done = fill({.tool = bowl,
+  const bool done = fill({.tool = batter.bowl,
                           .target = bowl3,
                           .sound = waterSound,
-                          .stream = streamOf(bowl, kBatterStream),
+                          .stream = streamOf(batter.bowl, kBatterStream),
                           .fadesIn = {bowl3->child(0)},
                           .rest = kFirstSetPlaces.bowlOnStove});
   if (!done) return;
   isToolDone = true;
-  bowl->setScale(kBowlScale);
+  batter.bowl->setScale(kBowlScale);
   CoinMove();
   start(fridgeCome3());
 }

@@ -37,6 +37,8 @@ void layOutTray(level5& level, const props::Kitchen& kitchen) {
                                          .at = {0, 2.1F - 1.4F * static_cast<float>(style)},
                                          .scale = 0.55F,
                                          .order = 62});
+    // A flat tray takes presses on a band a fingertip tall.
+    choice->get<Shape>()->grip = {3.3F, 2.3F};
     level.trays.push_back(item(choice));
     level.traySprites.push_back(art::ice::tray[style]);
     level.traySprites2.push_back(art::ice::trayFrozen[style]);
@@ -111,7 +113,8 @@ void layOutWrapper(level5& level) {
     const Obj piece = sprite(
         level.bowlIce, art::ice::ice[0],
         {.name = std::to_string(cube), .tag = level5::kCubeTag, .at = inBowl[cube], .order = 62, .hidden = true});
-    box(piece, {1, 1}, {}, Starts::off);
+    // Any press on the heap finds a cube, however closely they lie.
+    box(piece, {1, 1}, {}, Starts::off)->grip = {1.4F, 1.4F};
     level.itemP2.push_back(item(piece, {.frozen = false}));
   }
   // The cubes look like the tray's ice.

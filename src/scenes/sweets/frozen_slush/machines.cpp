@@ -59,7 +59,7 @@ void layOutMachines(level5& level) {
                {.name = std::to_string(i), .tag = level5::kCreamTag, .at = kCreamRests[i], .scale = 0.7F, .order = 50});
     props::aim(props::stream(bottle, {0, 1.45F}, {props::Flow::cream, kCreamColours[i], 0.8F}),
                {.targets = made.cups, .at = {0, 0.7F}, .width = 0.3F, .clearance = 1, .needsContact = true});
-    box(bottle, {1.3F, 2.7F}, {}, Starts::off);
+    box(bottle, {1.3F, 2.7F}, {}, Starts::off)->grip = {1.8F, 2.7F};
     level.creams2.push_back(item(bottle));
     level.creamPos2.push_back(kCreamRests[i]);
     made.cups[i]->child(0)->child(0)->setSprite(art::ice::cupTint[i]);

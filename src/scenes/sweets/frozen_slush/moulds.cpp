@@ -31,7 +31,7 @@ constexpr Vec2 kFreezeButton{-3.35F, -0.9F};
 constexpr std::array<Color, level5::kMoulds> kColours{rgb(0xffdd3c), rgb(0xff9a3d), rgb(0x74d957), rgb(0x55bdff)};
 constexpr Vec3 kBottleRack = level5::kColourRack;
 constexpr std::array<Vec2, level5::kMoulds> kBottles{
-    {{-3.3F, -1.05F}, {-2.1F, -1.05F}, {-0.9F, -1.05F}, {0.3F, -1.05F}}};
+    {{-3.45F, -1.05F}, {-2.15F, -1.05F}, {-0.85F, -1.05F}, {0.45F, -1.05F}}};
 
 // The pieces take the pictures of the fruits that were cut, a fruit for each mould, when the first is put on the board.
 class CutPieces final : public Component {
@@ -102,7 +102,8 @@ void layOutColours(level5& level, const props::Kitchen& kitchen) {
         sprite(level.hanger, art::slush::bottle[i],
                {.name = std::to_string(i), .tag = level5::kColourTag, .at = kBottles[i], .scale = 0.7F, .order = 41});
     props::aim(props::stream(bottle, {0, 1.62F}, {props::Flow::liquid, kColours[i], 0.7F}), intoMoulds);
-    box(bottle, {1.4F, 3.2F}, {}, Starts::off);
+    // A slim bottle takes presses a fingertip wider than it is; its contacts keep its outline.
+    box(bottle, {1.4F, 3.2F}, {}, Starts::off)->grip = {1.8F, 3.2F};
     bottle->add<HeartBeatAnimationEffect>()->setEnabled(false);
     level.creams.push_back(item(bottle, {.pulses = false}));
     level.creamSprite.push_back(art::ice::mouldColour[i]);

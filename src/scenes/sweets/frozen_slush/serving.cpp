@@ -26,6 +26,11 @@ namespace {
 using props::kParked;
 
 constexpr Vec2 kTreatPlace = level5::kToppingPlaces.decoratedGlass.xy();
+// Where the steps' frame for the scoop stands: its rest lies in the bowl of crushed ice, and the place it pours from
+// over the glass.
+constexpr Vec2 kScoopFrame{-5.15F, -2.26F};
+// The two rows of stick tiles in their tray.
+constexpr std::array kStickRows{1.35F, -1.35F};
 // How much of the slush there is before each bite.
 constexpr std::array kLeft{1.0F, 0.6F, 0.33F};
 constexpr int kBites = static_cast<int>(kLeft.size());
@@ -71,7 +76,9 @@ class Serving final : public Component {
 };
 
 void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
-  level.spoonIce = item(props::iceScoop(kStage, {.at = level5::kToppingPlaces.scoop, .hidden = true}));
+  // The scoop rests in the bowl of crushed ice and tips its lump over the glass: the steps move it within this frame.
+  const Obj scoopFrame = group(kStage, {.name = "scoopFrame", .at = kScoopFrame});
+  level.spoonIce = item(props::iceScoop(scoopFrame, {.at = level5::kToppingPlaces.scoop, .hidden = true}));
   showWhenArmed(level.tableItems, level.spoonIce);
   level.slushMachine.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
 
@@ -79,13 +86,16 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
                            {.name = "gridStick", .at = kGridPlace + Vec2{13.7F, 0.4F}, .order = 20, .hidden = true});
   for (int kind = 0; kind < props::kSticks; ++kind) {
     const Vec2 cell = props::kTrayCells[kind];
-    sprite(level.gridStick, art::ui::tile, {.at = cell + Vec2{0, -0.8F}, .scale = {1, 1.9F}});
+    const Vec2 place{cell.x, kind < 2 ? kStickRows[0] : kStickRows[1]};
+    sprite(level.gridStick, art::ui::tile, {.at = place, .scale = {0.95F, 1.45F}});
     const Obj stick = props::stick(level.gridStick, kind,
                                    {.name = std::to_string(kind),
                                     .tag = level5::kStickTag,
-                                    .at = cell + Vec2{0, -0.5F},
-                                    .scale = 0.6F,
+                                    .at = place + Vec2{0, -0.75F},
+                                    .scale = 0.75F,
                                     .order = 62});
+    // A slim stick takes presses on its whole tile.
+    stick->get<Shape>()->grip = {1.9F, 2.4F};
     level.sticks.push_back(item(stick));
     level.stickSprite.push_back(art::ice::stick[kind]);
   }
@@ -98,13 +108,13 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
 
 void layOutStamps(level5& level, const props::Kitchen& kitchen) {
   level.hangerDec = group(kStage, {.name = "hangerDec", .at = level5::kToppingPlaces.stampsAway, .order = 60});
-  sprite(level.hangerDec, art::kitchen::tray, {.at = {-2.2F, 0}, .scale = {0.9F, 0.62F}, .angle = 90});
+  sprite(level.hangerDec, art::kitchen::tray, {.at = {-2.2F, 0}, .scale = {0.8F, 0.74F}, .angle = 90});
   const List<Sprite> stamps = art::slush::stamp;
   for (int i = 0; i < stamps.count(); ++i) {
-    const Vec2 at{-3.7F + 1.2F * static_cast<float>(i % 3), 0.55F - 1.1F * static_cast<float>(i / 3)};
+    const Vec2 at{-3.55F + 1.35F * static_cast<float>(i % 3), 0.65F - 1.3F * static_cast<float>(i / 3)};
     const Obj button =
         sprite(level.hangerDec, art::ui::tile,
-               {.name = std::to_string(i), .tag = level5::kStampTag, .at = at, .scale = 0.62F, .lift = 1});
+               {.name = std::to_string(i), .tag = level5::kStampTag, .at = at, .scale = 0.72F, .lift = 1});
     sprite(button, stamps[i], {.scale = 1.3F, .lift = 1});
     box(button, {1.8F, 1.8F});
     pressable(button, {.pulses = false, .frozen = false});

@@ -40,7 +40,7 @@ Obj mixingBowl(Obj table) {
 
 // Each stands on its own little plate.
 void addIngredients(level3& level, Obj table) {
-  const props::Landing inBowl = props::intoBowl(level.bowl);
+  const props::Landing inBowl = props::intoBowl(level.batter.bowl);
   const auto pourer = [table, &inBowl](const char* name, const props::Ingredient& what, float x) {
     return item(props::pourer(table, what, inBowl, {.name = name, .at = {x, kParked}, .scale = 0.78F}));
   };
@@ -52,8 +52,8 @@ void addIngredients(level3& level, Obj table) {
   level.batter.milk = pourer("milk", props::kMilk.tippedRight(), kPlaces.milk.x);
   level.batter.sugar = pourer("sugar", props::kSugar, kPlaces.sugar.x);
   level.batter.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kParked}, .scale = 0.8F}));
-  animate(level.tableItems,
-          props::cracking("eggMove2", level.batter.egg, level.bowl, level.bowl->child(level3::kEggLayer)));
+  animate(level.tableItems, props::cracking("eggMove2", level.batter.egg, level.batter.bowl,
+                                            level.batter.bowl->child(level3::kEggLayer)));
 
   level.batter.board = group(table, {.name = "platesItems", .at = level3::kFirstSetPlaces.platesGone.xy()});
   for (const Vec3 place : {kPlaces.powder, kPlaces.jug, kPlaces.powder2, kPlaces.milk, kPlaces.sugar, kPlaces.egg}) {
@@ -64,10 +64,11 @@ void addIngredients(level3& level, Obj table) {
 
 void addWhisk(level3& level, Obj table) {
   level.grander = item(props::whisk(table, {.name = "grander", .at = {0.31F, kParked}}));
-  props::dipInto(level.grander, level.bowl, Rect::around({0, 0.8F}, {2.2F, 0.4F}));
+  props::dipInto(level.grander, level.batter.bowl, Rect::around({0, 0.8F}, {2.2F, 0.4F}));
   level.arrow = props::stirArrow(kStage, {-0.09F, 0.9F});
-  level.mixParticle = props::splashes(level.bowl, kBatter, 2.4F, {.at = {0, 1}, .lift = props::kVesselDepth + 1});
-  for (int i = 0; i < level3::kBowlItems; ++i) level.bowlItems.push_back(level.bowl->child(i));
+  level.mixParticle =
+      props::splashes(level.batter.bowl, kBatter, 2.4F, {.at = {0, 1}, .lift = props::kVesselDepth + 1});
+  for (int i = 0; i < level3::kBowlItems; ++i) level.bowlItems.push_back(level.batter.bowl->child(i));
 }
 
 // The tin that the batter is poured into, and that sets in the fridge.
@@ -87,15 +88,15 @@ void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen) {
   const props::Stove stove =
       props::stove(underTheBowl, {.name = "stove", .at = level3::kFirstSetPlaces.stoveGone.xy(), .scale = 1.15F});
   level->stove = pressable(stove.body);
-  level->bowl = item(mixingBowl(table));
-  props::heapsUp(level->bowl->child(level3::kPowderLayer), {0, 0.3F});
-  props::heapsUp(level->bowl->child(level3::kPowder2Layer), {-0.72F, 0.55F});
-  props::heapsUp(level->bowl->child(level3::kSugarLayer), {0.97F, 0.65F});
-  props::aim(streamOf(level->bowl2, 1), props::intoBowl(level->bowl));
+  level->batter.bowl = item(mixingBowl(table));
+  props::heapsUp(level->batter.bowl->child(level3::kPowderLayer), {0, 0.3F});
+  props::heapsUp(level->batter.bowl->child(level3::kPowder2Layer), {-0.72F, 0.55F});
+  props::heapsUp(level->batter.bowl->child(level3::kSugarLayer), {0.97F, 0.65F});
+  props::aim(streamOf(level->bowl2, 1), props::intoBowl(level->batter.bowl));
   addIngredients(*level, table);
   addWhisk(*level, table);
   level->bowl3 = tin(table);
-  props::aim(streamOf(level->bowl, level3::kBatterStream),
+  props::aim(streamOf(level->batter.bowl, level3::kBatterStream),
              {.targets = {level->bowl3}, .at = {0, 0.2F}, .width = 1.6F, .clearance = 1.6F, .needsContact = true});
 
   props::handClip(level->handIndi, "handIndiBowl", {{-0.09F, 1.4F}});

@@ -73,13 +73,13 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
                                level->batter.powder2,
                                level->bowl3,
                                level->machine3,
-                               level->glassDecoration.gridBtns,
+                               level->secondSet.glassDecoration.gridBtns,
                                level->cakeEat,
-                               level->spoon,
-                               level->cutting.CuttingTray};
+                               level->secondSet.spoon,
+                               level->secondSet.cutting.CuttingTray};
     const auto inTheCorner = [](Obj thing) { return props::isOnStage(thing) && thing->position().x < kCornerEdge; };
     return std::ranges::any_of(onTheLeft, props::isOnStage) || inTheCorner(level->bowl2) ||
-           std::ranges::any_of(level->jars, inTheCorner);
+           std::ranges::any_of(level->secondSet.jars, inTheCorner);
   });
   return level;
 }

@@ -53,10 +53,15 @@ Vec2 xy(Vec3 place) {
 // The mixer, and the four layers that its buttons whip up.
 
 void layOutMixer(level3& level) {
-  constexpr std::array<Color, level3::kMixerButtons> kLayers{rgb(0xfff0c2), rgb(0xffd9a8), rgb(0xffc2cf), kCream};
-  MixerStage& stage = level.mixer;
+  constexpr std::array<Color, game::SecondSet::kMixerButtons> kLayers{rgb(0xfff0c2), rgb(0xffd9a8), rgb(0xffc2cf),
+                                                                      kCream};
+  MixerStage& stage = level.secondSet.mixer;
   const props::Mixer mixer = props::mixer(
-      kStage, {.buttons = level3::kMixerButtons, .mixture = rgb(0xc98a5c), .topping = rgb(0xfff6ea), .layers = kLayers},
+      kStage,
+      {.buttons = game::SecondSet::kMixerButtons,
+       .mixture = rgb(0xc98a5c),
+       .topping = rgb(0xfff6ea),
+       .layers = kLayers},
       {.name = "machineM", .at = {stage.places().machine.x, kParked}, .scale = stage.places().machineScale});
   stage.machineM = mixer.machine;
   stage.machineM->child(props::Mixer::topping)->setAlpha(1);
@@ -64,7 +69,7 @@ void layOutMixer(level3& level) {
   mixer_stage::fitButtons(stage, mixer, 0, [](Obj button) { return pressable(button); }, {7, 7, 7, 0});
   // The buttons are small on a machine this size, but only one works at a time: each takes presses round about it.
   for (const Obj button : mixer.buttons) button->get<Shape>()->grip = {1.9F, 1.9F};
-  level.machineSound2 = loopingAudio(stage.machineM, sound::juiceBar::mixer);
+  level.secondSet.machineSound2 = loopingAudio(stage.machineM, sound::juiceBar::mixer);
 }
 
 // The cream bowls. Children: 0 the cream, 1 the juice, 2 the blend (with the glitter that stays as its child),
@@ -74,7 +79,7 @@ Obj creamBowl(int colour) {
   const Obj bowl = sprite(kStage, art::slush::bowlBack[colour],
                           {.name = std::to_string(colour),
                            .tag = level3::kCreamZoneTag,
-                           .at = level3::kCreamBowlRow[colour] + Vec3{kBelow},
+                           .at = game::SecondSet::kCreamBowlRow[colour] + Vec3{kBelow},
                            .order = 40});
   sprite(bowl, art::juice_bar::creamFill, {.at = {0, -0.05F}, .scale = {0.05F, 0.03F}, .color = kCream, .lift = 1});
   sprite(bowl, art::slush::bowlCream[colour], {.at = kSurface, .alpha = 0, .lift = 2});
@@ -90,18 +95,19 @@ Obj creamBowl(int colour) {
 
 void layOutCreamBowls(level3& level) {
   for (int colour = 0; colour < kColours; ++colour) {
-    level.creamBowl.push_back(creamBowl(colour));
-    level.mixParticlesS.push_back(streamOf(level.creamBowl.back(), level3::kStirSplashes));
+    level.secondSet.creamBowl.push_back(creamBowl(colour));
+    level.secondSet.mixParticlesS.push_back(streamOf(level.secondSet.creamBowl.back(), game::SecondSet::kStirSplashes));
   }
   level.tickBtn2 = group(kStage, {.name = "tickBtn2", .hidden = true});
   const Obj spoonRest = group(kStage, {.name = "spoonRest"});
-  level.spoon =
-      item(sprite(spoonRest, art::slush::spoon,
-                  {.name = "spoon", .at = {level3::kJuicerPlaces.spoon.x, kParked}, .angle = -36, .order = 51}));
-  box(level.spoon, {0.9F, 3}, {0, 0.6F}, Starts::off);
-  props::handClip(level.handIndi, "handiNidsmallBowls",
-                  {xy(level3::kCreamBowlRow[3]) + Vec2{0, 2}, xy(level3::kCreamBowlRow[2]) + Vec2{0, 2},
-                   xy(level3::kCreamBowlRow[1]) + Vec2{0, 2}, xy(level3::kCreamBowlRow[0]) + Vec2{0, 2}});
+  level.secondSet.spoon = item(
+      sprite(spoonRest, art::slush::spoon,
+             {.name = "spoon", .at = {game::SecondSet::kJuicerPlaces.spoon.x, kParked}, .angle = -36, .order = 51}));
+  box(level.secondSet.spoon, {0.9F, 3}, {0, 0.6F}, Starts::off);
+  props::handClip(
+      level.handIndi, "handiNidsmallBowls",
+      {xy(game::SecondSet::kCreamBowlRow[3]) + Vec2{0, 2}, xy(game::SecondSet::kCreamBowlRow[2]) + Vec2{0, 2},
+       xy(game::SecondSet::kCreamBowlRow[1]) + Vec2{0, 2}, xy(game::SecondSet::kCreamBowlRow[0]) + Vec2{0, 2}});
 }
 
 // Five fruits on a tray, the board they are cut on, and the knife.
@@ -110,7 +116,7 @@ void layOutFruit(level3& level, Obj sounds) {
   constexpr Vec2 kPlate{-6.2F, -0.75F};
   constexpr std::array<Vec2, CuttingStage::kFruits> kOnPlate{
       {{-0.85F, 0.3F}, {-0.6F, 0.85F}, {0, 0.05F}, {0.85F, 0.35F}, {0.55F, 0.85F}}};
-  CuttingStage& cutting = level.cutting;
+  CuttingStage& cutting = level.secondSet.cutting;
   const CuttingStage::Places& places = cutting.places();
   cutting.gridPos2 = level.gridPos2;
   cutting.gridFruit = group(kStage, {.name = "gridFruit", .at = {13, 0}, .order = 20});
@@ -141,7 +147,7 @@ void layOutFruit(level3& level, Obj sounds) {
 
 // The juicer: a plate of each juice's fruit is tipped into its jug, and the jug pours into a cream bowl.
 void layOutJuicer(level3& level, Obj sounds) {
-  JuicerStage& juicing = level.juicing;
+  JuicerStage& juicing = level.secondSet.juicing;
   const JuicerStage::Places& places = juicing.places();
   const Vec2 juicerPlace = places.juicer.xy();
   const Vec2 bowlForJuice = places.bowl.xy();
@@ -171,7 +177,7 @@ void layOutJuicer(level3& level, Obj sounds) {
                             {.onPlate = 1.1F, .inJug = -0.3F, .mouth = 1.3F, .above = -0.25F});
   for (int i = 0; i < kColours; ++i) {
     const auto stream = props::stream(juicer.jug, {-1.15F, 1.02F}, {props::Flow::liquid, kJuices[i], 1.2F});
-    props::aim(stream, {.targets = {level.creamBowl[i]}, .at = {0, 0.5F}, .width = 0.5F, .clearance = 0});
+    props::aim(stream, {.targets = {level.secondSet.creamBowl[i]}, .at = {0, 0.5F}, .width = 0.5F, .clearance = 0});
     juicing.juiceFall.push_back(stream);
   }
 
@@ -181,7 +187,8 @@ void layOutJuicer(level3& level, Obj sounds) {
   const Vec3 over = Vec3{bowlForJuice} - Vec3{juicerPlace} + Vec3{2.1F, 2.2F};
   Clip pour("juicePour2");
   pour.position(jug, {{0, over}, {2.2F, over}, {2.6F, home}}).angle(jug, {{0, 0}, {0.4F, 52}, {2, 52}, {2.4F, 0}});
-  for (const Obj bowl : level.creamBowl) pour.alpha(bowl->child(level3::kJuiceLayer), {{0.3F, 0}, {2.2F, 1}});
+  for (const Obj bowl : level.secondSet.creamBowl)
+    pour.alpha(bowl->child(game::SecondSet::kJuiceLayer), {{0.3F, 0}, {2.2F, 1}});
   animate(level.tableItems, pour);
 
   props::handClip(level.handIndi, "handIndiJuicerJug", {juicerPlace + kJugOnMotor + Vec2{0, 1}});
@@ -191,15 +198,15 @@ void layOutJuicer(level3& level, Obj sounds) {
 
 // Crushed ice: a tray of water cells and one of cubes, the hammer, and a bowl of crushed ice for the tanks.
 void layOutIce(level3& level, Obj sounds) {
-  const JarsStage::Places& jars = level3::kJarsPlaces;
-  const IceStage::Places& places = level.ice.places();
-  level.trayIce = sprite(kStage, art::juice_bar::cellTray,
-                         {.name = "trayIce", .at = {jars.tray.x, kParked}, .order = props::kToolOrder - 4});
+  const JarsStage::Places& jars = game::SecondSet::kJarsPlaces;
+  const IceStage::Places& places = level.secondSet.ice.places();
+  level.secondSet.trayIce = sprite(kStage, art::juice_bar::cellTray,
+                                   {.name = "trayIce", .at = {jars.tray.x, kParked}, .order = props::kToolOrder - 4});
   List<Obj> cells;
   for (int cell = 0; cell < 8; ++cell) {
     const Vec2 at{-1.47F + 0.98F * static_cast<float>(cell % 4), cell < 4 ? 0.35F : -0.33F};
     const Obj water =
-        sprite(level.trayIce, art::juice_bar::waterCell,
+        sprite(level.secondSet.trayIce, art::juice_bar::waterCell,
                {.name = log::join("cell", cell), .tag = JarsStage::kCellTag, .at = at, .scale = 0.5F, .lift = 1});
     water->disable<SpriteRenderer>();
     box(water, {0.9F, 0.6F}, {}, Starts::off);
@@ -210,33 +217,34 @@ void layOutIce(level3& level, Obj sounds) {
                     {.targets = cells, .at = {0, 0}, .width = 0.3F, .clearance = 1.1F, .needsContact = true},
                     {.name = "jug2", .at = {jars.jug.x, kParked}, .order = props::kToolOrder});
   box(jug, {1.8F, 2.6F}, {0, 0.4F}, Starts::off);
-  level.jarsStage.jug2 = item(jug);
+  level.secondSet.jarsStage.jug2 = item(jug);
   // The water lands in the tray as a whole, whichever cell it fills; and the tray is a thing of its own wherever it
   // is carried, not a part of what carries it.
-  props::declareAlso(level.trayIce, props::StagingKind::pourTarget);
-  props::overruleClip(level.handIndi, [tray = level.trayIce]() -> std::optional<Vec2> {
+  props::declareAlso(level.secondSet.trayIce, props::StagingKind::pourTarget);
+  props::overruleClip(level.handIndi, [tray = level.secondSet.trayIce]() -> std::optional<Vec2> {
     const Obj held = pointer().held();
     if (held && held->name == "jug2") return tray->position().xy() + Vec2{0, 1.4F};
     return {};
   });
 
-  level.ice.trayIce2 = props::iceTray(kStage, {.name = "trayIce2", .at = {-4.6F, -1.4F}, .hidden = true});
-  level.bowlIce = item(props::iceBowl(kStage,
-                                      {.targets = level.slushMachine.icecreamBowls,
-                                       .at = {0, 0},
-                                       .width = 0.6F,
-                                       .clearance = 1.2F,
-                                       .needsContact = true},
-                                      {.name = "bowlIce", .at = {places.iceBowl.x, kParked}, .scale = 0.9F}));
-  level.bowlIce->child(1)->show();
-  level.bowlIce->child(1)->setLocalPosition({0.05F, 0.1F});
+  level.secondSet.ice.trayIce2 = props::iceTray(kStage, {.name = "trayIce2", .at = {-4.6F, -1.4F}, .hidden = true});
+  level.secondSet.bowlIce = item(props::iceBowl(kStage,
+                                                {.targets = level.secondSet.slushMachine.icecreamBowls,
+                                                 .at = {0, 0},
+                                                 .width = 0.6F,
+                                                 .clearance = 1.2F,
+                                                 .needsContact = true},
+                                                {.name = "bowlIce", .at = {places.iceBowl.x, kParked}, .scale = 0.9F}));
+  level.secondSet.bowlIce->child(1)->show();
+  level.secondSet.bowlIce->child(1)->setLocalPosition({0.05F, 0.1F});
 
-  ice_stage::layOutHammer(level.ice, kStage, [](Obj hammer) { return item(hammer); }, {.knock = 0.15F, .lies = true});
-  level.ice.hammerSound = loopingAudio(sounds, sound::fx::hammer);
-  level.slushMachine.iceDropSound = loopingAudio(sounds, sound::fx::ice);
+  ice_stage::layOutHammer(level.secondSet.ice, kStage, [](Obj hammer) { return item(hammer); },
+                          {.knock = 0.15F, .lies = true});
+  level.secondSet.ice.hammerSound = loopingAudio(sounds, sound::fx::hammer);
+  level.secondSet.slushMachine.iceDropSound = loopingAudio(sounds, sound::fx::ice);
 
   // The hammer knocks twice on the tray of cubes, and leaves below its place.
-  const Obj hammer = level.ice.hammer;
+  const Obj hammer = level.secondSet.ice.hammer;
   const Vec3 over{-4.1F, -0.4F};
   const float rest = places.hammerRest;
   animate(level.tableItems,
@@ -248,7 +256,7 @@ void layOutIce(level3& level, Obj sounds) {
 
 // Glitter: four pots on a shelf of buttons, shaken over the cream bowls.
 void layOutGlitter(level3& level, Obj sounds) {
-  JarsStage& glitter = level.jarsStage;
+  JarsStage& glitter = level.secondSet.jarsStage;
   glitter.hanger2 =
       sprite(kStage, art::juice_bar::glitterStand,
              {.name = "hanger2", .at = glitter.places().rackGone, .scale = 1.2F, .order = props::kToolOrder});
@@ -268,8 +276,11 @@ void layOutGlitter(level3& level, Obj sounds) {
                             .order = 41});
     const auto sparkle = props::stream(pot, {0, -0.8F}, {props::Flow::grains, kJuices[i], 0.8F});
     sparkle->object()->setSiblingIndex(0);
-    props::aim(sparkle,
-               {.targets = level.creamBowl, .at = {0, 0.5F}, .width = 0.8F, .clearance = 1.2F, .needsContact = true});
+    props::aim(sparkle, {.targets = level.secondSet.creamBowl,
+                         .at = {0, 0.5F},
+                         .width = 0.8F,
+                         .clearance = 1.2F,
+                         .needsContact = true});
     pot->add<HeartBeatAnimationEffect>()->setEnabled(false);
     box(pot, {1.3F, 1.7F}, {}, Starts::off);
     glitter.glitters.push_back(item(pot, {.pulses = false}));
@@ -285,32 +296,33 @@ void layOutJars(level3& level, Obj sounds) {
                            {.name = std::to_string(i), .tag = JarsStage::kJarTag, .at = Vec2{0, -10}, .order = 41});
     sprite(jar, art::effects::sparkle, {.name = "shine", .at = {0.3F, 0.5F}, .scale = 0.4F, .lift = 1});
     props::aim(props::stream(jar, {-0.62F, 0.9F}, {props::Flow::liquid, kJuices[i % 4], 1}),
-               props::intoBowl(level.bowl));
+               props::intoBowl(level.batter.bowl));
     jar->add<HeartBeatAnimationEffect>()->setEnabled(false);
     box(jar, {1.4F, 2}, {}, Starts::off);
-    level.jars.push_back(item(jar, {.pulses = false}));
+    level.secondSet.jars.push_back(item(jar, {.pulses = false}));
   }
   for (int i = 0; i < 4; ++i) {
-    level.jarsStage.juiceBowl.push_back(
-        sprite(level.bowl, art::juice_bar::bowlJuice[i],
+    level.secondSet.jarsStage.juiceBowl.push_back(
+        sprite(level.batter.bowl, art::juice_bar::bowlJuice[i],
                {.name = log::join("juice", i), .at = {0, 0.72F}, .alpha = 0, .lift = 2 + i}));
   }
   // The fifth jar is a second one of the first juice.
-  List<Obj>& layers = level.jarsStage.juiceBowl;
+  List<Obj>& layers = level.secondSet.jarsStage.juiceBowl;
   layers.push_back(layers[0]);
   for (int i = 0; i < 4; ++i) level.bowlItems.push_back(layers[i]);
-  level.bowlItems.push_back(
-      sprite(level.bowl, art::juice_bar::bowlJuice[5], {.name = "whisked", .at = {0, 0.72F}, .alpha = 0, .lift = 7}));
-  level.bowlCollider = level.bowl;
-  level.granderSOund = loopingAudio(sounds, sound::fx::whisk);
+  level.bowlItems.push_back(sprite(level.batter.bowl, art::juice_bar::bowlJuice[5],
+                                   {.name = "whisked", .at = {0, 0.72F}, .alpha = 0, .lift = 7}));
+  level.secondSet.bowlCollider = level.batter.bowl;
+  level.secondSet.granderSOund = loopingAudio(sounds, sound::fx::whisk);
   animate(level.tableItems, props::stirring("granderAni", level.grander));
 }
 
 // What is left of the fruit and the juices, which goes once the bowls are stirred.
 void clearAfterStirring(level3& level) {
-  level.allBowlItems = {level.juicing.juicer,       level.juicing.plate2,      level.cutting.gridFruit,
-                        level.cutting.CuttingTray,  level.cutting.knife,       level.cutting.FruitList[0],
-                        level.cutting.FruitList[1], level.cutting.FruitList[2]};
+  level.secondSet.allBowlItems = {level.secondSet.juicing.juicer,       level.secondSet.juicing.plate2,
+                                  level.secondSet.cutting.gridFruit,    level.secondSet.cutting.CuttingTray,
+                                  level.secondSet.cutting.knife,        level.secondSet.cutting.FruitList[0],
+                                  level.secondSet.cutting.FruitList[1], level.secondSet.cutting.FruitList[2]};
 }
 
 }  // namespace

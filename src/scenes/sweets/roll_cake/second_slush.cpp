@@ -23,14 +23,14 @@ namespace {
 
 constexpr int kColours = SlushGlass::kColours;
 constexpr std::array<Color, kColours> kJuices = props::kSlushTints;
-constexpr Vec2 kBelow = level3::kBelow.xy();
+constexpr Vec2 kBelow = game::SecondSet::kBelow.xy();
 
 // The slush machine, whose four tanks are the ice-cream bowls. It rides on `hanger3`, which the steps move between
 // three places: lower right while the bowls are poured into it, middle right for the glass, high up for the ice.
 constexpr Vec2 kMachineRail{-1.58F, -4.05F};
 constexpr float kMachineSize = 0.6F;
-constexpr Vec2 kGlassStage = level3::kSlushPlaces.forGlass.xy();  // where the glass is filled
-constexpr float kTapClosed = level3::kSlushRows.tapClosed;
+constexpr Vec2 kGlassStage = game::SecondSet::kSlushPlaces.forGlass.xy();  // where the glass is filled
+constexpr float kTapClosed = game::SecondSet::kSlushRows.tapClosed;
 
 // Children: 0 the back, 1 the layers, 2 the front, 3 to 6 kept free, 7 the ice on top (unseen, its shape off), 8 the
 // chips of ice that the hammer knocks off, and 9 to 12 the places of the four kinds of decoration, hidden.
@@ -79,27 +79,31 @@ constexpr std::array kSlushPictures{art::slush::slushTumbler, art::slush::slushT
 
 Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, const props::SlushMachine& machine) {
   const Vec2 foot = kMachineRail + kGlassStage;
-  level.slushMachine.gridWaffles =
+  level.secondSet.slushMachine.gridWaffles =
       sprite(kStage, art::slush::cabinet,
              {.name = "gridWaffles", .at = {-4.6F, -0.15F}, .order = props::kSlushMachineOrder, .hidden = true});
-  audio(level.slushMachine.gridWaffles, sound::voice::chooseAGlass)->playOnShow = true;
+  audio(level.secondSet.slushMachine.gridWaffles, sound::voice::chooseAGlass)->playOnShow = true;
   for (int number = 0; number < kColours; ++number) {
     const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
-    const Obj glass = sprite(
-        level.slushMachine.gridWaffles, art::slush::glassChoice[number],
-        {.name = std::to_string(number), .tag = level3::kGlassTag, .at = cubby, .order = props::kSlushGlassOrder + 5});
+    const Obj glass = sprite(level.secondSet.slushMachine.gridWaffles, art::slush::glassChoice[number],
+                             {.name = std::to_string(number),
+                              .tag = game::SecondSet::kGlassTag,
+                              .at = cubby,
+                              .order = props::kSlushGlassOrder + 5});
     box(glass, {1.7F, 1.9F}, {}, Starts::off);
-    level.slushMachine.waffles.push_back(item(glass));
+    level.secondSet.slushMachine.waffles.push_back(item(glass));
   }
   // Unseen strips over the machine, one under each tap, so that a glass dropped anywhere on it is chosen.
   const Obj places = group(kStage, {.name = "places"});
   for (int number = 0; number < kColours; ++number) {
     const float x = foot.x + machine.spots[number]->localPosition().x * kMachineSize;
-    const Obj place =
-        sprite(places, {},
-               {.name = std::to_string(number), .tag = level3::kDropSpotTag, .at = {x, foot.y + 1.6F}, .hidden = true});
+    const Obj place = sprite(places, {},
+                             {.name = std::to_string(number),
+                              .tag = game::SecondSet::kDropSpotTag,
+                              .at = {x, foot.y + 1.6F},
+                              .hidden = true});
     box(place, {1.1F, 4.4F}, {}, Starts::off);
-    level.slushMachine.wafflesShadow.push_back(place);
+    level.secondSet.slushMachine.wafflesShadow.push_back(place);
   }
 
   const auto stage = group(kStage, {.name = "DecoManager"})->add<DecoManager>();
@@ -109,46 +113,48 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
     stage->Glasses2.push_back(glassToFill(tray, number));
     props::layerTemplates(*stage, number, kSlushPictures[number]);
   }
-  stage->Grid = level.slushMachine.gridWaffles;
-  level.slushMachine.tickBtn5 =
+  stage->Grid = level.secondSet.slushMachine.gridWaffles;
+  level.secondSet.slushMachine.tickBtn5 =
       props::tickButton(kitchen.hud, "tickBtn5", callback(Ref(&level), &level3::tickPress5))->object();
-  stage->GridTickButton = level.slushMachine.tickBtn5;
+  stage->GridTickButton = level.secondSet.slushMachine.tickBtn5;
   props::handClip(level.handIndi, "handIndiPop", {foot + Vec2{0, 2.4F}});
   props::hintAtTaps(level.handIndi, "handIndiPop2", foot, kMachineSize);
 
   // The level's own glass, a cone, which only a step that no scene starts shows.
-  level.slushMachine.icecreamCone = sprite(kStage, art::slush::glassChoice[0],
-                                           {.name = "icecreamCone", .order = props::kSlushGlassOrder, .hidden = true});
+  level.secondSet.slushMachine.icecreamCone = sprite(
+      kStage, art::slush::glassChoice[0], {.name = "icecreamCone", .order = props::kSlushGlassOrder, .hidden = true});
   for (int layer = 0; layer < 3; ++layer)
-    sprite(level.slushMachine.icecreamCone, {}, {.name = log::join("inner", layer)});
-  group(level.slushMachine.icecreamCone, {.name = "spare"});
-  sprite(level.slushMachine.icecreamCone, {}, {.name = "cap", .at = {0, 0.9F}});
-  level.slushMachine.wafflesSprite = art::slush::glassChoice;
-  level.slushMachine.capSprite = art::slush::cream;
-  level.slushMachine.innerSprite1 = art::slush::slushTumbler;
-  level.slushMachine.innerSprite2 = art::slush::slushTulip;
-  level.slushMachine.innerSprite3 = art::slush::slushGlobe;
-  level.slushMachine.innerSprite4 = art::slush::slushBubbles;
+    sprite(level.secondSet.slushMachine.icecreamCone, {}, {.name = log::join("inner", layer)});
+  group(level.secondSet.slushMachine.icecreamCone, {.name = "spare"});
+  sprite(level.secondSet.slushMachine.icecreamCone, {}, {.name = "cap", .at = {0, 0.9F}});
+  level.secondSet.slushMachine.wafflesSprite = art::slush::glassChoice;
+  level.secondSet.slushMachine.capSprite = art::slush::cream;
+  level.secondSet.slushMachine.innerSprite1 = art::slush::slushTumbler;
+  level.secondSet.slushMachine.innerSprite2 = art::slush::slushTulip;
+  level.secondSet.slushMachine.innerSprite3 = art::slush::slushGlobe;
+  level.secondSet.slushMachine.innerSprite4 = art::slush::slushBubbles;
   return stage;
 }
 
 Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen) {
   const Obj rail = group(kStage, {.name = "machineRail", .at = kMachineRail});
-  level.hanger3 = group(rail, {.name = "hanger3", .at = SlushTanks::kMachinePlace.xy() + kBelow});
-  const props::SlushMachine machine = props::slushMachine(
-      level.hanger3, art::slush::machine[0],
-      {.tankTag = level3::kTankTag, .tag = level3::kTapTag, .handled = roll_cake::pressable, .restAngle = kTapClosed},
-      {.scale = kMachineSize});
-  level.slushMachine.icecreamBowls = machine.tanks;
-  level.slushMachine.mixIcecream = machine.slush;
-  level.slushMachine.tap = machine.taps;
+  level.secondSet.hanger3 = group(rail, {.name = "hanger3", .at = SlushTanks::kMachinePlace.xy() + kBelow});
+  const props::SlushMachine machine = props::slushMachine(level.secondSet.hanger3, art::slush::machine[0],
+                                                          {.tankTag = game::SecondSet::kTankTag,
+                                                           .tag = game::SecondSet::kTapTag,
+                                                           .handled = roll_cake::pressable,
+                                                           .restAngle = kTapClosed},
+                                                          {.scale = kMachineSize});
+  level.secondSet.slushMachine.icecreamBowls = machine.tanks;
+  level.secondSet.slushMachine.mixIcecream = machine.slush;
+  level.secondSet.slushMachine.tap = machine.taps;
   for (int colour = 0; colour < kColours; ++colour) {
     const Obj tank = machine.tanks[colour];
     props::heapsUp(machine.slush[colour], {0, -0.84F})->setAlpha(0);
     props::splashes(tank, kJuices[colour], 1.6F, {.name = "drips", .at = {0, -0.9F}, .lift = 2});
-    level.slushMachine.crushIceInBowl.push_back(
+    level.secondSet.slushMachine.crushIceInBowl.push_back(
         sprite(tank, art::kitchen::iceCrushed, {.name = "crushedIce", .at = {0, 0.2F}, .alpha = 0, .lift = 3}));
-    props::aim(streamOf(level.creamBowl[colour], level3::kBowlStream),
+    props::aim(streamOf(level.secondSet.creamBowl[colour], game::SecondSet::kBowlStream),
                {.targets = {tank}, .at = {0, -0.4F}, .width = 0.3F, .clearance = 0.85F, .needsContact = true});
   }
   return layOutGlasses(level, kitchen, machine);
@@ -156,10 +162,10 @@ Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen
 
 // Decorating the glass: cream, a straw, fruit and a sticker.
 void layOutGlassDecoration(Ref<level3> level) {
-  DecorationStage& fields = level->glassDecoration;
+  DecorationStage& fields = level->secondSet.glassDecoration;
   const auto on = [level](void (DecorationStage::*step)()) {
     return [level, step] {
-      if (level) (level->glassDecoration.*step)();
+      if (level) (level->secondSet.glassDecoration.*step)();
     };
   };
   props::decoration(
@@ -167,8 +173,8 @@ void layOutGlassDecoration(Ref<level3> level) {
       {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish}, .stamps = art::slush::stamp},
       {.openGrid =
            [level] {
-             level->glassDecoration.current = pointer().selection->number();
-             level->glassDecoration.decgridIn1();
+             level->secondSet.glassDecoration.current = pointer().selection->number();
+             level->secondSet.glassDecoration.decgridIn1();
            },
        .choose = {on(&DecorationStage::changeDec1), on(&DecorationStage::changeDec2), on(&DecorationStage::changeDec3),
                   on(&DecorationStage::changeDec4)},
@@ -214,10 +220,10 @@ Obj presetGlass(Ref<level3> level, const SecondSet& set, int glass) {
   }
   chosen->show();
   chosen->setParent({});
-  chosen->setPosition(level3::kSlushPlaces.served);
+  chosen->setPosition(game::SecondSet::kSlushPlaces.served);
   chosen->setScale(1);
   chosen->child(7)->setAlpha(1);
-  level->CurrentGlass = chosen;
+  level->secondSet.CurrentGlass = chosen;
   return chosen;
 }
 

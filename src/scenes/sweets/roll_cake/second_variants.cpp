@@ -52,7 +52,7 @@ Opened layOutFromTheSecondSet(const roll_cake::SecondParts& comesTo, const roll_
   Opened opened = layOut(comesTo, false, later);
   const Ref<level3> level = opened.level;
   for (const auto& [part, stage] : opened.set.laterStages) {
-    const Obj sign = part == Part::slush ? level->spoon : level->creamBowl[0];
+    const Obj sign = part == Part::slush ? level->secondSet.spoon : level->secondSet.creamBowl[0];
     props::nearStageWhen(stage, [sign] { return props::isOnStage(sign); });
   }
   return opened;
@@ -71,8 +71,8 @@ void rebind(Obj tick, Callback recipe, Callback second) {
 
 // The small bowls as the juices leave them: full of cream, each with its juice on top, in a row.
 void creamBowlsReady(level3& level) {
-  level.mixer.fillCreamBowls();
-  level.juicing.finish();
+  level.secondSet.mixer.fillCreamBowls();
+  level.secondSet.juicing.finish();
 }
 
 // The fridge's door shuts in front of the mixing bowl, even one that is carried in.
@@ -84,7 +84,7 @@ void bowlFitsTheFridge(level3& level) {
 // The batter is in its tin and the mixing bowl still on the stove.
 void batterInTheTin(level3& level) {
   level.stove->setLocalPosition(level3::kFirstSetPlaces.stove);
-  level.bowl->setLocalPosition(level3::kFirstSetPlaces.bowlOnStove);
+  level.batter.bowl->setLocalPosition(level3::kFirstSetPlaces.bowlOnStove);
   level.bowl3->setLocalPosition(level3::kFirstSetPlaces.tinAside);
   level.bowl3->child(0)->setAlpha(kOpaque);
 }
@@ -103,16 +103,17 @@ void buildRollCakeMixer() {
   const auto [level, set] =
       layOutFromTheSecondSet({Part::mixer, Part::creamBowls, Part::fruit, Part::juicer, Part::slush},
                              {Part::fruit, Part::juicer, Part::slush});
-  const Obj batter = level->bowl->child(level3::kBatterLayer);
+  const Obj batter = level->batter.bowl->child(level3::kBatterLayer);
   batter->setAlpha(1);
-  level->bowl->setLocalPosition({level3::kMixerPlaces.bowlPouring.x, -8});
-  props::aim(streamOf(level->bowl, level3::kBatterStream),
-             {.targets = {level->mixer.machineM}, .at = props::mixerMouth(), .width = 1, .clearance = 0});
+  level->batter.bowl->setLocalPosition({game::SecondSet::kMixerPlaces.bowlPouring.x, -8});
+  props::aim(streamOf(level->batter.bowl, level3::kBatterStream),
+             {.targets = {level->secondSet.mixer.machineM}, .at = props::mixerMouth(), .width = 1, .clearance = 0});
   level->crushedChoclate->setAlpha(1);
-  props::aim(streamOf(level->bowl2, 1),
-             {.targets = level->creamBowl, .at = {0, 0.6F}, .width = 0.5F, .clearance = 1.4F, .needsContact = true});
+  props::aim(
+      streamOf(level->bowl2, 1),
+      {.targets = level->secondSet.creamBowl, .at = {0, 0.6F}, .width = 0.5F, .clearance = 1.4F, .needsContact = true});
   cakeComesWithTheSlush({level, set});
-  level->openWith(&level3::mixerCome);
+  level->openWith(level->secondSet, &game::SecondSet::mixerCome);
 }
 
 }  // namespace scenes
@@ -123,16 +124,16 @@ namespace scenes {
 void buildRollCakeIce() {
   const auto [level, set] = layOutFromTheSecondSet({Part::ice, Part::slush});
   const Obj glass = roll_cake::presetGlass(level, set, 1);
-  level->trayIce->setLocalPosition({-4.6F, -1.4F});
+  level->secondSet.trayIce->setLocalPosition({-4.6F, -1.4F});
   // The tray, the bowl of ice and the grinder come for the hammer, and leave the counter to the glass and the cake
   // once its ice is crushed.
   const Obj ice = glass->find("ice");
-  level->machine->setLocalPosition(level3::kIcePlaces.machine);
-  level->bowlIce->setLocalPosition(level3::kIcePlaces.iceBowl);
-  for (const Obj thing : {level->ice.trayIce2, level->bowlIce, level->machine}) {
+  level->machine->setLocalPosition(game::SecondSet::kIcePlaces.machine);
+  level->secondSet.bowlIce->setLocalPosition(game::SecondSet::kIcePlaces.iceBowl);
+  for (const Obj thing : {level->secondSet.ice.trayIce2, level->secondSet.bowlIce, level->machine}) {
     props::comesUpWhile(thing, [ice] { return ice->alpha() > 0; });
   }
-  level->openWith(&level3::machineCome);
+  level->openWith(level->secondSet, &game::SecondSet::machineCome);
 }
 
 // Water is poured into the ice tray before the batter's tin goes into the fridge.
@@ -140,9 +141,9 @@ void buildRollCakeJug() {
   const auto [level, set] = layOutFromTheRecipe(Part::ice);
   batterInTheTin(*level);
   // The tray leaves with the stove.
-  level->trayIce->setParent(level->stove);
-  level->trayIce->setLocalPosition(level3::kJarsPlaces.tray + level3::kBelow);
-  level->openWith(&level3::jugCome2);
+  level->secondSet.trayIce->setParent(level->stove);
+  level->secondSet.trayIce->setLocalPosition(game::SecondSet::kJarsPlaces.tray + game::SecondSet::kBelow);
+  level->openWith(level->secondSet, &game::SecondSet::jugCome2);
 }
 
 // Glitter is shaken onto the juiced bowls, which are then stirred and made into a slush.
@@ -152,15 +153,15 @@ void buildRollCakeGlitter() {
   creamBowlsReady(*level);
   rebind(level->tickBtn4, callback(level, &level3::tick4Press), callback(level, &level3::tickPress4));
   cakeComesWithTheSlush(opened);
-  level->openWith(&level3::glitterCome);
+  level->openWith(level->secondSet, &game::SecondSet::glitterCome);
 }
 
 // The chilled batter is taken out of the fridge, jars of juice go into it, and it is whisked again.
 void buildRollCakeFridge() {
   const auto [level, set] = layOutFromTheRecipe(Part::jars);
-  level->bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
-  level->bowl->setLocalPosition({level3::kFridgePlaces.bowlInside.x, -10});
-  level->bowl->setScale(0.62F);
+  level->batter.bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
+  level->batter.bowl->setLocalPosition({level3::kFridgePlaces.bowlInside.x, -10});
+  level->batter.bowl->setScale(0.62F);
   bowlFitsTheFridge(*level);
   // The bowl goes back onto the stove once it has filled the tin, as it does in the recipe, and the two leave together
   // as the tin goes to the fridge.
@@ -181,8 +182,8 @@ void buildRollCakeFruit() {
   const Opened opened =
       layOutFromTheSecondSet({Part::creamBowls, Part::fruit, Part::juicer, Part::slush}, {Part::slush});
   const auto& [level, set] = opened;
-  level->bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
-  level->bowl->setLocalPosition(level3::kFirstSetPlaces.bowlOnStove);
+  level->batter.bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
+  level->batter.bowl->setLocalPosition(level3::kFirstSetPlaces.bowlOnStove);
   level->fridgeStage.fridgeDoor->setScale({1, -0.7F, 0});
   bowlFitsTheFridge(*level);
   arm(level->fridgeStage.fridge);
@@ -193,19 +194,19 @@ void buildRollCakeFruit() {
 // The hammer knocks on the tray of ice cubes, and the grinder is ready: the recipe goes on from the chocolate.
 void buildRollCakeHammer() {
   const auto [level, set] = layOutFromTheRecipe(Part::ice);
-  level->ice.hammerAtHand();
+  level->secondSet.ice.hammerAtHand();
   level->machine->setLocalPosition(level3::kFirstSetPlaces.grinder);
   level->bowl2->setLocalPosition(level3::kFirstSetPlaces.grinderBowl);
-  level->openWith(&level3::hammerMove);
+  level->openWith(level->secondSet, &game::SecondSet::hammerMove);
 }
 
 // Crushed ice is poured into the slush machine's tanks, and a glass is filled from them.
 void buildRollCakeCrushedIce() {
   const Opened opened = layOutFromTheSecondSet({Part::ice, Part::slush});
   const auto& [level, set] = opened;
-  level->bowlIce->setLocalPosition(level3::kIcePlaces.iceBowl);
+  level->secondSet.bowlIce->setLocalPosition(game::SecondSet::kIcePlaces.iceBowl);
   cakeComesWithTheSlush(opened);
-  level->openWith(&level3::bowlIceBlink);
+  level->openWith(level->secondSet, &game::SecondSet::bowlIceBlink);
 }
 
 }  // namespace scenes
