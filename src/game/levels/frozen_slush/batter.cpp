@@ -58,24 +58,24 @@ void level5::addBatterRules() {
     arrow->show();
     playHand(BatterStage::kBowlHint);
     handIndi->hide();
-    arm(bowlCollider);
+    arm(batter.bowlCollider);
     pulse(grater, false);
     grater->setAngle(0);
   });
   rules_.onRelease(named("grander"), [this](Obj grater) {
     arrow->hide();
     handIndi->hide();
-    disarm(bowlCollider);
+    disarm(batter.bowlCollider);
     pulse(grater, true);
     grater->setAngle(kRestingTilt);
     grater->setOrder(kRestingOrder);
-    mixParticle->stop();
+    batter.mixParticle->stop();
     tableClips().stop();
-    granderSOund->stop();
+    batter.granderSOund->stop();
     for (int i = granderTurn2 ? kFirstLayers : 0; i < (granderTurn2 ? kAllLayers : kFirstLayers); ++i) {
-      tween::stop(bowlItems[i]);
+      tween::stop(batter.bowlItems[i]);
     }
-    disarm(bowl);
+    disarm(batter.bowl);
   });
   rules_.onStay(named("grander"), named("bowlCollider"), [this] {
     arrow->hide();

@@ -123,7 +123,7 @@ Routine level5DragTool::stopItemsANi() {
   object()->setAngle(75);
   // Before a glass is chosen there is no sparkle to stop.
   if (level.CurrentGlass) level.CurrentGlass->child(level5::kGlassSparkle)->get<ParticleSystem>()->stop();
-  level.hammerSound->stop();
+  level.ice.hammerSound->stop();
   level.waterSound->stop();
 }
 

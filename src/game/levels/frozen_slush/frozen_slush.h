@@ -170,8 +170,6 @@ class level5 final : public RecipeLevel {
                {trayIce, bowlIce, machine},
                kIcePlaces,
                {.anvil = "wrapper", .blowClip = "hammerAni2", .blowIsStruck = true}};
-  Obj& trayIce2 = ice.trayIce2;
-  Ref<AudioSource>& hammerSound = ice.hammerSound;
   Ref<ParticleSystem> iceFall;
   bool isWrapperOpen = false;
   List<Obj> itemP2;
@@ -217,13 +215,6 @@ class level5 final : public RecipeLevel {
   BatterStage batter{*this,
                      kBatterPlaces,
                      {.pours = false, .whisks = false, .entrances = &kBatterEntrances, .whiskClip = "granderAni2"}};
-  Obj& bowl = batter.bowl;
-  Obj& platesItems = batter.board;
-  Obj& grander = batter.grander;  // the grater
-  Obj& bowlCollider = batter.bowlCollider;
-  List<Obj>& bowlItems = batter.bowlItems;
-  Ref<AudioSource>& granderSOund = batter.granderSOund;
-  Ref<ParticleSystem>& mixParticle = batter.mixParticle;
   Ref<AudioSource> mixAllThing;
   bool granderTurn2 = false;
 
@@ -361,7 +352,7 @@ class level5 final : public RecipeLevel {
   List<Ref<ParticleSystem>> mixParticlesS;
   List<Obj> allBowlItems;
   JuicerStage juicing{*this,
-                      {creamBowl, jars, isJuicerWorking, itemDropCount, bowl, spoon, mixSound, mixParticlesS,
+                      {creamBowl, jars, isJuicerWorking, itemDropCount, batter.bowl, spoon, mixSound, mixParticlesS,
                        allBowlItems, mixtureCounter, jarCounter},
                       kJuicerPlaces};
 
@@ -373,15 +364,16 @@ class level5 final : public RecipeLevel {
   // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
   inline static constexpr FridgeStage::Places kFridgePlaces{
       .forTray = {4.08F, -0.34F}, .trayInside = {4.45F, 0.25F}, .trayOut = {-1.61F, -1.61F}};
-  FridgeStage fridgeStage{*this, {bowl, grander}, kFridgePlaces, {.doorOpensOnPress = false}};
+  FridgeStage fridgeStage{*this, {batter.bowl, batter.grander}, kFridgePlaces, {.doorOpensOnPress = false}};
 
   inline static constexpr JarsStage::Places kJarsPlaces{};
   Obj tickBtn4;
-  JarsStage jarsStage{*this,
-                      {trayIce, creamBowl, jars, bowl, grander, bowlCollider, bowlItems, granderSOund, mixParticle,
-                       jarCounter, mixtureCounter, granderTurn2, tickBtn4, tickBtn},
-                      kJarsPlaces,
-                      {.cells = kCells, .waterStep = 0.0023F}};
+  JarsStage jarsStage{
+      *this,
+      {trayIce, creamBowl, jars, batter.bowl, batter.grander, batter.bowlCollider, batter.bowlItems,
+       batter.granderSOund, batter.mixParticle, jarCounter, mixtureCounter, granderTurn2, tickBtn4, tickBtn},
+      kJarsPlaces,
+      {.cells = kCells, .waterStep = 0.0023F}};
 
   Routine glitterCome() { return jarsStage.glitterCome(); }
   void tickPress4() { jarsStage.tickPress4(); }

@@ -65,8 +65,8 @@ void level5::addMachineRules() {
 Routine level5::iceCreamMachineComes() {
   co_await seconds(0.8F);
   slide(machine4, kMachine4Place);
-  slide(bowl, kBowlAtMachine);
-  resize(bowl, kBowlSize);
+  slide(batter.bowl, kBowlAtMachine);
+  resize(batter.bowl, kBowlSize);
   co_await seconds(0.5F);
   machine4->show();
   table->hide();
@@ -77,25 +77,25 @@ Routine level5::iceCreamMachineComes() {
 // The cups are counted afresh: the ice tray left the count at four, which would end the pour halfway.
 Routine level5::bowlBlinkMix() {
   co_await seconds(0.3F);
-  offer(bowl);
+  offer(batter.bowl);
   armAll(creamBowl);
-  arm(bowl->child(kBowlRim));
+  arm(batter.bowl->child(kBowlRim));
   isSmallBowlTurn = true;
   mixtureCounter = 0;
 }
 
 void level5::mixturePourInsmallBowl(Obj cup) {
-  if (!fillSmallBowl(*this, kCupFill, bowl, cup, mixtureCounter)) return;
-  slide(bowl, kBowlAtMachine);
-  disarm(bowl->child(kBowlRim));
-  bowl->setScale(kBowlSize);
-  bowl->setAngle(0);
+  if (!fillSmallBowl(*this, kCupFill, batter.bowl, cup, mixtureCounter)) return;
+  slide(batter.bowl, kBowlAtMachine);
+  disarm(batter.bowl->child(kBowlRim));
+  batter.bowl->setScale(kBowlSize);
+  batter.bowl->setAngle(0);
   start(creamCome2());
 }
 
 Routine level5::creamCome2() {
   co_await seconds(0.5F);
-  slide(bowl, {11.65F, 1.4F});
+  slide(batter.bowl, {11.65F, 1.4F});
   slide(hanger5, kCreamShelfPlace);
   co_await seconds(0.3F);
   const Obj bottle = creams2[creamcount];

@@ -58,7 +58,7 @@ Routine level5::traysPlace(int style) {
   disarm(trayIce);
   trayIce->show();
   trayIce->setSprite(traySprites[style]);
-  trayIce2->setSprite(traySprites2[style]);
+  ice.trayIce2->setSprite(traySprites2[style]);
   for (int cell = 0; cell < kCells; ++cell) trayIce->child(cell)->setSprite(waterSprites[style]);
   const Obj ice = bowlIce->child(0);
   ice->setSprite(iceSprites[style]);

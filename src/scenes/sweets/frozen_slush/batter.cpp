@@ -38,7 +38,7 @@ Obj batterBowl(Obj parent) {
 
 // The level knows the bowl's stream into the cups as its child 14, and the spout that meets them as its child 17.
 void addSpout(level5& level) {
-  const Obj bowl = level.bowl;
+  const Obj bowl = level.batter.bowl;
   while (bowl->childCount() < level5::kBowlStream + 1) group(bowl, {.name = "spare"});
   bowl->find("stream")->setSiblingIndex(level5::kBowlStream);
   while (bowl->childCount() < level5::kBowlRim) group(bowl, {.name = "spare"});
@@ -49,7 +49,7 @@ void addSpout(level5& level) {
 }
 
 void addIngredients(level5& level, Obj shelf) {
-  const props::Landing inBowl = props::intoBowl(level.bowl);
+  const props::Landing inBowl = props::intoBowl(level.batter.bowl);
   // Each waits below the place where the board brings it.
   const auto pourer = [](const char* name, const props::Ingredient& what, Vec3 place, const props::Landing& landing) {
     return item(props::pourer(kStage, what, landing, {.name = name, .at = {place.x, kParked}}));
@@ -62,36 +62,37 @@ void addIngredients(level5& level, Obj shelf) {
   batter.sugar = pourer("sugar", props::kSugar.tippedRight(), kPlaces.sugar, inBowl);
   batter.egg = item(props::egg(kStage, {.name = "egg", .at = {kPlaces.egg.x, kParked}}));
   animate(level.tableItems,
-          props::cracking("eggMove2", batter.egg, level.bowl, level.bowl->child(BatterStage::kEggLayer)));
+          props::cracking("eggMove2", batter.egg, level.batter.bowl, level.batter.bowl->child(BatterStage::kEggLayer)));
   sprite(shelf, art::ice::shelf, {.at = {0.1F, 0}});
 }
 
 void addGrater(level5& level) {
-  level.grander = item(props::whisk(kStage, {.name = "grander", .at = {kPlaces.whisk.x, kParked}}));
-  level.bowlCollider = group(level.bowl, {.name = "bowlCollider", .at = {0, 0.7F}});
-  box(level.bowlCollider, {2.2F, 1.6F}, {}, Starts::off);
-  props::dipInto(level.grander, level.bowlCollider, Rect::around({0, 0.1F}, {2, 0.4F}));
-  level.mixParticle = props::splashes(level.bowlCollider, kBatterColor, 2.4F, {.lift = props::kVesselDepth + 1});
-  animate(level.tableItems, props::stirring("granderAni2", level.grander));
+  level.batter.grander = item(props::whisk(kStage, {.name = "grander", .at = {kPlaces.whisk.x, kParked}}));
+  level.batter.bowlCollider = group(level.batter.bowl, {.name = "bowlCollider", .at = {0, 0.7F}});
+  box(level.batter.bowlCollider, {2.2F, 1.6F}, {}, Starts::off);
+  props::dipInto(level.batter.grander, level.batter.bowlCollider, Rect::around({0, 0.1F}, {2, 0.4F}));
+  level.batter.mixParticle =
+      props::splashes(level.batter.bowlCollider, kBatterColor, 2.4F, {.lift = props::kVesselDepth + 1});
+  animate(level.tableItems, props::stirring("granderAni2", level.batter.grander));
 }
 
 }  // namespace
 
 void layOutBatter(level5& level, const props::Kitchen& kitchen) {
-  level.bowl = batterBowl(kStage);
-  for (int i = 0; i <= level5::kBowlMix; ++i) level.bowlItems.push_back(level.bowl->child(i));
-  props::heapsUp(level.bowlItems[BatterStage::kPowderLayer], {0, 0.3F});
-  props::heapsUp(level.bowlItems[BatterStage::kPowder2Layer], {-0.72F, 0.55F});
-  props::heapsUp(level.bowlItems[BatterStage::kSugarLayer], {0.97F, 0.65F});
+  level.batter.bowl = batterBowl(kStage);
+  for (int i = 0; i <= level5::kBowlMix; ++i) level.batter.bowlItems.push_back(level.batter.bowl->child(i));
+  props::heapsUp(level.batter.bowlItems[BatterStage::kPowderLayer], {0, 0.3F});
+  props::heapsUp(level.batter.bowlItems[BatterStage::kPowder2Layer], {-0.72F, 0.55F});
+  props::heapsUp(level.batter.bowlItems[BatterStage::kSugarLayer], {0.97F, 0.65F});
   // The board stands behind the ingredients, which the level places on it.
-  level.platesItems = group(kStage, {.name = "platesItems", .at = {level5::kBoardPlace.x, kParked}, .order = 25});
-  addIngredients(level, level.platesItems);
+  level.batter.board = group(kStage, {.name = "platesItems", .at = {level5::kBoardPlace.x, kParked}, .order = 25});
+  addIngredients(level, level.batter.board);
   addGrater(level);
   addSpout(level);
   level.arrow = props::stirArrow(kStage, kBowlPlace + Vec2{0, 1});
   props::handClip(level.handIndi, "handIndiBowl", {kBowlPlace + Vec2{0, 1.3F}});
   level.batter.eggCrackSound = audio(kitchen.sounds, sound::fx::eggCrack);
-  level.granderSOund = audio(kitchen.sounds, sound::fx::whisk);
+  level.batter.granderSOund = audio(kitchen.sounds, sound::fx::whisk);
   level.mixAllThing = audio(kitchen.sounds, sound::voice::allMixed);
 }
 

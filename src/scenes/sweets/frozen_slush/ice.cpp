@@ -138,12 +138,12 @@ void layOutIce(level5& level, const props::Kitchen& kitchen) {
 
 void chillTheBowl(level5& level) {
   constexpr float kInTheFridge = 0.7F;
-  const Obj bowl = level.bowl;
+  const Obj bowl = level.batter.bowl;
   const Obj fridge = level.fridgeStage.fridge;
   const std::string ownTag = bowl->tag;
   bowl->tag = level5::kGlassTag;
   bowl->setLocalPosition(level5::kBatterPlaces.bowl);
-  level.grander->setLocalPosition(level5::kBatterPlaces.whisk);
+  level.batter.grander->setLocalPosition(level5::kBatterPlaces.whisk);
   // It fits the fridge once the fridge has it, and is itself again once the fridge has gone with it.
   props::cue(
       level.tableItems,

@@ -24,12 +24,12 @@ constexpr std::array<Color, level5::kCreams> kCreamColours{rgb(0xff8fb0), rgb(0x
 }  // namespace
 
 void aimBowlAtCups(const level5& level) {
-  props::aim(streamOf(level.bowl, level5::kBowlStream), {.targets = level.creamBowl,
-                                                         .at = {0, 0.55F},
-                                                         .width = 0.3F,
-                                                         .clearance = 1.2F,
-                                                         .needsContact = true,
-                                                         .nozzle = level.bowl->child(level5::kBowlRim)});
+  props::aim(streamOf(level.batter.bowl, level5::kBowlStream), {.targets = level.creamBowl,
+                                                                .at = {0, 0.55F},
+                                                                .width = 0.3F,
+                                                                .clearance = 1.2F,
+                                                                .needsContact = true,
+                                                                .nozzle = level.batter.bowl->child(level5::kBowlRim)});
 }
 
 void layOutMachines(level5& level) {

@@ -67,7 +67,7 @@ void mouldsFilled(level5& level) {
 // Once it has poured, the bowl is washed for the batter of the recipe: its layers back, unseen, at its own size, and
 // its stream aimed at the cups again.
 void washedAfterPouring(level5& level) {
-  const Obj bowl = level.bowl;
+  const Obj bowl = level.batter.bowl;
   const Obj mix = bowl->child(level5::kBowlMix);
   const Vec3 mixPlace = mix->localPosition();
   const Vec3 mixSize = mix->scale();

@@ -76,14 +76,16 @@ struct SideStageKit {
       scenes::box(jar, {1, 1}, {}, scenes::Starts::off);
       jar->add<HeartBeatAnimationEffect>()->setEnabled(false);
       level.jars.push_back(scenes::props::draggable<level5DragTool, level5Collider>(jar, {.pulses = false}));
-      level.jarsStage.juiceBowl.push_back(scenes::sprite(level.bowl, {}, {.name = log::join("juice", i), .alpha = 0}));
+      level.jarsStage.juiceBowl.push_back(
+          scenes::sprite(level.batter.bowl, {}, {.name = log::join("juice", i), .alpha = 0}));
     }
   }
   // The second batter's five layers that the grater takes away, and the one it makes.
   static void secondBatter(level5& level) {
-    while (level.bowlItems.count() < 12) level.bowlItems.push_back(scenes::sprite(level.bowl, {}, {.name = "second"}));
-    level.bowlItems.push_back(scenes::sprite(level.bowl, {}, {.name = "grated", .alpha = 0}));
-    scenes::animate(level.tableItems, scenes::props::stirring("granderAni", level.grander));
+    while (level.batter.bowlItems.count() < 12)
+      level.batter.bowlItems.push_back(scenes::sprite(level.batter.bowl, {}, {.name = "second"}));
+    level.batter.bowlItems.push_back(scenes::sprite(level.batter.bowl, {}, {.name = "grated", .alpha = 0}));
+    scenes::animate(level.tableItems, scenes::props::stirring("granderAni", level.batter.grander));
   }
   // The cone with its four inner layers and cap, the pictures of the glasses for them, and four ice-cream bowls, each
   // with its stream as child 2.
@@ -135,10 +137,10 @@ TEST_F(FrozenSlushTest, TheIceCreamMachineFillsAllEightCups) {
     const Obj target = level->creamBowl[cup];
     EXPECT_EQ(count([&] { level->mixturePourInsmallBowl(target); }, [&] { return !isArmed(target); }), 98);
     if (cup < level5::kCups - 1) {
-      EXPECT_TRUE(isArmed(level->bowl)) << cup;
+      EXPECT_TRUE(isArmed(level->batter.bowl)) << cup;
     }
   }
-  EXPECT_FALSE(isArmed(level->bowl));
+  EXPECT_FALSE(isArmed(level->batter.bowl));
   run(2);
   EXPECT_TRUE(isArmed(level->creams2[0]));
 }
@@ -151,24 +153,24 @@ TEST_F(FrozenSlushTest, OneBlowBreaksTheTrayBeforeTheHammerTurnsToTheWrapper) {
   for (int frame = 0; frame < 300 && isFrozen(hammer); ++frame) frames();
   ASSERT_FALSE(isFrozen(hammer));
   press(hammer->position());
-  EXPECT_TRUE(isArmed(level->trayIce2));
+  EXPECT_TRUE(isArmed(level->ice.trayIce2));
   EXPECT_FALSE(isArmed(level->wrapper));
-  moveTo(level->trayIce2->position());
+  moveTo(level->ice.trayIce2->position());
   frames(20);
   EXPECT_TRUE(isFrozen(hammer));
-  EXPECT_FALSE(isArmed(level->trayIce2));
+  EXPECT_FALSE(isArmed(level->ice.trayIce2));
   letGo();
   run(3.5F);
   // The wrapper came once: the three cubes left the heap in the bowl once.
   EXPECT_EQ(level->bowlIce->child(0)->children().count(), 0);
-  expectNear(level->trayIce2->localPosition(), level5::kIcePlaces.trayGone);
+  expectNear(level->ice.trayIce2->localPosition(), level5::kIcePlaces.trayGone);
   EXPECT_FALSE(level->ice.isHammerTurn2);
 
   level->ice.isHammerTurn2 = true;
   offer(hammer);
   press(hammer->position());
   EXPECT_TRUE(isArmed(level->wrapper));
-  EXPECT_FALSE(isArmed(level->trayIce2));
+  EXPECT_FALSE(isArmed(level->ice.trayIce2));
   letGo();
   EXPECT_FALSE(isArmed(level->wrapper));
 }
@@ -179,7 +181,7 @@ TEST_F(FrozenSlushTest, TheTrayTakesTheStyleThatTouchesItAndItsTickActsOnce) {
   level->itemCount = 0;  // as an earlier release left it
   level->trayPlaceFun(level->trays[2]);
   EXPECT_EQ(level->trayIce->sprite(), level->traySprites[2]);
-  EXPECT_EQ(level->trayIce2->sprite(), level->traySprites2[2]);
+  EXPECT_EQ(level->ice.trayIce2->sprite(), level->traySprites2[2]);
   run(1.1F);
   ASSERT_TRUE(level->tickBtn2->shown());
 
@@ -395,14 +397,14 @@ TEST_F(FrozenSlushTest, TheSecondBowlsTickStartsTheCuttingAgainOnce) {
 TEST_F(FrozenSlushTest, TheBowlGoesIntoTheFridgeOnlyWhenItOpensIt) {
   for (const bool taggedAsAGlass : {true, false}) {
     open(&level5::fridgeCome, "sweets/frozen-slush", [&] {
-      if (taggedAsAGlass) level->bowl->tag = level5::kGlassTag;
-      level->bowl->setLocalPosition({-0.61F, -1.11F});
-      level->grander->setLocalPosition({4.08F, -1.47F});
+      if (taggedAsAGlass) level->batter.bowl->tag = level5::kGlassTag;
+      level->batter.bowl->setLocalPosition({-0.61F, -1.11F});
+      level->batter.grander->setLocalPosition({4.08F, -1.47F});
     });
-    expectNear(level->grander->localPosition(), {2, -11.6F});
+    expectNear(level->batter.grander->localPosition(), {2, -11.6F});
     expectNear(level->fridgeStage.fridge->position(), {4.08F, -1.47F});
-    ASSERT_TRUE(isArmed(level->bowl));
-    press(level->bowl->position());
+    ASSERT_TRUE(isArmed(level->batter.bowl));
+    press(level->batter.bowl->position());
     EXPECT_EQ(isArmed(level->fridgeStage.fridge), taggedAsAGlass);
     EXPECT_EQ(level->fridgeStage.fridgeDoor->scale() == Vec3(1, -0.7F, 0), taggedAsAGlass);
     moveTo(level->fridgeStage.fridge->position());
@@ -413,12 +415,12 @@ TEST_F(FrozenSlushTest, TheBowlGoesIntoTheFridgeOnlyWhenItOpensIt) {
     run(2);
     if (taggedAsAGlass) {
       expectNear(level->fridgeStage.fridge->position(), {13.85F, -0.96F});
-      expectNear(level->bowl->localPosition(), {13.77F, -0.64F});
+      expectNear(level->batter.bowl->localPosition(), {13.77F, -0.64F});
       run(2);
       EXPECT_TRUE(isArmed(level->cutting.fruitG[0]));
     } else {
       expectNear(level->fridgeStage.fridge->position(), {4.08F, -1.47F});
-      EXPECT_TRUE(isArmed(level->bowl));
+      EXPECT_TRUE(isArmed(level->batter.bowl));
       EXPECT_FALSE(isArmed(level->cutting.fruitG[0]));
     }
     EXPECT_EQ(coins(), 0);
@@ -462,7 +464,7 @@ TEST_F(FrozenSlushTest, TheFridgeChillsTheTrayWhileItsButtonIsHeldAndHandsItBack
 // The fridge brings the bowl back and points at itself, and waits: its entry does nothing.
 TEST_F(FrozenSlushTest, TheFridgeComesBackWithTheBowlAndWaits) {
   open(&level5::fridgeCome2);
-  expectNear(level->bowl->localPosition(), {4.45F, -0.9F});
+  expectNear(level->batter.bowl->localPosition(), {4.45F, -0.9F});
   expectNear(level->fridgeStage.fridge->position(), {4.08F, -1.47F});
   EXPECT_TRUE(isArmed(level->fridgeStage.fridge));
   EXPECT_TRUE(level->handIndi->shown());
@@ -473,7 +475,7 @@ TEST_F(FrozenSlushTest, TheFridgeComesBackWithTheBowlAndWaits) {
   level->fridgeStage.doorOpenFun();
   run(5);
   EXPECT_EQ(level->fridgeStage.fridgeDoor->scale(), door);
-  expectNear(level->bowl->localPosition(), {4.45F, -0.9F});
+  expectNear(level->batter.bowl->localPosition(), {4.45F, -0.9F});
   EXPECT_TRUE(level->handIndi->shown());
   EXPECT_TRUE(isArmed(level->fridgeStage.fridge));
 }
@@ -486,7 +488,7 @@ TEST_F(FrozenSlushTest, TheJarsFromTheFridgePourUntilTheirTick) {
   EXPECT_FALSE(isArmed(level->fridgeStage.fridge) || level->handIndi->shown());
   EXPECT_EQ(level->fridgeStage.fridgeDoor->scale(), Vec3(1, -0.7F, 0));
   run(1.2F);
-  expectNear(level->bowl->localPosition(), {-0.65F, -1.37F});
+  expectNear(level->batter.bowl->localPosition(), {-0.65F, -1.37F});
   EXPECT_EQ(level->fridgeStage.fridgeDoor->scale(), Vec3(1, 1, 0));
   run(2.2F);
   expectNear(level->fridgeStage.fridge->position(), {13.85F, -0.96F});
@@ -496,7 +498,7 @@ TEST_F(FrozenSlushTest, TheJarsFromTheFridgePourUntilTheirTick) {
   for (const int jar : {1, 3}) {
     const int before = coins();
     const Obj layer = level->jarsStage.juiceBowl[jar];
-    holdOver(level->jars[jar], level->bowl, [&] { return coins() > before; });
+    holdOver(level->jars[jar], level->batter.bowl, [&] { return coins() > before; });
     EXPECT_EQ(coins(), before + 1);
     EXPECT_GE(layer->alpha(), 1);
     EXPECT_EQ(layer->order(), 49);
@@ -512,8 +514,8 @@ TEST_F(FrozenSlushTest, TheJarsFromTheFridgePourUntilTheirTick) {
   expectNear(level->jars[4]->localPosition(), {-6.04F, -10.58F});
   expectNear(level->jars[0]->localPosition(), {6.17F, -10.8F});
   for (const Obj jar : level->jars) EXPECT_FALSE(isArmed(jar));
-  expectNear(level->grander->localPosition(), {4.08F, -1.47F});
-  EXPECT_TRUE(isArmed(level->grander));
+  expectNear(level->batter.grander->localPosition(), {4.08F, -1.47F});
+  EXPECT_TRUE(isArmed(level->batter.grander));
   EXPECT_TRUE(level->granderTurn2);
 }
 
@@ -521,26 +523,26 @@ TEST_F(FrozenSlushTest, TheJarsFromTheFridgePourUntilTheirTick) {
 TEST_F(FrozenSlushTest, TheSecondGratingTakesOnlyTheSecondBatterAndLeadsNowhere) {
   open(&level5::granderCome2, "sweets/frozen-slush", [this] {
     SideStageKit::secondBatter(*level);
-    level->bowl->setLocalPosition({-0.61F, -1.11F});
+    level->batter.bowl->setLocalPosition({-0.61F, -1.11F});
   });
   ASSERT_TRUE(level->granderTurn2);
-  for (int i = 0; i < 7; ++i) level->bowlItems[i]->setAlpha(0.5F);
-  press(level->grander->position());
-  moveTo(level->bowlCollider->position());
-  const Obj grated = level->bowlItems[12];
+  for (int i = 0; i < 7; ++i) level->batter.bowlItems[i]->setAlpha(0.5F);
+  press(level->batter.grander->position());
+  moveTo(level->batter.bowlCollider->position());
+  const Obj grated = level->batter.bowlItems[12];
   EXPECT_EQ(count([&] { frames(); }, [&] { return coins() == 1; }) > 0, true);
   EXPECT_GE(grated->alpha(), 1);
-  for (int i = 7; i < 12; ++i) EXPECT_EQ(level->bowlItems[i]->alpha(), 0) << i;
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(level->bowlItems[i]->alpha(), 0.5F) << i;
+  for (int i = 7; i < 12; ++i) EXPECT_EQ(level->batter.bowlItems[i]->alpha(), 0) << i;
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(level->batter.bowlItems[i]->alpha(), 0.5F) << i;
   letGo();
   run(1);
-  expectNear(level->grander->localPosition(), {3.72F, -1.47F});
-  EXPECT_NEAR(std::remainder(level->grander->angle(), 360.0F), -51, 1e-3F);
-  EXPECT_FALSE(isArmed(level->grander) || isArmed(level->bowlCollider));
+  expectNear(level->batter.grander->localPosition(), {3.72F, -1.47F});
+  EXPECT_NEAR(std::remainder(level->batter.grander->angle(), 360.0F), -51, 1e-3F);
+  EXPECT_FALSE(isArmed(level->batter.grander) || isArmed(level->batter.bowlCollider));
 
   // Counted from nothing, as the steps leave the fill, the rub finishes on its 460th report.
   level->fillValue = 0;
-  arm(level->bowlCollider);
+  arm(level->batter.bowlCollider);
   EXPECT_EQ(count([&] { level->granderRub2(); }, [&] { return level->fillValue == 0 && coins() == 2; }), 460);
   run(3);
   EXPECT_FALSE(level->handIndi->shown());
