@@ -1,11 +1,16 @@
 // The frozen slush, from the fruit to the end panel.
-#include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include <cmath>
+
 #include "scenes/builders.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
+#include "scenes/sweets/frozen_slush/frozen_slush.h"
 
 namespace scenes {
 namespace {
+
+// The stirring spoon rests in the chef's corner while it is in view.
+constexpr float kHalfHeight = 5;
 
 struct Recipe {
   Ref<level5> level;
@@ -26,7 +31,8 @@ Recipe layOutRecipe() {
     using props::isOnStage;
     return isOnStage(level->cutting.CuttingTray) || isOnStage(level->hanger) || isOnStage(level->jug3) ||
            (isOnStage(level->bowlIce2) && level->bowlIce2->position().x < 0) || isOnStage(level->hangerDec) ||
-           isOnStage(level->decoration.gridBtns) || (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3);
+           isOnStage(level->decoration.gridBtns) || (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3) ||
+           (isOnStage(level->spoon) && std::abs(level->spoon->position().y) < kHalfHeight);
   });
   return {level, kitchen};
 }

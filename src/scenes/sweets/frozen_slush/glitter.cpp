@@ -86,7 +86,8 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
                                .at = {-2.4F + 1.6F * static_cast<float>(i), -0.4F},
                                .scale = 0.5F,
                                .angle = 180});
-    box(choice, {2.2F, 3.6F}, {}, Starts::off);
+    // The shelf's shakers and the one in the hand take presses a fingertip wider than they are.
+    box(choice, {2.2F, 3.6F}, {}, Starts::off)->grip = {2.6F, 3.6F};
     pressable(choice, {.pulses = false, .frozen = false});
 
     const Obj shaker = sprite(shakers, art::ice::glitterBottle[i],
@@ -111,7 +112,7 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
                                  .spin = {-180, 180}},
                                 {.name = "glitterFall", .at = {0, 1.15F}, .lift = 1});
     fall->object()->setSiblingIndex(0);
-    box(shaker, {1.4F, 2.6F}, {}, Starts::off);
+    box(shaker, {1.4F, 2.6F}, {}, Starts::off)->grip = {1.8F, 2.6F};
     shaker->add<HeartBeatAnimationEffect>()->setEnabled(false);
     shaker->add<RotateHelper>()->setEnabled(false);
     glitter.glitters.push_back(item(shaker, {.pulses = false}));

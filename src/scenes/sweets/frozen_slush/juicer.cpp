@@ -19,6 +19,7 @@ namespace {
 using props::kParked;
 
 constexpr float kPourTime = 2.6F;
+constexpr float kJuicerSize = 0.85F;
 
 // While the jug pours, the juice rises in the bowl whose turn it is.
 class JuiceFills final : public Component {
@@ -44,7 +45,9 @@ void layOutJuicer(level5& level) {
                                      {props::kOrange, props::kOrange},
                                      {props::kKiwi, props::kKiwi},
                                      {props::kPlum, props::kPlum}}};
-  const props::Juicer made = props::juicer(kStage, rgb(0xff9ab5), {.name = "juicer", .at = {places.juicer.x, kParked}});
+  // A little smaller than the other juicers, so that the plate tipped over its tall jug keeps below the banner.
+  const props::Juicer made =
+      props::juicer(kStage, rgb(0xff9ab5), {.name = "juicer", .at = {places.juicer.x, kParked}, .scale = kJuicerSize});
   juicing.juicer = pressable(made.machine, {.pulses = false});
   juicing.jugJuicer = item(made.jug);
   juicing.jugJuicer->name = "jugJuicer";
@@ -57,7 +60,7 @@ void layOutJuicer(level5& level) {
   juicing.juicerSound = loopingAudio(made.machine, sound::fx::juicer);
 
   juicer_stage::layOutPlate(juicing, [](Obj plate) { return item(plate); }, level.tableItems, plates, made.jug,
-                            made.jug->find("fruit"), {.inJug = -0.2F, .mouth = 1.5F});
+                            made.jug->find("fruit"), {.inJug = -0.2F, .mouth = 0.5F});
   for (int i = 0; i < JuicerStage::kPlates; ++i) {
     juicing.juiceSprites.push_back(art::kitchen::jugJuice);
     juicing.juiceFall.push_back(made.stream);

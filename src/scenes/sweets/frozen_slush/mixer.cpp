@@ -13,6 +13,7 @@
 #include "scenes/props/ice.h"
 #include "scenes/props/mixer.h"
 #include "scenes/props/pourers.h"
+#include "scenes/props/staging.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
 #include "scenes/sweets/mixer_stage.h"
@@ -25,6 +26,7 @@ using props::kParked;
 // Where the mixer's stand sets it aside once it is tinted.
 constexpr float kStandAside = -3.4F;
 constexpr float kRackGone = 5;
+constexpr float kWashedFurther = 1.5F;  // past where the bowl goes after pouring, for the bowl at its own size
 constexpr Color kBatter = rgb(0xfff0c8);
 constexpr Color kBerry = rgb(0xff9cc0);
 constexpr std::array<Color, 4> kWhipped{rgb(0xffd2e4), rgb(0xffe6a8), rgb(0xc9f0d6), rgb(0xffffff)};
@@ -77,10 +79,13 @@ void washedAfterPouring(level5& level) {
                       .width = 1.2F,
                       .clearance = 0});
   const auto washed = std::make_shared<bool>(false);
+  // It is washed once it has gone, and waits a little further off at its own size, wholly out of view.
+  const Vec3 away = level.mixer.places().bowlAway;
   props::cue(
-      level.tableItems, [bowl, washed] { return !*washed && bowl->position().x < -9; },
-      [self = Ref(&level), bowl, mix, mixPlace, mixSize, washed] {
+      level.tableItems, [bowl, away, washed] { return !*washed && bowl->localPosition().x <= away.x + 0.01F; },
+      [self = Ref(&level), bowl, mix, mixPlace, mixSize, away, washed] {
         *washed = true;
+        bowl->setLocalPosition(away - Vec3{kWashedFurther, 0});
         tween::stop(mix);
         for (int layer = 0; layer < level5::kBowlMix; ++layer) {
           bowl->child(layer)->show();
@@ -144,6 +149,8 @@ void layOutMixer(level5& level) {
       item(props::pourer(kStage, props::kBerryPowder, intoMixer,
                          {.name = "powder3", .at = {level5::kPowder3Place.x, kParked}, .order = props::kToolOrder}));
   box(level.powder3, {1.4F, 2.2F}, {}, Starts::off);
+  // What is poured in lands in the mixer's bowl, round the unseen spot that takes it.
+  props::declareAlso(mixer.machine->find("mixerBowl"), props::StagingKind::pourTarget);
   props::handClip(level.handIndi, "handIndiMachineM",
                   {places.machine.xy() + (props::mixerMouth() + Vec2{0, 1.2F}) * places.machineScale.x});
 
