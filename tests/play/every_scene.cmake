@@ -8,6 +8,7 @@ set(staging_pending
   sweets/frozen-slush-crushed-ice
   sweets/roll-cake-crushed-ice
   sweets/roll-cake-fridge
+  sweets/roll-cake-mixer
 )
 # Of the others, these still pour without a stream into the target, and are checked for the layout alone.
 set(pours_pending)
