@@ -29,7 +29,8 @@ class JuiceFills final : public Component {
 
   void onLateFrame() override {
     const Obj juice = object()->child(JuicerStage::kJuiceLayer);
-    if (level->juicing.fruitCounter != bowl || !level->juicing.juiceFall[bowl]->isEmitting()) return;
+    if (level->sideSteps.juicing.fruitCounter != bowl || !level->sideSteps.juicing.juiceFall[bowl]->isEmitting())
+      return;
     juice->setAlpha(std::min(1.0F, juice->alpha() + 1 / (kPourTime * kFramesPerSecond)));
   }
 };
@@ -37,7 +38,7 @@ class JuiceFills final : public Component {
 }  // namespace
 
 void layOutJuicer(level5& level) {
-  JuicerStage& juicing = level.juicing;
+  JuicerStage& juicing = level.sideSteps.juicing;
   const JuicerStage::Places& places = juicing.places();
   const Vec2 juicerPlace = places.juicer.xy();
   const Vec2 bowlPlace = places.bowl.xy();
