@@ -26,7 +26,7 @@ level5::level5()
   addFruitRules();
   moulds.addRules();
   tray.addRules();
-  addIceRules();
+  iceWrapper.addRules();
   addBatterRules();
   machines.addRules();
   addGlassRules();

@@ -13,6 +13,7 @@
 #include "game/levels/frozen_slush/side_steps.h"
 #include "game/levels/frozen_slush/toppings.h"
 #include "game/levels/frozen_slush/tray.h"
+#include "game/levels/frozen_slush/wrapper.h"
 #include "game/recipe/crank.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/hold.h"
@@ -91,6 +92,9 @@ class level5 final : public RecipeLevel {
   void openAt(Routine (Tray::*step)()) {
     openAt([this, step] { return (tray.*step)(); });
   }
+  void openAt(Routine (Wrapper::*step)()) {
+    openAt([this, step] { return (iceWrapper.*step)(); });
+  }
   void openAt(std::function<Routine()> step);
   Routine opening(std::function<Routine()> step);
 
@@ -138,47 +142,24 @@ class level5 final : public RecipeLevel {
   void tick2Press() { tray.tick2Press(); }
   Routine fridge2Done() { return fridgeStage.fridge2Done(); }
 
-  // Crushing the ice (ice.cpp): the hammer breaks the frozen tray, and then crushes the cubes in the wrapper.
+  // Crushing the ice (ice.cpp, wrapper.h): the hammer breaks the frozen tray, and then crushes the cubes in the
+  // wrapper.
 
   inline static constexpr IceStage::Places kIcePlaces{};
-  // Where the wrapper and the second bowl stand; the wrapper leaves the way the hammer does.
-  struct WrapperPlaces {
-    Vec3 wrapper;
-    Vec3 aside;        // while the hammer comes back for it
-    Vec3 bowlIceGone;  // the first bowl, once its cubes are in the wrapper
-    Vec3 bowlIce2;
-  };
-  inline static constexpr WrapperPlaces kWrapperPlaces{.wrapper = {3.96F, -1.18F},
-                                                       .aside = {-1.75F, -1.18F},
-                                                       .bowlIceGone = {-0.01F, -11.61F},
-                                                       .bowlIce2 = {3.92F, -0.9F}};
-
   Obj bowlIce;
   IceStage ice{*this,
                {trayIce, bowlIce, machine},
                kIcePlaces,
                {.anvil = "wrapper", .blowClip = "hammerAni2", .blowIsStruck = true}};
   Ref<ParticleSystem> iceFall;
-  bool isWrapperOpen = false;
-  List<Obj> itemP2;
-  List<Obj> itemsShadow2;
-  Obj wrapper;
   Obj bowlIce2;
-  Ref<ParticleSystem> iceFall2;
 
   Routine trayIce2Come() { return ice.trayIce2Come(); }
   Routine hammerBlink() { return ice.hammerBlink(); }
   void hammerHitFun() { ice.hammerHitFun(); }
   Routine hammerHit() { return ice.hammerHit(); }
-  Routine wrapperCome();
-  void wrapperOpen();
-  Routine iceBlink();
-  void itemPlaceFun2();
-  Routine itemPlace2(int cube);
-  Routine hammerBlink2();
   void hammerMoveFun() { ice.hammerMoveFun(); }
-  Routine bowlIce2Come();
-  void wrapperMoveFun();
+  Wrapper iceWrapper{*this};  // the cubes go into it (wrapper.h)
 
   // The batter (batter.cpp). The tools stand together on a board, and the grater turns them into a mixture; a
   // second grating, later, mixes the ice into it.
@@ -281,7 +262,6 @@ class level5 final : public RecipeLevel {
 
  private:
   void addFruitRules();
-  void addIceRules();
   void addBatterRules();
   void addGlassRules();
   void addServingRules();

@@ -13,93 +13,96 @@ void dropInWorldBy(Obj item, Vec3 by) {
 
 }  // namespace
 
-void level5::addIceRules() {
-  rules_.onPress(tagged(kCubeTag), [this](Obj cube) {
-    itemCount = cube->number();
-    pointAt(wrapper, 1);
+void Wrapper::addRules() {
+  level_.rules().onPress(tagged(level5::kCubeTag), [this](Obj cube) {
+    level_.itemCount = cube->number();
+    level_.pointAt(wrapper, 1);
     arm(wrapper);
     pulse(cube, false);
-    raise(cube);
+    level5::raise(cube);
   });
-  rules_.onRelease(tagged(kCubeTag), [this](Obj cube) {
-    handIndi->hide();
+  level_.rules().onRelease(tagged(level5::kCubeTag), [this](Obj cube) {
+    level_.handIndi->hide();
     pulse(cube, true);
-    restoreOrder(cube);
+    level5::restoreOrder(cube);
     disarm(wrapper);
   });
-  rules_.onBegin(tagged(kCubeTag), named("wrapper"), [this] { itemPlaceFun2(); });
+  level_.rules().onBegin(tagged(level5::kCubeTag), named("wrapper"), [this] { itemPlaceFun2(); });
 
-  rules_.onPress(named("wrapper").when([this] { return !isWrapperOpen; }), [this] { wrapperOpen(); });
-  rules_.onPress(named("wrapper").when([this] { return isWrapperOpen; }), [this](Obj bag) {
-    pointAt(bowlIce2, 1, 0);
-    arm(bowlIce2);
+  level_.rules().onPress(named("wrapper").when([this] { return !isWrapperOpen; }), [this] { wrapperOpen(); });
+  level_.rules().onPress(named("wrapper").when([this] { return isWrapperOpen; }), [this](Obj bag) {
+    level_.pointAt(level_.bowlIce2, 1, 0);
+    arm(level_.bowlIce2);
     pulse(bag, false);
     bag->setAngle(-70);
     bag->setScale(0.7F);
   });
-  rules_.onRelease(named("wrapper").when([this] { return isWrapperOpen; }), [this](Obj bag) {
-    handIndi->hide();
-    disarm(bowlIce2);
+  level_.rules().onRelease(named("wrapper").when([this] { return isWrapperOpen; }), [this](Obj bag) {
+    level_.handIndi->hide();
+    disarm(level_.bowlIce2);
     pulse(bag, true);
     bag->setAngle(0);
     bag->setScale(1);
     iceFall2->stop();
-    powderound->stop();
+    level_.powderound->stop();
   });
-  rules_.onStay(named("wrapper"), named("bowlIce2"), [this] { wrapperMoveFun(); });
+  level_.rules().onStay(named("wrapper"), named("bowlIce2"), [this] { wrapperMoveFun(); });
 
-  ice.links.anvil = [this] {
+  level_.ice.links.anvil = [this] {
     List<Obj> whole;
     for (int layer = 0; layer < kWholeIceLayers; ++layer) whole.push_back(wrapper->child(layer));
-    return IceStage::Anvil{
-        .hint = wrapper, .target = wrapper, .chips = iceFall, .fadesIn = {wrapper->child(kCrushed)}, .fadesOut = whole};
+    return IceStage::Anvil{.hint = wrapper,
+                           .target = wrapper,
+                           .chips = level_.iceFall,
+                           .fadesIn = {wrapper->child(level5::kCrushed)},
+                           .fadesOut = whole};
   };
-  ice.links.afterBlow = [this] { return wrapperCome(); };
-  ice.links.afterCrushing = [this] { return bowlIce2Come(); };
-  ice.addRules(rules_);
+  level_.ice.links.afterBlow = [this] { return wrapperCome(); };
+  level_.ice.links.afterCrushing = [this] { return bowlIce2Come(); };
+  level_.ice.addRules(level_.rules());
 }
 
-Routine level5::wrapperCome() {
+Routine Wrapper::wrapperCome() {
   co_await seconds(0.5F);
   const Vec3 from = wrapper->position();
-  slide(wrapper, kWrapperPlaces.wrapper);
+  slide(wrapper, Wrapper::kWrapperPlaces.wrapper);
   arm(wrapper);
-  handIndi->show();
-  handIndi->setAngle(kHandTilt);
-  handIndi->setPosition(from + Vec3{0, 0.8F});
+  level_.handIndi->show();
+  level_.handIndi->setAngle(level5::kHandTilt);
+  level_.handIndi->setPosition(from + Vec3{0, 0.8F});
   co_await seconds(0.4F);
-  playHand("handIndiWrapper");
-  const Obj heap = bowlIce->child(0);
-  for (int piece = 0; piece < 3; ++piece) heap->child(0)->setParent(bowlIce);
+  level_.playHand("handIndiWrapper");
+  const Obj heap = level_.bowlIce->child(0);
+  for (int piece = 0; piece < 3; ++piece) heap->child(0)->setParent(level_.bowlIce);
 }
 
-void level5::wrapperOpen() {
-  handIndi->hide();
-  resize(wrapper->child(kFlap), {1, 0.7F, 0});
+void Wrapper::wrapperOpen() {
+  level_.handIndi->hide();
+  resize(wrapper->child(level5::kFlap), {1, 0.7F, 0});
   disarm(wrapper);
-  start(iceBlink());
+  level_.start(iceBlink());
 }
 
-Routine level5::iceBlink() {
-  slide(wrapper, kWrapperPlaces.wrapper);
+Routine Wrapper::iceBlink() {
+  slide(wrapper, Wrapper::kWrapperPlaces.wrapper);
   for (const Obj cube : itemP2) {
     cube->show();
     arm(cube);
     pulse(cube, true);
   }
-  itemCount = itemDropCount = 0;
+  level_.itemCount = level_.itemDropCount = 0;
   co_await seconds(0.1F);
 }
 
-void level5::itemPlaceFun2() {
-  const int cube = itemCount;
-  start(itemPlace2(cube));
+void Wrapper::itemPlaceFun2() {
+  const int cube = level_.itemCount;
+  level_.start(itemPlace2(cube));
   for (int i = 0; i < itemP2.count(); ++i) {
     if (i != cube) disarm(itemP2[i]);
   }
 }
 
-Routine level5::itemPlace2(int cube) {
+Routine Wrapper::itemPlace2(int cube) {
   disarm(wrapper);
   disarm(itemP2[cube]);
   freeze(itemP2[cube]);
@@ -111,51 +114,51 @@ Routine level5::itemPlace2(int cube) {
   co_await seconds(0.3F);
   dropInWorldBy(falling, {0, -1.5F});
   co_await seconds(0.3F);
-  burst();
-  itemDropSound2->play();
-  ++itemDropCount;
+  level_.burst();
+  level_.itemDropSound2->play();
+  ++level_.itemDropCount;
   for (int i = 0; i < itemP2.count(); ++i) {
     if (i != cube) arm(itemP2[i]);
   }
-  if (itemDropCount != kCubes) co_return;
+  if (level_.itemDropCount != level5::kCubes) co_return;
 
   armAll(itemP2, false);
-  itemCount = itemDropCount = 0;
-  CoinMove();
-  slide(bowlIce, kWrapperPlaces.bowlIceGone);
-  resize(wrapper->child(kFlap), {1, 1, 0});
-  start(hammerBlink2());
+  level_.itemCount = level_.itemDropCount = 0;
+  level_.CoinMove();
+  slide(level_.bowlIce, Wrapper::kWrapperPlaces.bowlIceGone);
+  resize(wrapper->child(level5::kFlap), {1, 1, 0});
+  level_.start(hammerBlink2());
 }
 
-Routine level5::hammerBlink2() {
+Routine Wrapper::hammerBlink2() {
   co_await seconds(0.5F);
-  slide(ice.hammer, kIcePlaces.hammer);
-  slide(wrapper, kWrapperPlaces.aside);
+  slide(level_.ice.hammer, level5::kIcePlaces.hammer);
+  slide(wrapper, Wrapper::kWrapperPlaces.aside);
   co_await seconds(0.5F);
-  offer(ice.hammer);
-  ice.isHammerTurn2 = true;
+  offer(level_.ice.hammer);
+  level_.ice.isHammerTurn2 = true;
 }
 
-Routine level5::bowlIce2Come() {
+Routine Wrapper::bowlIce2Come() {
   co_await seconds(0.5F);
-  slide(bowlIce2, kWrapperPlaces.bowlIce2);
+  slide(level_.bowlIce2, Wrapper::kWrapperPlaces.bowlIce2);
   co_await seconds(0.5F);
   offer(wrapper);
   isWrapperOpen = true;
 }
 
-void level5::wrapperMoveFun() {
-  if (!fill({.tool = wrapper,
-             .target = bowlIce2,
-             .sound = powderound,
-             .stream = iceFall2,
-             .fadesIn = {bowlIce2->child(0)},
-             .fadesOut = {wrapper->child(kCrushed)},
-             .rest = kIcePlaces.hammerGone})) {
+void Wrapper::wrapperMoveFun() {
+  if (!level_.fill({.tool = wrapper,
+                    .target = level_.bowlIce2,
+                    .sound = level_.powderound,
+                    .stream = iceFall2,
+                    .fadesIn = {level_.bowlIce2->child(0)},
+                    .fadesOut = {wrapper->child(level5::kCrushed)},
+                    .rest = level5::kIcePlaces.hammerGone})) {
     return;
   }
-  CoinMove();
-  start(bowlCome());
+  level_.CoinMove();
+  level_.start(level_.bowlCome());
 }
 
 }  // namespace game

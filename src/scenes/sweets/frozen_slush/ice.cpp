@@ -99,14 +99,15 @@ void layOutHammer(level5& level, const props::Kitchen& kitchen) {
 }
 
 void layOutWrapper(level5& level) {
-  const level5::WrapperPlaces& places = level5::kWrapperPlaces;
+  const Wrapper::WrapperPlaces& places = Wrapper::kWrapperPlaces;
   level.bowlIce2 =
       props::glassBowl(kStage, art::kitchen::iceCrushed, {.name = "bowlIce2", .at = {places.bowlIce2.x, kParked}});
-  level.wrapper =
+  level.iceWrapper.wrapper =
       item(props::wrapper(kStage, props::intoGlassBowl(level.bowlIce2), {.at = {places.wrapper.x, kParked}}));
-  level.iceFall2 = streamOf(level.wrapper, props::Wrapper::spill);
-  for (int cube = 0; cube < level5::kCubes; ++cube) level.itemsShadow2.push_back(level.wrapper->child(cube));
-  level.iceFall = props::frost(level.wrapper, {2, 1}, {.at = {0, 0.6F}, .lift = 6});
+  level.iceWrapper.iceFall2 = streamOf(level.iceWrapper.wrapper, props::Wrapper::spill);
+  for (int cube = 0; cube < level5::kCubes; ++cube)
+    level.iceWrapper.itemsShadow2.push_back(level.iceWrapper.wrapper->child(cube));
+  level.iceFall = props::frost(level.iceWrapper.wrapper, {2, 1}, {.at = {0, 0.6F}, .lift = 6});
 
   const std::array<Vec2, level5::kCubes> inBowl{{{-0.95F, 0.55F}, {-0.3F, 0.8F}, {0.35F, 0.6F}, {0.95F, 0.8F}}};
   for (int cube = 0; cube < level5::kCubes; ++cube) {
@@ -115,14 +116,14 @@ void layOutWrapper(level5& level) {
         {.name = std::to_string(cube), .tag = level5::kCubeTag, .at = inBowl[cube], .order = 62, .hidden = true});
     // Any press on the heap finds a cube, however closely they lie.
     box(piece, {1, 1}, {}, Starts::off)->grip = {1.4F, 1.4F};
-    level.itemP2.push_back(item(piece, {.frozen = false}));
+    level.iceWrapper.itemP2.push_back(item(piece, {.frozen = false}));
   }
   // The cubes look like the tray's ice.
   const Ref<level5> self(level);
   props::cue(
-      level.bowlIce, [self] { return self->itemP2[0]->get<Shape>()->enabled(); },
+      level.bowlIce, [self] { return self->iceWrapper.itemP2[0]->get<Shape>()->enabled(); },
       [self] {
-        for (const Obj cube : self->itemP2) cube->setSprite(self->bowlIce->child(0)->sprite());
+        for (const Obj cube : self->iceWrapper.itemP2) cube->setSprite(self->bowlIce->child(0)->sprite());
       });
   props::handClip(level.handIndi, "handIndiWrapper", {places.wrapper.xy() + Vec2{0, 1.1F}});
 }

@@ -156,7 +156,7 @@ TEST_F(FrozenSlushTest, OneBlowBreaksTheTrayBeforeTheHammerTurnsToTheWrapper) {
   ASSERT_FALSE(isFrozen(hammer));
   press(hammer->position());
   EXPECT_TRUE(isArmed(level->ice.trayIce2));
-  EXPECT_FALSE(isArmed(level->wrapper));
+  EXPECT_FALSE(isArmed(level->iceWrapper.wrapper));
   moveTo(level->ice.trayIce2->position());
   frames(20);
   EXPECT_TRUE(isFrozen(hammer));
@@ -171,10 +171,10 @@ TEST_F(FrozenSlushTest, OneBlowBreaksTheTrayBeforeTheHammerTurnsToTheWrapper) {
   level->ice.isHammerTurn2 = true;
   offer(hammer);
   press(hammer->position());
-  EXPECT_TRUE(isArmed(level->wrapper));
+  EXPECT_TRUE(isArmed(level->iceWrapper.wrapper));
   EXPECT_FALSE(isArmed(level->ice.trayIce2));
   letGo();
-  EXPECT_FALSE(isArmed(level->wrapper));
+  EXPECT_FALSE(isArmed(level->iceWrapper.wrapper));
 }
 
 TEST_F(FrozenSlushTest, TheTrayTakesTheStyleThatTouchesItAndItsTickActsOnce) {
