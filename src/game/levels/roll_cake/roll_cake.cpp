@@ -10,11 +10,11 @@ level3::level3()
                    .replay = "level3",
                    .home = "Selection1",
                    .levelUpWait = 2.5F}) {
-  openWith(&level3::basketCome);
+  openWith(shopping, &Shopping::basketCome);
   addFrameRules();
   // The second set's held machines come first in each frame.
   secondSet.addRules();
-  addShoppingRules();
+  shopping.addRules();
   addChocolateRules();
   addBatterRules();
   addWhiskingRules();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/levels/roll_cake/second_set.h"
+#include "game/levels/roll_cake/shopping.h"
 #include "game/recipe/crank.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/oven.h"
@@ -101,26 +102,16 @@ class level3 final : public RecipeLevel {
   bool isJuicerWorking = false;
   bool isMachineWorking = false;
 
-  // Shopping (shopping.cpp).
-
-  List<Obj> itemP1;        // the things on the shelf, named by their number
-  List<Obj> itemsShadow1;  // the copy of each that drops into the basket
-  Obj book;                // the list; child i ticks item i
-  Obj basket;
-  Obj shelf;
+  // The kitchen, which the shop covers until the basket is home.
   Obj bgmixing;  // the kitchen's backdrop; its parent's children 2 and 3 are the shop's
   Obj table;     // the kitchen table; its parent's child 0 is the kitchen, child 1 the shop floor
 
-  Routine basketCome();
-  void itemPlaceFun1();
-  Routine itemPlace1();
-  Routine basketDone();
+  Shopping shopping{*this};
 
   // Where the first set's things are put, which its scenes, and the variants that start later, read too.
   struct Places {
-    Vec3 basket, basketGone;  // the shop's basket, and where it goes once the shopping is home
-    Vec3 rail;                // the chocolate machines' rail
-    Vec3 grinder;             // and the grinder under it, with its bowl
+    Vec3 rail;     // the chocolate machines' rail
+    Vec3 grinder;  // and the grinder under it, with its bowl
     Vec3 grinderBowl;
     Vec3 stove, stoveGone;  // the stove, and where it goes as the tin goes to the fridge
     Vec3 bowlOnStove;       // the mixing bowl
@@ -130,9 +121,7 @@ class level3 final : public RecipeLevel {
     Vec3 ballToolGone;
     Vec3 rollPlate;  // the rolled cake's plate, for the glaze and the cups
   };
-  static constexpr Places kFirstSetPlaces{.basket = {5.85F, -0.65F},
-                                          .basketGone = {5.85F, -10.65F},
-                                          .rail = {1.89F, 2.25F},
+  static constexpr Places kFirstSetPlaces{.rail = {1.89F, 2.25F},
                                           .grinder = {0.12F, -0.14F},
                                           .grinderBowl = {0.21F, -0.91F},
                                           .stove = {0, -0.52F},
@@ -362,7 +351,6 @@ class level3 final : public RecipeLevel {
 
  private:
   void addFrameRules();
-  void addShoppingRules();
   void addChocolateRules();
   void addBatterRules();
   void addWhiskingRules();
@@ -396,6 +384,7 @@ class level3 final : public RecipeLevel {
 
   Crank grinder();
   friend class SecondSet;
+  friend class Shopping;
 
   std::vector<std::function<void()>> heldMachines_;
   bool bakeAccepted_ = false;  // skip counts once per bake

@@ -61,7 +61,7 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
   roll_cake::layOutServing(level, kitchen);
   if (more) more(level, kitchen);
   // The glass's decorations have their column of categories there too, and the children who come to eat stand there.
-  const std::array onTheLeft{level->shelf,
+  const std::array onTheLeft{level->shopping.shelf,
                              level->batter.milk,
                              level->batter.sugar,
                              level->batter.powder2,

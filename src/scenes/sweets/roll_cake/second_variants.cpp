@@ -21,10 +21,10 @@ struct Opened {
 
 // As the shopping leaves it: the kitchen in place of the shop.
 void leaveTheShop(level3& level) {
-  level.basket->setLocalPosition(level3::kFirstSetPlaces.basketGone);
-  level.shelf->hide();
-  level.book->hide();
-  for (const Obj bought : level.itemP1) bought->hide();
+  level.shopping.basket->setLocalPosition(Shopping::kPlaces.basketGone);
+  level.shopping.shelf->hide();
+  level.shopping.book->hide();
+  for (const Obj bought : level.shopping.itemP1) bought->hide();
   level.table->parent()->child(1)->hide();
   level.table->parent()->child(0)->show();
   level.bgmixing->parent()->child(2)->hide();

@@ -13,11 +13,15 @@ namespace {
 class RollCakeTest : public LevelTest<level3> {
  protected:
   void openAt(Routine (level3::*step)()) { LevelTest::openAt(step, "sweets/roll-cake"); }
+  template <class Part>
+  void openAt(Part level3::*part, Routine (Part::*step)()) {
+    LevelTest::openAt(part, step, "sweets/roll-cake");
+  }
 
   void buy(int item) {
     const int before = level->itemDropCount;
-    runUntil([&] { return isArmed(level->itemP1[item]); });
-    carry(level->itemP1[item], level->basket->position());
+    runUntil([&] { return isArmed(level->shopping.itemP1[item]); });
+    carry(level->shopping.itemP1[item], level->shopping.basket->position());
     frames(2);
     letGo();
     runUntil([&] { return level->itemDropCount != before; });
@@ -25,29 +29,29 @@ class RollCakeTest : public LevelTest<level3> {
 };
 
 TEST_F(RollCakeTest, TheShoppingTicksEachThingOffAndPaysOnceForTheFullBasket) {
-  openAt(&level3::basketCome);
+  openAt(&level3::shopping, &Shopping::basketCome);
   for (const int item : {4, 0, 6, 2, 1, 5}) {
     buy(item);
-    EXPECT_TRUE(level->book->child(item)->shown()) << item;
-    EXPECT_FALSE(level->itemP1[item]->shown()) << item;
+    EXPECT_TRUE(level->shopping.book->child(item)->shown()) << item;
+    EXPECT_FALSE(level->shopping.itemP1[item]->shown()) << item;
   }
   EXPECT_EQ(coins(), 0);
-  EXPECT_FALSE(level->book->child(3)->shown());
+  EXPECT_FALSE(level->shopping.book->child(3)->shown());
   buy(3);
   EXPECT_EQ(coins(), 1);
   runUntil([&] { return isArmed(level->choclateMachines[0]); });
-  EXPECT_FALSE(level->shelf->shown());
+  EXPECT_FALSE(level->shopping.shelf->shown());
 }
 
 // Once a thing is in the basket the banner's close button leaves the shopping as it is.
 TEST_F(RollCakeTest, TheBannerNeverStartsTheShoppingAgainOnceSomethingIsBought) {
-  openAt(&level3::basketCome);
+  openAt(&level3::shopping, &Shopping::basketCome);
   buy(2);
   level->bigBannerCross();
   run(2);
   EXPECT_EQ(level->itemDropCount, 1);
-  EXPECT_FALSE(level->itemP1[2]->shown());
-  EXPECT_TRUE(level->book->child(2)->shown());
+  EXPECT_FALSE(level->shopping.itemP1[2]->shown());
+  EXPECT_TRUE(level->shopping.book->child(2)->shown());
 }
 
 TEST_F(RollCakeTest, TheGrinderFillsFrameByFrameWhileHeldAndEndsOnce) {
@@ -190,7 +194,7 @@ TEST_F(RollCakeTest, ThreeBitesLeadToTheEndPanel) {
 
 // Every finished step here celebrates with the same burst: the egg, the fridge and the eating alike.
 TEST_F(RollCakeTest, EveryFinishedStepPlaysTheOneSameBurst) {
-  openAt(&level3::basketCome);
+  openAt(&level3::shopping, &Shopping::basketCome);
   ASSERT_EQ(level->explosion.size(), 1U);
   const auto only = level->explosion[0];
   for (int step = 0; step < 6; ++step) {
@@ -211,7 +215,7 @@ TEST_F(RollCakeTest, TheEndPanelLeadsToThisCakeAgainTheDonutsAndTheHub) {
   EXPECT_EQ(all.resolve("level4", rollCake), all.byId("sweets/donuts"));
   EXPECT_EQ(all.resolve("Selection1", rollCake), all.byId("frame/sweets"));
 
-  openAt(&level3::basketCome);
+  openAt(&level3::shopping, &Shopping::basketCome);
   level->levelUp->show();
   level->GoTolevel4();
   EXPECT_FALSE(level->levelUp->shown());
