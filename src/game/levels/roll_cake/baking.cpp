@@ -80,7 +80,7 @@ void level3::skip() {
   burntLayer->hide();
   machine3->child(1)->hide();
   burntParticle->stop();
-  start(roolToolCome());
+  start(rolling.roolToolCome());
 }
 
 }  // namespace game

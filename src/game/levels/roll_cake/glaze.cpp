@@ -11,14 +11,14 @@ constexpr Vec3 kOutOfSight{-500, -9220};
 }  // namespace
 
 void level3::addGlazeRules() {
-  rules_.onPress(tagged(kGlazeBottleTag), [this](Obj bottle) { holdBottle(bottle, plateRool); });
+  rules_.onPress(tagged(kGlazeBottleTag), [this](Obj bottle) { holdBottle(bottle, rolling.plateRool); });
   rules_.onRelease(tagged(kGlazeBottleTag), [this](Obj bottle) { putDownBottle(bottle, colors); });
   rules_.onStay(tagged(kGlazeBottleTag), tagged(kGlazeLayerTag),
                 [this](Obj bottle, Obj layer) { colorsPour(bottle, layer); });
 
   rules_.onPress(tagged(kCupTag), [this](Obj cup) {
     itemCount = cup->number();
-    pointAt(plateRool, 0.1F, 0);
+    pointAt(rolling.plateRool, 0.1F, 0);
     pulse(cups[itemCount], false);
     cup->get<DragTool>()->itemOrder = cup->order();
     cup->setOrder(kCarriedOrder);
@@ -36,7 +36,7 @@ void level3::addGlazeRules() {
 Routine level3::colorCome() {
   co_await seconds(0.5F);
   const Vec3 p = gridCreamPos->position();
-  slide(plateRool, kFirstSetPlaces.rollPlate);
+  slide(rolling.plateRool, kFirstSetPlaces.rollPlate);
   slide(gridColors, {p.x + 1, p.y + 1.4F, p.z});
   co_await seconds(0.8F);
   for (const Obj bottle : colors) {
@@ -90,7 +90,7 @@ Routine level3::cupsBlink() {
     cup->enable<SpriteRenderer>();
     offer(cup);
   }
-  arm(plateRool);
+  arm(rolling.plateRool);
   itemCount = 0;
   itemDropCount = 0;
 }
@@ -105,15 +105,15 @@ void level3::cupsPlaceFun(Obj /*cup*/) {
 
 Routine level3::cupsPlace() {
   const int c = itemCount;
-  disarm(plateRool);
-  plateRool->disable<SpriteRenderer>();
+  disarm(rolling.plateRool);
+  rolling.plateRool->disable<SpriteRenderer>();
   cups[c]->disable<SpriteRenderer>();
   const Vec3 places[] = {{0.42F, 0.65F, 1}, {-0.17F, 0.02F, 1}, {-0.88F, 0.67F, 1}};
   for (int i = 0; i < kRolls; ++i) {
     roolP[i]->setLocalPosition(places[i]);
     roolP[i]->setScale(1);
   }
-  const Obj cup = plateRool->child(kPlateCup);
+  const Obj cup = rolling.plateRool->child(kPlateCup);
   cup->show();
   cup->setSprite(cupsprite[c]);
   cup->child(0)->setSprite(cupUpperSprites[c]);

@@ -21,7 +21,7 @@ level3::level3()
   addFridgeRules();
   addToppingRules();
   addBakingRules();
-  addRollingRules();
+  rolling.addRules();
   addGlazeRules();
   addServingRules();
 }

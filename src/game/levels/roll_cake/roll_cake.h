@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/roll_cake/rolling.h"
 #include "game/levels/roll_cake/second_set.h"
 #include "game/levels/roll_cake/shopping.h"
 #include "game/recipe/crank.h"
@@ -275,26 +276,7 @@ class level3 final : public RecipeLevel {
   void retry();
   void skip();
 
-  // Rolling (rolling.cpp).
-
-  Obj roolTool;  // the rolling pin, "rollTool"
-  Obj cutLayer;
-  Obj roolMask1, roolMask2, roolMask3;
-  Obj arrow1;
-  List<Obj> roolsCut;
-  int MaskCounter = 0;
-  Obj plateRool;
-  bool isPlateTurn = false;
-  int rollCount = 0;
-
-  Routine roolToolCome();
-  void roolMake1(Obj piece);
-  void roolMake2(Obj piece);
-  void roolMake3(Obj piece);
-  Routine roolToolBlink();
-  void roolMoveToPlateFun(Obj plate);
-  Routine roolToolCome2();
-  Routine roolToolCome3();
+  Rolling rolling{*this};
 
   // The glaze and the cups (glaze.cpp).
 
@@ -333,7 +315,7 @@ class level3 final : public RecipeLevel {
   void SelectIngredient();
   void SpawnIng(Vec3 at);
   void Tick7Press();
-  void cakeEtacome() { eating.serve(plateRool); }
+  void cakeEtacome() { eating.serve(rolling.plateRool); }
 
   // ---- The second set of steps, which the recipe does not start: a scene opens at one of them. ----
 
@@ -357,7 +339,6 @@ class level3 final : public RecipeLevel {
   void addFridgeRules();
   void addToppingRules();
   void addBakingRules();
-  void addRollingRules();
   void addGlazeRules();
   void addServingRules();
 
@@ -369,10 +350,6 @@ class level3 final : public RecipeLevel {
   void stopAiming(Obj target) const;
   // A pour of the stove's batter: into the bowl, with a coin.
   bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, int streamChild, BowlChild layer, Vec3 rest);
-  void roolMake(Obj piece, Obj pieces, int roll);
-  // The pin's home becomes its new column.
-  void setOutFrom(Vec3 column) const;
-  Routine nextRoll(Vec3 column, std::string_view clip, Obj pieces);
   // A cream or glaze bottle in the hand, and put back in its rack.
   void holdBottle(Obj bottle, Obj over);
   void putDownBottle(Obj bottle, const List<Obj>& rack);
@@ -385,6 +362,7 @@ class level3 final : public RecipeLevel {
   Crank grinder();
   friend class SecondSet;
   friend class Shopping;
+  friend class Rolling;
 
   std::vector<std::function<void()>> heldMachines_;
   bool bakeAccepted_ = false;  // skip counts once per bake

@@ -16,7 +16,7 @@ void level3::addServingRules() {
 Routine level3::decgridCome() {
   co_await seconds(0.5F);
   rollDec->show();
-  slide(plateRool, kDecoratedPlate);
+  slide(rolling.plateRool, kDecoratedPlate);
   const Vec3 q = gridPos2->position();
   tween::moveTo(decGrid, {.position = {q.x + 0.3F, q.y, q.z}, .time = 0.5F, .ease = Ease::easeOutCubic});
 }

@@ -42,7 +42,7 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
     level->colors.push_back(bottle);
   }
 
-  props::dessertCup(level->plateRool, 0,
+  props::dessertCup(level->rolling.plateRool, 0,
                     {.name = "cup", .at = {-0.23F, -0.35F}, .scale = 0.85F, .lift = 1, .hidden = true});
   for (int i = 0; i < props::kDessertCups; ++i) {
     level->cupsprite.push_back(props::dessertCupPicture(i));

@@ -81,26 +81,26 @@ TEST_F(RollCakeTest, TheGrinderFillsFrameByFrameWhileHeldAndEndsOnce) {
 
 // A finger kept down after a roll must not glide the pin back to the column it came from.
 TEST_F(RollCakeTest, EachRollStartsFromItsOwnColumnAndThePinOnlyMovesUpAndDown) {
-  openAt(&level3::roolToolCome);
-  const Obj pin = level->roolTool;
+  openAt(&level3::rolling, &Rolling::roolToolCome);
+  const Obj pin = level->rolling.roolTool;
   runUntil([&] { return isArmed(pin); });
   run(0.6F);
   const float column = pin->position().x;
   carry(pin, pin->position() + Vec3{2, 0.3F});
   frames(1);
   EXPECT_FLOAT_EQ(pin->position().x, column);
-  for (const Obj piece : level->roolMask1->children()) {
+  for (const Obj piece : level->rolling.roolMask1->children()) {
     moveTo({column + 2, piece->position().y});
     frames(3);
   }
   EXPECT_EQ(coins(), 1);
   EXPECT_FALSE(level->statusSlider->object()->shown());
-  runUntil([&] { return level->isPlateTurn; });
+  runUntil([&] { return level->rolling.isPlateTurn; });
   letGo();
   run(1);
-  carry(pin, level->plateRool->position());
-  runUntil([&] { return level->rollCount == 1; });
-  EXPECT_TRUE(level->plateRool->child(level3::kFirstRoll)->shown());
+  carry(pin, level->rolling.plateRool->position());
+  runUntil([&] { return level->rolling.rollCount == 1; });
+  EXPECT_TRUE(level->rolling.plateRool->child(level3::kFirstRoll)->shown());
   run(1.5F);
   letGo();
   run(1);
@@ -172,9 +172,9 @@ TEST_F(RollCakeTest, ABurntCakeCanBeBakedAgainOrTakenAsItIs) {
   level->skip();
   EXPECT_FALSE(level->oven.burntPanel->shown());
   EXPECT_EQ(level->bakedLayer->alpha(), kOpaque);
-  runUntil([&] { return isArmed(level->roolTool); });
-  EXPECT_EQ(level->rollCount, 0);
-  EXPECT_TRUE(level->cutLayer->shown());
+  runUntil([&] { return isArmed(level->rolling.roolTool); });
+  EXPECT_EQ(level->rolling.rollCount, 0);
+  EXPECT_TRUE(level->rolling.cutLayer->shown());
 }
 
 TEST_F(RollCakeTest, ThreeBitesLeadToTheEndPanel) {
