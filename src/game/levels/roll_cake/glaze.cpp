@@ -35,7 +35,7 @@ void level3::addGlazeRules() {
 
 Routine level3::colorCome() {
   co_await seconds(0.5F);
-  const Vec3 p = gridCreamPos->position();
+  const Vec3 p = toppings.gridCreamPos->position();
   slide(rolling.plateRool, kFirstSetPlaces.rollPlate);
   slide(gridColors, {p.x + 1, p.y + 1.4F, p.z});
   co_await seconds(0.8F);
@@ -58,7 +58,7 @@ void level3::tick4Press() {
   if (!takeOnce(tickBtn4)) return;
   stop(&level3::colorCome);
   stop(&level3::stopItemsANi2);
-  const Vec3 p = gridCreamPos->position();
+  const Vec3 p = toppings.gridCreamPos->position();
   slide(gridColors, {p.x + 1, p.y - 11.4F, p.z});
   for (const Obj bottle : colors) {
     retire(bottle);
@@ -76,7 +76,7 @@ void level3::tick4Press() {
 }
 
 Routine level3::cupsCome() {
-  const Vec3 p = gridCreamPos->position();
+  const Vec3 p = toppings.gridCreamPos->position();
   slide(gridCups, {p.x + 1, p.y + 1.4F, p.z});
   co_await seconds(0.2F);
   gridCups->show();

@@ -15,6 +15,7 @@
 #include "game/levels/roll_cake/rolling.h"
 #include "game/levels/roll_cake/second_set.h"
 #include "game/levels/roll_cake/shopping.h"
+#include "game/levels/roll_cake/toppings.h"
 #include "game/recipe/crank.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/oven.h"
@@ -227,36 +228,8 @@ class level3 final : public RecipeLevel {
   Routine ballToolCoem();
   void ballRub();
 
-  // The toppings (toppings.cpp).
-
-  Obj powder3;
-  List<Obj> creams;
-  Obj hanger;
-  List<Sprite> creamSprite;
-  List<Obj> creamLayers;
-  List<Obj> fruits1;
-  Obj gridCreamPos;
-  Obj gridFruit1;
-  Obj sugar2;
-  Obj sugarLayer;
-  Obj powderLayer;
-  List<Vec3> creamPos;
-  List<Obj> dummyFruits;
-  int fPlaceCount = 0;
-  List<Obj> newFrut;  // grows with every fruit dropped
-  int arrayCount = 0;
-  Obj gridPos2;
-
-  Routine creamCome();
-  void creamPour(Obj creamBottle, Obj creamLayer);
-  void powderPourFun3();
-  Routine powderBlink3();
-  void sugarPour2();
-  Routine sugarBlink2();
-  void fruitMoveFun1(Obj fruit);
-  void fruitBlinksFun();
-  Routine fruitBlinks1();
-  void tickPress3();
+  Toppings toppings{*this};
+  void tickPress3() { toppings.tickPress3(); }
   // After a cream or glaze bottle is put down, neither rack can be picked from for a moment.
   Routine stopItemsANi2();
 
@@ -337,7 +310,6 @@ class level3 final : public RecipeLevel {
   void addBatterRules();
   void addWhiskingRules();
   void addFridgeRules();
-  void addToppingRules();
   void addBakingRules();
   void addGlazeRules();
   void addServingRules();
@@ -355,14 +327,12 @@ class level3 final : public RecipeLevel {
   void putDownBottle(Obj bottle, const List<Obj>& rack);
   // One report of a bottle over a layer, which takes the bottle's look as the bar fills. True once it is done.
   bool pourBottle(Obj bottle, Obj layer, const List<Obj>& rack, const List<Sprite>& looks);
-  // Sends the topping tools away, or brings them back.
-  void moveToppings(Vec2 fruitOffset, float hangerRise) const;
-  void lockToppings() const;
 
   Crank grinder();
   friend class SecondSet;
   friend class Shopping;
   friend class Rolling;
+  friend class Toppings;
 
   std::vector<std::function<void()>> heldMachines_;
   bool bakeAccepted_ = false;  // skip counts once per bake

@@ -29,7 +29,7 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
   level->gridColors = group(kStage, {.name = "gridColors", .at = {kRackAnchor.x + 1, props::kParked}});
   props::bottleRack(level->gridColors, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
   for (int i = 0; i < props::kGlazes; ++i) {
-    const Vec3 rest = level->creamPos[i];
+    const Vec3 rest = level->toppings.creamPos[i];
     const Obj bottle = group(
         level->gridColors,
         {.name = std::to_string(i), .tag = level3::kGlazeBottleTag, .at = rest, .scale = 0.4F, .order = kBottleOrder});

@@ -109,17 +109,17 @@ TEST_F(RollCakeTest, EachRollStartsFromItsOwnColumnAndThePinOnlyMovesUpAndDown) 
 
 TEST_F(RollCakeTest, FruitCanBeDroppedAsOftenAsTheChildLikes) {
   openAt(&level3::bowl3Blink);
-  level->start(level->creamCome());
-  const Obj fruit = level->fruits1[1];
+  level->start(level->toppings.creamCome());
+  const Obj fruit = level->toppings.fruits1[1];
   for (int drop = 0; drop < 12; ++drop) {
     runUntil([&] { return isArmed(fruit); });
     carry(fruit, level->machine3->position());
     frames(2);
     letGo();
   }
-  EXPECT_EQ(level->arrayCount, 12);
-  EXPECT_EQ(std::ssize(level->newFrut), 12);
-  EXPECT_EQ(level->newFrut[9]->localPosition(), level->newFrut[0]->localPosition());
+  EXPECT_EQ(level->toppings.arrayCount, 12);
+  EXPECT_EQ(std::ssize(level->toppings.newFrut), 12);
+  EXPECT_EQ(level->toppings.newFrut[9]->localPosition(), level->toppings.newFrut[0]->localPosition());
   EXPECT_TRUE(level->tickBtn3->shown());
   EXPECT_EQ(coins(), 0);
 }
@@ -127,13 +127,13 @@ TEST_F(RollCakeTest, FruitCanBeDroppedAsOftenAsTheChildLikes) {
 // The tick right after a cream is done: the rack that leaves stays locked, the bar is empty, and it acts once.
 TEST_F(RollCakeTest, TheToppingsTickEndsTheOfferOnItsWay) {
   openAt(&level3::bowl3Blink);
-  level->start(level->creamCome());
-  const Obj bottle = level->creams[2];
+  level->start(level->toppings.creamCome());
+  const Obj bottle = level->toppings.creams[2];
   runUntil([&] { return isArmed(bottle); });
-  carry(bottle, level->creamLayers[1]->position());
+  carry(bottle, level->toppings.creamLayers[1]->position());
   runUntil([&] { return coins() == 1; });
   letGo();
-  carry(level->powder3, level->machine3->position());
+  carry(level->toppings.powder3, level->machine3->position());
   frames(20);
   letGo();
   EXPECT_GT(level->fillValue, 0);
@@ -142,8 +142,8 @@ TEST_F(RollCakeTest, TheToppingsTickEndsTheOfferOnItsWay) {
   EXPECT_FALSE(level->statusSlider->object()->shown());
   EXPECT_FALSE(level->tickBtn3->shown());
   run(3);
-  for (const Obj each : level->creams) EXPECT_TRUE(!isArmed(each) && isFrozen(each));
-  EXPECT_TRUE(isFrozen(level->powder3));
+  for (const Obj each : level->toppings.creams) EXPECT_TRUE(!isArmed(each) && isFrozen(each));
+  EXPECT_TRUE(isFrozen(level->toppings.powder3));
   EXPECT_TRUE(level->oven.barOven->shown());
   level->oven.barOven->hide();
   level->tickPress3();
