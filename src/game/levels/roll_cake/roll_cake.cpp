@@ -31,7 +31,7 @@ level3::level3()
   toppings.addRules();
   addBakingRules();
   rolling.addRules();
-  addGlazeRules();
+  glazeAndCups.addRules();
   addServingRules();
 }
 
@@ -124,7 +124,7 @@ bool level3::pourBottle(Obj bottle, Obj layer, const List<Obj>& rack, const List
 Routine level3::stopItemsANi2() {
   co_await seconds(0.7F);
   armAll(toppings.creams);
-  armAll(colors);
+  armAll(glazeAndCups.colors);
 }
 
 }  // namespace game

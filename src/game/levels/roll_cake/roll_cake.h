@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/roll_cake/glaze_and_cups.h"
 #include "game/levels/roll_cake/rolling.h"
 #include "game/levels/roll_cake/second_set.h"
 #include "game/levels/roll_cake/shopping.h"
@@ -251,28 +252,9 @@ class level3 final : public RecipeLevel {
 
   Rolling rolling{*this};
 
-  // The glaze and the cups (glaze.cpp).
-
-  List<Obj> roolP;
-  List<Obj> colors;
-  List<Obj> colorLayers;
-  Obj gridColors;
-  List<Sprite> colorSprite;
-  List<Sprite> cupsprite;
-  List<Sprite> cupUpperSprites;
-  Obj gridCups;
-  List<Obj> cups;
-  int tapCount = 0;
-
-  Routine colorCome();
-  void colorsPour(Obj bottle, Obj layer);
-  void tick4Press();
-  Routine cupsCome();
-  Routine cupsBlink();
-  void cupsBlinkFun();
-  void cupsPlaceFun(Obj cup);
-  Routine cupsPlace();
-  void tick6Press();
+  GlazeAndCups glazeAndCups{*this};
+  void tick4Press() { glazeAndCups.tick4Press(); }
+  void tick6Press() { glazeAndCups.tick6Press(); }
 
   // Sprinkles and eating (serving.cpp): a grid of sprinkles of its own, stamped through the decoration stage.
 
@@ -311,7 +293,6 @@ class level3 final : public RecipeLevel {
   void addWhiskingRules();
   void addFridgeRules();
   void addBakingRules();
-  void addGlazeRules();
   void addServingRules();
 
   // Each frame, the held machines are checked in the order that their stages register them.
@@ -333,6 +314,7 @@ class level3 final : public RecipeLevel {
   friend class Shopping;
   friend class Rolling;
   friend class Toppings;
+  friend class GlazeAndCups;
 
   std::vector<std::function<void()>> heldMachines_;
   bool bakeAccepted_ = false;  // skip counts once per bake

@@ -148,7 +148,7 @@ void Rolling::roolMoveToPlateFun(Obj /*plate*/) {
   } else {
     slide(roolTool, {-2.3F, -12});
     slide(level_.machine3, {-2.23F, -10.3F});
-    level_.start(level_.colorCome());
+    level_.start(level_.glazeAndCups.colorCome());
   }
 }
 

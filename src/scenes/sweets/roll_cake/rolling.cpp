@@ -84,7 +84,7 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
   box(level->rolling.plateRool, {4.4F, 2.6F}, {0, 0.5F}, Starts::off);
   const std::array onPlate{Vec2{-1.1F, 0.7F}, Vec2{0, 0.85F}, Vec2{1.1F, 0.7F}};
   for (const Vec2 at : onPlate) {
-    level->roolP.push_back(
+    level->glazeAndCups.roolP.push_back(
         sprite(level->rolling.plateRool, art::roll_cake::roll, {.at = at, .lift = 3, .hidden = true}));
   }
   level->rubSound = loopingAudio(kitchen.sounds, sound::fx::rub);

@@ -92,7 +92,7 @@ void batterInTheTin(level3& level) {
 // Once the slush is poured, the rolled cake comes on its plate for the cups, the sprinkles and the eating.
 void cakeComesWithTheSlush(const Opened& opened) {
   const Obj plate = opened.level->rolling.plateRool;
-  for (const Obj roll : opened.level->roolP) roll->show();
+  for (const Obj roll : opened.level->glazeAndCups.roolP) roll->show();
   opened.set.slushStage->handedOver.add([plate] { slide(plate, level3::kFirstSetPlaces.rollPlate, 0.7F); });
 }
 
