@@ -6,9 +6,6 @@ string(REGEX MATCHALL "[^\n]+" scenes "${listing}")
 # --check-staging"). A scene is taken off the list once it passes; a new scene is checked from the start.
 set(staging_pending
   sweets/frozen-slush-crushed-ice
-  sweets/frozen-slush-glitter
-  sweets/frozen-slush-juicer
-  sweets/frozen-slush-mixer
   sweets/roll-cake
   sweets/roll-cake-crushed-ice
   sweets/roll-cake-fridge
@@ -17,8 +14,6 @@ set(staging_pending
   sweets/roll-cake-hammer
   sweets/roll-cake-jug
   sweets/roll-cake-mixer
-  sweets/slush-juice
-  sweets/slush-twin
 )
 # Of the others, these still pour without a stream into the target, and are checked for the layout alone.
 set(pours_pending)

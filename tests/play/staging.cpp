@@ -59,28 +59,51 @@ Rect roundInWorld(const Affine& toWorld, Rect local) {
   return {middle - reach, middle + reach};
 }
 
-std::optional<Rect> ownPicture(Obj object) {
+// Where each shown thing is drawn: its pose with what is added to it only for the eye, such as the lift of a vessel
+// held over a bowl, or a door swung wide that is seen edge on. A stream is drawn from where its vessel is seen.
+using Drawn = std::unordered_map<const Object*, Affine>;
+
+Drawn drawnPlaces() {
+  Drawn drawn;
+  Placement::walk([&](const Placement& placed) { drawn.emplace(placed.object, placed.drawn); });
+  return drawn;
+}
+
+// The object's place in the world: as drawn, where that is known, or else as posed.
+const Affine& placeOf(const Drawn* drawn, Obj object) {
+  if (drawn) {
+    if (const auto place = drawn->find(object.get()); place != drawn->end()) return place->second;
+  }
+  return object->toWorld();
+}
+
+Rect inWorld(const Affine& toWorld, Rect local) {
+  return Rect::enclosing(
+      std::array{toWorld(local.min), toWorld(local.max), toWorld(local.at({0, 1})), toWorld(local.at({1, 0}))});
+}
+
+std::optional<Rect> ownPicture(Obj object, const Drawn* drawn) {
   const auto graphic = object->get<Graphic>();
   if (!graphic || !graphic->isLive() || graphic->color.a < kFaint) return {};
   if (const auto widget = object->get<Widget>()) {
     // A text's box is room for its words, not what it shows.
     if (!graphic->sprite) return {};
-    return roundInWorld(object->toWorld(), widget->rect());
+    return roundInWorld(placeOf(drawn, object), widget->rect());
   }
   if (!graphic->sprite) return {};
-  return inWorld(object, boundsOf(*graphic->sprite));
+  return inWorld(placeOf(drawn, object), boundsOf(*graphic->sprite));
 }
 
-// What the object shows, with what it holds that is not a thing to touch of its own. What is drawn on another layer,
-// or the ring that marks a choice, is not part of it.
-std::optional<Rect> pictureOf(Obj object) {
-  std::optional<Rect> seen = ownPicture(object);
+// What the object shows, with what it holds that is not a thing to touch of its own, as posed or, given where things
+// are drawn, as seen. What is drawn on another layer, or the ring that marks a choice, is not part of it.
+std::optional<Rect> pictureOf(Obj object, const Drawn* drawn = nullptr) {
+  std::optional<Rect> seen = ownPicture(object, drawn);
   for (const Obj& child : object->children()) {
     if (!child->shown() || isSomethingToTouch(*child) || child->get<Staging>()) continue;
     if (child->layer() != object->layer()) continue;
     // Nor is a widget hung on a thing of the stage, whose rectangle is measured for a canvas.
     if (child->get<Widget>() && !object->get<Widget>()) continue;
-    if (const auto inside = pictureOf(child)) seen = join(seen, *inside);
+    if (const auto inside = pictureOf(child, drawn)) seen = join(seen, *inside);
   }
   return seen;
 }
@@ -117,16 +140,6 @@ float across(Rect pixels) {
 
 bool overlaps(Rect a, Rect b, float leeway) {
   return a.grown(-leeway).overlaps(b) && a.cutTo(b).size().x > leeway && a.cutTo(b).size().y > leeway;
-}
-
-// Where each shown thing is drawn: its pose with what is added to it only for the eye, such as the lift of a vessel
-// held over a bowl. A stream is drawn from where its vessel is seen.
-using Drawn = std::unordered_map<const Object*, Affine>;
-
-Drawn drawnPlaces() {
-  Drawn drawn;
-  Placement::walk([&](const Placement& placed) { drawn.emplace(placed.object, placed.drawn); });
-  return drawn;
 }
 
 // What the object and what it holds show, as drawn.
@@ -259,6 +272,7 @@ void StagingCheck::check(World& world) {
       zones.push_back({staging->kind, *zone});
   }
 
+  const Drawn drawn = drawnPlaces();
   for (const Obj& thing : world.findAll(isSomethingToTouch)) {
     // A thing of a kind that may go anywhere, or part of one, is left alone; one that must stay clear keeps to the
     // other rules.
@@ -281,12 +295,16 @@ void StagingCheck::check(World& world) {
         if (overlaps(pixels, inPixels(zone.rect), kLeeway)) finding(std::string("covers ") + nameOf(zone.kind), pixels);
       }
     }
+    // Whether it stands across an edge is a matter of what is seen: a door swung wide is drawn narrower than it is
+    // posed.
+    const auto drawnSeen = pictureOf(thing, &drawn);
+    const Rect shown = drawnSeen ? inPixels(clippedBy(thing, *drawnSeen).value_or(*seen)) : pixels;
     const Rect screen{{0, 0}, kScreen};
-    const bool wholly = pixels.min.x >= -kLeeway && pixels.min.y >= -kLeeway && pixels.max.x <= kScreen.x + kLeeway &&
-                        pixels.max.y <= kScreen.y + kLeeway;
-    const bool coversTheScreen = pixels.grown(kLeeway).min.x <= 0 && pixels.grown(kLeeway).max.x >= kScreen.x &&
-                                 pixels.grown(kLeeway).min.y <= 0 && pixels.grown(kLeeway).max.y >= kScreen.y;
-    if (!wholly && !coversTheScreen && overlaps(pixels, screen, 0)) finding("across the edge", pixels);
+    const bool wholly = shown.min.x >= -kLeeway && shown.min.y >= -kLeeway && shown.max.x <= kScreen.x + kLeeway &&
+                        shown.max.y <= kScreen.y + kLeeway;
+    const bool coversTheScreen = shown.grown(kLeeway).min.x <= 0 && shown.grown(kLeeway).max.x >= kScreen.x &&
+                                 shown.grown(kLeeway).min.y <= 0 && shown.grown(kLeeway).max.y >= kScreen.y;
+    if (!wholly && !coversTheScreen && overlaps(shown, screen, 0)) finding("across the edge", shown);
 
     // What the finger already holds needs no room to be found; a vessel may shrink in the hand as it pours.
     if (!pressPointOf(thing) || thing == pointer().held()) continue;

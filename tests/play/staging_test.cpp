@@ -75,6 +75,33 @@ TEST(StagingCheck, CatchesAThingOverTheChefsFaceAndAShrunkenOne) {
   EXPECT_TRUE(reports(check, "too small to press", thing->path()));
 }
 
+// Whether a thing stands across an edge is judged by where it is drawn: a door swung wide is drawn narrower than it is
+// posed. Drawn back in view it passes, and drawn where it is posed it does not.
+TEST(StagingCheck, JudgesAnEdgeByWhatIsDrawn) {
+  const auto& catalogue = scenes::catalogue();
+  StagingCheck check;
+  Rig rig(catalogue, *catalogue.byId("sweets/cupcake"),
+          {.afterEachFrame = [&](World& world) { check.afterFrame(world); }});
+  Player child(rig);
+  Obj thing;
+  child.waitUntil([&] { return static_cast<bool>(thing = somethingToPress()); }, "something to press on stage");
+  child.wait(3);
+  ASSERT_FALSE(reports(check, "across the edge", thing->path()));
+
+  constexpr float kDrawnIn = 3;
+  thing->setPosition({stage().max.x, thing->position().y, thing->position().z});
+  thing->flourish.position = {-kDrawnIn, 0, 0};
+  child.wait(0.5F);
+  std::ostringstream found;
+  check.report(found);
+  EXPECT_FALSE(reports(check, "across the edge", thing->path())) << found.str();
+
+  thing->flourish.position = {};
+  thing->setPosition(thing->position() + Vec3{0.1F, 0, 0});  // so that the screen comes to rest again
+  child.wait(0.5F);
+  EXPECT_TRUE(reports(check, "across the edge", thing->path()));
+}
+
 // The powder goes on filling the bar while its stream is hidden, as a pour drawn without one would.
 TEST(StagingCheck, CatchesAPourWithNoStream) {
   const auto& catalogue = scenes::catalogue();

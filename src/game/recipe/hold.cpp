@@ -25,6 +25,18 @@ void Hold::end() const {
   retire(button);
 }
 
+void Hold::pressShaking(Obj machine) const {
+  press();
+  rattle(machine, {0, 0.02F}, 0.3F);
+}
+
+Routine Hold::finish(Hold hold, std::function<Routine()> next) {
+  hold.end();
+  hold.level.celebrate();
+  co_await seconds(1.5F);
+  hold.level.start(next());
+}
+
 void holdRows(RecipeLevel& level, TouchRules& rules, Match button, std::function<void()> press,
               std::function<void()> release) {
   rules.pin(button);

@@ -23,6 +23,12 @@ struct Hold {
   bool isFull() const { return level.statusSlider->value() > kDoneAbove; }
   // Stops the machine for good, and clears the bar.
   void end() const;
+
+  // A machine that stands on the counter shakes a little on its feet while it is held.
+  void pressShaking(Obj machine) const;
+  // The machine is done: it stops for good, the step is celebrated, and a moment later `next` starts. The view is
+  // kept by the routine.
+  static Routine finish(Hold hold, std::function<Routine()> next);
 };
 
 // The rows of a button that works while held: it stays where it is, and the pointing hand hides while it is held.

@@ -41,4 +41,9 @@ Routine Juicing::finish() const {
   co_await seconds(1);
 }
 
+Routine Juicing::finish(Juicing view, std::function<Routine()> next) {
+  co_await view.finish();
+  view.level.start(next());
+}
+
 }  // namespace game

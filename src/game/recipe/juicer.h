@@ -34,6 +34,8 @@ struct Juicing {
   void release() const;
   // The juice is made: the machine stops for good, and the lid settles.
   Routine finish() const;
+  // The same, and then `next`. The view is kept by the routine.
+  static Routine finish(Juicing view, std::function<Routine()> next);
 };
 
 }  // namespace game

@@ -108,10 +108,7 @@ Routine level9::putDoughOnTable() {
 }
 
 Routine level9::rollerCome() {
-  co_await seconds(0.4F);
-  slide(roller, {0.07F, -0.39F});
-  co_await seconds(0.4F);
-  offer(roller);
+  return bringIn(roller, {0.07F, -0.39F}, 0.4F, 0.4F);
 }
 
 // The rolling ends when the dough is large enough, wherever the bar stands.
@@ -191,10 +188,7 @@ Routine level9::platePizzaCome() {
 }
 
 Routine level9::cheezNCome() {
-  co_await seconds(0.1F);
-  slide(cheezN, {3.57F, -0.25F});
-  co_await seconds(0.4F);
-  offer(cheezN);
+  return bringIn(cheezN, {3.57F, -0.25F}, 0.1F, 0.4F);
 }
 
 void level9::cheezCrush() {

@@ -23,10 +23,7 @@ void CakeSteps::addTemplateRules() {
 }
 
 Routine CakeSteps::shapesCome() {
-  co_await seconds(0.5F);
-  slide(shapes, {-2.23F, -1.26F});
-  co_await seconds(0.5F);
-  offer(shapes);
+  return bringIn(shapes, {-2.23F, -1.26F}, 0.5F, 0.5F);
 }
 
 Routine CakeSteps::shapesMove() {

@@ -90,10 +90,7 @@ Routine level2::bowlBlink() {
 }
 
 Routine level2::knife2Come() {
-  co_await seconds(0.8F);
-  slide(knife2, {-3.55F, -1.13F});
-  co_await seconds(0.5F);
-  offer(knife2);
+  return bringIn(knife2, {-3.55F, -1.13F}, 0.8F, 0.5F);
 }
 
 void level2::knife2Rub() {
@@ -188,10 +185,7 @@ void level2::moveOnToFruit() {
 }
 
 Routine level2::shapesCome() {
-  co_await seconds(0.5F);
-  slide(shapes, {-2.23F, -1.26F});
-  co_await seconds(0.5F);
-  offer(shapes);
+  return bringIn(shapes, {-2.23F, -1.26F}, 0.5F, 0.5F);
 }
 
 Routine level2::shapesMove() {

@@ -85,10 +85,7 @@ void level4::handsRub() {
 }
 
 Routine level4::rollerCome() {
-  co_await seconds(1);
-  slide(roller, {0.13F, -0.97F});
-  co_await seconds(0.5F);
-  offer(roller);
+  return bringIn(roller, {0.13F, -0.97F}, 1, 0.5F);
 }
 
 void level4::rollerRub() {
@@ -108,10 +105,7 @@ void level4::rollerRub() {
 }
 
 Routine level4::knife2Come() {
-  co_await seconds(0.8F);
-  slide(knife2, {-3.55F, -1.13F});
-  co_await seconds(0.5F);
-  offer(knife2);
+  return bringIn(knife2, {-3.55F, -1.13F}, 0.8F, 0.5F);
 }
 
 // One coin, and two celebrations.

@@ -106,10 +106,7 @@ Routine level4::stoveCome() {
 }
 
 Routine level4::oilCome() {
-  co_await seconds(0.5F);
-  slide(oil, {1.49F, -1.08F});
-  co_await seconds(0.5F);
-  offer(oil);
+  return bringIn(oil, {1.49F, -1.08F}, 0.5F, 0.5F);
 }
 
 void level4::oilPourFun() {

@@ -80,7 +80,7 @@ void level5::addBatterRules() {
   rules_.onStay(named("grander"), named("bowlCollider"), [this] {
     arrow->hide();
     if (granderTurn2) {
-      granderRub2();
+      sideSteps.granderRub2();
     } else {
       batter.granderRub();
     }

@@ -3,52 +3,52 @@
 
 namespace game {
 
-void level5::addCrusherRules() {
+void SideSteps::addCrusherRules() {
   holdRows(
-      *this, rules_, named("machine"), [this] { machineWorkingFun(); }, [this] { machineWorkingStopFun(); });
+      level_, level_.rules(), named("machine"), [this] { machineWorkingFun(); }, [this] { machineWorkingStopFun(); });
 
-  slushMachine.addIceRules(rules_);
+  level_.slushMachine.addIceRules(level_.rules());
 }
 
-Routine level5::machineIndi() {
+Routine SideSteps::machineIndi() {
   co_await seconds(0.5F);
-  pointAt(handle, 2.2F, 0);
-  handIndi->setPosition(handle->position() + Vec3{0.2F, 2});
-  arm(fridgeStage.btnFridge);
-  arm(machine);
-  freeze(machine, false);
+  level_.pointAt(handle, 2.2F, 0);
+  level_.handIndi->setPosition(handle->position() + Vec3{0.2F, 2});
+  arm(level_.fridgeStage.btnFridge);
+  arm(level_.machine);
+  freeze(level_.machine, false);
   crushIce->play();
 }
 
-Crank level5::crusher() {
-  return {*this, isMachineWorking, machine, handle, machineSound, iceFall, "machineAniN"};
+Crank SideSteps::crusher() {
+  return {level_, isMachineWorking, level_.machine, handle, machineSound, level_.iceFall, "machineAniN"};
 }
 
-void level5::machineWorkingFun() {
+void SideSteps::machineWorkingFun() {
   crusher().work();
 }
 
-void level5::machineWorkingStopFun() {
+void SideSteps::machineWorkingStopFun() {
   crusher().stop();
 }
 
-Routine level5::machineDone() {
-  statusSlider->setValue(0);
-  statusSlider->object()->hide();
+Routine SideSteps::machineDone() {
+  level_.statusSlider->setValue(0);
+  level_.statusSlider->object()->hide();
   crusher().finish();
   co_await seconds(0.5F);
-  slide(machine, {3, -11.38F}, 0.7F);
+  slide(level_.machine, {3, -11.38F}, 0.7F);
   co_await seconds(0.5F);
-  start(slushMachine.bowlIceBlink());
-  jarCounter = 0;
+  level_.start(level_.slushMachine.bowlIceBlink());
+  level_.jarCounter = 0;
 }
 
-Routine level5::decgridCome() {
+Routine SideSteps::decgridCome() {
   co_await seconds(0.5F);
-  slushMachine.icecreamCone->child(1)->show();
-  resize(slushMachine.icecreamCone, {1.2F, 1.2F, 0});
-  slide(slushMachine.icecreamCone, {0.03F, -0.92F});
-  tween::moveTo(decGrid, {.position = gridPos2->position(), .time = 0.5F, .ease = Ease::easeOutCubic});
+  level_.slushMachine.icecreamCone->child(1)->show();
+  resize(level_.slushMachine.icecreamCone, {1.2F, 1.2F, 0});
+  slide(level_.slushMachine.icecreamCone, {0.03F, -0.92F});
+  tween::moveTo(decGrid, {.position = level_.gridPos2->position(), .time = 0.5F, .ease = Ease::easeOutCubic});
 }
 
 }  // namespace game

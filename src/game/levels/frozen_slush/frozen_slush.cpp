@@ -32,10 +32,7 @@ level5::level5()
   addGlassRules();
   addToppingRules();
   addServingRules();
-  addMixerRules();
-  addJuicerRules();
-  addGlitterRules();
-  addCrusherRules();
+  sideSteps.addRules();
 }
 
 void level5::onStart() {
@@ -50,14 +47,14 @@ void level5::onStart() {
   }
 }
 
-void level5::openAt(Routine (level5::*step)()) {
-  entry = [this, step] { return opening(step); };
+void level5::openAt(std::function<Routine()> step) {
+  entry = [this, step = std::move(step)] { return opening(step); };
 }
 
-Routine level5::opening(Routine (level5::*step)()) {
+Routine level5::opening(std::function<Routine()> step) {
   SoundManager23::play(&SoundManager23::startSOund);
   cutting.sliceOrder = kFirstSliceOrder;
-  co_await (this->*step)();
+  co_await step();
 }
 
 void level5::onFrame() {
@@ -73,11 +70,11 @@ void level5::grow(const List<Obj>& layers) const {
 
 // Each block reads the bar afresh. Its first routine step, which runs at once, clears its flag.
 void level5::tickMachines() {
-  const auto block = [this](bool& flag, float step, auto held, auto done, Routine (level5::*finish)()) {
+  const auto block = [this](bool& flag, float step, auto held, auto done, auto finish) {
     const float bar = statusSlider->value();
     if (bar > Hold::kDoneAbove && flag) {
       done();
-      start(finish);
+      finish();
     } else if (flag) {
       held(bar);
       showBar(bar + step);
@@ -86,7 +83,8 @@ void level5::tickMachines() {
   const auto nothing = [](auto...) {};
 
   block(
-      isMachineWorking5, kColourMachineStep, [this](float) { grow(colorMachine4); }, nothing, &level5::machine5Done);
+      isMachineWorking5, kColourMachineStep, [this](float) { grow(colorMachine4); }, nothing,
+      [this] { start(&level5::machine5Done); });
   block(
       isBtnWorking1, kHeldStep,
       [this](float bar) {
@@ -95,13 +93,13 @@ void level5::tickMachines() {
       [this] {
         for (const Obj mould : basketCollider) mould->child(kFrozen)->setAlpha(kOpaque);
       },
-      &level5::btnDone1);
-  mixer.tick();
-  juicing.tick();
-  block(fridgeStage.isfridgeWorking, kHeldStep, nothing, nothing, &level5::fridge2Done);
+      [this] { start(&level5::btnDone1); });
+  sideSteps.mixer.tick();
+  sideSteps.juicing.tick();
+  block(fridgeStage.isfridgeWorking, kHeldStep, nothing, nothing, [this] { start(&level5::fridge2Done); });
   block(
-      isMachineWorking, kHeldStep, [this](float bar) { crushedIce->setAlpha(bar); },
-      [this] { crushedIce->setAlpha(kOpaque); }, &level5::machineDone);
+      sideSteps.isMachineWorking, kHeldStep, [this](float bar) { sideSteps.crushedIce->setAlpha(bar); },
+      [this] { sideSteps.crushedIce->setAlpha(kOpaque); }, [this] { start(sideSteps.machineDone()); });
 }
 
 void level5::raise(Obj item) {
@@ -116,9 +114,9 @@ void level5::restoreOrder(Obj item) {
 Routine level5DragTool::stopItemsANi() {
   co_await seconds(1);
   level5& level = *level5::instance;
-  stopTweens(level.allBowlItems);
-  level.mixSound->stop();
-  for (int i = 0; i < 4; ++i) level.mixParticlesS[i]->stop();
+  stopTweens(level.sideSteps.allBowlItems);
+  level.sideSteps.mixSound->stop();
+  for (int i = 0; i < 4; ++i) level.sideSteps.mixParticlesS[i]->stop();
   object()->disable<RotateHelper>();
   object()->setAngle(75);
   // Before a glass is chosen there is no sparkle to stop.

@@ -5,8 +5,10 @@
 // grater and a crushed-ice machine.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
+#include "game/levels/frozen_slush/side_steps.h"
 #include "game/recipe/crank.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/hold.h"
@@ -17,8 +19,6 @@
 #include "game/recipe/stages/decoration.h"
 #include "game/recipe/stages/fridge.h"
 #include "game/recipe/stages/ice.h"
-#include "game/recipe/stages/jars.h"
-#include "game/recipe/stages/juicer.h"
 #include "game/recipe/stages/meal.h"
 #include "game/recipe/stages/mixer.h"
 #include "game/recipe/stages/slush_machine.h"
@@ -69,8 +69,14 @@ class level5 final : public RecipeLevel {
   // The frame (frozen_slush.cpp).
 
   // The level opens with this step, after its opening line.
-  void openAt(Routine (level5::*step)());
-  Routine opening(Routine (level5::*step)());
+  void openAt(Routine (level5::*step)()) {
+    openAt([this, step] { return (this->*step)(); });
+  }
+  void openAt(Routine (SideSteps::*step)()) {
+    openAt([this, step] { return (sideSteps.*step)(); });
+  }
+  void openAt(std::function<Routine()> step);
+  Routine opening(std::function<Routine()> step);
 
   // Cutting the fruit and filling the moulds (fruit.cpp).
 
@@ -319,87 +325,24 @@ class level5 final : public RecipeLevel {
                    cakeEat,
                    {.treatTag = kTreatTag, .bites = kBites, .biteTime = 1.9F, .announced = true, .copiesDish = true}};
 
-  // The mixer: its last three buttons, once a powder has coloured it (mixer.cpp).
+  // The places of the steps that only a scene starts at, and the steps themselves (side_steps.h).
 
   inline static constexpr MixerStage::Places kMixerPlaces = MixerStage::onTheCounter();
   static constexpr Vec3 kPowder3Place{5.74F, -0.83F};
-  Obj powder3;
-  Obj bgmixing;
-  Obj bowl2;
-  MixerStage mixer{
-      *this,
-      {batter, bgmixing, table, bowl2, machineSound2, creamBowl, mixtureCounter, isSmallBowlTurn, tickBtn2},
-      kMixerPlaces,
-      {.firstButton = 1,
-       .pinned = {false, true, true, false},
-       .batterLayer = kBowlMix,
-       .batterStream = kBowlStream,
-       .oneTick = true}};
-
-  Routine mixerCome() { return mixer.mixerCome(); }
-  Routine powderCome3();
-  void powderPourFun3();
-  Routine btnIndi2() { return mixer.btnIndi(1); }
-  void tickPress2() { mixer.tickPress2(); }
-
-  // The juicer, and the spoon that stirs the small bowls (juicer.cpp).
-
   inline static constexpr JuicerStage::Places kJuicerPlaces = JuicerStage::onTheCounter();
-  bool isJuicerWorking = false;
-  List<Obj> jars;
-  Obj spoon;
-  Ref<AudioSource> mixSound;
-  List<Ref<ParticleSystem>> mixParticlesS;
-  List<Obj> allBowlItems;
-  JuicerStage juicing{*this,
-                      {creamBowl, jars, isJuicerWorking, itemDropCount, batter.bowl, spoon, mixSound, mixParticlesS,
-                       allBowlItems, mixtureCounter, jarCounter},
-                      kJuicerPlaces};
-
-  Routine juicerCome() { return juicing.juicerCome(); }
-  Routine spoonCome() { return juicing.spoonCome(); }
-
-  // Glitter, the fridge's second uses, the jars and the second grater (glitter.cpp).
-
   // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
   inline static constexpr FridgeStage::Places kFridgePlaces{
       .forTray = {4.08F, -0.34F}, .trayInside = {4.45F, 0.25F}, .trayOut = {-1.61F, -1.61F}};
-  FridgeStage fridgeStage{*this, {batter.bowl, batter.grander}, kFridgePlaces, {.doorOpensOnPress = false}};
-
   inline static constexpr JarsStage::Places kJarsPlaces{};
-  Obj tickBtn4;
-  JarsStage jarsStage{
-      *this,
-      {trayIce, creamBowl, jars, batter.bowl, batter.grander, batter.bowlCollider, batter.bowlItems,
-       batter.granderSOund, batter.mixParticle, jarCounter, mixtureCounter, granderTurn2, tickBtn4, tickBtn},
-      kJarsPlaces,
-      {.cells = kCells, .waterStep = 0.0023F}};
 
-  Routine glitterCome() { return jarsStage.glitterCome(); }
-  void tickPress4() { jarsStage.tickPress4(); }
+  FridgeStage fridgeStage{*this, {batter.bowl, batter.grander}, kFridgePlaces, {.doorOpensOnPress = false}};
+  Obj machine;  // the crushed-ice machine, which the hammer's stage brings
+  SideSteps sideSteps{*this};
+
   Routine fridgeCome() { return fridgeStage.fridgeCome(); }
   Routine fridgeCome2() { return fridgeStage.fridgeCome2(); }
-  void tickJarsPress() { jarsStage.tickJarsPress(); }
-
-  // The second grater and the crushed-ice machine (crusher.cpp).
-
-  Obj machine;
-  Obj handle;
-  Obj crushedIce;
-  bool isMachineWorking = false;
-  Ref<AudioSource> machineSound;
-  Ref<AudioSource> crushIce;
-  Obj decGrid;
-
-  Routine granderCome2();
-  void granderRub2();
   Routine machineCome() { return ice.machineCome(); }
-  Routine machineIndi();
-  void machineWorkingFun();
-  void machineWorkingStopFun();
-  Routine machineDone();
-  Crank crusher();
-  Routine decgridCome();
+  void tickPress4() { sideSteps.jarsStage.tickPress4(); }
 
  private:
   void addFruitRules();
@@ -411,10 +354,6 @@ class level5 final : public RecipeLevel {
   void addGlassRules();
   void addToppingRules();
   void addServingRules();
-  void addMixerRules();
-  void addJuicerRules();
-  void addGlitterRules();
-  void addCrusherRules();
 
   // The eight machines that work while their button is held, in the order in which the bar hears of them.
   void tickMachines();

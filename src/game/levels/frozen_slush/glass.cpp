@@ -7,7 +7,7 @@ void level5::addGlassRules() {
   slushMachine.links = {.glass = []() -> SlushGlass& { return *DecoManager2::instance; },
                         .afterTanks = [this] { return wafferCome(); },
                         .afterIce = [this] { return wafferCome(); },
-                        .tapsClosed = [this] { isJuicerWorking = false; },
+                        .tapsClosed = [this] { sideSteps.isJuicerWorking = false; },
                         .afterServe =
                             [this] {
                               itemDropCount = 0;

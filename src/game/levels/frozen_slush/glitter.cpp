@@ -4,25 +4,17 @@
 
 namespace game {
 
-void level5::addGlitterRules() {
-  jarsStage.links = {.afterWater = [this] { return fridgeCome3(); },
+void SideSteps::addGlitterRules() {
+  jarsStage.links = {.afterWater = [this] { return level_.fridgeCome3(); },
                      .afterGlitter = [this] { return spoonCome(); },
                      .putDown =
                          [](Obj item) {
                            const auto tool = item->get<level5DragTool>();
                            tool->start(tool->stopItemsANi());
                          }};
-  jarsStage.addGlitterRules(rules_);
-  jarsStage.addJarRules(rules_);
-  fridgeStage.addRules(rules_);
-}
-
-Routine level5::granderCome2() {
-  return jarsStage.granderCome2();
-}
-
-void level5::granderRub2() {
-  jarsStage.granderRub2();
+  jarsStage.addGlitterRules(level_.rules());
+  jarsStage.addJarRules(level_.rules());
+  level_.fridgeStage.addRules(level_.rules());
 }
 
 }  // namespace game

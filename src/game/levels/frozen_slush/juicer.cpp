@@ -4,14 +4,14 @@
 
 namespace game {
 
-void level5::addJuicerRules() {
-  juicing.addRules(rules_);
+void SideSteps::addJuicerRules() {
+  juicing.addRules(level_.rules());
   juicing.links.spoonDown = [](Obj spoon) {
     const auto tool = spoon->get<level5DragTool>();
     tool->start(tool->stopItemsANi());
   };
-  juicing.links.afterStirring = [this] { return slushMachine.hanger3Come(); };
-  slushMachine.addTankRules(rules_);
+  juicing.links.afterStirring = [this] { return level_.slushMachine.hanger3Come(); };
+  level_.slushMachine.addTankRules(level_.rules());
 }
 
 }  // namespace game

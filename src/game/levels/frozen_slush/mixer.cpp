@@ -11,64 +11,64 @@ constexpr float kSecondBowlTilt = -65;
 
 }  // namespace
 
-void level5::addMixerRules() {
-  rules_.onPress(named("powder3"), [this](Obj tool) {
-    playHand("handIndiMachineM");
+void SideSteps::addMixerRules() {
+  level_.rules().onPress(named("powder3"), [this](Obj tool) {
+    level_.playHand("handIndiMachineM");
     arm(mixer.machineM->child(2));
     pulse(tool, false);
     tool->setAngle(kPowderTilt);
   });
-  rules_.onRelease(named("powder3"), [this](Obj tool) {
-    handIndi->hide();
+  level_.rules().onRelease(named("powder3"), [this](Obj tool) {
+    level_.handIndi->hide();
     disarm(mixer.machineM->child(2));
     pulse(tool, false);
     tool->setAngle(0);
-    powderound->stop();
+    level_.powderound->stop();
     streamOf(tool)->stop();
   });
-  rules_.onStay(named("powder3"), named("powderCollider"), [this] { powderPourFun3(); });
+  level_.rules().onStay(named("powder3"), named("powderCollider"), [this] { powderPourFun3(); });
 
-  mixer.addRules(rules_);
+  mixer.addRules(level_.rules());
   mixer.links.afterPour = [this] { return powderCome3(); };
-  mixer.links.afterColour = [this] { return btnIndi1(); };
+  mixer.links.afterColour = [this] { return level_.btnIndi1(); };
   mixer.links.afterCreamBowls = [this] {
-    cutting.sliceOrder = kFirstSliceOrder;
-    start(cuttingBoardCome());
+    level_.cutting.sliceOrder = level5::kFirstSliceOrder;
+    level_.start(level_.cuttingBoardCome());
   };
 
   // The second bowl is tipped like a small bowl once the batter bowl's turn over the cups has come.
-  const Match secondBowl = named("bowl2").when([this] { return isSmallBowlTurn; });
-  rules_.onPress(secondBowl, [this](Obj item) {
-    playHand("handiNidsmallBowls");
+  const Match secondBowl = named("bowl2").when([this] { return level_.isSmallBowlTurn; });
+  level_.rules().onPress(secondBowl, [this](Obj item) {
+    level_.playHand("handiNidsmallBowls");
     pulse(item, false);
     item->setAngle(kSecondBowlTilt);
   });
-  rules_.onRelease(secondBowl, [this](Obj item) {
-    handIndi->hide();
+  level_.rules().onRelease(secondBowl, [this](Obj item) {
+    level_.handIndi->hide();
     pulse(item, true);
     item->setAngle(0);
-    waterSound->stop();
+    level_.waterSound->stop();
     streamOf(item, 1)->stop();
   });
 }
 
-Routine level5::powderCome3() {
+Routine SideSteps::powderCome3() {
   co_await seconds(1);
-  slide(powder3, kPowder3Place);
+  slide(powder3, level5::kPowder3Place);
   offer(powder3);
 }
 
-void level5::powderPourFun3() {
-  if (!fill({.tool = powder3,
-             .target = mixer.machineM->child(2),
-             .sound = powderound,
-             .stream = streamOf(powder3),
-             .fadesIn = {mixer.machineM->child(1)},
-             .rest = {5.74F, -10.83F}})) {
+void SideSteps::powderPourFun3() {
+  if (!level_.fill({.tool = powder3,
+                    .target = mixer.machineM->child(2),
+                    .sound = level_.powderound,
+                    .stream = streamOf(powder3),
+                    .fadesIn = {mixer.machineM->child(1)},
+                    .rest = {5.74F, -10.83F}})) {
     return;
   }
-  CoinMove();
-  start(mixer.colorDone());
+  level_.CoinMove();
+  level_.start(mixer.colorDone());
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@ namespace game {
 
 void level5::addTrayRules() {
   fridgeStage.links = {.afterBowlIn = [this] { return cuttingBoardCome(); },
-                       .afterBowlOut = [this] { jarsStage.jarsComeFun(); },
+                       .afterBowlOut = [this] { sideSteps.jarsStage.jarsComeFun(); },
                        .afterTrayIn = [this] { return fridgeStage.fridgeBtnIndi(); },
                        .afterTrayOut = [this] { return trayIce2Come(); }};
   rules_.onPress(tagged(kTrayStyleTag), [this](Obj style) {
@@ -23,7 +23,7 @@ void level5::addTrayRules() {
   });
   rules_.onBegin(tagged(kTrayStyleTag), named("trayIce"), [this](Obj style, Obj) { trayPlaceFun(style); });
 
-  jarsStage.addJugRules(rules_);
+  sideSteps.jarsStage.addJugRules(rules_);
 
   // The tray, or a bowl that goes into the fridge the same way.
   for (const Match& intoFridge : {named("trayIce"), tagged(kGlassTag)}) fridgeStage.addCarryRules(rules_, intoFridge);
@@ -79,13 +79,13 @@ void level5::tick2Press() {
   disarm(trayIce);  // a re-offer may have armed it, and it waits for the fridge
   slide(gridTray, gridPos2->position() + Vec3{10.3F, 0.5F});
   handIndi->hide();
-  start(jarsStage.jugCome2());
+  start(sideSteps.jarsStage.jugCome2());
 }
 
 Routine level5::fridgeCome3() {
   co_await seconds(0.4F);
   co_await seconds(0.8F);
-  slide(jarsStage.jug2, kJarsPlaces.jugGone);
+  slide(sideSteps.jarsStage.jug2, kJarsPlaces.jugGone);
   slideInWorld(fridgeStage.fridge, kFridgePlaces.forTray);
   co_await seconds(1);
   offer(trayIce);

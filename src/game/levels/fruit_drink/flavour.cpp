@@ -98,8 +98,7 @@ Hold level8::machineHold() {
 }
 
 void level8::machineWorkingFun() {
-  machineHold().press();
-  rattle(machine, {0, 0.02F}, 0.3F);
+  machineHold().pressShaking(machine);
 }
 
 void level8::machineWorkingStopFun() {
@@ -107,10 +106,7 @@ void level8::machineWorkingStopFun() {
 }
 
 Routine level8::machineDone() {
-  machineHold().end();
-  celebrate();
-  co_await seconds(1.5F);
-  start(GlassComeOut());
+  return Hold::finish(machineHold(), [this] { return GlassComeOut(); });
 }
 
 Routine level8::GlassComeOut() {

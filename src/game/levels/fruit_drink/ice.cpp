@@ -79,10 +79,7 @@ Routine level8::tryaIceMoveOut() {
 }
 
 Routine level8::hammerBlink() {
-  co_await seconds(0.5F);
-  slide(ice.hammer, kIcePlaces.hammer);
-  co_await seconds(0.5F);
-  offer(ice.hammer);
+  return bringIn(ice.hammer, kIcePlaces.hammer, 0.5F, 0.5F);
 }
 
 Routine level8::bowlIceBlink() {
@@ -115,11 +112,10 @@ void level8::juicerWorkingStopFun() {
 }
 
 Routine level8::juicerDone() {
-  // Named first, so that it lives as long as the routine that it runs.
-  const Juicing view = juicing();
-  co_await view.finish();
-  bakery.shelf.itemDropCount = 0;
-  start(glassCome());
+  return Juicing::finish(juicing(), [this] {
+    bakery.shelf.itemDropCount = 0;
+    return glassCome();
+  });
 }
 
 }  // namespace game

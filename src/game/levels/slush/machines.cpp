@@ -77,10 +77,7 @@ void level1::juicerWorkingStopFun() {
 }
 
 Routine level1::juicerDone() {
-  // Named first, so that it lives as long as the routine that it runs.
-  const Juicing view = juicing();
-  co_await view.finish();
-  start(bowlCome());
+  return Juicing::finish(juicing(), [this] { return bowlCome(); });
 }
 
 Routine level1::bowlCome() {
@@ -135,8 +132,7 @@ Routine level1::fridgeBtnIndi() {
 }
 
 void level1::fridgeWorkingFun() {
-  fridgeHold().press();
-  rattle(fridge, {0, 0.02F}, 0.3F);
+  fridgeHold().pressShaking(fridge);
 }
 
 void level1::fridgeWorkingStopFun() {
@@ -144,10 +140,7 @@ void level1::fridgeWorkingStopFun() {
 }
 
 Routine level1::fridgeDone() {
-  fridgeHold().end();
-  celebrate();
-  co_await seconds(1.5F);
-  start(bowlComeOut());
+  return Hold::finish(fridgeHold(), [this] { return bowlComeOut(); });
 }
 
 Routine level1::bowlComeOut() {

@@ -24,9 +24,9 @@ constexpr std::array<float, 4> kBowlColumns{0.9F, 2.85F, 4.8F, 6.75F};
 void layOutCrusher(level5& level, const props::Kitchen& kitchen, Vec2 at) {
   const props::Crusher made = props::crusher(kStage, {.at = at});
   level.machine = pressable(made.machine, {.pulses = false});
-  level.handle = made.handle;
-  level.machineSound = loopingAudio(made.machine, sound::fx::juicer);
-  level.crushIce = audio(kitchen.sounds, sound::frozen::crushTheIce);
+  level.sideSteps.handle = made.handle;
+  level.sideSteps.machineSound = loopingAudio(made.machine, sound::fx::juicer);
+  level.sideSteps.crushIce = audio(kitchen.sounds, sound::frozen::crushTheIce);
   animate(level.tableItems, Clip("machineAniN").angle(made.handle, {{0, 0}, {0.6F, -180}, {1.2F, -360}}).looping());
 }
 
@@ -49,7 +49,7 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
   // The crushed ice fills the bowl under the machine, and pours from it as its child 0.
   const Obj crushed =
       sprite(level.bowlIce, art::kitchen::iceCrushed, {.name = "crushed", .at = {0, -0.4F}, .alpha = 0, .lift = 2});
-  level.crushedIce = crushed;
+  level.sideSteps.crushedIce = crushed;
   const Obj rack = group(level.hanger3, {.name = "iceBowls", .at = {-2.17F, kBowlsHeight}});
   for (int i = 0; i < 4; ++i) {
     const Obj bowl = props::glassBowl(

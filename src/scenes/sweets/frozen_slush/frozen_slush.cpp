@@ -1,11 +1,16 @@
 // The frozen slush, from the fruit to the end panel.
-#include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include <cmath>
+
 #include "scenes/builders.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
+#include "scenes/sweets/frozen_slush/frozen_slush.h"
 
 namespace scenes {
 namespace {
+
+// The stirring spoon rests in the chef's corner while it is in view.
+constexpr float kHalfHeight = 5;
 
 struct Recipe {
   Ref<level5> level;
@@ -26,7 +31,8 @@ Recipe layOutRecipe() {
     using props::isOnStage;
     return isOnStage(level->cutting.CuttingTray) || isOnStage(level->hanger) || isOnStage(level->jug3) ||
            (isOnStage(level->bowlIce2) && level->bowlIce2->position().x < 0) || isOnStage(level->hangerDec) ||
-           isOnStage(level->decoration.gridBtns) || (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3);
+           isOnStage(level->decoration.gridBtns) || (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3) ||
+           (isOnStage(level->sideSteps.spoon) && std::abs(level->sideSteps.spoon->position().y) < kHalfHeight);
   });
   return {level, kitchen};
 }
@@ -49,7 +55,7 @@ void buildFrozenSlushCrusher() {
 void buildFrozenSlushGlitter() {
   const auto [level, kitchen] = layOutRecipe();
   frozen::layOutGlitter(*level, kitchen);
-  level->openAt(&level5::glitterCome);
+  level->openAt(&SideSteps::glitterCome);
 }
 
 // Four fruits are juiced into four small bowls, which are stirred and poured into the slush machine before the glass.
@@ -57,7 +63,7 @@ void buildFrozenSlushJuicer() {
   const auto [level, kitchen] = layOutRecipe();
   frozen::layOutGlitter(*level, kitchen);
   frozen::layOutJuicer(*level);
-  level->openAt(&level5::juicerCome);
+  level->openAt(&SideSteps::juicerCome);
 }
 
 // The machine crushes the ice, which is spooned into four bowls before the glass.
@@ -65,7 +71,7 @@ void buildFrozenSlushCrushedIce() {
   const auto [level, kitchen] = layOutRecipe();
   frozen::layOutCrusher(*level, kitchen, {});
   frozen::crushIntoBowls(*level, kitchen);
-  level->openAt(&level5::machineIndi);
+  level->openAt(&SideSteps::machineIndi);
 }
 
 // The batter goes into the stand mixer, a powder tints it, and the moulds, filled already, are frozen: the recipe goes
@@ -74,7 +80,7 @@ void buildFrozenSlushMixer() {
   const auto [level, kitchen] = layOutRecipe();
   frozen::layOutMixer(*level);
   frozen::startWithTheMixer(*level);
-  level->openAt(&level5::mixerCome);
+  level->openAt(&SideSteps::mixerCome);
 }
 
 // The empty bowl is chilled in the fridge first, and the recipe follows from the fruit.

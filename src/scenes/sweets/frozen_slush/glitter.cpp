@@ -66,9 +66,9 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   for (int colour = 0; colour < 4; ++colour) {
     const Obj bowl = smallBowl(bowls, colour);
     level.creamBowl.push_back(bowl);
-    level.mixParticlesS.push_back(bowl->child(3)->get<ParticleSystem>());
-    level.allBowlItems.push_back(bowl->child(0));
-    level.allBowlItems.push_back(bowl->child(1));
+    level.sideSteps.mixParticlesS.push_back(bowl->child(3)->get<ParticleSystem>());
+    level.sideSteps.allBowlItems.push_back(bowl->child(0));
+    level.sideSteps.allBowlItems.push_back(bowl->child(1));
     props::aim(streamOf(bowl, 4), {.targets = level.slushMachine.icecreamBowls,
                                    .at = {0, -0.4F},
                                    .width = 0.3F,
@@ -76,7 +76,7 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
                                    .needsContact = true});
   }
 
-  JarsStage& glitter = level.jarsStage;
+  JarsStage& glitter = level.sideSteps.jarsStage;
   glitter.hanger2 = group(kStage, {.name = "hanger2", .at = glitter.places().rackGone, .order = 60});
   const Obj shakers = group(kStage, {.name = "glitterBottles"});
   for (int i = 0; i < 4; ++i) {
@@ -86,7 +86,8 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
                                .at = {-2.4F + 1.6F * static_cast<float>(i), -0.4F},
                                .scale = 0.5F,
                                .angle = 180});
-    box(choice, {2.2F, 3.6F}, {}, Starts::off);
+    // The shelf's shakers and the one in the hand take presses a fingertip wider than they are.
+    box(choice, {2.2F, 3.6F}, {}, Starts::off)->grip = {2.6F, 3.6F};
     pressable(choice, {.pulses = false, .frozen = false});
 
     const Obj shaker = sprite(shakers, art::ice::glitterBottle[i],
@@ -111,7 +112,7 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
                                  .spin = {-180, 180}},
                                 {.name = "glitterFall", .at = {0, 1.15F}, .lift = 1});
     fall->object()->setSiblingIndex(0);
-    box(shaker, {1.4F, 2.6F}, {}, Starts::off);
+    box(shaker, {1.4F, 2.6F}, {}, Starts::off)->grip = {1.8F, 2.6F};
     shaker->add<HeartBeatAnimationEffect>()->setEnabled(false);
     shaker->add<RotateHelper>()->setEnabled(false);
     glitter.glitters.push_back(item(shaker, {.pulses = false}));
@@ -119,14 +120,15 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   }
   sprite(glitter.hanger2, art::ice::shelf, {.at = {0, -1.2F}, .scale = {0.9F, 1}, .lift = -1});
   glitter.glitterSound = loopingAudio(kitchen.sounds, sound::frozen::glitter);
-  level.tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(Ref(level), &level5::tickPress4))->object();
+  level.sideSteps.tickBtn4 =
+      props::tickButton(kitchen.hud, "tickBtn4", callback(Ref(level), &level5::tickPress4))->object();
 
-  level.spoon =
+  level.sideSteps.spoon =
       item(sprite(kStage, art::slush::spoon,
                   {.name = "spoon", .at = {level5::kJuicerPlaces.spoon.x, kParked}, .angle = -36, .order = 51}));
-  box(level.spoon, {1.4F, 3.6F}, {0, 0.6F}, Starts::off);
-  level.spoon->add<RotateHelper>()->setEnabled(false);
-  level.mixSound = loopingAudio(kitchen.sounds, sound::fx::stir);
+  box(level.sideSteps.spoon, {1.4F, 3.6F}, {0, 0.6F}, Starts::off);
+  level.sideSteps.spoon->add<RotateHelper>()->setEnabled(false);
+  level.sideSteps.mixSound = loopingAudio(kitchen.sounds, sound::fx::stir);
   std::vector<Vec2> line;
   for (const Vec3 place : kLine) line.push_back(place.xy() + Vec2{0, 1.4F});
   props::handClip(level.handIndi, "handiNidsmallBowls", line);

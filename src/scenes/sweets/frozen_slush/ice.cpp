@@ -49,7 +49,7 @@ void layOutTray(level5& level, const props::Kitchen& kitchen) {
   level.icecubstyleelect = audio(kitchen.sounds, sound::frozen::pickATray);
   level.tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(Ref(level), &level5::tick2Press))->object();
 
-  level.jarsStage.jug2 = item(props::pourer(
+  level.sideSteps.jarsStage.jug2 = item(props::pourer(
       kStage, props::kWater, {.targets = level.trayIce->children(), .at = {0, 0}, .width = 0.3F, .needsContact = true},
       {.name = "jug2", .at = {level5::kJarsPlaces.jug.x, kParked}}));
 }

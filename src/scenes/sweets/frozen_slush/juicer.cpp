@@ -19,6 +19,7 @@ namespace {
 using props::kParked;
 
 constexpr float kPourTime = 2.6F;
+constexpr float kJuicerSize = 0.85F;
 
 // While the jug pours, the juice rises in the bowl whose turn it is.
 class JuiceFills final : public Component {
@@ -28,7 +29,8 @@ class JuiceFills final : public Component {
 
   void onLateFrame() override {
     const Obj juice = object()->child(JuicerStage::kJuiceLayer);
-    if (level->juicing.fruitCounter != bowl || !level->juicing.juiceFall[bowl]->isEmitting()) return;
+    if (level->sideSteps.juicing.fruitCounter != bowl || !level->sideSteps.juicing.juiceFall[bowl]->isEmitting())
+      return;
     juice->setAlpha(std::min(1.0F, juice->alpha() + 1 / (kPourTime * kFramesPerSecond)));
   }
 };
@@ -36,7 +38,7 @@ class JuiceFills final : public Component {
 }  // namespace
 
 void layOutJuicer(level5& level) {
-  JuicerStage& juicing = level.juicing;
+  JuicerStage& juicing = level.sideSteps.juicing;
   const JuicerStage::Places& places = juicing.places();
   const Vec2 juicerPlace = places.juicer.xy();
   const Vec2 bowlPlace = places.bowl.xy();
@@ -44,7 +46,9 @@ void layOutJuicer(level5& level) {
                                      {props::kOrange, props::kOrange},
                                      {props::kKiwi, props::kKiwi},
                                      {props::kPlum, props::kPlum}}};
-  const props::Juicer made = props::juicer(kStage, rgb(0xff9ab5), {.name = "juicer", .at = {places.juicer.x, kParked}});
+  // A little smaller than the other juicers, so that the plate tipped over its tall jug keeps below the banner.
+  const props::Juicer made =
+      props::juicer(kStage, rgb(0xff9ab5), {.name = "juicer", .at = {places.juicer.x, kParked}, .scale = kJuicerSize});
   juicing.juicer = pressable(made.machine, {.pulses = false});
   juicing.jugJuicer = item(made.jug);
   juicing.jugJuicer->name = "jugJuicer";
@@ -57,7 +61,7 @@ void layOutJuicer(level5& level) {
   juicing.juicerSound = loopingAudio(made.machine, sound::fx::juicer);
 
   juicer_stage::layOutPlate(juicing, [](Obj plate) { return item(plate); }, level.tableItems, plates, made.jug,
-                            made.jug->find("fruit"), {.inJug = -0.2F, .mouth = 1.5F});
+                            made.jug->find("fruit"), {.inJug = -0.2F, .mouth = 0.5F});
   for (int i = 0; i < JuicerStage::kPlates; ++i) {
     juicing.juiceSprites.push_back(art::kitchen::jugJuice);
     juicing.juiceFall.push_back(made.stream);

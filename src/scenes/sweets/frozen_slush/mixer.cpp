@@ -13,6 +13,7 @@
 #include "scenes/props/ice.h"
 #include "scenes/props/mixer.h"
 #include "scenes/props/pourers.h"
+#include "scenes/props/staging.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
 #include "scenes/sweets/mixer_stage.h"
@@ -25,6 +26,7 @@ using props::kParked;
 // Where the mixer's stand sets it aside once it is tinted.
 constexpr float kStandAside = -3.4F;
 constexpr float kRackGone = 5;
+constexpr float kWashedFurther = 1.5F;  // past where the bowl goes after pouring, for the bowl at its own size
 constexpr Color kBatter = rgb(0xfff0c8);
 constexpr Color kBerry = rgb(0xff9cc0);
 constexpr std::array<Color, 4> kWhipped{rgb(0xffd2e4), rgb(0xffe6a8), rgb(0xc9f0d6), rgb(0xffffff)};
@@ -72,15 +74,18 @@ void washedAfterPouring(level5& level) {
   const Vec3 mixPlace = mix->localPosition();
   const Vec3 mixSize = mix->scale();
   const auto stream = streamOf(bowl, level5::kBowlStream);
-  props::aim(stream, {.targets = {level.mixer.machineM->child(props::Mixer::pourSpot)},
+  props::aim(stream, {.targets = {level.sideSteps.mixer.machineM->child(props::Mixer::pourSpot)},
                       .at = {0, -0.4F},
                       .width = 1.2F,
                       .clearance = 0});
   const auto washed = std::make_shared<bool>(false);
+  // It is washed once it has gone, and waits a little further off at its own size, wholly out of view.
+  const Vec3 away = level.sideSteps.mixer.places().bowlAway;
   props::cue(
-      level.tableItems, [bowl, washed] { return !*washed && bowl->position().x < -9; },
-      [self = Ref(&level), bowl, mix, mixPlace, mixSize, washed] {
+      level.tableItems, [bowl, away, washed] { return !*washed && bowl->localPosition().x <= away.x + 0.01F; },
+      [self = Ref(&level), bowl, mix, mixPlace, mixSize, away, washed] {
         *washed = true;
+        bowl->setLocalPosition(away - Vec3{kWashedFurther, 0});
         tween::stop(mix);
         for (int layer = 0; layer < level5::kBowlMix; ++layer) {
           bowl->child(layer)->show();
@@ -97,8 +102,8 @@ void washedAfterPouring(level5& level) {
 // The mixer stands in the middle while it is filled and tinted, and then makes room for the rack of moulds; it goes
 // when the rack does.
 void makesRoomForTheRack(level5& level) {
-  const Obj stand = level.mixer.machineM->parent();
-  const Obj colour = level.mixer.machineM->child(props::Mixer::topping);
+  const Obj stand = level.sideSteps.mixer.machineM->parent();
+  const Obj colour = level.sideSteps.mixer.machineM->child(props::Mixer::topping);
   const Obj rack = level.hanger3;
   enum class Stage : std::uint8_t { filling, aside, beside, gone };
   const auto stage = std::make_shared<Stage>(Stage::filling);
@@ -124,7 +129,7 @@ void makesRoomForTheRack(level5& level) {
 
 void layOutMixer(level5& level) {
   constexpr int kButtons = 3;
-  MixerStage& stage = level.mixer;
+  MixerStage& stage = level.sideSteps.mixer;
   const MixerStage::Places& places = stage.places();
   const props::Mixer mixer = props::mixer(
       group(kStage, {.name = "mixerStand"}),
@@ -140,16 +145,18 @@ void layOutMixer(level5& level) {
                                  .width = 1.2F,
                                  .clearance = 1.1F,
                                  .needsContact = true};
-  level.powder3 =
+  level.sideSteps.powder3 =
       item(props::pourer(kStage, props::kBerryPowder, intoMixer,
                          {.name = "powder3", .at = {level5::kPowder3Place.x, kParked}, .order = props::kToolOrder}));
-  box(level.powder3, {1.4F, 2.2F}, {}, Starts::off);
+  box(level.sideSteps.powder3, {1.4F, 2.2F}, {}, Starts::off);
+  // What is poured in lands in the mixer's bowl, round the unseen spot that takes it.
+  props::declareAlso(mixer.machine->find("mixerBowl"), props::StagingKind::pourTarget);
   props::handClip(level.handIndi, "handIndiMachineM",
                   {places.machine.xy() + (props::mixerMouth() + Vec2{0, 1.2F}) * places.machineScale.x});
 
-  level.bowl2 = sprite(kStage, art::kitchen::bowlBack,
-                       {.name = "bowl2", .at = {places.bowl2ForLastButton.x, kParked}, .scale = 0.8F});
-  level.bgmixing = group(kStage, {.name = "bgmixing"});
+  level.sideSteps.bowl2 = sprite(kStage, art::kitchen::bowlBack,
+                                 {.name = "bowl2", .at = {places.bowl2ForLastButton.x, kParked}, .scale = 0.8F});
+  level.sideSteps.bgmixing = group(kStage, {.name = "bgmixing"});
   stage.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
 }
 

@@ -22,6 +22,7 @@ constexpr Vec2 kMugServed{1.5F, kServed.y + props::kGlassFoot*(1 - kMugSize)};
 // From the mug's pivot to its pictures, at the size they are drawn.
 constexpr Vec2 kMugOffset = (kMugServed - kMugPivot) / kMugSize;
 constexpr float kMugUnderTap = props::kGlassUnderTap * kMachineSize;
+constexpr float kRoomForTheBear = 0.4F;
 
 // The mug is turned from the start, and its children are turned back. Children: 0 what shows once it is full,
 // 1 the layers, 2 the stamping area for a level without a first glass, 3 the back, 4 the front.
@@ -92,6 +93,9 @@ void scenes::buildSlushTwin() {
   const auto second = slush::layOutSecondGlass(*level);
   const Obj bubble = level->eating.eatText->child(0);
   bubble->setPosition(bubble->position() + Vec3{2.3F, 0});  // clear of the mug's straw
+  // The bear glass stands left of the middle, so the friend beside it sits a little further off.
+  const Obj friendOnTheLeft = level->kids[1];
+  friendOnTheLeft->setPosition(friendOnTheLeft->position() - Vec3{slush::kRoomForTheBear, 0});
   first->handedOver.add([level] { level->start(level->juiceMachineCome()); });
   slush::holdBackCategories(level->decoration, second->handedOver);
 }

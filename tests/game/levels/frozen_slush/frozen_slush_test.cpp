@@ -26,7 +26,9 @@ class FrozenSlushTest : public WorldTest {
   }
 
   // `before` sets the scene up as an earlier step would have left it.
-  void open(Routine (level5::*step)() = nullptr, std::string_view scene = "sweets/frozen-slush",
+  // `step` is the level's own, or one of its side steps'.
+  template <class Step = Routine (level5::*)()>
+  void open(Step step = nullptr, std::string_view scene = "sweets/frozen-slush",
             const std::function<void()>& before = {}) {
     world().open(*scenes.byId(scene));
     level = level5::instance;
@@ -75,8 +77,8 @@ struct SideStageKit {
       scenes::particles(jar, {.loop = true});
       scenes::box(jar, {1, 1}, {}, scenes::Starts::off);
       jar->add<HeartBeatAnimationEffect>()->setEnabled(false);
-      level.jars.push_back(scenes::props::draggable<level5DragTool, level5Collider>(jar, {.pulses = false}));
-      level.jarsStage.juiceBowl.push_back(
+      level.sideSteps.jars.push_back(scenes::props::draggable<level5DragTool, level5Collider>(jar, {.pulses = false}));
+      level.sideSteps.jarsStage.juiceBowl.push_back(
           scenes::sprite(level.batter.bowl, {}, {.name = log::join("juice", i), .alpha = 0}));
     }
   }
@@ -107,7 +109,7 @@ struct SideStageKit {
       level.slushMachine.icecreamBowls.push_back(bowl);
     }
     level.slushMachine.tickBtn5 = scenes::group(scenes::kStage, {.name = "tickBtn5", .hidden = true});
-    level.decGrid = scenes::group(scenes::kStage, {.name = "decGrid", .at = {12, 3}});
+    level.sideSteps.decGrid = scenes::group(scenes::kStage, {.name = "decGrid", .at = {12, 3}});
   }
 };
 
@@ -194,7 +196,7 @@ TEST_F(FrozenSlushTest, TheTrayTakesTheStyleThatTouchesItAndItsTickActsOnce) {
   EXPECT_FALSE(isArmed(level->trays[0]) || isArmed(level->trayIce));
   level->tick2Press();
   run(3);
-  EXPECT_TRUE(isArmed(level->jarsStage.jug2));
+  EXPECT_TRUE(isArmed(level->sideSteps.jarsStage.jug2));
 }
 
 // The stick that touches the glass is the one it shows, whatever was picked up last; each tick acts once, and no stamp
@@ -294,11 +296,11 @@ TEST_F(FrozenSlushTest, TheColourMachineGrowsOnlyLayersThatAreNotFullYet) {
 
 // The mixer's three buttons, each held in turn: the chain points at the next one and ends, idle, after the third.
 TEST_F(FrozenSlushTest, TheMixerButtonsWhipTheirLayersInTurnAndTheThirdEndsTheChain) {
-  open(&level5::btnIndi2, "sweets/frozen-slush-mixer", [this] {
-    level->mixer.machineM->setLocalPosition({0.7F, -0.26F});
-    level->mixer.machineM->setScale({0.9F, 0.9F, 0});
-    level->mixer.mixtureBtn1->setAlpha(1);
-    level->mixer.machineM->child(1)->setAlpha(1);
+  open(&SideSteps::btnIndi2, "sweets/frozen-slush-mixer", [this] {
+    level->sideSteps.mixer.machineM->setLocalPosition({0.7F, -0.26F});
+    level->sideSteps.mixer.machineM->setScale({0.9F, 0.9F, 0});
+    level->sideSteps.mixer.mixtureBtn1->setAlpha(1);
+    level->sideSteps.mixer.machineM->child(1)->setAlpha(1);
   });
   struct Button {
     Obj button;
@@ -306,9 +308,11 @@ TEST_F(FrozenSlushTest, TheMixerButtonsWhipTheirLayersInTurnAndTheThirdEndsTheCh
     List<Obj> outgoing;
   };
   const Button buttons[]{
-      {level->mixer.btn2, level->mixer.mixtureBtn2, {level->mixer.mixtureBtn1, level->mixer.machineM->child(1)}},
-      {level->mixer.btn3, level->mixer.mixtureBtn3, {level->mixer.mixtureBtn2}},
-      {level->mixer.btn4, level->mixer.mixtureBtn4, {level->mixer.mixtureBtn3}}};
+      {level->sideSteps.mixer.btn2,
+       level->sideSteps.mixer.mixtureBtn2,
+       {level->sideSteps.mixer.mixtureBtn1, level->sideSteps.mixer.machineM->child(1)}},
+      {level->sideSteps.mixer.btn3, level->sideSteps.mixer.mixtureBtn3, {level->sideSteps.mixer.mixtureBtn2}},
+      {level->sideSteps.mixer.btn4, level->sideSteps.mixer.mixtureBtn4, {level->sideSteps.mixer.mixtureBtn3}}};
   for (const auto& [button, incoming, outgoing] : buttons) {
     ASSERT_TRUE(isArmed(button)) << button->name;
     EXPECT_TRUE(level->handIndi->shown());
@@ -327,27 +331,28 @@ TEST_F(FrozenSlushTest, TheMixerButtonsWhipTheirLayersInTurnAndTheThirdEndsTheCh
     letGo();
     EXPECT_FALSE(level->handIndi->shown());
     EXPECT_FALSE(isArmed(button));
-    if (button == level->mixer.btn3) {
-      expectNear(level->bowl2->localPosition(), {-2.73F, -11});  // on its way in with the last button
+    if (button == level->sideSteps.mixer.btn3) {
+      expectNear(level->sideSteps.bowl2->localPosition(), {-2.73F, -11});  // on its way in with the last button
     }
     run(1.2F);
   }
-  expectNear(level->bowl2->localPosition(), {-2.73F, -1.13F});
-  expectNear(level->mixer.machineM->localPosition(), {0.72F, 0.52F});
-  EXPECT_FALSE(level->mixer.mixtureBtn1->shown() || level->mixer.mixtureBtn2->shown() ||
-               level->mixer.mixtureBtn3->shown());
-  EXPECT_TRUE(level->mixer.mixtureBtn4->shown());
+  expectNear(level->sideSteps.bowl2->localPosition(), {-2.73F, -1.13F});
+  expectNear(level->sideSteps.mixer.machineM->localPosition(), {0.72F, 0.52F});
+  EXPECT_FALSE(level->sideSteps.mixer.mixtureBtn1->shown() || level->sideSteps.mixer.mixtureBtn2->shown() ||
+               level->sideSteps.mixer.mixtureBtn3->shown());
+  EXPECT_TRUE(level->sideSteps.mixer.mixtureBtn4->shown());
   run(3);
   EXPECT_FALSE(level->handIndi->shown());
-  for (const Obj button : {level->mixer.btn2, level->mixer.btn3, level->mixer.btn4}) EXPECT_FALSE(isArmed(button));
+  for (const Obj button : {level->sideSteps.mixer.btn2, level->sideSteps.mixer.btn3, level->sideSteps.mixer.btn4})
+    EXPECT_FALSE(isArmed(button));
   EXPECT_EQ(coins(), 0);
 }
 
 // The second bowl is tipped and called back like a small bowl, but only once the batter bowl's turn has come.
 TEST_F(FrozenSlushTest, TheSecondBowlTipsOnlyOnTheSmallBowlsTurn) {
   for (const bool turn : {false, true}) {
-    open(&level5::powderCome3, "sweets/frozen-slush-mixer", [this] {
-      const Obj second = level->bowl2;
+    open(&SideSteps::powderCome3, "sweets/frozen-slush-mixer", [this] {
+      const Obj second = level->sideSteps.bowl2;
       second->setLocalPosition({-2.73F, -1.13F});
       scenes::group(second, {.name = "rim"});
       scenes::particles(second, {.loop = true});
@@ -355,7 +360,7 @@ TEST_F(FrozenSlushTest, TheSecondBowlTipsOnlyOnTheSmallBowlsTurn) {
       scenes::props::draggable<level5DragTool>(second, {.frozen = false});
       scenes::props::handClip(level->handIndi, "handiNidsmallBowls", {{-2.73F, 0}});
     });
-    const Obj second = level->bowl2;
+    const Obj second = level->sideSteps.bowl2;
     const auto stream = second->child(1)->get<ParticleSystem>();
     level->isSmallBowlTurn = turn;
     second->enable<ScaleHelper2>();
@@ -375,20 +380,20 @@ TEST_F(FrozenSlushTest, TheSecondBowlTipsOnlyOnTheSmallBowlsTurn) {
 
 // The tick of the mixer's second bowl sends the bowl off in the world's frame, and starts the cutting again, once.
 TEST_F(FrozenSlushTest, TheSecondBowlsTickStartsTheCuttingAgainOnce) {
-  open(&level5::btnIndi2, "sweets/frozen-slush-mixer");
+  open(&SideSteps::btnIndi2, "sweets/frozen-slush-mixer");
   const Obj shelf = scenes::group(scenes::kStage, {.name = "shelf", .at = {1, 2}});
-  level->bowl2->setParent(shelf);
+  level->sideSteps.bowl2->setParent(shelf);
   level->cutting.sliceOrder = 60;
   level->tickBtn2->show();
-  level->tickPress2();
+  level->sideSteps.tickPress2();
   EXPECT_FALSE(level->tickBtn2->shown());
   EXPECT_EQ(level->cutting.sliceOrder, level5::kFirstSliceOrder);
   run(2);
-  expectNear(level->bowl2->position(), {-5.26F, -11.19F});
+  expectNear(level->sideSteps.bowl2->position(), {-5.26F, -11.19F});
   EXPECT_TRUE(isArmed(level->cutting.fruitG[0]));
 
   level->cutting.sliceOrder = 60;
-  level->tickPress2();
+  level->sideSteps.tickPress2();
   EXPECT_EQ(level->cutting.sliceOrder, 60);
 }
 
@@ -492,28 +497,28 @@ TEST_F(FrozenSlushTest, TheJarsFromTheFridgePourUntilTheirTick) {
   EXPECT_EQ(level->fridgeStage.fridgeDoor->scale(), Vec3(1, 1, 0));
   run(2.2F);
   expectNear(level->fridgeStage.fridge->position(), {13.85F, -0.96F});
-  expectNear(level->jars[4]->localPosition(), {-6.04F, -1.58F});
-  for (const Obj jar : level->jars) ASSERT_TRUE(isArmed(jar));
+  expectNear(level->sideSteps.jars[4]->localPosition(), {-6.04F, -1.58F});
+  for (const Obj jar : level->sideSteps.jars) ASSERT_TRUE(isArmed(jar));
 
   for (const int jar : {1, 3}) {
     const int before = coins();
-    const Obj layer = level->jarsStage.juiceBowl[jar];
-    holdOver(level->jars[jar], level->batter.bowl, [&] { return coins() > before; });
+    const Obj layer = level->sideSteps.jarsStage.juiceBowl[jar];
+    holdOver(level->sideSteps.jars[jar], level->batter.bowl, [&] { return coins() > before; });
     EXPECT_EQ(coins(), before + 1);
     EXPECT_GE(layer->alpha(), 1);
     EXPECT_EQ(layer->order(), 49);
     EXPECT_TRUE(level->tickBtn->shown());
     run(1.2F);
-    for (const Obj each : level->jars) EXPECT_TRUE(isArmed(each));  // the poured one too
+    for (const Obj each : level->sideSteps.jars) EXPECT_TRUE(isArmed(each));  // the poured one too
   }
-  EXPECT_EQ(level->jarsStage.juiceBowl[1]->order(), 48);
+  EXPECT_EQ(level->sideSteps.jarsStage.juiceBowl[1]->order(), 48);
 
-  level->tickJarsPress();
+  level->sideSteps.tickJarsPress();
   EXPECT_FALSE(level->tickBtn->shown());
   run(1.5F);
-  expectNear(level->jars[4]->localPosition(), {-6.04F, -10.58F});
-  expectNear(level->jars[0]->localPosition(), {6.17F, -10.8F});
-  for (const Obj jar : level->jars) EXPECT_FALSE(isArmed(jar));
+  expectNear(level->sideSteps.jars[4]->localPosition(), {-6.04F, -10.58F});
+  expectNear(level->sideSteps.jars[0]->localPosition(), {6.17F, -10.8F});
+  for (const Obj jar : level->sideSteps.jars) EXPECT_FALSE(isArmed(jar));
   expectNear(level->batter.grander->localPosition(), {4.08F, -1.47F});
   EXPECT_TRUE(isArmed(level->batter.grander));
   EXPECT_TRUE(level->granderTurn2);
@@ -521,7 +526,7 @@ TEST_F(FrozenSlushTest, TheJarsFromTheFridgePourUntilTheirTick) {
 
 // Once the grater has come back, rubbing the bowl grates the second batter and nothing else, earns a coin and ends.
 TEST_F(FrozenSlushTest, TheSecondGratingTakesOnlyTheSecondBatterAndLeadsNowhere) {
-  open(&level5::granderCome2, "sweets/frozen-slush", [this] {
+  open(&SideSteps::granderCome2, "sweets/frozen-slush", [this] {
     SideStageKit::secondBatter(*level);
     level->batter.bowl->setLocalPosition({-0.61F, -1.11F});
   });
@@ -543,7 +548,7 @@ TEST_F(FrozenSlushTest, TheSecondGratingTakesOnlyTheSecondBatterAndLeadsNowhere)
   // Counted from nothing, as the steps leave the fill, the rub finishes on its 460th report.
   level->fillValue = 0;
   arm(level->batter.bowlCollider);
-  EXPECT_EQ(count([&] { level->granderRub2(); }, [&] { return level->fillValue == 0 && coins() == 2; }), 460);
+  EXPECT_EQ(count([&] { level->sideSteps.granderRub2(); }, [&] { return level->fillValue == 0 && coins() == 2; }), 460);
   run(3);
   EXPECT_FALSE(level->handIndi->shown());
 }
@@ -578,18 +583,18 @@ TEST_F(FrozenSlushTest, APlacedConeTakesItsOwnPicturesAndPlace) {
 TEST_F(FrozenSlushTest, TheConesDecorationGridComesToItsPlace) {
   open(&level5::wafferCome, "sweets/frozen-slush", [this] { SideStageKit::cone(*level); });
   level->slushMachine.icecreamCone->child(1)->hide();
-  const Vec3 from = level->decGrid->position();
+  const Vec3 from = level->sideSteps.decGrid->position();
   const Vec3 to = level->gridPos2->position();
-  level->start(level->decgridCome());
+  level->start(level->sideSteps.decgridCome());
   run(0.45F);
   EXPECT_FALSE(level->slushMachine.icecreamCone->child(1)->active());
   frames(4);
   EXPECT_TRUE(level->slushMachine.icecreamCone->child(1)->active());
   run(0.25F);
-  const float along = (level->decGrid->position() - from).length() / (to - from).length();
+  const float along = (level->sideSteps.decGrid->position() - from).length() / (to - from).length();
   EXPECT_GT(along, 0.8F);  // a steady move would be half way
   run(0.5F);
-  expectNear(level->decGrid->position(), to);
+  expectNear(level->sideSteps.decGrid->position(), to);
   EXPECT_EQ(level->slushMachine.icecreamCone->scale(), Vec3(1.2F, 1.2F, 0));
   expectNear(level->slushMachine.icecreamCone->localPosition(), {0.03F, -0.92F});
 }
