@@ -86,6 +86,28 @@ void RecipeLevel::stopAiming(Obj item, Obj target) const {
   pulse(item, true);
 }
 
+void RecipeLevel::aimRows(Match item, const Obj& target, float handAbove, std::function<void()> letGo) {
+  rules_.onPress(item, [this, &target, handAbove](Obj held) { aimAt(held, target, handAbove); });
+  rules_.onRelease(std::move(item), [this, &target, letGo = std::move(letGo)](Obj held) {
+    stopAiming(held, target);
+    if (letGo) letGo();
+  });
+}
+
+void RecipeLevel::rubRows(Match hand, Match piece, const List<Obj>& pieces, const int& turn, float handAbove,
+                          const Ref<AudioSource>& sound, std::function<void(Obj)> rub) {
+  rules_.onPress(hand, [this, &pieces, &turn] {
+    handIndi->hide();
+    arm(pieces[turn]);
+  });
+  rules_.onRelease(hand, [this, &pieces, &turn, handAbove, &sound] {
+    pointAt(pieces[turn], handAbove);
+    disarm(pieces[turn]);
+    sound->stop();
+  });
+  rules_.onStay(std::move(hand), std::move(piece), [rub = std::move(rub)](Obj, Obj rubbed) { rub(rubbed); });
+}
+
 void RecipeLevel::playHand(std::string_view clip) const {
   handIndi->show();
   handIndi->get<Animation>()->play(clip);

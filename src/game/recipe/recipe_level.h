@@ -104,6 +104,13 @@ class RecipeLevel : public Component {
   // pulsing; and the reverse, as it is let go.
   void aimAt(Obj item, Obj target, float handAbove) const;
   void stopAiming(Obj item, Obj target) const;
+  // The rows of an item carried to a target: `aimAt` as it is picked up, `stopAiming` as it is let go, and then
+  // `letGo` for what else stops with it. The target is read at each touch, so the scene may fill it later.
+  void aimRows(Match item, const Obj& target, float handAbove, std::function<void()> letGo = {});
+  // The rows of a hand that rubs pieces one after another, `turn` being the one whose turn it is: held, it arms that
+  // piece; let go, the pointing hand is back over it, and the rub's sound stops. Each contact with a piece is `rub`.
+  void rubRows(Match hand, Match piece, const List<Obj>& pieces, const int& turn, float handAbove,
+               const Ref<AudioSource>& sound, std::function<void(Obj)> rub);
   void playHand(std::string_view clip) const;
   void burst() const;
   // A burst, and the sound of a finished step.

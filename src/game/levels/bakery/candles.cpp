@@ -18,8 +18,7 @@ void level9::addCandleRules() {
   });
   rules_.onBegin(named("coneCollider2"), tagged(kSpotTag), [this](Obj /*tip*/, Obj spot) { cone2Apply(spot); });
 
-  rules_.onPress(named("candles"), [this](Obj item) { aimAt(item, candlesC, 1); });
-  rules_.onRelease(named("candles"), [this](Obj item) { stopAiming(item, candlesC); });
+  aimRows(named("candles"), candlesC, 1);
   rules_.onBegin(named("candles"), named("candlesC"), [this] { candlesMoveFun(); });
 
   rules_.onPress(tagged(kBiteTag), [this](Obj spot) { eatCupCake(spot); });

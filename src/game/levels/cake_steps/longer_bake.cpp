@@ -5,8 +5,7 @@
 namespace game {
 
 void CakeSteps::addTemplateRules() {
-  level_.rules().onPress(named("shapes"), [this](Obj press) { level_.aimAt(press, tray, 1); });
-  level_.rules().onRelease(named("shapes"), [this](Obj press) { level_.stopAiming(press, tray); });
+  level_.aimRows(named("shapes"), tray, 1);
   level_.rules().onBegin(named("shapes"), named("tray"), [this] { shapesMoveFun(); });
 
   if (rows_.fruitAndJuices) {

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "game/recipe/dough_knife.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/pouring.h"
 #include "game/recipe/recipe_level.h"

@@ -22,11 +22,7 @@ void level2::addCupRules() {
   });
   rules_.onStay(named("bowl"), named("mixtureTable"), [this] { mixturePourOntable(); });
 
-  rules_.onPress(named("knife2"), [this](Obj item) { aimAt(item, mixtureTable, 1); });
-  rules_.onRelease(named("knife2"), [this](Obj item) {
-    stopAiming(item, mixtureTable);
-    knifeSound->stop();
-  });
+  DoughKnife::addRules(*this, named("knife2"), mixtureTable, 1);
   rules_.onStay(named("knife2"), named("mixtureTable"), [this] { knife2Rub(); });
 
   rules_.onPress(tagged(kPieceTag), [this](Obj piece) {
@@ -41,16 +37,8 @@ void level2::addCupRules() {
   });
   rules_.onBegin(tagged(kPieceTag), tagged(kCupTag), [this] { itemPlaceFun(); });
 
-  rules_.onPress(named("handRub"), [this] {
-    handIndi->hide();
-    arm(cups[itemDropCount]);
-  });
-  rules_.onRelease(named("handRub"), [this] {
-    pointAt(cups[itemDropCount], kHandOverCup);
-    disarm(cups[itemDropCount]);
-    rubSound->stop();
-  });
-  rules_.onStay(named("handRub"), tagged(kCupTag), [this](Obj, Obj cup) { RubPiece(cup); });
+  rubRows(named("handRub"), tagged(kCupTag), cups, itemDropCount, kHandOverCup, rubSound,
+          [this](Obj cup) { RubPiece(cup); });
 
   rules_.onPress(tagged(kCupTag), [this](Obj cup) { aimAt(cup, CupsT[itemDropCount], 0.2F); });
   rules_.onRelease(tagged(kCupTag), [this](Obj cup) {
@@ -60,8 +48,7 @@ void level2::addCupRules() {
   });
   rules_.onBegin(tagged(kCupTag), tagged(kTargetTag), [this] { cupPlaceInTrayFun(); });
 
-  rules_.onPress(named("shapes"), [this](Obj press) { aimAt(press, tray, 1); });
-  rules_.onRelease(named("shapes"), [this](Obj press) { stopAiming(press, tray); });
+  aimRows(named("shapes"), tray, 1);
   rules_.onBegin(named("shapes"), named("tray"), [this] { shapesMoveFun(); });
 }
 
@@ -90,15 +77,11 @@ Routine level2::bowlBlink() {
 }
 
 Routine level2::knife2Come() {
-  return bringIn(knife2, {-3.55F, -1.13F}, 0.8F, 0.5F);
+  return DoughKnife::come(knife2);
 }
 
 void level2::knife2Rub() {
-  if (!fill({.tool = knife2, .target = mixtureTable, .sound = knifeSound, .rest = {-3.55F, -11.13F}})) return;
-  mixtureTable->hide();
-  for (const Obj piece : itemP) piece->show();
-  CoinMove();
-  celebrate();
+  if (!DoughKnife::cut(*this, knife2, mixtureTable, itemP)) return;
   itemDropCount = 0;
   start(piecesBlink());
 }

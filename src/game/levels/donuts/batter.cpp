@@ -36,15 +36,8 @@ void level4::addBatterRules() {
   batter.addRules(rules_);
 
   // The machine's handle, which stays where it is.
-  rules_.pin(named("handle"));
-  rules_.onPress(named("handle"), [this] {
-    handIndi->hide();
-    machineWorkingFun();
-  });
-  rules_.onRelease(named("handle"), [this] {
-    handIndi->show();
-    machineWorkingStopFun();
-  });
+  holdRows(
+      *this, rules_, named("handle"), [this] { machineWorkingFun(); }, [this] { machineWorkingStopFun(); });
 }
 
 Routine level4::bowlCome() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/levels/donuts/places.h"
+#include "game/recipe/dough_knife.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/hold.h"
 #include "game/recipe/piping.h"

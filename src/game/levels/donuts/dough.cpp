@@ -30,27 +30,13 @@ void level4::addDoughRules() {
     });
   }
   rules_.onRelease(named("hands"), [this] { tableClips().stop(); });
-  rules_.onPress(named("knife2"), [this](Obj knife) { aimAt(knife, bowl3, 1); });
-  rules_.onRelease(named("knife2"), [this](Obj knife) {
-    handIndi->hide();
-    pulse(knife, true);
-    disarm(bowl3);
-    knifeSound->stop();
-  });
+  DoughKnife::addRules(*this, named("knife2"), bowl3, 1);
   rules_.onStay(named("hands"), named("bowl3"), [this] { handsRub(); });
   rules_.onStay(named("roller"), named("bowl3"), [this] { rollerRub(); });
   rules_.onStay(named("knife2"), named("bowl3"), [this] { knife2Rub(); });
 
-  rules_.onPress(named("handRub"), [this] {
-    handIndi->hide();
-    arm(itemD[itemDropCount]);
-  });
-  rules_.onRelease(named("handRub"), [this] {
-    pointAt(itemD[itemDropCount], kHandOverPiece);
-    disarm(itemD[itemDropCount]);
-    rubSound->stop();
-  });
-  rules_.onStay(named("handRub"), tagged(kPieceTag), [this](Obj, Obj piece) { RubPiece(piece); });
+  rubRows(named("handRub"), tagged(kPieceTag), itemD, itemDropCount, kHandOverPiece, rubSound,
+          [this](Obj piece) { RubPiece(piece); });
 
   rules_.onPress(tagged(kPieceTag), [this](Obj ball) { aimAt(ball, itemDShadow[itemDropCount], 1); });
   rules_.onRelease(tagged(kPieceTag), [this](Obj ball) {
@@ -105,16 +91,12 @@ void level4::rollerRub() {
 }
 
 Routine level4::knife2Come() {
-  return bringIn(knife2, {-3.55F, -1.13F}, 0.8F, 0.5F);
+  return DoughKnife::come(knife2);
 }
 
 // One coin, and two celebrations.
 void level4::knife2Rub() {
-  if (!fill({.tool = knife2, .target = bowl3, .sound = knifeSound, .rest = {-3.55F, -11.13F}})) return;
-  bowl3->hide();
-  for (const Obj piece : itemD) piece->show();
-  CoinMove();
-  celebrate();
+  if (!DoughKnife::cut(*this, knife2, bowl3, itemD)) return;
   start(handInidCup());
   itemCount = 0;
   itemDropCount = 0;

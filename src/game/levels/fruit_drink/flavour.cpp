@@ -14,17 +14,7 @@ constexpr Vec3 kMachinePlace{0.25F, -0.66F};
 }  // namespace
 
 void level8::addGlassRules() {
-  rules_.onPress(named("jugJuicer"), [this](Obj item) {
-    pointAt(glass, 1.8F);
-    arm(glass);
-    pulse(item, false);
-  });
-  rules_.onRelease(named("jugJuicer"), [this](Obj item) {
-    handIndi->hide();
-    disarm(glass);
-    pulse(item, true);
-    waterSound->stop();
-  });
+  aimRows(named("jugJuicer"), glass, 1.8F, [this] { waterSound->stop(); });
   rules_.onBegin(named("jugJuicer"), named("glass"), [this] { juicePourFun(); });
 
   rules_.pin(named("btnMachine"));

@@ -12,16 +12,7 @@ constexpr Vec3 kHammerAway{-0.48F, -10.74F};  // lower than it went, while the i
 }  // namespace
 
 void level8::addIceRules() {
-  rules_.onPress(named("trayIce"), [this](Obj tray) {
-    pointAt(bowlIce, 0.7F);
-    arm(bowlIce);
-    pulse(tray, false);
-  });
-  rules_.onRelease(named("trayIce"), [this](Obj tray) {
-    handIndi->hide();
-    disarm(bowlIce);
-    pulse(tray, true);
-  });
+  aimRows(named("trayIce"), bowlIce, 0.7F);
   rules_.onBegin(named("trayIce"), named("bowlIce"), [this] { trayIcemoveFun(); });
 
   ice.links.anvil = [this] {

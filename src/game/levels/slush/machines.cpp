@@ -14,17 +14,7 @@ void level1::addMachineRules() {
   rules_.onPress(named("juicer"), [this] { juicerWorkingFun(); });
   rules_.onRelease(named("juicer"), [this] { juicerWorkingStopFun(); });
 
-  rules_.onPress(named("jugJuicer"), [this](Obj item) {
-    pointAt(bowl, 1);
-    arm(bowl);
-    pulse(item, false);
-  });
-  rules_.onRelease(named("jugJuicer"), [this](Obj item) {
-    handIndi->hide();
-    disarm(bowl);
-    pulse(item, true);
-    waterSound->stop();
-  });
+  aimRows(named("jugJuicer"), bowl, 1, [this] { waterSound->stop(); });
   rules_.onBegin(named("jugJuicer"), named("bowl"), [this] { juicePourFun(); });
 
   const Match bowlOfJuice = named("bowl").when([this] { return !isSmallBowlTurn; });
