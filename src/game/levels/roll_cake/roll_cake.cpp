@@ -24,7 +24,7 @@ level3::level3()
   // The second set's held machines come first in each frame.
   secondSet.addRules();
   shopping.addRules();
-  addChocolateRules();
+  chocolateMachines.addRules();
   addBatterRules();
   addWhiskingRules();
   addFridgeRules();

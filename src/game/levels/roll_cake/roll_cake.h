@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/roll_cake/chocolate_machines.h"
 #include "game/levels/roll_cake/glaze_and_cups.h"
 #include "game/levels/roll_cake/rolling.h"
 #include "game/levels/roll_cake/second_set.h"
@@ -136,30 +137,11 @@ class level3 final : public RecipeLevel {
                                           .ballToolGone = {4.73F, -10.17F},
                                           .rollPlate = {-2.23F, 0.44F}};
 
-  // The chocolate machines and the grinder (chocolate.cpp).
-
-  Obj hanger1;
+  // The grinder, and the chocolate bowl under it, which the later steps use too.
   Obj bowl2;  // the chocolate bowl
   Obj machine;
-  List<Obj> choclateMachines;  // child 1 of each is its stream
-  Ref<ParticleSystem> choclateFall;
-  int choclateCounter = 0;
-  List<Vec3> bowlPos;
-  List<Vec3> machinePos;
-  Obj handle;
-  Obj crushedChoclate;
-  Ref<AudioSource> machineSound;
-  Ref<AudioSource> machineSound3;
-
-  Routine choclateMachineComes();
-  Routine machineChocIndi();
-  void machineChocWorkingFun();
-  void machineChocWorkingStopFun();
-  void tickChocPress();
-  Routine machineIndi();
-  void machineWorkingFun();
-  void machineWorkingStopFun();
-  Routine machineDone();
+  ChocolateMachines chocolateMachines{*this};
+  void tickChocPress() { chocolateMachines.tickChocPress(); }
 
   // The batter on the stove (batter.cpp): the chocolate first, then the batter stage, its tools brought on plates
   // to either side of the bowl. The egg is this level's own (whisking.cpp), and so is what follows the sugar.
@@ -288,7 +270,6 @@ class level3 final : public RecipeLevel {
 
  private:
   void addFrameRules();
-  void addChocolateRules();
   void addBatterRules();
   void addWhiskingRules();
   void addFridgeRules();
@@ -309,12 +290,12 @@ class level3 final : public RecipeLevel {
   // One report of a bottle over a layer, which takes the bottle's look as the bar fills. True once it is done.
   bool pourBottle(Obj bottle, Obj layer, const List<Obj>& rack, const List<Sprite>& looks);
 
-  Crank grinder();
   friend class SecondSet;
   friend class Shopping;
   friend class Rolling;
   friend class Toppings;
   friend class GlazeAndCups;
+  friend class ChocolateMachines;
 
   std::vector<std::function<void()>> heldMachines_;
   bool bakeAccepted_ = false;  // skip counts once per bake

@@ -89,7 +89,7 @@ Routine Shopping::basketDone() {
   level_.table->parent()->child(0)->show();
   level_.bgmixing->parent()->child(2)->hide();
   level_.bgmixing->parent()->child(3)->hide();
-  level_.start(level_.choclateMachineComes());
+  level_.start(level_.chocolateMachines.choclateMachineComes());
 }
 
 }  // namespace game

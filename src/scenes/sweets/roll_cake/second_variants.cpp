@@ -108,7 +108,7 @@ void buildRollCakeMixer() {
   level->batter.bowl->setLocalPosition({game::SecondSet::kMixerPlaces.bowlPouring.x, -8});
   props::aim(streamOf(level->batter.bowl, level3::kBatterStream),
              {.targets = {level->secondSet.mixer.machineM}, .at = props::mixerMouth(), .width = 1, .clearance = 0});
-  level->crushedChoclate->setAlpha(1);
+  level->chocolateMachines.crushedChoclate->setAlpha(1);
   props::aim(
       streamOf(level->bowl2, 1),
       {.targets = level->secondSet.creamBowl, .at = {0, 0.6F}, .width = 0.5F, .clearance = 1.4F, .needsContact = true});

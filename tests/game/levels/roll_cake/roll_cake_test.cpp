@@ -39,7 +39,7 @@ TEST_F(RollCakeTest, TheShoppingTicksEachThingOffAndPaysOnceForTheFullBasket) {
   EXPECT_FALSE(level->shopping.book->child(3)->shown());
   buy(3);
   EXPECT_EQ(coins(), 1);
-  runUntil([&] { return isArmed(level->choclateMachines[0]); });
+  runUntil([&] { return isArmed(level->chocolateMachines.choclateMachines[0]); });
   EXPECT_FALSE(level->shopping.shelf->shown());
 }
 
@@ -55,9 +55,9 @@ TEST_F(RollCakeTest, TheBannerNeverStartsTheShoppingAgainOnceSomethingIsBought) 
 }
 
 TEST_F(RollCakeTest, TheGrinderFillsFrameByFrameWhileHeldAndEndsOnce) {
-  openAt(&level3::choclateMachineComes);
-  runUntil([&] { return isArmed(level->choclateMachines[0]); });
-  tap(level->choclateMachines[0]->position());
+  openAt(&level3::chocolateMachines, &ChocolateMachines::choclateMachineComes);
+  runUntil([&] { return isArmed(level->chocolateMachines.choclateMachines[0]); });
+  tap(level->chocolateMachines.choclateMachines[0]->position());
   level->tickChocPress();
   runUntil([&] { return isArmed(level->machine); });
   run(0.5F);
@@ -66,7 +66,7 @@ TEST_F(RollCakeTest, TheGrinderFillsFrameByFrameWhileHeldAndEndsOnce) {
   letGo();
   const float half = level->statusSlider->value();
   EXPECT_NEAR(half, 0.4F, 0.01F);
-  EXPECT_NEAR(level->crushedChoclate->alpha(), half - 0.002F, 0.001F);
+  EXPECT_NEAR(level->chocolateMachines.crushedChoclate->alpha(), half - 0.002F, 0.001F);
   frames(10);
   EXPECT_EQ(level->statusSlider->value(), half);
   press(level->machine->position());
@@ -74,7 +74,7 @@ TEST_F(RollCakeTest, TheGrinderFillsFrameByFrameWhileHeldAndEndsOnce) {
   // The 486th frame's share takes the bar past 0.97, and the next frame ends the grinding. The press is a frame too.
   EXPECT_EQ(1 + frames, 487 - std::lround(half / 0.002F));
   letGo();
-  EXPECT_EQ(level->crushedChoclate->alpha(), kOpaque);
+  EXPECT_EQ(level->chocolateMachines.crushedChoclate->alpha(), kOpaque);
   EXPECT_FALSE(level->statusSlider->object()->shown());
   EXPECT_EQ(coins(), 0);
 }
