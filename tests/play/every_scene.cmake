@@ -6,13 +6,8 @@ string(REGEX MATCHALL "[^\n]+" scenes "${listing}")
 # --check-staging"). A scene is taken off the list once it passes; a new scene is checked from the start.
 set(staging_pending
   sweets/frozen-slush-crushed-ice
-  sweets/roll-cake
   sweets/roll-cake-crushed-ice
   sweets/roll-cake-fridge
-  sweets/roll-cake-fruit
-  sweets/roll-cake-glitter
-  sweets/roll-cake-hammer
-  sweets/roll-cake-jug
   sweets/roll-cake-mixer
 )
 # Of the others, these still pour without a stream into the target, and are checked for the layout alone.

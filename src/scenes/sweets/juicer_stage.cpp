@@ -22,6 +22,7 @@ void layOutPlate(JuicerStage& stage, Obj (*item)(Obj), Obj table, const Plates& 
                                               .servings = stage.fruitsPlate,
                                               .jug = jug,
                                               .mouth = look.mouth,
+                                              .above = look.above,
                                               .pieces = stage.fruitsJug}));
 }
 

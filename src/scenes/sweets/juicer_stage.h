@@ -14,9 +14,10 @@ namespace scenes::juicer_stage {
 using Plates = std::array<std::vector<props::Fruit>, JuicerStage::kPlates>;
 
 struct PlateLook {
-  float onPlate = 1;  // the size of the fruit on the plate
-  float inJug = 0;    // how high the fruit lies in the jug
-  float mouth = 0;    // how far above the jug's middle its opening is
+  float onPlate = 1;    // the size of the fruit on the plate
+  float inJug = 0;      // how high the fruit lies in the jug
+  float mouth = 0;      // how far above the jug's middle its opening is
+  float above = 0.85F;  // how far above the opening the plate tips, which a tall jug takes lower
 };
 
 // The plate, named "plate2", waits under its place; the jug's fruit is built in `jugFruit`, a child of `jug`. The

@@ -44,6 +44,8 @@ void chill(Player& child) {
 
 void top(Player& child) {
   child.holdOver("hanger/0", "cream1");
+  // Once the cream is on, the shakers are brought to their places again and offered: a child waits for them.
+  child.wait(2);
   child.holdOver("powder3", "machine3");
   child.holdOver("sugar2", "machine3");
   child.drag("gridFruit1/0", "machine3");

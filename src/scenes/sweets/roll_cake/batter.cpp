@@ -92,7 +92,10 @@ void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen) {
   props::heapsUp(level->batter.bowl->child(level3::kPowderLayer), {0, 0.3F});
   props::heapsUp(level->batter.bowl->child(level3::kPowder2Layer), {-0.72F, 0.55F});
   props::heapsUp(level->batter.bowl->child(level3::kSugarLayer), {0.97F, 0.65F});
-  props::aim(streamOf(level->bowl2, 1), props::intoBowl(level->batter.bowl));
+  // The glass bowl is tall: it tips lower over the mixing bowl than a jug would, and stays in view.
+  props::Landing chocolateIn = props::intoBowl(level->batter.bowl);
+  chocolateIn.clearance = 1.1F;
+  props::aim(streamOf(level->bowl2, 1), chocolateIn);
   addIngredients(*level, table);
   addWhisk(*level, table);
   level->bowl3 = tin(table);

@@ -17,7 +17,7 @@ constexpr int kPlateOrder = 24;
 void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen) {
   const FridgeStage::Places& places = level3::kFridgePlaces;
   const props::Fridge fridge = props::fridge(
-      kStage, {.name = "fridge", .at = {places.gone.x, places.fridge.y}, .scale = 0.8F}, props::Fridge::Hinge::top);
+      kStage, {.name = "fridge", .at = {places.gone.x, places.fridge.y}, .scale = 0.76F}, props::Fridge::Hinge::top);
   level->fridgeStage.fridge = fridge.cabinet;
   level->fridgeStage.fridge->add<Body>();
   level->fridgeStage.fridgeDoor = fridge.door;

@@ -4,6 +4,7 @@
 #include "art/roll_cake.h"
 #include "scenes/props/bakeware.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/staging.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
 
@@ -22,6 +23,8 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
                              {.name = "glaze", .tag = level3::kGlazeLayerTag, .at = {0, 0.25F}, .alpha = 0, .lift = 2});
     sprite(layer, art::roll_cake::glaze[0], {.alpha = 0, .lift = -1});
     box(layer, {1.5F, 1.2F}, {}, Starts::off);
+    // The glaze runs onto the roll, which shows before the glaze does.
+    props::declareAlso(roll, props::StagingKind::pourTarget);
     level->glazeAndCups.colorLayers.push_back(layer);
   }
   for (int i = 0; i < props::kGlazes; ++i) level->glazeAndCups.colorSprite.push_back(art::roll_cake::glaze[i]);

@@ -27,6 +27,9 @@ void addHeartbeat(Obj object, float pause) {
   beat->setEnabled(false);
 }
 
+// Left of this, a thing stands in the chef's corner.
+constexpr float kCornerEdge = -3.5F;
+
 // This kitchen celebrates every finished step with one and the same burst, never one drawn at random.
 void keepOneBurst(level3& level) {
   for (std::size_t i = 1; i < level.explosion.size(); ++i) level.explosion[i]->object()->destroy();
@@ -61,15 +64,23 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
   roll_cake::layOutServing(level, kitchen);
   if (more) more(level, kitchen);
   // The glass's decorations have their column of categories there too, and the children who come to eat stand there.
-  const std::array onTheLeft{level->shopping.shelf,
-                             level->batter.milk,
-                             level->batter.sugar,
-                             level->batter.powder2,
-                             level->bowl3,
-                             level->machine3,
-                             level->secondSet.glassDecoration.gridBtns,
-                             level->cakeEat};
-  props::chef(*level, [onTheLeft] { return std::ranges::any_of(onTheLeft, props::isOnStage); });
+  // The second set's spoon rests there between stirs and its cutting board reaches across; the bowl of chocolate and
+  // the jars of juice wait there at times. Those are asked for as play goes, as some are built only once it comes.
+  props::chef(*level, [level] {
+    const std::array onTheLeft{level->shopping.shelf,
+                               level->batter.milk,
+                               level->batter.sugar,
+                               level->batter.powder2,
+                               level->bowl3,
+                               level->machine3,
+                               level->secondSet.glassDecoration.gridBtns,
+                               level->cakeEat,
+                               level->secondSet.spoon,
+                               level->secondSet.cutting.CuttingTray};
+    const auto inTheCorner = [](Obj thing) { return props::isOnStage(thing) && thing->position().x < kCornerEdge; };
+    return std::ranges::any_of(onTheLeft, props::isOnStage) || inTheCorner(level->bowl2) ||
+           std::ranges::any_of(level->secondSet.jars, inTheCorner);
+  });
   return level;
 }
 

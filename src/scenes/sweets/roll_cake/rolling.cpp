@@ -57,8 +57,9 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
   const Obj counter = counterOf(level);
   level->rolling.roolTool =
       item(props::rollingPin(counter, {.name = "rollTool", .at = {kColumns[0], -12}, .scale = kPinScale}));
-  // Tall enough to be taken by a small finger.
+  // Tall enough to be taken by a small finger, and taller still to press, though it rolls by its box.
   level->rolling.roolTool->get<BoxShape>()->size = {4.4F, 2.6F};
+  level->rolling.roolTool->get<BoxShape>()->grip = {4.4F, 3.6F};
   for (int roll = 0; roll < level3::kRolls; ++roll) {
     level->rolling.roolsCut.push_back(sprite(counter, art::roll_cake::roll,
                                              {.name = "roll" + std::to_string(roll),

@@ -24,6 +24,7 @@
 #include "scenes/props/mixer.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/slush_machine.h"
+#include "scenes/props/staging.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/ice_stage.h"
@@ -66,6 +67,8 @@ void layOutMixer(level3& level) {
   stage.machineM->child(props::Mixer::topping)->setAlpha(1);
   stage.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
   mixer_stage::fitButtons(stage, mixer, 0, [](Obj button) { return pressable(button); }, {7, 7, 7, 0});
+  // The buttons are small on a machine this size, but only one works at a time: each takes presses round about it.
+  for (const Obj button : mixer.buttons) button->get<Shape>()->grip = {1.9F, 1.9F};
   level.secondSet.machineSound2 = loopingAudio(stage.machineM, sound::juiceBar::mixer);
 }
 
@@ -170,7 +173,8 @@ void layOutJuicer(level3& level, Obj sounds) {
   juicing.juicerSound = loopingAudio(sounds, sound::fx::juicer);
 
   juicer_stage::layOutPlate(juicing, [](Obj plate) { return item(plate); }, level.tableItems, plates, juicer.jug,
-                            juicer.jug->child(props::Juicer::fruit), {.onPlate = 1.1F, .inJug = -0.3F, .mouth = 1.3F});
+                            juicer.jug->child(props::Juicer::fruit),
+                            {.onPlate = 1.1F, .inJug = -0.3F, .mouth = 1.3F, .above = -0.25F});
   for (int i = 0; i < kColours; ++i) {
     const auto stream = props::stream(juicer.jug, {-1.15F, 1.02F}, {props::Flow::liquid, kJuices[i], 1.2F});
     props::aim(stream, {.targets = {level.secondSet.creamBowl[i]}, .at = {0, 0.5F}, .width = 0.5F, .clearance = 0});
@@ -214,6 +218,9 @@ void layOutIce(level3& level, Obj sounds) {
                     {.name = "jug2", .at = {jars.jug.x, kParked}, .order = props::kToolOrder});
   box(jug, {1.8F, 2.6F}, {0, 0.4F}, Starts::off);
   level.secondSet.jarsStage.jug2 = item(jug);
+  // The water lands in the tray as a whole, whichever cell it fills; and the tray is a thing of its own wherever it
+  // is carried, not a part of what carries it.
+  props::declareAlso(level.secondSet.trayIce, props::StagingKind::pourTarget);
   props::overruleClip(level.handIndi, [tray = level.secondSet.trayIce]() -> std::optional<Vec2> {
     const Obj held = pointer().held();
     if (held && held->name == "jug2") return tray->position().xy() + Vec2{0, 1.4F};
@@ -250,8 +257,9 @@ void layOutIce(level3& level, Obj sounds) {
 // Glitter: four pots on a shelf of buttons, shaken over the cream bowls.
 void layOutGlitter(level3& level, Obj sounds) {
   JarsStage& glitter = level.secondSet.jarsStage;
-  glitter.hanger2 = sprite(kStage, art::juice_bar::glitterStand,
-                           {.name = "hanger2", .at = glitter.places().rackGone, .order = props::kToolOrder});
+  glitter.hanger2 =
+      sprite(kStage, art::juice_bar::glitterStand,
+             {.name = "hanger2", .at = glitter.places().rackGone, .scale = 1.2F, .order = props::kToolOrder});
   for (int i = 0; i < kColours; ++i) {
     const Obj choice = group(glitter.hanger2, {.name = std::to_string(i),
                                                .tag = JarsStage::kBottleChoiceTag,

@@ -95,7 +95,8 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
                               .at = kFruitCells.at(i),
                               .scale = 0.85F,
                               .order = props::kToolOrder});
-    box(fruit, {1.4F, 1.4F}, {}, Starts::off);
+    // A grip as wide as its cell, so that a small finger takes the slice; the fruit lands by its own box.
+    box(fruit, {1.4F, 1.4F}, {}, Starts::off)->grip = {1.64F, 1.64F};
     item(fruit, {.pulses = false});
     addHeartbeat(fruit);
     level->toppings.fruits1.push_back(fruit);
