@@ -50,7 +50,7 @@ const BatterStage::Entrances level5::kBatterEntrances{
 void level5::addBatterRules() {
   batter.links.afterWhisk = [this] {
     mixAllThing->play();
-    return iceCreamMachineComes();
+    return machines.iceCreamMachineComes();
   };
   batter.addRules(rules_);
 

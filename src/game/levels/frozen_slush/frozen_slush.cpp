@@ -24,13 +24,13 @@ level5::level5()
                    .levelUpWait = 2.5F}) {
   openAt(&level5::cuttingBoardCome);
   addFruitRules();
-  addMouldRules();
-  addTrayRules();
+  moulds.addRules();
+  tray.addRules();
   addIceRules();
   addBatterRules();
-  addMachineRules();
+  machines.addRules();
   addGlassRules();
-  addToppingRules();
+  toppings.addRules();
   addServingRules();
   sideSteps.addRules();
 }
@@ -83,17 +83,17 @@ void level5::tickMachines() {
   const auto nothing = [](auto...) {};
 
   block(
-      isMachineWorking5, kColourMachineStep, [this](float) { grow(colorMachine4); }, nothing,
-      [this] { start(&level5::machine5Done); });
+      machines.isMachineWorking5, kColourMachineStep, [this](float) { grow(machines.colorMachine4); }, nothing,
+      [this] { start(Operation(&Machines::machine5Done), machines.machine5Done()); });
   block(
-      isBtnWorking1, kHeldStep,
+      moulds.isBtnWorking1, kHeldStep,
       [this](float bar) {
         for (const Obj mould : basketCollider) mould->child(kFrozen)->setAlpha(bar);
       },
       [this] {
         for (const Obj mould : basketCollider) mould->child(kFrozen)->setAlpha(kOpaque);
       },
-      [this] { start(&level5::btnDone1); });
+      [this] { start(Operation(&Moulds::btnDone1), moulds.btnDone1()); });
   sideSteps.mixer.tick();
   sideSteps.juicing.tick();
   block(fridgeStage.isfridgeWorking, kHeldStep, nothing, nothing, [this] { start(&level5::fridge2Done); });

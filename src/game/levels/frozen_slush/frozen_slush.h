@@ -8,7 +8,11 @@
 #include <functional>
 #include <string_view>
 
+#include "game/levels/frozen_slush/machines.h"
+#include "game/levels/frozen_slush/moulds.h"
 #include "game/levels/frozen_slush/side_steps.h"
+#include "game/levels/frozen_slush/toppings.h"
+#include "game/levels/frozen_slush/tray.h"
 #include "game/recipe/crank.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/hold.h"
@@ -75,6 +79,18 @@ class level5 final : public RecipeLevel {
   void openAt(Routine (SideSteps::*step)()) {
     openAt([this, step] { return (sideSteps.*step)(); });
   }
+  void openAt(Routine (Toppings::*step)()) {
+    openAt([this, step] { return (toppings.*step)(); });
+  }
+  void openAt(Routine (Machines::*step)()) {
+    openAt([this, step] { return (machines.*step)(); });
+  }
+  void openAt(Routine (Moulds::*step)()) {
+    openAt([this, step] { return (moulds.*step)(); });
+  }
+  void openAt(Routine (Tray::*step)()) {
+    openAt([this, step] { return (tray.*step)(); });
+  }
   void openAt(std::function<Routine()> step);
   Routine opening(std::function<Routine()> step);
 
@@ -103,57 +119,23 @@ class level5 final : public RecipeLevel {
   void itemPlaceFun1();
   Routine itemPlace1(int piece);
 
-  // Colours, water and freezing the moulds (moulds.cpp).
+  // Colours, water and freezing the moulds (moulds.h), and the counters and tick the later steps share.
 
-  static constexpr Vec3 kMouldRack{3.27F, -0.46F};      // the moulds' rack, as the fruit goes in,
-  static constexpr Vec3 kMouldRackGone{3.27F, 20.46F};  // and once the moulds are frozen
-  static constexpr Vec3 kColourRack{-1.27F, -0.39F};    // the colours' rack, as they are offered
-  static constexpr Vec3 kMouldJug{-3.72F, -1.42F};      // the water jug, as it is offered
-
-  Obj hanger;  // the colours' rack
-  List<Obj> creams;
   int jarCounter = 0;
-  List<Sprite> creamSprite;
-  List<Vec3> creamPos;
-  Ref<AudioSource> foodColor;
   Obj tickBtn;
-  Obj jug3;
-  Obj btn1;
   Ref<AudioSource> machineSound2;
-  Ref<AudioSource> makeIcecream;
-  bool isBtnWorking1 = false;
   int mixtureCounter = 0;
+  Moulds moulds{*this};
 
-  Routine creamCome();
-  void creamPour(Obj creamBottle, Obj objBowl);
-  void tickPress1();
-  Routine jugCome3();
-  void pourWater3(Obj jug, Obj mould);
-  Routine btnIndi1();
-  void btnWorking1Fun();
-  void btnWorkingStop1Fun();
-  Routine btnDone1();
+  void tickPress1() { moulds.tickPress1(); }
 
-  // The ice tray and the fridge (tray.cpp).
+  // The ice tray (tray.h) and the fridge, whose tray the hammer breaks and whose tick the mixer shares.
 
-  Obj gridTray;
-  List<Obj> trays;
   Obj trayIce;
-  List<Sprite> traySprites;
-  List<Sprite> traySprites2;
-  List<Sprite> waterSprites;
-  List<Sprite> iceSprites;
   Obj tickBtn2;
-  Ref<AudioSource> icecubstyleelect;
-  Ref<AudioSource> icecubesinfridge;
+  Tray tray{*this};
 
-  Routine gridTrayCome();
-  Routine trayBlink();
-  void tryasBlinkFun() { start(&level5::trayBlink); }
-  void trayPlaceFun(Obj style) { start(traysPlace(style->number())); }
-  Routine traysPlace(int style);
-  void tick2Press();
-  Routine fridgeCome3();
+  void tick2Press() { tray.tick2Press(); }
   Routine fridge2Done() { return fridgeStage.fridge2Done(); }
 
   // Crushing the ice (ice.cpp): the hammer breaks the frozen tray, and then crushes the cubes in the wrapper.
@@ -227,37 +209,12 @@ class level5 final : public RecipeLevel {
   // The ice bowl goes as the batter's bowl comes.
   Routine bowlCome();
 
-  // The ice-cream and colour machines (machines.cpp).
+  // The ice-cream and colour machines (machines.h), and what they share with the side steps.
 
-  // Where the ice-cream machine stands, and where the shelf of creams comes to and goes.
-  static constexpr Vec3 kMachine4Place{1.75F, -0.02F};
-  static constexpr Vec3 kCreamShelfPlace{2.34F, 2.74F};
-  static constexpr Vec3 kCreamShelfAway{18.34F, 2.74F};
-  Obj machine4;
   Obj table;
   List<Obj> creamBowl;  // the machine's cups; in the side stages, small bowls
   bool isSmallBowlTurn = false;
-  List<Obj> creams2;
-  int creamcount = 0;
-  List<Vec3> creamPos2;
-  Obj hanger5;
-  Obj btnMachine5;
-  bool isMachineWorking5 = false;
-  Ref<AudioSource> machineSound5;
-  Ref<ParticleSystem> machine4Particle;
-  List<Obj> colorMachine4;
-
-  Routine iceCreamMachineComes();
-  Routine bowlBlinkMix();
-  void mixturePourInsmallBowl(Obj cup);
-  Routine creamCome2();
-  void creamPour2(Obj bottle, Obj cup);
-  Routine creamCome2Done();
-  Routine machineColorIndi5();
-  void machineColorWorkingFun5();
-  void machineColorWorkingStopFun5();
-  Routine machine5Done();
-  Routine machine4Go();
+  Machines machines{*this};
 
   // The slush machine: the small bowls and the crushed ice go into its tanks, and the glass is filled at its taps
   // (glass.cpp).
@@ -282,38 +239,12 @@ class level5 final : public RecipeLevel {
   Routine wafferCome();
   void tickPress5() { slushMachine.tickPress5(); }
 
-  // Ice, the stick and the stamps (toppings.cpp).
+  // Ice, the stick and the stamps (toppings.h).
 
-  Obj spoonIce;
-  Obj gridStick;
-  List<Obj> sticks;
-  List<Sprite> stickSprite;
-  Obj tickBtn6;
-  Obj hangerDec;  // the rack of stamps
-  // Where the scoop rests, where the rack comes in and waits, and where the glass goes for its decoration (the treat
-  // stands there after it).
-  struct ToppingPlaces {
-    Vec3 scoop, stampsIn, stampsAway, decoratedGlass;
-  };
-  inline static constexpr ToppingPlaces kToppingPlaces{.scoop = {0.85F, 0.68F},
-                                                       .stampsIn = {-2.23F, -1.79F},
-                                                       .stampsAway = {-2.23F, -11.79F},
-                                                       .decoratedGlass = {0.7F, -1}};
-  int decCount = 0;  // the stamp chosen; they go on the stick, the decoration's area
-  Obj tickBtn7;
+  Toppings toppings{*this};
 
-  Routine iceCome();
-  void iceDropFun() { start(iceDrop()); }
-  Routine iceDrop();
-  Routine sticksCome();
-  Routine sticksBlink();
-  void sticksBlinkFun() { start(&level5::sticksBlink); }
-  void stickPlaceFun(Obj stick) { start(stickPlace(stick->number())); }
-  Routine stickPlace(int stick);
-  void tick6Press();
-  void SelectIngredient();
-  void SpawnIng(Vec3 pos);
-  void tick7Press();
+  void tick6Press() { toppings.tick6Press(); }
+  void tick7Press() { toppings.tick7Press(); }
 
   // Decorating and eating (serving.cpp). Each grid's choice goes on a place of the glass and grows in its grid, from
   // the size that its buttons rest at (ours rest at 1); the last two grids bring the tick.
@@ -344,29 +275,22 @@ class level5 final : public RecipeLevel {
   Routine machineCome() { return ice.machineCome(); }
   void tickPress4() { sideSteps.jarsStage.tickPress4(); }
 
+  // Sets the item in front while it is held, remembering its place in the order.
+  static void raise(Obj item);
+  static void restoreOrder(Obj item);
+
  private:
   void addFruitRules();
-  void addMouldRules();
-  void addTrayRules();
   void addIceRules();
   void addBatterRules();
-  void addMachineRules();
   void addGlassRules();
-  void addToppingRules();
   void addServingRules();
 
   // The eight machines that work while their button is held, in the order in which the bar hears of them.
   void tickMachines();
   void grow(const List<Obj>& layers) const;
 
-  // Sets the item in front while it is held, remembering its place in the order.
-  static void raise(Obj item);
-  static void restoreOrder(Obj item);
-
   // Each confirmation acts once: what it ends is not offered again.
-  bool trayChosen_ = false;
-  bool stickChosen_ = false;
-  bool stampsDone_ = false;
 };
 
 class level5DragTool final : public DragTool {

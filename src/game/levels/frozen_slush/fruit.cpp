@@ -45,7 +45,7 @@ void level5::addFruitRules() {
 
 Routine level5::sliceBlink() {
   for (const Obj fruit : cutting.FruitList) fruit->hide();
-  slide(hanger3, kMouldRack);
+  slide(hanger3, Moulds::kMouldRack);
   for (const Obj piece : itemP1) {
     piece->show();
     arm(piece);
@@ -86,7 +86,7 @@ Routine level5::itemPlace1(int piece) {
   itemCount = itemDropCount = 0;
   CoinMove();
   slide(cutting.CuttingTray, {-0.01F, -11.61F});
-  start(&level5::creamCome);
+  start(Operation(&Moulds::creamCome), moulds.creamCome());
 }
 
 }  // namespace game

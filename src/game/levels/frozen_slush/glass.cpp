@@ -11,7 +11,7 @@ void level5::addGlassRules() {
                         .afterServe =
                             [this] {
                               itemDropCount = 0;
-                              return iceCome();
+                              return toppings.iceCome();
                             }};
   slushMachine.addGlassRules(rules_);
 }

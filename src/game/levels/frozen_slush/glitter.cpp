@@ -5,7 +5,7 @@
 namespace game {
 
 void SideSteps::addGlitterRules() {
-  jarsStage.links = {.afterWater = [this] { return level_.fridgeCome3(); },
+  jarsStage.links = {.afterWater = [this] { return level_.tray.fridgeCome3(); },
                      .afterGlitter = [this] { return spoonCome(); },
                      .putDown =
                          [](Obj item) {

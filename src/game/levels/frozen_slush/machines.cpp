@@ -1,5 +1,5 @@
-// The batter fills the eight cups of the ice-cream machine, four creams tint four of them, and the colour machine is
-// held until its layers have grown.
+// The batter fills the eight cups of the ice-cream machine, four creams tint four of them, and the colour
+// machine is held until its layers have grown.
 #include "game/levels/frozen_slush/frozen_slush.h"
 
 namespace game {
@@ -19,159 +19,160 @@ constexpr int kCreamInHandOrder = 62;
 
 }  // namespace
 
-void level5::addMachineRules() {
-  rules_.onPress(named("bowl").when([this] { return isSmallBowlTurn; }), [this](Obj item) {
-    playHand("handIndiBowlIce");
+void Machines::addRules() {
+  level_.rules().onPress(named("bowl").when([this] { return level_.isSmallBowlTurn; }), [this](Obj item) {
+    level_.playHand("handIndiBowlIce");
     pulse(item, true);
     item->setScale({0.5F, 0.5F, 0});
     item->setAngle(70);
   });
-  rules_.onRelease(named("bowl").when([this] { return isSmallBowlTurn; }), [this](Obj item) {
-    handIndi->hide();
+  level_.rules().onRelease(named("bowl").when([this] { return level_.isSmallBowlTurn; }), [this](Obj item) {
+    level_.handIndi->hide();
     pulse(item, true);
     item->setScale(kBowlSize);
     item->setAngle(0);
-    waterSound->stop();
-    streamOf(item, kBowlStream)->stop();
+    level_.waterSound->stop();
+    streamOf(item, level5::kBowlStream)->stop();
   });
-  rules_.onStay(named("bowlCollider2"), named("machineCollider"),
-                [this](Obj, Obj cup) { mixturePourInsmallBowl(cup); });
+  level_.rules().onStay(named("bowlCollider2"), named("machineCollider"),
+                        [this](Obj, Obj cup) { mixturePourInsmallBowl(cup); });
 
-  rules_.onPress(tagged(kCreamTag), [this](Obj bottle) {
+  level_.rules().onPress(tagged(level5::kCreamTag), [this](Obj bottle) {
     creamcount = bottle->number();
-    pointAt(creamBowl[creamcount]->child(0), 1);
+    level_.pointAt(level_.creamBowl[creamcount]->child(0), 1);
     pulse(bottle, false);
     bottle->setOrder(kCreamInHandOrder);
     bottle->setScale(0.7F);
     bottle->setAngle(180);
-    arm(creamBowl[creamcount]);
+    arm(level_.creamBowl[creamcount]);
   });
-  rules_.onRelease(tagged(kCreamTag), [this](Obj bottle) {
-    handIndi->hide();
+  level_.rules().onRelease(tagged(level5::kCreamTag), [this](Obj bottle) {
+    level_.handIndi->hide();
     pulse(bottle, true);
     bottle->setScale(0.7F);
     bottle->setAngle(0);
-    disarm(creamBowl[creamcount]);
+    disarm(level_.creamBowl[creamcount]);
     streamOf(bottle)->stop();
-    creamSound->stop();
+    level_.creamSound->stop();
   });
-  rules_.onStay(tagged(kCreamTag), named("machineCollider"), [this](Obj bottle, Obj cup) { creamPour2(bottle, cup); });
+  level_.rules().onStay(tagged(level5::kCreamTag), named("machineCollider"),
+                        [this](Obj bottle, Obj cup) { creamPour2(bottle, cup); });
 
-  rules_.pin(named("btnMachine5"));
-  rules_.onPress(named("btnMachine5"), [this] { machineColorWorkingFun5(); });
-  rules_.onRelease(named("btnMachine5"), [this] { machineColorWorkingStopFun5(); });
+  level_.rules().pin(named("btnMachine5"));
+  level_.rules().onPress(named("btnMachine5"), [this] { machineColorWorkingFun5(); });
+  level_.rules().onRelease(named("btnMachine5"), [this] { machineColorWorkingStopFun5(); });
 }
 
-Routine level5::iceCreamMachineComes() {
+Routine Machines::iceCreamMachineComes() {
   co_await seconds(0.8F);
   slide(machine4, kMachine4Place);
-  slide(batter.bowl, kBowlAtMachine);
-  resize(batter.bowl, kBowlSize);
+  slide(level_.batter.bowl, kBowlAtMachine);
+  resize(level_.batter.bowl, kBowlSize);
   co_await seconds(0.5F);
   machine4->show();
-  table->hide();
+  level_.table->hide();
   co_await seconds(0.5F);
-  start(bowlBlinkMix());
+  level_.start(bowlBlinkMix());
 }
 
 // The cups are counted afresh: the ice tray left the count at four, which would end the pour halfway.
-Routine level5::bowlBlinkMix() {
+Routine Machines::bowlBlinkMix() {
   co_await seconds(0.3F);
-  offer(batter.bowl);
-  armAll(creamBowl);
-  arm(batter.bowl->child(kBowlRim));
-  isSmallBowlTurn = true;
-  mixtureCounter = 0;
+  offer(level_.batter.bowl);
+  armAll(level_.creamBowl);
+  arm(level_.batter.bowl->child(level5::kBowlRim));
+  level_.isSmallBowlTurn = true;
+  level_.mixtureCounter = 0;
 }
 
-void level5::mixturePourInsmallBowl(Obj cup) {
-  if (!fillSmallBowl(*this, kCupFill, batter.bowl, cup, mixtureCounter)) return;
-  slide(batter.bowl, kBowlAtMachine);
-  disarm(batter.bowl->child(kBowlRim));
-  batter.bowl->setScale(kBowlSize);
-  batter.bowl->setAngle(0);
-  start(creamCome2());
+void Machines::mixturePourInsmallBowl(Obj cup) {
+  if (!fillSmallBowl(level_, kCupFill, level_.batter.bowl, cup, level_.mixtureCounter)) return;
+  slide(level_.batter.bowl, kBowlAtMachine);
+  disarm(level_.batter.bowl->child(level5::kBowlRim));
+  level_.batter.bowl->setScale(kBowlSize);
+  level_.batter.bowl->setAngle(0);
+  level_.start(creamCome2());
 }
 
-Routine level5::creamCome2() {
+Routine Machines::creamCome2() {
   co_await seconds(0.5F);
-  slide(batter.bowl, {11.65F, 1.4F});
+  slide(level_.batter.bowl, {11.65F, 1.4F});
   slide(hanger5, kCreamShelfPlace);
   co_await seconds(0.3F);
   const Obj bottle = creams2[creamcount];
   offer(bottle);
   bottle->setOrder(kCreamOrder);
-  statusSlider->setValue(0);
+  level_.statusSlider->setValue(0);
 }
 
-void level5::creamPour2(Obj bottle, Obj cup) {
-  if (!fill({.tool = bottle,
-             .target = cup,
-             .sound = creamSound,
-             .stream = streamOf(bottle),
-             .fadesIn = {cup->child(0)->child(0)},
-             .rest = creamPos2[creamcount]})) {
+void Machines::creamPour2(Obj bottle, Obj cup) {
+  if (!level_.fill({.tool = bottle,
+                    .target = cup,
+                    .sound = level_.creamSound,
+                    .stream = streamOf(bottle),
+                    .fadesIn = {cup->child(0)->child(0)},
+                    .rest = creamPos2[creamcount]})) {
     return;
   }
   bottle->setScale(0.7F);
-  CoinMove();
-  if (++creamcount > kCreams - 1) {
-    start(creamCome2Done());
+  level_.CoinMove();
+  if (++creamcount > level5::kCreams - 1) {
+    level_.start(creamCome2Done());
   } else {
-    start(creamCome2());
+    level_.start(creamCome2());
   }
 }
 
-Routine level5::creamCome2Done() {
+Routine Machines::creamCome2Done() {
   co_await seconds(0.9F);
   slide(hanger5, kCreamShelfAway);
   co_await seconds(0.5F);
-  start(machineColorIndi5());
+  level_.start(machineColorIndi5());
 }
 
-Routine level5::machineColorIndi5() {
+Routine Machines::machineColorIndi5() {
   co_await seconds(0.5F);
-  pointAt(btnMachine5, 1, 0);
+  level_.pointAt(btnMachine5, 1, 0);
   arm(btnMachine5);
   freeze(btnMachine5, false);
 }
 
-void level5::machineColorWorkingFun5() {
+void Machines::machineColorWorkingFun5() {
   isMachineWorking5 = true;
-  handIndi->hide();
+  level_.handIndi->hide();
   machineSound5->play();
   machine4Particle->play();
   heartbeat(machine4, true);
 }
 
-void level5::machineColorWorkingStopFun5() {
+void Machines::machineColorWorkingStopFun5() {
   isMachineWorking5 = false;
-  handIndi->show();
+  level_.handIndi->show();
   machineSound5->stop();
   machine4Particle->stop();
   heartbeat(machine4, false);
 }
 
 // Ends without a sound, a burst or a coin.
-Routine level5::machine5Done() {
+Routine Machines::machine5Done() {
   isMachineWorking5 = false;
-  clearBar();
+  level_.clearBar();
   machineSound5->stop();
-  handIndi->get<Animation>()->stop();
-  handIndi->hide();
+  level_.handIndi->get<Animation>()->stop();
+  level_.handIndi->hide();
   machine4Particle->stop();
   disarm(btnMachine5);
   freeze(btnMachine5);
   heartbeat(machine4, false);
   co_await seconds(1);
-  start(machine4Go());
+  level_.start(machine4Go());
 }
 
-Routine level5::machine4Go() {
+Routine Machines::machine4Go() {
   slide(machine4, {0.18F, -10.48F});
-  table->show();
+  level_.table->show();
   co_await seconds(0.2F);
-  start(wafferCome());
+  level_.start(level_.wafferCome());
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ void SideSteps::addMixerRules() {
 
   mixer.addRules(level_.rules());
   mixer.links.afterPour = [this] { return powderCome3(); };
-  mixer.links.afterColour = [this] { return level_.btnIndi1(); };
+  mixer.links.afterColour = [this] { return level_.moulds.btnIndi1(); };
   mixer.links.afterCreamBowls = [this] {
     level_.cutting.sliceOrder = level5::kFirstSliceOrder;
     level_.start(level_.cuttingBoardCome());

@@ -14,51 +14,53 @@ constexpr int kSpoutChild = 1;
 
 }  // namespace
 
-void level5::addMouldRules() {
-  rules_.onPress(tagged(kColourTag), [this](Obj bottle) {
-    jarCounter = bottle->number();
-    playHand("handiNdiCol");
+void Moulds::addRules() {
+  level_.rules().onPress(tagged(level5::kColourTag), [this](Obj bottle) {
+    level_.jarCounter = bottle->number();
+    level_.playHand("handiNdiCol");
     heartbeat(bottle, false);
     bottle->setOrder(kBottleInHandOrder);
     bottle->setScale(0.45F);
-    armAll(basketCollider);
+    armAll(level_.basketCollider);
   });
-  rules_.onRelease(tagged(kColourTag), [this](Obj bottle) {
-    handIndi->hide();
+  level_.rules().onRelease(tagged(level5::kColourTag), [this](Obj bottle) {
+    level_.handIndi->hide();
     heartbeat(bottle, true);
     bottle->setOrder(kBottleOrder);
     bottle->setAngle(0);
     streamOf(bottle)->stop();
-    creamSound->stop();
-    armAll(basketCollider, false);
+    level_.creamSound->stop();
+    armAll(level_.basketCollider, false);
     bottle->setScale(0.7F);
   });
-  rules_.onStay(tagged(kColourTag), tagged(kMouldTag), [this](Obj bottle, Obj mould) { creamPour(bottle, mould); });
+  level_.rules().onStay(tagged(level5::kColourTag), tagged(level5::kMouldTag),
+                        [this](Obj bottle, Obj mould) { creamPour(bottle, mould); });
 
-  rules_.onPress(named("jug3"), [this](Obj jug) {
-    playHand("handiNdiCol");
+  level_.rules().onPress(named("jug3"), [this](Obj jug) {
+    level_.playHand("handiNdiCol");
     jug->setScale(0.75F);
     pulse(jug, false);
     jug->setAngle(-75);
     arm(jug->child(kSpoutChild));
   });
-  rules_.onRelease(named("jug3"), [this](Obj jug) {
-    handIndi->hide();
+  level_.rules().onRelease(named("jug3"), [this](Obj jug) {
+    level_.handIndi->hide();
     pulse(jug, true);
     streamOf(jug)->stop();
     disarm(jug->child(kSpoutChild));
-    waterSound->stop();
+    level_.waterSound->stop();
     jug->setAngle(0);
     jug->setScale(1);
   });
-  rules_.onStay(named("jug3Collider"), tagged(kMouldTag), [this](Obj spout, Obj mould) { pourWater3(spout, mould); });
+  level_.rules().onStay(named("jug3Collider"), tagged(level5::kMouldTag),
+                        [this](Obj spout, Obj mould) { pourWater3(spout, mould); });
 
-  rules_.pin(named("btn1"));
-  rules_.onPress(named("btn1"), [this] { btnWorking1Fun(); });
-  rules_.onRelease(named("btn1"), [this] { btnWorkingStop1Fun(); });
+  level_.rules().pin(named("btn1"));
+  level_.rules().onPress(named("btn1"), [this] { btnWorking1Fun(); });
+  level_.rules().onRelease(named("btn1"), [this] { btnWorkingStop1Fun(); });
 }
 
-Routine level5::creamCome() {
+Routine Moulds::creamCome() {
   co_await seconds(1);
   slide(hanger, kColourRack);
   co_await seconds(0.8F);
@@ -68,118 +70,118 @@ Routine level5::creamCome() {
     heartbeat(bottle, true);
     bottle->setOrder(kBottleOrder);
   }
-  armAll(basketCollider);
-  statusSlider->setValue(0);
+  armAll(level_.basketCollider);
+  level_.statusSlider->setValue(0);
   foodColor->play();
 }
 
-void level5::creamPour(Obj creamBottle, Obj objBowl) {
+void Moulds::creamPour(Obj creamBottle, Obj objBowl) {
   creamBottle->setScale(0.45F);
   creamBottle->setAngle(180);
-  const Obj poured = objBowl->child(kPouredColour);
-  poured->setSprite(creamSprite[jarCounter]);
-  if (!fill({.tool = creams[jarCounter],
-             .target = objBowl,
-             .sound = creamSound,
-             .stream = streamOf(creams[jarCounter]),
-             .fadesIn = {poured},
-             .lag = 0.1F,
-             .rest = creamPos[jarCounter]})) {
+  const Obj poured = objBowl->child(level5::kPouredColour);
+  poured->setSprite(creamSprite[level_.jarCounter]);
+  if (!level_.fill({.tool = creams[level_.jarCounter],
+                    .target = objBowl,
+                    .sound = level_.creamSound,
+                    .stream = streamOf(creams[level_.jarCounter]),
+                    .fadesIn = {poured},
+                    .lag = 0.1F,
+                    .rest = creamPos[level_.jarCounter]})) {
     return;
   }
-  creams[jarCounter]->setScale(0.7F);
+  creams[level_.jarCounter]->setScale(0.7F);
   poured->setAlpha(0);
-  const Obj settled = poured->child(kSettledColour);
+  const Obj settled = poured->child(level5::kSettledColour);
   settled->setSprite(poured->sprite());
   settled->setAlpha(kOpaque);
-  CoinMove();
-  start(&level5::creamCome);
-  tickBtn->show();
+  level_.CoinMove();
+  level_.start(Operation(&Moulds::creamCome), creamCome());
+  level_.tickBtn->show();
 }
 
 // A pour that was under way when the tick came is forgotten, and the bottles do not come back.
-void level5::tickPress1() {
-  if (!takeOnce(tickBtn)) return;
-  stop(&level5::creamCome);
-  clearBar();
-  creamSound->stop();
+void Moulds::tickPress1() {
+  if (!takeOnce(level_.tickBtn)) return;
+  level_.stop(&Moulds::creamCome);
+  level_.clearBar();
+  level_.creamSound->stop();
   slide(hanger, kColourRack - Vec3{0, 10});
   for (const Obj bottle : creams) {
     retire(bottle);
     bottle->setOrder(kBottleOrder);
   }
-  armAll(basketCollider, false);
-  start(jugCome3());
+  armAll(level_.basketCollider, false);
+  level_.start(jugCome3());
 }
 
-Routine level5::jugCome3() {
+Routine Moulds::jugCome3() {
   co_await seconds(0.5F);
   slide(jug3, kMouldJug);
   co_await seconds(1);
   offer(jug3);
-  mixtureCounter = 0;
-  armAll(basketCollider);
+  level_.mixtureCounter = 0;
+  armAll(level_.basketCollider);
 }
 
-void level5::pourWater3(Obj /*jug*/, Obj mould) {
-  waterSound->keepPlaying();
-  advanceBar(kWaterStep);
+void Moulds::pourWater3(Obj /*jug*/, Obj mould) {
+  level_.waterSound->keepPlaying();
+  level_.advanceBar(kWaterStep);
   streamOf(jug3)->play();
-  const Obj water = mould->child(kWater);
+  const Obj water = mould->child(level5::kWater);
   water->enable<Graphic>();
   const Vec3 size = water->scale();
   water->setScale({size.x + kWaterGrowth, size.y + kWaterGrowth, size.z});
   if (!(water->scale().x > kWaterFull)) return;
 
   disarm(mould);
-  if (++mixtureCounter != kMoulds) return;
+  if (++level_.mixtureCounter != level5::kMoulds) return;
   retire(jug3);
-  celebrate();
-  clearBar();
-  waterSound->stop();
+  level_.celebrate();
+  level_.clearBar();
+  level_.waterSound->stop();
   streamOf(jug3)->stop();
   jug3->setAngle(0);
   jug3->setScale(1);
   slide(jug3, {3.72F, -11.42F});
   disarm(jug3->child(kSpoutChild));
-  start(btnIndi1());
+  level_.start(btnIndi1());
 }
 
-Routine level5::btnIndi1() {
+Routine Moulds::btnIndi1() {
   co_await seconds(0.5F);
-  pointAt(btn1, 1);
+  level_.pointAt(btn1, 1);
   arm(btn1);
   freeze(btn1, false);
   makeIcecream->play();
 }
 
-void level5::btnWorking1Fun() {
-  handIndi->hide();
+void Moulds::btnWorking1Fun() {
+  level_.handIndi->hide();
   isBtnWorking1 = true;
-  machineSound2->play();
-  rattle(hanger3, {0, 0.13F}, 0.3F);
+  level_.machineSound2->play();
+  rattle(level_.hanger3, {0, 0.13F}, 0.3F);
 }
 
-void level5::btnWorkingStop1Fun() {
-  handIndi->show();
+void Moulds::btnWorkingStop1Fun() {
+  level_.handIndi->show();
   isBtnWorking1 = false;
-  machineSound2->stop();
-  tween::stop(hanger3);
+  level_.machineSound2->stop();
+  tween::stop(level_.hanger3);
 }
 
-Routine level5::btnDone1() {
-  handIndi->hide();
-  machineSound2->stop();
+Routine Moulds::btnDone1() {
+  level_.handIndi->hide();
+  level_.machineSound2->stop();
   isBtnWorking1 = false;
-  tween::stop(hanger3);
-  clearBar();
+  tween::stop(level_.hanger3);
+  level_.clearBar();
   disarm(btn1);
   freeze(btn1);
-  celebrate();
+  level_.celebrate();
   co_await seconds(1);
-  slide(hanger3, kMouldRackGone);
+  slide(level_.hanger3, kMouldRackGone);
   co_await seconds(0.5F);
-  start(gridTrayCome());
+  level_.start(level_.tray.gridTrayCome());
 }
 
 }  // namespace game

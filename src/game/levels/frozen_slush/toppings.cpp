@@ -13,147 +13,160 @@ constexpr int kStampOrder = 220;
 
 }  // namespace
 
-void level5::addToppingRules() {
-  rules_.onPress(named("spoonIce"), [this](Obj item) {
-    pointAt(CurrentGlass, 1.5F, 0);
+void Toppings::addRules() {
+  level_.rules().onPress(named("spoonIce"), [this](Obj item) {
+    level_.pointAt(level_.CurrentGlass, 1.5F, 0);
     pulse(item, false);
-    arm(CurrentGlass);
+    arm(level_.CurrentGlass);
     item->get<level5DragTool>()->itemOrder = item->order();
     item->setOrder(kSpoonInHandOrder);
   });
-  rules_.onRelease(named("spoonIce"), [this](Obj item) {
-    handIndi->hide();
+  level_.rules().onRelease(named("spoonIce"), [this](Obj item) {
+    level_.handIndi->hide();
     pulse(spoonIce, true);
-    restoreOrder(item);
+    level5::restoreOrder(item);
   });
-  rules_.onBegin(named("spoonIce"), tagged(kGlassTag), [this] { iceDropFun(); });
+  level_.rules().onBegin(named("spoonIce"), tagged(level5::kGlassTag), [this] { iceDropFun(); });
 
-  rules_.onPress(tagged(kStickTag), [this](Obj stick) {
-    itemCount = stick->number();
-    pointAt(CurrentGlass, 1.8F, 0);
-    pulse(sticks[itemCount], false);
-    raise(stick);
+  level_.rules().onPress(tagged(level5::kStickTag), [this](Obj stick) {
+    level_.itemCount = stick->number();
+    level_.pointAt(level_.CurrentGlass, 1.8F, 0);
+    pulse(sticks[level_.itemCount], false);
+    level5::raise(stick);
   });
-  rules_.onRelease(tagged(kStickTag), [this](Obj stick) {
-    itemCount = stick->number();
-    handIndi->hide();
-    pulse(sticks[itemCount], true);
-    restoreOrder(stick);
+  level_.rules().onRelease(tagged(level5::kStickTag), [this](Obj stick) {
+    level_.itemCount = stick->number();
+    level_.handIndi->hide();
+    pulse(sticks[level_.itemCount], true);
+    level5::restoreOrder(stick);
     sticksBlinkFun();
   });
-  rules_.onBegin(tagged(kStickTag), tagged(kGlassTag), [this](Obj stick, Obj) { stickPlaceFun(stick); });
+  level_.rules().onBegin(tagged(level5::kStickTag), tagged(level5::kGlassTag),
+                         [this](Obj stick, Obj) { stickPlaceFun(stick); });
 
-  rules_.onPress(tagged(kStampTag), [this](Obj button) {
+  level_.rules().onPress(tagged(level5::kStampTag), [this](Obj button) {
     decCount = button->number();
     SelectIngredient();
   });
-  rules_.onPress(named("scope"), [this] {
+  level_.rules().onPress(named("scope"), [this] {
     log::debug("scopeAdOnClick");
     SpawnIng(pointer().position());
   });
 }
 
-Routine level5::iceCome() {
-  spoonIce->child(itemDropCount)->show();
-  slide(bowlIce2, {-4.58F, -1.22F}, 0.7F);
+Routine Toppings::iceCome() {
+  spoonIce->child(level_.itemDropCount)->show();
+  slide(level_.bowlIce2, {-4.58F, -1.22F}, 0.7F);
   co_await seconds(0.5F);
   offer(spoonIce);
 }
 
-Routine level5::iceDrop() {
-  disarm(CurrentGlass);
+Routine Toppings::iceDrop() {
+  disarm(level_.CurrentGlass);
   disarm(spoonIce);
   freeze(spoonIce);
   slide(spoonIce, {6.94F, 3});
   co_await seconds(0.5F);
-  dragSound->play();
+  level_.dragSound->play();
   spoonIce->setAngle(45);
-  const Obj lump = spoonIce->child(itemDropCount);
+  const Obj lump = spoonIce->child(level_.itemDropCount);
   slide(lump, spoonIce->child(0)->position() + Vec3{-3, -0.7F});
   co_await seconds(0.5F);
   lump->hide();
-  const Obj ice = CurrentGlass->child(kIceLayer);
+  const Obj ice = level_.CurrentGlass->child(level5::kIceLayer);
   ice->setScale(ice->scale() + Vec3::all(kIceGrowth));
   co_await seconds(0.5F);
   slide(spoonIce, kToppingPlaces.scoop, 0.7F);
   co_await seconds(0.7F);
   spoonIce->setOrder(kSpoonOrder);
   spoonIce->setAngle(0);
-  if (++itemDropCount == kLumps) {
-    slide(bowlIce2, {-4.58F, -11.22F}, 0.7F);
-    start(sticksCome());
+  if (++level_.itemDropCount == level5::kLumps) {
+    slide(level_.bowlIce2, {-4.58F, -11.22F}, 0.7F);
+    level_.start(sticksCome());
   } else {
-    start(iceCome());
+    level_.start(iceCome());
   }
 }
 
-Routine level5::sticksCome() {
+Routine Toppings::sticksCome() {
   co_await seconds(0.5F);
-  slide(gridStick, gridPos2->position() + Vec3{0.7F, 0.4F});
+  slide(gridStick, level_.gridPos2->position() + Vec3{0.7F, 0.4F});
   gridStick->show();
   sticksBlinkFun();
 }
 
-Routine level5::sticksBlink() {
+Routine Toppings::sticksBlink() {
   co_await seconds(0.1F);
   for (const Obj stick : sticks) {
     stick->show();
     stick->enable<Graphic>();
     offer(stick);
   }
-  arm(CurrentGlass);
-  itemCount = itemDropCount = 0;
+  arm(level_.CurrentGlass);
+  level_.itemCount = level_.itemDropCount = 0;
 }
 
 // The stick is the one that touched, even if another was picked up since.
-Routine level5::stickPlace(int stick) {
-  disarm(CurrentGlass);
+Routine Toppings::stickPlace(int stick) {
+  disarm(level_.CurrentGlass);
   sticks[stick]->disable<Graphic>();
   disarm(sticks[stick]);
-  const Obj picture = CurrentGlass->child(kStickPicture);
+  const Obj picture = level_.CurrentGlass->child(level5::kStickPicture);
   picture->show();
   picture->setSprite(stickSprite[stick]);
   co_await seconds(0.5F);
-  itemDropSound2->play();
+  level_.itemDropSound2->play();
   co_await seconds(0.5F);
-  tapCount = itemDropCount;
+  level_.tapCount = level_.itemDropCount;
   if (!stickChosen_) tickBtn6->show();
 }
 
-void level5::tick6Press() {
+void Toppings::tick6Press() {
   if (!takeOnce(tickBtn6)) return;
   stickChosen_ = true;
-  stop(&level5::sticksBlink);
+  level_.stop(&Toppings::sticksBlink);
   for (const Obj stick : sticks) retire(stick);
   tickBtn6->setLocalPosition({0, -3000});
-  disarm(CurrentGlass);
+  disarm(level_.CurrentGlass);
   gridStick->hide();
-  handIndi->hide();
+  level_.handIndi->hide();
   tween::moveTo(hangerDec,
                 {.position = kToppingPlaces.stampsIn, .time = 0.5F, .ease = Ease::easeOutCubic, .local = true});
-  decoration.scope = CurrentGlass->child(kStickPicture);
+  level_.decoration.scope = level_.CurrentGlass->child(level5::kStickPicture);
 }
 
-void level5::SelectIngredient() {
+void Toppings::SelectIngredient() {
   if (stampsDone_) return;
-  burst();
-  decoration.chooseStamp(decCount, decoration.scope, 1);
+  level_.burst();
+  level_.decoration.chooseStamp(decCount, level_.decoration.scope, 1);
 }
 
-void level5::SpawnIng(Vec3 pos) {
+void Toppings::SpawnIng(Vec3 pos) {
   if (!stampsDone_) tickBtn7->show();
-  decoration.sprinkle(decoration.scope, pos)->setOrder(kStampOrder);
+  level_.decoration.sprinkle(level_.decoration.scope, pos)->setOrder(kStampOrder);
 }
 
-void level5::tick7Press() {
+void Toppings::tick7Press() {
   if (!takeOnce(tickBtn7)) return;
   stampsDone_ = true;
   tickBtn7->setLocalPosition({-500, -220});
-  disarm(decoration.scope);
+  disarm(level_.decoration.scope);
   tween::moveTo(hangerDec,
                 {.position = kToppingPlaces.stampsAway, .time = 0.5F, .ease = Ease::easeOutCubic, .local = true});
-  slideInWorld(CurrentGlass, kToppingPlaces.decoratedGlass, 1);
-  start(decoration.decGridCome());
+  slideInWorld(level_.CurrentGlass, kToppingPlaces.decoratedGlass, 1);
+  level_.start(level_.decoration.decGridCome());
+}
+
+void Toppings::iceDropFun() {
+  level_.start(iceDrop());
+}
+
+void Toppings::sticksBlinkFun() {
+  level_.start(Operation(&Toppings::sticksBlink), sticksBlink());
+}
+
+void Toppings::stickPlaceFun(Obj stick) {
+  level_.start(stickPlace(stick->number()));
 }
 
 }  // namespace game

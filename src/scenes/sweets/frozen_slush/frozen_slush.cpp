@@ -29,8 +29,8 @@ Recipe layOutRecipe() {
   frozen::layOutServing(*level, kitchen);
   props::chef(*level, [level] {
     using props::isOnStage;
-    return isOnStage(level->cutting.CuttingTray) || isOnStage(level->hanger) || isOnStage(level->jug3) ||
-           (isOnStage(level->bowlIce2) && level->bowlIce2->position().x < 0) || isOnStage(level->hangerDec) ||
+    return isOnStage(level->cutting.CuttingTray) || isOnStage(level->moulds.hanger) || isOnStage(level->moulds.jug3) ||
+           (isOnStage(level->bowlIce2) && level->bowlIce2->position().x < 0) || isOnStage(level->toppings.hangerDec) ||
            isOnStage(level->decoration.gridBtns) || (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3) ||
            (isOnStage(level->sideSteps.spoon) && std::abs(level->sideSteps.spoon->position().y) < kHalfHeight);
   });

@@ -28,10 +28,10 @@ constexpr Vec2 kStylesPlace{6.35F, -0.15F};
 constexpr int kIceOrder = 60;  // the frozen tray, in front of the bowl that the ice falls into
 
 void layOutTray(level5& level, const props::Kitchen& kitchen) {
-  level.gridTray =
+  level.tray.gridTray =
       sprite(kStage, art::kitchen::tray, {.name = "gridTray", .at = kStylesPlace, .order = 20, .hidden = true});
   for (int style = 0; style < props::kTrayStyles; ++style) {
-    const Obj choice = props::trayStyle(level.gridTray, style,
+    const Obj choice = props::trayStyle(level.tray.gridTray, style,
                                         {.name = std::to_string(style),
                                          .tag = level5::kTrayStyleTag,
                                          .at = {0, 2.1F - 1.4F * static_cast<float>(style)},
@@ -39,14 +39,14 @@ void layOutTray(level5& level, const props::Kitchen& kitchen) {
                                          .order = 62});
     // A flat tray takes presses on a band a fingertip tall.
     choice->get<Shape>()->grip = {3.3F, 2.3F};
-    level.trays.push_back(item(choice));
-    level.traySprites.push_back(art::ice::tray[style]);
-    level.traySprites2.push_back(art::ice::trayFrozen[style]);
-    level.waterSprites.push_back(art::ice::trayWater[style]);
-    level.iceSprites.push_back(art::ice::ice[style]);
+    level.tray.trays.push_back(item(choice));
+    level.tray.traySprites.push_back(art::ice::tray[style]);
+    level.tray.traySprites2.push_back(art::ice::trayFrozen[style]);
+    level.tray.waterSprites.push_back(art::ice::trayWater[style]);
+    level.tray.iceSprites.push_back(art::ice::ice[style]);
   }
   level.trayIce = item(props::iceTrayToFill(kStage, {.at = level5::kJarsPlaces.tray, .hidden = true}));
-  level.icecubstyleelect = audio(kitchen.sounds, sound::frozen::pickATray);
+  level.tray.icecubstyleelect = audio(kitchen.sounds, sound::frozen::pickATray);
   level.tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(Ref(level), &level5::tick2Press))->object();
 
   level.sideSteps.jarsStage.jug2 = item(props::pourer(
@@ -65,7 +65,7 @@ void layOutFridge(level5& level, const props::Kitchen& kitchen) {
   level.fridgeStage.btnFridge->name = "btnFridge";
   level.fridgeStage.fridgeParticle = fridge.frost;
   level.fridgeStage.fridgeSound = loopingAudio(level.fridgeStage.fridge, sound::fx::fridge);
-  level.icecubesinfridge = audio(kitchen.sounds, sound::frozen::intoTheFridge);
+  level.tray.icecubesinfridge = audio(kitchen.sounds, sound::frozen::intoTheFridge);
 }
 
 // The frozen tray stands in front of the bowl; a blow of the hammer breaks its ice into it.

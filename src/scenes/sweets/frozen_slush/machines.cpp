@@ -16,7 +16,7 @@ namespace {
 using props::kParked;
 
 // The machine's place in the world, on its foot.
-constexpr Vec2 kMachinePlace{level5::kMachine4Place.x, -0.52F};
+constexpr Vec2 kMachinePlace{Machines::kMachine4Place.x, -0.52F};
 constexpr std::array<Vec2, level5::kCreams> kCreamRests{
     {{-2.5F, -0.35F}, {-0.9F, -0.35F}, {0.7F, -0.35F}, {2.3F, -0.35F}}};
 constexpr std::array<Color, level5::kCreams> kCreamColours{rgb(0xff8fb0), rgb(0x9a6440), rgb(0x9be3c4), rgb(0x9fb5ff)};
@@ -37,12 +37,12 @@ void layOutMachines(level5& level) {
   const Obj foot = group(kStage, {.name = "machineFoot", .at = {0, -0.5F}});
   const props::IceCreamMachine made = props::iceCreamMachine(
       foot, {.name = "machine4", .at = {kMachinePlace.x, kParked}, .scale = 0.82F, .hidden = true});
-  level.machine4 = made.machine;
+  level.machines.machine4 = made.machine;
   level.creamBowl = made.cups;
-  level.colorMachine4 = made.toppings;
-  level.btnMachine5 = pressable(made.button);
-  level.machine4Particle = made.sparkles;
-  level.machineSound5 = loopingAudio(made.machine, sound::frozen::machine);
+  level.machines.colorMachine4 = made.toppings;
+  level.machines.btnMachine5 = pressable(made.button);
+  level.machines.machine4Particle = made.sparkles;
+  level.machines.machineSound5 = loopingAudio(made.machine, sound::frozen::machine);
   level.table = group(kStage, {.name = "table"});
 
   aimBowlAtCups(level);
@@ -51,17 +51,17 @@ void layOutMachines(level5& level) {
     cups.push_back(kMachinePlace + Vec2{0, -0.5F} + cup->localPosition().xy() * 0.82F + Vec2{0, 1.2F});
   props::handClip(level.handIndi, "handIndiBowlIce", cups);
 
-  level.hanger5 = group(kStage, {.name = "hanger5", .at = level5::kCreamShelfAway});
-  sprite(level.hanger5, art::ice::shelf, {.at = {0, -1.5F}, .scale = {0.85F, 1}, .order = 24});
+  level.machines.hanger5 = group(kStage, {.name = "hanger5", .at = Machines::kCreamShelfAway});
+  sprite(level.machines.hanger5, art::ice::shelf, {.at = {0, -1.5F}, .scale = {0.85F, 1}, .order = 24});
   for (int i = 0; i < level5::kCreams; ++i) {
     const Obj bottle =
-        sprite(level.hanger5, art::ice::creamBottle[i],
+        sprite(level.machines.hanger5, art::ice::creamBottle[i],
                {.name = std::to_string(i), .tag = level5::kCreamTag, .at = kCreamRests[i], .scale = 0.7F, .order = 50});
     props::aim(props::stream(bottle, {0, 1.45F}, {props::Flow::cream, kCreamColours[i], 0.8F}),
                {.targets = made.cups, .at = {0, 0.7F}, .width = 0.3F, .clearance = 1, .needsContact = true});
     box(bottle, {1.3F, 2.7F}, {}, Starts::off)->grip = {1.8F, 2.7F};
-    level.creams2.push_back(item(bottle));
-    level.creamPos2.push_back(kCreamRests[i]);
+    level.machines.creams2.push_back(item(bottle));
+    level.machines.creamPos2.push_back(kCreamRests[i]);
     made.cups[i]->child(0)->child(0)->setSprite(art::ice::cupTint[i]);
   }
   audio(made.machine, sound::frozen::makeIceCream)->playOnShow = true;

@@ -49,7 +49,7 @@ void batterMade(level5& level) {
 // Each mould has its three pieces, a colour and its water. The rack waits above until the mixer is tinted, and its
 // freeze button stands on its right, clear of the mixer.
 void mouldsFilled(level5& level) {
-  level.btn1->setLocalPosition({3.3F, level.btn1->localPosition().y});
+  level.moulds.btn1->setLocalPosition({3.3F, level.moulds.btn1->localPosition().y});
   for (int i = 0; i < level5::kMoulds; ++i) {
     const Obj mould = level.basketCollider[i];
     for (int piece = 0; piece < 3; ++piece) {
@@ -58,7 +58,7 @@ void mouldsFilled(level5& level) {
       placed->setLocalPosition(placed->localPosition() - Vec3{0, props::Mould::kPieceDrop});
     }
     const Obj settled = mould->child(level5::kPouredColour)->child(level5::kSettledColour);
-    settled->setSprite(level.creamSprite[i]);
+    settled->setSprite(level.moulds.creamSprite[i]);
     settled->setAlpha(1);
     const Obj water = mould->child(level5::kWater);
     water->enable<Graphic>();
@@ -112,7 +112,7 @@ void makesRoomForTheRack(level5& level) {
       [stand, rack, stage] {
         *stage = Stage::aside;
         slideInWorld(stand, {kStandAside, 0});
-        slide(rack, level5::kMouldRack);
+        slide(rack, Moulds::kMouldRack);
       });
   props::cue(
       level.tableItems, [rack, stage] { return *stage == Stage::aside && rack->position().y < kRackGone; },

@@ -23,13 +23,13 @@ namespace {
 using props::kParked;
 
 // Where the level brings the rack, and where each mould stands on it.
-constexpr Vec2 kRackPlace = level5::kMouldRack.xy();
+constexpr Vec2 kRackPlace = Moulds::kMouldRack.xy();
 constexpr std::array<float, level5::kMoulds> kMouldColumns{-1.8F, -0.6F, 0.6F, 1.8F};
 constexpr float kMouldHeight = -0.6F;
 constexpr float kMouldSize = 0.82F;
 constexpr Vec2 kFreezeButton{-3.35F, -0.9F};
 constexpr std::array<Color, level5::kMoulds> kColours{rgb(0xffdd3c), rgb(0xff9a3d), rgb(0x74d957), rgb(0x55bdff)};
-constexpr Vec3 kBottleRack = level5::kColourRack;
+constexpr Vec3 kBottleRack = Moulds::kColourRack;
 constexpr std::array<Vec2, level5::kMoulds> kBottles{
     {{-3.45F, -1.05F}, {-2.15F, -1.05F}, {-0.85F, -1.05F}, {0.45F, -1.05F}}};
 
@@ -54,7 +54,7 @@ class CutPieces final : public Component {
 };
 
 void layOutRack(level5& level) {
-  level.hanger3 = group(kStage, {.name = "hanger3", .at = level5::kMouldRackGone});
+  level.hanger3 = group(kStage, {.name = "hanger3", .at = Moulds::kMouldRackGone});
   const Obj rack = group(level.hanger3, {.name = "mouldRack"});
   sprite(rack, art::kitchen::tray, {.at = {0, kMouldHeight - 0.55F}, .scale = {1.25F, 0.22F}, .order = 40});
   for (int i = 0; i < level5::kMoulds; ++i) {
@@ -65,12 +65,12 @@ void layOutRack(level5& level) {
     level.basketCollider.push_back(mould);
     for (int piece = 0; piece < 3; ++piece) level.itemsShadow1.push_back(mould->child(piece));
   }
-  level.btn1 = pressable(sprite(rack, art::ice::freezeButton,
-                                {.name = "btn1", .at = kFreezeButton, .order = props::kToolOrder, .hidden = true}));
-  box(level.btn1, {1.6F, 1.6F}, {}, Starts::off);
-  showWhenArmed(level.hanger3, level.btn1);
+  level.moulds.btn1 = pressable(sprite(
+      rack, art::ice::freezeButton, {.name = "btn1", .at = kFreezeButton, .order = props::kToolOrder, .hidden = true}));
+  box(level.moulds.btn1, {1.6F, 1.6F}, {}, Starts::off);
+  showWhenArmed(level.hanger3, level.moulds.btn1);
   level.machineSound2 = loopingAudio(rack, sound::frozen::freeze);
-  level.makeIcecream = audio(rack, sound::frozen::holdToFreeze);
+  level.moulds.makeIcecream = audio(rack, sound::frozen::holdToFreeze);
 
   std::vector<Vec2> moulds;
   for (const float x : kMouldColumns) moulds.push_back(kRackPlace + Vec2{x, kMouldHeight + 0.9F});
@@ -94,37 +94,38 @@ void layOutPieces(level5& level) {
 }
 
 void layOutColours(level5& level, const props::Kitchen& kitchen) {
-  level.hanger = group(kStage, {.name = "hanger", .at = kBottleRack - Vec3{0, 10}});
+  level.moulds.hanger = group(kStage, {.name = "hanger", .at = kBottleRack - Vec3{0, 10}});
   const props::Landing intoMoulds{
       .targets = level.basketCollider, .at = {0, 0.55F}, .width = 0.5F, .clearance = 1.1F, .needsContact = true};
   for (int i = 0; i < level5::kMoulds; ++i) {
     const Obj bottle =
-        sprite(level.hanger, art::slush::bottle[i],
+        sprite(level.moulds.hanger, art::slush::bottle[i],
                {.name = std::to_string(i), .tag = level5::kColourTag, .at = kBottles[i], .scale = 0.7F, .order = 41});
     props::aim(props::stream(bottle, {0, 1.62F}, {props::Flow::liquid, kColours[i], 0.7F}), intoMoulds);
     // A slim bottle takes presses a fingertip wider than it is; its contacts keep its outline.
     box(bottle, {1.4F, 3.2F}, {}, Starts::off)->grip = {1.8F, 3.2F};
     bottle->add<HeartBeatAnimationEffect>()->setEnabled(false);
-    level.creams.push_back(item(bottle, {.pulses = false}));
-    level.creamSprite.push_back(art::ice::mouldColour[i]);
-    level.creamPos.push_back(kBottles[i]);
+    level.moulds.creams.push_back(item(bottle, {.pulses = false}));
+    level.moulds.creamSprite.push_back(art::ice::mouldColour[i]);
+    level.moulds.creamPos.push_back(kBottles[i]);
   }
-  level.foodColor = audio(kitchen.sounds, sound::frozen::addColour);
+  level.moulds.foodColor = audio(kitchen.sounds, sound::frozen::addColour);
   level.tickBtn = props::tickButton(kitchen.hud, "tickBtn", callback(Ref(level), &level5::tickPress1))->object();
 }
 
 void layOutWater(level5& level) {
   const props::Landing intoMoulds{
       .targets = level.basketCollider, .at = {0, 0.55F}, .width = 0.5F, .needsContact = true};
-  level.jug3 = props::pourer(kStage, props::kWater, intoMoulds, {.name = "jug3", .at = {level5::kMouldJug.x, kParked}});
+  level.moulds.jug3 =
+      props::pourer(kStage, props::kWater, intoMoulds, {.name = "jug3", .at = {Moulds::kMouldJug.x, kParked}});
   // The spout, which meets the moulds, is the jug's child 1.
-  const Obj spout = group(level.jug3, {.name = "jug3Collider", .at = props::kWater.spout});
+  const Obj spout = group(level.moulds.jug3, {.name = "jug3Collider", .at = props::kWater.spout});
   spout->setSiblingIndex(1);
   box(spout, {1.1F, 1.4F}, {0, -0.4F}, Starts::off);
   spout->add<level5Collider>();
   spout->add<Body>();
-  pressable(level.jug3, {});
-  props::aim(streamOf(level.jug3),
+  pressable(level.moulds.jug3, {});
+  props::aim(streamOf(level.moulds.jug3),
              {.targets = level.basketCollider, .at = {0, 0.55F}, .width = 0.5F, .needsContact = true, .nozzle = spout});
 }
 

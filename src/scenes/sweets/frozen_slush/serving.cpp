@@ -25,7 +25,7 @@ namespace {
 
 using props::kParked;
 
-constexpr Vec2 kTreatPlace = level5::kToppingPlaces.decoratedGlass.xy();
+constexpr Vec2 kTreatPlace = Toppings::kToppingPlaces.decoratedGlass.xy();
 // Where the steps' frame for the scoop stands: its rest lies in the bowl of crushed ice, and the place it pours from
 // over the glass.
 constexpr Vec2 kScoopFrame{-5.15F, -2.26F};
@@ -78,17 +78,18 @@ class Serving final : public Component {
 void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
   // The scoop rests in the bowl of crushed ice and tips its lump over the glass: the steps move it within this frame.
   const Obj scoopFrame = group(kStage, {.name = "scoopFrame", .at = kScoopFrame});
-  level.spoonIce = item(props::iceScoop(scoopFrame, {.at = level5::kToppingPlaces.scoop, .hidden = true}));
-  showWhenArmed(level.tableItems, level.spoonIce);
+  level.toppings.spoonIce = item(props::iceScoop(scoopFrame, {.at = Toppings::kToppingPlaces.scoop, .hidden = true}));
+  showWhenArmed(level.tableItems, level.toppings.spoonIce);
   level.slushMachine.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
 
-  level.gridStick = sprite(kStage, art::kitchen::tray,
-                           {.name = "gridStick", .at = kGridPlace + Vec2{13.7F, 0.4F}, .order = 20, .hidden = true});
+  level.toppings.gridStick =
+      sprite(kStage, art::kitchen::tray,
+             {.name = "gridStick", .at = kGridPlace + Vec2{13.7F, 0.4F}, .order = 20, .hidden = true});
   for (int kind = 0; kind < props::kSticks; ++kind) {
     const Vec2 cell = props::kTrayCells[kind];
     const Vec2 place{cell.x, kind < 2 ? kStickRows[0] : kStickRows[1]};
-    sprite(level.gridStick, art::ui::tile, {.at = place, .scale = {0.95F, 1.45F}});
-    const Obj stick = props::stick(level.gridStick, kind,
+    sprite(level.toppings.gridStick, art::ui::tile, {.at = place, .scale = {0.95F, 1.45F}});
+    const Obj stick = props::stick(level.toppings.gridStick, kind,
                                    {.name = std::to_string(kind),
                                     .tag = level5::kStickTag,
                                     .at = place + Vec2{0, -0.75F},
@@ -96,30 +97,33 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
                                     .order = 62});
     // A slim stick takes presses on its whole tile.
     stick->get<Shape>()->grip = {1.9F, 2.4F};
-    level.sticks.push_back(item(stick));
-    level.stickSprite.push_back(art::ice::stick[kind]);
+    level.toppings.sticks.push_back(item(stick));
+    level.toppings.stickSprite.push_back(art::ice::stick[kind]);
   }
-  audio(level.gridStick, sound::frozen::pickAStick)->playOnShow = true;
+  audio(level.toppings.gridStick, sound::frozen::pickAStick)->playOnShow = true;
   // The scoop has done its work once the sticks come.
   props::cue(
-      level.gridStick, [] { return true; }, hiding(level.spoonIce));
-  level.tickBtn6 = props::tickButton(kitchen.hud, "tickBtn6", callback(Ref(level), &level5::tick6Press))->object();
+      level.toppings.gridStick, [] { return true; }, hiding(level.toppings.spoonIce));
+  level.toppings.tickBtn6 =
+      props::tickButton(kitchen.hud, "tickBtn6", callback(Ref(level), &level5::tick6Press))->object();
 }
 
 void layOutStamps(level5& level, const props::Kitchen& kitchen) {
-  level.hangerDec = group(kStage, {.name = "hangerDec", .at = level5::kToppingPlaces.stampsAway, .order = 60});
-  sprite(level.hangerDec, art::kitchen::tray, {.at = {-2.2F, 0}, .scale = {0.8F, 0.74F}, .angle = 90});
+  level.toppings.hangerDec =
+      group(kStage, {.name = "hangerDec", .at = Toppings::kToppingPlaces.stampsAway, .order = 60});
+  sprite(level.toppings.hangerDec, art::kitchen::tray, {.at = {-2.2F, 0}, .scale = {0.8F, 0.74F}, .angle = 90});
   const List<Sprite> stamps = art::slush::stamp;
   for (int i = 0; i < stamps.count(); ++i) {
     const Vec2 at{-3.55F + 1.35F * static_cast<float>(i % 3), 0.65F - 1.3F * static_cast<float>(i / 3)};
     const Obj button =
-        sprite(level.hangerDec, art::ui::tile,
+        sprite(level.toppings.hangerDec, art::ui::tile,
                {.name = std::to_string(i), .tag = level5::kStampTag, .at = at, .scale = 0.72F, .lift = 1});
     sprite(button, stamps[i], {.scale = 1.3F, .lift = 1});
     box(button, {1.8F, 1.8F});
     pressable(button, {.pulses = false, .frozen = false});
   }
-  level.tickBtn7 = props::tickButton(kitchen.hud, "tickBtn7", callback(Ref(level), &level5::tick7Press))->object();
+  level.toppings.tickBtn7 =
+      props::tickButton(kitchen.hud, "tickBtn7", callback(Ref(level), &level5::tick7Press))->object();
 }
 
 void layOutDecoration(level5& level) {

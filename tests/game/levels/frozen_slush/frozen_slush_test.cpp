@@ -132,19 +132,19 @@ TEST_F(FrozenSlushTest, AFruitTakesTwoCutsOfThreeArrowsAndRestsAtItsOwnPlace) {
 TEST_F(FrozenSlushTest, TheIceCreamMachineFillsAllEightCups) {
   open();
   level->mixtureCounter = 4;
-  level->start(level->iceCreamMachineComes());
+  level->start(level->machines.iceCreamMachineComes());
   run(3);
   ASSERT_TRUE(level->isSmallBowlTurn);
   for (int cup = 0; cup < level5::kCups; ++cup) {
     const Obj target = level->creamBowl[cup];
-    EXPECT_EQ(count([&] { level->mixturePourInsmallBowl(target); }, [&] { return !isArmed(target); }), 98);
+    EXPECT_EQ(count([&] { level->machines.mixturePourInsmallBowl(target); }, [&] { return !isArmed(target); }), 98);
     if (cup < level5::kCups - 1) {
       EXPECT_TRUE(isArmed(level->batter.bowl)) << cup;
     }
   }
   EXPECT_FALSE(isArmed(level->batter.bowl));
   run(2);
-  EXPECT_TRUE(isArmed(level->creams2[0]));
+  EXPECT_TRUE(isArmed(level->machines.creams2[0]));
 }
 
 // Before its second turn the hammer is for the frozen tray, which breaks at the first touch although the touch goes on;
@@ -178,22 +178,22 @@ TEST_F(FrozenSlushTest, OneBlowBreaksTheTrayBeforeTheHammerTurnsToTheWrapper) {
 }
 
 TEST_F(FrozenSlushTest, TheTrayTakesTheStyleThatTouchesItAndItsTickActsOnce) {
-  open(&level5::gridTrayCome);
+  open(&Tray::gridTrayCome);
   run(2);
   level->itemCount = 0;  // as an earlier release left it
-  level->trayPlaceFun(level->trays[2]);
-  EXPECT_EQ(level->trayIce->sprite(), level->traySprites[2]);
-  EXPECT_EQ(level->ice.trayIce2->sprite(), level->traySprites2[2]);
+  level->tray.trayPlaceFun(level->tray.trays[2]);
+  EXPECT_EQ(level->trayIce->sprite(), level->tray.traySprites[2]);
+  EXPECT_EQ(level->ice.trayIce2->sprite(), level->tray.traySprites2[2]);
   run(1.1F);
   ASSERT_TRUE(level->tickBtn2->shown());
 
-  level->tryasBlinkFun();
+  level->tray.tryasBlinkFun();
   level->tick2Press();
   EXPECT_FALSE(level->tickBtn2->shown());
-  level->trayPlaceFun(level->trays[1]);
+  level->tray.trayPlaceFun(level->tray.trays[1]);
   run(2);
   EXPECT_FALSE(level->tickBtn2->shown());
-  EXPECT_FALSE(isArmed(level->trays[0]) || isArmed(level->trayIce));
+  EXPECT_FALSE(isArmed(level->tray.trays[0]) || isArmed(level->trayIce));
   level->tick2Press();
   run(3);
   EXPECT_TRUE(isArmed(level->sideSteps.jarsStage.jug2));
@@ -202,35 +202,35 @@ TEST_F(FrozenSlushTest, TheTrayTakesTheStyleThatTouchesItAndItsTickActsOnce) {
 // The stick that touches the glass is the one it shows, whatever was picked up last; each tick acts once, and no stamp
 // is chosen once the stamps are done.
 TEST_F(FrozenSlushTest, TheGlassTakesTheStickThatTouchesItAndTheStampsEndForGood) {
-  open(&level5::sticksCome, "sweets/frozen-slush", [this] {
+  open(&Toppings::sticksCome, "sweets/frozen-slush", [this] {
     level->CurrentGlass = DecoManager2::instance->Glasses2[1];
     level->CurrentGlass->show();
   });
   const Obj glass = level->CurrentGlass;
-  ASSERT_TRUE(isArmed(level->sticks[2]) && isArmed(glass));
+  ASSERT_TRUE(isArmed(level->toppings.sticks[2]) && isArmed(glass));
   level->itemCount = 0;  // as an earlier release left it
-  level->stickPlaceFun(level->sticks[2]);
+  level->toppings.stickPlaceFun(level->toppings.sticks[2]);
   const Obj stick = glass->child(level5::kStickPicture);
-  EXPECT_EQ(stick->sprite(), level->stickSprite[2]);
+  EXPECT_EQ(stick->sprite(), level->toppings.stickSprite[2]);
   run(1.1F);
-  ASSERT_TRUE(level->tickBtn6->shown());
+  ASSERT_TRUE(level->toppings.tickBtn6->shown());
 
-  level->sticksBlinkFun();
+  level->toppings.sticksBlinkFun();
   level->tick6Press();
   run(1);
-  EXPECT_FALSE(level->tickBtn6->shown() || isArmed(glass));
-  for (const Obj each : level->sticks) EXPECT_FALSE(isArmed(each));
+  EXPECT_FALSE(level->toppings.tickBtn6->shown() || isArmed(glass));
+  for (const Obj each : level->toppings.sticks) EXPECT_FALSE(isArmed(each));
   EXPECT_EQ(level->decoration.scope, stick);
 
-  level->decCount = 1;
-  level->SelectIngredient();
+  level->toppings.decCount = 1;
+  level->toppings.SelectIngredient();
   EXPECT_TRUE(isArmed(stick));
-  level->SpawnIng(stick->position());
-  EXPECT_TRUE(level->tickBtn7->shown());
+  level->toppings.SpawnIng(stick->position());
+  EXPECT_TRUE(level->toppings.tickBtn7->shown());
   EXPECT_EQ(level->decoration.temp->parent(), stick);
   level->tick7Press();
-  EXPECT_FALSE(level->tickBtn7->shown() || isArmed(stick));
-  level->SelectIngredient();
+  EXPECT_FALSE(level->toppings.tickBtn7->shown() || isArmed(stick));
+  level->toppings.SelectIngredient();
   EXPECT_FALSE(isArmed(stick));
   run(1.1F);
   expectNear(glass->position(), {0.7F, -1});
@@ -239,14 +239,14 @@ TEST_F(FrozenSlushTest, TheGlassTakesTheStickThatTouchesItAndTheStampsEndForGood
 
 // A pour that was half done when the colours were confirmed is forgotten, and the bottles do not come back.
 TEST_F(FrozenSlushTest, TheColourTickForgetsAHalfDonePourAndEndsTheReoffer) {
-  open(&level5::creamCome);
+  open(&Moulds::creamCome);
   run(2);
   level->jarCounter = 1;
   const Obj mould = level->basketCollider[2];
-  count([&] { level->creamPour(level->creams[1], mould); }, [&] { return !isArmed(mould); });
+  count([&] { level->moulds.creamPour(level->moulds.creams[1], mould); }, [&] { return !isArmed(mould); });
   EXPECT_EQ(coins(), 1);
   ASSERT_TRUE(level->tickBtn->shown());
-  for (int step = 0; step < 40; ++step) level->creamPour(level->creams[0], level->basketCollider[0]);
+  for (int step = 0; step < 40; ++step) level->moulds.creamPour(level->moulds.creams[0], level->basketCollider[0]);
   ASSERT_GT(level->fillValue, 0);
 
   level->tickPress1();
@@ -254,15 +254,15 @@ TEST_F(FrozenSlushTest, TheColourTickForgetsAHalfDonePourAndEndsTheReoffer) {
   EXPECT_EQ(level->statusSlider->value(), 0);
   EXPECT_FALSE(level->statusSlider->object()->shown() || level->tickBtn->shown());
   run(3);
-  for (const Obj bottle : level->creams) EXPECT_FALSE(isArmed(bottle));
-  EXPECT_TRUE(isArmed(level->jug3));
+  for (const Obj bottle : level->moulds.creams) EXPECT_FALSE(isArmed(bottle));
+  EXPECT_TRUE(isArmed(level->moulds.jug3));
 }
 
 TEST_F(FrozenSlushTest, HeldMachinesFinishOnlyAboveTheirMarkAndGoOnFromWhereTheyWereLetGo) {
-  open(&level5::btnIndi1);
+  open(&Moulds::btnIndi1);
   level->hanger3->setPosition({3.27F, -0.46F});
   run(1);
-  hold(level->btn1);
+  hold(level->moulds.btn1);
   frames(243);
   letGo();
   const float halfway = level->statusSlider->value();
@@ -270,28 +270,28 @@ TEST_F(FrozenSlushTest, HeldMachinesFinishOnlyAboveTheirMarkAndGoOnFromWhereThey
   frames(30);
   EXPECT_EQ(level->statusSlider->value(), halfway);
 
-  hold(level->btn1);
+  hold(level->moulds.btn1);
   level->statusSlider->setValue(0.97F);
   frames(1);
-  EXPECT_TRUE(level->isBtnWorking1);
+  EXPECT_TRUE(level->moulds.isBtnWorking1);
   frames(1);
-  EXPECT_FALSE(level->isBtnWorking1);
+  EXPECT_FALSE(level->moulds.isBtnWorking1);
   for (const Obj mould : level->basketCollider) EXPECT_GE(mould->child(level5::kFrozen)->alpha(), 1);
   letGo();
 }
 
 TEST_F(FrozenSlushTest, TheColourMachineGrowsOnlyLayersThatAreNotFullYet) {
-  open(&level5::machineColorIndi5);
-  level->machine4->show();
-  level->machine4->setLocalPosition({1.75F, -0.02F});
+  open(&Machines::machineColorIndi5);
+  level->machines.machine4->show();
+  level->machines.machine4->setLocalPosition({1.75F, -0.02F});
   run(1);
-  level->colorMachine4[0]->setScale(0.98F);
-  const float start = level->colorMachine4[1]->scale().x;
-  hold(level->btnMachine5);  // the frame of the press is a held one too
+  level->machines.colorMachine4[0]->setScale(0.98F);
+  const float start = level->machines.colorMachine4[1]->scale().x;
+  hold(level->machines.btnMachine5);  // the frame of the press is a held one too
   frames(10);
   letGo();
-  EXPECT_EQ(level->colorMachine4[0]->scale().x, 0.98F);
-  EXPECT_NEAR(level->colorMachine4[1]->scale().x, start + 11 * 0.00162F, 1e-4F);
+  EXPECT_EQ(level->machines.colorMachine4[0]->scale().x, 0.98F);
+  EXPECT_NEAR(level->machines.colorMachine4[1]->scale().x, start + 11 * 0.00162F, 1e-4F);
 }
 
 // The mixer's three buttons, each held in turn: the chain points at the next one and ends, idle, after the third.
@@ -435,7 +435,7 @@ TEST_F(FrozenSlushTest, TheBowlGoesIntoTheFridgeOnlyWhenItOpensIt) {
 // The tray in the fridge: its button chills while held and keeps the bar when let go; once full, the door opens, the
 // tray comes out to its place and the fridge leaves with the door shut.
 TEST_F(FrozenSlushTest, TheFridgeChillsTheTrayWhileItsButtonIsHeldAndHandsItBack) {
-  open(&level5::fridgeCome3, "sweets/frozen-slush", [this] { level->trayIce->show(); });
+  open(&Tray::fridgeCome3, "sweets/frozen-slush", [this] { level->trayIce->show(); });
   FridgeStage& fridge = level->fridgeStage;
   level->start(fridge.trayMoveInFridge(level->trayIce));
   run(2);

@@ -1,0 +1,58 @@
+// The frozen slush's toppings: three spoonfuls of crushed ice go into the glass, a stick is chosen, and stamps go on
+// the stick. The level owns them; the glass, the ice bowl and the decoration are the level's, reached through it.
+#pragma once
+
+#include "game/recipe/recipe_level.h"
+
+namespace game {
+
+class level5;
+
+class Toppings {
+ public:
+  // Where the scoop rests, where the rack comes in and waits, and where the glass goes for its decoration (the treat
+  // stands there after it).
+  struct ToppingPlaces {
+    Vec3 scoop, stampsIn, stampsAway, decoratedGlass;
+  };
+  inline static constexpr ToppingPlaces kToppingPlaces{.scoop = {0.85F, 0.68F},
+                                                       .stampsIn = {-2.23F, -1.79F},
+                                                       .stampsAway = {-2.23F, -11.79F},
+                                                       .decoratedGlass = {0.7F, -1}};
+
+  explicit Toppings(level5& level) : level_(level) {}
+  Toppings(const Toppings&) = delete;
+  Toppings& operator=(const Toppings&) = delete;
+
+  void addRules();
+
+  Obj spoonIce;
+  Obj gridStick;
+  List<Obj> sticks;
+  List<Sprite> stickSprite;
+  Obj tickBtn6;
+  Obj hangerDec;     // the rack of stamps
+  int decCount = 0;  // the stamp chosen; they go on the stick, the decoration's area
+  Obj tickBtn7;
+
+  Routine iceCome();
+  void iceDropFun();
+  Routine iceDrop();
+  Routine sticksCome();
+  Routine sticksBlink();
+  void sticksBlinkFun();
+  void stickPlaceFun(Obj stick);
+  Routine stickPlace(int stick);
+  void tick6Press();
+  void SelectIngredient();
+  void SpawnIng(Vec3 pos);
+  void tick7Press();
+
+ private:
+  level5& level_;
+  // Each confirmation acts once: what it ends is not offered again.
+  bool stickChosen_ = false;
+  bool stampsDone_ = false;
+};
+
+}  // namespace game
