@@ -211,7 +211,7 @@ class level3 final : public RecipeLevel {
   Routine ballToolCoem();
   void ballRub();
 
-  Toppings toppings{*this};
+  ChocolateToppings toppings{*this};
   void tickPress3() { toppings.tickPress3(); }
   // After a cream or glaze bottle is put down, neither rack can be picked from for a moment.
   Routine stopItemsANi2();
@@ -293,7 +293,7 @@ class level3 final : public RecipeLevel {
   friend class SecondSet;
   friend class Shopping;
   friend class Rolling;
-  friend class Toppings;
+  friend class ChocolateToppings;
   friend class GlazeAndCups;
   friend class ChocolateMachines;
 

@@ -14,7 +14,7 @@ constexpr float kFruitScale = 0.5F;
 
 }  // namespace
 
-void Toppings::addRules() {
+void ChocolateToppings::addRules() {
   level_.rules().onPress(tagged(level3::kCreamBottleTag),
                          [this](Obj bottle) { level_.holdBottle(bottle, level_.machine3); });
   level_.rules().onRelease(tagged(level3::kCreamBottleTag),
@@ -48,14 +48,14 @@ void Toppings::addRules() {
                          [this](Obj fruit, Obj) { fruitMoveFun1(fruit); });
 }
 
-void Toppings::moveToppings(Vec2 fruitOffset, float hangerRise) const {
+void ChocolateToppings::moveToppings(Vec2 fruitOffset, float hangerRise) const {
   const Vec3 grid = gridPos2->position();
   const Vec3 rack = gridCreamPos->position();
   slide(gridFruit1, {grid.x + fruitOffset.x, grid.y + fruitOffset.y, grid.z});
   slide(hanger, {rack.x + 1, rack.y + hangerRise, rack.z});
 }
 
-Routine Toppings::creamCome() {
+Routine ChocolateToppings::creamCome() {
   co_await seconds(1);
   slide(sugar2, kSugarPlace);
   slide(powder3, kPowderPlace);
@@ -76,13 +76,13 @@ Routine Toppings::creamCome() {
   }
 }
 
-void Toppings::creamPour(Obj creamBottle, Obj creamLayer) {
+void ChocolateToppings::creamPour(Obj creamBottle, Obj creamLayer) {
   if (!level_.pourBottle(creamBottle, creamLayer, creams, creamSprite)) return;
-  level_.start(Operation(&Toppings::creamCome), creamCome());
+  level_.start(Operation(&ChocolateToppings::creamCome), creamCome());
   level_.tickBtn3->show();
 }
 
-void Toppings::powderPourFun3() {
+void ChocolateToppings::powderPourFun3() {
   const EasedFill dusting{.tool = powder3,
                           .target = level_.machine3,
                           .sound = level_.powderound,
@@ -93,17 +93,17 @@ void Toppings::powderPourFun3() {
   if (!level_.fill(dusting)) return;
   level_.isToolDone = true;
   level_.CoinMove();
-  level_.start(Operation(&Toppings::powderBlink3), powderBlink3());
+  level_.start(Operation(&ChocolateToppings::powderBlink3), powderBlink3());
 }
 
-Routine Toppings::powderBlink3() {
+Routine ChocolateToppings::powderBlink3() {
   co_await seconds(1);
   offer(powder3);
   level_.isToolDone = false;
   level_.clearBar();
 }
 
-void Toppings::sugarPour2() {
+void ChocolateToppings::sugarPour2() {
   const EasedFill dusting{.tool = sugar2,
                           .target = level_.machine3,
                           .sound = level_.powderound,
@@ -114,17 +114,17 @@ void Toppings::sugarPour2() {
   if (!level_.fill(dusting)) return;
   level_.isToolDone = true;
   level_.CoinMove();
-  level_.start(Operation(&Toppings::sugarBlink2), sugarBlink2());
+  level_.start(Operation(&ChocolateToppings::sugarBlink2), sugarBlink2());
 }
 
-Routine Toppings::sugarBlink2() {
+Routine ChocolateToppings::sugarBlink2() {
   co_await seconds(1);
   offer(sugar2);
   level_.isToolDone = false;
   level_.clearBar();
 }
 
-void Toppings::fruitMoveFun1(Obj fruit) {
+void ChocolateToppings::fruitMoveFun1(Obj fruit) {
   disarm(level_.machine3);
   fruit->disable<SpriteRenderer>();
   disarm(fruit);
@@ -142,11 +142,11 @@ void Toppings::fruitMoveFun1(Obj fruit) {
   fPlaceCount = (fPlaceCount + 1) % level_.kFruitPlaces;
 }
 
-void Toppings::fruitBlinksFun() {
-  level_.start(Operation(&Toppings::fruitBlinks1), fruitBlinks1());
+void ChocolateToppings::fruitBlinksFun() {
+  level_.start(Operation(&ChocolateToppings::fruitBlinks1), fruitBlinks1());
 }
 
-Routine Toppings::fruitBlinks1() {
+Routine ChocolateToppings::fruitBlinks1() {
   co_await seconds(0.5F);
   for (const Obj fruit : fruits1) {
     fruit->show();
@@ -157,7 +157,7 @@ Routine Toppings::fruitBlinks1() {
   level_.itemDropCount = 0;
 }
 
-void Toppings::lockToppings() const {
+void ChocolateToppings::lockToppings() const {
   for (const Obj bottle : creams) retire(bottle);
   armAll(creamLayers, false);
   retire(sugar2);
@@ -170,10 +170,11 @@ void Toppings::lockToppings() const {
 }
 
 // The tick also ends the offers still on their way, so the tools that have left stay away.
-void Toppings::tickPress3() {
+void ChocolateToppings::tickPress3() {
   if (!takeOnce(level_.tickBtn3)) return;
-  for (const Operation pending : {Operation(&Toppings::creamCome), Operation(&Toppings::powderBlink3),
-                                  Operation(&Toppings::sugarBlink2), Operation(&Toppings::fruitBlinks1)}) {
+  for (const Operation pending :
+       {Operation(&ChocolateToppings::creamCome), Operation(&ChocolateToppings::powderBlink3),
+        Operation(&ChocolateToppings::sugarBlink2), Operation(&ChocolateToppings::fruitBlinks1)}) {
     level_.stop(pending);
   }
   slide(sugar2, {4.61F, -10.59F});

@@ -8,11 +8,11 @@ namespace game {
 
 class level3;
 
-class Toppings {
+class ChocolateToppings {
  public:
-  explicit Toppings(level3& level) : level_(level) {}
-  Toppings(const Toppings&) = delete;
-  Toppings& operator=(const Toppings&) = delete;
+  explicit ChocolateToppings(level3& level) : level_(level) {}
+  ChocolateToppings(const ChocolateToppings&) = delete;
+  ChocolateToppings& operator=(const ChocolateToppings&) = delete;
 
   void addRules();
 
