@@ -294,7 +294,7 @@ void layOutJars(level3& level, Obj sounds) {
   for (int i = 0; i < 5; ++i) {
     const Obj jar = sprite(kStage, art::juice_bar::jar[i % 4],
                            {.name = std::to_string(i), .tag = JarsStage::kJarTag, .at = Vec2{0, -10}, .order = 41});
-    sprite(jar, art::effects::sparkle, {.name = "shine", .at = {0.3F, 0.5F}, .scale = 0.4F, .lift = 1});
+    sprite(jar, art::effects::sparkle, {.name = "shine", .at = {0.28F, 0.52F}, .scale = 0.4F, .lift = 1});
     props::aim(props::stream(jar, {-0.62F, 0.9F}, {props::Flow::liquid, kJuices[i % 4], 1}),
                props::intoBowl(level.batter.bowl));
     jar->add<HeartBeatAnimationEffect>()->setEnabled(false);
