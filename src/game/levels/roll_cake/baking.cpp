@@ -66,13 +66,13 @@ void level3::skip() {
   const bool offered = takeOnce(oven.burntPanel);
   if (!offered && !std::exchange(bakeAccepted_, false)) return;
   bakedLayer->setAlpha(kOpaque);
-  for (const Obj cream : creamLayers) {
+  for (const Obj cream : toppings.creamLayers) {
     cream->setAlpha(0);
     cream->child(0)->setAlpha(0);
   }
-  for (const Obj grains : sugarLayer->children()) grains->setAlpha(0);
-  for (const Obj grains : powderLayer->children()) grains->setAlpha(0);
-  for (Obj& fruit : newFrut) {
+  for (const Obj grains : toppings.sugarLayer->children()) grains->setAlpha(0);
+  for (const Obj grains : toppings.powderLayer->children()) grains->setAlpha(0);
+  for (Obj& fruit : toppings.newFrut) {
     if (fruit) fruit->destroy();
     fruit = {};
   }
@@ -80,7 +80,7 @@ void level3::skip() {
   burntLayer->hide();
   machine3->child(1)->hide();
   burntParticle->stop();
-  start(roolToolCome());
+  start(rolling.roolToolCome());
 }
 
 }  // namespace game

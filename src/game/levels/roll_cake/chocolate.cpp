@@ -1,5 +1,7 @@
 // Chocolate streams from whichever machines the child holds, into the bowl under the grinder; then the grinder is held
 // until the chocolate is crushed.
+#include "game/levels/roll_cake/chocolate_machines.h"
+
 #include "game/levels/roll_cake/roll_cake.h"
 
 #include "game/recipe/hold.h"
@@ -11,110 +13,110 @@ constexpr float kGrinding = 0.002F;
 
 }  // namespace
 
-void level3::addChocolateRules() {
-  rules_.pin(tagged(kChocolateMachineTag));
-  rules_.onPress(tagged(kChocolateMachineTag), [this](Obj item) {
+void ChocolateMachines::addRules() {
+  level_.rules().pin(tagged(level3::kChocolateMachineTag));
+  level_.rules().onPress(tagged(level3::kChocolateMachineTag), [this](Obj item) {
     choclateCounter = item->number();
     machineChocWorkingFun();
   });
-  rules_.onRelease(tagged(kChocolateMachineTag), [this](Obj item) {
+  level_.rules().onRelease(tagged(level3::kChocolateMachineTag), [this](Obj item) {
     choclateCounter = item->number();
     machineChocWorkingStopFun();
   });
 
   holdRows(
-      *this, rules_, named("machine"), [this] { machineWorkingFun(); }, [this] { machineWorkingStopFun(); });
-  workWhileHeld([this] {
-    if (heldTick(*this, isMachineWorking, kGrinding, {crushedChoclate})) start(machineDone());
+      level_, level_.rules(), named("machine"), [this] { machineWorkingFun(); }, [this] { machineWorkingStopFun(); });
+  level_.workWhileHeld([this] {
+    if (heldTick(level_, level_.isMachineWorking, kGrinding, {crushedChoclate})) level_.start(machineDone());
   });
 }
 
-Routine level3::choclateMachineComes() {
+Routine ChocolateMachines::choclateMachineComes() {
   co_await seconds(0.8F);
-  slide(hanger1, kFirstSetPlaces.rail);
-  slide(machine, kFirstSetPlaces.grinder, 0.7F);
-  slide(bowl2, kFirstSetPlaces.grinderBowl, 0.7F);
+  slide(hanger1, level3::kFirstSetPlaces.rail);
+  slide(level_.machine, level3::kFirstSetPlaces.grinder, 0.7F);
+  slide(level_.bowl2, level3::kFirstSetPlaces.grinderBowl, 0.7F);
   co_await seconds(0.5F);
-  start(machineChocIndi());
-  chocolatesSelect->play();
+  level_.start(machineChocIndi());
+  level_.chocolatesSelect->play();
 }
 
-Routine level3::machineChocIndi() {
+Routine ChocolateMachines::machineChocIndi() {
   co_await seconds(0.5F);
-  choclateRub->play();
-  playHand("handIndiChoc");
+  level_.choclateRub->play();
+  level_.playHand("handIndiChoc");
   for (const Obj each : choclateMachines) {
     arm(each);
     freeze(each, false);
   }
 }
 
-void level3::machineChocWorkingFun() {
-  handIndi->hide();
+void ChocolateMachines::machineChocWorkingFun() {
+  level_.handIndi->hide();
   machineSound3->play();
-  machine->setLocalPosition(machinePos[choclateCounter]);
-  bowl2->setLocalPosition(bowlPos[choclateCounter]);
+  level_.machine->setLocalPosition(machinePos[choclateCounter]);
+  level_.bowl2->setLocalPosition(bowlPos[choclateCounter]);
   const Obj chosen = choclateMachines[choclateCounter];
   streamOf(chosen, 1)->play();
   heartbeat(chosen, true);
 }
 
-void level3::machineChocWorkingStopFun() {
-  handIndi->show();
-  handIndi->get<Animation>()->play();
+void ChocolateMachines::machineChocWorkingStopFun() {
+  level_.handIndi->show();
+  level_.handIndi->get<Animation>()->play();
   machineSound3->stop();
-  tickBtn->show();
+  level_.tickBtn->show();
   const Obj chosen = choclateMachines[choclateCounter];
   streamOf(chosen, 1)->stop();
   heartbeat(chosen, false);
 }
 
-void level3::tickChocPress() {
-  if (!takeOnce(tickBtn)) return;
-  handIndi->get<Animation>()->stop();
-  handIndi->hide();
+void ChocolateMachines::tickChocPress() {
+  if (!takeOnce(level_.tickBtn)) return;
+  level_.handIndi->get<Animation>()->stop();
+  level_.handIndi->hide();
   slide(hanger1, {1.89F, 12.25F});
   for (const Obj each : choclateMachines) {
     retire(each);
     streamOf(each, 1)->stop();
   }
   machineSound3->stop();
-  slide(machine, kFirstSetPlaces.grinder, 0.7F);
-  slide(bowl2, kFirstSetPlaces.grinderBowl, 0.7F);
-  start(machineIndi());
+  slide(level_.machine, level3::kFirstSetPlaces.grinder, 0.7F);
+  slide(level_.bowl2, level3::kFirstSetPlaces.grinderBowl, 0.7F);
+  level_.start(machineIndi());
 }
 
-Routine level3::machineIndi() {
+Routine ChocolateMachines::machineIndi() {
   co_await seconds(0.5F);
-  crushChoclate->play();
-  handIndi->show();
-  handIndi->setAngle(-67);
-  handIndi->setPosition(handle->position() + Vec3{-0.3F, 1});
-  arm(machine);
-  freeze(machine, false);
+  level_.crushChoclate->play();
+  level_.handIndi->show();
+  level_.handIndi->setAngle(-67);
+  level_.handIndi->setPosition(handle->position() + Vec3{-0.3F, 1});
+  arm(level_.machine);
+  freeze(level_.machine, false);
 }
 
-Crank level3::grinder() {
-  return {*this, isMachineWorking, machine, handle, machineSound, choclateFall, "machineAni2"};
+Crank ChocolateMachines::grinder() {
+  return {level_, level_.isMachineWorking, level_.machine, handle, machineSound, choclateFall, "machineAni2"};
 }
 
-void level3::machineWorkingFun() {
+void ChocolateMachines::machineWorkingFun() {
   grinder().work();
 }
 
-void level3::machineWorkingStopFun() {
+void ChocolateMachines::machineWorkingStopFun() {
   grinder().stop();
 }
 
-Routine level3::machineDone() {
-  machineDoneSound->play();
-  clearBar();
-  isJuicerWorking = false;
+Routine ChocolateMachines::machineDone() {
+  level_.machineDoneSound->play();
+  level_.clearBar();
+  level_.isJuicerWorking = false;
   grinder().finish();
   co_await seconds(0.5F);
-  slide(machine, {0.12F, -10.14F}, 0.7F);
+  slide(level_.machine, {0.12F, -10.14F}, 0.7F);
   co_await seconds(0.5F);
-  start(stoveCome());
+  level_.start(level_.stoveCome());
 }
 
 }  // namespace game

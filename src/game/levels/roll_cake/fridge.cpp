@@ -106,7 +106,7 @@ void level3::ballRub() {
   clearBar();
   rubSound->stop();
   streamOf(bowl2, 1)->stop();
-  start(creamCome());
+  start(toppings.creamCome());
 }
 
 }  // namespace game

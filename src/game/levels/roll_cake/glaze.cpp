@@ -1,4 +1,6 @@
 // The three rolls on the plate are glazed from a rack of bottles, as often as the child likes, and then set in a cup.
+#include "game/levels/roll_cake/glaze_and_cups.h"
+
 #include "game/levels/roll_cake/roll_cake.h"
 
 namespace game {
@@ -10,33 +12,35 @@ constexpr Vec3 kOutOfSight{-500, -9220};
 
 }  // namespace
 
-void level3::addGlazeRules() {
-  rules_.onPress(tagged(kGlazeBottleTag), [this](Obj bottle) { holdBottle(bottle, plateRool); });
-  rules_.onRelease(tagged(kGlazeBottleTag), [this](Obj bottle) { putDownBottle(bottle, colors); });
-  rules_.onStay(tagged(kGlazeBottleTag), tagged(kGlazeLayerTag),
-                [this](Obj bottle, Obj layer) { colorsPour(bottle, layer); });
+void GlazeAndCups::addRules() {
+  level_.rules().onPress(tagged(level3::kGlazeBottleTag),
+                         [this](Obj bottle) { level_.holdBottle(bottle, level_.rolling.plateRool); });
+  level_.rules().onRelease(tagged(level3::kGlazeBottleTag),
+                           [this](Obj bottle) { level_.putDownBottle(bottle, colors); });
+  level_.rules().onStay(tagged(level3::kGlazeBottleTag), tagged(level3::kGlazeLayerTag),
+                        [this](Obj bottle, Obj layer) { colorsPour(bottle, layer); });
 
-  rules_.onPress(tagged(kCupTag), [this](Obj cup) {
-    itemCount = cup->number();
-    pointAt(plateRool, 0.1F, 0);
-    pulse(cups[itemCount], false);
+  level_.rules().onPress(tagged(level3::kCupTag), [this](Obj cup) {
+    level_.itemCount = cup->number();
+    level_.pointAt(level_.rolling.plateRool, 0.1F, 0);
+    pulse(cups[level_.itemCount], false);
     cup->get<DragTool>()->itemOrder = cup->order();
     cup->setOrder(kCarriedOrder);
   });
-  rules_.onRelease(tagged(kCupTag), [this](Obj cup) {
-    itemCount = cup->number();
-    handIndi->hide();
-    pulse(cups[itemCount], true);
+  level_.rules().onRelease(tagged(level3::kCupTag), [this](Obj cup) {
+    level_.itemCount = cup->number();
+    level_.handIndi->hide();
+    pulse(cups[level_.itemCount], true);
     cup->setOrder(cup->get<DragTool>()->itemOrder);
     cupsBlinkFun();
   });
-  rules_.onBegin(tagged(kCupTag), named("plateRool"), [this](Obj cup, Obj) { cupsPlaceFun(cup); });
+  level_.rules().onBegin(tagged(level3::kCupTag), named("plateRool"), [this](Obj cup, Obj) { cupsPlaceFun(cup); });
 }
 
-Routine level3::colorCome() {
+Routine GlazeAndCups::colorCome() {
   co_await seconds(0.5F);
-  const Vec3 p = gridCreamPos->position();
-  slide(plateRool, kFirstSetPlaces.rollPlate);
+  const Vec3 p = level_.toppings.gridCreamPos->position();
+  slide(level_.rolling.plateRool, level_.kFirstSetPlaces.rollPlate);
   slide(gridColors, {p.x + 1, p.y + 1.4F, p.z});
   co_await seconds(0.8F);
   for (const Obj bottle : colors) {
@@ -44,96 +48,96 @@ Routine level3::colorCome() {
     bottle->setOrder(kBottleOrder);
   }
   armAll(colorLayers);
-  clearBar();
+  level_.clearBar();
 }
 
-void level3::colorsPour(Obj bottle, Obj layer) {
-  if (!pourBottle(bottle, layer, colors, colorSprite)) return;
-  start(&level3::colorCome);
-  tickBtn4->show();
+void GlazeAndCups::colorsPour(Obj bottle, Obj layer) {
+  if (!level_.pourBottle(bottle, layer, colors, colorSprite)) return;
+  level_.start(Operation(&GlazeAndCups::colorCome), colorCome());
+  level_.tickBtn4->show();
 }
 
 // The tick ends an offer still on its way, so the bottles that have left stay away.
-void level3::tick4Press() {
-  if (!takeOnce(tickBtn4)) return;
-  stop(&level3::colorCome);
-  stop(&level3::stopItemsANi2);
-  const Vec3 p = gridCreamPos->position();
+void GlazeAndCups::tick4Press() {
+  if (!takeOnce(level_.tickBtn4)) return;
+  level_.stop(&GlazeAndCups::colorCome);
+  level_.stop(&level3::stopItemsANi2);
+  const Vec3 p = level_.toppings.gridCreamPos->position();
   slide(gridColors, {p.x + 1, p.y - 11.4F, p.z});
   for (const Obj bottle : colors) {
     retire(bottle);
     streamOf(bottle)->stop();
   }
-  creamSound->stop();
+  level_.creamSound->stop();
   for (const Obj layer : colorLayers) {
     arm(layer);
     layer->setAlpha(kOpaque);
     layer->setSprite(layer->child(0)->sprite());
     layer->child(0)->setAlpha(0);
   }
-  clearBar();
-  start(cupsCome());
+  level_.clearBar();
+  level_.start(cupsCome());
 }
 
-Routine level3::cupsCome() {
-  const Vec3 p = gridCreamPos->position();
+Routine GlazeAndCups::cupsCome() {
+  const Vec3 p = level_.toppings.gridCreamPos->position();
   slide(gridCups, {p.x + 1, p.y + 1.4F, p.z});
   co_await seconds(0.2F);
   gridCups->show();
-  start(&level3::cupsBlink);
+  level_.start(Operation(&GlazeAndCups::cupsBlink), cupsBlink());
 }
 
-Routine level3::cupsBlink() {
+Routine GlazeAndCups::cupsBlink() {
   co_await seconds(0.1F);
   for (const Obj cup : cups) {
     cup->show();
     cup->enable<SpriteRenderer>();
     offer(cup);
   }
-  arm(plateRool);
-  itemCount = 0;
-  itemDropCount = 0;
+  arm(level_.rolling.plateRool);
+  level_.itemCount = 0;
+  level_.itemDropCount = 0;
 }
 
-void level3::cupsBlinkFun() {
-  start(&level3::cupsBlink);
+void GlazeAndCups::cupsBlinkFun() {
+  level_.start(Operation(&GlazeAndCups::cupsBlink), cupsBlink());
 }
 
-void level3::cupsPlaceFun(Obj /*cup*/) {
-  start(cupsPlace());
+void GlazeAndCups::cupsPlaceFun(Obj /*cup*/) {
+  level_.start(cupsPlace());
 }
 
-Routine level3::cupsPlace() {
-  const int c = itemCount;
-  disarm(plateRool);
-  plateRool->disable<SpriteRenderer>();
+Routine GlazeAndCups::cupsPlace() {
+  const int c = level_.itemCount;
+  disarm(level_.rolling.plateRool);
+  level_.rolling.plateRool->disable<SpriteRenderer>();
   cups[c]->disable<SpriteRenderer>();
   const Vec3 places[] = {{0.42F, 0.65F, 1}, {-0.17F, 0.02F, 1}, {-0.88F, 0.67F, 1}};
-  for (int i = 0; i < kRolls; ++i) {
+  for (int i = 0; i < level3::kRolls; ++i) {
     roolP[i]->setLocalPosition(places[i]);
     roolP[i]->setScale(1);
   }
-  const Obj cup = plateRool->child(kPlateCup);
+  const Obj cup = level_.rolling.plateRool->child(level3::kPlateCup);
   cup->show();
   cup->setSprite(cupsprite[c]);
   cup->child(0)->setSprite(cupUpperSprites[c]);
   disarm(cups[c]);
   co_await seconds(0.5F);
-  itemDropSound2->play();
+  level_.itemDropSound2->play();
   co_await seconds(0.5F);
-  tapCount = itemDropCount;
-  tickBtn6->show();
+  tapCount = level_.itemDropCount;
+  level_.tickBtn6->show();
 }
 
-void level3::tick6Press() {
-  if (!tickBtn6->shown()) return;
-  tickBtn6->setLocalPosition(kOutOfSight);
-  tickBtn6->hide();
-  stop(&level3::cupsBlink);
+void GlazeAndCups::tick6Press() {
+  if (!level_.tickBtn6->shown()) return;
+  level_.tickBtn6->setLocalPosition(kOutOfSight);
+  level_.tickBtn6->hide();
+  level_.stop(&GlazeAndCups::cupsBlink);
   for (const Obj cup : cups) retire(cup);
   gridCups->hide();
-  handIndi->hide();
-  start(decgridCome());
+  level_.handIndi->hide();
+  level_.start(level_.decgridCome());
 }
 
 }  // namespace game

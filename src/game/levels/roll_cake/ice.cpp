@@ -27,7 +27,7 @@ void SecondSet::addIceRules() {
     level_.isToolDone = true;
     CurrentGlass->child(kIceChips)->hide();
   };
-  ice.links.afterBlow = [this] { return level_.machineIndi(); };
+  ice.links.afterBlow = [this] { return level_.chocolateMachines.machineIndi(); };
   ice.links.afterCrushing = [this] { return decGridCome(); };
   ice.addRules(level_.rules());
 

@@ -3,6 +3,15 @@
 #include "game/recipe/hold.h"
 
 namespace game {
+namespace {
+
+constexpr int kBottleOrder = 63;
+constexpr int kHeldBottleOrder = 68;
+constexpr float kBottleScale = 0.4F;
+constexpr float kHeldBottleScale = 0.5F;
+constexpr float kColourLag = 0.1F;  // a cream or glaze shows only once the bar is past this
+
+}  // namespace
 
 level3::level3()
     : RecipeLevel({.showsInterstitial = false,
@@ -10,19 +19,19 @@ level3::level3()
                    .replay = "level3",
                    .home = "Selection1",
                    .levelUpWait = 2.5F}) {
-  openWith(&level3::basketCome);
+  openWith(shopping, &Shopping::basketCome);
   addFrameRules();
   // The second set's held machines come first in each frame.
   secondSet.addRules();
-  addShoppingRules();
-  addChocolateRules();
+  shopping.addRules();
+  chocolateMachines.addRules();
   addBatterRules();
   addWhiskingRules();
   addFridgeRules();
-  addToppingRules();
+  toppings.addRules();
   addBakingRules();
-  addRollingRules();
-  addGlazeRules();
+  rolling.addRules();
+  glazeAndCups.addRules();
   addServingRules();
 }
 
@@ -59,6 +68,63 @@ void level3::aimAt(Obj target, float handAbove, float angle) const {
 void level3::stopAiming(Obj target) const {
   handIndi->hide();
   disarm(target);
+}
+
+void level3::holdBottle(Obj bottle, Obj over) {
+  jarCounter = bottle->number();
+  pointAt(over, 1, 0);
+  heartbeat(bottle, false);
+  bottle->setOrder(kHeldBottleOrder);
+  bottle->setScale(kHeldBottleScale);
+}
+
+void level3::putDownBottle(Obj bottle, const List<Obj>& rack) {
+  armAll(rack, false);
+  handIndi->hide();
+  heartbeat(bottle, true);
+  bottle->setOrder(kBottleOrder);
+  bottle->setAngle(0);
+  bottle->setScale(kBottleScale);
+  streamOf(bottle)->stop();
+  creamSound->stop();
+  start(&level3::stopItemsANi2);
+}
+
+bool level3::pourBottle(Obj bottle, Obj layer, const List<Obj>& rack, const List<Sprite>& looks) {
+  if (!creamSound->isPlaying()) {
+    creamSound->play();
+    bottle->setAngle(-180);
+  }
+  fillValue += (1 - fillValue) * 0.014F;
+  showBar(fillValue);
+  streamOf(rack[jarCounter])->play();
+  layer->setSprite(looks[jarCounter]);
+  layer->setAlpha(fillValue - kColourLag);
+  if (fillValue < 0.9F) return false;
+
+  armAll(rack, false);
+  isToolDone = true;
+  disarm(layer);
+  const Obj picked = rack[jarCounter];
+  retire(picked);
+  slide(picked, toppings.creamPos[jarCounter]);
+  bottle->setScale(kBottleScale);
+  bottle->setAngle(0);
+  clearBar();
+  layer->setAlpha(0);
+  layer->child(0)->setSprite(layer->sprite());
+  layer->child(0)->setAlpha(kOpaque);
+  celebrate();
+  creamSound->stop();
+  streamOf(bottle)->stop();
+  CoinMove();
+  return true;
+}
+
+Routine level3::stopItemsANi2() {
+  co_await seconds(0.7F);
+  armAll(toppings.creams);
+  armAll(glazeAndCups.colors);
 }
 
 }  // namespace game

@@ -12,7 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "game/levels/roll_cake/chocolate_machines.h"
+#include "game/levels/roll_cake/glaze_and_cups.h"
+#include "game/levels/roll_cake/rolling.h"
 #include "game/levels/roll_cake/second_set.h"
+#include "game/levels/roll_cake/shopping.h"
+#include "game/levels/roll_cake/toppings.h"
 #include "game/recipe/crank.h"
 #include "game/recipe/drag_tool.h"
 #include "game/recipe/oven.h"
@@ -101,26 +106,16 @@ class level3 final : public RecipeLevel {
   bool isJuicerWorking = false;
   bool isMachineWorking = false;
 
-  // Shopping (shopping.cpp).
-
-  List<Obj> itemP1;        // the things on the shelf, named by their number
-  List<Obj> itemsShadow1;  // the copy of each that drops into the basket
-  Obj book;                // the list; child i ticks item i
-  Obj basket;
-  Obj shelf;
+  // The kitchen, which the shop covers until the basket is home.
   Obj bgmixing;  // the kitchen's backdrop; its parent's children 2 and 3 are the shop's
   Obj table;     // the kitchen table; its parent's child 0 is the kitchen, child 1 the shop floor
 
-  Routine basketCome();
-  void itemPlaceFun1();
-  Routine itemPlace1();
-  Routine basketDone();
+  Shopping shopping{*this};
 
   // Where the first set's things are put, which its scenes, and the variants that start later, read too.
   struct Places {
-    Vec3 basket, basketGone;  // the shop's basket, and where it goes once the shopping is home
-    Vec3 rail;                // the chocolate machines' rail
-    Vec3 grinder;             // and the grinder under it, with its bowl
+    Vec3 rail;     // the chocolate machines' rail
+    Vec3 grinder;  // and the grinder under it, with its bowl
     Vec3 grinderBowl;
     Vec3 stove, stoveGone;  // the stove, and where it goes as the tin goes to the fridge
     Vec3 bowlOnStove;       // the mixing bowl
@@ -130,9 +125,7 @@ class level3 final : public RecipeLevel {
     Vec3 ballToolGone;
     Vec3 rollPlate;  // the rolled cake's plate, for the glaze and the cups
   };
-  static constexpr Places kFirstSetPlaces{.basket = {5.85F, -0.65F},
-                                          .basketGone = {5.85F, -10.65F},
-                                          .rail = {1.89F, 2.25F},
+  static constexpr Places kFirstSetPlaces{.rail = {1.89F, 2.25F},
                                           .grinder = {0.12F, -0.14F},
                                           .grinderBowl = {0.21F, -0.91F},
                                           .stove = {0, -0.52F},
@@ -144,30 +137,11 @@ class level3 final : public RecipeLevel {
                                           .ballToolGone = {4.73F, -10.17F},
                                           .rollPlate = {-2.23F, 0.44F}};
 
-  // The chocolate machines and the grinder (chocolate.cpp).
-
-  Obj hanger1;
+  // The grinder, and the chocolate bowl under it, which the later steps use too.
   Obj bowl2;  // the chocolate bowl
   Obj machine;
-  List<Obj> choclateMachines;  // child 1 of each is its stream
-  Ref<ParticleSystem> choclateFall;
-  int choclateCounter = 0;
-  List<Vec3> bowlPos;
-  List<Vec3> machinePos;
-  Obj handle;
-  Obj crushedChoclate;
-  Ref<AudioSource> machineSound;
-  Ref<AudioSource> machineSound3;
-
-  Routine choclateMachineComes();
-  Routine machineChocIndi();
-  void machineChocWorkingFun();
-  void machineChocWorkingStopFun();
-  void tickChocPress();
-  Routine machineIndi();
-  void machineWorkingFun();
-  void machineWorkingStopFun();
-  Routine machineDone();
+  ChocolateMachines chocolateMachines{*this};
+  void tickChocPress() { chocolateMachines.tickChocPress(); }
 
   // The batter on the stove (batter.cpp): the chocolate first, then the batter stage, its tools brought on plates
   // to either side of the bowl. The egg is this level's own (whisking.cpp), and so is what follows the sugar.
@@ -237,36 +211,8 @@ class level3 final : public RecipeLevel {
   Routine ballToolCoem();
   void ballRub();
 
-  // The toppings (toppings.cpp).
-
-  Obj powder3;
-  List<Obj> creams;
-  Obj hanger;
-  List<Sprite> creamSprite;
-  List<Obj> creamLayers;
-  List<Obj> fruits1;
-  Obj gridCreamPos;
-  Obj gridFruit1;
-  Obj sugar2;
-  Obj sugarLayer;
-  Obj powderLayer;
-  List<Vec3> creamPos;
-  List<Obj> dummyFruits;
-  int fPlaceCount = 0;
-  List<Obj> newFrut;  // grows with every fruit dropped
-  int arrayCount = 0;
-  Obj gridPos2;
-
-  Routine creamCome();
-  void creamPour(Obj creamBottle, Obj creamLayer);
-  void powderPourFun3();
-  Routine powderBlink3();
-  void sugarPour2();
-  Routine sugarBlink2();
-  void fruitMoveFun1(Obj fruit);
-  void fruitBlinksFun();
-  Routine fruitBlinks1();
-  void tickPress3();
+  ChocolateToppings toppings{*this};
+  void tickPress3() { toppings.tickPress3(); }
   // After a cream or glaze bottle is put down, neither rack can be picked from for a moment.
   Routine stopItemsANi2();
 
@@ -286,49 +232,11 @@ class level3 final : public RecipeLevel {
   void retry();
   void skip();
 
-  // Rolling (rolling.cpp).
+  Rolling rolling{*this};
 
-  Obj roolTool;  // the rolling pin, "rollTool"
-  Obj cutLayer;
-  Obj roolMask1, roolMask2, roolMask3;
-  Obj arrow1;
-  List<Obj> roolsCut;
-  int MaskCounter = 0;
-  Obj plateRool;
-  bool isPlateTurn = false;
-  int rollCount = 0;
-
-  Routine roolToolCome();
-  void roolMake1(Obj piece);
-  void roolMake2(Obj piece);
-  void roolMake3(Obj piece);
-  Routine roolToolBlink();
-  void roolMoveToPlateFun(Obj plate);
-  Routine roolToolCome2();
-  Routine roolToolCome3();
-
-  // The glaze and the cups (glaze.cpp).
-
-  List<Obj> roolP;
-  List<Obj> colors;
-  List<Obj> colorLayers;
-  Obj gridColors;
-  List<Sprite> colorSprite;
-  List<Sprite> cupsprite;
-  List<Sprite> cupUpperSprites;
-  Obj gridCups;
-  List<Obj> cups;
-  int tapCount = 0;
-
-  Routine colorCome();
-  void colorsPour(Obj bottle, Obj layer);
-  void tick4Press();
-  Routine cupsCome();
-  Routine cupsBlink();
-  void cupsBlinkFun();
-  void cupsPlaceFun(Obj cup);
-  Routine cupsPlace();
-  void tick6Press();
+  GlazeAndCups glazeAndCups{*this};
+  void tick4Press() { glazeAndCups.tick4Press(); }
+  void tick6Press() { glazeAndCups.tick6Press(); }
 
   // Sprinkles and eating (serving.cpp): a grid of sprinkles of its own, stamped through the decoration stage.
 
@@ -344,7 +252,7 @@ class level3 final : public RecipeLevel {
   void SelectIngredient();
   void SpawnIng(Vec3 at);
   void Tick7Press();
-  void cakeEtacome() { eating.serve(plateRool); }
+  void cakeEtacome() { eating.serve(rolling.plateRool); }
 
   // ---- The second set of steps, which the recipe does not start: a scene opens at one of them. ----
 
@@ -362,15 +270,10 @@ class level3 final : public RecipeLevel {
 
  private:
   void addFrameRules();
-  void addShoppingRules();
-  void addChocolateRules();
   void addBatterRules();
   void addWhiskingRules();
   void addFridgeRules();
-  void addToppingRules();
   void addBakingRules();
-  void addRollingRules();
-  void addGlazeRules();
   void addServingRules();
 
   // Each frame, the held machines are checked in the order that their stages register them.
@@ -381,21 +284,18 @@ class level3 final : public RecipeLevel {
   void stopAiming(Obj target) const;
   // A pour of the stove's batter: into the bowl, with a coin.
   bool pourIntoBowl(Obj tool, Ref<AudioSource> sound, int streamChild, BowlChild layer, Vec3 rest);
-  void roolMake(Obj piece, Obj pieces, int roll);
-  // The pin's home becomes its new column.
-  void setOutFrom(Vec3 column) const;
-  Routine nextRoll(Vec3 column, std::string_view clip, Obj pieces);
   // A cream or glaze bottle in the hand, and put back in its rack.
   void holdBottle(Obj bottle, Obj over);
   void putDownBottle(Obj bottle, const List<Obj>& rack);
   // One report of a bottle over a layer, which takes the bottle's look as the bar fills. True once it is done.
   bool pourBottle(Obj bottle, Obj layer, const List<Obj>& rack, const List<Sprite>& looks);
-  // Sends the topping tools away, or brings them back.
-  void moveToppings(Vec2 fruitOffset, float hangerRise) const;
-  void lockToppings() const;
 
-  Crank grinder();
   friend class SecondSet;
+  friend class Shopping;
+  friend class Rolling;
+  friend class ChocolateToppings;
+  friend class GlazeAndCups;
+  friend class ChocolateMachines;
 
   std::vector<std::function<void()>> heldMachines_;
   bool bakeAccepted_ = false;  // skip counts once per bake

@@ -1,5 +1,7 @@
 // The baked sheet is cut in three strips. The pin rolls each strip up, moving only up and down its column, and carries
 // the roll to the plate.
+#include "game/levels/roll_cake/rolling.h"
+
 #include "game/levels/roll_cake/roll_cake.h"
 
 namespace game {
@@ -12,18 +14,18 @@ constexpr Vec3 kRollOnPin{0, 1.2F};
 
 }  // namespace
 
-void level3::addRollingRules() {
-  rules_.pinAcross(named("rollTool").when([this] { return !isPlateTurn; }));
-  rules_.onPress(named("rollTool").when([this] { return isPlateTurn; }), [this](Obj pin) {
-    aimAt(plateRool, 1);
+void Rolling::addRules() {
+  level_.rules().pinAcross(named("rollTool").when([this] { return !isPlateTurn; }));
+  level_.rules().onPress(named("rollTool").when([this] { return isPlateTurn; }), [this](Obj pin) {
+    level_.aimAt(plateRool, 1);
     pulse(pin, false);
   });
-  rules_.onRelease(named("rollTool").when([this] { return isPlateTurn; }), [this](Obj pin) {
-    stopAiming(plateRool);
+  level_.rules().onRelease(named("rollTool").when([this] { return isPlateTurn; }), [this](Obj pin) {
+    level_.stopAiming(plateRool);
     pulse(pin, true);
   });
-  rules_.onBegin(
-      named("rollTool"), tagged(kRollPieceTag),
+  level_.rules().onBegin(
+      named("rollTool"), tagged(level3::kRollPieceTag),
       [this](Obj, Obj piece) {
         arrow1->hide();
         if (rollCount == 0) {
@@ -35,21 +37,21 @@ void level3::addRollingRules() {
         }
       },
       TouchRules::Hand::kept);
-  rules_.onBegin(named("rollTool").when([this] { return isPlateTurn; }), named("plateRool"),
-                 [this](Obj, Obj plate) { roolMoveToPlateFun(plate); });
+  level_.rules().onBegin(named("rollTool").when([this] { return isPlateTurn; }), named("plateRool"),
+                         [this](Obj, Obj plate) { roolMoveToPlateFun(plate); });
 }
 
-void level3::setOutFrom(Vec3 column) const {
+void Rolling::setOutFrom(Vec3 column) const {
   const Obj parent = roolTool->parent();
   const Vec2 home = parent ? parent->toWorld()(Vec2{column.x, column.y}) : Vec2{column.x, column.y};
   roolTool->get<DragTool>()->startPos = {home.x, home.y, roolTool->position().z};
 }
 
 // The pin sets out from each new column, so that a finger still down after a roll cannot glide it back to the last.
-Routine level3::roolToolCome() {
-  slide(machine3, {-2.23F, 0.42F});
+Routine Rolling::roolToolCome() {
+  slide(level_.machine3, {-2.23F, 0.42F});
   slide(plateRool, {3.99F, 0.44F});
-  bakedLayer->hide();
+  level_.bakedLayer->hide();
   cutLayer->show();
   co_await seconds(0.5F);
   slide(roolTool, kFirstColumn);
@@ -57,14 +59,14 @@ Routine level3::roolToolCome() {
   setOutFrom(kFirstColumn);
   arrow1->show();
   arrow1->get<Animation>()->play("arrowAni1");
-  makeRools->play();
+  level_.makeRools->play();
   for (const Obj piece : roolMask1->children()) {
     arm(piece);
     piece->disable<SpriteMask>();
   }
 }
 
-Routine level3::nextRoll(Vec3 column, std::string_view clip, Obj pieces) {
+Routine Rolling::nextRoll(Vec3 column, std::string_view clip, Obj pieces) {
   co_await seconds(0.5F);
   slide(roolTool, column);
   setOutFrom(column);
@@ -79,49 +81,49 @@ Routine level3::nextRoll(Vec3 column, std::string_view clip, Obj pieces) {
   MaskCounter = 0;
 }
 
-Routine level3::roolToolCome2() {
+Routine Rolling::roolToolCome2() {
   return nextRoll(kSecondColumn, "arrowAni2", roolMask2);
 }
 
-Routine level3::roolToolCome3() {
+Routine Rolling::roolToolCome3() {
   return nextRoll(kThirdColumn, "arrowAni3", roolMask3);
 }
 
-void level3::roolMake1(Obj piece) {
+void Rolling::roolMake1(Obj piece) {
   roolMake(piece, roolMask1, 0);
 }
 
-void level3::roolMake2(Obj piece) {
+void Rolling::roolMake2(Obj piece) {
   roolMake(piece, roolMask2, 1);
 }
 
-void level3::roolMake3(Obj piece) {
+void Rolling::roolMake3(Obj piece) {
   roolMake(piece, roolMask3, 2);
 }
 
-void level3::roolMake(Obj piece, Obj pieces, int roll) {
+void Rolling::roolMake(Obj piece, Obj pieces, int roll) {
   const int count = pieces->childCount();
   ++MaskCounter;
-  handIndi->hide();
-  rubSound->keepPlaying();
+  level_.handIndi->hide();
+  level_.rubSound->keepPlaying();
   piece->enable<SpriteMask>();
   disarm(piece);
   const Obj rolled = roolsCut[roll];
   rolled->show();
   rolled->setLocalPosition(roolTool->localPosition() + kRollOnPin);
-  advanceBar(1.0F / static_cast<float>(count));
+  level_.advanceBar(1.0F / static_cast<float>(count));
   if (MaskCounter < count) return;
 
   retire(roolTool);
-  clearBar();
-  burst();
-  CoinMove();
-  completion->play();
-  rubSound->stop();
-  start(roolToolBlink());
+  level_.clearBar();
+  level_.burst();
+  level_.CoinMove();
+  level_.completion->play();
+  level_.rubSound->stop();
+  level_.start(roolToolBlink());
 }
 
-Routine level3::roolToolBlink() {
+Routine Rolling::roolToolBlink() {
   const Obj rolled = roolsCut[rollCount];
   const Vec3 at = rolled->position();
   rolled->setParent(roolTool);
@@ -131,22 +133,22 @@ Routine level3::roolToolBlink() {
   isPlateTurn = true;
 }
 
-void level3::roolMoveToPlateFun(Obj /*plate*/) {
+void Rolling::roolMoveToPlateFun(Obj /*plate*/) {
   isPlateTurn = false;
   roolsCut[rollCount]->hide();
   plateRool->child(rollCount)->show();
   disarm(plateRool);
   retire(roolTool);
-  celebrate();
+  level_.celebrate();
   const int rolled = rollCount++;
   if (rolled == 0) {
-    start(roolToolCome2());
+    level_.start(roolToolCome2());
   } else if (rolled == 1) {
-    start(roolToolCome3());
+    level_.start(roolToolCome3());
   } else {
     slide(roolTool, {-2.3F, -12});
-    slide(machine3, {-2.23F, -10.3F});
-    start(colorCome());
+    slide(level_.machine3, {-2.23F, -10.3F});
+    level_.start(level_.glazeAndCups.colorCome());
   }
 }
 

@@ -16,8 +16,8 @@ void level3::addServingRules() {
 Routine level3::decgridCome() {
   co_await seconds(0.5F);
   rollDec->show();
-  slide(plateRool, kDecoratedPlate);
-  const Vec3 q = gridPos2->position();
+  slide(rolling.plateRool, kDecoratedPlate);
+  const Vec3 q = toppings.gridPos2->position();
   tween::moveTo(decGrid, {.position = {q.x + 0.3F, q.y, q.z}, .time = 0.5F, .ease = Ease::easeOutCubic});
 }
 
@@ -45,7 +45,7 @@ void level3::Tick7Press() {
   Tickbtn6->setLocalPosition(kOutOfSight);
   disarm(rollDec);
   handIndi->hide();
-  const Vec3 q = gridPos2->position();
+  const Vec3 q = toppings.gridPos2->position();
   tween::moveTo(decGrid, {.position = {q.x + 11, q.y, q.z}, .time = 0.5F, .ease = Ease::easeOutCubic});
   cakeEtacome();
 }

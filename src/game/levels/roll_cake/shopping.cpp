@@ -1,4 +1,6 @@
 // Seven things from the shop's shelf go into the basket, each ticked off the list.
+#include "game/levels/roll_cake/shopping.h"
+
 #include "game/levels/roll_cake/roll_cake.h"
 
 namespace game {
@@ -8,46 +10,46 @@ constexpr int kCarriedOrder = 80;
 
 }  // namespace
 
-void level3::addShoppingRules() {
-  rules_.onPress(tagged(kShopItemTag), [this](Obj item) {
-    itemCount = item->number();
-    aimAt(basket, 2, 16);
+void Shopping::addRules() {
+  level_.rules().onPress(tagged(level3::kShopItemTag), [this](Obj item) {
+    level_.itemCount = item->number();
+    level_.aimAt(basket, 2, 16);
     heartbeat(item, false);
     item->get<DragTool>()->itemOrder = item->order();
     item->setOrder(kCarriedOrder);
   });
-  rules_.onRelease(tagged(kShopItemTag), [this](Obj item) {
-    stopAiming(basket);
+  level_.rules().onRelease(tagged(level3::kShopItemTag), [this](Obj item) {
+    level_.stopAiming(basket);
     heartbeat(item, true);
     item->setOrder(item->get<DragTool>()->itemOrder);
   });
-  rules_.onBegin(tagged(kShopItemTag), named("basket"), [this] { itemPlaceFun1(); });
+  level_.rules().onBegin(tagged(level3::kShopItemTag), named("basket"), [this] { itemPlaceFun1(); });
 }
 
-Routine level3::basketCome() {
+Routine Shopping::basketCome() {
   co_await seconds(0.1F);
-  slide(basket, kFirstSetPlaces.basket);
+  slide(basket, kPlaces.basket);
   pulse(book, true);
-  buyItems->play();
+  level_.buyItems->play();
   co_await seconds(0.5F);
   for (int i = 0; i < std::ssize(itemP1); ++i) {
     itemP1[i]->show();
     arm(itemP1[i]);
-    if (i < kShopItems) heartbeat(itemP1[i], true);
+    if (i < level3::kShopItems) heartbeat(itemP1[i], true);
   }
-  itemCount = 0;
-  itemDropCount = 0;
+  level_.itemCount = 0;
+  level_.itemDropCount = 0;
 }
 
-void level3::itemPlaceFun1() {
-  start(itemPlace1());
+void Shopping::itemPlaceFun1() {
+  level_.start(itemPlace1());
   for (int i = 0; i < std::ssize(itemP1); ++i) {
-    if (i != itemCount) disarm(itemP1[i]);
+    if (i != level_.itemCount) disarm(itemP1[i]);
   }
 }
 
-Routine level3::itemPlace1() {
-  const int i = itemCount;
+Routine Shopping::itemPlace1() {
+  const int i = level_.itemCount;
   const Obj copy = itemsShadow1[i];
   disarm(basket);
   book->child(i)->show();
@@ -61,33 +63,33 @@ Routine level3::itemPlace1() {
   tween::moveTo(copy, {.position = copy->position() - Vec3{0, 2}, .time = 0.3F, .ease = Ease::easeInCubic});
   co_await seconds(0.3F);
   tween::shakePosition(basket, {.y = 0.16F, .time = 0.4F, .ease = Ease::easeOutElastic});
-  burst();
-  itemDropSound2->play();
-  ++itemDropCount;
+  level_.burst();
+  level_.itemDropSound2->play();
+  ++level_.itemDropCount;
   for (int j = 0; j < std::ssize(itemP1); ++j) {
     if (j != i) arm(itemP1[j]);
   }
-  if (itemDropCount != kShopItems) co_return;
+  if (level_.itemDropCount != level3::kShopItems) co_return;
 
   pulse(book, false);
   resize(book, {0, 0, 0});
   for (const Obj each : itemP1) disarm(each);
-  itemCount = 0;
-  itemDropCount = 0;
-  CoinMove();
-  start(basketDone());
+  level_.itemCount = 0;
+  level_.itemDropCount = 0;
+  level_.CoinMove();
+  level_.start(basketDone());
 }
 
-Routine level3::basketDone() {
+Routine Shopping::basketDone() {
   co_await seconds(0.8F);
-  slide(basket, kFirstSetPlaces.basketGone);
+  slide(basket, kPlaces.basketGone);
   co_await seconds(0.5F);
   shelf->hide();
-  table->parent()->child(1)->hide();
-  table->parent()->child(0)->show();
-  bgmixing->parent()->child(2)->hide();
-  bgmixing->parent()->child(3)->hide();
-  start(choclateMachineComes());
+  level_.table->parent()->child(1)->hide();
+  level_.table->parent()->child(0)->show();
+  level_.bgmixing->parent()->child(2)->hide();
+  level_.bgmixing->parent()->child(3)->hide();
+  level_.start(level_.chocolateMachines.choclateMachineComes());
 }
 
 }  // namespace game

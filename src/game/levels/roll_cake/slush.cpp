@@ -25,7 +25,7 @@ void SecondSet::addSlushRules() {
                         .icePoured = [this] { level_.isToolDone = true; },
                         .chosen = [this] { popSelected = level_.itemCount; },
                         .tapsClosed = [this] { level_.isJuicerWorking = false; },
-                        .afterServe = [this] { return level_.cupsCome(); }};
+                        .afterServe = [this] { return level_.glazeAndCups.cupsCome(); }};
   slushMachine.addTankRules(level_.rules());
   slushMachine.addGlassRules(level_.rules());
   glassDecoration.links = {.dish = [this] { return CurrentGlass; },

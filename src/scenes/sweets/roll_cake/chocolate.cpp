@@ -27,8 +27,8 @@ constexpr Color kChocolate = rgb(0x6b3517);
 Obj grinderOf(Ref<level3> level, Obj parent) {
   const props::Grinder grinder =
       props::grinder(parent, {.name = "machine", .at = {0.12F, props::kParked}, .scale = kGrinderScale});
-  level->handle = grinder.handle;
-  level->choclateFall = grinder.crumbs;
+  level->chocolateMachines.handle = grinder.handle;
+  level->chocolateMachines.choclateFall = grinder.crumbs;
   animate(level->tableItems, props::grinding("machineAni2", grinder, level3::kFirstSetPlaces.grinder.xy()));
   return pressable(grinder.body);
 }
@@ -53,26 +53,26 @@ void layOutChocolate(Ref<level3> level, const props::Kitchen& kitchen) {
   level->machine = grinderOf(level, counter);
   level->bowl2 = item(props::glassBowl(counter, art::kitchen::crushedChocolate,
                                        {.name = "bowl2", .at = {0.21F, props::kParked}, .scale = 0.95F}));
-  level->crushedChoclate = level->bowl2->child(0);
+  level->chocolateMachines.crushedChoclate = level->bowl2->child(0);
   // The chocolate tips out to the left, towards the mixing bowl.
   // Its stream is its child 1, and tips the chocolate out to the left, into the mixing bowl.
   props::stream(level->bowl2, {-1.6F, 0.9F}, {props::Flow::chunks, kChocolate, 1.2F})->object()->setSiblingIndex(1);
 
-  level->hanger1 = group(kStage, {.name = "hanger1", .at = {kRailPlace.x, 12.25F}});
-  props::chocolateRail(level->hanger1, {});
+  level->chocolateMachines.hanger1 = group(kStage, {.name = "hanger1", .at = {kRailPlace.x, 12.25F}});
+  props::chocolateRail(level->chocolateMachines.hanger1, {});
   std::vector<Vec2> machines;
   for (int i = 0; i < props::kChocolateFlavours; ++i) {
-    const Obj machine = chocolateMachine(level, level->hanger1, i);
-    level->choclateMachines.push_back(machine);
+    const Obj machine = chocolateMachine(level, level->chocolateMachines.hanger1, i);
+    level->chocolateMachines.choclateMachines.push_back(machine);
     const float x = kRailPlace.x + machine->localPosition().x;
-    level->machinePos.push_back({x - kCounter.x, -0.14F});
-    level->bowlPos.push_back({x + 0.09F - kCounter.x, -0.91F});
+    level->chocolateMachines.machinePos.push_back({x - kCounter.x, -0.14F});
+    level->chocolateMachines.bowlPos.push_back({x + 0.09F - kCounter.x, -0.91F});
     machines.push_back({x, kRailPlace.y + kMachineDrop + 0.4F});
   }
   props::handClip(level->handIndi, "handIndiChoc", machines);
 
-  level->machineSound = loopingAudio(kitchen.sounds, sound::rollCake::grind);
-  level->machineSound3 = loopingAudio(kitchen.sounds, sound::fx::tapFlow);
+  level->chocolateMachines.machineSound = loopingAudio(kitchen.sounds, sound::rollCake::grind);
+  level->chocolateMachines.machineSound3 = loopingAudio(kitchen.sounds, sound::fx::tapFlow);
   level->machineDoneSound = audio(kitchen.sounds, sound::fx::ding);
   level->chocolatesSelect = audio(kitchen.sounds, sound::rollCake::pickChocolate);
   level->choclateRub = audio(kitchen.sounds, sound::rollCake::holdMachine);

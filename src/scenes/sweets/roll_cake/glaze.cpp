@@ -18,49 +18,50 @@ constexpr std::array kGlazes{rgb(0x6b3517), rgb(0xff7ea6), rgb(0xfff8ee), rgb(0x
 }  // namespace
 
 void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
-  for (const Obj roll : level->roolP) {
+  for (const Obj roll : level->glazeAndCups.roolP) {
     const Obj layer = sprite(roll, art::roll_cake::glaze[0],
                              {.name = "glaze", .tag = level3::kGlazeLayerTag, .at = {0, 0.25F}, .alpha = 0, .lift = 2});
     sprite(layer, art::roll_cake::glaze[0], {.alpha = 0, .lift = -1});
     box(layer, {1.5F, 1.2F}, {}, Starts::off);
     // The glaze runs onto the roll, which shows before the glaze does.
     props::declareAlso(roll, props::StagingKind::pourTarget);
-    level->colorLayers.push_back(layer);
+    level->glazeAndCups.colorLayers.push_back(layer);
   }
-  for (int i = 0; i < props::kGlazes; ++i) level->colorSprite.push_back(art::roll_cake::glaze[i]);
+  for (int i = 0; i < props::kGlazes; ++i) level->glazeAndCups.colorSprite.push_back(art::roll_cake::glaze[i]);
 
-  level->gridColors = group(kStage, {.name = "gridColors", .at = {kRackAnchor.x + 1, props::kParked}});
-  props::bottleRack(level->gridColors, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
+  level->glazeAndCups.gridColors = group(kStage, {.name = "gridColors", .at = {kRackAnchor.x + 1, props::kParked}});
+  props::bottleRack(level->glazeAndCups.gridColors, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
   for (int i = 0; i < props::kGlazes; ++i) {
-    const Vec3 rest = level->creamPos[i];
+    const Vec3 rest = level->toppings.creamPos[i];
     const Obj bottle = group(
-        level->gridColors,
+        level->glazeAndCups.gridColors,
         {.name = std::to_string(i), .tag = level3::kGlazeBottleTag, .at = rest, .scale = 0.4F, .order = kBottleOrder});
     const auto stream = props::stream(bottle, {0, 2.4F}, {props::Flow::cream, kGlazes.at(i), 1.1F});
-    props::aim(stream, {.targets = level->colorLayers, .clearance = 0.6F, .needsContact = true});
+    props::aim(stream, {.targets = level->glazeAndCups.colorLayers, .clearance = 0.6F, .needsContact = true});
     props::glazeBottle(bottle, i, {.at = {0, 0.4F}, .scale = 2.6F});
     box(bottle, {3, 3.8F}, {0, 0.6F}, Starts::off);
     item(bottle, {.pulses = false});
     addHeartbeat(bottle);
-    level->colors.push_back(bottle);
+    level->glazeAndCups.colors.push_back(bottle);
   }
 
-  props::dessertCup(level->plateRool, 0,
+  props::dessertCup(level->rolling.plateRool, 0,
                     {.name = "cup", .at = {-0.23F, -0.35F}, .scale = 0.85F, .lift = 1, .hidden = true});
   for (int i = 0; i < props::kDessertCups; ++i) {
-    level->cupsprite.push_back(props::dessertCupPicture(i));
-    level->cupUpperSprites.push_back(props::dessertCupRim(i));
+    level->glazeAndCups.cupsprite.push_back(props::dessertCupPicture(i));
+    level->glazeAndCups.cupUpperSprites.push_back(props::dessertCupRim(i));
   }
 
-  level->gridCups = group(kStage, {.name = "gridCups", .at = {kRackAnchor.x + 1, props::kParked}, .hidden = true});
-  props::bottleRack(level->gridCups, {.at = {0, -0.7F}, .scale = 0.72F, .order = 50});
+  level->glazeAndCups.gridCups =
+      group(kStage, {.name = "gridCups", .at = {kRackAnchor.x + 1, props::kParked}, .hidden = true});
+  props::bottleRack(level->glazeAndCups.gridCups, {.at = {0, -0.7F}, .scale = 0.72F, .order = 50});
   for (int i = 0; i < props::kDessertCups; ++i) {
     const float x = (static_cast<float>(i) - 1.5F) * kCupSpacing;
     const Obj shelved = props::dessertCup(
-        level->gridCups, i,
+        level->glazeAndCups.gridCups, i,
         {.name = std::to_string(i), .tag = level3::kCupTag, .at = {x, -0.3F}, .scale = 0.42F, .order = 55});
     box(shelved, {3.6F, 3.4F}, {0, 0.3F}, Starts::off);
-    level->cups.push_back(item(shelved));
+    level->glazeAndCups.cups.push_back(item(shelved));
   }
   level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &level3::tick4Press))->object();
   level->tickBtn4->setLocalPosition(kBesideTheRack);

@@ -67,7 +67,7 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
   // The second set's spoon rests there between stirs and its cutting board reaches across; the bowl of chocolate and
   // the jars of juice wait there at times. Those are asked for as play goes, as some are built only once it comes.
   props::chef(*level, [level] {
-    const std::array onTheLeft{level->shelf,
+    const std::array onTheLeft{level->shopping.shelf,
                                level->batter.milk,
                                level->batter.sugar,
                                level->batter.powder2,

@@ -48,43 +48,45 @@ Obj pieces(Ref<level3> level, int roll) {
 }  // namespace
 
 void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
-  level->cutLayer = strips(level);
-  level->roolMask1 = pieces(level, 0);
-  level->roolMask2 = pieces(level, 1);
-  level->roolMask3 = pieces(level, 2);
+  level->rolling.cutLayer = strips(level);
+  level->rolling.roolMask1 = pieces(level, 0);
+  level->rolling.roolMask2 = pieces(level, 1);
+  level->rolling.roolMask3 = pieces(level, 2);
 
   // The pin waits under its first column, clear of the pieces.
   const Obj counter = counterOf(level);
-  level->roolTool =
+  level->rolling.roolTool =
       item(props::rollingPin(counter, {.name = "rollTool", .at = {kColumns[0], -12}, .scale = kPinScale}));
   // Tall enough to be taken by a small finger, and taller still to press, though it rolls by its box.
-  level->roolTool->get<BoxShape>()->size = {4.4F, 2.6F};
-  level->roolTool->get<BoxShape>()->grip = {4.4F, 3.6F};
+  level->rolling.roolTool->get<BoxShape>()->size = {4.4F, 2.6F};
+  level->rolling.roolTool->get<BoxShape>()->grip = {4.4F, 3.6F};
   for (int roll = 0; roll < level3::kRolls; ++roll) {
-    level->roolsCut.push_back(sprite(counter, art::roll_cake::roll,
-                                     {.name = "roll" + std::to_string(roll),
-                                      .at = {kColumns.at(roll), -10},
-                                      .scale = 0.8F,
-                                      .order = props::kToolOrder + 3,
-                                      .hidden = true}));
+    level->rolling.roolsCut.push_back(sprite(counter, art::roll_cake::roll,
+                                             {.name = "roll" + std::to_string(roll),
+                                              .at = {kColumns.at(roll), -10},
+                                              .scale = 0.8F,
+                                              .order = props::kToolOrder + 3,
+                                              .hidden = true}));
   }
 
-  level->arrow1 = sprite(counter, art::kitchen::arrowYellow,
-                         {.name = "arrow1", .scale = 1.4F, .angle = 180, .order = 90, .hidden = true});
+  level->rolling.arrow1 = sprite(counter, art::kitchen::arrowYellow,
+                                 {.name = "arrow1", .scale = 1.4F, .angle = 180, .order = 90, .hidden = true});
   for (int roll = 0; roll < level3::kRolls; ++roll) {
     const float x = kColumns.at(roll) + 0.95F;
-    animate(level->arrow1, Clip("arrowAni" + std::to_string(roll + 1))
-                               .position(level->arrow1, {{0, {x, -1.3F}}, {1.2F, {x, 1.6F}, Ease::easeInOutSine}})
-                               .alpha(level->arrow1, {{0, 0}, {0.2F, 1}, {1, 1}, {1.2F, 0}})
-                               .looping());
+    animate(level->rolling.arrow1,
+            Clip("arrowAni" + std::to_string(roll + 1))
+                .position(level->rolling.arrow1, {{0, {x, -1.3F}}, {1.2F, {x, 1.6F}, Ease::easeInOutSine}})
+                .alpha(level->rolling.arrow1, {{0, 0}, {0.2F, 1}, {1, 1}, {1.2F, 0}})
+                .looping());
   }
 
-  level->plateRool = sprite(counter, art::kitchen::plate,
-                            {.name = "plateRool", .at = {3.99F, -10}, .scale = 0.8F, .order = kPlateOrder});
-  box(level->plateRool, {4.4F, 2.6F}, {0, 0.5F}, Starts::off);
+  level->rolling.plateRool = sprite(counter, art::kitchen::plate,
+                                    {.name = "plateRool", .at = {3.99F, -10}, .scale = 0.8F, .order = kPlateOrder});
+  box(level->rolling.plateRool, {4.4F, 2.6F}, {0, 0.5F}, Starts::off);
   const std::array onPlate{Vec2{-1.1F, 0.7F}, Vec2{0, 0.85F}, Vec2{1.1F, 0.7F}};
   for (const Vec2 at : onPlate) {
-    level->roolP.push_back(sprite(level->plateRool, art::roll_cake::roll, {.at = at, .lift = 3, .hidden = true}));
+    level->glazeAndCups.roolP.push_back(
+        sprite(level->rolling.plateRool, art::roll_cake::roll, {.at = at, .lift = 3, .hidden = true}));
   }
   level->rubSound = loopingAudio(kitchen.sounds, sound::fx::rub);
   level->makeRools = audio(kitchen.sounds, sound::rollCake::makeRolls);

@@ -118,7 +118,7 @@ void layOutFruit(level3& level, Obj sounds) {
       {{-0.85F, 0.3F}, {-0.6F, 0.85F}, {0, 0.05F}, {0.85F, 0.35F}, {0.55F, 0.85F}}};
   CuttingStage& cutting = level.secondSet.cutting;
   const CuttingStage::Places& places = cutting.places();
-  cutting.gridPos2 = level.gridPos2;
+  cutting.gridPos2 = level.toppings.gridPos2;
   cutting.gridFruit = group(kStage, {.name = "gridFruit", .at = {13, 0}, .order = 20});
   const Obj tray = sprite(cutting.gridFruit, art::kitchen::tray, {.at = {-0.3F, -0.5F}});
   for (int i = 0; i < CuttingStage::kFruits; ++i) {

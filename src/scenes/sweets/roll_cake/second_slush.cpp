@@ -187,7 +187,7 @@ void layOutGlassDecoration(Ref<level3> level) {
   // The grids open where the level's other grids do.
   fields.gridPos1->destroy();
   fields.gridPos2->destroy();
-  fields.gridPos2 = level->gridPos2;
+  fields.gridPos2 = level->toppings.gridPos2;
   fields.IngredientPrefabe->destroy();
   fields.decSprites1 = art::slush::cream;
   fields.decSprites2 = art::slush::straw;

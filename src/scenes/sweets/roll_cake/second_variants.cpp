@@ -21,10 +21,10 @@ struct Opened {
 
 // As the shopping leaves it: the kitchen in place of the shop.
 void leaveTheShop(level3& level) {
-  level.basket->setLocalPosition(level3::kFirstSetPlaces.basketGone);
-  level.shelf->hide();
-  level.book->hide();
-  for (const Obj bought : level.itemP1) bought->hide();
+  level.shopping.basket->setLocalPosition(Shopping::kPlaces.basketGone);
+  level.shopping.shelf->hide();
+  level.shopping.book->hide();
+  for (const Obj bought : level.shopping.itemP1) bought->hide();
   level.table->parent()->child(1)->hide();
   level.table->parent()->child(0)->show();
   level.bgmixing->parent()->child(2)->hide();
@@ -91,8 +91,8 @@ void batterInTheTin(level3& level) {
 
 // Once the slush is poured, the rolled cake comes on its plate for the cups, the sprinkles and the eating.
 void cakeComesWithTheSlush(const Opened& opened) {
-  const Obj plate = opened.level->plateRool;
-  for (const Obj roll : opened.level->roolP) roll->show();
+  const Obj plate = opened.level->rolling.plateRool;
+  for (const Obj roll : opened.level->glazeAndCups.roolP) roll->show();
   opened.set.slushStage->handedOver.add([plate] { slide(plate, level3::kFirstSetPlaces.rollPlate, 0.7F); });
 }
 
@@ -108,7 +108,7 @@ void buildRollCakeMixer() {
   level->batter.bowl->setLocalPosition({game::SecondSet::kMixerPlaces.bowlPouring.x, -8});
   props::aim(streamOf(level->batter.bowl, level3::kBatterStream),
              {.targets = {level->secondSet.mixer.machineM}, .at = props::mixerMouth(), .width = 1, .clearance = 0});
-  level->crushedChoclate->setAlpha(1);
+  level->chocolateMachines.crushedChoclate->setAlpha(1);
   props::aim(
       streamOf(level->bowl2, 1),
       {.targets = level->secondSet.creamBowl, .at = {0, 0.6F}, .width = 0.5F, .clearance = 1.4F, .needsContact = true});

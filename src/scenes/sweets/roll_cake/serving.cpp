@@ -75,7 +75,7 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
                                        {.name = "stamp", .scale = 1.3F, .order = kStampOrder, .hidden = true});
   sprinkles.decApplySound = audio(kitchen.sounds, sound::fx::apply);
 
-  level->rollDec = group(level->plateRool, {.name = "rollDec", .hidden = true});
+  level->rollDec = group(level->rolling.plateRool, {.name = "rollDec", .hidden = true});
   box(level->rollDec, {3.8F, 2}, {-0.25F, 0.45F}, Starts::off);
   pressable(level->rollDec);
 

@@ -15,7 +15,7 @@ namespace scenes::roll_cake {
 namespace {
 
 constexpr Vec2 kShelfPlace{-3.3F, -0.2F};
-constexpr Vec2 kBasketPlace = level3::kFirstSetPlaces.basket.xy();
+constexpr Vec2 kBasketPlace = Shopping::kPlaces.basket.xy();
 constexpr Vec2 kListPlace{1.75F, 1.55F};
 constexpr int kShelfOrder = 20;
 constexpr int kItemOrder = 40;
@@ -50,16 +50,18 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
   group(scenery, {.name = "shopSign"});
   level->bgmixing = group(scenery, {.name = "bgmixing", .hidden = true});
 
-  level->shelf = sprite(kStage, art::roll_cake::shopShelf, {.name = "shelf", .at = kShelfPlace, .order = kShelfOrder});
+  level->shopping.shelf =
+      sprite(kStage, art::roll_cake::shopShelf, {.name = "shelf", .at = kShelfPlace, .order = kShelfOrder});
 
-  level->basket =
+  level->shopping.basket =
       props::basket(kStage, {.name = "basket", .at = {kBasketPlace.x, kBasketPlace.y - 10}, .order = kBasketOrder});
 
   const auto goods = wares();
   List<Sprite> toBuy;
   for (const Ware& ware : goods) toBuy.push_back(ware.picture);
-  level->book = props::shoppingList(kStage, toBuy, {.name = "book", .at = kListPlace, .scale = 0.85F, .order = 60});
-  props::addPulse(level->book);
+  level->shopping.book =
+      props::shoppingList(kStage, toBuy, {.name = "book", .at = kListPlace, .scale = 0.85F, .order = 60});
+  props::addPulse(level->shopping.book);
   for (int i = 0; i < level3::kShopItems; ++i) {
     const Ware& ware = goods.at(i);
     const Obj onShelf = sprite(kStage, ware.picture,
@@ -72,15 +74,15 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
     item(onShelf, {.pulses = false, .frozen = false});
     // The seven beat together, and rest longer than other things in this kitchen between beats.
     addHeartbeat(onShelf, kShelfPause);
-    level->itemP1.push_back(onShelf);
+    level->shopping.itemP1.push_back(onShelf);
 
     // Its copy waits over the basket, and falls in.
-    level->itemsShadow1.push_back(sprite(level->basket, ware.picture,
-                                         {.name = "bought" + std::to_string(i),
-                                          .at = {-1.1F + 0.37F * static_cast<float>(i), 1.95F},
-                                          .scale = ware.scale * 0.55F,
-                                          .lift = 2 + i,
-                                          .hidden = true}));
+    level->shopping.itemsShadow1.push_back(sprite(level->shopping.basket, ware.picture,
+                                                  {.name = "bought" + std::to_string(i),
+                                                   .at = {-1.1F + 0.37F * static_cast<float>(i), 1.95F},
+                                                   .scale = ware.scale * 0.55F,
+                                                   .lift = 2 + i,
+                                                   .hidden = true}));
   }
 
   level->buyItems = audio(kitchen.sounds, sound::rollCake::buyItems);

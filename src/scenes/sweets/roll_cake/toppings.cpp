@@ -45,49 +45,51 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
                              .lift = kOnSheet});
     sprite(zone, art::roll_cake::creamStripe[0], {.alpha = 0, .lift = -1});
     box(zone, {4.2F, 0.8F}, {}, Starts::off);
-    level->creamLayers.push_back(zone);
+    level->toppings.creamLayers.push_back(zone);
   }
-  level->powderLayer = group(plate, {.name = "powderLayer"});
-  sprite(level->powderLayer, art::roll_cake::cocoaDust, {.at = {0, 0.05F}, .alpha = 0, .lift = kOnSheet + 2});
-  level->sugarLayer = group(plate, {.name = "sugarLayer"});
-  sprite(level->sugarLayer, art::roll_cake::sugarDust, {.at = {0, 0.05F}, .alpha = 0, .lift = kOnSheet + 3});
+  level->toppings.powderLayer = group(plate, {.name = "powderLayer"});
+  sprite(level->toppings.powderLayer, art::roll_cake::cocoaDust, {.at = {0, 0.05F}, .alpha = 0, .lift = kOnSheet + 2});
+  level->toppings.sugarLayer = group(plate, {.name = "sugarLayer"});
+  sprite(level->toppings.sugarLayer, art::roll_cake::sugarDust, {.at = {0, 0.05F}, .alpha = 0, .lift = kOnSheet + 3});
   for (int i = 0; i < level3::kFruitPlaces; ++i) {
     const float x = -1.5F + 1.5F * static_cast<float>(i % 3);
     const float y = 0.95F - 0.95F * static_cast<float>(i / 3);
-    level->dummyFruits.push_back(group(plate, {.name = "fruitPlace" + std::to_string(i), .at = {x + 0.2F, y + 0.1F}}));
+    level->toppings.dummyFruits.push_back(
+        group(plate, {.name = "fruitPlace" + std::to_string(i), .at = {x + 0.2F, y + 0.1F}}));
   }
 
-  level->gridCreamPos = group(kStage, {.name = "gridCreamPos", .at = kRackAnchor});
-  level->gridPos2 = group(kStage, {.name = "gridPos2", .at = kGridAnchor});
+  level->toppings.gridCreamPos = group(kStage, {.name = "gridCreamPos", .at = kRackAnchor});
+  level->toppings.gridPos2 = group(kStage, {.name = "gridPos2", .at = kGridAnchor});
 
-  level->hanger = group(kStage, {.name = "hanger", .at = {kRackAnchor.x + 1, props::kParked}});
-  props::bottleRack(level->hanger, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
+  level->toppings.hanger = group(kStage, {.name = "hanger", .at = {kRackAnchor.x + 1, props::kParked}});
+  props::bottleRack(level->toppings.hanger, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
   for (int i = 0; i < kBottles; ++i) {
     const Vec3 rest{(static_cast<float>(i) - 1.5F) * kBottleSpacing * 0.4F, 0.2F};
     const Obj bottle = group(
-        level->hanger,
+        level->toppings.hanger,
         {.name = std::to_string(i), .tag = level3::kCreamBottleTag, .at = rest, .scale = 0.4F, .order = kBottleOrder});
     const auto stream = props::stream(bottle, {0, 2.8F}, {props::Flow::cream, kCreams.at(i), 1.1F});
-    props::aim(stream, {.targets = level->creamLayers, .clearance = 0.6F, .needsContact = true});
+    props::aim(stream, {.targets = level->toppings.creamLayers, .clearance = 0.6F, .needsContact = true});
     sprite(bottle, art::roll_cake::creamBottle[i], {.at = {0, 0.6F}, .scale = 2.2F});
     box(bottle, {3, 3.8F}, {0, 0.6F}, Starts::off);
     item(bottle, {.pulses = false});
     addHeartbeat(bottle);
-    level->creams.push_back(bottle);
-    level->creamPos.push_back(rest);
-    level->creamSprite.push_back(art::roll_cake::creamStripe[i]);
+    level->toppings.creams.push_back(bottle);
+    level->toppings.creamPos.push_back(rest);
+    level->toppings.creamSprite.push_back(art::roll_cake::creamStripe[i]);
   }
 
-  level->powder3 = shaker(kStage, "powder3", art::roll_cake::cocoaShaker[0], {2.03F, -10.59F},
-                          {props::Flow::powder, rgb(0x5b2c14)}, plate);
-  level->sugar2 = shaker(kStage, "sugar2", art::roll_cake::cocoaShaker[1], {4.61F, -10.59F},
-                         {props::Flow::grains, rgb(0xffffff)}, plate);
+  level->toppings.powder3 = shaker(kStage, "powder3", art::roll_cake::cocoaShaker[0], {2.03F, -10.59F},
+                                   {props::Flow::powder, rgb(0x5b2c14)}, plate);
+  level->toppings.sugar2 = shaker(kStage, "sugar2", art::roll_cake::cocoaShaker[1], {4.61F, -10.59F},
+                                  {props::Flow::grains, rgb(0xffffff)}, plate);
 
-  level->gridFruit1 = group(kStage, {.name = "gridFruit1", .at = {kGridAnchor.x + 10.6F, kGridAnchor.y + 0.6F}});
+  level->toppings.gridFruit1 =
+      group(kStage, {.name = "gridFruit1", .at = {kGridAnchor.x + 10.6F, kGridAnchor.y + 0.6F}});
   const std::array slices{art::fruit::strawberrySlice, art::fruit::orangeSlice,     art::fruit::kiwiSlice,
                           art::fruit::plumSlice,       art::fruit::watermelonSlice, art::fruit::strawberrySlice};
   for (int i = 0; i < std::ssize(slices); ++i) {
-    const Obj fruit = sprite(level->gridFruit1, slices.at(i),
+    const Obj fruit = sprite(level->toppings.gridFruit1, slices.at(i),
                              {.name = std::to_string(i),
                               .tag = level3::kFruitPieceTag,
                               .at = kFruitCells.at(i),
@@ -97,7 +99,7 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
     box(fruit, {1.4F, 1.4F}, {}, Starts::off)->grip = {1.64F, 1.64F};
     item(fruit, {.pulses = false});
     addHeartbeat(fruit);
-    level->fruits1.push_back(fruit);
+    level->toppings.fruits1.push_back(fruit);
   }
   level->tickBtn3 = props::tickButton(kitchen.hud, "tickBtn3", callback(level, &level3::tickPress3))->object();
   level->tickBtn3->setLocalPosition(kBesideTheRack);

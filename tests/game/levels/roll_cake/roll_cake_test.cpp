@@ -13,11 +13,15 @@ namespace {
 class RollCakeTest : public LevelTest<level3> {
  protected:
   void openAt(Routine (level3::*step)()) { LevelTest::openAt(step, "sweets/roll-cake"); }
+  template <class Part>
+  void openAt(Part level3::*part, Routine (Part::*step)()) {
+    LevelTest::openAt(part, step, "sweets/roll-cake");
+  }
 
   void buy(int item) {
     const int before = level->itemDropCount;
-    runUntil([&] { return isArmed(level->itemP1[item]); });
-    carry(level->itemP1[item], level->basket->position());
+    runUntil([&] { return isArmed(level->shopping.itemP1[item]); });
+    carry(level->shopping.itemP1[item], level->shopping.basket->position());
     frames(2);
     letGo();
     runUntil([&] { return level->itemDropCount != before; });
@@ -25,35 +29,35 @@ class RollCakeTest : public LevelTest<level3> {
 };
 
 TEST_F(RollCakeTest, TheShoppingTicksEachThingOffAndPaysOnceForTheFullBasket) {
-  openAt(&level3::basketCome);
+  openAt(&level3::shopping, &Shopping::basketCome);
   for (const int item : {4, 0, 6, 2, 1, 5}) {
     buy(item);
-    EXPECT_TRUE(level->book->child(item)->shown()) << item;
-    EXPECT_FALSE(level->itemP1[item]->shown()) << item;
+    EXPECT_TRUE(level->shopping.book->child(item)->shown()) << item;
+    EXPECT_FALSE(level->shopping.itemP1[item]->shown()) << item;
   }
   EXPECT_EQ(coins(), 0);
-  EXPECT_FALSE(level->book->child(3)->shown());
+  EXPECT_FALSE(level->shopping.book->child(3)->shown());
   buy(3);
   EXPECT_EQ(coins(), 1);
-  runUntil([&] { return isArmed(level->choclateMachines[0]); });
-  EXPECT_FALSE(level->shelf->shown());
+  runUntil([&] { return isArmed(level->chocolateMachines.choclateMachines[0]); });
+  EXPECT_FALSE(level->shopping.shelf->shown());
 }
 
 // Once a thing is in the basket the banner's close button leaves the shopping as it is.
 TEST_F(RollCakeTest, TheBannerNeverStartsTheShoppingAgainOnceSomethingIsBought) {
-  openAt(&level3::basketCome);
+  openAt(&level3::shopping, &Shopping::basketCome);
   buy(2);
   level->bigBannerCross();
   run(2);
   EXPECT_EQ(level->itemDropCount, 1);
-  EXPECT_FALSE(level->itemP1[2]->shown());
-  EXPECT_TRUE(level->book->child(2)->shown());
+  EXPECT_FALSE(level->shopping.itemP1[2]->shown());
+  EXPECT_TRUE(level->shopping.book->child(2)->shown());
 }
 
 TEST_F(RollCakeTest, TheGrinderFillsFrameByFrameWhileHeldAndEndsOnce) {
-  openAt(&level3::choclateMachineComes);
-  runUntil([&] { return isArmed(level->choclateMachines[0]); });
-  tap(level->choclateMachines[0]->position());
+  openAt(&level3::chocolateMachines, &ChocolateMachines::choclateMachineComes);
+  runUntil([&] { return isArmed(level->chocolateMachines.choclateMachines[0]); });
+  tap(level->chocolateMachines.choclateMachines[0]->position());
   level->tickChocPress();
   runUntil([&] { return isArmed(level->machine); });
   run(0.5F);
@@ -62,7 +66,7 @@ TEST_F(RollCakeTest, TheGrinderFillsFrameByFrameWhileHeldAndEndsOnce) {
   letGo();
   const float half = level->statusSlider->value();
   EXPECT_NEAR(half, 0.4F, 0.01F);
-  EXPECT_NEAR(level->crushedChoclate->alpha(), half - 0.002F, 0.001F);
+  EXPECT_NEAR(level->chocolateMachines.crushedChoclate->alpha(), half - 0.002F, 0.001F);
   frames(10);
   EXPECT_EQ(level->statusSlider->value(), half);
   press(level->machine->position());
@@ -70,33 +74,33 @@ TEST_F(RollCakeTest, TheGrinderFillsFrameByFrameWhileHeldAndEndsOnce) {
   // The 486th frame's share takes the bar past 0.97, and the next frame ends the grinding. The press is a frame too.
   EXPECT_EQ(1 + frames, 487 - std::lround(half / 0.002F));
   letGo();
-  EXPECT_EQ(level->crushedChoclate->alpha(), kOpaque);
+  EXPECT_EQ(level->chocolateMachines.crushedChoclate->alpha(), kOpaque);
   EXPECT_FALSE(level->statusSlider->object()->shown());
   EXPECT_EQ(coins(), 0);
 }
 
 // A finger kept down after a roll must not glide the pin back to the column it came from.
 TEST_F(RollCakeTest, EachRollStartsFromItsOwnColumnAndThePinOnlyMovesUpAndDown) {
-  openAt(&level3::roolToolCome);
-  const Obj pin = level->roolTool;
+  openAt(&level3::rolling, &Rolling::roolToolCome);
+  const Obj pin = level->rolling.roolTool;
   runUntil([&] { return isArmed(pin); });
   run(0.6F);
   const float column = pin->position().x;
   carry(pin, pin->position() + Vec3{2, 0.3F});
   frames(1);
   EXPECT_FLOAT_EQ(pin->position().x, column);
-  for (const Obj piece : level->roolMask1->children()) {
+  for (const Obj piece : level->rolling.roolMask1->children()) {
     moveTo({column + 2, piece->position().y});
     frames(3);
   }
   EXPECT_EQ(coins(), 1);
   EXPECT_FALSE(level->statusSlider->object()->shown());
-  runUntil([&] { return level->isPlateTurn; });
+  runUntil([&] { return level->rolling.isPlateTurn; });
   letGo();
   run(1);
-  carry(pin, level->plateRool->position());
-  runUntil([&] { return level->rollCount == 1; });
-  EXPECT_TRUE(level->plateRool->child(level3::kFirstRoll)->shown());
+  carry(pin, level->rolling.plateRool->position());
+  runUntil([&] { return level->rolling.rollCount == 1; });
+  EXPECT_TRUE(level->rolling.plateRool->child(level3::kFirstRoll)->shown());
   run(1.5F);
   letGo();
   run(1);
@@ -105,17 +109,17 @@ TEST_F(RollCakeTest, EachRollStartsFromItsOwnColumnAndThePinOnlyMovesUpAndDown) 
 
 TEST_F(RollCakeTest, FruitCanBeDroppedAsOftenAsTheChildLikes) {
   openAt(&level3::bowl3Blink);
-  level->start(level->creamCome());
-  const Obj fruit = level->fruits1[1];
+  level->start(level->toppings.creamCome());
+  const Obj fruit = level->toppings.fruits1[1];
   for (int drop = 0; drop < 12; ++drop) {
     runUntil([&] { return isArmed(fruit); });
     carry(fruit, level->machine3->position());
     frames(2);
     letGo();
   }
-  EXPECT_EQ(level->arrayCount, 12);
-  EXPECT_EQ(std::ssize(level->newFrut), 12);
-  EXPECT_EQ(level->newFrut[9]->localPosition(), level->newFrut[0]->localPosition());
+  EXPECT_EQ(level->toppings.arrayCount, 12);
+  EXPECT_EQ(std::ssize(level->toppings.newFrut), 12);
+  EXPECT_EQ(level->toppings.newFrut[9]->localPosition(), level->toppings.newFrut[0]->localPosition());
   EXPECT_TRUE(level->tickBtn3->shown());
   EXPECT_EQ(coins(), 0);
 }
@@ -123,13 +127,13 @@ TEST_F(RollCakeTest, FruitCanBeDroppedAsOftenAsTheChildLikes) {
 // The tick right after a cream is done: the rack that leaves stays locked, the bar is empty, and it acts once.
 TEST_F(RollCakeTest, TheToppingsTickEndsTheOfferOnItsWay) {
   openAt(&level3::bowl3Blink);
-  level->start(level->creamCome());
-  const Obj bottle = level->creams[2];
+  level->start(level->toppings.creamCome());
+  const Obj bottle = level->toppings.creams[2];
   runUntil([&] { return isArmed(bottle); });
-  carry(bottle, level->creamLayers[1]->position());
+  carry(bottle, level->toppings.creamLayers[1]->position());
   runUntil([&] { return coins() == 1; });
   letGo();
-  carry(level->powder3, level->machine3->position());
+  carry(level->toppings.powder3, level->machine3->position());
   frames(20);
   letGo();
   EXPECT_GT(level->fillValue, 0);
@@ -138,8 +142,8 @@ TEST_F(RollCakeTest, TheToppingsTickEndsTheOfferOnItsWay) {
   EXPECT_FALSE(level->statusSlider->object()->shown());
   EXPECT_FALSE(level->tickBtn3->shown());
   run(3);
-  for (const Obj each : level->creams) EXPECT_TRUE(!isArmed(each) && isFrozen(each));
-  EXPECT_TRUE(isFrozen(level->powder3));
+  for (const Obj each : level->toppings.creams) EXPECT_TRUE(!isArmed(each) && isFrozen(each));
+  EXPECT_TRUE(isFrozen(level->toppings.powder3));
   EXPECT_TRUE(level->oven.barOven->shown());
   level->oven.barOven->hide();
   level->tickPress3();
@@ -168,9 +172,9 @@ TEST_F(RollCakeTest, ABurntCakeCanBeBakedAgainOrTakenAsItIs) {
   level->skip();
   EXPECT_FALSE(level->oven.burntPanel->shown());
   EXPECT_EQ(level->bakedLayer->alpha(), kOpaque);
-  runUntil([&] { return isArmed(level->roolTool); });
-  EXPECT_EQ(level->rollCount, 0);
-  EXPECT_TRUE(level->cutLayer->shown());
+  runUntil([&] { return isArmed(level->rolling.roolTool); });
+  EXPECT_EQ(level->rolling.rollCount, 0);
+  EXPECT_TRUE(level->rolling.cutLayer->shown());
 }
 
 TEST_F(RollCakeTest, ThreeBitesLeadToTheEndPanel) {
@@ -190,7 +194,7 @@ TEST_F(RollCakeTest, ThreeBitesLeadToTheEndPanel) {
 
 // Every finished step here celebrates with the same burst: the egg, the fridge and the eating alike.
 TEST_F(RollCakeTest, EveryFinishedStepPlaysTheOneSameBurst) {
-  openAt(&level3::basketCome);
+  openAt(&level3::shopping, &Shopping::basketCome);
   ASSERT_EQ(level->explosion.size(), 1U);
   const auto only = level->explosion[0];
   for (int step = 0; step < 6; ++step) {
@@ -211,7 +215,7 @@ TEST_F(RollCakeTest, TheEndPanelLeadsToThisCakeAgainTheDonutsAndTheHub) {
   EXPECT_EQ(all.resolve("level4", rollCake), all.byId("sweets/donuts"));
   EXPECT_EQ(all.resolve("Selection1", rollCake), all.byId("frame/sweets"));
 
-  openAt(&level3::basketCome);
+  openAt(&level3::shopping, &Shopping::basketCome);
   level->levelUp->show();
   level->GoTolevel4();
   EXPECT_FALSE(level->levelUp->shown());

@@ -171,7 +171,7 @@ TEST_F(SecondSetTest, AFullGlassHandsBackToTheCupsAndClosesTheTaps) {
   letGo();
   run(2);
   EXPECT_TRUE(isNear(level->secondSet.CurrentGlass->position(), {1, -1}));
-  EXPECT_TRUE(level->gridCups->shown());
+  EXPECT_TRUE(level->glazeAndCups.gridCups->shown());
 }
 
 TEST_F(SecondSetTest, TheHammerCrushesTheIceIn164ReportsForOneCoin) {
