@@ -18,12 +18,23 @@ class KitchenTest : public WorldTest {
     scenes.scenes.push_back({.id = "test/" + name, .name = name, .build = [build] {
                                const auto room = scenes::kitchen::kitchenRoom();
                                if (build) build(*room.level);
+                               quietOpenings(*room.level);
                              }});
     world().open(*scenes.byId("test/" + name));
     level = levelFries::instance;
     frames();
     level = levelFries::instance;
   }
+
+  // The dishes' first steps that the test leaves alone do nothing.
+  static void quietOpenings(levelFries& kitchen) {
+    for (kitchen::StepLink* link :
+         {&kitchen.steps.potatoCome, &kitchen.steps.cuttingBoardCome2, &kitchen.steps.bowl5Come,
+          &kitchen.steps.meatCome, &kitchen.steps.knifeCome3, &kitchen.steps.knifeCome4}) {
+      if (!link->isSet()) *link = [] { return nothing(); };
+    }
+  }
+  static Routine nothing() { co_return; }
 
   // A thing that a finger can carry, at a place of the stage.
   static Obj item(std::string name, Vec3 at, bool frozen = false) {
