@@ -17,8 +17,8 @@ class KitchenTest : public WorldTest {
   void openKitchen(const std::string& name, const std::function<void(levelFries&)>& build = {}) {
     scenes.scenes.push_back({.id = "test/" + name, .name = name, .build = [build] {
                                const auto room = scenes::kitchen::kitchenRoom();
-                               if (build) build(*room.level);
                                quietOpenings(*room.level);
+                               if (build) build(*room.level);
                              }});
     world().open(*scenes.byId("test/" + name));
     level = levelFries::instance;
@@ -26,12 +26,12 @@ class KitchenTest : public WorldTest {
     level = levelFries::instance;
   }
 
-  // The dishes' first steps that the test leaves alone do nothing.
+  // The dishes' first steps do nothing, unless the test says otherwise.
   static void quietOpenings(levelFries& kitchen) {
     for (kitchen::StepLink* link :
          {&kitchen.steps.potatoCome, &kitchen.steps.cuttingBoardCome2, &kitchen.steps.bowl5Come,
           &kitchen.steps.meatCome, &kitchen.steps.knifeCome3, &kitchen.steps.knifeCome4}) {
-      if (!link->isSet()) *link = [] { return nothing(); };
+      *link = [] { return nothing(); };
     }
   }
   static Routine nothing() { co_return; }
