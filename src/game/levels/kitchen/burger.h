@@ -13,6 +13,8 @@ class Burger {
  public:
   explicit Burger(levelFries& kitchen);
 
+  Obj tray;  // holds the patties that go into the pan, its children 4 and 5
+
  private:
   levelFries& kitchen_;
 };

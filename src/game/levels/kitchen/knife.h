@@ -13,6 +13,8 @@ class Knife {
  public:
   explicit Knife(levelFries& kitchen);
 
+  Obj AppleCut;  // the peeled apple, shown as its peel comes off
+
  private:
   levelFries& kitchen_;
 };
