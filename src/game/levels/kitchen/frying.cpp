@@ -2,6 +2,7 @@
 #include "game/levels/kitchen/frying.h"
 
 #include "game/levels/kitchen/kitchen.h"
+#include "game/recipe/stages/stove.h"
 #include "game/recipe/verbs.h"
 
 namespace game::kitchen {
@@ -12,8 +13,7 @@ using Dish = levelFries::Dish;
 constexpr int kRimWhileDropping = 38;
 constexpr int kRimOverPortions = 43;
 constexpr int kPortionInPan = 35;
-constexpr Vec3 kAbovePlace{2, 1};  // a portion comes down into the pan from there
-constexpr Vec3 kKnobPressed = Vec3::all(0.7F);
+constexpr Vec3 kAbovePlace{2, 1};           // a portion comes down into the pan from there
 constexpr Vec3 kPlateGone{3.49F, -10.36F};  // the fries' plate, or the burger's tray
 constexpr Vec3 kBowlGone{5.25F, -10.27F};
 
@@ -59,10 +59,7 @@ Routine Frying::stoveCome() {
 }
 
 Routine Frying::oilCome() {
-  co_await seconds(0.4F);
-  slide(kitchen_.oil, kPlaces.oil);
-  co_await seconds(0.4F);
-  offer(kitchen_.oil);
+  return bringIn(kitchen_.oil, kPlaces.oil, 0.4F, 0.4F);
 }
 
 Routine Frying::friesBlink() {
@@ -127,30 +124,16 @@ void Frying::clearAway() const {
 }
 
 Routine Frying::stoveBtnAni() {
-  const Obj stove = kitchen_.stove;
-  co_await seconds(0.4F);
-  kitchen_.pointAt(stove->child(kKnob), 1);
-  co_await seconds(1);
-  arm(stove);
-  freeze(stove);
+  return StoveStage::offerKnob(kitchen_, kitchen_.stove);
 }
 
 void Frying::stoveOn() {
-  const Obj stove = kitchen_.stove;
-  kitchen_.handIndi->hide();
-  disarm(stove);
-  freeze(stove);
-  streamOf(stove, kFlame)->play();
-  stoveSound->play();
-  stove->child(kKnob)->setScale(kKnobPressed);
+  StoveStage::light(kitchen_, kitchen_.stove, stoveSound);
   kitchen_.start(spoonDCome());
 }
 
 Routine Frying::spoonDCome() {
-  co_await seconds(0.5F);
-  slide(spoonD, kPlaces.spoonD);
-  co_await seconds(0.5F);
-  offer(spoonD);
+  return bringIn(spoonD, kPlaces.spoonD, 0.5F, 0.5F);
 }
 
 void Frying::stoveOff() const {

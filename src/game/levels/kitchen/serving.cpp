@@ -140,11 +140,8 @@ Routine Serving::spoond2Move() {
 
 Routine Serving::saltCome() {
   Pours& pours = kitchen_.pours;
-  co_await seconds(0.8F);
   pours.salt = pours.salts[pours.saltCount];
-  slide(pours.salt, Pours::kPlaces.saltRest);
-  co_await seconds(0.4F);
-  offer(pours.salt);
+  return bringIn(pours.salt, Pours::kPlaces.saltRest, 0.8F, 0.4F);
 }
 
 }  // namespace game::kitchen
