@@ -35,8 +35,6 @@ class Burger {
   void shapeMoveFun(Obj currentShape, Obj collision);
   Routine shapeMove(Obj currentShape, Obj collision);
 
-  Obj tray;  // holds the patties that go into the pan, its children 4 and 5
-
  private:
   void addRules();
   // The shape in play can be picked up, and the hand shows it.

@@ -50,8 +50,6 @@ class Knife {
   Routine knifeCome3() { return vegetables.knifeCome(); }
   Routine cuttingDone() { return vegetables.cuttingDone(); }
 
-  Obj AppleCut;  // the peeled apple, shown as its peel comes off
-
  private:
   void addRules();
   // One contact report of `tool` on `arrow`; true for the one that makes the cut, which sends the tool to `rest`.
