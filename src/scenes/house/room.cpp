@@ -192,7 +192,7 @@ void layOutFloor(level2k& level) {
     Vec2 tip;
     Vec2 tipBox;
   };
-  const std::array<ToolLook, 3> looks{{{art::house::mop, {-0.5F, -1.1F}, {0.9F, 0.5F}},
+  const std::array<ToolLook, 3> looks{{{art::house::mop, {-0.5F, -1.1F}, {0.95F, 0.5F}},
                                        {art::house::broom, {-0.45F, -1.2F}, {1, 0.45F}},
                                        {art::house::duster, {0, 0.45F}, {0.9F, 0.8F}}}};
   const std::array<Obj*, 3> fields{&floor.wiper, &floor.brushDust, &floor.brushSpider};
