@@ -82,6 +82,7 @@ void Renderer::draw(const engine::DrawList& list, Vec2 screenSize) {
       drawIn(area, first);
     }
   }
+  moved_ = moved_ || !areas.empty();
   keepUnderlay(whole, alike);
   lettering_.endFrame();
 }
@@ -96,10 +97,12 @@ void Renderer::keepUnderlay(bool whole, std::size_t alike) {
     underlaid_ = 0;
     stillFrames_ = 0;
     stillSince_ = shown_.all().size();
+    moved_ = false;
     return;
   }
   stillSince_ = std::min(stillSince_, alike);
-  if (++stillFrames_ < kStillFrames || stillSince_ <= underlaid_) return;
+  // Where nothing moves, nothing is drawn again, and there is no need for one.
+  if (++stillFrames_ < kStillFrames || stillSince_ <= underlaid_ || !moved_) return;
   steps_.clear();
   for (std::size_t i = firstSeen({{}, frameSize_}); i < stillSince_; ++i) {
     const Stroke& stroke = shown_.all()[i];
@@ -109,6 +112,7 @@ void Renderer::keepUnderlay(bool whole, std::size_t alike) {
   underlaid_ = stillSince_;
   stillFrames_ = 0;
   stillSince_ = shown_.all().size();
+  moved_ = false;
 }
 
 // What lies below a full-screen veil, such as the level under an ad, or below a backdrop, is not drawn at all.

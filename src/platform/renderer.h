@@ -49,6 +49,7 @@ class Renderer {
   std::vector<Step> steps_;
   engine::Vec2 frameSize_;
   bool redrawAll_ = true;
+  bool moved_ = false;          // whether anything was drawn again since the underlay was drawn, or the frame whole
   std::size_t underlaid_ = 0;   // the strokes from the first on that the underlay holds as they are now
   int stillFrames_ = 0;         // since the underlay was drawn, or the frame whole
   std::size_t stillSince_ = 0;  // the fewest strokes from the first on that stayed as they were in any of those frames
