@@ -194,8 +194,8 @@ void Juices::decorated() {
     level_.start(cuttingBoardCome3());
     return;
   }
-  slide(level_.glasses[0], {2, -1.23F});
-  slide(level_.glasses[1], {-2.31F, -1.31F});
+  slide(level_.glasses[0], kPlaces.appleGlassServed);
+  slide(level_.glasses[1], kPlaces.orangeGlassServed);
   for (const Obj character : level_.characters) character->show();
   level_.start(level_.steps.drinkWorking());
 }

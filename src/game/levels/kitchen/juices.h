@@ -37,7 +37,10 @@ class Juices {
     Vec3 glassDecorated{0, -1.28F};
     Vec3 glassAway{0, -10.5F};  // the apple's, while the orange is made
     Vec3 orangeInJug{-0.26F, 2.26F};  // its slot, before it drops
-    Vec3 strokeHand{0, 1};  // where the peeling hand sits on its board while a stroke is made
+    Vec3 appleGlassServed{2, -1.23F};  // the two glasses, side by side for drinking
+    Vec3 orangeGlassServed{-2.31F, -1.31F};
+    Vec3 strokeHand{0, 1};  // where the orange's peeler rests on its board, and goes back to after each stroke
+    Vec3 strokeEnd{2.5F, 0.5F};  // across the board, where each stroke reaches
   };
   static const Places kPlaces;
   // How far a piece drops from its slot into the jug.
