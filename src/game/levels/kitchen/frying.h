@@ -13,6 +13,8 @@ class Frying {
  public:
   explicit Frying(levelFries& kitchen);
 
+  Ref<AudioSource> stoveSound;
+
  private:
   levelFries& kitchen_;
 };

@@ -73,7 +73,11 @@ Routine Juices::cuttingBoardCome2() {
   slide(level_.peeling.peeler, kPlaces.peeler, 0.4F);
   co_await seconds(0.4F);
   offer(level_.peeling.peeler);
-  level_.peeling.lay(apple);
+  for (const Obj patch : apple->child(1)->children()) {
+    patch->show();
+    patch->disable<SpriteMask>();
+    patch->enable<CircleShape>();
+  }
   level_.peeling.MaskCounter = 0;
 }
 

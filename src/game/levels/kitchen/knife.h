@@ -13,6 +13,16 @@ class Knife {
  public:
   explicit Knife(levelFries& kitchen);
 
+  Obj knife;
+  Obj AppleCut;
+  Obj knife4;
+  Obj cuttingBoard4;
+  Obj arrow4;
+  int knife4Count = 0;
+  Obj knife5;
+  Obj cuttingBoard5;
+  Obj arrow5;
+
  private:
   levelFries& kitchen_;
 };

@@ -13,6 +13,11 @@ class Peeling {
  public:
   explicit Peeling(levelFries& kitchen);
 
+  Obj peeler;  // child 0 is the edge that touches the patches
+  List<Obj> appleP;
+  Obj AppleCut;
+  int MaskCounter = 0;
+
  private:
   levelFries& kitchen_;
 };

@@ -13,6 +13,8 @@ class Stirring {
  public:
   explicit Stirring(levelFries& kitchen);
 
+  Obj mixer3;
+
  private:
   levelFries& kitchen_;
 };
