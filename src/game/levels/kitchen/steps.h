@@ -96,6 +96,7 @@ struct Steps {
   StepLink saltZCome{"saltZCome"};
   StepLink bowlZCome{"bowlZCome"};
   StepLink knifeCome5{"knifeCome5"};
+  StepLink oilCome4{"oilCome4"};
   StepLink breadCuttingDone{"breadCuttingDone"};
   StepLink meatZCome{"meatZCome"};
   StepLink plateVegCome{"plateVegCome"};
