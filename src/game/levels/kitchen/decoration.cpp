@@ -5,8 +5,7 @@
 namespace game::kitchen {
 
 Decoration::Decoration(levelFries& level)
-    : stage(level, {.aside = kAside},
-            {.tickCloses = 0.5F, .rowLeaves = true, .rowHides = false, .comesAfter = 0.1F}),
+    : stage(level, {.aside = kAside}, {.tickCloses = 0.5F, .rowLeaves = true, .rowHides = false, .comesAfter = 0.1F}),
       level_(level) {
   level.steps.decGridCome = [this] { return decGridCome(); };
   stage.links.decorated = [this] { decorated(); };
@@ -19,7 +18,10 @@ Routine Decoration::decGridCome() {
 void Decoration::IncreaseSize(Obj button, Obj parent, Vec3& stored) {
   const Vec3 size = button->scale();
   if (stored == size) return;
-  for (const Obj brother : parent->children()) brother->setScale(size);
+  // Only the buttons: a row may hold a hint of its own, which keeps its size.
+  for (const Obj brother : parent->children()) {
+    if (brother->get<Button>()) brother->setScale(size);
+  }
   button->setScale(size + kGrowth);
   stored = button->scale();
 }

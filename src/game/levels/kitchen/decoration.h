@@ -44,7 +44,7 @@ class Decoration {
   void decApplyJuice();
   void tickPress();
 
-  // The pressed button grows, and the one grown before goes back to its brothers' size.
+  // The pressed button grows, and every button beside it takes the size that it had.
   static void IncreaseSize(Obj button, Obj parent, Vec3& stored);
 
  private:

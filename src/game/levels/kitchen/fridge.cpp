@@ -12,6 +12,7 @@ Fridge::Fridge(levelFries& level)
   level.steps.nullDone2 = [this] { return nullDone2(); };
   level.steps.fridgeCome = [this] { return fridgeCome(); };
   level.steps.fridgeDone = [this] { return fridgeDone(); };
+  level.steps.stoveWorkingCome2 = [this] { return stoveWorkingCome2(); };
   stage.links.afterTrayIn = [this] { return fridgeBtnIndi(); };
   TouchRules& rules = level.rules();
   stage.addCarryRules(rules, named("bowl"));

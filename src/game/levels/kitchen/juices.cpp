@@ -41,11 +41,13 @@ void Juices::addRules(TouchRules& rules) {
     disarm(level_.jugJuicer);
     pulse(piece, true);
   });
-  rules.onBegin(tagged(kApplePieceTag), named("jugJuicer"), [this] { putFruitInJuicerFun(); }, TouchRules::Hand::kept);
+  rules.onBegin(
+      tagged(kApplePieceTag), named("jugJuicer"), [this] { putFruitInJuicerFun(); }, TouchRules::Hand::kept);
 
   rules.onPress(named("orangeCollider"), [this] { arm(boardCollider); });
   rules.onRelease(named("orangeCollider"), [this] { disarm(boardCollider); });
-  rules.onBegin(named("orangeCollider"), named("boardCollider"), [this] { orangePeelFun(); }, TouchRules::Hand::kept);
+  rules.onBegin(
+      named("orangeCollider"), named("boardCollider"), [this] { orangePeelFun(); }, TouchRules::Hand::kept);
 
   rules.onPress(named("orangeP"), carried);
   rules.onRelease(named("orangeP"), [this](Obj orange) {
@@ -53,7 +55,8 @@ void Juices::addRules(TouchRules& rules) {
     disarm(level_.jugJuicer);
     pulse(orange, true);
   });
-  rules.onBegin(named("orangeP"), named("jugJuicer"), [this] { putFruitInJuicerFu2n(); }, TouchRules::Hand::kept);
+  rules.onBegin(
+      named("orangeP"), named("jugJuicer"), [this] { putFruitInJuicerFu2n(); }, TouchRules::Hand::kept);
 }
 
 void Juices::closeLid() const {

@@ -24,22 +24,22 @@ class Juices {
 
   // Where things come to, in their parents' space. The scene builder reads them too.
   struct Places {
-    Vec3 board{-0.21F, -0.76F};  // a board on which fruit is prepared,
+    Vec3 board{-0.21F, -0.76F};       // a board on which fruit is prepared,
     Vec3 boardAside{-3.68F, -1.41F};  // then shrunk beside the juicer,
     Vec3 boardGone{-3.68F, -21.41F};  // then gone
-    Vec3 apple{0.24F, 0.73F};   // on its board
-    Vec3 orange{-0.16F, 0.51F};  // on its board
+    Vec3 apple{0.24F, 0.73F};         // on its board
+    Vec3 orange{-0.16F, 0.51F};       // on its board
     Vec3 peeler{5.21F, 0.45F};
     Vec3 juicer{3.92F, -1.73F};
     Vec3 juicerGone{3.92F, -11.73F};
     Vec3 pourer{-3.52F, -1.4F};  // the water and the sugar, beside the jug
     Vec3 glass{-2.77F, -1.35F};  // under the jug's spout
     Vec3 glassDecorated{0, -1.28F};
-    Vec3 glassAway{0, -10.5F};  // the apple's, while the orange is made
-    Vec3 orangeInJug{-0.26F, 2.26F};  // its slot, before it drops
+    Vec3 glassAway{0, -10.5F};         // the apple's, while the orange is made
+    Vec3 orangeInJug{-0.26F, 2.26F};   // its slot, before it drops
     Vec3 appleGlassServed{2, -1.23F};  // the two glasses, side by side for drinking
     Vec3 orangeGlassServed{-2.31F, -1.31F};
-    Vec3 strokeHand{0, 1};  // where the orange's peeler rests on its board, and goes back to after each stroke
+    Vec3 strokeHand{0, 1};       // where the orange's peeler rests on its board, and goes back to after each stroke
     Vec3 strokeEnd{2.5F, 0.5F};  // across the board, where each stroke reaches
   };
   static const Places kPlaces;
@@ -58,7 +58,7 @@ class Juices {
   // Filled by the scene builder. The kitchen's `cuttingBoard` is the apple's, and from the orange's turn on the
   // orange's; the juicer is the held machines', the water and the sugar the pours'.
   Obj juicerBtn;  // the hand points at it
-  Obj orangeP;  // children 0 to 3: where each stroke is made
+  Obj orangeP;    // children 0 to 3: where each stroke is made
   Obj cuttingBoard2;
   List<Sprite> orangeSprites;  // after each stroke, and last the orange ready for the jug
   Obj orangeCollider;          // stroked over the orange's board

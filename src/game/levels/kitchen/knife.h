@@ -50,16 +50,6 @@ class Knife {
   Routine knifeCome3() { return vegetables.knifeCome(); }
   Routine cuttingDone() { return vegetables.cuttingDone(); }
 
-  Obj knife;
-  Obj AppleCut;
-  Obj knife4;
-  Obj cuttingBoard4;
-  Obj arrow4;
-  int knife4Count = 0;
-  Obj knife5;
-  Obj cuttingBoard5;
-  Obj arrow5;
-
  private:
   void addRules();
   // One contact report of `tool` on `arrow`; true for the one that makes the cut, which sends the tool to `rest`.

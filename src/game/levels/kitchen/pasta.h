@@ -18,7 +18,7 @@ class Pasta {
  public:
   static constexpr int kDryPortions = 3;
   static constexpr int kCookedPortions = 2;
-  static constexpr int kDryInPot = 3;    // the pot's child that shows the first dry portion
+  static constexpr int kDryInPot = 3;     // the pot's child that shows the first dry portion
   static constexpr int kCookedInPan = 7;  // the pan's child that shows the first cooked portion
   enum StoveChild { kFlame, kKnob };
   static constexpr float kKnobOn = 0.7F;  // the knob's size, turned

@@ -13,6 +13,7 @@ constexpr const char* kUntagged = "Untagged";
 
 Sandwich::Sandwich(levelFries& level) : level_(level) {
   level.steps.knifeCome4 = [this] { return knifeCome4(); };
+  level.steps.oilCome4 = [this] { return oilCome4(); };
   level.steps.breadCuttingDone = [this] { return breadCuttingDone(); };
   level.steps.knifeCome5 = [this] { return knifeCome5(); };
   level.steps.meatZCome = [this] { return meatZCome(); };

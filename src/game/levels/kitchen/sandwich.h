@@ -17,8 +17,8 @@ namespace game::kitchen {
 class Sandwich {
  public:
   static constexpr int kBreadCuts = 3;
-  static constexpr int kSlices = 2;      // of meat, one for each sandwich
-  static constexpr int kMeatInPan = 7;   // the pan's child that shows the first slice
+  static constexpr int kSlices = 2;     // of meat, one for each sandwich
+  static constexpr int kMeatInPan = 7;  // the pan's child that shows the first slice
   static constexpr const char* kFillingTag = "Lock";
   static constexpr const char* kFirstBreadTag = "flower";
   static constexpr const char* kSecondBreadTag = "decItem";
@@ -64,8 +64,8 @@ class Sandwich {
   Obj plateVeg;  // the fillings' buttons, tagged "Lock" and named by their picture's number
   Obj temp3;     // the latest filling on each bread
   Obj temp4;
-  Obj breadF;  // tagged "flower"
-  Obj breadF2;  // tagged "decItem"
+  Obj breadF;     // tagged "flower"
+  Obj breadF2;    // tagged "decItem"
   Obj handIndi2;  // over the breads, while a filling waits to be placed
   Obj tickBtn2;
   List<Obj> breadUpper;  // each named "breadU"

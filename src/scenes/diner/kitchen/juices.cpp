@@ -1,16 +1,20 @@
 // The juices: an apple on its board with its peel in patches and a line to cut along, the juicer with its lidded jug,
 // the water and the sugar, two glasses that are decorated and drunk, and the orange's board with its four strokes.
+#include <string>
+
 #include "art/drink.h"
 #include "art/fruit.h"
 #include "art/juices.h"
 #include "art/kitchen.h"
+#include "art/pizza.h"
+#include "game/recipe/juicer.h"
 #include "scenes/builders.h"
 #include "scenes/diner/kitchen/kitchen_room.h"
-#include "game/recipe/juicer.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/decoration.h"
 #include "scenes/props/drinks.h"
+#include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/pourers.h"
@@ -33,11 +37,18 @@ constexpr int kFruitOrder = 40;  // on a board
 constexpr int kJugOrder = props::kVesselOrder + 4;
 constexpr Color kAppleJuice = rgb(0xf6dc6a);
 // The apple's patches of peel, in its own space, and how far each reaches.
-constexpr Vec2 kPatches[] = {{-0.62F, 0.45F}, {0, 0.55F},     {0.62F, 0.45F},   {-0.72F, -0.25F},
+constexpr Vec2 kPatches[] = {{-0.62F, 0.45F}, {0, 0.55F},      {0.62F, 0.45F},   {-0.72F, -0.25F},
                              {0, -0.12F},     {0.72F, -0.25F}, {-0.38F, -0.85F}, {0.38F, -0.85F}};
 constexpr float kPatchReach = 0.42F;
+constexpr float kAppleScale = 1;
 // The line along which the apple is first cut, in its own space; the knife moves it half a unit left for the second.
 constexpr Vec2 kFirstCut{0.28F, -0.05F};
+// The pieces of the cut apple, from the right: where the middle of each lies, and how wide it is.
+struct ApplePiece {
+  float middle;
+  float width;
+};
+constexpr ApplePiece kApplePieceShapes[] = {{0.84F, 1.12F}, {0.03F, 0.5F}, {-0.81F, 1.18F}};
 // The three pieces as they lie in the jug, and how small.
 constexpr Vec2 kInJug[] = {{0.42F, -0.35F}, {-0.05F, -0.55F}, {-0.5F, -0.3F}};
 constexpr float kInJugScale = 0.45F;
@@ -46,7 +57,8 @@ constexpr float kSips[] = {1.2F, 0.05F, -1.1F};
 
 // The apple, its skin drawn only where no patch has been peeled, and its three pieces once it is cut.
 void layOutApple(levelFries& level, Obj board) {
-  const Obj apple = sprite(board, art::juices::appleFlesh, {.name = "apple", .at = kPlaces.apple, .order = kFruitOrder});
+  const Obj apple = sprite(board, art::juices::appleFlesh,
+                           {.name = "apple", .at = kPlaces.apple, .scale = kAppleScale, .order = kFruitOrder});
   const Obj skin = sprite(apple, art::juices::appleSkin, {.name = "skin", .lift = 2});
   skin->get<SpriteRenderer>()->masking = Masking::outside;
   const Obj patches = group(apple, {.name = "patches"});
@@ -60,18 +72,29 @@ void layOutApple(levelFries& level, Obj board) {
   }
   level.peeling.appleP = {apple};
 
-  const Obj cut = group(board, {.name = "AppleCut", .at = kPlaces.apple, .order = kFruitOrder, .hidden = true});
+  // The knife sets the cut apple back to the middle of its holder after each cut.
+  const Obj holder = group(board, {.name = "cutApple", .at = kPlaces.apple, .scale = kAppleScale});
+  const Obj cut = group(holder, {.name = "AppleCut", .order = kFruitOrder, .hidden = true});
   for (int i = 0; i < Juices::kApplePieces; ++i) {
-    const Obj piece = sprite(cut, art::juices::applePiece[i], {.name = "piece", .tag = Juices::kApplePieceTag});
-    boxAround(piece, Starts::off);
+    const ApplePiece& shape = kApplePieceShapes[i];
+    const Obj piece = group(cut, {.name = std::to_string(i), .tag = Juices::kApplePieceTag, .at = {shape.middle, 0}});
+    sprite(piece, art::juices::applePiece[i], {.at = {-shape.middle, 0}});
+    box(piece, {shape.width, 2.8F}, {0, -0.1F}, Starts::off);
     kitchenItem(piece);
   }
   level.peeling.AppleCut = cut;
   level.knife.AppleCut = cut;
 
-  level.arrow = sprite(cut, art::kitchen::arrowWhite, {.name = "arrow", .at = kFirstCut, .lift = 3, .hidden = true});
-  sprite(level.arrow, art::kitchen::arrowYellow, {.name = "line", .alpha = 0, .lift = 1});
+  level.arrow = sprite(cut, art::pizza::cutLine, {.name = "arrow", .at = kFirstCut, .lift = 3, .hidden = true});
+  sprite(level.arrow, art::pizza::cutDone, {.name = "line", .alpha = 0, .lift = 1});
   box(level.arrow, {0.5F, 2.4F}, {}, Starts::off);
+}
+
+// A board whose middle is a little above its place, so that the fruit lies on it.
+Obj boardOf(const char* name) {
+  const Obj board = group(kStage, {.name = name, .at = {kPlaces.board.x, kParked}, .order = props::kApplianceOrder});
+  sprite(board, art::kitchen::cuttingBoard, {.at = {0.2F, 0.3F}});
+  return board;
 }
 
 void layOutTools(levelFries& level) {
@@ -102,8 +125,9 @@ void layOutJuicer(levelFries& level, Obj sounds) {
   sprite(jug, art::kitchen::jugLid, {.name = "lid", .at = kLidHinge, .lift = props::kVesselDepth + 1});
   const Obj slots = group(jug, {.name = "slots", .lift = 1});
   for (int i = 0; i < Juices::kApplePieces; ++i) {
-    sprite(slots, art::juices::applePiece[i],
-           {.at = kInJug[i] + Vec2{0, Juices::kDrop}, .scale = kInJugScale, .hidden = true});
+    // Each slot's picture has the whole apple's pivot, as the orange's has its own.
+    const Vec2 at = kInJug[i] + Vec2{-kApplePieceShapes[i].middle * kInJugScale, Juices::kDrop};
+    sprite(slots, art::juices::applePiece[i], {.at = at, .scale = kInJugScale, .hidden = true});
   }
   sprite(jug, art::kitchen::jugWater, {.name = "water", .alpha = 0});
   sprite(jug, art::kitchen::jugSugar, {.name = "sugar", .alpha = 0, .lift = 1});
@@ -127,8 +151,8 @@ void layOutJuicer(levelFries& level, Obj sounds) {
 // A glass: its juice, drawn only where no sip has been taken; the places of its four decorations; its front; and
 // three sips, from the top down, each a band that a press takes away.
 Obj glassOf(levelFries& level, Sprite juice, float x) {
-  const Obj glass = sprite(kStage, art::drink::glassBack,
-                           {.name = "glass", .at = {x, kParked}, .order = props::kVesselOrder - 14});
+  const Obj glass =
+      sprite(kStage, art::drink::glassBack, {.name = "glass", .at = {x, kParked}, .order = props::kVesselOrder - 14});
   const Obj drink = sprite(glass, juice, {.name = "juice", .alpha = 0, .lift = 1});
   drink->get<SpriteRenderer>()->masking = Masking::outside;
   const Obj decorations = group(glass, {.name = "decorations"});
@@ -136,8 +160,8 @@ Obj glassOf(levelFries& level, Sprite juice, float x) {
   sprite(decorations, {}, {.name = "straw", .at = {0.45F, kMouth - 0.2F}, .angle = -12, .lift = 1, .hidden = true});
   sprite(decorations, {},
          {.name = "garnish", .at = {-0.98F, kMouth}, .angle = 12, .lift = props::kVesselDepth + 4, .hidden = true});
-  sprite(decorations, {}, {.name = "sticker", .at = {0, -0.6F}, .scale = 0.8F, .lift = props::kVesselDepth + 3,
-                           .hidden = true});
+  sprite(decorations, {},
+         {.name = "sticker", .at = {0, -0.6F}, .scale = 0.8F, .lift = props::kVesselDepth + 3, .hidden = true});
   sprite(glass, art::drink::glassFront, {.name = "front", .lift = props::kVesselDepth + 2});
   const Obj sips = group(glass, {.name = "sips"});
   for (const float y : kSips) {
@@ -160,7 +184,7 @@ Obj glassOf(levelFries& level, Sprite juice, float x) {
 // the place across the board that each stroke reaches.
 void layOutOrange(levelFries& level) {
   Juices& juices = level.juices;
-  const Obj board = props::cuttingBoard(kStage, {.name = "cuttingBoard2", .at = {kPlaces.board.x, kParked}});
+  const Obj board = boardOf("cuttingBoard2");
   juices.cuttingBoard2 = board;
   const Obj orange =
       sprite(board, art::fruit::orange, {.name = "orangeP", .at = kPlaces.orange, .scale = 0.9F, .order = kFruitOrder});
@@ -181,15 +205,27 @@ void layOutOrange(levelFries& level) {
 
 void layOutDecoration(Ref<levelFries> level) {
   DecorationStage& stage = level->decoration.stage;
-  props::decoration(stage, {.toppings = {art::drink::rim, art::drink::straw, art::drink::garnish}, .stamps = art::drink::stamp},
-                    {.openGrid = props::onDecoration<&game::kitchen::Decoration::decgridIn1>(level),
-                     .choose = {props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level),
-                                props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level),
-                                props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level),
-                                props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level)},
-                     .tick = props::onDecoration<&game::kitchen::Decoration::tickPress>(level)});
+  props::decoration(
+      stage, {.toppings = {art::drink::rim, art::drink::straw, art::drink::garnish}, .stamps = art::drink::stamp},
+      {.openGrid = props::onDecoration<&game::kitchen::Decoration::decgridIn1>(level),
+       .choose = {props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level),
+                  props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level),
+                  props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level),
+                  props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level)},
+       .tick = props::onDecoration<&game::kitchen::Decoration::tickPress>(level)});
   level->tickBtn = stage.tickBtnDec;
   level->decoration.decoParent = level->decoParents[0];
+}
+
+// The diners, who come to drink, the table they sit at, and the prompt to take a sip.
+void layOutMeal(levelFries& level, Obj sounds) {
+  level.characters = props::audience();
+  level.table1 = group(kStage, {.name = "table1"});
+  level.table2 = group(kStage, {.name = "table2", .hidden = true});
+  level.eating.eatText = props::eatPrompt(kStage, kPlaces.glassDecorated.xy());
+  level.eating.eatParticle = props::starBurst(kStage);
+  level.eating.eatSound = audio(sounds, sound::fx::bite);
+  level.eating.drinkSound = audio(sounds, sound::fx::slurp);
 }
 
 }  // namespace
@@ -197,7 +233,7 @@ void layOutDecoration(Ref<levelFries> level) {
 void buildKitchenJuices() {
   const kitchen::Room room = kitchen::kitchenRoom();
   levelFries& level = *room.level;
-  const Obj board = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {kPlaces.board.x, kParked}});
+  const Obj board = boardOf("cuttingBoard");
   level.cuttingBoard = board;
   layOutApple(level, board);
   layOutTools(level);
@@ -206,7 +242,7 @@ void buildKitchenJuices() {
   glassOf(level, art::drink::juice, kPlaces.glass.x);
   layOutOrange(level);
   layOutDecoration(room.level);
-  level.eating.drinkSound = audio(room.frame.sounds, sound::fx::slurp);
+  layOutMeal(level, room.frame.sounds);
 }
 
 }  // namespace scenes
