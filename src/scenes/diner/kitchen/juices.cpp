@@ -12,6 +12,7 @@
 #include "scenes/diner/kitchen/kitchen_room.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
 #include "scenes/props/drinks.h"
 #include "scenes/props/eating.h"
@@ -21,6 +22,8 @@
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "sound/fx.h"
+#include "sound/juices.h"
+#include "sound/voice.h"
 
 namespace scenes {
 namespace {
@@ -228,6 +231,33 @@ void layOutMeal(levelFries& level, Obj sounds) {
   level.eating.drinkSound = audio(sounds, sound::fx::slurp);
 }
 
+// The sounds of the pours and the peeler, which loop while they work.
+void layOutSounds(levelFries& level, Obj sounds) {
+  level.oilPourSound = loopingAudio(sounds, sound::fx::pour);
+  level.saltSound = loopingAudio(sounds, sound::fx::powder);
+  level.rubSound = loopingAudio(sounds, sound::fx::rub);
+}
+
+// The voice says what to do at the moments when something new is to be done.
+void addCues(const levelFries& level, Obj sounds) {
+  const auto armed = [](Obj thing) { return [thing] { return thing->shown() && thing->get<Shape>()->enabled(); }; };
+  const Juices& juices = level.juices;
+  props::soundCue(sounds, armed(level.peeling.peeler), sound::juices::peelTheApple);
+  props::soundCue(sounds, armed(level.knife.knife), sound::voice::cutTheFruit);
+  props::soundCue(sounds, armed(level.knife.AppleCut->child(0)), sound::juices::fruitInTheJug);
+  props::soundCue(sounds, armed(level.machines.juicer), sound::voice::blendTheFruit);
+  props::soundCue(sounds, armed(level.jugJuicer), sound::voice::fillTheGlass);
+  props::soundCue(sounds, armed(juices.orangeCollider), sound::juices::peelTheOrange);
+  const DecorationStage& decoration = level.decoration.stage;
+  props::soundCue(
+      sounds,
+      [row = decoration.gridBtns, mark = decoration.gridPos1] {
+        return row->shown() && (row->position() - mark->position()).xy().length() < 0.1F;
+      },
+      sound::voice::decorate);
+  props::soundCue(sounds, [text = level.eating.eatText] { return text->shown(); }, sound::juices::timeToDrink);
+}
+
 }  // namespace
 
 void buildKitchenJuices() {
@@ -243,6 +273,8 @@ void buildKitchenJuices() {
   layOutOrange(level);
   layOutDecoration(room.level);
   layOutMeal(level, room.frame.sounds);
+  layOutSounds(level, room.frame.sounds);
+  addCues(level, room.frame.sounds);
 }
 
 }  // namespace scenes
