@@ -15,7 +15,6 @@ class Peeling {
 
   Obj peeler;  // child 0 is the edge that touches the patches
   List<Obj> appleP;
-  Obj AppleCut;
   int MaskCounter = 0;
 
  private:

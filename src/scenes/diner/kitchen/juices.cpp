@@ -1,5 +1,6 @@
 // The juices: an apple on its board with its peel in patches and a line to cut along, the juicer with its lidded jug,
 // the water and the sugar, two glasses that are decorated and drunk, and the orange's board with its four strokes.
+#include <algorithm>
 #include <string>
 
 #include "art/drink.h"
@@ -36,9 +37,10 @@ constexpr const Juices::Places& kPlaces = Juices::kPlaces;
 constexpr Vec2 kLidHinge = game::Juicing::kLidRest.xy();
 constexpr float kMouth = props::TallGlass::kMouth;
 constexpr float kFoot = props::TallGlass::kFoot;
-constexpr int kFruitOrder = 40;  // on a board
-constexpr int kJugOrder = props::kVesselOrder + 4;
+constexpr int kFruitOrder = 40;                 // on a board
+constexpr int kJugOrder = props::kVesselOrder;  // under the fruit that is carried to it
 constexpr Color kAppleJuice = rgb(0xf6dc6a);
+constexpr Color kOrangeJuice = rgb(0xffa726);
 // The apple's patches of peel, in its own space, and how far each reaches.
 constexpr Vec2 kPatches[] = {{-0.62F, 0.45F}, {0, 0.55F},      {0.62F, 0.45F},   {-0.72F, -0.25F},
                              {0, -0.12F},     {0.72F, -0.25F}, {-0.38F, -0.85F}, {0.38F, -0.85F}};
@@ -51,12 +53,14 @@ struct ApplePiece {
   float middle;
   float width;
 };
+constexpr float kPieceGrip = 1.8F;
 constexpr ApplePiece kApplePieceShapes[] = {{0.84F, 1.12F}, {0.03F, 0.5F}, {-0.81F, 1.18F}};
 // The three pieces as they lie in the jug, and how small.
 constexpr Vec2 kInJug[] = {{0.42F, -0.35F}, {-0.05F, -0.55F}, {-0.5F, -0.3F}};
 constexpr float kInJugScale = 0.45F;
 // Where each sip's band lies on a glass, from the top down.
 constexpr float kSips[] = {1.2F, 0.05F, -1.1F};
+constexpr float kSipReach = 0.6F;
 
 // The apple, its skin drawn only where no patch has been peeled, and its three pieces once it is cut.
 void layOutApple(levelFries& level, Obj board) {
@@ -82,10 +86,10 @@ void layOutApple(levelFries& level, Obj board) {
     const ApplePiece& shape = kApplePieceShapes[i];
     const Obj piece = group(cut, {.name = std::to_string(i), .tag = Juices::kApplePieceTag, .at = {shape.middle, 0}});
     sprite(piece, art::juices::applePiece[i], {.at = {-shape.middle, 0}});
-    box(piece, {shape.width, 2.8F}, {0, -0.1F}, Starts::off);
+    // Wider than the piece, for a finger: only one piece can be picked up at a time.
+    box(piece, {std::max(shape.width, kPieceGrip), 2.8F}, {0, -0.1F}, Starts::off);
     kitchenItem(piece);
   }
-  level.peeling.AppleCut = cut;
   level.knife.AppleCut = cut;
 
   level.arrow = sprite(cut, art::pizza::cutLine, {.name = "arrow", .at = kFirstCut, .lift = 3, .hidden = true});
@@ -142,7 +146,7 @@ void layOutJuicer(levelFries& level, Obj sounds) {
   level.machines.mixParticleJuicer = props::bubbles(jug);
   level.juices.juiceSprite = art::juices::jugJuiceOrange;
 
-  const props::Landing intoJug = {.targets = {jug}, .at = {0, -0.1F}, .width = 0.3F, .clearance = 2.6F};
+  const props::Landing intoJug = {.targets = {jug}, .at = {0, -0.1F}, .width = 0.3F, .clearance = 1.2F};
   const auto pourer = [&](const props::Ingredient& ingredient, const char* name) {
     return kitchenItem(props::pourer(kStage, ingredient.tippedRight(), intoJug,
                                      {.name = name, .at = {kPlaces.pourer.x, kParked}, .order = kJugOrder + 8}));
@@ -173,7 +177,7 @@ Obj glassOf(levelFries& level, Sprite juice, float x) {
     mask->sprite = art::juices::sip;
     mask->scope = drink;
     sip->disable<SpriteMask>();
-    box(sip, {2.3F, 1.1F}, {}, Starts::off);
+    circle(sip, kSipReach, {}, Starts::off);
     kitchenItem(sip, {.pulses = false});
   }
   props::shadow(glass, kFoot, 2.4F);
@@ -255,7 +259,8 @@ void addCues(const levelFries& level, Obj sounds) {
         return row->shown() && (row->position() - mark->position()).xy().length() < 0.1F;
       },
       sound::voice::decorate);
-  props::soundCue(sounds, [text = level.eating.eatText] { return text->shown(); }, sound::juices::timeToDrink);
+  props::soundCue(
+      sounds, [text = level.eating.eatText] { return text->shown(); }, sound::juices::timeToDrink);
 }
 
 }  // namespace
@@ -271,6 +276,12 @@ void buildKitchenJuices() {
   level.glass = glassOf(level, art::juices::glassJuiceApple, kPlaces.glass.x);
   glassOf(level, art::drink::juice, kPlaces.glass.x);
   layOutOrange(level);
+  // The jug pours into whichever glass it is held over, in the colour of the juice it holds.
+  const Ref<ParticleSystem> stream = streamOf(level.jugJuicer, Juices::kJuiceStream);
+  props::aim(stream, {.targets = level.glasses, .at = {0, -0.6F}, .width = 0.6F});
+  props::cue(
+      room.frame.sounds, [&juices = level.juices] { return juices.isOrangeTurn; },
+      [stream] { props::recolour(stream, kOrangeJuice); });
   layOutDecoration(room.level);
   layOutMeal(level, room.frame.sounds);
   layOutSounds(level, room.frame.sounds);
