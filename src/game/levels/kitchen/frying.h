@@ -46,8 +46,6 @@ class Frying {
   // The flame goes out and the knob springs back, once the stirring is done.
   void stoveOff() const;
 
-  Ref<AudioSource> stoveSound;
-
  private:
   void addRules();
   // What held the portions goes, once both lie in the pan.

@@ -68,7 +68,6 @@ class levelFries final : public RecipeLevel, public KitchenCalls {
 
   // The fields that several families use.
   Obj tickBtn;        // the decoration's tick
-  Obj cuttingBoard;   // the board that the fruit or the potato is prepared on
   int itemCount = 0;  // which item of the running step's series: which potato, cone or fruit piece
   Ref<AudioSource> decApplySound;
   Obj stove;             // lit with a tap; its shape is the target of the oil and of what goes into the pan

@@ -30,6 +30,7 @@ Pasta::Pasta(levelFries& level) : level_(level) {
   level.steps.saltZCome = [this] { return saltZCome(); };
   level.steps.bowlZCome = [this] { return bowlZCome(); };
   level.steps.mixerCome3 = [this] { return mixerCome3(); };
+  level.steps.stoveDone2 = [this] { return stoveDone2(); };
   addRules(level.rules());
 }
 

@@ -66,8 +66,6 @@ class Pasta {
   void pastaZMoveFun();
   Routine pastaZMove();
 
-  Obj stove2;  // the pasta's own stove: child 0 its flame
-
  private:
   void addRules(TouchRules& rules);
 

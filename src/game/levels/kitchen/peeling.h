@@ -35,10 +35,6 @@ class Peeling {
   // Shows a piece's patches, whole and each ready to count once.
   void lay(Obj piece);
 
-  Obj peeler;  // child 0 is the edge that touches the patches
-  List<Obj> appleP;
-  int MaskCounter = 0;
-
  private:
   void addRules();
   // One touched patch; true once the piece is peeled.

@@ -46,8 +46,6 @@ class Stirring {
   void mixerRub2();
   void mixerRub3();
 
-  Obj mixer3;
-
  private:
   void addRules();
   void mixerRows(const char* name, bool intoBowl, const Bowl& layout);

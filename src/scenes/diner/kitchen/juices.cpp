@@ -107,7 +107,7 @@ Obj boardOf(const char* name) {
 void layOutTools(levelFries& level) {
   const Obj peeler = kitchenItem(
       sprite(kStage, art::juices::peeler, {.name = "peeler", .at = {kPlaces.peeler.x, kParked}, .order = 60}));
-  box(peeler, {1.6F, 3.4F}, {0, 0.8F}, Starts::off);
+  box(peeler, {1.6F, 3.4F}, {0, 0.75F}, Starts::off);
   const Obj edge = group(peeler, {.name = "peelCollider"});
   box(edge, {1.1F, 0.5F}, {}, Starts::off);
   kitchenItem(edge, {.pulses = false});
@@ -121,7 +121,7 @@ void layOutTools(levelFries& level) {
 void layOutJuicer(levelFries& level, Obj sounds) {
   const Obj juicer = sprite(kStage, art::kitchen::juicerBase,
                             {.name = "juicer", .at = {kPlaces.juicer.x, kParked}, .order = props::kApplianceOrder});
-  box(juicer, {3, 2}, {0, -0.2F}, Starts::off);
+  box(juicer, {3, 2}, {0, -0.25F}, Starts::off);
   kitchenItem(juicer, {.pulses = false});
   level.juices.juicerBtn = sprite(juicer, art::kitchen::juicerButton, {.name = "button", .at = {0, -0.12F}});
   level.machines.juicer = juicer;
