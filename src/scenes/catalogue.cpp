@@ -179,8 +179,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level1", "diner/level3", "diner/level5", "diner/level6", "diner/level8",
-                  "diner/level9"},
+      .planned = {"diner/level1", "diner/level3", "diner/level5", "diner/level6", "diner/level8", "diner/level9"},
       .standIn = "frame/selection",
   };
   return kAll;
