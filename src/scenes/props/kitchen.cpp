@@ -63,7 +63,7 @@ Obj bigBanner(Ref<RecipeLevel> level) {
 }  // namespace
 
 Kitchen kitchen(Ref<RecipeLevel> level) {
-  return kitchen(std::move(level), art::kitchen::backdrop);
+  return kitchen(level, art::kitchen::backdrop);
 }
 
 Kitchen kitchen(Ref<RecipeLevel> level, Sprite backdrop) {
