@@ -58,6 +58,10 @@ void buildPizza();
 void buildChocolateCake();
 void buildBatter();
 
+// bakery
+void buildCupcakeDough();
+void buildDonutDough();
+
 // playroom
 void buildMakeUp();
 void buildDressup();

@@ -157,6 +157,10 @@ const engine::Catalogue& catalogue() {
                .build = buildTrayCakeJuice,
                .icon = art::dishes::trayCakeJuice},
 
+              // The bakery, on a narrow stage. Its mixing scenes lead to their ovens.
+              {.id = "bakery/cupcake-dough", .name = "CupCakeDoughMaking", .build = buildCupcakeDough},
+              {.id = "bakery/donut-dough", .name = "DonutsDoughMaking", .build = buildDonutDough},
+
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
               {.id = "playroom/dressup", .build = buildDressup, .icon = art::dishes::dressup},
@@ -179,7 +183,9 @@ const engine::Catalogue& catalogue() {
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
       .planned = {"diner/level1", "diner/level2", "diner/level3", "diner/level5", "diner/level6", "diner/level8",
-                  "diner/level9"},
+                  "diner/level9", "bakery/CakeMaking", "bakery/CakeMaking2", "bakery/CakeMaking3", "bakery/CakeMaking4",
+                  "bakery/CakeMaking5", "bakery/DonutsOvenWorking", "bakery/CupCakeOvenWorking", "bakery/DoughMaking",
+                  "bakery/Shake", "CakeSelection"},
       .standIn = "frame/selection",
   };
   return kAll;
