@@ -61,6 +61,13 @@ void buildBatter();
 // bakery
 void buildCupcakeDough();
 void buildDonutDough();
+void buildOven();
+void buildOven2();
+void buildOven3();
+void buildOven4();
+void buildOven5();
+void buildDonutOven();
+void buildCupcakeOven();
 
 // playroom
 void buildMakeUp();

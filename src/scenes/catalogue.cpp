@@ -160,6 +160,13 @@ const engine::Catalogue& catalogue() {
               // The bakery, on a narrow stage. Its mixing scenes lead to their ovens.
               {.id = "bakery/cupcake-dough", .name = "CupCakeDoughMaking", .build = buildCupcakeDough},
               {.id = "bakery/donut-dough", .name = "DonutsDoughMaking", .build = buildDonutDough},
+              {.id = "bakery/oven", .name = "CakeMaking", .build = buildOven},
+              {.id = "bakery/oven-2", .name = "CakeMaking2", .build = buildOven2},
+              {.id = "bakery/oven-3", .name = "CakeMaking3", .build = buildOven3},
+              {.id = "bakery/oven-4", .name = "CakeMaking4", .build = buildOven4},
+              {.id = "bakery/oven-5", .name = "CakeMaking5", .build = buildOven5},
+              {.id = "bakery/donut-oven", .name = "DonutsOvenWorking", .build = buildDonutOven},
+              {.id = "bakery/cupcake-oven", .name = "CupCakeOvenWorking", .build = buildCupcakeOven},
 
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
@@ -183,9 +190,7 @@ const engine::Catalogue& catalogue() {
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
       .planned = {"diner/level1", "diner/level2", "diner/level3", "diner/level5", "diner/level6", "diner/level8",
-                  "diner/level9", "bakery/CakeMaking", "bakery/CakeMaking2", "bakery/CakeMaking3", "bakery/CakeMaking4",
-                  "bakery/CakeMaking5", "bakery/DonutsOvenWorking", "bakery/CupCakeOvenWorking", "bakery/DoughMaking",
-                  "bakery/Shake", "CakeSelection"},
+                  "diner/level9", "bakery/DoughMaking", "bakery/Shake", "CakeSelection"},
       .standIn = "frame/selection",
   };
   return kAll;

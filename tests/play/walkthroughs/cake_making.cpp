@@ -26,7 +26,7 @@ const Walkthrough kCupcakeDough{"bakery/cupcake-dough", {.coins = 0, .interstiti
                                   child.waitUntilPressable("endNext");
                                   child.shoot("the end");
                                   child.tap("endNext");
-                                  child.waitForScene("frame/selection");
+                                  child.waitForScene("bakery/cupcake-oven");
                                 }};
 
 const Walkthrough kDonutDough{"bakery/donut-dough", {.coins = 0, .interstitials = 1}, [](Player& child) {

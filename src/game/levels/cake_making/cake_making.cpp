@@ -12,13 +12,13 @@ CakeMakingManager::CakeMakingManager() : RecipeLevel({.firstWait = 0, .home = "C
 // The completion panel's way on is the oven that bakes what this scene has mixed.
 void CakeMakingManager::onStart() {
   instance = this;
-  const std::string scene = sceneName();
-  if (scene == kDonutDough) {
-    leadOn("DonutsOvenWorking", scene);
-  } else if (scene == kCupcakeDough) {
-    leadOn("CupCakeOvenWorking", scene);
+  scene_ = sceneName();
+  if (scene_ == kDonutDough) {
+    leadOn("DonutsOvenWorking", scene_);
+  } else if (scene_ == kCupcakeDough) {
+    leadOn("CupCakeOvenWorking", scene_);
   } else {
-    leadOn("CakeMaking", scene);
+    leadOn("CakeMaking", scene_);
   }
   RecipeLevel::onStart();
 }
@@ -56,14 +56,6 @@ void CakeMakingManager::playOnce(const Ref<AudioSource>& sound) const {
 
 void CakeMakingManager::stopItem(Obj item) {
   item->get<DragTool>()->setFrozen(true);
-}
-
-void MakingDrag::onFrame() {
-  DragTool::onFrame();
-  if (!pointer().wentUp() || !done2) return;
-  isStop = false;
-  if (object()->get<ScaleHelper2>()) pulse(object(), true);
-  done2 = false;
 }
 
 }  // namespace game

@@ -3,9 +3,10 @@
 // manager serves every mixing scene and learns from the scene's name which way its recipe goes.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "game/recipe/drag_tool.h"
+#include "game/levels/cake_making/steady_drag.h"
 #include "game/recipe/recipe_level.h"
 
 namespace game {
@@ -48,8 +49,7 @@ class CakeMakingManager final : public RecipeLevel {
   static constexpr std::string_view kDonutDough = "DonutsDoughMaking";
   static constexpr std::string_view kShake = "Shake";
 
-  static constexpr float kGlideSpeed = 7;  // world units a second, back to where an item was picked up
-  static constexpr float kPouring = 4;     // seconds that a pour runs
+  static constexpr float kPouring = 4;  // seconds that a pour runs
   static constexpr float kDoughDone = 0.8F;
   static constexpr float kStirStep = 0.001F;
   static constexpr float kMixerStep = 0.0007F;
@@ -139,19 +139,12 @@ class CakeMakingManager final : public RecipeLevel {
   // A dragged item that has done its work: it neither follows the finger nor glides home.
   static void stopItem(Obj item);
 
+  std::string scene_;  // the active scene's name, which the panel's buttons go on from
   bool doughDone_ = false;
   bool mixerDone_ = false;
 };
 
-// The drag tool of the mixing scenes: an item glides home at a steady speed, whatever the frame rate.
-class MakingDrag final : public DragToolOf<CakeMakingManager> {
- public:
-  bool done2 = false;  // snapped back by the stage's edge, until the finger is lifted
-  void onFrame() override;
-
- private:
-  float glideStep() const override { return CakeMakingManager::kGlideSpeed * world().frameTime(); }
-};
+class MakingDrag final : public SteadyDrag<CakeMakingManager> {};
 
 class MakingCollider final : public ColliderOf<CakeMakingManager> {};
 

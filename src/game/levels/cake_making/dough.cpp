@@ -165,6 +165,7 @@ void CakeMakingManager::SpoonTouch() {
   stopItem(spoon);
   slideInWorld(spoon, spoon->position() + kPlaces.awayBy, kPourMove);
   MixingSound->stop();
+  ps->stop();
   start(showFruits());
 }
 

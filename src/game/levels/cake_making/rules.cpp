@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kEdge = "Black Strip";
 constexpr std::string_view kMixingItem = "mixingitem";
 const std::string kRunning = "running";
 constexpr auto kKept = TouchRules::Hand::kept;
@@ -15,17 +14,6 @@ const Match kAny{};
 
 void setRunning(Obj mixer, bool running) {
   if (const auto animator = mixer->get<Animator>()) animator->setFlag(kRunning, running);
-}
-
-// An item that meets the stage's edge while the finger holds it jumps back to where it was picked up, and waits there
-// until the finger is lifted. A tweened item that passes the edge is left alone.
-void bounceOffEdge(Obj self) {
-  const auto tool = self->getAbove<MakingDrag>();
-  if (!tool || !tool->isHeld()) return;
-  tool->isStop = true;
-  tool->isDone = false;
-  tool->object()->setPosition(tool->startPos);
-  tool->done2 = true;
 }
 
 }  // namespace
@@ -42,9 +30,17 @@ void CakeMakingManager::addRules() {
     handAnim();
   });
   rules.onPress(named("HandGrander"), [](Obj mixer) { setRunning(mixer, true); });
-  // A frozen item's release is not heard.
-  rules.onRelease(kAny, [this] { LeaveSound->play(); });
+  // A stopped item's release is not heard.
+  rules.onRelease(kAny, [this](Obj item) {
+    if (!item->get<DragTool>()->isStop) LeaveSound->play();
+  });
+  // A tool that is let go stops its sound and its splashes.
+  rules.onRelease(named("spoon"), [this] {
+    MixingSound->stop();
+    ps->stop();
+  });
   rules.onRelease(named("HandGrander"), [this](Obj mixer) {
+    ps->stop();
     JocerMachineSound->stop();
     setRunning(mixer, false);
   });
@@ -52,7 +48,7 @@ void CakeMakingManager::addRules() {
   rules.onBegin(
       tagged(kMixingItem), named("bowl"), [this] { hand->hide(); }, kKept);
   rules.onBegin(
-      kAny, named(kEdge), [](Obj self, Obj) { bounceOffEdge(self); }, kKept);
+      kAny, named(kEdgeName), [](Obj self, Obj) { bounceOffEdge<MakingDrag>(self); }, kKept);
   rules.onBegin(
       named("HandGrander"), named("bowl"), [this] { HandGranderTouch(); }, kKept);
   rules.onBegin(
