@@ -187,13 +187,19 @@ void OvenManager::OvenTouch(Obj obj, Obj collision) {
   start(&OvenManager::ActiveOven);
 }
 
+// The knob is the hold button: it can be pressed only while the oven's controls show.
+void OvenManager::showButton(bool shown) const {
+  OvenButton->setActive(shown);
+  arm(Ovenbtn, shown);
+}
+
 void OvenManager::tweenOnUpdateCallBack(float newValue) const {
   world().camera().size = newValue;
 }
 
 Routine OvenManager::ActiveOven() {
   if (!isRelease) co_await seconds(1);
-  OvenButton->show();
+  showButton(true);
   MakingBowl->hide();
   OvenHand->show();
   while (!isBurning) {
@@ -326,7 +332,7 @@ Routine OvenManager::finishing() {
   OvenHand->hide();
   MakingBowl->show();
   isDone = true;
-  OvenButton->hide();
+  showButton(false);
   OvenLight->hide();
   isBurning = false;
   statusSlider->setValue(0);
@@ -335,7 +341,7 @@ Routine OvenManager::finishing() {
   co_await seconds(1);
   statusSlider->object()->hide();
   OvenHand->hide();
-  OvenButton->hide();
+  showButton(false);
   MakingBowl->show();
   for (const Obj& tray : inOven) {
     bakedLayer(tray)->show();
@@ -380,7 +386,7 @@ void OvenManager::moveSpoiled() const {
 
 // Cold or burnt: the oven stops, the tray comes out, and the scene stands still until a button of its panel is used.
 Routine OvenManager::spoil(bool burnt) {
-  OvenButton->hide();
+  showButton(false);
   MakingBowl->show();
   skipBtn->show();
   if (!burnt) NewBar->object()->hide();

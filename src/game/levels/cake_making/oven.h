@@ -144,6 +144,7 @@ class OvenManager : public RecipeLevel {
   Routine spoil(bool burnt);
   void zoomBack();
   void fade(float baked) const;
+  void showButton(bool shown) const;
 
   // Once the cake is baked, burnt or cold, the oven takes no more presses, releases or ticks.
   bool ended_ = false;

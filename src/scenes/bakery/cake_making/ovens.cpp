@@ -143,7 +143,6 @@ Ref<Level> buildOven(const Bake& bake) {
   level->OvenDoor = oven.door;
   level->Ovenbtn = oven.button;
   level->Ovenbtn->name = "Ovenbtn";
-  arm(level->Ovenbtn);
   props::draggable<Tool>(level->Ovenbtn, {.pulses = false, .frozen = false});
   level->OvenLight = sprite(oven.body, art::oven::glow, {.at = {-0.3F, -0.6F}, .lift = 1, .hidden = true});
   level->OvenLight2 = oven.heat->object();
