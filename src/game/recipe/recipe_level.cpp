@@ -22,8 +22,10 @@ void RecipeLevel::onStart() {
 
 Routine RecipeLevel::adLoad() {
   co_await seconds(frame_.firstWait);
+  const bool showsAd = frame_.showsInterstitial && AdController::Instance;
+  if (showsAd && frame_.interstitialFirst) AdController::Instance->ShowInterstitialAd();
   openings_.push_back(start(entry()));
-  if (frame_.showsInterstitial && AdController::Instance) AdController::Instance->ShowInterstitialAd();
+  if (showsAd && !frame_.interstitialFirst) AdController::Instance->ShowInterstitialAd();
 }
 
 void RecipeLevel::bigBannerCross() {
@@ -145,7 +147,7 @@ bool RecipeLevel::fill(const EasedFill& work) {
 
   drop(work.tool, work.target);
   if (work.rest) {
-    slide(work.tool, *work.rest);
+    slide(work.tool, *work.rest, work.restTime);
     work.tool->setAngle(0);
   }
   clearBar();

@@ -27,6 +27,7 @@ struct EasedFill {
   List<Obj> fadesOut;  // these do the opposite
   float lag = 0;       // how far the fading in trails the fill
   MaybeVec3 rest;      // where the tool then slides, upright
+  float restTime = kSlideTime;
   bool bursts = true;  // a finish without the burst has only the sound
 };
 
@@ -142,6 +143,7 @@ class RecipeLevel : public Component {
   struct Frame {
     float firstWait = 0.5F;
     bool showsInterstitial = true;
+    bool interstitialFirst = false;  // asked for before the first step, not after it
     // The scenes that the end panel's buttons load.
     std::string_view next;
     std::string_view replay;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/levels/cake_steps/cake_level.h"
+#include "game/recipe/stages/vegetable_board.h"
 
 namespace game {
 
@@ -49,8 +50,6 @@ class level9 final : public CakeLevel {
   Routine level10Part2();
 
   // The pizza's dough, rolled and topped with three cut vegetables (pizza.cpp).
-  static constexpr int kVegetables = 3;
-  enum VegetableChild { kWhole, kArrowChild = 4 };
   static constexpr int kRawPizza = 0;
   static constexpr int kBakedPizza = 1;
   static constexpr int kSlices = 2;  // of the plate
@@ -61,11 +60,7 @@ class level9 final : public CakeLevel {
   Obj bowl2;
   Obj dough;  // child 0 is the rolled sheet
   Obj roller;
-  Obj knife;
-  Obj cuttingBoard;
-  List<Obj> vegetables;  // children 1 to 3 are the pieces, and child 4 the arrow to cut along
-  Obj veg;
-  int vegCount = 0;
+  VegetableBoardStage vegetableBoard{*this, {.knifeName = "knife", .pays = true, .leaving = 0.4F}};
 
   Routine bowlCome2();
   void putDoughOnTableFun() { start(putDoughOnTable()); }
@@ -73,9 +68,6 @@ class level9 final : public CakeLevel {
   Routine rollerCome();
   void rubRoller();
   Routine doughDone();
-  Routine knifeCome();
-  void knifeRub();
-  Routine cuttingDone();
 
   // Its cheese, toppings, bake and meal.
   Obj plate;  // child 0 the raw pizza, whose child 0 holds the cheese; child 1 the baked one; child 2 the slices

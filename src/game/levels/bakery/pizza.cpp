@@ -11,7 +11,6 @@ constexpr float kRolledFrom = 1.2F;  // the dough's size at which it is flat eno
 constexpr float kRollStep = 0.001F;
 constexpr float kGratedAway = 0.005F;
 constexpr Vec3 kDoughGone{0.07F, -10.39F};
-constexpr Vec3 kKnifePlace{5.21F, 0.45F};
 
 void shrink(Obj item, float by) {
   const Vec3 size = item->scale();
@@ -38,16 +37,8 @@ void level9::addPizzaRules() {
   rules_.onBegin(named("bowl2"), named("dough"), [this] { putDoughOnTableFun(); });
   rules_.onStay(named("roller"), named("dough"), [this] { rubRoller(); });
 
-  rules_.onPress(named("knife"), [this](Obj tool) {
-    arrow->show();
-    arm(arrow);
-    pulse(tool, false);
-  });
-  rules_.onRelease(named("knife"), [this](Obj tool) {
-    disarm(arrow);
-    pulse(tool, true);
-  });
-  rules_.onStay(named("knife"), named("arrow"), [this] { knifeRub(); });
+  vegetableBoard.addRules(rules_);
+  vegetableBoard.links.next = [this] { return platePizzaCome(); };
 
   rules_.onPress(named("cheezN"), [this](Obj block) {
     pointAt(crusher2, 0.7F);
@@ -138,46 +129,7 @@ Routine level9::doughDone() {
   slide(dough, kDoughGone);
   slide(roller, kDoughGone);
   co_await seconds(0.4F);
-  start(knifeCome());
-}
-
-Routine level9::knifeCome() {
-  co_await seconds(0.5F);
-  veg = vegetables[vegCount];
-  arrow = veg->child(kArrowChild);
-  slide(cuttingBoard, {-0.21F, -0.49F}, 0.4F);
-  slide(knife, kKnifePlace, 0.4F);
-  co_await seconds(0.4F);
-  slide(veg, {0, -0.56F}, 0.4F);
-  co_await seconds(0.4F);
-  offer(knife);
-}
-
-void level9::knifeRub() {
-  if (!fill({.tool = knife,
-             .target = arrow,
-             .sound = knifeSound,
-             .rate = 0.009F,
-             .fadesIn = {arrow->child(0)},
-             .rest = kKnifePlace})) {
-    return;
-  }
-  arrow->child(0)->setAlpha(0);
-  arrow->hide();
-  veg->child(kWhole)->disable<SpriteRenderer>();
-  for (int piece = 1; piece <= 3; ++piece) veg->child(piece)->enable<SpriteRenderer>();
-  slideInWorld(veg, veg->position() + Vec3{0, 1}, 0.4F);
-  CoinMove();
-  ++vegCount;
-  start(vegCount >= kVegetables ? cuttingDone() : knifeCome());
-}
-
-Routine level9::cuttingDone() {
-  co_await seconds(1);
-  slide(cuttingBoard, {-0.21F, -10.49F}, 0.4F);
-  slide(knife, {5.21F, -10.45F}, 0.4F);
-  co_await seconds(0.4F);
-  start(platePizzaCome());
+  start(vegetableBoard.knifeCome());
 }
 
 Routine level9::platePizzaCome() {

@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <string_view>
+#include <tuple>
 
+#include "game/levels/frozen_slush/layout.h"
 #include "game/levels/frozen_slush/machines.h"
 #include "game/levels/frozen_slush/moulds.h"
 #include "game/levels/frozen_slush/side_steps.h"
@@ -30,40 +32,8 @@
 
 namespace game {
 
-class level5 final : public RecipeLevel {
+class level5 final : public RecipeLevel, public FrozenSlushLayout {
  public:
-  static constexpr const char* kPieceTag = "Player";
-  static constexpr const char* kMouldTag = "Finish";  // also a fruit's body, a glass's place and an ice-cream bowl
-  static constexpr const char* kCubeTag = "circle5";
-  static constexpr const char* kColourTag = "ribbon";
-  static constexpr const char* kCreamTag = "Respawn";
-  static constexpr const char* kTrayStyleTag = "circle4";
-  static constexpr const char* kGlassChoiceTag = "band";
-  static constexpr const char* kGlassTag = "circle2";
-  static constexpr const char* kStickTag = "circle1";
-  static constexpr const char* kCategoryTag = "circle3";
-  static constexpr const char* kStampTag = "Done";
-  static constexpr const char* kTreatTag = "dummy";
-  static constexpr const char* kTapTag = "Lock";
-  static constexpr const char* kSmallBowlTag = "dummy2";
-
-  static constexpr int kMoulds = 4;
-  static constexpr int kPieces = 12;
-  static constexpr int kCutFruits = 4;
-  enum MouldChild { kPouredColour = 3, kWater = 4, kFrozen = 5 };
-  static constexpr int kSettledColour = 0;  // of the poured colour
-  enum GlassChild { kDeco4, kSlushLayers, kIceLayer = 4, kDeco1, kDeco3, kStickPicture, kGlassSparkle, kDeco2 };
-  static constexpr int kCells = 4;
-  static constexpr int kCubes = 4;
-  static constexpr int kCups = 8;
-  static constexpr int kCreams = 4;
-  static constexpr int kLumps = 3;
-  static constexpr int kBites = 3;
-  enum WrapperChild { kCrushed = 4, kFlap = 6 };
-  enum BowlChild { kBowlMix = 6, kBowlStream = 14, kBowlRim = 17 };
-  static constexpr int kSmallBowlStream = 4;  // of a small bowl, as it pours into a tank
-  static constexpr int kFirstSliceOrder = 41;
-
   inline static Ref<level5> instance;
   static Ref<level5> Instance() { return instance; }
 
@@ -73,40 +43,18 @@ class level5 final : public RecipeLevel {
 
   // The frame (frozen_slush.cpp).
 
-  // The level opens with this step, after its opening line.
-  void openAt(Routine (level5::*step)()) {
-    openAt([this, step] { return (this->*step)(); });
-  }
-  void openAt(Routine (SideSteps::*step)()) {
-    openAt([this, step] { return (sideSteps.*step)(); });
-  }
-  void openAt(Routine (Toppings::*step)()) {
-    openAt([this, step] { return (toppings.*step)(); });
-  }
-  void openAt(Routine (Machines::*step)()) {
-    openAt([this, step] { return (machines.*step)(); });
-  }
-  void openAt(Routine (Moulds::*step)()) {
-    openAt([this, step] { return (moulds.*step)(); });
-  }
-  void openAt(Routine (Tray::*step)()) {
-    openAt([this, step] { return (tray.*step)(); });
-  }
-  void openAt(Routine (Wrapper::*step)()) {
-    openAt([this, step] { return (iceWrapper.*step)(); });
+  // The level opens with this step, its own or one of its parts', after its opening line.
+  template <class Part>
+  void openAt(Routine (Part::*step)()) {
+    openAt([this, step] {
+      const std::tuple parts{this, &sideSteps, &toppings, &machines, &moulds, &tray, &iceWrapper};
+      return (std::get<Part*>(parts)->*step)();
+    });
   }
   void openAt(std::function<Routine()> step);
   Routine opening(std::function<Routine()> step);
 
   // Cutting the fruit and filling the moulds (fruit.cpp).
-
-  // Where each fruit waits once it is cut, whichever turn it had. The board stays for the moulds.
-  inline static const CuttingStage::Places kCuttingPlaces{
-      .board = {-0.01F, -1.61F},
-      .knife = {-4.22F, -1.5F},
-      .crate = Vec3{0.7F, 0.5F},
-      .asides = {
-          {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}}};
 
   CuttingStage cutting{
       *this, kCuttingPlaces, {.fruits = kCutFruits, .boardStays = true, .firstSliceOrder = kFirstSliceOrder}};
@@ -145,7 +93,6 @@ class level5 final : public RecipeLevel {
   // Crushing the ice (ice.cpp, wrapper.h): the hammer breaks the frozen tray, and then crushes the cubes in the
   // wrapper.
 
-  inline static constexpr IceStage::Places kIcePlaces{};
   Obj bowlIce;
   IceStage ice{*this,
                {trayIce, bowlIce, machine},
@@ -163,23 +110,6 @@ class level5 final : public RecipeLevel {
 
   // The batter (batter.cpp). The tools stand together on a board, and the grater turns them into a mixture; a
   // second grating, later, mixes the ice into it.
-  inline static constexpr BatterStage::Places kBatterPlaces{.bowl = {-0.61F, -1.11F},
-                                                            .powder = {1.16F, 1.7F},
-                                                            .jug = {3.03F, 1.42F},
-                                                            .powder2 = {6.48F, 1.74F},
-                                                            .powder2Rest = {6.48F, 1.74F},
-                                                            .milk = {4.5F, 1.28F},
-                                                            .egg = {4.6F, 1.24F},
-                                                            .sugar = {6.56F, 1.69F},
-                                                            .sugarRest = {6.56F, 1.69F},
-                                                            .whisk = {4.08F, -1.47F},
-                                                            .powderLean = {180, 0},
-                                                            .jugLean = {65, 0},
-                                                            .milkLean = {65, 0},
-                                                            .sugarLean = {180, 0},
-                                                            .whiskAtRest = -51,
-                                                            .whiskDone = Vec3{4.08F, -11.47F}};
-  static constexpr Vec3 kBoardPlace{3.54F, 0.23F};
   static const BatterStage::Entrances kBatterEntrances;
   BatterStage batter{*this,
                      kBatterPlaces,
@@ -199,9 +129,6 @@ class level5 final : public RecipeLevel {
 
   // The slush machine: the small bowls and the crushed ice go into its tanks, and the glass is filled at its taps
   // (glass.cpp).
-
-  inline static constexpr SlushMachineStage::Places kSlushPlaces{
-      .forGlass = {2.17F, 0.32F}, .served = {0.7F, -1.8F}, .servedScale = {1.3F, 1.3F, 1}};
 
   SlushMachineStage slushMachine{
       *this,
@@ -237,15 +164,7 @@ class level5 final : public RecipeLevel {
                    cakeEat,
                    {.treatTag = kTreatTag, .bites = kBites, .biteTime = 1.9F, .announced = true, .copiesDish = true}};
 
-  // The places of the steps that only a scene starts at, and the steps themselves (side_steps.h).
-
-  inline static constexpr MixerStage::Places kMixerPlaces = MixerStage::onTheCounter();
-  static constexpr Vec3 kPowder3Place{5.74F, -0.83F};
-  inline static constexpr JuicerStage::Places kJuicerPlaces = JuicerStage::onTheCounter();
-  // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
-  inline static constexpr FridgeStage::Places kFridgePlaces{
-      .forTray = {4.08F, -0.34F}, .trayInside = {4.45F, 0.25F}, .trayOut = {-1.61F, -1.61F}};
-  inline static constexpr JarsStage::Places kJarsPlaces{};
+  // The steps that only a scene starts at (side_steps.h), and the fridge and machine they share with the recipe.
 
   FridgeStage fridgeStage{*this, {batter.bowl, batter.grander}, kFridgePlaces, {.doorOpensOnPress = false}};
   Obj machine;  // the crushed-ice machine, which the hammer's stage brings

@@ -2,6 +2,7 @@
 #include "game/levels/roll_cake/roll_cake.h"
 
 #include "game/recipe/hold.h"
+#include "game/recipe/kitchen_calls.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,16 @@ void level3::addFridgeRules() {
   });
   rules_.onBegin(named("bowl3"), named("fridge"), [this] { start(fridgeStage.trayMoveInFridge(bowl3)); });
   rules_.onBegin(named("bowl3"), named("machine3"), [this] { putBallFun(); });
+  // A bowl that reaches a fridge while the diner's kitchen runs goes into the kitchen's fridge.
+  rules_.onBegin(
+      named("bowl"), named("fridge"),
+      [] {
+        if (KitchenCalls* const kitchen = KitchenCalls::running()) {
+          kitchen->hintHand()->hide();
+          kitchen->putBowlInfridgeFun();
+        }
+      },
+      TouchRules::Hand::kept);
 
   fridgeStage.addChillRules(rules_);
   workWhileHeld([this] {

@@ -14,6 +14,7 @@
 
 #include "game/levels/roll_cake/chocolate_machines.h"
 #include "game/levels/roll_cake/glaze_and_cups.h"
+#include "game/levels/roll_cake/layout.h"
 #include "game/levels/roll_cake/rolling.h"
 #include "game/levels/roll_cake/second_set.h"
 #include "game/levels/roll_cake/shopping.h"
@@ -29,42 +30,8 @@
 
 namespace game {
 
-class level3 final : public RecipeLevel {
+class level3 final : public RecipeLevel, public RollCakeLayout {
  public:
-  // Tags of the items that come as a choice, each named by its number.
-  static constexpr const char* kShopItemTag = "Player";
-  static constexpr const char* kChocolateMachineTag = "circle4";
-  static constexpr const char* kFruitPieceTag = "circle2";
-  static constexpr const char* kCreamBottleTag = "ribbon";
-  static constexpr const char* kCreamZoneTag = "dummy2";
-  static constexpr const char* kGlazeBottleTag = "pot";
-  static constexpr const char* kGlazeLayerTag = "dummy3";
-  static constexpr const char* kCupTag = "circle1";
-  static constexpr const char* kRollPieceTag = "mask";
-  static constexpr const char* kTreatTag = "dummy";
-  static constexpr const char* kShakeOnlyTag = "blackLayer";
-
-  static constexpr int kShopItems = 7;
-  static constexpr int kFruitPlaces = 9;
-  static constexpr int kRolls = 3;
-  // The children of the stove, in the order the other kitchens rely on: what stands on it, its flame, its knob.
-  enum StoveChild { kStoveContents, kFlame, kKnob };
-  // The layers of the mixing bowl: what each pour fades in.
-  enum BowlChild {
-    kChocolateLayer,
-    kPowderLayer,
-    kWaterLayer,
-    kPowder2Layer,
-    kMilkLayer,
-    kEggLayer,
-    kSugarLayer,
-    kBatterLayer,
-    kBowlFront,
-    kBatterStream
-  };
-  static constexpr int kBowlItems = 8;  // the seven ingredients, and the batter that replaces them
-  enum PlateChild { kFirstRoll, kSecondRoll, kThirdRoll, kPlateCup };
-
   inline static Ref<level3> instance;
   static Ref<level3> Instance() { return instance; }
 
@@ -112,31 +79,6 @@ class level3 final : public RecipeLevel {
 
   Shopping shopping{*this};
 
-  // Where the first set's things are put, which its scenes, and the variants that start later, read too.
-  struct Places {
-    Vec3 rail;     // the chocolate machines' rail
-    Vec3 grinder;  // and the grinder under it, with its bowl
-    Vec3 grinderBowl;
-    Vec3 stove, stoveGone;  // the stove, and where it goes as the tin goes to the fridge
-    Vec3 bowlOnStove;       // the mixing bowl
-    Vec3 platesGone;        // the plates of tools, once their tools are used
-    Vec3 tinAside;          // the tin, once the batter is in it
-    Vec3 ballPlate;         // the plate the chocolate ball is rolled on
-    Vec3 ballToolGone;
-    Vec3 rollPlate;  // the rolled cake's plate, for the glaze and the cups
-  };
-  static constexpr Places kFirstSetPlaces{.rail = {1.89F, 2.25F},
-                                          .grinder = {0.12F, -0.14F},
-                                          .grinderBowl = {0.21F, -0.91F},
-                                          .stove = {0, -0.52F},
-                                          .stoveGone = {0, -10.52F},
-                                          .bowlOnStove = {-0.09F, 0.03F},
-                                          .platesGone = {0.05F, -12.08F},
-                                          .tinAside = {-4.51F, -0.62F},
-                                          .ballPlate = {-2.23F, -0.3F},
-                                          .ballToolGone = {4.73F, -10.17F},
-                                          .rollPlate = {-2.23F, 0.44F}};
-
   // The grinder, and the chocolate bowl under it, which the later steps use too.
   Obj bowl2;  // the chocolate bowl
   Obj machine;
@@ -145,17 +87,6 @@ class level3 final : public RecipeLevel {
 
   // The batter on the stove (batter.cpp): the chocolate first, then the batter stage, its tools brought on plates
   // to either side of the bowl. The egg is this level's own (whisking.cpp), and so is what follows the sugar.
-  inline static constexpr BatterStage::Places kBatterPlaces{.powder = {3.63F, -1.67F},
-                                                            .jug = {5.86F, -1.72F},
-                                                            .powder2 = {-3.59F, -1.7F},
-                                                            .powder2Rest = {-3.59F, -1.7F},
-                                                            .milk = {-5.9F, -1.14F},
-                                                            .egg = {3.44F, -1.9F},
-                                                            .sugar = {-5.81F, -1.58F},
-                                                            .sugarRest = {-5.81F, -1.58F},
-                                                            .powderLean = {-65, 0},
-                                                            .powder2Lean = {-65, 0},
-                                                            .milkLean = {-65, 0}};
   static const BatterStage::Entrances kBatterEntrances;
   BatterStage batter{*this,
                      kBatterPlaces,
@@ -193,10 +124,6 @@ class level3 final : public RecipeLevel {
   // The fridge and the chocolate ball (fridge.cpp).
 
   // Its fridge is the one the jars' bowl goes into; the batter's tin goes in first.
-  inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, -0.5F},
-                                                            .trayInsideScale = {0.7F, 0.7F, 0},
-                                                            .trayOut = {-1.61F, 0.61F},
-                                                            .trayOutScale = {0.9F, 0.9F, 0}};
   FridgeStage fridgeStage{*this, {batter.bowl, grander}, kFridgePlaces, {.trayLiftsFromWorld = true}};
   Obj machine3;  // the baking plate that the chocolate is turned out on, topped and baked
   Obj choclateLayer;
@@ -240,8 +167,7 @@ class level3 final : public RecipeLevel {
 
   // Sprinkles and eating (serving.cpp): a grid of sprinkles of its own, stamped through the decoration stage.
 
-  static constexpr Vec3 kDecoratedPlate{-0.39F, 0.44F};  // where the plate stands, and the treat after it
-  DecorationStage decoration{*this};                     // its stamps, their pictures, the one chosen and the latest
+  DecorationStage decoration{*this};  // its stamps, their pictures, the one chosen and the latest
   Obj decGrid;
   Obj Tickbtn6;
   Obj rollDec;

@@ -61,8 +61,11 @@ void layOutDough(level9& level, const props::Kitchen& kitchen) {
 // Three vegetables come to the board one by one, each with the arrow along which it is cut.
 void layOutCutting(level9& level, const props::Kitchen& kitchen) {
   namespace pictures = art::pizza;
-  level.cuttingBoard = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {-0.21F, kParked}, .order = 12});
-  level.knife = kKit.item(props::knife(kStage, {.name = "knife", .at = {5.21F, kParked}}), {});
+  VegetableBoardStage& board = level.vegetableBoard;
+  constexpr VegetableBoardStage::Places kPlaces = VegetableBoardStage::kPlaces;
+  board.cuttingBoard =
+      props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {kPlaces.board.x, kParked}, .order = 12});
+  board.knife = kKit.item(props::knife(kStage, {.name = "knife", .at = {kPlaces.knife.x, kParked}}), {});
   level.knifeSound = audio(kitchen.sounds, sound::fx::knife);
   const struct {
     Sprite whole, piece;
@@ -72,7 +75,7 @@ void layOutCutting(level9& level, const props::Kitchen& kitchen) {
   int index = 0;
   for (const auto& kind : kinds) {
     const Obj veg =
-        group(level.cuttingBoard, {.name = "veg" + std::to_string(index++), .at = {0, -10}, .order = 30 + (index * 4)});
+        group(board.cuttingBoard, {.name = "veg" + std::to_string(index++), .at = {0, -10}, .order = 30 + (index * 4)});
     sprite(veg, kind.whole, {.name = "whole"});
     for (const float x : {-0.6F, 0.0F, 0.6F}) {
       sprite(veg, kind.piece, {.name = "piece", .at = {x, -0.1F}, .angle = x * 20})->disable<SpriteRenderer>();
@@ -81,7 +84,7 @@ void layOutCutting(level9& level, const props::Kitchen& kitchen) {
     sprite(arrow, pictures::cutDone, {.alpha = 0, .lift = 1});
     box(arrow, {0.6F, 2}, {}, Starts::off);
     kKit.hears(arrow);
-    level.vegetables.push_back(veg);
+    board.vegetables.push_back(veg);
   }
 }
 

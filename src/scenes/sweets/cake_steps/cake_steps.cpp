@@ -129,15 +129,9 @@ void layOutCheese(BatterStage& batter, const Kit& kit, const Cheese& cheese) {
   inBowl->hide();
 }
 
-void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
-  const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
-  for (const float x : {-0.5F, 1.35F}) {
-    level->syringes.creamBowl.push_back(
-        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
-                                 {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.55F}));
-  }
+void layOutConeRack(SyringeStage& syringes, const Kit& kit) {
   const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
-  level->syringes.hangerCone =
+  syringes.hangerCone =
       props::fillRack({.name = "hangerCone",
                        .picture = art::cupcake::coneRack,
                        .x = SyringeStage::kCupcakeRacks.cones.x,
@@ -149,7 +143,17 @@ void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kit
                        .nozzle = "coneCollider",
                        .nozzleChild = SyringeStage::kConeNozzleChild,
                        .landing = 0.3F},
-                      level->syringes.creamBowl, level->syringes.cones, level->syringes.conePos, makers);
+                      syringes.creamBowl, syringes.cones, syringes.conePos, makers);
+}
+
+void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
+  const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
+  for (const float x : {-0.5F, 1.35F}) {
+    level->syringes.creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.55F}));
+  }
+  layOutConeRack(level->syringes, kit);
   // The bowls come and go with the rack.
   bowls->setParent(level->syringes.hangerCone);
   bowls->setLocalPosition({-SyringeStage::kCupcakeRacks.cones.x, -0.9F});

@@ -66,6 +66,8 @@ void layOutCheese(BatterStage& batter, const Kit& kit, const Cheese& cheese);
 void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams);
 // Syringes of cream fill four bowls that come with their rack, as often as the child likes, before the oven.
 void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
+// The rack of cones of cream, for the cakes' cones and the fruit drink's bakery: it fills from the cream bowls.
+void layOutConeRack(SyringeStage& syringes, const Kit& kit);
 // Cones of cream fill bowls that come with their rack, as often as the child likes, before the cake is decorated.
 void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
 // A column of creams, and plates of fruit around the tin. Each cream gives the finished cake a look of its own.

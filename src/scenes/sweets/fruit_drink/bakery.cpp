@@ -139,20 +139,7 @@ void buildFruitDrinkCones() {
         props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
                                  {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.5F}));
   }
-  const props::RackMakers makers{.pressable = kKit.pressable, .hears = kKit.hears};
-  bakery.syringes.hangerCone =
-      props::fillRack({.name = "hangerCone",
-                       .picture = art::cupcake::coneRack,
-                       .x = SyringeStage::kCupcakeRacks.cones.x,
-                       .middle = {0.3F, -1.05F},
-                       .toolsY = -1.7F,
-                       .tools = art::cupcake::cone,
-                       .colors = {rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)},
-                       .tag = SyringeStage::kConeTag,
-                       .nozzle = "coneCollider",
-                       .nozzleChild = SyringeStage::kConeNozzleChild,
-                       .landing = 0.3F},
-                      bakery.syringes.creamBowl, bakery.syringes.cones, bakery.syringes.conePos, makers);
+  layOutConeRack(bakery.syringes, kKit);
   bowls->setParent(bakery.syringes.hangerCone);
   bowls->setLocalPosition({-SyringeStage::kCupcakeRacks.cones.x, -0.9F});
   bakery.syringes.coneSprites = art::doll_cake::bowlCream;

@@ -1,0 +1,92 @@
+// The frozen slush's names and places: the tags of its choices, the children of its moulds, glass, wrapper and bowl,
+// and where its stages put their things. The level's rules and its scenes both read them, as `level5::kX`.
+#pragma once
+
+#include "game/recipe/stages/batter.h"
+#include "game/recipe/stages/cutting.h"
+#include "game/recipe/stages/fridge.h"
+#include "game/recipe/stages/ice.h"
+#include "game/recipe/stages/jars.h"
+#include "game/recipe/stages/juicer.h"
+#include "game/recipe/stages/mixer.h"
+#include "game/recipe/stages/slush_machine.h"
+
+namespace game {
+
+struct FrozenSlushLayout {
+  static constexpr const char* kPieceTag = "Player";
+  static constexpr const char* kMouldTag = "Finish";  // also a fruit's body, a glass's place and an ice-cream bowl
+  static constexpr const char* kCubeTag = "circle5";
+  static constexpr const char* kColourTag = "ribbon";
+  static constexpr const char* kCreamTag = "Respawn";
+  static constexpr const char* kTrayStyleTag = "circle4";
+  static constexpr const char* kGlassChoiceTag = "band";
+  static constexpr const char* kGlassTag = "circle2";
+  static constexpr const char* kStickTag = "circle1";
+  static constexpr const char* kCategoryTag = "circle3";
+  static constexpr const char* kStampTag = "Done";
+  static constexpr const char* kTreatTag = "dummy";
+  static constexpr const char* kTapTag = "Lock";
+  static constexpr const char* kSmallBowlTag = "dummy2";
+
+  static constexpr int kMoulds = 4;
+  static constexpr int kPieces = 12;
+  static constexpr int kCutFruits = 4;
+  enum MouldChild { kPouredColour = 3, kWater = 4, kFrozen = 5 };
+  static constexpr int kSettledColour = 0;  // of the poured colour
+  enum GlassChild { kDeco4, kSlushLayers, kIceLayer = 4, kDeco1, kDeco3, kStickPicture, kGlassSparkle, kDeco2 };
+  static constexpr int kCells = 4;
+  static constexpr int kCubes = 4;
+  static constexpr int kCups = 8;
+  static constexpr int kCreams = 4;
+  static constexpr int kLumps = 3;
+  static constexpr int kBites = 3;
+  enum WrapperChild { kCrushed = 4, kFlap = 6 };
+  enum BowlChild { kBowlMix = 6, kBowlStream = 14, kBowlRim = 17 };
+  static constexpr int kSmallBowlStream = 4;  // of a small bowl, as it pours into a tank
+  static constexpr int kFirstSliceOrder = 41;
+
+  // Where each fruit waits once it is cut, whichever turn it had. The board stays for the moulds.
+  inline static const CuttingStage::Places kCuttingPlaces{
+      .board = {-0.01F, -1.61F},
+      .knife = {-4.22F, -1.5F},
+      .crate = Vec3{0.7F, 0.5F},
+      .asides = {
+          {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}}};
+  inline static constexpr IceStage::Places kIcePlaces{};
+
+  // The batter's tools stand together on a board.
+  inline static constexpr BatterStage::Places kBatterPlaces{.bowl = {-0.61F, -1.11F},
+                                                            .powder = {1.16F, 1.7F},
+                                                            .jug = {3.03F, 1.42F},
+                                                            .powder2 = {6.48F, 1.74F},
+                                                            .powder2Rest = {6.48F, 1.74F},
+                                                            .milk = {4.5F, 1.28F},
+                                                            .egg = {4.6F, 1.24F},
+                                                            .sugar = {6.56F, 1.69F},
+                                                            .sugarRest = {6.56F, 1.69F},
+                                                            .whisk = {4.08F, -1.47F},
+                                                            .powderLean = {180, 0},
+                                                            .jugLean = {65, 0},
+                                                            .milkLean = {65, 0},
+                                                            .sugarLean = {180, 0},
+                                                            .whiskAtRest = -51,
+                                                            .whiskDone = Vec3{4.08F, -11.47F}};
+  static constexpr Vec3 kBoardPlace{3.54F, 0.23F};
+
+  // The slush machine's taps fill the glass here, and the glass is served below them. While the ice is spooned into
+  // the bowls under it, the machine stands low enough to keep clear of the banner.
+  inline static constexpr SlushMachineStage::Places kSlushPlaces{
+      .forGlass = {2.17F, 0.32F}, .forIce = {2.16F, 2.4F}, .served = {0.7F, -1.8F}, .servedScale = {1.3F, 1.3F, 1}};
+
+  // The places of the steps that only a scene starts at.
+  inline static constexpr MixerStage::Places kMixerPlaces = MixerStage::onTheCounter();
+  static constexpr Vec3 kPowder3Place{5.74F, -0.83F};
+  inline static constexpr JuicerStage::Places kJuicerPlaces = JuicerStage::onTheCounter();
+  // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
+  inline static constexpr FridgeStage::Places kFridgePlaces{
+      .forTray = {4.08F, -0.34F}, .trayInside = {4.45F, 0.25F}, .trayOut = {-1.61F, -1.61F}};
+  inline static constexpr JarsStage::Places kJarsPlaces{};
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+// The pasta: pastes and dry pasta into the pot, stirred on the stove, and served into the pan.
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+class levelFries;
+}
+
+namespace game::kitchen {
+
+class Pasta {
+ public:
+  explicit Pasta(levelFries& kitchen);
+
+ private:
+  levelFries& kitchen_;
+};
+
+}  // namespace game::kitchen
