@@ -6,6 +6,7 @@ namespace scenes {
 // frame
 void buildTitle();
 void buildSelection();
+void buildBakeryHub();
 void buildSweets();
 void buildShop();
 void buildConsent();
