@@ -38,5 +38,16 @@ const Walkthrough kDonutDough{"bakery/donut-dough", {.coins = 0, .interstitials 
                                 child.shoot("the end");
                               }};
 
+// The hub opened at the bakery's page: its huts are there at once, and start its scenes.
+const Walkthrough kBakeryHub{"frame/bakery", {.interstitials = 1}, [](Player& child) {
+                               const Target hut = where("the hut of bakery/cupcake-dough", [](engine::Object& object) {
+                                 return object.parent() && object.parent()->name == "bakery/cupcake-dough";
+                               });
+                               child.expect(shown(hut)(), "the hub is open at the bakery's page");
+                               child.shoot("the bakery's page");
+                               child.tap(hut);
+                               child.waitForScene("bakery/cupcake-dough");
+                             }};
+
 }  // namespace
 }  // namespace play
