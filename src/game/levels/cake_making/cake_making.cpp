@@ -7,6 +7,7 @@ namespace game {
 CakeMakingManager::CakeMakingManager() : RecipeLevel({.firstWait = 0, .home = "CakeSelection"}) {
   openWith(&CakeMakingManager::comeIn);
   addRules();
+  addShakeRules();
 }
 
 // The completion panel's way on is the oven that bakes what this scene has mixed.
@@ -20,6 +21,8 @@ void CakeMakingManager::onStart() {
   } else {
     leadOn("CakeMaking", scene_);
   }
+  if (scene_ == kShake && prefs().getInt("ShakeCounter") == 0) AdBool = true;
+  setInterstitial(!AdBool);
   RecipeLevel::onStart();
 }
 

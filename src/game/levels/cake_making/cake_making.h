@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/levels/cake_making/decoration.h"
+#include "game/levels/cake_making/fruit_juicer.h"
 #include "game/levels/cake_making/steady_drag.h"
 #include "game/recipe/recipe_level.h"
 
@@ -55,6 +57,7 @@ class CakeMakingManager final : public RecipeLevel {
   static constexpr float kMixerStep = 0.0007F;
   static constexpr float kBarDone = 0.9F;
   static constexpr float kHintTime = 2.3F;
+  static constexpr int kDoughFruits = 4;
 
   // The bowl's children.
   enum BowlChild { kFlourLayer, kWaterLayer, kEggInBowl, kMilkLayer, kSugarLayer, kDoughLayer };
@@ -77,6 +80,7 @@ class CakeMakingManager final : public RecipeLevel {
   void onStart() override;
 
   Ref<AudioSource> LeaveSound;  // as an item is let go; the press plays the frame's click
+  bool AdBool = false;          // no interstitial at the start: the first milkshake round
   Obj MakingBowl;
   Obj Flour;
   Obj hand;  // the hint over the bowl
@@ -95,6 +99,9 @@ class CakeMakingManager final : public RecipeLevel {
   Obj HandGrander;  // the hand mixer, whose animation runs while it is held
   Ref<AudioSource> SpeakingSound;
   List<AudioClip> SpeakingSoundClips;
+
+  FruitJuicer fruits{*this};
+  ShakeDecoration decoration{*this};
 
   // The exits of the completion panel.
   void Next2() { loadScene("CakeSelection"); }
@@ -127,14 +134,17 @@ class CakeMakingManager final : public RecipeLevel {
   Routine hidehand();
   // An item comes to its place in a second, and then calls to be picked up.
   Routine arrive(Obj item, Vec3 place);
-  Routine showFruits();
   Routine Complte();
 
   static bool inScene(std::string_view name) { return sceneName() == name; }
 
+  // For the steps of the parts: an item pours into a target, and then pours for a while and goes.
+  void pour(Obj obj, Obj target, const Pour& how, Ref<AudioSource> sound);
+  Routine pourAndGo(Obj obj);
+
  private:
   void addRules();
-  void pour(Obj obj, Obj target, const Pour& how, Ref<AudioSource> sound);
+  void addShakeRules();
   void playOnce(const Ref<AudioSource>& sound) const;
   // A dragged item that has done its work: it neither follows the finger nor glides home.
   static void stopItem(Obj item);

@@ -32,6 +32,8 @@ Routine CakeMakingManager::comeIn() {
     slideInWorld(MakingBowl, kPlaces.bowl, kComeTime);
     co_await seconds(kComeTime);
     start(arrive(Flour, kPlaces.flour));
+  } else if (scene == kShake) {
+    fruits.roundSetUp();
   }
 }
 
@@ -80,6 +82,12 @@ void CakeMakingManager::SugarTouch(Obj obj) {
 }
 
 Routine CakeMakingManager::GoAway(Obj obj, Obj nextItem) {
+  co_await pourAndGo(obj);
+  start(arrive(nextItem, kPlaces.nextItem));
+}
+
+// The item pours for a while, rights itself, and goes.
+Routine CakeMakingManager::pourAndGo(Obj obj) {
   co_await seconds(0.5F);
   pouring(obj, true);
   pulse(MakingBowl->child(kFlourLayer), true);
@@ -94,7 +102,6 @@ Routine CakeMakingManager::GoAway(Obj obj, Obj nextItem) {
   slideInWorld(obj, obj->position() + kPlaces.awayBy, kPourMove);
   co_await seconds(kPourMove);
   obj->hide();
-  start(arrive(nextItem, kPlaces.nextItem));
 }
 
 // The dough is mixed with the hand mixer: the bowl makes room for it, and the bar shows how far it has gone.
@@ -166,7 +173,7 @@ void CakeMakingManager::SpoonTouch() {
   slideInWorld(spoon, spoon->position() + kPlaces.awayBy, kPourMove);
   MixingSound->stop();
   ps->stop();
-  start(showFruits());
+  start(fruits.showFruits());
 }
 
 void CakeMakingManager::HandGranderTouch() {
@@ -181,15 +188,6 @@ void CakeMakingManager::HandGranderTouch() {
   slideInWorld(HandGrander, kPlaces.mixerGone, kComeTime);
   JocerMachineSound->stop();
   start(Complte());
-}
-
-Routine CakeMakingManager::showFruits() {
-  co_await seconds(1);
-  if (!inScene(kShake)) RandomSpeakingSound();
-  if (inScene(kCupcakeDough)) {
-    start(Complte());
-    co_return;
-  }
 }
 
 Routine CakeMakingManager::Complte() {
