@@ -77,4 +77,7 @@ void buildDressupScroll();
 void buildOutfit();
 void buildPicnic();
 
+// The house.
+void buildHouseCleaning();
+
 }  // namespace scenes
