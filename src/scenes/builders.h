@@ -58,6 +58,7 @@ void buildTrayCakeJuice();
 void buildPizza();
 void buildChocolateCake();
 void buildBatter();
+void buildKitchenJuices();
 
 // bakery
 void buildCupcakeDough();
