@@ -8,7 +8,6 @@
 namespace game::kitchen {
 namespace {
 
-constexpr Vec3 kBowlIn{-0.57F, -0.84F};
 constexpr Vec3 kEggIn{5, -0.45F};
 constexpr Vec3 kCheesePlateIn{4, -0.77F};
 constexpr Vec3 kCheesePlateGone{4, -10.77F};

@@ -23,7 +23,6 @@ constexpr Salad::Plates kPastaPlates{&Salad::plateP,      &Salad::platesVegeP,  
 
 constexpr Vec3 kTrayBesideStove{4.48F, -0.49F};
 constexpr int kFriedOrder = 41;
-constexpr Vec3 kBowlIn{-0.57F, -0.29F};
 constexpr Vec3 kBurgerServed[]{{2.2F, -1.75F}, {-1.76F, -1.75F}};
 constexpr Vec3 kPouredAway{-1.12F, -11.52F};
 constexpr float kPourTilt = 44;
@@ -193,7 +192,7 @@ Routine Salad::placeOne(const Plates& plates, Obj target) {
 }
 
 Routine Salad::bowlCome4() {
-  slide(kitchen_.bowl, kBowlIn);
+  slide(kitchen_.bowl, kEggBowlIn);
   co_await seconds(0.4F);
   kitchen_.start(kitchen_.steps.eggCome());
 }

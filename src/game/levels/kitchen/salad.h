@@ -24,6 +24,7 @@ class Salad {
   static constexpr Vec3 kBurgerPlateIn{-4, -0.7F};
   static constexpr Vec3 kSidePlateIn{4.79F, -0.91F};
   static constexpr Vec3 kPourFrom{-1.12F, 1.52F};  // the omelette's bowl, over the pan
+  static constexpr Vec3 kEggBowlIn{-0.57F, -0.29F};  // the omelette's bowl, come in after the cutting
 
   explicit Salad(levelFries& kitchen);
   Salad(const Salad&) = delete;

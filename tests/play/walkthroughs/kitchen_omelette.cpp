@@ -1,0 +1,35 @@
+// The omelette, by a finger alone: three vegetables cut, two eggs, the cheese, four seasonings, three plates of
+// vegetables into the bowl, the mixer, the bowl poured into the pan, the oil, the flame, the stir, two servings and
+// the meal.
+#include <string>
+
+#include "play/walkthrough.h"
+
+namespace play {
+namespace {
+
+void cutTheVegetables(Player& child) {
+  for (int veg = 0; veg < 3; ++veg) {
+    const std::string arrow = "veg" + std::to_string(veg) + "/arrow";
+    child.waitUntilPressable("knife3");
+    child.rub("knife3", arrow, gone(arrow));
+  }
+}
+
+void fillTheBowl(Player& child) {
+  for (int egg = 0; egg < 2; ++egg) child.drag("egg", "bowl");
+  child.drag("cheez", "bowl");
+  for (int shaker = 0; shaker < 4; ++shaker) child.holdOver("saltM", "bowl");
+  for (int plate = 0; plate < 3; ++plate) child.drag(tagged("dummy3"), "bowl");
+  child.rub("mixer2", "bowl");
+}
+
+const Walkthrough kOmelette{"diner/omelette", {.coins = 0, .interstitials = 1}, [](Player& child) {
+                              cutTheVegetables(child);
+                              fillTheBowl(child);
+                              child.drag("bowl2", "stove");
+                              child.waitUntilPressable("levelUp/home");
+                            }};
+
+}  // namespace
+}  // namespace play
