@@ -55,6 +55,7 @@ void buildTrayCakeJuice();
 
 // diner
 void buildPizza();
+void buildBurger();
 void buildOmelette();
 void buildChocolateCake();
 void buildBatter();

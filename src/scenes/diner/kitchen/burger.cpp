@@ -1,0 +1,107 @@
+// The burger: meat through the machine, seasoned and mixed in the bowl, four patties shaped on the tray; a tomato, a
+// cucumber and an onion cut on the board; the patties fried and served on two buns, five plates of salad and the top
+// buns laid on them, and both burgers eaten.
+#include <string>
+
+#include "art/bakery.h"
+#include "art/kitchen.h"
+#include "art/pizza.h"
+#include "scenes/builders.h"
+#include "scenes/diner/kitchen/bowl_and_board.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/fruits.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/utensils.h"
+#include "sound/fx.h"
+
+namespace scenes {
+namespace {
+
+using game::kitchen::Bowl;
+using game::kitchen::Burger;
+using game::kitchen::Salad;
+using props::kParked;
+
+constexpr props::Vegetable kVegetables[]{{art::pizza::tomato, art::pizza::tomatoSlice},
+                                         {art::kitchen::cucumber, art::kitchen::cucumberSlice},
+                                         {art::kitchen::onion, art::kitchen::onionRing}};
+constexpr float kBowlScale = 0.72F;
+constexpr Vec2 kShakerPlace{4.75F, 0};
+// The outlines on the tray, in the order the patties are shaped: the back row, then the front.
+constexpr Vec2 kSpots[Burger::kShapes]{{-1, 0.56F}, {1, 0.56F}, {-1, -0.48F}, {1, -0.48F}};
+// Where each patty waits to be shaped: the first two over the bowl, the last two where the bowl stood.
+constexpr Vec2 kShapesWait[Burger::kShapes]{{4.59F, 0.3F}, {4.59F, 0.3F}, {3.9F, -0.6F}, {5.3F, -0.6F}};
+constexpr Color kUnshaped = rgb(0x8a5a60, 0.45F);
+
+// The bowl's children, in the order the steps count them: the mince in two heaps, four seasonings, the mixed meat
+// beneath them and the mixer's splashes.
+Obj meatBowl() {
+  return kitchen::mixingBowl(Bowl::kBowlIn.x, kBowlScale, [](Obj bowl) {
+    sprite(bowl, art::kitchen::bowlMince, {.name = "mince", .lift = 3});
+    sprite(bowl, art::kitchen::bowlMince, {.name = "mince2", .at = {0.3F, 0.1F}, .scale = {-0.9F, 0.9F}, .lift = 3});
+    for (const Color spice : {rgb(0xffffff), rgb(0x3a2a22), rgb(0xe0452a), rgb(0x4fb04a)}) {
+      kitchen::seasoning(bowl, spice);
+    }
+    sprite(bowl, art::kitchen::bowlMinceMixed, {.name = "mixed", .lift = 1});
+    props::splashes(bowl, rgb(0xe0606a), 2.6F, {.at = {0, 1}});
+  });
+}
+
+// Four outlines, then the two rows of patties that go to the pan, each patty with its fried look as child 0.
+void layOutTray(levelFries& level) {
+  Burger& burger = level.burger;
+  burger.tray = sprite(kStage, art::kitchen::pattyTray,
+                       {.name = "tray", .at = {-2.55F, kParked}, .scale = 0.8F, .order = props::kApplianceOrder});
+  for (const Vec2 spot : kSpots) {
+    const Obj outline = sprite(burger.tray, art::kitchen::pattyRaw,
+                               {.tag = Burger::kOutlineTag, .at = spot, .color = kUnshaped, .lift = 2, .hidden = true});
+    box(outline, {1.6F, 0.9F}, {}, Starts::off);
+    outline->add<Body>();
+    burger.shaesShadow.push_back(outline);
+  }
+  for (int row = 0; row < 2; ++row) {
+    const Obj batch = group(burger.tray, {.name = "patties", .tag = "circle1", .lift = 3, .hidden = true});
+    for (int column = 0; column < 2; ++column) {
+      const Obj patty = sprite(batch, art::kitchen::pattyRaw, {.at = kSpots[(row * 2) + column]});
+      sprite(patty, art::kitchen::pattyFried, {.alpha = 0, .lift = 1});
+    }
+    box(batch, {3.6F, 1}, kSpots[row * 2] + Vec2{1, 0}, Starts::off);
+    kitchen::kitchenItem(batch, {.pulses = false});
+  }
+  for (int i = 0; i < Burger::kShapes; ++i) {
+    const Obj shape = sprite(kStage, art::kitchen::pattyRaw,
+                             {.name = "patty" + std::to_string(i),
+                              .tag = Burger::kShapeTag,
+                              .at = kShapesWait[i],
+                              .scale = 0.8F,
+                              .order = props::kToolOrder,
+                              .hidden = true});
+    box(shape, {1.5F, 0.9F}, {}, Starts::off);
+    burger.shapes.push_back(kitchen::kitchenItem(shape, {.pulses = false}));
+  }
+}
+
+}  // namespace
+
+void buildBurger() {
+  const auto room = kitchen::kitchenRoom();
+  levelFries& level = *room.level;
+  const Obj sounds = room.frame.sounds;
+  level.saltSound = audio(sounds, sound::fx::powder);
+  level.pouringSound = audio(sounds, sound::fx::pour);
+  level.dropSound = audio(sounds, sound::fx::drop);
+  level.rubSound = audio(sounds, sound::fx::stir);
+
+  level.burger.meatParent = props::plate(
+      kStage, {.name = "meatParent", .at = {4.8F, kParked}, .scale = 0.6F, .order = props::kApplianceOrder});
+  level.bowl = meatBowl();
+  level.pours.saltsM = kitchen::shakers(kShakerPlace, level.bowl);
+  level.bowls.mixer =
+      kitchen::kitchenItem(props::handBlender(kStage, {.name = "mixer", .at = {Bowl::kMixerIn.x, kParked}}));
+  props::handClip(level.handIndi, "handIndiBowl", {Bowl::kBowlIn.xy() + Vec2{0, 1.4F}});
+  layOutTray(level);
+  kitchen::vegetableBoard(level, kVegetables);
+}
+
+}  // namespace scenes
