@@ -4,12 +4,7 @@ execute_process(COMMAND "${playtest}" list OUTPUT_VARIABLE listing)
 string(REGEX MATCHALL "[^\n]+" scenes "${listing}")
 # The staging check holds on every scene but these, which still break its rules (see "playtest walk ID
 # --check-staging"). A scene is taken off the list once it passes; a new scene is checked from the start.
-set(staging_pending
-  sweets/frozen-slush-crushed-ice
-  sweets/roll-cake-crushed-ice
-  sweets/roll-cake-fridge
-  sweets/roll-cake-mixer
-)
+set(staging_pending)
 # Of the others, these still pour without a stream into the target, and are checked for the layout alone.
 set(pours_pending)
 foreach(scene IN LISTS scenes)

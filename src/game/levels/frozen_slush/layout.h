@@ -74,9 +74,10 @@ struct FrozenSlushLayout {
                                                             .whiskDone = Vec3{4.08F, -11.47F}};
   static constexpr Vec3 kBoardPlace{3.54F, 0.23F};
 
-  // The slush machine's taps fill the glass here, and the glass is served below them.
+  // The slush machine's taps fill the glass here, and the glass is served below them. While the ice is spooned into
+  // the bowls under it, the machine stands low enough to keep clear of the banner.
   inline static constexpr SlushMachineStage::Places kSlushPlaces{
-      .forGlass = {2.17F, 0.32F}, .served = {0.7F, -1.8F}, .servedScale = {1.3F, 1.3F, 1}};
+      .forGlass = {2.17F, 0.32F}, .forIce = {2.16F, 2.4F}, .served = {0.7F, -1.8F}, .servedScale = {1.3F, 1.3F, 1}};
 
   // The places of the steps that only a scene starts at.
   inline static constexpr MixerStage::Places kMixerPlaces = MixerStage::onTheCounter();

@@ -1,5 +1,6 @@
 #include "game/levels/kitchen/drag_tool.h"
 
+#include "game/frame/motion_helpers.h"
 #include "game/levels/kitchen/kitchen.h"
 
 namespace game {
@@ -10,6 +11,12 @@ RecipeLevel& levelFriesDragTool::level() const {
 
 void levelFriesDragTool::MachineComplete() {
   levelFries::instance->cuttingMachine.machineDoneFun();
+}
+
+void levelFriesDragTool::onPress() {
+  isDone = false;
+  if (const auto beat = object()->get<ScaleHelper2>()) beat->setEnabled(false);
+  DragTool::onPress();
 }
 
 void levelFriesDragTool::onContactBegin(Obj other) {

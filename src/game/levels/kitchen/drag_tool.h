@@ -18,6 +18,8 @@ class levelFriesDragTool final : public DragTool {
   // For the cutting machine's clips, which end with it.
   void MachineComplete();
 
+  // A pressed item stops pulsing, whether it may move or not.
+  void onPress() override;
   void onContactBegin(Obj other) override;
   void onContactStay(Obj other) override;
 

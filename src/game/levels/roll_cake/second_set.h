@@ -34,13 +34,21 @@ class SecondSet {
       .knife = {-4.22F, -1.5F},
       .crate = Vec3{0.3F, 0.5F},
       .asides = {{{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}}, {{0.36F, 0.5F}}}};
-  inline static constexpr MixerStage::Places kMixerPlaces = MixerStage::onTheCounter();
+  // The counter's mixer, with the cream bowls a little to the left: the big chocolate bowl, tipped over the last of
+  // them, stays in view.
+  inline static constexpr MixerStage::Places kMixerPlaces = [] {
+    MixerStage::Places places = MixerStage::onTheCounter();
+    places.creamBowls = {{{5.14F, -1.37F}, {2.38F, -1.37F}, {-0.29F, -1.37F}, {-2.94F, -1.37F}}};
+    return places;
+  }();
   static constexpr int kMixerButtons = MixerStage::kButtons;
   static constexpr int kCreamBowls = MixerStage::kCreamBowls;
   static constexpr const auto& kCreamBowlRow = kMixerPlaces.creamBowls;
   using enum JuicerStage::BowlChild;  // the cream bowls' children
   inline static constexpr JuicerStage::Places kJuicerPlaces = JuicerStage::onTheCounter();
-  inline static constexpr SlushMachineStage::Places kSlushPlaces{.forGlass = {3.71F, 1.66F}, .served = {1, -1}};
+  // The machine comes down for the ice far enough that the bowl tipped over a tank keeps below the banner.
+  inline static constexpr SlushMachineStage::Places kSlushPlaces{
+      .forGlass = {3.71F, 1.66F}, .forIce = {2.16F, 3.45F}, .served = {1, -1}};
   inline static constexpr SlushMachineStage::Rows kSlushRows{
       .bowlStream = kBowlStream, .iceStream = kIceBowlStream, .oneTick = true};
   inline static constexpr IceStage::Places kIcePlaces{.iceBowl = kSlushPlaces.iceBowl};

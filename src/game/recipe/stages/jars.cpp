@@ -194,7 +194,11 @@ void JarsStage::tickPress4() {
 
 Routine JarsStage::jarsCome2() {
   co_await seconds(0.2F);
-  for (int i = 0; i < kJars; ++i) slide(shared_.jars[i], places_.jars[i]);
+  // Only a jar that is away goes home: one already there, or in the hand, is left to the finger.
+  for (int i = 0; i < kJars; ++i) {
+    const Obj jar = shared_.jars[i];
+    if (jar != pointer().held() && jar->localPosition() != places_.jars[i]) slide(jar, places_.jars[i]);
+  }
   co_await seconds(0.8F);
   for (const Obj jar : shared_.jars) {
     offer(jar);

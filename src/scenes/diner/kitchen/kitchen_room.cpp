@@ -1,10 +1,32 @@
 #include "scenes/diner/kitchen/kitchen_room.h"
 
+#include "sound/fx.h"
+
 namespace scenes::kitchen {
+namespace {
+
+// The sounds that several of the kitchen's steps share. Those that a step starts again on every physics step are
+// short; those that run while a finger holds a tool on, loop.
+void addSounds(levelFries& level, Obj sounds) {
+  level.waterSound = loopingAudio(sounds, sound::fx::tapFlow);
+  level.oilPourSound = loopingAudio(sounds, sound::fx::pour);
+  level.pouringSound = audio(sounds, sound::fx::pour);
+  level.saltSound = audio(sounds, sound::fx::powder);
+  level.dropSound = audio(sounds, sound::fx::drop);
+  level.rubSound = audio(sounds, sound::fx::rub);
+  level.decApplySound = audio(sounds, sound::fx::apply);
+  level.eating.eatSound = audio(sounds, sound::fx::bite);
+  level.eating.drinkSound = audio(sounds, sound::fx::slurp);
+  level.machines.juicerSound = loopingAudio(sounds, sound::fx::juicer);
+  level.machines.fridgeSound = loopingAudio(sounds, sound::fx::fridge);
+}
+
+}  // namespace
 
 Room kitchenRoom() {
   const auto level = group(kStage, {.name = "levelFries"})->add<levelFries>();
   Room room{.frame = props::kitchen(level), .level = level};
+  addSounds(*level, room.frame.sounds);
   return room;
 }
 

@@ -16,7 +16,7 @@ namespace scenes::frozen {
 namespace {
 
 // Under the slush machine, out of view below the stage until the level lowers the rack for them.
-constexpr float kBowlsHeight = -6.1F;
+constexpr float kBowlsHeight = -3.85F;
 constexpr std::array<float, 4> kBowlColumns{0.9F, 2.85F, 4.8F, 6.75F};
 
 }  // namespace

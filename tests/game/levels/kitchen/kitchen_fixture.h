@@ -17,6 +17,7 @@ class KitchenTest : public WorldTest {
   void openKitchen(const std::string& name, const std::function<void(levelFries&)>& build = {}) {
     scenes.scenes.push_back({.id = "test/" + name, .name = name, .build = [build] {
                                const auto room = scenes::kitchen::kitchenRoom();
+                               quietOpenings(*room.level);
                                if (build) build(*room.level);
                              }});
     world().open(*scenes.byId("test/" + name));
@@ -24,6 +25,16 @@ class KitchenTest : public WorldTest {
     frames();
     level = levelFries::instance;
   }
+
+  // The dishes' first steps do nothing, unless the test says otherwise.
+  static void quietOpenings(levelFries& kitchen) {
+    for (kitchen::StepLink* link :
+         {&kitchen.steps.potatoCome, &kitchen.steps.cuttingBoardCome2, &kitchen.steps.bowl5Come,
+          &kitchen.steps.meatCome, &kitchen.steps.knifeCome3, &kitchen.steps.knifeCome4}) {
+      *link = [] { return nothing(); };
+    }
+  }
+  static Routine nothing() { co_return; }
 
   // A thing that a finger can carry, at a place of the stage.
   static Obj item(std::string name, Vec3 at, bool frozen = false) {

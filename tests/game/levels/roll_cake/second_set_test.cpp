@@ -281,6 +281,23 @@ TEST_F(SecondSetTest, TheJarsTickEndsTheirReOfferAndForgetsAHalfDonePour) {
   EXPECT_TRUE(isArmed(level->grander));
 }
 
+// The jars go home after each pour; one that the child picks up meanwhile stays in the hand.
+TEST_F(SecondSetTest, AJarPickedUpAsThePouredOneGoesHomeFollowsTheFinger) {
+  openAt(&JarsStage::jarsCome2);
+  run(3);
+  level->jarCounter = 1;
+  for (int i = 0; i < 230; ++i) level->secondSet.jarsStage.jarPour();
+  ASSERT_EQ(coins(), 1);
+  const Obj jar = level->secondSet.jars[3];
+  const Vec3 away = jar->position() + Vec3{1.5F, 0.5F};
+  carry(jar, away);
+  for (int frame = 0; frame < 40; ++frame) {
+    frames();
+    ASSERT_TRUE(isNear(jar->position(), away)) << frame;
+  }
+  letGo();
+}
+
 TEST_F(SecondSetTest, TheSecondWhiskTakes460ReportsAndLeadsToTheCreamBowls) {
   openAt(&JarsStage::granderCome2);
   run(3);
