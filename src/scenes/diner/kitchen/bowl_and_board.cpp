@@ -6,6 +6,8 @@
 #include "art/pizza.h"
 #include "art/roll_cake.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/eating.h"
+#include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
@@ -88,6 +90,14 @@ Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl) {
         .alpha(half, {{0, 1}, {1.7F, 1}, {2.1F, 0}});
   }
   return clip;
+}
+
+void mealTable(levelFries& level, Vec2 treat) {
+  level.characters = props::audience();
+  level.table1 = group(kStage, {.name = "table1"});
+  level.table2 = group(kStage, {.name = "table2", .hidden = true});
+  level.eating.eatText = props::eatPrompt(kStage, treat);
+  level.eating.eatParticle = props::starBurst(kStage);
 }
 
 }  // namespace scenes::kitchen

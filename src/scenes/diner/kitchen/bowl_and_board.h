@@ -27,4 +27,8 @@ List<Obj> shakers(Vec2 place, Obj bowl);
 Obj crackingEgg(Vec2 place);
 Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl);
 
+// The diners who come to the table when the dish is served, the table they sit at, the prompt to take a bite over
+// `treat`, and the crumbs of a bite.
+void mealTable(levelFries& level, Vec2 treat);
+
 }  // namespace scenes::kitchen

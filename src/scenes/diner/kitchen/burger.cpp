@@ -13,7 +13,6 @@
 #include "scenes/props/fruits.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/utensils.h"
-#include "sound/fx.h"
 
 namespace scenes {
 namespace {
@@ -82,16 +81,95 @@ void layOutTray(levelFries& level) {
   }
 }
 
+// What goes on a burger, from the bottom: each plate brings two of a kind.
+struct Layer {
+  Picture picture;
+  int count;  // side by side
+  float width;
+  float height;  // of its middle above the bun's
+};
+constexpr Layer kPatties{art::kitchen::pattyFried, 1, 0, 0.42F};
+constexpr Layer kLayers[]{{art::kitchen::lettuce, 1, 0, 0.66F},
+                          {art::pizza::tomatoSlice, 2, 0.9F, 0.8F},
+                          {art::kitchen::cucumberSlice, 3, 1.1F, 0.92F},
+                          {art::kitchen::onionRing, 2, 0.9F, 1.02F},
+                          {art::kitchen::bunTop, 1, 0, 1.3F}};
+constexpr int kBiteGroup = 7;
+constexpr int kBitesEach = 6;
+
+// Several of one picture across a width.
+Obj layer(Obj parent, const Layer& kind, const Pose& pose) {
+  const Obj made = group(parent, pose);
+  for (int i = 0; i < kind.count; ++i) {
+    const float x = kind.count == 1 ? 0 : (-kind.width / 2) + (kind.width * static_cast<float>(i) / (kind.count - 1));
+    sprite(made, kind.picture, {.at = {x, 0}, .scale = kind.count == 1 ? 1.0F : 0.75F});
+  }
+  return made;
+}
+
+// A bun on a plate, named "cone" as every serving is: child 0 the patties, 1 to 5 what the plates bring, 6 the bottom
+// bun and 7 the bites, which take away what lies under them.
+Obj burgerPlate(float x) {
+  const Obj plate = sprite(
+      kStage, art::kitchen::plate,
+      {.name = "cone", .tag = Salad::kServingTag, .at = {x, kParked}, .scale = 0.62F, .order = props::kApplianceOrder});
+  const Obj patties = group(plate, {.name = "patties", .at = {0, kPatties.height}, .lift = 2, .hidden = true});
+  sprite(patties, kPatties.picture, {.at = {0, -0.22F}});
+  sprite(patties, kPatties.picture, {.at = {0, 0.12F}});
+  int lift = 3;
+  for (const Layer& kind : kLayers) {
+    layer(plate, kind, {.name = "layer", .at = {0, kind.height}, .lift = lift++, .hidden = true});
+  }
+  sprite(plate, art::kitchen::bunBottom, {.name = "bun", .at = {0, 0.05F}, .lift = 1});
+  for (const Obj part : plate->children()) {
+    for (const Obj picture : part->children()) picture->get<SpriteRenderer>()->masking = Masking::outside;
+    if (const auto own = part->get<SpriteRenderer>()) own->masking = Masking::outside;
+  }
+  const Obj bites = group(plate, {.name = "bites", .lift = 20});
+  for (int i = 0; i < kBitesEach; ++i) {
+    const Vec2 at{-0.62F + (1.24F * static_cast<float>(i % 2)), 0.05F + (0.75F * static_cast<float>(i / 2))};
+    const Obj bite = group(bites, {.name = std::to_string(i), .tag = "dummy2", .at = at, .scale = 1.35F});
+    bite->add<SpriteMask>()->sprite = art::bakery::bite;
+    bite->disable<SpriteMask>();
+    circle(bite, 0.42F, {}, Starts::off);
+    kitchen::kitchenItem(bite, {.pulses = false});
+  }
+  box(plate, {3.2F, 2.6F}, {0, 0.8F}, Starts::off);
+  plate->add<Body>();
+  return plate;
+}
+
+// Five plates of two portions: the burgers' salad and their top buns.
+void layOutSalad(levelFries& level) {
+  Salad& salad = level.salad;
+  for (int k = 0; k < 5; ++k) {
+    const Obj plate = props::plate(
+        kStage,
+        {.name = "plateS" + std::to_string(k), .at = {Salad::kBurgerPlateIn.x, kParked}, .scale = 0.55F, .order = 40});
+    for (const float x : {-1.0F, 1.0F}) {
+      const Obj portion = layer(plate, kLayers[k],
+                                {.name = "salad",
+                                 .tag = Salad::kBurgerPortionTag,
+                                 .at = {x, 0.25F},
+                                 .scale = 1.4F,
+                                 .lift = 2,
+                                 .hidden = true});
+      box(portion, {1.5F, 0.9F}, {}, Starts::off);
+      salad.salad.push_back(kitchen::kitchenItem(portion, {.pulses = false}));
+    }
+    salad.platesSalad.push_back(plate);
+  }
+  for (int k = 1; k <= 5; ++k) {
+    for (const Obj cone : level.cones) salad.saldB.push_back(cone->child(k));
+  }
+  salad.saladCollider = level.cones[0];
+}
+
 }  // namespace
 
 void buildBurger() {
   const auto room = kitchen::kitchenRoom();
   levelFries& level = *room.level;
-  const Obj sounds = room.frame.sounds;
-  level.saltSound = audio(sounds, sound::fx::powder);
-  level.pouringSound = audio(sounds, sound::fx::pour);
-  level.dropSound = audio(sounds, sound::fx::drop);
-  level.rubSound = audio(sounds, sound::fx::stir);
 
   level.burger.meatParent = props::plate(
       kStage, {.name = "meatParent", .at = {4.8F, kParked}, .scale = 0.6F, .order = props::kApplianceOrder});
@@ -102,6 +180,9 @@ void buildBurger() {
   props::handClip(level.handIndi, "handIndiBowl", {Bowl::kBowlIn.xy() + Vec2{0, 1.4F}});
   layOutTray(level);
   kitchen::vegetableBoard(level, kVegetables);
+  level.cones = {burgerPlate(5.64F), burgerPlate(1.42F)};
+  layOutSalad(level);
+  kitchen::mealTable(level, {0, -1.2F});
 }
 
 }  // namespace scenes

@@ -118,19 +118,39 @@ void layOutPlates(levelFries& level) {
   salad.bowl2 = pouringBowl();
 }
 
+constexpr int kBitesEach = 6;
+
+// A plate named "cone", as every serving is: child 0 the omelette, which the bites (child 1) take away.
+Obj omelettePlate(float x) {
+  const Obj plate = sprite(kStage, art::kitchen::plate,
+                           {.name = "cone", .at = {x, kParked}, .scale = 0.62F, .order = props::kApplianceOrder});
+  const Obj omelette = sprite(plate, art::kitchen::omeletteFolded,
+                              {.name = "omelette", .at = {0, 0.35F}, .scale = 1.5F, .lift = 2, .hidden = true});
+  omelette->get<SpriteRenderer>()->masking = Masking::outside;
+  const Obj bites = group(plate, {.name = "bites", .lift = 20});
+  for (int i = 0; i < kBitesEach; ++i) {
+    const Vec2 at{-1.1F + (1.1F * static_cast<float>(i % 3)), 0.2F + (0.9F * static_cast<float>(i / 3))};
+    const Obj bite = group(bites, {.name = std::to_string(i), .tag = "dummy4", .at = at, .scale = 1.4F});
+    bite->add<SpriteMask>()->sprite = art::bakery::bite;
+    bite->disable<SpriteMask>();
+    circle(bite, 0.42F, {}, Starts::off);
+    kitchen::kitchenItem(bite, {.pulses = false});
+  }
+  box(plate, {3.4F, 2.4F}, {0, 0.5F}, Starts::off);
+  plate->add<Body>();
+  return plate;
+}
+
 }  // namespace
 
 void buildOmelette() {
   const auto room = kitchen::kitchenRoom();
   levelFries& level = *room.level;
   kitchen::vegetableBoard(level, kVegetables);
-  const Obj sounds = room.frame.sounds;
-  level.saltSound = audio(sounds, sound::fx::powder);
-  level.pouringSound = audio(sounds, sound::fx::pour);
-  level.dropSound = audio(sounds, sound::fx::drop);
-  level.rubSound = audio(sounds, sound::fx::stir);
   layOutBowl(level);
   layOutPlates(level);
+  level.cones = {omelettePlate(5.64F), omelettePlate(1.42F)};
+  kitchen::mealTable(level, {0, -1.2F});
 }
 
 }  // namespace scenes
