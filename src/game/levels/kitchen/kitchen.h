@@ -78,6 +78,7 @@ class levelFries final : public RecipeLevel, public KitchenCalls {
   Obj table1;
   Obj table2;
   List<Obj> cutsParent;  // the batches for the pan: each shows when its item is cut
+  Obj cuttingBoard;      // what the potatoes, and the apple, are peeled on
   Obj bowl;              // the mixing bowl: children 1 to 5 its seasonings
   Obj jugJuicer;         // the juicer's jug: child 0 its lid, 2 water, 3 sugar, 4 juice, 5 the juice's stream
   Obj glass;             // the glass being filled: child 0 its juice

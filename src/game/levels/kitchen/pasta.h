@@ -13,6 +13,8 @@ class Pasta {
  public:
   explicit Pasta(levelFries& kitchen);
 
+  Obj stove2;  // the pasta's own stove: child 0 its flame
+
  private:
   levelFries& kitchen_;
 };

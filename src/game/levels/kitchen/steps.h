@@ -93,6 +93,7 @@ struct Steps {
   StepLink pastMCome{"pastMCome"};
   StepLink bowlPCome{"bowlPCome"};
   StepLink mixerCome3{"mixerCome3"};
+  StepLink stoveDone2{"stoveDone2"};
   StepLink saltZCome{"saltZCome"};
   StepLink bowlZCome{"bowlZCome"};
   StepLink knifeCome5{"knifeCome5"};

@@ -145,21 +145,29 @@ void StoveStage::oilPourFun() {
   if (done) level_.start(rows_.gratesChocolate ? spoonDCome() : stoveBtnAni());
 }
 
-Routine StoveStage::stoveBtnAni() {
+Routine StoveStage::offerKnob(RecipeLevel& level, Obj stove) {
   co_await seconds(0.4F);
-  level_.pointAt(stove->child(kSwitch), 1);
+  level.pointAt(stove->child(kSwitch), 1);
   co_await seconds(1);
   arm(stove);
   freeze(stove);
 }
 
-void StoveStage::stoveOn() {
-  level_.handIndi->hide();
+void StoveStage::light(RecipeLevel& level, Obj stove, const Ref<AudioSource>& sound) {
+  level.handIndi->hide();
   disarm(stove);
   freeze(stove);
   streamOf(stove, kFlame)->play();
-  stoveSound->play();
+  sound->play();
   stove->child(kSwitch)->setScale(0.7F);
+}
+
+Routine StoveStage::stoveBtnAni() {
+  return offerKnob(level_, stove);
+}
+
+void StoveStage::stoveOn() {
+  light(level_, stove, stoveSound);
   level_.start(spoonDCome());
 }
 

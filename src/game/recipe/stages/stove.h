@@ -78,6 +78,11 @@ class StoveStage {
   // The stove and the spoon go, as the cone comes to pipe.
   void leave();
 
+  // The hand points at a stove's knob, and a moment later it can be pressed, though never dragged.
+  static Routine offerKnob(RecipeLevel& level, Obj stove);
+  // The knob pressed once: the flame burns and sounds, and the knob stays pressed in.
+  static void light(RecipeLevel& level, Obj stove, const Ref<AudioSource>& sound);
+
  private:
   Routine toolToStove(Obj tool);
   bool pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer);
