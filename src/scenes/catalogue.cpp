@@ -166,7 +166,6 @@ const engine::Catalogue& catalogue() {
 
               // The diner. The sweets' "level10" is its batter too.
               {.id = "diner/pizza", .name = "level4", .build = buildPizza, .icon = art::dishes::pizza},
-              {.id = "diner/burger", .name = "level5", .build = buildBurger, .icon = art::dishes::burger},
               {.id = "diner/omelette", .name = "level6", .build = buildOmelette, .icon = art::dishes::omelette},
               {.id = "diner/chocolate-cake",
                .name = "level7",
@@ -180,7 +179,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level1", "diner/level2", "diner/level3", "diner/level8", "diner/level9"},
+      .planned = {"diner/level1", "diner/level2", "diner/level3", "diner/level5", "diner/level8", "diner/level9"},
       .standIn = "frame/selection",
   };
   return kAll;

@@ -24,11 +24,34 @@ void fillTheBowl(Player& child) {
   child.rub("mixer2", "bowl");
 }
 
+void fryAndServe(Player& child) {
+  child.drag("bowl2", "stove");
+  child.holdOver("oil", "stove");
+  child.tap("stove");
+  child.rub("spoonD", "fryPan", {}, 0.4F);
+  for (int serving = 0; serving < 2; ++serving) child.drag("spoonD2", "cone");
+}
+
+void eatIt(Player& child) {
+  const Target bite = where("a bite", [](engine::Object& it) {
+    const auto shape = it.get<engine::Shape>();
+    return it.tag == "dummy4" && shape && shape->enabled();
+  });
+  child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the omelette");
+  child.shoot("the omelette, served");
+  // What is eaten is what the pan made: both halves show on their plates.
+  child.expect(static_cast<bool>(Target("cone/omelette").find()), "the omelette on its plate");
+  for (int i = 0; i < 10; ++i) child.tap(bite);
+}
+
 const Walkthrough kOmelette{"diner/omelette", {.coins = 0, .interstitials = 1}, [](Player& child) {
                               cutTheVegetables(child);
                               fillTheBowl(child);
-                              child.drag("bowl2", "stove");
-                              child.waitUntilPressable("levelUp/home");
+                              fryAndServe(child);
+                              eatIt(child);
+                              child.waitUntilPressable("endReplay");
+                              child.wait(1);
+                              child.shoot("the end");
                             }};
 
 }  // namespace

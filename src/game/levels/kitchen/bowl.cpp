@@ -129,6 +129,7 @@ Routine Bowl::saltMCome() {
 }
 
 Routine Bowl::mixerCome() {
+  const Obj mixer = kitchen_.stirring.mixer;
   slide(mixer, kMixerIn);
   co_await seconds(0.5F);
   offer(mixer);

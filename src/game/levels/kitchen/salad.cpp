@@ -210,6 +210,7 @@ Routine Salad::saladEMove() {
 }
 
 Routine Salad::mixerCome2() {
+  const Obj mixer2 = kitchen_.stirring.mixer2;
   slide(mixer2, Bowl::kMixerIn);
   co_await seconds(0.5F);
   offer(mixer2);
@@ -217,6 +218,7 @@ Routine Salad::mixerCome2() {
 
 // The bowl takes the pouring bowl's place and size, and the two change over before it gets there.
 Routine Salad::bowlCome2() {
+  const Obj bowl2 = kitchen_.stirring.bowl2;
   co_await seconds(0.2F);
   slideInWorld(kitchen_.bowl, bowl2->position());
   resize(kitchen_.bowl, bowl2->scale());
@@ -232,6 +234,7 @@ void Salad::putEggInfryPanFun() {
 
 // The stove goes off with the pan: it is lit only once the oil is in.
 Routine Salad::putEggInfryPan() {
+  const Obj bowl2 = kitchen_.stirring.bowl2;
   disarm(kitchen_.fryPan);
   disarm(kitchen_.stove);
   retire(bowl2);

@@ -8,6 +8,7 @@
 #include "art/pizza.h"
 #include "scenes/builders.h"
 #include "scenes/diner/kitchen/bowl_and_board.h"
+#include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
@@ -20,6 +21,7 @@ namespace {
 using game::kitchen::Bowl;
 using game::kitchen::Burger;
 using game::kitchen::Salad;
+using game::kitchen::Serving;
 using props::kParked;
 
 constexpr props::Vegetable kVegetables[]{{art::pizza::tomato, art::pizza::tomatoSlice},
@@ -134,7 +136,7 @@ Obj burgerPlate(float x) {
     circle(bite, 0.42F, {}, Starts::off);
     kitchen::kitchenItem(bite, {.pulses = false});
   }
-  box(plate, {3.2F, 2.6F}, {0, 0.8F}, Starts::off);
+  box(plate, {3.2F, 2.6F}, {0, 0.85F}, Starts::off);
   plate->add<Body>();
   return plate;
 }
@@ -175,12 +177,15 @@ void buildBurger() {
       kStage, {.name = "meatParent", .at = {4.8F, kParked}, .scale = 0.6F, .order = props::kApplianceOrder});
   level.bowl = meatBowl();
   level.pours.saltsM = kitchen::shakers(kShakerPlace, level.bowl);
-  level.bowls.mixer =
+  level.stirring.mixer =
       kitchen::kitchenItem(props::handBlender(kStage, {.name = "mixer", .at = {Bowl::kMixerIn.x, kParked}}));
   props::handClip(level.handIndi, "handIndiBowl", {Bowl::kBowlIn.xy() + Vec2{0, 1.4F}});
   layOutTray(level);
   kitchen::vegetableBoard(level, kVegetables);
-  level.cones = {burgerPlate(5.64F), burgerPlate(1.42F)};
+  const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, {4.48F, 0});
+  for (const float y : {-0.22F, 0.12F})
+    sprite(stove.spoonLoad, art::kitchen::pattyFried, {.at = {0, y}, .scale = 0.6F});
+  level.cones = {burgerPlate(Serving::kBurgerPlates[0].x), burgerPlate(Serving::kBurgerPlates[1].x)};
   layOutSalad(level);
   kitchen::mealTable(level, {0, -1.2F});
 }

@@ -9,6 +9,7 @@
 #include "art/pizza.h"
 #include "scenes/builders.h"
 #include "scenes/diner/kitchen/bowl_and_board.h"
+#include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
@@ -21,6 +22,7 @@ namespace {
 
 using game::kitchen::Bowl;
 using game::kitchen::Salad;
+using game::kitchen::Serving;
 using props::kParked;
 
 constexpr props::Vegetable kVegetables[]{{art::pizza::tomato, art::pizza::tomatoSlice},
@@ -33,12 +35,11 @@ constexpr float kCheesePlateX = 4;
 constexpr Vec3 kPouringBowl{1.3F, -0.6F};
 constexpr float kPouringBowlScale = 0.5F;
 
-// Three pieces of a vegetable, side by side.
-Obj pieces(Obj parent, Sprite piece, const Pose& pose) {
-  const Obj heap = group(parent, pose);
-  for (const Vec2 at : {Vec2{-0.42F, 0}, Vec2{0.42F, 0.05F}, Vec2{0, 0.22F}}) {
-    sprite(heap, piece, {.at = at, .scale = 0.8F, .angle = at.x * 30});
-  }
+// Three pieces of a vegetable, side by side: one, with the others as its children.
+Obj pieces(Obj parent, Sprite piece, Pose pose) {
+  pose.scale = Scale(pose.scale.x * 0.8F);
+  const Obj heap = sprite(parent, piece, pose);
+  for (const Vec2 at : {Vec2{0.52F, 0.06F}, Vec2{1.04F, 0}}) sprite(heap, piece, {.at = at, .angle = at.x * 30});
   return heap;
 }
 
@@ -52,14 +53,11 @@ Obj eggBowl() {
     for (const Color spice : {rgb(0xffffff), rgb(0x3a2a22), rgb(0xe0452a), rgb(0x4fb04a)}) {
       kitchen::seasoning(bowl, spice);
     }
-    const Obj tomato = group(bowl, {.name = "tomato", .lift = 3, .hidden = true});
-    for (const Vec2 at : {Vec2{-1.1F, 0.75F}, Vec2{-0.5F, 0.95F}}) {
-      sprite(tomato, art::pizza::tomatoSlice, {.at = at, .scale = 0.7F});
-    }
+    pieces(bowl, art::pizza::tomatoSlice, {.name = "tomato", .at = {-1.3F, 0.8F}, .lift = 3, .hidden = true});
     pieces(bowl, art::pizza::pepperRing,
-           {.name = "pepper", .at = {0.3F, 0.8F}, .scale = 0.8F, .lift = 3, .hidden = true});
+           {.name = "pepper", .at = {-0.3F, 0.95F}, .scale = 0.8F, .lift = 3, .hidden = true});
     pieces(bowl, art::pizza::mushroomSlice,
-           {.name = "mushroom", .at = {1.1F, 0.85F}, .scale = 0.8F, .lift = 3, .hidden = true});
+           {.name = "mushroom", .at = {0.6F, 0.8F}, .scale = 0.8F, .lift = 3, .hidden = true});
     sprite(bowl, art::kitchen::bowlBatter, {.name = "mixed", .alpha = 0, .lift = 3});
     props::splashes(bowl, rgb(0xffd84a), 2.6F, {.at = {0, 1}});
   });
@@ -81,7 +79,7 @@ void layOutBowl(levelFries& level) {
   props::handClip(level.handIndi, "handIndiBowl", {Salad::kEggBowlIn.xy() + Vec2{0, 1.4F}});
   Bowl& bowls = level.bowls;
   bowls.egg = kitchen::crackingEgg(kEggPlace);
-  bowls.egg2 = group(kStage, {.name = "egg2", .at = {kEggPlace.x + 4, -0.45F}});
+  bowls.egg2 = group(kStage, {.name = "egg2", .at = {kEggPlace.x, kParked}});
   bowls.eggCrackSound = audio(level.tableItems, sound::fx::eggCrack);
   animate(level.tableItems, kitchen::cracking("eggMove2", bowls.egg, level.bowl, level.bowl->child(0)));
 
@@ -108,17 +106,17 @@ void layOutPlates(levelFries& level) {
                                 .scale = 2.2F,
                                 .lift = 2,
                                 .hidden = true});
-    box(portion, {1.6F, 1}, {0, 0.1F}, Starts::off);
+    box(portion, {2.2F, 1.6F}, {0.52F, 0.05F}, Starts::off);
     salad.platesVegeE.push_back(plate);
     salad.saladE.push_back(kitchen::kitchenItem(portion, {.pulses = false}));
   }
   for (int i = 6; i <= 8; ++i) salad.saldD.push_back(level.bowl->child(i));
-  salad.mixer2 =
+  level.stirring.mixer2 =
       kitchen::kitchenItem(props::handBlender(kStage, {.name = "mixer2", .at = {Bowl::kMixerIn.x, kParked}}));
-  salad.bowl2 = pouringBowl();
+  level.stirring.bowl2 = pouringBowl();
 }
 
-constexpr int kBitesEach = 6;
+constexpr int kBitesEach = 5;
 
 // A plate named "cone", as every serving is: child 0 the omelette, which the bites (child 1) take away.
 Obj omelettePlate(float x) {
@@ -128,17 +126,31 @@ Obj omelettePlate(float x) {
                               {.name = "omelette", .at = {0, 0.35F}, .scale = 1.5F, .lift = 2, .hidden = true});
   omelette->get<SpriteRenderer>()->masking = Masking::outside;
   const Obj bites = group(plate, {.name = "bites", .lift = 20});
+  // Wide enough for a fingertip each: they overlap, and a bite is taken from the one nearest the finger.
   for (int i = 0; i < kBitesEach; ++i) {
-    const Vec2 at{-1.1F + (1.1F * static_cast<float>(i % 3)), 0.2F + (0.9F * static_cast<float>(i / 3))};
-    const Obj bite = group(bites, {.name = std::to_string(i), .tag = "dummy4", .at = at, .scale = 1.4F});
+    const Vec2 at{-1.2F + (0.6F * static_cast<float>(i)), 0.35F + (0.25F * static_cast<float>(i % 2))};
+    const Obj bite = group(bites, {.name = std::to_string(i), .tag = "dummy4", .at = at, .scale = 1.6F});
     bite->add<SpriteMask>()->sprite = art::bakery::bite;
     bite->disable<SpriteMask>();
-    circle(bite, 0.42F, {}, Starts::off);
+    circle(bite, 0.3F, {}, Starts::off)->grip = {1.9F, 1.9F};
     kitchen::kitchenItem(bite, {.pulses = false});
   }
-  box(plate, {3.4F, 2.4F}, {0, 0.5F}, Starts::off);
+  box(plate, {3.4F, 2.4F}, {0, 0.55F}, Starts::off);
   plate->add<Body>();
   return plate;
+}
+
+// The pan holds the poured eggs as two halves, which fry and are served one by one.
+void layOutPan(levelFries& level) {
+  const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, kPouringBowl.xy(), [&level](Obj pan) {
+    for (const float x : {-0.72F, 0.72F}) {
+      const Obj half = group(pan, {.name = "omelette", .tag = "circle1", .lift = 2, .hidden = true});
+      const Obj raw = sprite(half, art::kitchen::omeletteRaw, {.at = {x, 0.05F}, .scale = 0.85F});
+      sprite(raw, art::kitchen::omeletteFried, {.alpha = 0, .lift = 1});
+      level.cutsParent.push_back(half);
+    }
+  });
+  sprite(stove.spoonLoad, art::kitchen::omeletteFried, {.scale = 0.8F});
 }
 
 }  // namespace
@@ -149,7 +161,8 @@ void buildOmelette() {
   kitchen::vegetableBoard(level, kVegetables);
   layOutBowl(level);
   layOutPlates(level);
-  level.cones = {omelettePlate(5.64F), omelettePlate(1.42F)};
+  layOutPan(level);
+  level.cones = {omelettePlate(Serving::kBurgerPlates[0].x), omelettePlate(Serving::kBurgerPlates[1].x)};
   kitchen::mealTable(level, {0, -1.2F});
 }
 
