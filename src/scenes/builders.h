@@ -67,4 +67,7 @@ void buildDressupScroll();
 void buildOutfit();
 void buildPicnic();
 
+// The house.
+void buildHouseCleaning();
+
 }  // namespace scenes

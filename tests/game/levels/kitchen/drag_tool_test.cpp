@@ -10,7 +10,7 @@ namespace {
 class KitchenDragToolTest : public KitchenTest {
  protected:
   void SetUp() override {
-    openKitchen("level1", [this](levelFries&) { carried = item("spoonD2", {-3, 0}); });
+    openKitchen("level1", [this](levelFries&) { carried = item("jar", {-3, 0}); });
   }
   Obj carried;
 };
