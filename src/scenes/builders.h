@@ -59,6 +59,7 @@ void buildBurger();
 void buildOmelette();
 void buildChocolateCake();
 void buildBatter();
+void buildKitchenJuices();
 
 // playroom
 void buildMakeUp();
