@@ -57,7 +57,7 @@ Obj eggBowl() {
     pieces(bowl, art::pizza::pepperRing,
            {.name = "pepper", .at = {-0.3F, 0.95F}, .scale = 0.8F, .lift = 3, .hidden = true});
     pieces(bowl, art::pizza::mushroomSlice,
-           {.name = "mushroom", .at = {0.6F, 0.8F}, .scale = 0.8F, .lift = 3, .hidden = true});
+           {.name = "mushroom", .at = {0.65F, 0.8F}, .scale = 0.8F, .lift = 3, .hidden = true});
     sprite(bowl, art::kitchen::bowlBatter, {.name = "mixed", .alpha = 0, .lift = 3});
     props::splashes(bowl, rgb(0xffd84a), 2.6F, {.at = {0, 1}});
   });
