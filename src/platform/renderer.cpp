@@ -88,7 +88,7 @@ void Renderer::draw(const engine::DrawList& list, Vec2 screenSize) {
 }
 
 // What has stayed still for a while, from the first stroke on, is drawn into the underlay. It is drawn again at most
-// once in that while, when something below it moves or more has come to lie still, so that a level where things
+// once a while, when something below it moved or more came to lie still in that while, so that a level where things
 // are dragged about does not draw it every frame.
 void Renderer::keepUnderlay(bool whole, std::size_t alike) {
   constexpr int kStillFrames = 2 * engine::kFramesPerSecond;
@@ -101,15 +101,17 @@ void Renderer::keepUnderlay(bool whole, std::size_t alike) {
     return;
   }
   stillSince_ = std::min(stillSince_, alike);
+  if (++stillFrames_ < kStillFrames) return;
   // Where nothing moves, nothing is drawn again, and there is no need for one.
-  if (++stillFrames_ < kStillFrames || stillSince_ <= underlaid_ || !moved_) return;
-  steps_.clear();
-  for (std::size_t i = firstSeen({{}, frameSize_}); i < stillSince_; ++i) {
-    const Stroke& stroke = shown_.all()[i];
-    steps_.push_back({&stroke.patch, stroke.clip, stroke.masking, shown_.masksOf(stroke)});
+  if (stillSince_ > underlaid_ && moved_) {
+    steps_.clear();
+    for (std::size_t i = firstSeen({{}, frameSize_}); i < stillSince_; ++i) {
+      const Stroke& stroke = shown_.all()[i];
+      steps_.push_back({&stroke.patch, stroke.clip, stroke.masking, shown_.masksOf(stroke)});
+    }
+    rasterizer_.drawUnderlay(kEmptyStage, steps_);
+    underlaid_ = stillSince_;
   }
-  rasterizer_.drawUnderlay(kEmptyStage, steps_);
-  underlaid_ = stillSince_;
   stillFrames_ = 0;
   stillSince_ = shown_.all().size();
   moved_ = false;
