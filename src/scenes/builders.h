@@ -67,5 +67,10 @@ void buildPicnic();
 
 // The house.
 void buildHouseCleaning();
+void buildHouseMats();
+void buildHouseStove();
+void buildHouseAquarium();
+void buildHouseDoor();
+void buildHouseChair();
 
 }  // namespace scenes

@@ -178,6 +178,8 @@ const engine::Catalogue& catalogue() {
 
               // The house, where nothing is cooked.
               {.id = "house/cleaning", .build = buildHouseCleaning, .icon = art::dishes::houseCleaning},
+              {.id = "house/mats", .build = buildHouseMats, .icon = art::dishes::houseMats},
+              {.id = "house/stove", .build = buildHouseStove, .icon = art::dishes::houseStove},
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},

@@ -40,3 +40,14 @@ void layOutDecoration(Ref<level2k> level);
 void layOutRoadFromTable(Ref<level2k> level);
 
 }  // namespace scenes::house
+
+namespace scenes::house {
+
+// The stages that a scene starts (side.cpp), each laid out with what it needs of the road.
+void layOutMatGrid(Ref<level2k> level);
+void layOutStoveCleaning(level2k& level);
+void layOutAquarium(level2k& level);
+void layOutDoor(Ref<level2k> level);
+void layOutChair(level2k& level);
+
+}  // namespace scenes::house

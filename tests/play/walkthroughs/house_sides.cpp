@@ -1,0 +1,54 @@
+// The house's scenes that start part of the way along, or in a room of their own.
+#include <string>
+
+#include "game/levels/house/house.h"
+#include "play/walkthrough.h"
+
+namespace play {
+namespace {
+
+using game::level2k;
+
+// The road from the table on, as every scene that joins it plays it.
+void fromTheTable(Player& child, bool clearsTheTable = true) {
+  level2k& level = *level2k::instance;
+  if (clearsTheTable) {
+    for (const engine::Obj used : level.table.items.items) child.drag(used, "basket4");
+  }
+  child.rub(level.table.spray, level.table.mat);
+  for (int i = 0; i < game::DishWashing::kPlates; ++i) {
+    child.rub(level.sink.sponge3, level.sink.platesW[i]);
+    child.hold("tap");
+  }
+  for (const auto& [category, choice] :
+       {std::pair{"0", "2"}, std::pair{"1", "1"}, std::pair{"2", "0"}, std::pair{"3", "3"}}) {
+    child.tap("categories/" + std::string(category));
+    child.tap("grid" + std::string(category) + "/" + choice);
+  }
+  child.tap("tickBtnDec");
+  child.waitUntilPressable("endNext");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+const Walkthrough kMats{
+    "house/mats", {.coins = 7, .interstitials = 1}, [](Player& child) {
+      child.tap("gridMat/2");
+      child.expect(level2k::instance->table.mat->sprite() == level2k::instance->mats.gridMat->find("2")->sprite(),
+                   "the mat is the one chosen");
+      child.shoot("a blue mat");
+      child.tap("tickBtn3");
+      fromTheTable(child);
+    }};
+
+const Walkthrough kStove{"house/stove", {.coins = 8, .interstitials = 1}, [](Player& child) {
+                           level2k& level = *level2k::instance;
+                           child.rub(level.stove.sponge4, level.stove.stoveCollider);
+                           child.rub(level.stove.sponge5, level.stove.stoveCollider);
+                           child.waitUntilShown(level.stove.stoveBack);
+                           child.shoot("the stove is clean");
+                           fromTheTable(child, false);
+                         }};
+
+}  // namespace
+}  // namespace play
