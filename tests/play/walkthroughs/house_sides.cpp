@@ -50,5 +50,35 @@ const Walkthrough kStove{"house/stove", {.coins = 8, .interstitials = 1}, [](Pla
                            fromTheTable(child, false);
                          }};
 
+const Walkthrough kAquarium{"house/aquarium", {.coins = 1, .interstitials = 1}, [](Player& child) {
+                              level2k& level = *level2k::instance;
+                              child.rub(level.aquarium.sponge, level.aquarium.dustAq);
+                              child.wait(1);
+                              child.shoot("the glass is clean");
+                            }};
+
+const Walkthrough kDoor{"house/door", {.coins = 8, .interstitials = 1}, [](Player& child) {
+                          level2k& level = *level2k::instance;
+                          child.tap("gridColor/2");
+                          // The door is done a spot early: the new colour covers the last.
+                          for (int i = 0; i + 1 < level.door.colorMask1.count(); ++i) {
+                            const engine::Obj spot = level.door.colorMask1[i];
+                            child.holdOver(level.door.brush1, spot,
+                                           [spot] { return !spot->get<engine::Shape>()->enabled(); });
+                          }
+                          child.shoot("a blue door");
+                          child.tap("tickBtn2");
+                          fromTheTable(child);
+                        }};
+
+const Walkthrough kChair{"house/chair", {.coins = 2, .interstitials = 1}, [](Player& child) {
+                           level2k& level = *level2k::instance;
+                           for (const engine::Obj nail : level.chair.shadowNail) child.drag(level.chair.hammer, nail);
+                           child.rub(level.chair.brush, level.chair.crack);
+                           child.waitUntilShown(level.chair.fridgeBack);
+                           child.wait(1);
+                           child.shoot("the chair is mended");
+                         }};
+
 }  // namespace
 }  // namespace play
