@@ -29,6 +29,9 @@ Ref<ParticleSystem> puffs(Obj parent, Color color, Vec2 at, float width);
 // The level in the room, with its sounds.
 Ref<level2k> houseLevel();
 
+// For a room whose stage leads nowhere: there is no end panel, and the home button in the corner is the way out.
+void endsWithoutPanel(level2k& level);
+
 // The road, in its order. Each may be laid out without those before it.
 void layOutTidying(level2k& level);
 void layOutFloor(level2k& level);

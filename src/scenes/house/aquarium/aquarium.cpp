@@ -7,6 +7,7 @@ namespace scenes {
 void buildHouseAquarium() {
   const Ref<game::level2k> level = house::houseLevel();
   house::layOutAquarium(*level);
+  house::endsWithoutPanel(*level);
   level->openWith(level->aquarium, &game::Aquarium::AqCome);
 }
 

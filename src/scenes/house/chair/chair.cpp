@@ -8,6 +8,7 @@ void buildHouseChair() {
   const Ref<game::level2k> level = house::houseLevel();
   house::layOutDoor(level);
   house::layOutChair(*level);
+  house::endsWithoutPanel(*level);
   level->openWith(level->chair, &game::ChairRepair::hammerCome);
 }
 
