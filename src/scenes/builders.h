@@ -87,5 +87,6 @@ void buildHouseStove();
 void buildHouseAquarium();
 void buildHouseDoor();
 void buildHouseChair();
+void buildHouseBreakfast();
 
 }  // namespace scenes

@@ -217,6 +217,7 @@ const engine::Catalogue& catalogue() {
               {.id = "house/aquarium", .build = buildHouseAquarium, .icon = art::dishes::houseAquarium},
               {.id = "house/door", .build = buildHouseDoor, .icon = art::dishes::houseDoor},
               {.id = "house/chair", .build = buildHouseChair, .icon = art::dishes::houseChair},
+              {.id = "house/breakfast", .build = buildHouseBreakfast, .icon = art::dishes::houseBreakfast},
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},

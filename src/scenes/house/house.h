@@ -52,5 +52,8 @@ void layOutStoveCleaning(level2k& level);
 void layOutAquarium(level2k& level);
 void layOutDoor(Ref<level2k> level);
 void layOutChair(level2k& level);
+// The breakfast (breakfast.cpp): the egg and the toast, then the juice and the girl's plates.
+void layOutBreakfast(level2k& level);
+void layOutJuiceAndPlates(level2k& level);
 
 }  // namespace scenes::house

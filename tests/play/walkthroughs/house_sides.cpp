@@ -80,5 +80,23 @@ const Walkthrough kChair{"house/chair", {.coins = 2, .interstitials = 1}, [](Pla
                            child.shoot("the chair is mended");
                          }};
 
+const Walkthrough kBreakfast{"house/breakfast", {.coins = 8, .interstitials = 1}, [](Player& child) {
+                               game::Breakfast& breakfast = level2k::instance->breakfast;
+                               child.drag(breakfast.oil, breakfast.fryPan);
+                               child.drag(breakfast.egg, breakfast.fryPan);
+                               child.tap(breakfast.stove);
+                               child.drag(breakfast.bread1, breakfast.machine2);
+                               child.drag(breakfast.bread2, breakfast.machine2);
+                               child.tap(breakfast.machine2);
+                               for (int cut = 0; cut < 2; ++cut) child.drag(breakfast.knife, breakfast.plate2);
+                               child.drag(breakfast.plate2, breakfast.jug);
+                               child.drag(breakfast.milk, breakfast.jug);
+                               child.drag(breakfast.sugar, breakfast.jug);
+                               child.hold(breakfast.juicer);
+                               child.shoot("the juice is made");
+                               for (const engine::Obj food : breakfast.food) child.drag(food, breakfast.mouthCollider);
+                               fromTheTable(child);
+                             }};
+
 }  // namespace
 }  // namespace play
