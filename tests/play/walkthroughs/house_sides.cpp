@@ -94,6 +94,8 @@ const Walkthrough kBreakfast{"house/breakfast", {.coins = 8, .interstitials = 1}
                                child.drag(breakfast.sugar, breakfast.jug);
                                child.hold(breakfast.juicer);
                                child.shoot("the juice is made");
+                               // What she is given first is the egg that was fried.
+                               child.expect(breakfast.fryPan->find("friedEgg")->alpha() >= 1, "the egg is fried");
                                for (const engine::Obj food : breakfast.food) child.drag(food, breakfast.mouthCollider);
                                fromTheTable(child);
                              }};

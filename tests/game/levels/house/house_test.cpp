@@ -86,5 +86,19 @@ TEST_F(HouseTest, TheDoorIsDoneASpotEarlyAndItsTickTakesTheDoorAwayOnce) {
   expectTheTableNotLaidAgain([&] { door.TickPaointPress(); });
 }
 
+// A tap on the juicer shorter than its start lets go before the machine has started: nothing may start after the stop.
+TEST_F(HouseTest, AJuicerTappedTooShortlyStaysQuiet) {
+  openAt(&level2k::breakfast, &Breakfast::juicerCome, "house/breakfast");
+  Breakfast& breakfast = level->breakfast;
+  run(1);
+  level->start(breakfast.juicerAqking());
+  level->start(breakfast.juicerWorkingStop());
+  run(0.5F);
+  EXPECT_FALSE(breakfast.isJuicerWorking);
+  EXPECT_FALSE(breakfast.juicerSound->isPlaying());
+  EXPECT_FALSE(breakfast.juicerParticle->isEmitting());
+  EXPECT_EQ(bar(), 0);
+}
+
 }  // namespace
 }  // namespace game
