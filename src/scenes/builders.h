@@ -57,6 +57,7 @@ void buildTrayCakeJuice();
 void buildPizza();
 void buildChocolateCake();
 void buildBatter();
+void buildKitchenJuices();
 
 // playroom
 void buildMakeUp();
