@@ -58,6 +58,7 @@ void buildPizza();
 void buildChocolateCake();
 void buildBatter();
 void buildKitchenJuices();
+void buildPotatoEgg();
 
 // playroom
 void buildMakeUp();

@@ -167,6 +167,7 @@ const engine::Catalogue& catalogue() {
               // The diner. The sweets' "level10" is its batter too.
               {.id = "diner/juices", .name = "level2", .build = buildKitchenJuices, .icon = art::dishes::juices},
               {.id = "diner/pizza", .name = "level4", .build = buildPizza, .icon = art::dishes::pizza},
+              {.id = "diner/potato-egg", .name = "level9", .build = buildPotatoEgg, .icon = art::dishes::potatoEgg},
               {.id = "diner/chocolate-cake",
                .name = "level7",
                .build = buildChocolateCake,
@@ -182,7 +183,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level1", "diner/level3", "diner/level5", "diner/level6", "diner/level8", "diner/level9"},
+      .planned = {"diner/level1", "diner/level3", "diner/level5", "diner/level6", "diner/level8"},
       .standIn = "frame/selection",
   };
   return kAll;
