@@ -6,6 +6,7 @@ namespace scenes {
 // frame
 void buildTitle();
 void buildSelection();
+void buildBakeryHub();
 void buildSweets();
 void buildShop();
 void buildConsent();
@@ -55,10 +56,23 @@ void buildTrayCakeJuice();
 
 // diner
 void buildPizza();
+void buildBurger();
+void buildOmelette();
 void buildChocolateCake();
 void buildBatter();
 void buildKitchenJuices();
 void buildPotatoEgg();
+
+// bakery
+void buildCupcakeDough();
+void buildDonutDough();
+void buildOven();
+void buildOven2();
+void buildOven3();
+void buildOven4();
+void buildOven5();
+void buildDonutOven();
+void buildCupcakeOven();
 
 // playroom
 void buildMakeUp();
