@@ -62,6 +62,7 @@ void buildChocolateCake();
 void buildBatter();
 void buildKitchenJuices();
 void buildPotatoEgg();
+void buildPasta();
 
 // bakery
 void buildCupcakeDough();

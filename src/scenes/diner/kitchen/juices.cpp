@@ -16,6 +16,7 @@
 #include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
 #include "scenes/props/drinks.h"
+#include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/pourers.h"
@@ -262,6 +263,7 @@ void buildKitchenJuices() {
       room.frame.sounds, [&juices = level.juices] { return juices.isOrangeTurn; },
       [stream] { props::recolour(stream, kOrangeJuice); });
   layOutDecoration(room.level);
+  level.eating.eatText = props::eatPrompt(kStage, kPlaces.glassDecorated.xy());
   addCues(level, room.frame.sounds);
 }
 

@@ -10,11 +10,13 @@
 #include "scenes/builders.h"
 #include "scenes/diner/kitchen/bowl_and_board.h"
 #include "scenes/diner/kitchen/kitchen_room.h"
+#include "scenes/diner/kitchen/serving_plate.h"
 #include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
+#include "scenes/props/eating.h"
 #include "scenes/props/hand.h"
 #include "sound/fx.h"
 
@@ -24,6 +26,8 @@ namespace {
 using game::kitchen::Fridge;
 using game::kitchen::Serving;
 using props::kParked;
+
+constexpr Vec2 kTreat{0, -1.2F};  // where the prompt to eat points
 
 constexpr Vec2 kWashingShift{-2.03F, 0.45F};  // puts the potato under the tap into the sink
 constexpr Vec2 kFromLeft{-9, 1.66F};          // where the potatoes wait, in their parent's space
@@ -90,35 +94,28 @@ void layOutFridge(levelFries& level) {
   level.machines.fridgeParticle = fridge.frost;
 }
 
-// A plate named "cone", as every serving is: child 0 the pieces served on it, child 1 the places of its decorations,
-// and child 2 the bites that take the pieces away.
-Obj servingPlate(levelFries& level, float x) {
-  const Obj plate = sprite(kStage, art::kitchen::plate,
-                           {.name = Serving::kServingName, .at = {x, kParked}, .scale = 0.62F, .order = 40});
-  const Obj food = group(plate, {.name = "pieces", .at = {0, 0.45F}, .scale = 1.6F, .lift = 2, .hidden = true});
-  for (const Vec2 at : kPiecesInPortion) {
-    const Obj piece = sprite(food, art::potato_egg::pieceFried, {.at = at, .scale = kPieceScale});
-    piece->get<SpriteRenderer>()->masking = Masking::outside;
-  }
+// The places of a plate's four decorations, one for each category.
+Obj decorationsOn(Obj plate) {
   const Obj decorations = group(plate, {.name = "decorations", .at = {0, 0.6F}, .scale = 1.3F, .lift = 6});
   sprite(decorations, {}, {.name = "sauce", .scale = 0.9F, .hidden = true});
   sprite(decorations, {}, {.name = "topping", .at = {-0.7F, 0.3F}, .scale = 1.2F, .lift = 1, .hidden = true});
   sprite(decorations, {}, {.name = "flag", .at = {0.8F, 0.1F}, .lift = 2, .hidden = true});
   sprite(decorations, {}, {.name = "herbs", .at = {0, 0.4F}, .lift = 1, .hidden = true});
-  level.decoParents.push_back(decorations);
-  const Obj bites = group(plate, {.name = "bites", .lift = 20});
-  for (int i = 0; i < kBitesEach; ++i) {
-    const Vec2 at{-0.5F + (0.28F * static_cast<float>(i)), 0.45F + (0.3F * static_cast<float>(i % 2))};
-    const Obj bite = group(bites, {.name = std::to_string(i), .tag = "block", .at = at, .scale = 1.6F});
-    const auto mask = bite->add<SpriteMask>();
-    mask->sprite = art::bakery::bite;
-    bite->disable<SpriteMask>();
-    circle(bite, 0.3F, {}, Starts::off)->grip = {1.9F, 1.9F};
-    kitchen::kitchenItem(bite, {.pulses = false});
-  }
-  box(plate, {3.4F, 2.4F}, {0, 0.55F}, Starts::off);
-  plate->add<Body>();
-  return plate;
+  return decorations;
+}
+
+// Child 0 of each plate is the pieces served on it, child 1 the places of its decorations; the bites take the pieces
+// away.
+Obj servingPlate(levelFries& level, float x) {
+  return kitchen::servingPlate(
+      x, {.tag = "block", .count = kBitesEach, .first = {-0.5F, 0.45F}, .apart = 0.28F}, [&level](Obj plate) {
+        const Obj food = group(plate, {.name = "pieces", .at = {0, 0.45F}, .scale = 1.6F, .lift = 2, .hidden = true});
+        for (const Vec2 at : kPiecesInPortion) {
+          const Obj piece = sprite(food, art::potato_egg::pieceFried, {.at = at, .scale = kPieceScale});
+          piece->get<SpriteRenderer>()->masking = Masking::outside;
+        }
+        level.decoParents.push_back(decorationsOn(plate));
+      });
 }
 
 void layOutPan(levelFries& level) {
@@ -168,6 +165,7 @@ void buildPotatoEgg() {
   layOutFridge(level);
   layOutPan(level);
   layOutDecoration(room.level);
+  level.eating.eatText = props::eatPrompt(kStage, kTreat);
   seatDiners(level, room.frame.sounds);
 }
 
