@@ -63,6 +63,7 @@ void buildKitchenJuices();
 // bakery
 void buildCupcakeDough();
 void buildDonutDough();
+void buildShake();
 void buildOven();
 void buildOven2();
 void buildOven3();
