@@ -56,6 +56,8 @@ void buildTrayCakeJuice();
 
 // diner
 void buildPizza();
+void buildBurger();
+void buildOmelette();
 void buildChocolateCake();
 void buildBatter();
 void buildKitchenJuices();
