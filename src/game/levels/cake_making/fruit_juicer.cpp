@@ -15,7 +15,6 @@ constexpr Vec3 kBoard{-1, -4.2F};
 constexpr Vec3 kFruitIn{-1, -4.2F};
 constexpr Vec3 kFirstAside{0.52F, -3.25F};
 constexpr Vec3 kLaterAside{-1, -3.23F};
-constexpr Vec3 kKnifeGone{7, -3.64F};
 constexpr Vec3 kMachineIn{2.56F, -2.92F};
 constexpr Vec3 kOverMachine{0, 1.5F};
 constexpr Vec3 kBoardGone{-1, -10};

@@ -145,7 +145,8 @@ Obj cone(CakeMakingManager& level) {
              {.name = "Cone", .tag = "cone", .at = kConeWaits, .scale = 0.8F, .order = props::kToolOrder + 4});
   box(made, {1.5F, 2.6F}, {0, 0.2F}, Starts::off)->grip = {2.2F, 2.8F};
   props::draggable<MakingDrag>(made, {.pulses = false});
-  const Obj tip = group(made, {.name = "tip", .tag = "cone", .at = {0, -1.2F}});
+  constexpr float kTipBelow = 1.25F;
+  const Obj tip = group(made, {.name = "tip", .tag = "cone", .at = {0, -kTipBelow}});
   sprite(tip, art::bakery::paintSpot, {.scale = 0.25F, .color = rgb(0xff9ec0), .hidden = true});
   circle(tip, 0.3F, {}, Starts::off);
   tip->add<MakingCollider>();
@@ -206,7 +207,7 @@ void buildShake() {
   FruitJuicer& f = level->fruits;
   const Obj board = props::cuttingBoard(kStage, {.name = "wood", .at = {-1, -10}, .scale = 0.5F});
   f.wood = board;
-  const Obj knife = props::knife(kStage, {.name = "Knife", .at = {7, -3.64F}, .scale = 0.7F});
+  const Obj knife = props::knife(kStage, {.name = "Knife", .at = FruitJuicer::kKnifeGone.xy(), .scale = 0.7F});
   knife->get<BoxShape>()->grip = {2.6F, 3.7F};  // a small finger finds it
   f.Knife = props::draggable<MakingDrag, MakingCollider>(knife);
   arm(knife);
