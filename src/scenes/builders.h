@@ -61,6 +61,8 @@ void buildOmelette();
 void buildChocolateCake();
 void buildBatter();
 void buildKitchenJuices();
+void buildPotatoEgg();
+void buildPasta();
 
 // bakery
 void buildCupcakeDough();
@@ -83,5 +85,11 @@ void buildPicnic();
 
 // The house.
 void buildHouseCleaning();
+void buildHouseMats();
+void buildHouseStove();
+void buildHouseAquarium();
+void buildHouseDoor();
+void buildHouseChair();
+void buildHouseBreakfast();
 
 }  // namespace scenes

@@ -199,6 +199,7 @@ const engine::Catalogue& catalogue() {
 
               // The diner. The sweets' "level10" is its batter too.
               {.id = "diner/juices", .name = "level2", .build = buildKitchenJuices, .icon = art::dishes::juices},
+              {.id = "diner/pasta", .name = "level3", .build = buildPasta, .icon = art::dishes::pasta},
               {.id = "diner/pizza", .name = "level4", .build = buildPizza, .icon = art::dishes::pizza},
               {.id = "diner/omelette", .name = "level6", .build = buildOmelette, .icon = art::dishes::omelette},
               {.id = "diner/chocolate-cake",
@@ -213,10 +214,16 @@ const engine::Catalogue& catalogue() {
 
               // The house, where nothing is cooked.
               {.id = "house/cleaning", .build = buildHouseCleaning, .icon = art::dishes::houseCleaning},
+              {.id = "house/mats", .build = buildHouseMats, .icon = art::dishes::houseMats},
+              {.id = "house/stove", .build = buildHouseStove, .icon = art::dishes::houseStove},
+              {.id = "house/aquarium", .build = buildHouseAquarium, .icon = art::dishes::houseAquarium},
+              {.id = "house/door", .build = buildHouseDoor, .icon = art::dishes::houseDoor},
+              {.id = "house/chair", .build = buildHouseChair, .icon = art::dishes::houseChair},
+              {.id = "house/breakfast", .build = buildHouseBreakfast, .icon = art::dishes::houseBreakfast},
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level1", "diner/level3", "diner/level5", "diner/level8", "diner/level9", "bakery/DoughMaking"},
+      .planned = {"diner/level1", "diner/level5", "diner/level8", "diner/level9", "bakery/DoughMaking"},
       .standIn = "frame/selection",
   };
   return kAll;
