@@ -92,7 +92,7 @@ Routine Breakfast::machineStep(Machine machine) {
 Routine Breakfast::tableCoeme() {
   brushSpider->hide();
   co_await seconds(0.8F);
-  resize(girls[0], {1, 1, 0}, 0.4F);
+  tween::scaleTo(girls[0], {.scale = {1, 1, 0}, .time = 0.4F, .ease = Ease::easeInCubic});
   co_await seconds(1);
   canvasTable->show();
   tween::moveTo(stove, {.position = kPlaces.stove, .time = 0.5F, .ease = Ease::easeInQuad, .local = true});
