@@ -199,6 +199,7 @@ const engine::Catalogue& catalogue() {
               // The diner. The sweets' "level10" is its batter too.
               {.id = "diner/juices", .name = "level2", .build = buildKitchenJuices, .icon = art::dishes::juices},
               {.id = "diner/pizza", .name = "level4", .build = buildPizza, .icon = art::dishes::pizza},
+              {.id = "diner/burger", .name = "level5", .build = buildBurger, .icon = art::dishes::burger},
               {.id = "diner/omelette", .name = "level6", .build = buildOmelette, .icon = art::dishes::omelette},
               {.id = "diner/chocolate-cake",
                .name = "level7",
@@ -215,8 +216,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level1", "diner/level3", "diner/level5", "diner/level8", "diner/level9", "bakery/DoughMaking",
-                  "bakery/Shake"},
+      .planned = {"diner/level1", "diner/level3", "diner/level8", "diner/level9", "bakery/DoughMaking", "bakery/Shake"},
       .standIn = "frame/selection",
   };
   return kAll;
