@@ -4,6 +4,7 @@
 #include <string>
 
 #include "play/walkthrough.h"
+#include "play/walkthroughs/diner.h"
 
 namespace play {
 namespace {
@@ -62,18 +63,24 @@ void eat(Player& child) {
   for (int i = 0; i < 10; ++i) child.tap(bite);
 }
 
-const Walkthrough kBurger{"diner/burger", {.coins = 0, .interstitials = 1}, [](Player& child) {
-                            mince(child);
-                            season(child);
-                            shape(child);
-                            cut(child);
-                            fryAndServe(child);
-                            dress(child);
-                            eat(child);
-                            child.waitUntilPressable("endReplay");
-                            child.wait(1);
-                            child.shoot("the end");
-                          }};
+}  // namespace
+
+void diner::makeBurger(Player& child) {
+  mince(child);
+  season(child);
+  shape(child);
+  cut(child);
+  fryAndServe(child);
+  dress(child);
+  eat(child);
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+namespace {
+
+const Walkthrough kBurger{"diner/burger", {.coins = 0, .interstitials = 1}, diner::makeBurger};
 
 }  // namespace
 }  // namespace play
