@@ -61,6 +61,8 @@ void buildOmelette();
 void buildChocolateCake();
 void buildBatter();
 void buildKitchenJuices();
+void buildPotatoEgg();
+void buildPasta();
 
 // bakery
 void buildCupcakeDough();
