@@ -84,5 +84,11 @@ void buildPicnic();
 
 // The house.
 void buildHouseCleaning();
+void buildHouseMats();
+void buildHouseStove();
+void buildHouseAquarium();
+void buildHouseDoor();
+void buildHouseChair();
+void buildHouseBreakfast();
 
 }  // namespace scenes

@@ -214,6 +214,12 @@ const engine::Catalogue& catalogue() {
 
               // The house, where nothing is cooked.
               {.id = "house/cleaning", .build = buildHouseCleaning, .icon = art::dishes::houseCleaning},
+              {.id = "house/mats", .build = buildHouseMats, .icon = art::dishes::houseMats},
+              {.id = "house/stove", .build = buildHouseStove, .icon = art::dishes::houseStove},
+              {.id = "house/aquarium", .build = buildHouseAquarium, .icon = art::dishes::houseAquarium},
+              {.id = "house/door", .build = buildHouseDoor, .icon = art::dishes::houseDoor},
+              {.id = "house/chair", .build = buildHouseChair, .icon = art::dishes::houseChair},
+              {.id = "house/breakfast", .build = buildHouseBreakfast, .icon = art::dishes::houseBreakfast},
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
