@@ -67,6 +67,7 @@ void buildPasta();
 // bakery
 void buildCupcakeDough();
 void buildDonutDough();
+void buildShake();
 void buildOven();
 void buildOven2();
 void buildOven3();

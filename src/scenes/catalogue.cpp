@@ -175,6 +175,7 @@ const engine::Catalogue& catalogue() {
                .name = "DonutsDoughMaking",
                .build = buildDonutDough,
                .icon = art::dishes::donutDough},
+              {.id = "bakery/shake", .name = "Shake", .build = buildShake, .icon = art::dishes::shake},
               {.id = "bakery/oven", .name = "CakeMaking", .build = buildOven, .icon = art::dishes::ovenCake[0]},
               {.id = "bakery/oven-2", .name = "CakeMaking2", .build = buildOven2, .icon = art::dishes::ovenCake[1]},
               {.id = "bakery/oven-3", .name = "CakeMaking3", .build = buildOven3, .icon = art::dishes::ovenCake[2]},
@@ -223,7 +224,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level1", "diner/level5", "diner/level8", "bakery/DoughMaking", "bakery/Shake"},
+      .planned = {"diner/level1", "diner/level5", "diner/level8", "bakery/DoughMaking"},
       .standIn = "frame/selection",
   };
   return kAll;
