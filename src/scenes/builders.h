@@ -54,6 +54,7 @@ void buildTrayCakeCream();
 void buildTrayCakeJuice();
 
 // diner
+void buildFries();
 void buildPizza();
 void buildChocolateCake();
 void buildBatter();

@@ -165,6 +165,7 @@ const engine::Catalogue& catalogue() {
               {.id = "playroom/picnic", .build = buildPicnic},
 
               // The diner. The sweets' "level10" is its batter too.
+              {.id = "diner/fries", .name = "level1", .build = buildFries, .icon = art::dishes::fries},
               {.id = "diner/pizza", .name = "level4", .build = buildPizza, .icon = art::dishes::pizza},
               {.id = "diner/chocolate-cake",
                .name = "level7",
@@ -178,8 +179,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level1", "diner/level2", "diner/level3", "diner/level5", "diner/level6", "diner/level8",
-                  "diner/level9"},
+      .planned = {"diner/level2", "diner/level3", "diner/level5", "diner/level6", "diner/level8", "diner/level9"},
       .standIn = "frame/selection",
   };
   return kAll;
