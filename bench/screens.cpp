@@ -29,6 +29,14 @@ class CountingRasterizer final : public platform::Rasterizer {
     pixels += static_cast<double>(area.size().x) * area.size().y;
     cpu_.clear(area, background);
   }
+  bool keepsUnderlay() const override { return cpu_.keepsUnderlay(); }
+  void drawUnderlay(engine::Color background, std::span<const platform::Step> steps) override {
+    cpu_.drawUnderlay(background, steps);
+  }
+  void restore(const engine::Rect& area) override {
+    pixels += static_cast<double>(area.size().x) * area.size().y;
+    cpu_.restore(area);
+  }
   void draw(const platform::Patch& patch, const engine::Rect& clip) override { cpu_.draw(patch, clip); }
   void drawMasked(const platform::Patch& patch, const engine::Rect& clip, engine::Masking masking,
                   std::span<const platform::Patch> masks) override {

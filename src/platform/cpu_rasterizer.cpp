@@ -300,6 +300,24 @@ void CpuRasterizer::clear(const Rect& area, engine::Color background) {
   unshown_.push_back(area);
 }
 
+void CpuRasterizer::drawUnderlay(engine::Color background, std::span<const Step> steps) {
+  // Drawn as the frame is, in its place for the while.
+  std::swap(frame_, underlay_);
+  resize(frame_, underlay_.width, underlay_.height);
+  SDL_memset4(frame_.pixels.data(), colourOf(background), frame_.pixels.size() / Bitmap::kChannels);
+  drawInOrder({{}, {static_cast<float>(frame_.width), static_cast<float>(frame_.height)}}, steps);
+  std::swap(frame_, underlay_);
+}
+
+void CpuRasterizer::restore(const Rect& area) {
+  const int left = pixelFrom(area.min.x);
+  const auto bytes = static_cast<std::size_t>(pixelFrom(area.max.x) - left) * Bitmap::kChannels;
+  for (int y = pixelFrom(area.min.y); y < pixelFrom(area.max.y); ++y) {
+    std::memcpy(pixelAt(frame_, left, y), pixelAt(underlay_, left, y), bytes);
+  }
+  unshown_.push_back(area);
+}
+
 void CpuRasterizer::draw(const Patch& patch, const Rect& clip) {
   paint(frame_, patch, clip);
 }

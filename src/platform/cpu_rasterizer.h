@@ -25,6 +25,9 @@ class CpuRasterizer final : public Rasterizer {
   void begin(int width, int height, engine::Color background) override;
   bool keepsFrame() const override { return true; }
   void clear(const engine::Rect& area, engine::Color background) override;
+  bool keepsUnderlay() const override { return true; }
+  void drawUnderlay(engine::Color background, std::span<const Step> steps) override;
+  void restore(const engine::Rect& area) override;
   void draw(const Patch& patch, const engine::Rect& clip) override;
   void drawMasked(const Patch& patch, const engine::Rect& clip, engine::Masking masking,
                   std::span<const Patch> masks) override;
@@ -38,6 +41,7 @@ class CpuRasterizer final : public Rasterizer {
 
   SDL_Window* window_;
   Bitmap frame_;
+  Bitmap underlay_;                    // of the frame's size once drawn
   std::vector<engine::Rect> unshown_;  // what has been drawn since the last present, in whole pixels
   // The window's pixels at the last present. A resize replaces them.
   using Screen = std::tuple<const void*, const void*, int, int>;

@@ -75,6 +75,14 @@ class Rasterizer {
   // Fills a part of the kept frame with one colour, to draw it again; `area` is in whole pixels, within the frame.
   // Only for a rasterizer that keeps its frame.
   virtual void clear(const engine::Rect& /*area*/, engine::Color /*background*/) {}
+  // Whether it can keep, beside the frame, the strokes that lie below everything that moves, drawn once over the
+  // background: a part of the frame that is drawn again then starts from them, in place of the background, and only
+  // what lies above is drawn over it. Only for a rasterizer that keeps its frame.
+  virtual bool keepsUnderlay() const { return false; }
+  // Draws the steps over the background into the underlay, all of the frame's size, in place of what it held.
+  virtual void drawUnderlay(engine::Color /*background*/, std::span<const Step> /*steps*/) {}
+  // Fills a part of the kept frame from the underlay, to draw what lies above it again; `area` as for `clear`.
+  virtual void restore(const engine::Rect& /*area*/) {}
   // `clip` lies within the frame.
   virtual void draw(const Patch& patch, const engine::Rect& clip) = 0;
   virtual void drawMasked(const Patch& patch, const engine::Rect& clip, engine::Masking masking,

@@ -50,28 +50,65 @@ void Renderer::draw(const engine::DrawList& list, Vec2 screenSize) {
 
   const Vec2 frameSize{static_cast<float>(pixelFrom(screenSize.x)), static_cast<float>(pixelFrom(screenSize.y))};
   const bool whole = redrawAll_ || !rasterizer_.keepsFrame() || frameSize != frameSize_;
+  const std::size_t alike = whole ? 0 : alikeAtStart(shown_, next_);
   const std::vector<Rect> areas = whole ? std::vector<Rect>{} : changedAreas(shown_, next_);
   std::swap(shown_, next_);
   frameSize_ = frameSize;
   redrawAll_ = false;
+  // The underlay holds the strokes as they were: it is of no use once one of them has changed, or its picture may
+  // have.
+  if (alike < underlaid_) underlaid_ = 0;
 
-  const auto drawIn = [&](const Rect& area) {
+  const auto drawIn = [&](const Rect& area, std::size_t first) {
     steps_.clear();
-    for (const Stroke& stroke : std::span(shown_.all()).subspan(firstSeen(area))) {
+    for (const Stroke& stroke : std::span(shown_.all()).subspan(first)) {
       if (share(stroke.area, area))
         steps_.push_back({&stroke.patch, stroke.clip, stroke.masking, shown_.masksOf(stroke)});
     }
     rasterizer_.drawInOrder(area, steps_);
   };
+  const Rect all{{}, frameSize};
   if (whole) {
     rasterizer_.begin(static_cast<int>(frameSize.x), static_cast<int>(frameSize.y), kEmptyStage);
-    drawIn({{}, frameSize});
+    drawIn(all, firstSeen(all));
   }
   for (const Rect& area : areas) {
-    rasterizer_.clear(area, kEmptyStage);
-    drawIn(area);
+    const std::size_t first = firstSeen(area);
+    if (first < underlaid_) {
+      rasterizer_.restore(area);
+      drawIn(area, underlaid_);
+    } else {
+      rasterizer_.clear(area, kEmptyStage);
+      drawIn(area, first);
+    }
   }
+  keepUnderlay(whole, alike);
   lettering_.endFrame();
+}
+
+// What has stayed still for a while, from the first stroke on, is drawn into the underlay. It is drawn again at most
+// once in that while, when something below it moves or more has come to lie still, so that a level where things
+// are dragged about does not draw it every frame.
+void Renderer::keepUnderlay(bool whole, std::size_t alike) {
+  constexpr int kStillFrames = 2 * engine::kFramesPerSecond;
+  if (!rasterizer_.keepsUnderlay()) return;
+  if (whole) {
+    underlaid_ = 0;
+    stillFrames_ = 0;
+    stillSince_ = shown_.all().size();
+    return;
+  }
+  stillSince_ = std::min(stillSince_, alike);
+  if (++stillFrames_ < kStillFrames || stillSince_ <= underlaid_) return;
+  steps_.clear();
+  for (std::size_t i = firstSeen({{}, frameSize_}); i < stillSince_; ++i) {
+    const Stroke& stroke = shown_.all()[i];
+    steps_.push_back({&stroke.patch, stroke.clip, stroke.masking, shown_.masksOf(stroke)});
+  }
+  rasterizer_.drawUnderlay(kEmptyStage, steps_);
+  underlaid_ = stillSince_;
+  stillFrames_ = 0;
+  stillSince_ = shown_.all().size();
 }
 
 // What lies below a full-screen veil, such as the level under an ad, or below a backdrop, is not drawn at all.

@@ -28,6 +28,8 @@ class Renderer {
  private:
   void addBorder(const engine::Rect& screen, const engine::Rect& stage);
   void addItem(const engine::DrawItem& item, const engine::DrawList& list, const engine::Rect& stage);
+  // Draws the strokes that have stayed still for a while into the rasterizer's underlay, if it keeps one.
+  void keepUnderlay(bool whole, std::size_t alike);
   // The first stroke that can show in the area.
   std::size_t firstSeen(const engine::Rect& area) const;
   Patch patchOf(const engine::Quad& quad, engine::Color color);
@@ -47,6 +49,9 @@ class Renderer {
   std::vector<Step> steps_;
   engine::Vec2 frameSize_;
   bool redrawAll_ = true;
+  std::size_t underlaid_ = 0;   // the strokes from the first on that the underlay holds as they are now
+  int stillFrames_ = 0;         // since the underlay was drawn, or the frame whole
+  std::size_t stillSince_ = 0;  // the fewest strokes from the first on that stayed as they were in any of those frames
 };
 
 // Throws a FatalError if the file cannot be written.

@@ -252,6 +252,13 @@ bool coversItsArea(const Stroke& stroke) {
          upright;
 }
 
+std::size_t alikeAtStart(const Strokes& before, const Strokes& after) {
+  const std::size_t count = std::min(before.all().size(), after.all().size());
+  std::size_t alike = 0;
+  while (alike < count && after.paintsAlike(alike, before, alike)) ++alike;
+  return alike;
+}
+
 // A pixel shows the same as before if the strokes that may touch it are the same, in the same order. So strokes are
 // matched to their equals before, a longest run of them that keeps its order is kept, and every other stroke, before
 // or after, marks its pixels.
@@ -259,8 +266,7 @@ std::vector<Rect> changedAreas(const Strokes& before, const Strokes& after) {
   const std::size_t beforeCount = before.all().size();
   const std::size_t afterCount = after.all().size();
   // Most strokes are where they were: the same at the start and the end.
-  std::size_t head = 0;
-  while (head < std::min(beforeCount, afterCount) && after.paintsAlike(head, before, head)) ++head;
+  const std::size_t head = alikeAtStart(before, after);
   std::size_t tail = 0;
   while (tail < std::min(beforeCount, afterCount) - head &&
          after.paintsAlike(afterCount - 1 - tail, before, beforeCount - 1 - tail)) {

@@ -50,6 +50,9 @@ inline bool share(const engine::Rect& a, const engine::Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+// How many strokes from the first on paint alike in both.
+std::size_t alikeAtStart(const Strokes& before, const Strokes& after);
+
 // The whole pixels where `after` may paint otherwise than `before` did, as a few rectangles that do not overlap.
 // Empty if nothing changed.
 std::vector<engine::Rect> changedAreas(const Strokes& before, const Strokes& after);

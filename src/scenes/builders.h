@@ -66,4 +66,7 @@ void buildDressupScroll();
 void buildOutfit();
 void buildPicnic();
 
+// The house.
+void buildHouseCleaning();
+
 }  // namespace scenes

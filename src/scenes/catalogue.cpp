@@ -176,6 +176,9 @@ const engine::Catalogue& catalogue() {
                .aliases = {"level10"},
                .build = buildBatter,
                .icon = art::dishes::batter},
+
+              // The house, where nothing is cooked.
+              {.id = "house/cleaning", .build = buildHouseCleaning, .icon = art::dishes::houseCleaning},
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},

@@ -195,6 +195,16 @@ class Recording final : public Rasterizer {
     ++strokes;
     pixels.drawMasked(patch, clip, masking, masks);
   }
+  bool keepsUnderlay() const override { return true; }
+  void drawUnderlay(Color background, std::span<const Step> steps) override {
+    ++underlays;
+    pixels.drawUnderlay(background, steps);
+  }
+  void restore(const Rect& area) override {
+    cleared.push_back(area);
+    ++restored;
+    pixels.restore(area);
+  }
   ScreenShot read() override { return pixels.read(); }
   void present() override {
     cleared.clear();
@@ -211,6 +221,8 @@ class Recording final : public Rasterizer {
   std::vector<Rect> cleared;
   int strokes = 0;
   int wholeFrames = 0;
+  int underlays = 0;  // these two from the start
+  int restored = 0;
 };
 
 class DrawingInPart : public testing::Test {
@@ -356,6 +368,36 @@ TEST_F(DrawingInPart, DrawsNothingAgainForWhatChangesUnderAnOpaqueVeil) {
   drawInPart();
   EXPECT_TRUE(recording.redrew({100, 30}));
   EXPECT_EQ(recording.read().rgb, drawWhole().rgb);
+}
+
+// What stays still below what moves is drawn once, and a part drawn again starts from it, until something below
+// changes; every frame comes out as if drawn whole.
+TEST_F(DrawingInPart, StartsWhatIsDrawnAgainFromWhatStaysStillBelowIt) {
+  list.items.push_back(plain({{20, 20}, {50, 50}}, rgb(0x00ffff, 0.7F)));
+  int unlike = 0;
+  const auto play = [&](float seconds, auto change) {
+    for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
+      list.items.back().quad.corners[2].x = 50.F + static_cast<float>(frame % 5);
+      change(frame);
+      drawInPart();
+      unlike += recording.read().rgb != drawWhole().rgb;
+    }
+  };
+  const auto stillBelow = [](int) {};
+  play(3, stillBelow);
+  EXPECT_EQ(recording.underlays, 1);
+  EXPECT_GT(recording.restored, 0);
+
+  const int restored = recording.restored;
+  play(1.F / kFramesPerSecond, [&](int) { list.items[1].quad.corners[2].y += 1; });
+  EXPECT_EQ(recording.restored, restored);
+  play(0.5F, [&](int frame) { list.items[2].color.a = frame % 2 ? 0.8F : 0.6F; });
+  play(3, stillBelow);
+  // Once the while since the last has passed, with only the ground still in it, and once more when all but the top
+  // has been still for as long again.
+  EXPECT_EQ(recording.underlays, 3);
+  EXPECT_GT(recording.restored, restored);
+  EXPECT_EQ(unlike, 0);
 }
 
 // Drawn in order, what a later patch paints over with an opaque colour is left out, pixel by pixel, and the frame comes

@@ -63,7 +63,11 @@ Obj bigBanner(Ref<RecipeLevel> level) {
 }  // namespace
 
 Kitchen kitchen(Ref<RecipeLevel> level) {
-  sprite(kStage, art::kitchen::backdrop, {.layer = Layer::backdrop});
+  return kitchen(level, art::kitchen::backdrop);
+}
+
+Kitchen kitchen(Ref<RecipeLevel> level, Sprite backdrop) {
+  sprite(kStage, backdrop, {.layer = Layer::backdrop});
   const Obj sounds = group(kStage, {.name = "sounds"});
   addSounds(*level, sounds);
 

@@ -15,6 +15,8 @@ struct Kitchen {
 // Builds the backdrop, the HUD, the sound bank and the end panel, and fills in every field of RecipeLevel but `arrow`.
 // `handIndi` and `tableItems` have no clips yet.
 Kitchen kitchen(Ref<RecipeLevel> level);
+// The same in another room.
+Kitchen kitchen(Ref<RecipeLevel> level, Sprite backdrop);
 
 // The bar along the bottom edge. Hidden.
 Ref<Slider> progressBar(Obj hud);

@@ -4,6 +4,7 @@
 
 #include "game/levels/cupcake/cupcake.h"
 #include "play/walkthrough.h"
+#include "play/walkthroughs/cake_steps.h"
 #include "play/walkthroughs/cupcake_fruit.h"
 
 namespace play {
@@ -53,7 +54,19 @@ void burnAndRetry(Player& child) {
   child.tap("retry");
 }
 
-void decorate(Player& child, const std::string& choice) {
+// The cupcake made: `liner` is the place on the tray that was frosted last, `filling` and `frosting` the tools that
+// finished it.
+struct Made {
+  std::string liner;
+  std::string filling;
+  std::string frosting;
+};
+
+// The big cupcake comes in the liner of the one that was frosted last.
+void decorate(Player& child, const Made& made, const std::string& choice) {
+  child.waitUntilPressable("categories/0");
+  child.expect(cake::looksOf(engine::world().find("cupCake")->find("case")) == "cupcake/big_case." + made.liner,
+               "the big cupcake is in the liner of the cupcake that was frosted");
   for (const std::string category : {"0", "1", "2", "3"}) {
     child.tap("categories/" + category);
     child.tap("grid" + category + "/" + choice);
@@ -62,8 +75,26 @@ void decorate(Player& child, const std::string& choice) {
   child.tap("tickBtnDec");
 }
 
-void eat(Player& child) {
-  for (int bite = 0; bite < 3; ++bite) child.tap("cupCakeEat");
+// What was made is what is eaten: at the first bite the cupcake has the filling and the frosting piped, inside it where
+// it is bitten too, and the paper, sauce, topper and stamps chosen.
+void eat(Player& child, const Made& made, const std::string& choice) {
+  child.tap("cupCakeEat");
+  const engine::Obj treat = engine::world().find("cupCakeEat");
+  const engine::Obj cake = treat->find("cake");
+  child.expect(cake::variantOf(cake::looksOf(cake->find("big_cream.0"))) == made.filling &&
+                   cake::variantOf(cake::looksOf(treat->child(2)->child(0))) == made.filling,
+               "the filling piped is in the cupcake");
+  child.expect(cake::variantOf(cake::looksOf(cake->find("big_frosting.0"))) == made.frosting &&
+                   cake::variantOf(cake::looksOf(treat->child(1)->child(0))) == made.frosting,
+               "the frosting piped is on the cupcake");
+  child.expect(cake::looksOf(treat->find("case")) == "cupcake/paper_" + choice, "the cupcake is in the paper chosen");
+  child.expect(cake::variantOf(cake::looksOf(cake->find("sauce"))) == choice &&
+                   cake::variantOf(cake::looksOf(cake->find("topper"))) == choice,
+               "the sauce and the topper chosen are on it");
+  int stamps = 0;
+  for (const engine::Obj& part : cake->children()) stamps += part->name == "stamp" ? 1 : 0;
+  child.expect(stamps == 3, "the three stamps are on it");
+  for (int bite = 1; bite < 3; ++bite) child.tap("cupCakeEat");
   child.waitUntilPressable("endReplay");
   child.wait(1);
   child.shoot("the end");
@@ -71,8 +102,9 @@ void eat(Player& child) {
 
 const Walkthrough kCupcake{"sweets/cupcake", {.coins = 25, .interstitials = 1}, [](Player& child) {
                              makeCupcakes(child);
-                             decorate(child, "0");
-                             eat(child);
+                             const Made made{.liner = "4", .filling = "0", .frosting = "3"};
+                             decorate(child, made, "0");
+                             eat(child, made, "0");
                            }};
 
 // This child fills and frosts the whole tray.
@@ -93,8 +125,10 @@ const Walkthrough kShapes{"sweets/cupcake-shapes", {.coins = 20, .interstitials 
                             bake(child);
                             pipeAll("hangerCone/", 5);
                             child.tap("tickBtn4");
-                            decorate(child, "2");
-                            eat(child);
+                            // The last cupcake piped is the sixth, with the second syringe and the first cone.
+                            const Made made{.liner = "5", .filling = "1", .frosting = "0"};
+                            decorate(child, made, "2");
+                            eat(child, made, "2");
                           }};
 
 }  // namespace

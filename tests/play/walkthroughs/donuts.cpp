@@ -3,6 +3,7 @@
 
 #include "game/levels/donuts/donuts.h"
 #include "play/walkthrough.h"
+#include "play/walkthroughs/cake_steps.h"
 
 namespace play {
 namespace {
@@ -65,9 +66,26 @@ void decorate(Player& child) {
   child.tap("tickBtnDec");
 }
 
+// What was made is what is eaten: as the children come, each donut wears the glaze of its own bag, the stamps stand on
+// the donuts they were pressed on, and the tray has the cloth, the stars and the vase chosen.
+void expectTheTray(Player& child) {
+  for (int i = 0; i < level4::kPieces; ++i) {
+    const engine::Obj glaze = engine::world().find("bowl3")->find(std::to_string(i))->find("glaze");
+    child.expect(cake::variantOf(cake::looksOf(glaze)) == std::to_string(i),
+                 "donut " + std::to_string(i) + " wears the glaze of bag " + std::to_string(i));
+    const bool stamped = i % 2 == 0;
+    child.expect(cake::looksOf(glaze->find("stamp")) == (stamped ? "cupcake/stamp_1" : "nothing"),
+                 "donut " + std::to_string(i) + (stamped ? " has its stamp" : " has no stamp"));
+  }
+  child.expect(cake::looksOf(engine::world().find("under")) == "donuts/cloth", "the tray stands on the cloth");
+  child.expect(cake::looksOf(engine::world().find("above")) == "donuts/stars", "the stars hang above it");
+  child.expect(cake::looksOf(engine::world().find("beside")) == "donuts/vase", "the vase stands beside it");
+}
+
 void eat(Player& child) {
   for (int i = 0; i < level4::kPieces; ++i) {
     child.waitUntilShown("eatText");
+    if (i == 0) expectTheTray(child);
     child.tap(donut(i) + "/glaze");
   }
   child.waitUntilPressable("endReplay");

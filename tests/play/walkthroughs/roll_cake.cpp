@@ -1,8 +1,12 @@
 #include "play/walkthroughs/roll_cake.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "game/levels/roll_cake/roll_cake.h"
 #include "play/walkthrough.h"
+#include "play/walkthroughs/cake_steps.h"
 
 namespace play {
 namespace {
@@ -78,10 +82,37 @@ void glazeAndCup(Player& child) {
   child.tap("tickBtn6");
 }
 
+// What was made is what is eaten: the rolls in their cup keep the glazes they were given, in the cup chosen, with the
+// sprinkles stamped on them and no others.
+void expectTheTreat(Player& child) {
+  const auto glazeOf = [](engine::Obj layer) {
+    return layer->alpha() > 0 && layer->sprite() ? std::string(layer->sprite()->name) : std::string("nothing");
+  };
+  const engine::Obj plate = game::level3::instance->rolling.plateRool;
+  const engine::Obj treat = engine::world().find("cakeEat");
+  std::vector<std::string> made;
+  std::vector<std::string> eaten;
+  int sprinkles = 0;
+  for (int roll = 0; roll < game::level3::kRolls; ++roll) {
+    made.push_back(glazeOf(plate->child(roll)->find("glaze")));
+    const engine::Obj bite = treat->child(roll);
+    eaten.push_back(bite->child(0)->shown() ? glazeOf(bite->child(0)) : "nothing");
+    child.expect(!bite->child(1)->shown(), "no sprinkles but the child's are on the rolls");
+    for (const engine::Obj& part : bite->children()) sprinkles += cake::looksOf(part) == "roll_cake/sprinkle_2" ? 1 : 0;
+  }
+  std::ranges::sort(made);
+  std::ranges::sort(eaten);
+  child.expect(made == eaten, "the rolls eaten have the glazes they were given");
+  child.expect(cake::looksOf(treat->find("cup")) == "kitchen/dessert_cup.2", "the rolls are in the cup chosen");
+  child.expect(sprinkles == 3, "the three sprinkles stamped are on the rolls");
+}
+
 void sprinkleAndEat(Player& child) {
   child.tap("grid/2");
   for (const Target& spot : {at(-1.1F, 0.1F), at(0.2F, 0.3F), at(-0.5F, -0.3F)}) child.tap(spot);
   child.tap("tickBtn7");
+  child.waitUntilPressable("cakeEat");
+  expectTheTreat(child);
   for (int bite = 0; bite < 3; ++bite) child.tap("cakeEat");
   child.waitUntilPressable("endReplay");
   child.wait(1);

@@ -2,6 +2,7 @@
 
 #include "engine/shapes.h"
 #include "play/walkthrough.h"
+#include "play/walkthroughs/cake_steps.h"
 
 namespace play {
 namespace {
@@ -66,8 +67,39 @@ void decorate(Player& child, int choice) {
   child.tap(at(-1.2F, -1.6F));
 }
 
-void eat(Player& child) {
+// The picture of a part of the glass, which is hidden once the treat has taken its place.
+std::string pictureOf(engine::Obj part) {
+  return part && part->sprite() ? std::string(part->sprite()->name) : "nothing";
+}
+
+// What was made is what is eaten: the treat is the chosen glass with its slush in the layers poured, the chosen cream
+// on its first bite, the garnish on its second and the straw beside it, and each stamp on the bite it stands in.
+void expectTheTreat(Player& child, const std::string& glass, int choice) {
+  const engine::Obj treat = engine::world().find("iceCreamEat");
+  const engine::Obj made = engine::world().find("glasses")->find(glass);
+  const std::string chosen = std::to_string(choice);
+  child.expect(cake::looksOf(treat->find("front")) == pictureOf(made->find("front")), "the treat is the " + glass);
+  for (int bite = 0; bite < 3; ++bite) {
+    const engine::Obj helping = treat->child(bite)->find("layers");
+    const engine::Obj poured = made->find("layers");
+    bool same = helping->childCount() == poured->childCount() && helping->childCount() == kColours;
+    for (int layer = 0; same && layer < poured->childCount(); ++layer) {
+      same = pictureOf(helping->child(layer)) == pictureOf(poured->child(layer));
+    }
+    child.expect(same, "bite " + std::to_string(bite) + " has the slush's four layers as they were poured");
+  }
+  child.expect(cake::variantOf(cake::looksOf(treat->child(0)->find("cream"))) == chosen, "the cream is on top");
+  child.expect(cake::variantOf(cake::looksOf(treat->child(1)->find("garnish"))) == chosen, "the garnish is on it");
+  child.expect(cake::variantOf(cake::looksOf(engine::world().find("straw"))) == chosen, "the straw is in it");
+  child.expect(cake::looksOf(treat->child(1)->find("stamp")) == "slush/stamp_" + chosen &&
+                   cake::looksOf(treat->child(2)->find("stamp")) == "slush/stamp_1",
+               "the stamps stand on the slush where they were pressed");
+}
+
+void eat(Player& child, const std::string& glass, int choice) {
   child.tap("tickBtnDec");
+  child.waitUntilPressable("iceCreamEat");
+  expectTheTreat(child, glass, choice);
   for (int bite = 0; bite < 3; ++bite) child.tap("iceCreamEat");
   child.waitUntilPressable("endReplay");
   child.shoot("end");
@@ -88,7 +120,7 @@ const Walkthrough kTwin{"sweets/slush-twin", {.coins = 4}, [](Player& child) {
                           pourRainbow(child, "hanger4");
                           decorate(child, 4);
                           child.tap(at(1.9F, -2));
-                          eat(child);
+                          eat(child, "4", 4);
                         }};
 
 }  // namespace
@@ -97,7 +129,7 @@ void makeSlush(Player& child) {
   mixColours(child);
   fillGlass(child, "2");
   decorate(child, 0);
-  eat(child);
+  eat(child, "2", 0);
 }
 
 }  // namespace play

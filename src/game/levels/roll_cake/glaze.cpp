@@ -103,7 +103,10 @@ void GlazeAndCups::cupsBlinkFun() {
   level_.start(Operation(&GlazeAndCups::cupsBlink), cupsBlink());
 }
 
-void GlazeAndCups::cupsPlaceFun(Obj /*cup*/) {
+// The cup that meets the plate is the one set on it, even one let go and gliding home across the plate after the
+// re-offer has forgotten which was in the hand.
+void GlazeAndCups::cupsPlaceFun(Obj cup) {
+  level_.itemCount = cup->number();
   level_.start(cupsPlace());
 }
 

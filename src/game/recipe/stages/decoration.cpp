@@ -66,6 +66,9 @@ void DecorationStage::changeDec(int which) {
   if (!rows_.onDish[which]) {
     chooseTopping(topping(which), choices(which));
     if (rows_.toppingOffersTick[which]) offerTick();
+    if (rows_.toppingClosesGrid[which] && !finished_) {
+      slideInWorld(decGrids[which], gridPos2->position() + places_.aside, 0.5F);
+    }
     return;
   }
   chooseOnDish(which);

@@ -40,6 +40,7 @@ class DecorationStage {
   struct Rows {
     std::array<bool, kToppings> toppingOffersTick{false, false, true, false};  // by topping grid
     std::array<std::optional<OnDish>, kToppings> onDish{};  // by topping grid; else it fills `dec1` to `dec4`
+    std::array<bool, kToppings> toppingClosesGrid{};        // by topping grid: a choice sends its grid aside
     bool stampOffersTick = false;
     bool rowSlidesIn = true;          // the row of categories slides to its mark as it shows; else it shows where it is
     bool marksCategory = true;        // a category's button takes the ring; else the level has set `current`

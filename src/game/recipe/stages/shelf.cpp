@@ -3,7 +3,6 @@
 namespace game {
 namespace {
 
-constexpr int kLiftedOrder = 60;
 constexpr float kSnapTime = 0.6F;
 
 }  // namespace
@@ -14,28 +13,29 @@ ShelfStage::ShelfStage(RecipeLevel& level, const Places& places, Rows rows)
 }
 
 void ShelfStage::addRules(TouchRules& rules) {
-  rules.onPress(tagged(kShelfTag), [this](Obj item) {
+  rules.onPress(tagged(rows_.tag), [this](Obj item) {
     itemCount = item->number();
     itemsShadow[itemCount]->show();
     arm(itemsShadow[itemCount]);
     pulse(itemP[itemCount], false);
     itemOrder = item->order();
-    item->setOrder(kLiftedOrder);
+    item->setOrder(rows_.liftedOrder);
     level_.noteProgress();  // the shelf is under way: the banner's close must not lay it out again
   });
-  rules.onRelease(tagged(kShelfTag), [this](Obj item) {
+  rules.onRelease(tagged(rows_.tag), [this](Obj item) {
     disarm(itemsShadow[itemCount]);
     itemsShadow[itemCount]->hide();
     pulse(itemP[itemCount], true);
     pulse(item, true);
     item->setOrder(itemOrder);
   });
-  rules.onBegin(tagged(kShelfTag), tagged(kOutlineTag), [this] { itemPlaceFun(); });
+  if (rows_.places) rules.onBegin(tagged(rows_.tag), tagged(kOutlineTag), [this] { itemPlaceFun(); });
 }
 
 Routine ShelfStage::itemsPlaceBlinkCome() {
-  co_await seconds(0.1F);
+  co_await seconds(rows_.offerWait);
   for (const Obj item : itemP) {
+    if (rows_.showsItems) item->show();
     arm(item);
     pulse(item, true);
   }
@@ -77,6 +77,10 @@ Routine ShelfStage::itemPlace() {
   itemCount = 0;
   itemDropCount = 0;
   level_.CoinMove();
+  if (!rows_.helperMakesRoom) {
+    level_.start(links.next());
+    co_return;
+  }
   co_await seconds(0.4F);
   level_.start(bgMixCome());
 }

@@ -19,6 +19,12 @@ class ShelfStage {
 
   struct Rows {
     int items;  // how many things there are to put away
+    const char* tag = kShelfTag;
+    int liftedOrder = 60;         // a thing in the hand is drawn this high
+    float offerWait = 0.1F;       // before the things can be picked up
+    bool showsItems = false;      // they wait hidden until then
+    bool places = true;           // a set that can be held over its outlines but never put there
+    bool helperMakesRoom = true;  // else what follows starts with the last thing's coin
   };
 
   struct Links {
@@ -27,6 +33,7 @@ class ShelfStage {
   };
 
   ShelfStage(RecipeLevel& level, const Places& places, Rows rows);
+  explicit ShelfStage(RecipeLevel& level, Rows rows) : ShelfStage(level, {}, rows) {}
   ShelfStage(const ShelfStage&) = delete;
   ShelfStage& operator=(const ShelfStage&) = delete;
 

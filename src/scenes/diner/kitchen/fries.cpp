@@ -8,11 +8,8 @@
 #include "art/kitchen.h"
 #include "scenes/builders.h"
 #include "scenes/diner/kitchen/cutting_machine.h"
-#include "scenes/diner/kitchen/sink.h"
 #include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/counter.h"
-#include "scenes/props/eating.h"
-#include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/streams.h"
 
@@ -34,8 +31,20 @@ constexpr float kPeeledScale = 0.6F;
 constexpr int kFriesOrder = 41;
 constexpr int kConeOrder = 60;
 constexpr Vec2 kServingsShift{-2.4F, 0.4F};
+constexpr Vec2 kWashingShift{-3.83F, 0.5F};
+constexpr Vec2 kFromLeft{-9, 1.66F};  // where the potatoes wait, in their parent's space
 constexpr Vec2 kShakersShift{1.35F, 0.8F};
-constexpr Vec2 kTreat{0.5F, -0.6F};  // between the two cones, where the prompt to eat points
+
+// The dirty potatoes wait off the stage on the left. Their places are their parent's, which puts the one under the
+// tap into the room's sink.
+void layOutPotatoes(levelFries& level) {
+  const Obj washing = group(kStage, {.name = "washing", .at = kWashingShift});
+  for (int i = 0; i < kPotatoes; ++i) {
+    const Obj potato = sprite(washing, art::kitchen::potato, {.name = "potato", .at = kFromLeft, .order = 35});
+    sprite(potato, art::kitchen::potatoDirt, {.name = "dirt", .lift = 1});
+    level.potatos.push_back(potato);
+  }
+}
 
 // Where each peeled potato is set aside on the board, and the patches of skin that the peeler takes off.
 constexpr std::array<Vec3, kPotatoes> kAside{{{-2.3F, 0.45F}, {-2.3F, -0.45F}, {2.35F, 0}}};
@@ -160,7 +169,7 @@ void buildFries() {
   const auto room = kitchen::kitchenRoom();
   levelFries& level = *room.level;
 
-  kitchen::washingSink(level, kPotatoes);
+  layOutPotatoes(level);
   layOutPeeling(level);
   layOutFries(level);
   const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, FriesRoad::kPlaces.firstPortion.xy() + Vec2{0, 0.4F});
@@ -169,11 +178,6 @@ void buildFries() {
   const Obj servings = group(kStage, {.name = "servings", .at = kServingsShift});
   level.cones = {friesCone(servings), friesCone(servings)};
   layOutSalt(level);
-  level.characters = props::audience();
-  level.table1 = group(kStage, {.name = "table1"});
-  level.table2 = group(kStage, {.name = "table2", .hidden = true});
-  level.eating.eatText = props::eatPrompt(kStage, kTreat);
-  level.eating.eatParticle = props::starBurst(kStage);
 }
 
 }  // namespace scenes

@@ -1,20 +1,28 @@
-// The diner's kitchen, where all seven of its dishes are made: the wall and the counter, the stove and the sink, and
-// the diners at their table, who come to eat what the child has made. Each dish's builder starts from it.
+// The diner's kitchen, where all seven of its dishes are made: the wall with the hatch to the diner, the counter, the
+// stove with its pan, the sink with its tap, and the diners, who come to the table to eat what the child has made.
+// Each dish's builder starts from it and adds its own things.
 #pragma once
 
 #include "game/levels/kitchen/kitchen.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
+#include "scenes/props/stove.h"
 
 namespace scenes::kitchen {
+
+// The pan's children, in the order that the steps rely on.
+enum PanChild { kPanOil, kPanSlotLeft, kPanSlotRight, kPanFront, kPanSeasonings };
+inline constexpr int kPanSeasoningLayers = 3;
 
 struct Room {
   props::Kitchen frame;
   Ref<levelFries> level;
+  props::Stove stove;  // below the counter until the frying brings it
 };
 
 // The room, the controller and the frame around them: the HUD, the sound bank with its cheers, the bar, the hand, the
-// bursts and the end panel. The scene is named as the dish is, so the controller knows which one to make.
+// bursts and the end panel; the stove and the pan, the sink, the tables and the diners, all in their waiting places.
+// The scene is named as the dish is, so the controller knows which one to make.
 Room kitchenRoom();
 
 // Makes the object one of the kitchen's items: it takes presses, follows the finger if it is not frozen, and reports

@@ -1,4 +1,6 @@
 // The big cupcake. It takes its filling and frosting from the tray, is decorated, and is then eaten just as it is.
+#include <vector>
+
 #include "art/cupcake.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/decoration.h"
@@ -30,6 +32,27 @@ class Serving final : public Component {
   }
 };
 
+// The big cupcake's case is the liner of the cupcake on the tray that was frosted last, until the child chooses a
+// paper for it.
+class LinerOfTheLastFrosted final : public Component {
+ public:
+  List<Obj> frostings;  // of the places on the tray, each of which has a liner of its own colour
+  List<Sprite> cases;   // the case in the colour of each place's liner
+
+  void onStart() override { frosted_.assign(frostings.size(), false); }
+
+  void onLateFrame() override {
+    for (int place = 0; place < frostings.count(); ++place) {
+      const bool frosted = frostings[place]->alpha() >= 1;
+      if (frosted && !frosted_[place]) object()->setSprite(cases[place]);
+      frosted_[place] = frosted;
+    }
+  }
+
+ private:
+  std::vector<bool> frosted_;
+};
+
 // A picture in the colour of the filling or the frosting that was last finished on the tray.
 void addCream(const level2& level, Obj parent, int layer, const List<Sprite>& looks, int lift) {
   List<Obj> layers;
@@ -38,10 +61,13 @@ void addCream(const level2& level, Obj parent, int layer, const List<Sprite>& lo
   showFinishedCream(sprite(parent, looks[0], {.lift = lift}), layers, creams, looks);
 }
 
-Obj paperOnPlate(Obj cupcake, DecorationStage& toppings) {
+Obj paperOnPlate(Obj cupcake, const level2& level, DecorationStage& toppings) {
   const Obj paper = sprite(cupcake, art::cupcake::bigPlate, {.name = "paper", .lift = kPlate});
   sprite(paper, art::cupcake::caseInside);
-  toppings.dec1 = sprite(paper, art::cupcake::bigCase, {.lift = kPaper});
+  toppings.dec1 = sprite(paper, art::cupcake::bigCase[1], {.name = "case", .lift = kPaper});
+  const auto liner = toppings.dec1->add<LinerOfTheLastFrosted>();
+  liner->cases = art::cupcake::bigCase;
+  for (const Obj place : level.syringes.creamBowl) liner->frostings.push_back(place->child(level2::kFrosting));
   toppings.decSprites1 = art::cupcake::paper;
   return paper;
 }
@@ -88,7 +114,7 @@ void layOutServing(Ref<level2> level, const props::Kitchen& kitchen) {
 
   level->cupCakeEat = treat(*level);
   const auto serving = level->cupCakeEat->add<Serving>();
-  serving->paper = paperOnPlate(level->cupCake, level->decoration);
+  serving->paper = paperOnPlate(level->cupCake, *level, level->decoration);
   serving->cake = cakeOf(level->cupCake, *level);
   serving->stamps = level->decoration.scope;
 

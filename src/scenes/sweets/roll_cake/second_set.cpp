@@ -289,13 +289,16 @@ void layOutGlitter(level3& level, Obj sounds) {
   glitter.glitterSound = loopingAudio(sounds, sound::juiceBar::glitter);
 }
 
+// The juices of the jars, as their pictures' variants and the layers they pour: coral, yellow, green and purple.
+constexpr std::array kJarJuices{rgb(0xff8a5c), rgb(0xffd84a), rgb(0x9fe35f), rgb(0xb58cf0)};
+
 // Jars of juice for the mixing bowl, and the layers they pour into it.
 void layOutJars(level3& level, Obj sounds) {
   for (int i = 0; i < 5; ++i) {
     const Obj jar = sprite(kStage, art::juice_bar::jar[i % 4],
                            {.name = std::to_string(i), .tag = JarsStage::kJarTag, .at = Vec2{0, -10}, .order = 41});
     sprite(jar, art::effects::sparkle, {.name = "shine", .at = {0.28F, 0.52F}, .scale = 0.4F, .lift = 1});
-    props::aim(props::stream(jar, {-0.62F, 0.9F}, {props::Flow::liquid, kJuices[i % 4], 1}),
+    props::aim(props::stream(jar, {-0.62F, 0.9F}, {props::Flow::liquid, kJarJuices.at(i % 4), 1}),
                props::intoBowl(level.batter.bowl));
     jar->add<HeartBeatAnimationEffect>()->setEnabled(false);
     box(jar, {1.4F, 2}, {}, Starts::off);

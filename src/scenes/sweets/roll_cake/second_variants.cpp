@@ -93,7 +93,9 @@ void batterInTheTin(level3& level) {
 void cakeComesWithTheSlush(const Opened& opened) {
   const Obj plate = opened.level->rolling.plateRool;
   for (const Obj roll : opened.level->glazeAndCups.roolP) roll->show();
-  opened.set.slushStage->handedOver.add([plate] { slide(plate, level3::kFirstSetPlaces.rollPlate, 0.7F); });
+  // It is in place before the cups are offered, 0.3 s after the glass is handed over: on its way up it would meet a
+  // cup on the rising shelf, and take that one.
+  opened.set.slushStage->handedOver.add([plate] { slide(plate, level3::kFirstSetPlaces.rollPlate, 0.25F); });
 }
 
 }  // namespace

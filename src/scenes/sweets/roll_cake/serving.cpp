@@ -1,4 +1,5 @@
 // The sprinkles, stamped on the rolls in their cup, and the cake that is eaten in three bites.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -44,6 +45,48 @@ Obj sprinkleGrid(Ref<level3> level) {
   return controls;
 }
 
+// When the treat is shown, it takes the looks of the decorated plate that it replaces: each roll its glaze, the cup
+// the one chosen, and the sprinkles stamped, each on the roll nearest to where it was pressed, so it goes with that
+// bite.
+class Serving final : public Component {
+ public:
+  Ref<level3> level;
+
+  void onEnable() override {
+    const Obj plate = level->rolling.plateRool;
+    List<Obj> bites;
+    for (int i = 0; i < level3::kRolls; ++i) bites.push_back(object()->child(i));
+    for (const Obj bite : bites) {
+      const Obj roll = nearest(level->glazeAndCups.roolP, bite->position());
+      const Obj glaze = roll->find("glaze");
+      const Obj coat = bite->child(kGlaze);
+      coat->setSprite(glaze->sprite());
+      if (glaze->alpha() > 0) {
+        coat->show();
+      } else {
+        coat->hide();
+      }
+      bite->child(kSprinkles)->hide();
+    }
+    const Obj cup = plate->child(level3::kPlateCup);
+    const Obj servedCup = object()->find("cup");
+    servedCup->setSprite(cup->sprite());
+    servedCup->child(0)->setSprite(cup->child(0)->sprite());
+    for (const Obj stamp : level->rollDec->children()) {
+      const Vec3 at = stamp->position();
+      stamp->setParent(nearest(bites, at));
+      stamp->setPosition(at);
+    }
+  }
+
+ private:
+  enum BiteChild { kGlaze, kSprinkles };
+
+  static Obj nearest(const List<Obj>& things, Vec3 to) {
+    return std::ranges::min(things, {}, [to](Obj thing) { return (thing->position() - to).length(); });
+  }
+};
+
 Obj treat(Ref<level3> level) {
   const Obj eaten = group(counterOf(level), {.name = "cakeEat",
                                              .tag = level3::kTreatTag,
@@ -59,7 +102,8 @@ Obj treat(Ref<level3> level) {
     sprite(roll, art::roll_cake::glaze[0], {.at = {0, 0.25F}, .lift = 2});
     sprite(roll, art::roll_cake::sprinkle[0], {.at = {0.1F, 0.45F}, .scale = 0.8F, .lift = 3});
   }
-  props::dessertCup(eaten, 0, {.at = {-0.23F, -0.55F}, .lift = 1});
+  props::dessertCup(eaten, 0, {.name = "cup", .at = {-0.23F, -0.55F}, .lift = 1});
+  eaten->add<Serving>()->level = level;
   box(eaten, {4.4F, 3.6F}, {-0.2F, 0.2F}, Starts::off);
   props::praiseWhenEaten(eaten, eaten->child(level3::kRolls - 1));
   return pressable(eaten);

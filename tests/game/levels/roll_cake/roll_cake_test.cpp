@@ -151,6 +151,21 @@ TEST_F(RollCakeTest, TheToppingsTickEndsTheOfferOnItsWay) {
   EXPECT_FALSE(level->oven.barOven->shown());
 }
 
+// A cup let go beside the plate is offered again with the others, and may glide home across the plate: the plate then
+// holds that cup, not the first of the shelf.
+TEST_F(RollCakeTest, TheCupThatMeetsThePlateIsTheOneSetOnIt) {
+  openAt(&level3::glazeAndCups, &GlazeAndCups::cupsCome);
+  const Obj cup = level->glazeAndCups.cups[2];
+  runUntil([&] { return isArmed(cup); });
+  carry(cup, cup->position() + Vec3{0, 1});
+  letGo();
+  run(0.3F);
+  ASSERT_EQ(level->itemCount, 0);
+  level->glazeAndCups.cupsPlaceFun(cup);
+  run(0.2F);
+  EXPECT_EQ(level->rolling.plateRool->child(level3::kPlateCup)->sprite(), level->glazeAndCups.cupsprite[2]);
+}
+
 TEST_F(RollCakeTest, ABurntCakeCanBeBakedAgainOrTakenAsItIs) {
   openAt(&level3::machine3BtnIndi);
   level->machine3->setLocalPosition({-2.23F, -0.3F});

@@ -1,0 +1,15 @@
+// The whole house, from the toys on the floor to the decorated room.
+#include "scenes/builders.h"
+#include "scenes/house/house.h"
+
+namespace scenes {
+
+void buildHouseCleaning() {
+  const Ref<game::level2k> level = house::houseLevel();
+  house::layOutTidying(*level);
+  house::layOutFloor(*level);
+  house::layOutFridge(*level);
+  house::layOutRoadFromTable(level);
+}
+
+}  // namespace scenes

@@ -1,0 +1,42 @@
+// The room made pretty: curtains, a rug, flowers and a picture, each of four colours.
+#include "scenes/props/decoration.h"
+#include "art/house.h"
+#include "scenes/house/house.h"
+
+namespace scenes::house {
+namespace {
+
+List<Sprite> all(const auto& pictures) {
+  List<Sprite> list;
+  for (const auto& picture : pictures) list.push_back(picture);
+  return list;
+}
+
+}  // namespace
+
+void layOutDecoration(Ref<level2k> level) {
+  DecorationStage& decoration = level->decoration;
+  const List<Sprite> curtains = all(art::house::curtains);
+  const List<Sprite> rugs = all(art::house::rug);
+  const List<Sprite> vases = all(art::house::vase);
+  const List<Sprite> frames = all(art::house::frame);
+  props::decoration(decoration, {.toppings = {curtains, rugs, vases}, .stamps = frames},
+                    {.openGrid = props::onDecoration<&DecorationStage::decgridIn1>(level),
+                     .choose = {props::onDecoration<&DecorationStage::changeDec1>(level),
+                                props::onDecoration<&DecorationStage::changeDec2>(level),
+                                props::onDecoration<&DecorationStage::changeDec3>(level),
+                                props::onDecoration<&DecorationStage::changeDec4>(level)},
+                     .tick = props::onDecoration<&DecorationStage::tickBtndecPress>(level)});
+  decoration.decSprites1 = curtains;
+  decoration.decSprites2 = rugs;
+  decoration.decSprites3 = vases;
+  decoration.decSprites4 = frames;
+  decoration.dec1 = sprite(kStage, curtains[0], {.name = "curtains", .at = {0.6F, 2.55F}, .order = 8, .hidden = true});
+  decoration.dec2 = sprite(kStage, rugs[0], {.name = "rug", .at = {-0.8F, -3.4F}, .order = 8, .hidden = true});
+  decoration.dec3 =
+      sprite(kStage, vases[0], {.name = "flowers", .at = {2.1F, 0.95F}, .scale = 0.7F, .order = 9, .hidden = true});
+  decoration.dec4 =
+      sprite(kStage, frames[0], {.name = "picture", .at = {4.5F, 1.5F}, .scale = 0.7F, .order = 8, .hidden = true});
+}
+
+}  // namespace scenes::house

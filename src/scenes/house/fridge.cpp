@@ -1,0 +1,142 @@
+// The fridge, as the room shows it and close up: the old things to clear, the dirt, and the new things to put away.
+#include <array>
+#include <string>
+
+#include "art/covered_cake.h"
+#include "art/fruit.h"
+#include "art/house.h"
+#include "art/kitchen.h"
+#include "scenes/house/house.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/shelf.h"
+#include "scenes/props/shopping.h"
+#include "sound/fx.h"
+
+namespace scenes::house {
+namespace {
+
+constexpr Vec2 kRoomFridge{7.1F, 0.1F};
+constexpr float kViewScale = 0.9F;
+constexpr int kViewOrder = 60;
+constexpr int kBasketOrder = 90;
+// The shelves of the close-up, in its own space.
+constexpr float kTopShelf = 1.5F;
+constexpr float kMiddleShelf = -0.45F;
+constexpr float kBottomShelf = -2.45F;
+
+struct Thing {
+  Picture picture;
+  Vec2 at;  // in the close-up
+  float scale;
+};
+
+std::array<Thing, FridgeCleaning::kItems> oldThings() {
+  return {{{art::kitchen::custardTin, {-1.6F, kTopShelf}, 0.45F},
+           {art::covered_cake::cheese, {0.2F, kTopShelf}, 0.7F},
+           {art::kitchen::egg, {1.7F, kTopShelf + 0.4F}, 0.55F},
+           {art::house::cup[1], {-1.0F, kMiddleShelf + 0.35F}, 0.75F},
+           {art::kitchen::milk, {1.4F, kMiddleShelf}, 0.45F}}};
+}
+
+std::array<Thing, FridgeCleaning::kBlocks> newThings() {
+  return {{{art::fruit::strawberry, {-1.7F, kMiddleShelf + 0.55F}, 0.35F},
+           {art::fruit::orange, {0.0F, kMiddleShelf + 0.55F}, 0.35F},
+           {art::fruit::kiwi, {-1.7F, kBottomShelf + 0.45F}, 0.33F},
+           {art::fruit::plum, {-0.1F, kBottomShelf + 0.55F}, 0.33F},
+           {art::fruit::watermelon, {1.6F, kBottomShelf + 0.5F}, 0.32F},
+           {art::kitchen::sugar, {1.7F, kMiddleShelf + 0.5F}, 0.3F}}};
+}
+
+void addOldThings(FridgeCleaning& fridge) {
+  BasketDrop& drop = fridge.items;
+  drop.basket =
+      props::basket(kStage, {.name = "basket2", .at = FridgeCleaning::kPlaces.basketGone.xy(), .order = kBasketOrder});
+  drop.dropSound = audio(drop.basket, sound::fx::drop);
+  const auto all = oldThings();
+  for (int i = 0; i < FridgeCleaning::kItems; ++i) {
+    const Thing& old = all.at(i);
+    const Obj thing = sprite(fridge.zoomInFridge, old.picture,
+                             {.name = std::to_string(i),
+                              .tag = FridgeCleaning::kItemTag,
+                              .at = old.at,
+                              .scale = old.scale / kViewScale,
+                              .lift = 4});
+    grabbable(thing);
+    drop.items.push_back(item(thing, {.frozen = false}));
+    drop.bins.push_back(sprite(drop.basket, old.picture,
+                               {.name = "inBasket" + std::to_string(i),
+                                .at = {-1.1F + 0.55F * static_cast<float>(i), 1.9F},
+                                .scale = old.scale * 0.7F,
+                                .lift = 2 + i,
+                                .hidden = true}));
+  }
+}
+
+void addNewThings(FridgeCleaning& fridge) {
+  fridge.basket3 =
+      props::basket(kStage, {.name = "basket3", .at = FridgeCleaning::kPlaces.basket3Gone.xy(), .order = kBasketOrder});
+  const auto all = newThings();
+  for (int i = 0; i < FridgeCleaning::kBlocks; ++i) {
+    const Thing& fresh = all.at(i);
+    const Obj outline = sprite(fridge.zoomInFridge, fresh.picture,
+                               {.name = "place" + std::to_string(i),
+                                .tag = props::kOutlineTag,
+                                .at = fresh.at,
+                                .scale = fresh.scale / kViewScale,
+                                .color = rgb(0x6d4a5c),
+                                .alpha = 0.45F,
+                                .lift = 3,
+                                .hidden = true});
+    boxAround(outline, Starts::off);
+    fridge.blocks.itemsShadow.push_back(outline);
+    // They ride in on the basket, peeking out of it.
+    const Obj thing = sprite(fridge.basket3, fresh.picture,
+                             {.name = std::to_string(i),
+                              .tag = FridgeCleaning::kBlockTag,
+                              .at = {-1.25F + 0.5F * static_cast<float>(i), 1.1F + (i % 2 == 0 ? 0.0F : 0.35F)},
+                              .scale = fresh.scale,
+                              .lift = 1});
+    grabbable(thing);
+    fridge.blocks.itemP.push_back(item(thing, {.frozen = false}));
+  }
+}
+
+}  // namespace
+
+void layOutFridge(level2k& level) {
+  FridgeCleaning& fridge = level.fridge;
+  fridge.fridgeBack =
+      sprite(kStage, art::kitchen::fridge, {.name = "fridgeBack", .at = kRoomFridge, .scale = 0.55F, .order = 10});
+  fridge.zoomInFridge = sprite(kStage, art::house::fridgeInside,
+                               {.name = "zoomInFridge",
+                                .at = {FridgeCleaning::kPlaces.view.x, kParked},
+                                .scale = kViewScale,
+                                .order = kViewOrder});
+  // Its first child is what shows while the work goes on, the second what shows once it is done.
+  fridge.zoomInFridge->disable<SpriteRenderer>();
+  sprite(fridge.zoomInFridge, art::house::fridgeInside, {.name = "open"});
+  sprite(fridge.zoomInFridge, art::house::fridgeShut, {.name = "shut", .lift = 8, .hidden = true});
+
+  fridge.dustFridge =
+      sprite(fridge.zoomInFridge, art::house::smudge, {.name = "dustFridge", .at = {-1.2F, 2.6F}, .lift = 2});
+  for (const Vec2 at : {Vec2{2.6F, -1.0F}, Vec2{0.6F, 0.8F}, Vec2{-0.2F, -3.4F}}) {
+    sprite(fridge.dustFridge, art::house::smudge, {.at = at, .scale = 0.8F});
+  }
+  fridge.fridgeCollider = group(fridge.zoomInFridge, {.name = "fridgeCollider"});
+  box(fridge.fridgeCollider, {5.2F, 7.2F}, {}, Starts::off);
+  fridge.bubblesParticleFridge = puffs(fridge.zoomInFridge, rgb(0xdff3ff), {0, 0}, 3);
+  fridge.greenSteam = puffs(fridge.zoomInFridge, rgb(0xc8e6a0), {0, 2}, 3);
+
+  addOldThings(fridge);
+  addNewThings(fridge);
+
+  const Obj sponge = sprite(
+      kStage, art::house::sponge[0],
+      {.name = "sponge2", .at = {FridgeCleaning::kPlaces.sponge.x, kParked}, .scale = 0.9F, .order = kBasketOrder + 2});
+  boxAround(sponge, Starts::off);
+  fridge.sponge2 = item(sponge);
+  props::handClip(level.handIndi, "handIndiFridgeNew",
+                  {FridgeCleaning::kPlaces.view.xy() + Vec2{-1, 1}, FridgeCleaning::kPlaces.view.xy() + Vec2{1, -1}});
+}
+
+}  // namespace scenes::house

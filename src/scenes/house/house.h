@@ -1,0 +1,42 @@
+// The house's rooms, which its scenes share: each stage of the road is laid out by a function of its own, so that a
+// scene which joins the road part of the way along has the rest of it.
+#pragma once
+
+#include "game/levels/house/house.h"
+#include "scenes/props/item.h"
+#include "scenes/props/kitchen.h"
+
+namespace scenes::house {
+
+// Something to carry to a target, or a tool whose tip does the work.
+inline Obj item(Obj object, props::Handling handling = {}) {
+  return props::draggable<level2kDragTool, level2kCollider>(object, handling);
+}
+// Something that is only pressed, or whose contacts its tip reports.
+inline Obj pressable(Obj object, props::Handling handling = {.pulses = false}) {
+  return props::draggable<level2kDragTool>(object, handling);
+}
+
+// A box over the thing's picture, off, that a small finger can find however small the thing is.
+Ref<BoxShape> grabbable(Obj thing);
+
+// Where things wait out of sight, below the stage.
+inline constexpr float kParked = -11;
+
+// A puff that lasts a moment after each report, so that it dies down once the rubbing stops.
+Ref<ParticleSystem> puffs(Obj parent, Color color, Vec2 at, float width);
+
+// The level in the room, with its sounds.
+Ref<level2k> houseLevel();
+
+// The road, in its order. Each may be laid out without those before it.
+void layOutTidying(level2k& level);
+void layOutFloor(level2k& level);
+void layOutFridge(level2k& level);
+void layOutTable(level2k& level);
+void layOutSink(level2k& level);
+void layOutDecoration(Ref<level2k> level);
+// The road from the table on.
+void layOutRoadFromTable(Ref<level2k> level);
+
+}  // namespace scenes::house

@@ -1,0 +1,11 @@
+#include "scenes/house/house.h"
+
+namespace scenes::house {
+
+void layOutRoadFromTable(Ref<level2k> level) {
+  layOutTable(*level);
+  layOutSink(*level);
+  layOutDecoration(level);
+}
+
+}  // namespace scenes::house

@@ -1,0 +1,216 @@
+// The room, the toys and the shelf, and the floor with its three tools.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "art/effects.h"
+#include "art/house.h"
+#include "art/kitchen.h"
+#include "art/shelf.h"
+#include "art/shop.h"
+#include "art/ui.h"
+#include "scenes/house/house.h"
+#include "scenes/props/shelf.h"
+#include "scenes/props/shopping.h"
+#include "sound/fx.h"
+
+namespace scenes::house {
+namespace {
+
+constexpr int kItemOrder = 40;
+constexpr int kSpotOrder = 12;
+constexpr int kToolOrder = 55;
+constexpr int kBasketOrder = 50;
+constexpr float kShelfScale = 0.85F;
+
+struct Thing {
+  Picture picture;
+  Vec2 at;
+  float scale;
+  float angle = 0;
+};
+
+// Strewn over the floor, clear of the basket on the right.
+std::array<Thing, Tidying::kToys> toys() {
+  return {{{art::shop::teddy, {-7.6F, -2.9F}, 0.55F, 8},
+           {art::house::ball, {-6.1F, -2.3F}, 0.8F},
+           {art::shop::drum, {-4.6F, -3.0F}, 0.5F, -6},
+           {art::house::car, {-2.9F, -2.3F}, 0.85F, 5},
+           {art::shop::duck, {-1.3F, -3.0F}, 0.5F},
+           {art::house::blocks, {0.3F, -2.4F}, 0.8F, -4},
+           {art::shop::train, {1.7F, -3.1F}, 0.5F, 6}}};
+}
+
+std::array<Picture, Tidying::kShelfItems> shelfPictures() {
+  return {art::shelf::item[0], art::shelf::item[1], art::shelf::item[2], art::shelf::item[3], art::shelf::item[4],
+          art::shelf::item[5], art::shelf::item[6], art::shelf::item[7], art::shelf::item[8], art::house::vase[0]};
+}
+
+// Where each lies before it is put away: a row nearer the front of the floor.
+constexpr std::array<Vec2, Tidying::kShelfItems> kStrewn{{{-8.2F, -4.5F},
+                                                          {-7.0F, -4.1F},
+                                                          {-5.8F, -4.6F},
+                                                          {-4.6F, -4.2F},
+                                                          {-3.4F, -4.6F},
+                                                          {-2.2F, -4.15F},
+                                                          {-1.0F, -4.6F},
+                                                          {0.2F, -4.2F},
+                                                          {1.4F, -4.6F},
+                                                          {2.6F, -4.2F}}};
+constexpr Vec2 kShelfPlace{-4.7F, 0.15F};
+
+void addToys(level2k& level) {
+  BasketDrop& drop = level.tidying.toys;
+  const Vec2 basket = Tidying::kPlaces.basketGone.xy();
+  drop.basket = props::basket(kStage, {.name = "basket", .at = basket, .order = kBasketOrder});
+  drop.dropSound = audio(drop.basket, sound::fx::drop);
+  const auto all = toys();
+  for (int i = 0; i < Tidying::kToys; ++i) {
+    const Thing& toy = all.at(i);
+    const Obj thing = sprite(kStage, toy.picture,
+                             {.name = std::to_string(i),
+                              .tag = Tidying::kToyTag,
+                              .at = toy.at,
+                              .scale = toy.scale,
+                              .angle = toy.angle,
+                              .order = kItemOrder});
+    grabbable(thing);
+    drop.items.push_back(item(thing, {.frozen = false}));
+    drop.bins.push_back(sprite(drop.basket, toy.picture,
+                               {.name = "inBasket" + std::to_string(i),
+                                .at = {-1.2F + 0.4F * static_cast<float>(i), 1.9F},
+                                .scale = toy.scale * 0.6F,
+                                .lift = 2 + i,
+                                .hidden = true}));
+  }
+}
+
+void addShelf(level2k& level) {
+  const auto pictures = shelfPictures();
+  std::vector<Sprite> things(pictures.begin(), pictures.end());
+  std::vector<Vec2> places;
+  for (int i = 0; i < Tidying::kShelfItems; ++i) {
+    const float x = -3.5F + 1.75F * static_cast<float>(i % 5);
+    places.push_back({x, i < 5 ? props::kUpperBoard : props::kLowerBoard});
+  }
+  const props::Shelf shelf = props::shelf(kStage, kShelfPlace, things, places);
+  shelf.board->setScale(kShelfScale);
+  ShelfStage& stage = level.tidying.shelf;
+  stage.fridgeItems = shelf.board;
+  stage.itemsShadow = shelf.outlines;
+  // The vase is smaller than the jars.
+  stage.itemsShadow[9]->setScale(0.45F);
+  for (int i = 0; i < Tidying::kShelfItems; ++i) {
+    const float scale = kShelfScale * (i == 9 ? 0.45F : 1);
+    const Obj thing = sprite(kStage, pictures.at(i),
+                             {.name = std::to_string(i),
+                              .tag = ShelfStage::kShelfTag,
+                              .at = kStrewn.at(i),
+                              .scale = scale,
+                              .angle = i % 2 == 0 ? 10.0F : -8.0F,
+                              .order = kItemOrder + 2});
+    grabbable(thing);
+    stage.itemP.push_back(item(thing, {.frozen = false}));
+  }
+}
+
+}  // namespace
+
+Ref<BoxShape> grabbable(Obj thing) {
+  constexpr float kReach = 1.5F;  // in world units, larger than the smallest press
+  const auto shape = boxAround(thing, Starts::off);
+  const Vec3 scale = thing->scale();
+  shape->grip = {std::max(shape->size.x * scale.x, kReach) / scale.x,
+                 std::max(shape->size.y * scale.y, kReach) / scale.y};
+  return shape;
+}
+
+Ref<ParticleSystem> puffs(Obj parent, Color color, Vec2 at, float width) {
+  return particles(parent,
+                   {.sprites = {art::effects::puff, art::effects::sparkle},
+                    .colors = {color, Color{}},
+                    .rate = 30,
+                    .duration = 0.25F,
+                    .area = {width, 0.2F},
+                    .direction = 90,
+                    .spread = 120,
+                    .life = {0.4F, 0.7F},
+                    .speed = {0.6F, 1.6F},
+                    .gravity = 1,
+                    .size = {0.25F, 0.45F},
+                    .endSize = 1.6F},
+                   {.at = at, .layer = Layer::particle});
+}
+
+Ref<level2k> houseLevel() {
+  const auto level = group(kStage, {.name = "level2k"})->add<level2k>();
+  const props::Kitchen kitchen = props::kitchen(level, art::house::room);
+  level->rubSound = audio(kitchen.sounds, sound::fx::rub);
+  // The panel's middle button leads on to another dish, not back to this room.
+  const Obj another = level->levelUp->find("endReplay");
+  another->setSprite(art::ui::buttonPlay);
+  return level;
+}
+
+void layOutTidying(level2k& level) {
+  addToys(level);
+  addShelf(level);
+}
+
+void layOutFloor(level2k& level) {
+  FloorCleaning& floor = level.floor;
+  const Obj tools = group(kStage, {.name = "floorTools", .at = {-6.0F, -1.6F}});
+  struct Spot {
+    Picture picture;
+    std::array<Vec2, FloorCleaning::kSpots> at;
+    Vec2 box;
+    Color puff;
+  };
+  const std::array<Spot, 3> spots{{
+      {art::house::puddle, {{{-4.3F, -3.0F}, {0.6F, -3.5F}, {4.4F, -3.9F}}}, {2, 0.9F}, rgb(0xbfe8ff)},
+      {art::house::dust, {{{-7.0F, -4.3F}, {-2.4F, -2.6F}, {6.4F, -3.6F}}}, {2, 0.9F}, rgb(0xcfc1b6)},
+      {art::house::cobweb, {{{-0.4F, 3.4F}, {3.5F, 3.3F}, {7.3F, 2.5F}}}, {1.5F, 1.5F}, rgb(0xe6e0ee)},
+  }};
+  const std::array<List<Obj>*, 3> lists{&floor.waterFloor, &floor.dustFloor, &floor.spider};
+  const std::array<List<Ref<ParticleSystem>>*, 3> puffLists{&floor.bubbles, &floor.dustParticle, &floor.spiderParticle};
+  for (int kind = 0; kind < 3; ++kind) {
+    const Spot& spot = spots.at(kind);
+    for (int i = 0; i < FloorCleaning::kSpots; ++i) {
+      const Obj made = sprite(kStage, spot.picture,
+                              {.name = std::string(FloorCleaning::kTools.at(kind).spotTag) + "_" + std::to_string(i),
+                               .tag = FloorCleaning::kTools.at(kind).spotTag,
+                               .at = spot.at.at(i),
+                               .scale = kind == 2 ? 0.8F : 1,
+                               .order = kSpotOrder});
+      box(made, spot.box, {}, Starts::off);
+      lists.at(kind)->push_back(made);
+      puffLists.at(kind)->push_back(puffs(kStage, spot.puff, spot.at.at(i), spot.box.x * 0.8F));
+    }
+  }
+  struct ToolLook {
+    Picture picture;
+    Vec2 tip;
+    Vec2 tipBox;
+  };
+  const std::array<ToolLook, 3> looks{{{art::house::mop, {-0.5F, -1.1F}, {0.95F, 0.5F}},
+                                       {art::house::broom, {-0.45F, -1.2F}, {1, 0.45F}},
+                                       {art::house::duster, {0, 0.45F}, {0.9F, 0.8F}}}};
+  const std::array<Obj*, 3> fields{&floor.wiper, &floor.brushDust, &floor.brushSpider};
+  for (int kind = 0; kind < 3; ++kind) {
+    const FloorCleaning::ToolRow& row = FloorCleaning::kTools.at(kind);
+    const ToolLook& look = looks.at(kind);
+    const Vec3 rest = FloorCleaning::kPlaces.rest.at(kind);
+    const Obj tool = sprite(tools, look.picture,
+                            {.name = row.name, .at = {rest.x, rest.y + kParked}, .scale = 0.9F, .order = kToolOrder});
+    const Obj tip = group(tool, {.name = row.tip, .at = look.tip});
+    box(tip, look.tipBox, {}, Starts::off);
+    tip->add<level2kCollider>();
+    boxAround(tool, Starts::off);
+    // The tip must be the tool's first child.
+    tip->setSiblingIndex(0);
+    *fields.at(kind) = pressable(tool, {});
+    tool->add<Body>();
+  }
+}
+
+}  // namespace scenes::house

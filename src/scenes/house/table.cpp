@@ -1,0 +1,83 @@
+// The breakfast table close up: the used things to clear, and the mat that the spray cleans.
+#include <array>
+#include <string>
+
+#include "art/house.h"
+#include "art/kitchen.h"
+#include "scenes/house/house.h"
+#include "scenes/props/shopping.h"
+#include "sound/fx.h"
+
+namespace scenes::house {
+namespace {
+
+constexpr int kTableOrder = 20;  // over the room and its furniture
+constexpr int kItemOrder = 40;
+constexpr int kBasketOrder = 50;
+constexpr Vec2 kMat{-3.0F, -2.3F};
+constexpr Vec2 kNozzle{-0.5F, 0.92F};
+
+struct Thing {
+  Picture picture;
+  Vec2 at;
+  float scale;
+};
+
+std::array<Thing, TableClearing::kItems> usedThings() {
+  return {{{art::house::cup[0], {-5.8F, -1.2F}, 0.8F},
+           {art::kitchen::plate, {-3.4F, -2.1F}, 0.55F},
+           {art::house::cup[2], {-1.0F, -1.3F}, 0.8F},
+           {art::kitchen::fryingSpoon, {-4.6F, -3.6F}, 0.45F},
+           {art::kitchen::dessertCup[1], {-1.3F, -3.4F}, 0.45F}}};
+}
+
+}  // namespace
+
+void layOutTable(level2k& level) {
+  TableClearing& table = level.table;
+  table.tablePlates = group(kStage, {.name = "tablePlates", .hidden = true});
+  sprite(table.tablePlates, art::house::tableTop, {.order = kTableOrder});
+  sprite(table.tablePlates, art::house::mat[0], {.name = "cleanMat", .at = kMat, .order = kTableOrder + 5});
+  table.mat = sprite(table.tablePlates, art::house::matDirty, {.name = "mat", .at = kMat, .order = kTableOrder + 6});
+  box(table.mat, {4.6F, 2.6F}, {}, Starts::off);
+  table.germFridge = group(table.mat, {.name = "germFridge"});
+
+  BasketDrop& drop = table.items;
+  drop.basket =
+      props::basket(kStage, {.name = "basket4", .at = TableClearing::kPlaces.basketGone.xy(), .order = kBasketOrder});
+  drop.dropSound = audio(drop.basket, sound::fx::drop);
+  const auto all = usedThings();
+  for (int i = 0; i < TableClearing::kItems; ++i) {
+    const Thing& used = all.at(i);
+    const Obj thing = sprite(table.tablePlates, used.picture,
+                             {.name = std::to_string(i),
+                              .tag = TableClearing::kItemTag,
+                              .at = used.at,
+                              .scale = used.scale,
+                              .order = kItemOrder,
+                              .hidden = true});
+    grabbable(thing);
+    drop.items.push_back(item(thing, {.frozen = false}));
+    drop.bins.push_back(sprite(drop.basket, used.picture,
+                               {.name = "inBasket" + std::to_string(i),
+                                .at = {-1.1F + 0.55F * static_cast<float>(i), 1.9F},
+                                .scale = used.scale * 0.6F,
+                                .lift = 2 + i,
+                                .hidden = true}));
+  }
+
+  const Obj spray =
+      group(kStage, {.name = "spray", .at = TableClearing::kPlaces.sprayGone.xy(), .order = kBasketOrder + 4});
+  const auto mist = puffs(spray, rgb(0xc8ecff), kNozzle, 0.3F);
+  mist->emitter.direction = 180;
+  mist->emitter.turnsWithObject = true;
+  mist->emitter.spread = 40;
+  mist->emitter.speed = {2, 3.5F};
+  mist->emitter.gravity = 0.5F;
+  sprite(spray, art::house::spray, {.scale = 0.9F});
+  box(spray, {1.3F, 2.1F}, {0, -0.05F}, Starts::off);
+  table.spray = item(spray);
+  table.spraySound = loopingAudio(spray, sound::fx::fizz);
+}
+
+}  // namespace scenes::house
