@@ -58,6 +58,7 @@ void buildFries();
 void buildPizza();
 void buildChocolateCake();
 void buildBatter();
+void buildKitchenJuices();
 
 // playroom
 void buildMakeUp();

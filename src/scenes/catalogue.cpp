@@ -166,6 +166,7 @@ const engine::Catalogue& catalogue() {
 
               // The diner. The sweets' "level10" is its batter too.
               {.id = "diner/fries", .name = "level1", .build = buildFries, .icon = art::dishes::fries},
+              {.id = "diner/juices", .name = "level2", .build = buildKitchenJuices, .icon = art::dishes::juices},
               {.id = "diner/pizza", .name = "level4", .build = buildPizza, .icon = art::dishes::pizza},
               {.id = "diner/chocolate-cake",
                .name = "level7",
@@ -182,7 +183,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level2", "diner/level3", "diner/level5", "diner/level6", "diner/level8", "diner/level9"},
+      .planned = {"diner/level3", "diner/level5", "diner/level6", "diner/level8", "diner/level9"},
       .standIn = "frame/selection",
   };
   return kAll;

@@ -12,6 +12,8 @@ namespace {
 // The jug's lid turns about its hinge, where the rules put it back.
 constexpr Vec2 kLidHinge = game::Juicing::kLidRest.xy();
 
+}  // namespace
+
 Ref<ParticleSystem> bubbles(Obj jug) {
   return particles(jug,
                    {.sprites = {art::effects::bubble},
@@ -24,6 +26,8 @@ Ref<ParticleSystem> bubbles(Obj jug) {
                     .size = {0.3F, 0.65F}},
                    {.name = "bubbles", .at = {0, -0.8F}, .lift = 2});
 }
+
+namespace {
 
 // A side door that the level opens with a scale of -0.7 would reach far past the stage's right edge. Swung wide it is
 // seen nearly edge on, so it is drawn that narrow, and its pose stays as the level set it.

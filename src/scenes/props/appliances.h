@@ -16,6 +16,8 @@ struct Juicer {
   Ref<ParticleSystem> stream;  // from the jug, when it is tipped to the left
 };
 Juicer juicer(Obj parent, Color juice, const Pose& pose);
+// The whirl of a jug while its juicer runs. It is the jug's next child.
+Ref<ParticleSystem> bubbles(Obj jug);
 Landing intoJug(Obj jug);
 
 // A wide glass jug that fruit is blended in by hand, and that pours to the left.

@@ -15,7 +15,8 @@ void DecorationStage::addRules(TouchRules& rules) {
 }
 
 Routine DecorationStage::decGridCome() {
-  co_await seconds(0.5F);
+  finished_ = false;
+  co_await seconds(rows_.comesAfter);
   closeGrids(0.4F);
   gridBtns->show();
   if (rows_.rowSlidesIn) slideInWorld(gridBtns, gridPos1->position(), 0.4F);
@@ -178,7 +179,7 @@ bool DecorationStage::finish() {
   if (!takeOnce(tickBtnDec)) return false;
   finished_ = true;
   closeGrids(rows_.tickCloses);
-  gridBtns->hide();
+  if (rows_.rowHides) gridBtns->hide();
   level_.handIndi->hide();  // it may still be asking for a stamp
   return true;
 }

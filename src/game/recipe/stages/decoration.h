@@ -47,6 +47,8 @@ class DecorationStage {
     bool sparklesStayAtDish = false;  // a choice on the dish moves every sparkle there, for the bursts that follow
     float tickCloses = 0.5F;          // how long the grids take to go once the tick is pressed
     bool rowLeaves = false;           // the tick sends the row of categories aside as well as the grids
+    bool rowHides = true;             // the tick hides the row of categories at once
+    float comesAfter = 0.5F;          // from the dish's being ready to the row's coming
     bool armsSecondArea = false;      // a chosen stamp arms the second area too, where the dish has one
     std::optional<int> areaOfDish;    // the area is this child of the dish, found as a stamp is chosen
   };
@@ -115,7 +117,7 @@ class DecorationStage {
   // A touch on that area stamps it, with a cheer; the stamp is the latest.
   Obj sprinkle(Obj area, Vec3 at);
   void offerTick() const;
-  // The tick: sends the grids away. False if it was not on offer.
+  // The tick: sends the grids away. False if it was not on offer. A dish decorated after it opens the grids again.
   bool finish();
   bool decorated() const { return finished_; }
   // For any grid of numbered choices: puts the ring and the sparkle on the button just pressed, and returns its number.

@@ -1,5 +1,7 @@
 #include "game/recipe/stages/fridge.h"
 
+#include "game/frame/sound_bank.h"
+
 namespace game {
 
 FridgeStage::FridgeStage(RecipeLevel& level, Shared shared, const Places& places, Rows rows)
@@ -31,7 +33,7 @@ void FridgeStage::addChillRules(TouchRules& rules) {
 }
 
 void FridgeStage::setDoorOpen(bool open) const {
-  fridgeDoor->setScale(open ? kDoorOpen : kDoorShut);
+  fridgeDoor->setScale(open ? places_.doorOpen : kDoorShut);
   level_.doorSound->play();
 }
 
@@ -79,7 +81,7 @@ Routine FridgeStage::doorOpen() {
   disarm(fridge);
   level_.doorSound->play();
   level_.handIndi->hide();
-  fridgeDoor->setScale(kDoorOpen);
+  fridgeDoor->setScale(places_.doorOpen);
   level_.dragSound->play();
   slide(bowl, bowl->position() + Vec3{0, 0.2F}, 0.4F);
   co_await seconds(0.4F);
@@ -102,6 +104,7 @@ Routine FridgeStage::trayMoveInFridge(Obj tray) {
   co_await seconds(0.7F);
   setDoorOpen(false);
   level_.celebrate();
+  if (rows_.cheersAloud) SoundManager23::cheer();
   co_await seconds(0.5F);
   level_.start(links.afterTrayIn());
   if (const auto body = fridge->get<Body>()) body->remove();

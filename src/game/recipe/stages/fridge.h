@@ -29,6 +29,7 @@ class FridgeStage {
     Vec3 trayInsideScale{0, 0, 0};  // and its size there; none, it keeps its own
     Vec3 trayOut;                   // the tray, chilled and taken out
     Vec3 trayOutScale{0, 0, 0};     // and its size then; none, it keeps the one it has
+    Vec3 doorOpen = kDoorOpen;      // the door's scale when it stands open
   };
 
   // Where the levels' fridges differ.
@@ -36,6 +37,7 @@ class FridgeStage {
     bool doorOpensOnPress = true;  // a press on the fridge brings the bowl out; otherwise a scene's step does
     // The chilled tray is first lifted from where it stands in the world, though it moves among its parent's places.
     bool trayLiftsFromWorld = false;
+    bool cheersAloud = false;  // the door shutting on what goes in is cheered aloud, as well as with the burst
   };
 
   struct Links {
