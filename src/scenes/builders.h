@@ -6,6 +6,7 @@ namespace scenes {
 // frame
 void buildTitle();
 void buildSelection();
+void buildBakeryHub();
 void buildSweets();
 void buildShop();
 void buildConsent();
@@ -59,6 +60,17 @@ void buildPizza();
 void buildChocolateCake();
 void buildBatter();
 void buildKitchenJuices();
+
+// bakery
+void buildCupcakeDough();
+void buildDonutDough();
+void buildOven();
+void buildOven2();
+void buildOven3();
+void buildOven4();
+void buildOven5();
+void buildDonutOven();
+void buildCupcakeOven();
 
 // playroom
 void buildMakeUp();

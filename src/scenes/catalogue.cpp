@@ -14,6 +14,7 @@ const engine::Catalogue& catalogue() {
               // The frame. The first scene opens the game.
               {.id = "frame/title", .name = "MainScene", .aliases = {"Home", "HomeTitle"}, .build = buildTitle},
               {.id = "frame/selection", .name = "selection", .aliases = {"Selection", "mene"}, .build = buildSelection},
+              {.id = "frame/bakery", .name = "CakeSelection", .build = buildBakeryHub},
               {.id = "frame/sweets", .name = "Selection1", .build = buildSweets, .icon = art::dishes::sweets},
               {.id = "frame/shop", .name = "Shop", .build = buildShop, .icon = art::dishes::shop},
               {.id = "frame/consent", .name = "ConsentScene", .build = buildConsent},
@@ -46,6 +47,7 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/cupcake-shapes",
                .name = "level2",
                .self = {"level3"},
+               .aliases = {"CupCakeDecoration"},
                .build = buildCupcakeShapes,
                .icon = art::dishes::cupcakeShapes},
               {.id = "sweets/frozen-slush",
@@ -92,7 +94,11 @@ const engine::Catalogue& catalogue() {
               {.id = "sweets/roll-cake-fruit", .name = "level3", .build = buildRollCakeFruit},
               {.id = "sweets/roll-cake-hammer", .name = "level3", .build = buildRollCakeHammer},
               {.id = "sweets/roll-cake-crushed-ice", .name = "level3", .build = buildRollCakeCrushedIce},
-              {.id = "sweets/donuts", .name = "level4", .build = buildDonuts, .icon = art::dishes::donuts},
+              {.id = "sweets/donuts",
+               .name = "level4",
+               .aliases = {"FryDonuts", "FryDonutsChocolate"},
+               .build = buildDonuts,
+               .icon = art::dishes::donuts},
               {.id = "sweets/doll-cake", .name = "level6", .build = buildDollCake, .icon = art::dishes::dollCake},
               {.id = "sweets/doll-cake-cones",
                .name = "level6",
@@ -100,6 +106,7 @@ const engine::Catalogue& catalogue() {
                .icon = art::dishes::dollCakeCones},
               {.id = "sweets/doll-cake-shapes",
                .name = "level6",
+               .aliases = {"CakeDecoration"},
                .build = buildDollCakeShapes,
                .icon = art::dishes::dollCakeShapes},
               {.id = "sweets/covered-cake",
@@ -157,6 +164,31 @@ const engine::Catalogue& catalogue() {
                .build = buildTrayCakeJuice,
                .icon = art::dishes::trayCakeJuice},
 
+              // The bakery, on a narrow stage. Its mixing scenes lead to their ovens, and an oven to the recipe level
+              // that was chosen. Frying goes on in the donuts' kitchen, and a decoration in the scenes that begin
+              // with one.
+              {.id = "bakery/cupcake-dough",
+               .name = "CupCakeDoughMaking",
+               .build = buildCupcakeDough,
+               .icon = art::dishes::cupcakeDough},
+              {.id = "bakery/donut-dough",
+               .name = "DonutsDoughMaking",
+               .build = buildDonutDough,
+               .icon = art::dishes::donutDough},
+              {.id = "bakery/oven", .name = "CakeMaking", .build = buildOven, .icon = art::dishes::ovenCake[0]},
+              {.id = "bakery/oven-2", .name = "CakeMaking2", .build = buildOven2, .icon = art::dishes::ovenCake[1]},
+              {.id = "bakery/oven-3", .name = "CakeMaking3", .build = buildOven3, .icon = art::dishes::ovenCake[2]},
+              {.id = "bakery/oven-4", .name = "CakeMaking4", .build = buildOven4, .icon = art::dishes::ovenFour},
+              {.id = "bakery/oven-5", .name = "CakeMaking5", .build = buildOven5, .icon = art::dishes::ovenCake[3]},
+              {.id = "bakery/donut-oven",
+               .name = "DonutsOvenWorking",
+               .build = buildDonutOven,
+               .icon = art::dishes::ovenDonuts},
+              {.id = "bakery/cupcake-oven",
+               .name = "CupCakeOvenWorking",
+               .build = buildCupcakeOven,
+               .icon = art::dishes::ovenCupcakes},
+
               // The playroom.
               {.id = "playroom/makeup", .build = buildMakeUp, .icon = art::dishes::makeup},
               {.id = "playroom/dressup", .build = buildDressup, .icon = art::dishes::dressup},
@@ -183,7 +215,8 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level3", "diner/level5", "diner/level6", "diner/level8", "diner/level9"},
+      .planned = {"diner/level3", "diner/level5", "diner/level6", "diner/level8", "diner/level9", "bakery/DoughMaking",
+                  "bakery/Shake"},
       .standIn = "frame/selection",
   };
   return kAll;

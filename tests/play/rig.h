@@ -50,6 +50,8 @@ class Rig {
   void reopen();
   // Whether another scene has opened, or this one anew, since the rig last opened it.
   bool hasLeft() const { return world_->scenesOpened() != visit_; }
+  // Counts the scene that is open now, which the scene itself opened again, as the visit.
+  void stayIn() { visit_ = world_->scenesOpened(); }
   // `at` is in the world.
   void send(engine::InputEvent::Kind kind, engine::Vec2 at = {}, std::int64_t finger = 0);
   // Saves the stage as <name>.png, if pictures were asked for.

@@ -5,6 +5,7 @@
 #include "art/ui.h"
 #include "engine/controls.h"
 #include "engine/world.h"
+#include "scenes/props/narrow_stage.h"
 
 namespace play {
 namespace {
@@ -42,6 +43,10 @@ Obj firstWithShapeUnder(Obj parent) {
 
 Rect stage() {
   return world().camera().view();
+}
+
+Rect playArea() {
+  return scenes::props::NarrowStage::view().value_or(stage());
 }
 
 Ref<Shape> liveShapeOf(Obj object) {

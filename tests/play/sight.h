@@ -13,6 +13,8 @@ namespace play {
 
 // The part of the world that is in view.
 engine::Rect stage();
+// The part of it that play is seen in: the whole view, or a narrow stage between walls.
+engine::Rect playArea();
 
 // The object's first shape that is switched on, or none.
 engine::Ref<engine::Shape> liveShapeOf(engine::Obj object);

@@ -258,7 +258,10 @@ void StagingCheck::afterFrame(World& world) {
 
 void StagingCheck::check(World& world) {
   const std::string scene = world.scene() ? world.scene()->id : "";
-  const Rect view = stage();
+  // On a narrow stage, what stands behind its walls is out of view; the controls and panels over the walls are seen
+  // in the whole window.
+  const Rect narrow = playArea();
+  const Rect whole = stage();
 
   struct Zone {
     StagingKind kind;
@@ -268,7 +271,7 @@ void StagingCheck::check(World& world) {
   for (const Obj& declared : world.findAll([](Object& any) { return static_cast<bool>(any.get<Staging>()); })) {
     const auto staging = declared->get<Staging>();
     if (!staysClear(staging->kind)) continue;
-    if (const auto zone = zoneOf(declared, *staging); zone && zone->overlaps(view))
+    if (const auto zone = zoneOf(declared, *staging); zone && zone->overlaps(whole))
       zones.push_back({staging->kind, *zone});
   }
 
@@ -283,6 +286,7 @@ void StagingCheck::check(World& world) {
     const auto shape = liveShapeOf(thing);
     std::optional<Rect> seen = picture ? picture : shape ? std::optional(shape->outline().bounds) : std::nullopt;
     if (seen) seen = clippedBy(thing, *seen);
+    const Rect view = thing->layer() >= Layer::ui ? whole : narrow;
     if (!seen || !seen->overlaps(view)) continue;
     const Rect pixels = inPixels(*seen);
     const auto finding = [&](std::string rule, Rect rect) {
@@ -299,11 +303,12 @@ void StagingCheck::check(World& world) {
     // posed.
     const auto drawnSeen = pictureOf(thing, &drawn);
     const Rect shown = drawnSeen ? inPixels(clippedBy(thing, *drawnSeen).value_or(*seen)) : pixels;
-    const Rect screen{{0, 0}, kScreen};
-    const bool wholly = shown.min.x >= -kLeeway && shown.min.y >= -kLeeway && shown.max.x <= kScreen.x + kLeeway &&
-                        shown.max.y <= kScreen.y + kLeeway;
-    const bool coversTheScreen = shown.grown(kLeeway).min.x <= 0 && shown.grown(kLeeway).max.x >= kScreen.x &&
-                                 shown.grown(kLeeway).min.y <= 0 && shown.grown(kLeeway).max.y >= kScreen.y;
+    const Rect screen = inPixels(view);
+    const bool wholly = shown.grown(-kLeeway).min.x >= screen.min.x && shown.grown(-kLeeway).min.y >= screen.min.y &&
+                        shown.grown(-kLeeway).max.x <= screen.max.x && shown.grown(-kLeeway).max.y <= screen.max.y;
+    const bool coversTheScreen =
+        shown.grown(kLeeway).min.x <= screen.min.x && shown.grown(kLeeway).max.x >= screen.max.x &&
+        shown.grown(kLeeway).min.y <= screen.min.y && shown.grown(kLeeway).max.y >= screen.max.y;
     if (!wholly && !coversTheScreen && overlaps(shown, screen, 0)) finding("across the edge", shown);
 
     // What the finger already holds needs no room to be found; a vessel may shrink in the hand as it pours.

@@ -92,7 +92,7 @@ namespace {
 // came sooner, `endedBy` is the last button pressed: a press on something that is dragged or held is a step of the
 // work, and the press that ends a scene at once is a button's.
 Verdict runOnce(Rig& rig, std::uint64_t seed, const std::set<std::string>& spared, std::string& endedBy) {
-  const Obj endPanel = findEvenIfHidden("levelUp");
+  Obj endPanel = findEvenIfHidden("levelUp");
   const bool endsWithPanel = static_cast<bool>(endPanel);
   const bool hasEnd = endsWithPanel || isStory();
   // A level that hands its dish on to another kitchen ends there, with its own panel unseen.
@@ -108,6 +108,11 @@ Verdict runOnce(Rig& rig, std::uint64_t seed, const std::set<std::string>& spare
 
   Toddler toddler(rig, seed, [&] {
     if (!hasEnd && rig.hasLeft()) rig.reopen();
+    // A scene that its own button opens again, to try once more, is still being played.
+    if (hasEnd && rig.hasLeft() && world().scene() && world().scene()->id == here) {
+      rig.stayIn();
+      endPanel = findEvenIfHidden("levelUp");
+    }
     const bool cutShort = rig.hasLeft() || rig.errors() > 0 || world().wantsToQuit() || rig.frames() >= kTimeToFinish;
     if (reachedEnd() || cutShort) throw Over{};
   });

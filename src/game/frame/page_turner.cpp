@@ -9,6 +9,7 @@ void PageTurner::onWake() {
     bookmark_ = Object::create("bookmark")->add<Bookmark>();
     bookmark_->object()->persist();
   }
+  if (startAt) bookmark_->page = std::clamp(*startAt, 0, pageCount - 1);
   strip->setLocalPosition({stripPlace(), 0});
   showArrows();
 }

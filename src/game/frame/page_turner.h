@@ -2,6 +2,8 @@
 // that would lead past either end is hidden. A child who comes back from a scene finds the page that was left open.
 #pragma once
 
+#include <optional>
+
 #include "game/prelude.h"
 
 namespace game {
@@ -13,6 +15,8 @@ class PageTurner final : public Component {
   int pageCount = 1;
   Obj backArrow;
   Obj nextArrow;
+  // A hub opened at a book's page shows that page first, whichever was left open.
+  std::optional<int> startAt;
 
   void turn(int by);
 

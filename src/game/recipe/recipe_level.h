@@ -152,6 +152,8 @@ class RecipeLevel : public Component {
   };
 
   explicit RecipeLevel(Frame frame) : frame_(frame) {}
+  // For a level whose scenes differ in whether they open with an interstitial.
+  void setInterstitial(bool shows) { frame_.showsInterstitial = shows; }
   // For a level that serves several scenes, and learns its way on from the one it is in.
   void leadOn(std::string_view next, std::string_view replay) {
     frame_.next = next;

@@ -130,4 +130,12 @@ void buildSelection() {
   props::settingsPanel();
 }
 
+// The hub, opened at the bakery's page, to which the bakery's scenes lead back.
+void buildBakeryHub() {
+  buildSelection();
+  const Ref<PageTurner> turner = world().find("screen")->get<PageTurner>();
+  const Obj bakery = turner->strip->find("bakery");
+  if (bakery) turner->startAt = bakery->siblingIndex();
+}
+
 }  // namespace scenes

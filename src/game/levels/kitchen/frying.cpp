@@ -52,7 +52,7 @@ void Frying::addRules() {
 Routine Frying::stoveCome() {
   levelFries& k = kitchen_;
   co_await seconds(0.4F);
-  slide(k.stove, levelFries::kStovePlace);
+  slide(k.stove, kPlaces.stove);
   co_await seconds(0.4F);
   // The omelette's eggs go into the pan before its oil.
   k.start(k.dish() == Dish::omelette ? k.steps.bowlCome2() : oilCome());

@@ -11,8 +11,9 @@ class levelFries;
 
 namespace game::kitchen {
 
-// Where things come to, local to their parents, besides the stove's own place. The scene builders read them too.
+// Where things come to, local to their parents. The scene builders read them too.
 struct FryingPlaces {
+  Vec3 stove{-2.96F, -0.47F};
   Vec3 oil{2.31F, -0.47F};
   Vec3 spoonD{3.41F, -0.38F};
 };

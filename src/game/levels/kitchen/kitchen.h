@@ -66,9 +66,6 @@ class levelFries final : public RecipeLevel, public KitchenCalls {
   // A done step: a burst, the completion sound and a spoken cheer.
   void cheer() const;
 
-  // Where the stove stands while it cooks. It waits below the counter until the frying brings it.
-  static constexpr Vec3 kStovePlace{-2.96F, -0.47F};
-
   // The fields that several families use.
   Obj tickBtn;        // the decoration's tick
   int itemCount = 0;  // which item of the running step's series: which potato, cone or fruit piece

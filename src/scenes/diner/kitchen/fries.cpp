@@ -8,8 +8,10 @@
 #include "art/kitchen.h"
 #include "scenes/builders.h"
 #include "scenes/diner/kitchen/cutting_machine.h"
+#include "scenes/diner/kitchen/sink.h"
 #include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/eating.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/streams.h"
 
@@ -31,20 +33,8 @@ constexpr float kPeeledScale = 0.6F;
 constexpr int kFriesOrder = 41;
 constexpr int kConeOrder = 60;
 constexpr Vec2 kServingsShift{-2.4F, 0.4F};
-constexpr Vec2 kWashingShift{-3.83F, 0.5F};
-constexpr Vec2 kFromLeft{-9, 1.66F};  // where the potatoes wait, in their parent's space
+constexpr Vec2 kTreat{0.55F, -0.6F};  // between the two cones, where the prompt to eat points
 constexpr Vec2 kShakersShift{1.35F, 0.8F};
-
-// The dirty potatoes wait off the stage on the left. Their places are their parent's, which puts the one under the
-// tap into the room's sink.
-void layOutPotatoes(levelFries& level) {
-  const Obj washing = group(kStage, {.name = "washing", .at = kWashingShift});
-  for (int i = 0; i < kPotatoes; ++i) {
-    const Obj potato = sprite(washing, art::kitchen::potato, {.name = "potato", .at = kFromLeft, .order = 35});
-    sprite(potato, art::kitchen::potatoDirt, {.name = "dirt", .lift = 1});
-    level.potatos.push_back(potato);
-  }
-}
 
 // Where each peeled potato is set aside on the board, and the patches of skin that the peeler takes off.
 constexpr std::array<Vec3, kPotatoes> kAside{{{-2.3F, 0.45F}, {-2.3F, -0.45F}, {2.35F, 0}}};
@@ -169,7 +159,7 @@ void buildFries() {
   const auto room = kitchen::kitchenRoom();
   levelFries& level = *room.level;
 
-  layOutPotatoes(level);
+  kitchen::washingSink(level, kPotatoes);
   layOutPeeling(level);
   layOutFries(level);
   const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, FriesRoad::kPlaces.firstPortion.xy() + Vec2{0, 0.4F});
@@ -178,6 +168,7 @@ void buildFries() {
   const Obj servings = group(kStage, {.name = "servings", .at = kServingsShift});
   level.cones = {friesCone(servings), friesCone(servings)};
   layOutSalt(level);
+  level.eating.eatText = props::eatPrompt(kStage, kTreat);
 }
 
 }  // namespace scenes

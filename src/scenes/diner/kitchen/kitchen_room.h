@@ -1,23 +1,17 @@
-// The diner's kitchen, where all seven of its dishes are made: the wall with the hatch to the diner, the counter, the
-// stove with its pan, the sink with its tap, and the diners, who come to the table to eat what the child has made.
-// Each dish's builder starts from it and adds its own things.
+// The diner's kitchen, where all seven of its dishes are made: the wall with the hatch to the diner and its menu, the
+// counter, the table cloth the dish is served on, and the diners, who come to eat what the child has made. Each dish's
+// builder starts from it and adds its own things: the stove and the sink are the frying's and the washing's.
 #pragma once
 
 #include "game/levels/kitchen/kitchen.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
-#include "scenes/props/stove.h"
 
 namespace scenes::kitchen {
-
-// The pan's children, in the order that the steps rely on.
-enum PanChild { kPanOil, kPanSlotLeft, kPanSlotRight, kPanFront, kPanSeasonings };
-inline constexpr int kPanSeasoningLayers = 3;
 
 struct Room {
   props::Kitchen frame;
   Ref<levelFries> level;
-  props::Stove stove;  // below the counter until the frying brings it
 };
 
 // The room, the controller and the frame around them: the HUD, the sound bank with its cheers, the bar, the hand, the

@@ -3,7 +3,9 @@
 #include "art/kitchen.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/stove.h"
 #include "scenes/props/streams.h"
+#include "scenes/props/utensils.h"
 #include "sound/fx.h"
 
 namespace scenes::kitchen {
@@ -14,13 +16,20 @@ using game::kitchen::Serving;
 using game::kitchen::Stirring;
 using props::kParked;
 
-constexpr Vec2 kAbovePan{0, 2.1F};  // where the hand's clip ends, over the pan on its stove
-constexpr Vec2 kInPan{0, 1.15F};    // of the stove, where the oil lands
+constexpr Vec2 kPanOnStove{0, 0.55F};
+constexpr Vec2 kSlots[]{{-0.75F, 0.05F}, {0.75F, 0.05F}};
+constexpr float kSlotScale = 0.55F;
+// Under what is fried in it, whose pieces are drawn at 35, and over the flames; its rim then goes over them.
+constexpr int kPanOrder = 33;
 
 Obj oilBottle(Obj stove) {
   const Obj bottle = group(kStage, {.name = "oil", .at = {Frying::kPlaces.oil.x, kParked}, .order = props::kToolOrder});
   const auto stream = props::stream(bottle, {0, 1.5F}, {props::Flow::liquid, rgb(0xffd24a), 0.8F});
-  props::aim(stream, {.targets = {stove}, .at = kInPan, .width = 2, .clearance = 1.2F, .needsContact = true});
+  props::aim(stream, {.targets = {stove},
+                      .at = props::kOnTheGrate + kPanOnStove,
+                      .width = 2,
+                      .clearance = 1.2F,
+                      .needsContact = true});
   sprite(bottle, art::kitchen::oil);
   box(bottle, {1.6F, 3.1F}, {}, Starts::off);
   return kitchenItem(bottle);
@@ -43,21 +52,32 @@ Obj stirringSpoon() {
 }  // namespace
 
 StoveAndPan stoveAndPan(levelFries& level, Vec2 portionsAt, const std::function<void(Obj pan)>& more) {
-  const Obj pan = level.fryPan;
+  const props::Stove stove = props::stove(kStage, {.name = "stove", .at = {Frying::kPlaces.stove.x, kParked}});
+  level.stove = kitchenItem(stove.body, {.pulses = false});
+  const Obj pan = sprite(stove.body, art::kitchen::fryingPan,
+                         {.name = "fryPan", .at = props::kOnTheGrate + kPanOnStove, .order = kPanOrder});
+  sprite(pan, art::kitchen::panOil, {.name = "oil", .at = {0, 0.06F}, .alpha = 0, .lift = 1});
+  for (const Vec2 slot : kSlots) group(pan, {.name = "slot", .at = slot, .scale = kSlotScale});
+  sprite(pan, art::kitchen::fryingPanRim, {.name = "rim", .lift = 10});
   if (more) more(pan);
-  level.frying.stoveSound = loopingAudio(level.stove, sound::fx::sizzle);
-  level.oil = oilBottle(level.stove);
+  box(pan, {3, 1.2F}, {}, Starts::off);
+  pan->add<Body>();
+  level.fryPan = pan;
+  level.frying.stoveSound = loopingAudio(stove.body, sound::fx::sizzle);
+
+  level.oil = oilBottle(stove.body);
   level.frying.spoonD = stirringSpoon();
-  // Its bowl is its pivot, which is where it empties into a serving.
   const Obj spoon2 =
       sprite(kStage, art::kitchen::slottedSpoon,
              {.name = "spoonD2", .at = {Serving::kSpoonReady.x, kParked}, .order = props::kToolOrder, .hidden = true});
+  // Its bowl is its pivot, which is where it empties into a serving.
   const Obj load = group(spoon2, {.name = "load", .lift = 1, .hidden = true});
   box(spoon2, {1.6F, 2.8F}, {0, 0.6F}, Starts::off);
   level.serving.spoonD2 = kitchenItem(spoon2);
 
-  props::handClip(level.handIndi, "handIndiFries", {portionsAt, levelFries::kStovePlace.xy() + kAbovePan});
-  return {.stove = level.stove, .pan = pan, .spoonLoad = load};
+  props::handClip(level.handIndi, "handIndiFries",
+                  {portionsAt, Frying::kPlaces.stove.xy() + props::kOnTheGrate + kPanOnStove + Vec2{0, 1}});
+  return {.stove = stove.body, .pan = pan, .spoonLoad = load};
 }
 
 }  // namespace scenes::kitchen

@@ -1,5 +1,5 @@
-// What every dish that is fried adds to the room's stove and pan: the oil, the stirring spoon and the slotted spoon,
-// each waiting below the stage under the place it comes to, and the hand's clip that shows the way into the pan.
+// The stove and its pan, the oil, the stirring spoon and the slotted spoon, as every dish that is fried builds them:
+// each waits below the stage under the place it comes to.
 #pragma once
 
 #include <functional>

@@ -50,5 +50,15 @@ TEST_F(KitchenTest, AnotherSceneStartsNothing) {
   EXPECT_EQ(sceneName(), "level4");
 }
 
+// The roll cake's bowl reaches the kitchen's fridge only while a kitchen runs: once its scene has ended there is none.
+TEST_F(KitchenTest, OnlyARunningKitchenAnswersAnotherLevel) {
+  addScenes({"test/elsewhere"});
+  openKitchen("level9");
+  EXPECT_EQ(KitchenCalls::running(), static_cast<KitchenCalls*>(level.get()));
+  world().open(*scenes.byId("test/elsewhere"));
+  frames();
+  EXPECT_EQ(KitchenCalls::running(), nullptr);
+}
+
 }  // namespace
 }  // namespace game

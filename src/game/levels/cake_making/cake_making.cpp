@@ -1,0 +1,64 @@
+#include "game/levels/cake_making/cake_making.h"
+
+#include "game/frame/motion_helpers.h"
+
+namespace game {
+
+CakeMakingManager::CakeMakingManager() : RecipeLevel({.firstWait = 0, .home = "CakeSelection"}) {
+  openWith(&CakeMakingManager::comeIn);
+  addRules();
+  addShakeRules();
+}
+
+// The completion panel's way on is the oven that bakes what this scene has mixed.
+void CakeMakingManager::onStart() {
+  instance = this;
+  scene_ = sceneName();
+  if (scene_ == kDonutDough) {
+    leadOn("DonutsOvenWorking", scene_);
+  } else if (scene_ == kCupcakeDough) {
+    leadOn("CupCakeOvenWorking", scene_);
+  } else {
+    leadOn("CakeMaking", scene_);
+  }
+  if (scene_ == kShake && prefs().getInt("ShakeCounter") == 0) AdBool = true;
+  setInterstitial(!AdBool);
+  RecipeLevel::onStart();
+}
+
+void CakeMakingManager::RandomSpeakingSound() {
+  if (SpeakingSoundClips.empty()) return;
+  SpeakingSound->clip = rng().pick(SpeakingSoundClips);
+  SpeakingSound->play();
+}
+
+void CakeMakingManager::handAnim() {
+  hand->show();
+  start(&CakeMakingManager::hidehand);
+}
+
+Routine CakeMakingManager::hidehand() {
+  co_await seconds(kHintTime);
+  hand->hide();
+}
+
+Routine CakeMakingManager::arrive(Obj item, Vec3 place) {
+  constexpr float kComeTime = 1;
+  slideInWorld(item, place, kComeTime);
+  co_await seconds(kComeTime);
+  offer(item);
+}
+
+void CakeMakingManager::tweenOnUpdateCallBack1(float newValue) const {
+  world().camera().size = newValue;
+}
+
+void CakeMakingManager::playOnce(const Ref<AudioSource>& sound) const {
+  if (!sound->isPlaying()) sound->play();
+}
+
+void CakeMakingManager::stopItem(Obj item) {
+  item->get<DragTool>()->setFrozen(true);
+}
+
+}  // namespace game

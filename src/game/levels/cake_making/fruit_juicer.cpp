@@ -1,0 +1,384 @@
+#include "game/levels/cake_making/fruit_juicer.h"
+
+#include "game/levels/cake_making/cake_making.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kRoundKey = "ShakeCounter";
+constexpr std::string_view kPiece = "fruitPart";
+constexpr std::string_view kDone = "Player";  // the tag of a piece that is in the machine
+
+constexpr Vec3 kBowlGone{1.15F, -9};
+constexpr Vec3 kKnifeIn{2.5F, -3.64F};
+constexpr Vec3 kBoard{-1, -4.2F};
+constexpr Vec3 kFruitIn{-1, -4.2F};
+constexpr Vec3 kFirstAside{0.52F, -3.25F};
+constexpr Vec3 kLaterAside{-1, -3.23F};
+constexpr Vec3 kKnifeGone{7, -3.64F};
+constexpr Vec3 kMachineIn{2.56F, -2.92F};
+constexpr Vec3 kOverMachine{0, 1.5F};
+constexpr Vec3 kBoardGone{-1, -10};
+constexpr Vec3 kMachineRuns{0, -1.47F};
+constexpr Vec3 kHandAtButton{0.81F, -4.26F, 226};
+constexpr Vec3 kHandByGlass{-2, -0.3F};
+constexpr Vec3 kGlassIn{-2, -3};
+constexpr Vec3 kMachineAway{7.35F, -3.18F};
+constexpr Vec3 kPourInGlass{0.5F, -2.52F};
+constexpr Vec3 kPourInBowl{1.5F, -2.52F};
+constexpr Vec3 kMachineGone{6, -2.52F};
+constexpr Vec3 kMixerIn{2, -3.35F};
+constexpr CakeMakingManager::Pour kMilkInMachine{{-2.5F, 2.5F}, -75};
+constexpr CakeMakingManager::Pour kSugarInMachine{{-2, 1.1F}, -45};
+
+void bounceTo(Obj thing, Vec3 to) {
+  tween::moveTo(thing, {.position = to, .time = 1, .ease = Ease::easeOutBounce});
+}
+
+bool inShake() {
+  return CakeMakingManager::inScene(CakeMakingManager::kShake);
+}
+
+}  // namespace
+
+int FruitJuicer::round() {
+  const int stored = prefs().getInt(kRoundKey);
+  return stored >= 0 && stored < kRounds ? stored : 0;
+}
+
+// Each round has its own fruit, its own colours in the machine and the glass, and its own pour.
+void FruitJuicer::roundSetUp() {
+  const int r = round();
+  m_.start(showFruits());
+  JocerMachine->child(kContents)->setSprite(JugShakeLayers[r]);
+  ShakeGlass->child(kDrink)->setSprite(GlassShakeLayers[r]);
+  const Obj second = ShakeGlass->child(kSecondLayer);
+  tempSprite = second->sprite();
+  const auto stream = JocerMachine->child(kPourStream)->get<ParticleSystem>();
+  if (r == 1) {
+    second->setSprite(StrawbryGlassLayer);
+    stream->emitter.colors = {rgb(0xff3344)};
+  } else {
+    second->setSprite(tempSprite);
+    stream->emitter.colors = {r >= 3 ? rgb(0x6f3513) : rgb(0xffffff)};
+  }
+}
+
+Routine FruitJuicer::showFruits() {
+  co_await seconds(1);
+  if (!inShake()) m_.RandomSpeakingSound();
+  if (CakeMakingManager::inScene(CakeMakingManager::kCupcakeDough)) {
+    m_.start(m_.Complte());
+    co_return;
+  }
+  slideInWorld(m_.MakingBowl, kBowlGone, 1);
+  co_await seconds(1);
+  bounceTo(Knife, kKnifeIn);
+  co_await seconds(1);
+  bounceTo(wood, kBoard);
+  co_await seconds(1);
+  if (inShake()) {
+    bounceTo(Fruit[round()], kFruitIn);
+  } else {
+    bounceTo(Fruit[0], kFruitIn);
+  }
+  offer(Knife);
+}
+
+void FruitJuicer::Line1Touch(Obj line) {
+  cuttingSound->play();
+  line->hide();
+  tween::punchPosition(Knife, {.y = 2, .time = 1});
+  disarm(line);
+  m_.start(ScatterPiece(line->parent(), line));
+}
+
+void FruitJuicer::Line2Touch(Obj line) {
+  cuttingSound->play();
+  line->hide();
+  tween::punchPosition(Knife, {.y = 2, .time = 1});
+  disarm(line);
+  m_.start(ScatterPiece2(line->parent(), line));
+}
+
+// A cut piece falls aside. The fruit's second cut, whichever line it is on, sends the knife away in a milkshake round,
+// and brings the next fruit in the dough.
+Routine FruitJuicer::scatter(Obj piece, Obj line, Vec3 by) {
+  co_await seconds(0.3F);
+  slide(piece, line->localPosition() + by, 1);
+  if (countern++ != 1) co_return;
+  countern = 0;
+  if (inShake()) {
+    if (!std::exchange(knifeGone_, true)) m_.start(HideKnife());
+    co_return;
+  }
+  switch (FruitNumber) {
+    case 0:
+      m_.start(showSecondFruit());
+      break;
+    case 1:
+      m_.start(showThirdFruit());
+      break;
+    case 2:
+      m_.start(showFourthFruit());
+      break;
+    default:
+      m_.start(HideKnife());
+      break;
+  }
+}
+
+Routine FruitJuicer::nextFruit(int n) {
+  co_await seconds(1);
+  slide(Fruit[n - 1], n == 1 ? kFirstAside : kLaterAside, 1);
+  co_await seconds(1);
+  bounceTo(Fruit[n], kFruitIn);
+  FruitNumber = n;
+  countern = 0;
+}
+
+Routine FruitJuicer::HideKnife() {
+  co_await seconds(1);
+  retire(Knife);
+  bounceTo(Knife, kKnifeGone);
+  co_await seconds(1);
+  slideInWorld(JocerMachine, kMachineIn, 1);
+  m_.start(LidOff());
+}
+
+// The lid lifts off and is set down beside the machine; the pieces may then be picked up, and call to be.
+Routine FruitJuicer::LidOff() {
+  const Obj lid = JocerMachine->child(kLid);
+  co_await seconds(1);
+  slide(lid, {0, 1.8F}, 0.3F);
+  co_await seconds(0.3F);
+  slide(lid, {2, 1.8F}, 0.3F);
+  co_await seconds(0.4F);
+  slide(lid, {-1.72F, -0.45F}, 0.3F);
+  for (const Obj& fruit : Fruit) {
+    for (int i = 0; i < kPieces; ++i) {
+      const Obj piece = fruit->child(i);
+      arm(piece);
+      piece->get<DragTool>()->setEnabled(true);
+      freeze(piece, false);
+    }
+  }
+  m_.start(StartBlinking());
+}
+
+Routine FruitJuicer::StartBlinking() {
+  while (true) {
+    for (const Obj& fruit : Fruit) {
+      for (int i = 0; i < kPieces; ++i) {
+        const Obj piece = fruit->child(i);
+        if (piece->tag != kDone) tween::punchPosition(piece, {.y = 0.5F, .time = 1});
+        co_await seconds(1.5F);
+      }
+    }
+  }
+}
+
+void FruitJuicer::FruitTouch(Obj obj, Obj collision) {
+  m_.ItemPlaceSound->play();
+  slideInWorld(obj, collision->position() + kOverMachine, 0.5F);
+  tween::rotateTo(obj, {.rotation = Vec3{0, 0, 840}, .time = 0.5F, .ease = Ease::linear, .local = true});
+  obj->setOrder(obj->order() + 15);
+  m_.start(Fruitwait(obj, collision));
+}
+
+Routine FruitJuicer::Fruitwait(Obj obj, Obj collision) {
+  co_await seconds(0.8F);
+  const Vec3 inside{rng().between(-0.2F, 0.2F), rng().between(-0.3F, 0.3F)};
+  slideInWorld(obj, collision->position() + inside, 0.5F);
+  tween::scaleTo(obj, {.scale = Vec3::all(0.65F), .time = 0.5F});
+  ++counter2;
+  if (counter2 >= (inShake() ? kPieces : kPieces * CakeMakingManager::kDoughFruits)) {
+    fruitHandNew->hide();
+    m_.RandomSpeakingSound();
+    m_.MilkJug->tag = std::string(kDone);
+    m_.MilkJug->show();
+    m_.start(m_.arrive(m_.MilkJug, m_.kPlaces.nextItem));
+  }
+  co_await seconds(0.8F);
+  const Vec3 at = obj->position();
+  obj->setParent(collision);
+  obj->setPosition(at);
+}
+
+Routine FruitJuicer::ScatterFruit() {
+  co_await seconds(9);
+  for (const Obj& piece : Fruit1->children()) {
+    slide(piece, piece->localPosition() + Vec3{rng().between(0.4F, 0.7F), 0}, 0.3F);
+    arm(piece);
+  }
+}
+
+void FruitJuicer::MilkJugTouch2(Obj obj) {
+  m_.pour(obj, JocerMachine, kMilkInMachine, m_.waterSound);
+  pulse(m_.MakingBowl->child(CakeMakingManager::kMilkLayer), true);
+  m_.MilkJug->child(CakeMakingManager::kMilkPouring)->show();
+  m_.Sugar->show();
+  m_.Sugar->tag = std::string(kDone);
+  arm(m_.Sugar);
+  pulse(JocerMachine->child(kRising), true);
+  m_.start(m_.GoAway(obj, m_.Sugar));
+}
+
+void FruitJuicer::SugarTouch2(Obj obj) {
+  m_.pour(obj, JocerMachine, kSugarInMachine, m_.flourSound);
+  pulse(m_.MakingBowl->child(CakeMakingManager::kSugarLayer), true);
+  m_.start(GoAway2(obj));
+}
+
+Routine FruitJuicer::GoAway2(Obj obj) {
+  co_await m_.pourAndGo(obj);
+  slideInWorld(wood, kBoardGone, 1);
+  m_.start(LidOn());
+}
+
+void FruitJuicer::zoomIn() {
+  exampleInt = world().camera().size;
+  tween::valueTo(m_.object(),
+                 {.from = exampleInt,
+                  .to = kZoom,
+                  .time = 1,
+                  .ease = Ease::linear,
+                  .onUpdate = callback(Ref<CakeMakingManager>(&m_), &CakeMakingManager::tweenOnUpdateCallBack1)});
+}
+
+void FruitJuicer::zoomBack() const {
+  tween::valueTo(m_.object(),
+                 {.from = kZoom,
+                  .to = exampleInt,
+                  .time = 1,
+                  .ease = Ease::linear,
+                  .onUpdate = callback(Ref<CakeMakingManager>(&m_), &CakeMakingManager::tweenOnUpdateCallBack2)});
+}
+
+Routine FruitJuicer::LidOn() {
+  co_await seconds(2);
+  slide(JocerMachine->child(kLid), {-0.032F, 1.6F}, 0.3F);
+  co_await seconds(1);
+  tween::punchRotation(JocerMachine, {.z = 6, .time = 1});
+  jucermachineHand->setLocalPosition(kHandAtButton);
+  jucermachineHand->show();
+  jucermachineButton->show();
+  arm(jucermachineButton);
+  m_.statusSlider->object()->show();
+  co_await seconds(1);
+  slideInWorld(JocerMachine, kMachineRuns, 1);
+  co_await seconds(1.3F);
+  zoomIn();
+}
+
+void FruitJuicer::TurnOnMachine() {
+  m_.JocerMachineSound->play();
+  jucermachineHand->hide();
+  isRotating = true;
+  tween::punchRotation(JocerMachine, {.z = 5, .time = 0.5F});
+  tween::punchRotation(JocerMachine->child(kLid), {.z = 5, .time = 0.5F});
+  m_.start(VibrateOn());
+}
+
+void FruitJuicer::TurnOffMachine() {
+  m_.JocerMachineSound->stop();
+  isRotating = false;
+  jucermachineHand->show();
+  JocerMachine->child(kRunning)->get<ParticleSystem>()->stop();
+  pulse(JocerMachine->child(kContents), false);
+}
+
+// While the button is held the bar fills a little every tenth of a second; let go once it is full, the shake is made.
+Routine FruitJuicer::VibrateOn() {
+  while (true) {
+    if (isRotating) {
+      JocerMachine->child(kRunning)->get<ParticleSystem>()->play();
+      pulse(JocerMachine->child(kContents), true);
+      co_await seconds(kMachineTick);
+      m_.statusSlider->setValue(m_.statusSlider->value() + kMachineStep);
+      tween::punchRotation(JocerMachine, {.z = 5, .time = 0.5F});
+      tween::punchRotation(JocerMachine->child(kLid), {.z = 5, .time = 0.5F});
+      tween::punchPosition(JocerMachine->child(kLid), {.y = 0.2F, .time = 0.3F});
+      world().device().vibrate(0);
+      continue;
+    }
+    if (m_.statusSlider->value() < CakeMakingManager::kBarDone) co_return;
+    break;
+  }
+  m_.RandomSpeakingSound();
+  m_.statusSlider->setValue(0);
+  m_.statusSlider->object()->hide();
+  jucermachineHand->hide();
+  jucermachineButton->hide();
+  JocerMachine->child(kRunning)->get<ParticleSystem>()->stop();
+  JocerMachine->child(kRunning)->hide();
+  co_await seconds(0.5F);
+  for (const Obj& fruit : Fruit) fruit->hide();
+  co_await seconds(1);
+  if (inShake()) {
+    slideInWorld(JocerMachine, kMachineIn, 1);
+    pulse(JocerMachine, true);
+    JocerMachine->add<MakingDrag>();
+    fruitHandNew->setPosition(kHandByGlass);
+    slideInWorld(ShakeGlass, kGlassIn, 1);
+    JocerMachine->child(kLid)->hide();
+    jucermachineHand->hide();
+    m_.FullParti->play();
+    m_.ItemPlaceSound->play();
+    zoomBack();
+    co_return;
+  }
+  slideInWorld(JocerMachine, kMachineAway, 1);
+  jucermachineHand->hide();
+  m_.FullParti->play();
+  m_.ItemPlaceSound->play();
+  zoomBack();
+  for (const Obj& fruit : Fruit) fruit->hide();
+  for (const Obj& child : JocerMachine->children()) {
+    if (child->tag == kDone) child->hide();
+  }
+}
+
+void FruitJuicer::ShakeGalassTouch() {
+  m_.waterSound->play();
+  fruitHandNew->hide();
+  slideInWorld(JocerMachine, kPourInGlass, 0.5F);
+  tween::rotateTo(JocerMachine, {0, 0, 45}, 0.5F);
+  disarm(JocerMachine);
+  freeze(JocerMachine);
+  JocerMachine->child(kPourStream)->show();
+  JocerMachine->child(kPourStream)->get<ParticleSystem>()->play();
+  pulse(ShakeGlass->child(kDrink), true);
+  m_.start(HideMachine());
+}
+
+void FruitJuicer::BowlTouch() {
+  m_.waterSound->play();
+  fruitHandNew->hide();
+  slideInWorld(JocerMachine, kPourInBowl, 0.5F);
+  tween::rotateTo(JocerMachine, {0, 0, 45}, 0.5F);
+  disarm(JocerMachine);
+  freeze(JocerMachine);
+  JocerMachine->child(kPourStream)->show();
+  m_.start(HideMachine());
+}
+
+Routine FruitJuicer::HideMachine() {
+  co_await seconds(3);
+  m_.waterSound->stop();
+  tween::rotateTo(JocerMachine, {}, 0.5F);
+  JocerMachine->child(kPourStream)->get<ParticleSystem>()->stop();
+  JocerMachine->child(kPourStream)->hide();
+  m_.RandomSpeakingSound();
+  co_await seconds(1);
+  slideInWorld(JocerMachine, kMachineGone, 0.5F);
+  co_await seconds(1);
+  if (inShake()) {
+    m_.start(m_.decoration.ShowDecoration());
+  } else {
+    slideInWorld(m_.HandGrander, kMixerIn, 0.5F);
+    m_.statusSlider->object()->show();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+// The fruit and the shake machine of the mixing scenes. The knife cuts a fruit along its two lines, its three pieces go
+// into the machine, milk and sugar follow, the lid goes on and the machine runs while its button is held; then, in a
+// milkshake round, it pours into the glass. The dough scene cuts four fruits for twelve pieces.
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+class CakeMakingManager;
+
+class FruitJuicer {
+ public:
+  static constexpr int kRounds = 4;
+  static constexpr int kPieces = 3;  // of each fruit, its children 0 to 2
+  // The machine's children that the steps use.
+  static constexpr int kLid = 0;
+  static constexpr int kRunning = 5;
+  static constexpr int kContents = 6;
+  static constexpr int kPourStream = 7;
+  static constexpr int kRising = 8;
+  // The glass's.
+  static constexpr int kDrink = 0;
+  static constexpr int kSecondLayer = 1;
+  static constexpr int kTopping = 2;
+  static constexpr float kMachineStep = 0.01F;
+  static constexpr float kMachineTick = 0.1F;
+  static constexpr float kZoom = 4.4F;
+
+  explicit FruitJuicer(CakeMakingManager& manager) : m_(manager) {}
+
+  List<Sprite> JugShakeLayers;    // the machine's contents, by round
+  List<Sprite> GlassShakeLayers;  // the glass's drink, by round
+  Sprite StrawbryGlassLayer;      // the glass's second layer in round 1
+  Sprite tempSprite;
+  List<Obj> Fruit;  // in a milkshake round, each round's fruit; in the dough, the four in the order they are cut
+  Obj Fruit1;
+  Obj Knife;
+  Obj wood;
+  Ref<AudioSource> cuttingSound;
+  int FruitNumber = 0;
+  int countern = 0;
+  int counter2 = 0;
+  Obj fruitHandNew;
+  Obj JocerMachine;  // "JocerMachinne"
+  Obj jucermachineHand;
+  Obj jucermachineButton;
+  float exampleInt = 0;
+  bool isRotating = false;
+  Obj ShakeGlass;
+
+  // The milkshake round: a stored round outside 0 to 3 is played as round 0, so that every visit brings fruit.
+  static int round();
+  void roundSetUp();
+  Routine showFruits();
+  void Line1Touch(Obj line);
+  void Line2Touch(Obj line);
+  Routine ScatterPiece(Obj temp, Obj temp2) { return scatter(temp, temp2, {0.7F, 0.2F}); }
+  Routine ScatterPiece2(Obj temp, Obj temp2) { return scatter(temp, temp2, {-2, 0.4F}); }
+  Routine showSecondFruit() { return nextFruit(1); }
+  Routine showThirdFruit() { return nextFruit(2); }
+  Routine showFourthFruit() { return nextFruit(3); }
+  Routine HideKnife();
+  Routine LidOff();
+  Routine StartBlinking();
+  void FruitTouch(Obj obj, Obj collision);
+  Routine Fruitwait(Obj obj, Obj collision);
+  Routine ScatterFruit();
+
+  void MilkJugTouch2(Obj obj);
+  void SugarTouch2(Obj obj);
+  Routine GoAway2(Obj obj);
+  Routine LidOn();
+  void TurnOnMachine();
+  void TurnOffMachine();
+  Routine VibrateOn();
+  void ShakeGalassTouch();
+  Routine HideMachine();
+  void BowlTouch();
+
+ private:
+  Routine scatter(Obj piece, Obj line, Vec3 by);
+  Routine nextFruit(int n);
+  void zoomIn();
+  void zoomBack() const;
+
+  CakeMakingManager& m_;
+  bool knifeGone_ = false;  // the second cut of a round's fruit is counted once
+};
+
+}  // namespace game

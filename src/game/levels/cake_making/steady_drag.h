@@ -1,0 +1,52 @@
+// The drag tool of the bakery's scenes. An item glides home at a steady speed whatever the frame rate; one that has
+// bounced off the stage's edge waits until the finger is lifted; and its release rows run even while it is stopped, so
+// that the hint that came with it goes with it.
+#pragma once
+
+#include <string_view>
+
+#include "game/frame/motion_helpers.h"
+#include "game/recipe/drag_tool.h"
+#include "game/recipe/verbs.h"
+
+namespace game {
+
+inline constexpr float kSteadyGlide = 7;  // world units a second
+
+template <class Level>
+class SteadyDrag : public DragToolOf<Level> {
+ public:
+  bool done2 = false;  // snapped back by the stage's edge, until the finger is lifted
+
+  void onFrame() override {
+    DragTool::onFrame();
+    if (!pointer().wentUp() || !done2) return;
+    this->isStop = false;
+    if (this->object()->template get<ScaleHelper2>()) pulse(this->object(), true);
+    done2 = false;
+  }
+
+  void onRelease() override {
+    if (!this->isStop) this->isDone = true;
+    Level::instance->rules().release(this->object());
+  }
+
+ private:
+  float glideStep() const override { return kSteadyGlide * world().frameTime(); }
+};
+
+// An item that meets the stage's edge while the finger holds it jumps back to where it was picked up, and waits there
+// until the finger is lifted. A tweened item that passes the edge is left alone.
+template <class Tool>
+void bounceOffEdge(Obj self) {
+  const auto tool = self->getAbove<Tool>();
+  if (!tool || !tool->isHeld()) return;
+  tool->isStop = true;
+  tool->isDone = false;
+  tool->object()->setPosition(tool->startPos);
+  tool->done2 = true;
+}
+
+inline constexpr std::string_view kEdgeName = "Black Strip";
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "scenes/bakery/cake_making/making.h"
+
+#include "art/bakery.h"
+#include "art/kitchen.h"
+#include "game/frame/motion_helpers.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/narrow_stage.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/utensils.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes::cake_making {
+namespace {
+
+using Places = CakeMakingManager::Places;
+constexpr Places kPlaces = CakeMakingManager::kPlaces;
+
+constexpr float kBackdropScale = 1.25F;  // the kitchen's wall and counter, as tall as the narrow stage
+constexpr float kBowlScale = 0.6F;
+// The bowl stands on a shelf of the counter a little to the right, so that where the hand mixer's step sets it aside,
+// in its parent's space, it stays in view.
+constexpr Vec2 kBowlShelf{0.3F, 0};
+constexpr float kItemScale = 0.8F;
+constexpr float kJugScale = 0.7F;  // the water jug is wide
+constexpr float kBarScale = 0.8F;  // the progress bar, within the narrow stage
+constexpr float kLeftOut = -7;     // x of what waits behind the left wall
+constexpr float kRightOut = 7;     // and of the right
+constexpr float kBelow = -9;       // y of what waits under the stage
+constexpr Color kDough = rgb(0xf6d596);
+constexpr float kDoughAtFirst = 0.2F;  // how much of the dough shows before it is stirred
+
+// A layer that grows into the bowl when its pulse is switched on.
+void growsIn(Obj layer) {
+  layer->setScale({1, 0.02F, 1});
+  const auto grow = layer->add<ScaleHelper2>();
+  grow->FinalScale = {1, 1, 1};
+  grow->easeType = Ease::easeOutBack;
+  grow->time = 1.2F;
+  grow->setEnabled(false);
+}
+
+Obj doughBowl(Obj parent) {
+  namespace pictures = art::kitchen;
+  const Obj bowl =
+      props::mixingBowl(parent,
+                        {{pictures::bowlFlour, {}, 1},
+                         {pictures::bowlWater, {}, 1},
+                         {pictures::bowlEgg, {}, 1},
+                         {pictures::bowlMilk, {}, 1},
+                         {pictures::bowlSugar, {}, 1},
+                         {pictures::bowlMix, kDough, kDoughAtFirst}},
+                        {props::Flow::liquid, kDough},
+                        {.name = "bowl", .at = {kPlaces.bowl.x - kBowlShelf.x, kBelow}, .scale = kBowlScale});
+  for (const int layer : {CakeMakingManager::kFlourLayer, CakeMakingManager::kWaterLayer, CakeMakingManager::kMilkLayer,
+                          CakeMakingManager::kSugarLayer}) {
+    growsIn(bowl->child(layer));
+  }
+  bowl->child(CakeMakingManager::kEggInBowl)->hide();
+  arm(bowl);
+  return bowl;
+}
+
+props::Landing intoTheBowl(Obj bowl) {
+  props::Landing landing = props::intoBowl(bowl);
+  landing.clearance = 0;  // drawn where the pour has tipped it
+  landing.needsContact = false;
+  return landing;
+}
+
+Obj pourer(Obj parent, const char* name, const props::Ingredient& what, Obj bowl, Vec2 waits,
+           float scale = kItemScale) {
+  return item(props::pourer(parent, what.tippedRight(), intoTheBowl(bowl),
+                            {.name = name, .tag = "mixingitem", .at = waits, .scale = scale}));
+}
+
+// The egg, with the frames of its crack as its children 0 to 3.
+Obj egg(Obj parent, Vec2 waits) {
+  namespace pictures = art::kitchen;
+  const Obj whole =
+      sprite(parent, pictures::egg,
+             {.name = "Egg", .tag = "mixingitem", .at = waits, .scale = kItemScale, .order = props::kToolOrder});
+  sprite(whole, pictures::eggCracked, {.hidden = true});
+  const Obj opening = group(whole, {.hidden = true});
+  sprite(opening, pictures::eggBottom);
+  sprite(opening, pictures::eggTop, {.at = {0, 0.12F}, .angle = 8});
+  const Obj open = group(whole, {.hidden = true});
+  sprite(open, pictures::eggYolk, {.at = {0, -0.4F}});
+  sprite(open, pictures::eggBottom, {.at = {0.25F, 0}, .angle = -25});
+  sprite(open, pictures::eggTop, {.at = {-0.3F, 0.2F}, .angle = 30});
+  const Obj empty = group(whole, {.hidden = true});
+  sprite(empty, pictures::eggBottom, {.at = {0.35F, 0}, .angle = -35});
+  sprite(empty, pictures::eggTop, {.at = {-0.4F, 0.2F}, .angle = 40});
+  box(whole, {1.9F, 2.2F});
+  return item(whole);
+}
+
+// The milk jug's child 1 is the milk that shows at its mouth while it pours.
+Obj milkJug(Obj parent, Obj bowl, Vec2 waits) {
+  const Obj jug = pourer(parent, "MilkJug", props::kMilk, bowl, waits);
+  const Obj pouring = sprite(jug, art::kitchen::bowlMilk, {.at = {0.1F, 1.3F}, .scale = 0.25F, .hidden = true});
+  pouring->setSiblingIndex(CakeMakingManager::kMilkPouring);
+  return jug;
+}
+
+}  // namespace
+
+Ref<CakeMakingManager> makingRoom() {
+  const auto level = group(kStage, {.name = "CakeMakingManager"})->add<CakeMakingManager>();
+  const props::Kitchen kitchen = props::kitchen(level);
+  world().find("backdrop")->setScale(kBackdropScale);
+  props::narrowStage(art::bakery::wall);
+  const Obj sounds = kitchen.sounds;
+  level->LeaveSound = audio(sounds, sound::fx::drop, "leave");
+  level->flourSound = audio(sounds, sound::fx::powder, "flourSound");
+  level->MixingSound = audio(sounds, sound::fx::stir);
+  level->eggsound = audio(sounds, sound::fx::eggCrack);
+  level->ItemPlaceSound = audio(sounds, sound::fx::pop);
+  level->JocerMachineSound = loopingAudio(sounds, sound::fx::whisk);
+  level->SpeakingSound = audio(sounds, {}, "cheerOfTheBakery");
+  level->SpeakingSoundClips = sound::voice::cheer;
+  level->FullParti = level->explosion1;
+  level->statusSlider->object()->setScale(kBarScale);
+  level->hand = props::pointingHand(kStage, "hand");
+  level->hand->hide();
+  return level;
+}
+
+void layOutDough(CakeMakingManager& level, bool handMixer) {
+  const Obj bowl = doughBowl(group(kStage, {.name = "counter", .at = kBowlShelf}));
+  level.MakingBowl = bowl;
+  level.hand->setPosition(kPlaces.bowl + Vec3{0, 1.6F});
+  level.ps = props::splashes(bowl, kDough, 2.6F, {.at = {0, 0.8F}, .order = props::kVesselOrder + 8});
+  level.Flour = pourer(kStage, "flour", props::kFlour, bowl, {kLeftOut, kPlaces.flour.y});
+  level.WaterJug = pourer(kStage, "waterjug", props::kWater, bowl, {kLeftOut, kPlaces.nextItem.y}, kJugScale);
+  props::addPulse(level.WaterJug->child(CakeMakingManager::kItemPulse));  // its picture, which bobs as it empties
+  level.Eggs = egg(kStage, {kLeftOut, kPlaces.nextItem.y});
+  level.MilkJug = milkJug(kStage, bowl, {kLeftOut, kPlaces.nextItem.y});
+  level.Sugar = pourer(kStage, "Sugar", props::kSugar, bowl, {kLeftOut, kPlaces.nextItem.y});
+  level.Sugar->hide();  // until the milk brings it
+  const Obj spoon = sprite(kStage, art::bakery::spoon,
+                           {.name = "spoon",
+                            .tag = "mixingitem",
+                            .at = {kLeftOut, kPlaces.nextItem.y},
+                            .scale = kItemScale + 0.1F,
+                            .order = props::kToolOrder});
+  box(spoon, {1.7F, 2.8F}, {0, -0.4F});
+  level.spoon = item(spoon);
+  const Obj mixer = props::handBlender(kStage, {.name = "HandGrander", .at = {kRightOut, kPlaces.mixer.y}});
+  mixer->setAngle(0);  // upright, clear of the stage's edge
+  // Only its blades work the dough, and they keep clear of the edge as they go round the bowl.
+  const auto blades = mixer->get<BoxShape>();
+  blades->size = {1.3F, 1.6F};
+  blades->centre = {0, -0.1F};
+  blades->grip = {1.7F, 3.9F};
+  arm(mixer);
+  level.HandGrander = item(mixer);
+  if (!handMixer) level.HandGrander->hide();
+}
+
+}  // namespace scenes::cake_making

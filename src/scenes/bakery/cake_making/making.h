@@ -1,0 +1,23 @@
+// The bakery's mixing scenes, on the narrow stage: the room, the completion panel, and the dough's bowl and
+// ingredients, which every mixing scene has.
+#pragma once
+
+#include "game/levels/cake_making/cake_making.h"
+#include "scenes/props/item.h"
+#include "scenes/props/kitchen.h"
+
+namespace scenes::cake_making {
+
+// Something to carry to a target. It waits out of sight, its shape on, until its step brings it in and offers it.
+inline Obj item(Obj object) {
+  props::draggable<MakingDrag, MakingCollider>(object);
+  arm(object);
+  return object;
+}
+
+// The room, the bar, the sounds and the panel; the camera and the walls of the narrow stage.
+Ref<CakeMakingManager> makingRoom();
+// The bowl, the flour, the water, the egg, the milk and the sugar, and the spoon or the hand mixer.
+void layOutDough(CakeMakingManager& level, bool handMixer);
+
+}  // namespace scenes::cake_making

@@ -1,0 +1,32 @@
+// A tall, narrow stage in the middle of the window, as the bakery's scenes are laid out: the window's sides are the
+// bakery's walls and shelves, which hide what waits beside the stage and take the presses that would reach it. Its
+// edges are the objects "Black Strip", which a dragged thing bounces off; they keep to the walls as the camera zooms.
+#pragma once
+
+#include <optional>
+
+#include "scenes/stage.h"
+
+namespace scenes::props {
+
+// Nine wide to sixteen high, whatever the camera's size.
+inline constexpr float kNarrowAspect = 9.F / 16;
+// The camera's size before any zoom: half the narrow stage's height.
+inline constexpr float kNarrowSize = 6;
+inline constexpr std::string_view kEdgeName = "Black Strip";
+
+class NarrowStage final : public Component {
+ public:
+  Obj leftEdge;
+  Obj rightEdge;
+
+  void onLateFrame() override;
+
+  // The part of the world that the walls leave in view, if the scene has a narrow stage.
+  static std::optional<Rect> view();
+};
+
+// The walls on a canvas of their own, over the stage and under the buttons; the edges; and the camera's first size.
+void narrowStage(Sprite wall);
+
+}  // namespace scenes::props
