@@ -57,6 +57,8 @@ void buildTrayCakeJuice();
 // diner
 void buildFries();
 void buildPizza();
+void buildBurger();
+void buildOmelette();
 void buildChocolateCake();
 void buildBatter();
 void buildKitchenJuices();

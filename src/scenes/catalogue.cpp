@@ -200,6 +200,7 @@ const engine::Catalogue& catalogue() {
               {.id = "diner/fries", .name = "level1", .build = buildFries, .icon = art::dishes::fries},
               {.id = "diner/juices", .name = "level2", .build = buildKitchenJuices, .icon = art::dishes::juices},
               {.id = "diner/pizza", .name = "level4", .build = buildPizza, .icon = art::dishes::pizza},
+              {.id = "diner/omelette", .name = "level6", .build = buildOmelette, .icon = art::dishes::omelette},
               {.id = "diner/chocolate-cake",
                .name = "level7",
                .build = buildChocolateCake,
@@ -215,8 +216,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level3", "diner/level5", "diner/level6", "diner/level8", "diner/level9", "bakery/DoughMaking",
-                  "bakery/Shake"},
+      .planned = {"diner/level3", "diner/level5", "diner/level8", "diner/level9", "bakery/DoughMaking", "bakery/Shake"},
       .standIn = "frame/selection",
   };
   return kAll;

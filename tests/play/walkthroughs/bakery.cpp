@@ -3,6 +3,7 @@
 
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake_steps.h"
+#include "play/walkthroughs/diner.h"
 
 namespace play {
 namespace {
@@ -175,8 +176,15 @@ const Walkthrough kTrayCakeJuice{"sweets/tray-cake-juice", {.coins = 14, .inters
                                    cake::reachTheEnd(child);
                                  }};
 
-const Walkthrough kChocolateCake{
-    "diner/chocolate-cake", {.coins = 10, .interstitials = 1}, [](Player& child) { bakeTheCake(child, false); }};
+}  // namespace
+
+void diner::makeChocolateCake(Player& child) {
+  bakeTheCake(child, false);
+}
+
+namespace {
+
+const Walkthrough kChocolateCake{"diner/chocolate-cake", {.coins = 10, .interstitials = 1}, diner::makeChocolateCake};
 
 bool isOn(engine::Object& thing) {
   const auto shape = thing.get<engine::Shape>();
@@ -215,17 +223,27 @@ void eatThePizza(Player& child) {
   for (int bite = 0; bite < 12; ++bite) child.tap(slice);
 }
 
+}  // namespace
+
+void diner::makeBatter(Player& child) {
+  mixBatter(child, true);
+}
+
+void diner::makePizza(Player& child) {
+  mixBatter(child, true);
+  topThePizza(child);
+  bake(child);
+  eatThePizza(child);
+  cake::reachTheEnd(child);
+}
+
+namespace {
+
 // Six for the batter, three for the vegetables and one for the cheese.
-const Walkthrough kPizza{"diner/pizza", {.coins = 10, .interstitials = 1}, [](Player& child) {
-                           mixBatter(child, true);
-                           topThePizza(child);
-                           bake(child);
-                           eatThePizza(child);
-                           cake::reachTheEnd(child);
-                         }};
+const Walkthrough kPizza{"diner/pizza", {.coins = 10, .interstitials = 1}, diner::makePizza};
 
 const Walkthrough kBatter{"diner/batter", {.coins = 6, .interstitials = 1}, [](Player& child) {
-                            mixBatter(child, true);
+                            diner::makeBatter(child);
                             child.waitForScene("sweets/slush");
                           }};
 

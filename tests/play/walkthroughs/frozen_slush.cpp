@@ -1,7 +1,9 @@
 #include <string>
 
+#include "game/levels/frozen_slush/frozen_slush.h"
 #include "play/sight.h"
 #include "play/walkthrough.h"
+#include "play/walkthroughs/cake_steps.h"
 
 namespace play {
 namespace {
@@ -105,12 +107,49 @@ void topGlass(Player& child) {
   child.tap("tickBtn7");
 }
 
+// The picture of a part of the glass, which is hidden once the treat has taken its place.
+std::string pictureOf(engine::Obj part) {
+  return part && part->sprite() ? std::string(part->sprite()->name) : "nothing";
+}
+
+// What was made is what is eaten: the treat is the glass filled, with its slush in the layers poured at every bite; the
+// cream with its topper and the ice go with the first bite, the garnish with the second, and the straw and the stick
+// chosen, with its two stamps, stay to the last.
+void expectTheTreat(Player& child) {
+  using game::level5;
+  const engine::Obj glass = level5::instance->CurrentGlass;
+  const engine::Obj treat = engine::world().find("cakeEat");
+  child.expect(cake::looksOf(treat->find("front")) == pictureOf(glass->child(3)), "the treat is the glass filled");
+  const engine::Obj poured = glass->child(level5::kSlushLayers);
+  for (int bite = 0; bite < 3; ++bite) {
+    const engine::Obj helping = treat->child(bite)->find("layers");
+    bool same = helping->childCount() == poured->childCount() && helping->childCount() > 0;
+    for (int layer = 0; same && layer < poured->childCount(); ++layer) {
+      same = pictureOf(helping->child(layer)) == pictureOf(poured->child(layer));
+    }
+    child.expect(same, "bite " + std::to_string(bite) + " has the slush's layers as they were poured");
+  }
+  const auto on = [&](int bite, const std::string& part) { return cake::looksOf(treat->child(bite)->find(part)); };
+  child.expect(on(0, "cream") == "slush/cream_1" && on(0, "topper") == "cupcake/topper_1",
+               "the cream and its topper are on top");
+  child.expect(on(0, "lump") == "ice/lump", "the crushed ice is on the slush");
+  child.expect(on(1, "garnish") == "slush/garnish_1", "the garnish is on it");
+  child.expect(on(2, "straw") == "slush/straw_1", "the straw is in it");
+  const engine::Obj stick = treat->child(2)->find("scope");
+  child.expect(cake::looksOf(stick) == "ice/stick_3" && stick->childCount() == 2 &&
+                   cake::looksOf(stick->child(0)) == "slush/stamp_2" &&
+                   cake::looksOf(stick->child(1)) == "slush/stamp_4",
+               "the stick chosen is in it, with its two stamps");
+}
+
 void decorateAndEat(Player& child) {
   for (int category = 0; category < 4; ++category) {
     child.tap(numbered("categories/", category));
     child.tap(numbered(numbered("grid", category) + "/", 1));
   }
   child.tap("tickBtnDec");
+  child.waitUntilPressable("cakeEat");
+  expectTheTreat(child);
   for (int bite = 0; bite < 3; ++bite) child.tap("cakeEat");
   child.waitUntilPressable("endReplay");
   child.wait(1);

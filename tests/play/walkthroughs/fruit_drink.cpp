@@ -1,6 +1,7 @@
 #include <string>
 
 #include "play/walkthrough.h"
+#include "play/walkthroughs/cake_steps.h"
 
 namespace play {
 namespace {
@@ -52,6 +53,17 @@ void decorate(Player& child) {
   child.tap("grid3/1");
   for (const Target& spot : {at(-0.4F, -0.8F), at(0.3F, 0.4F)}) child.tap(spot);
   child.tap("tickBtnDec");
+  // What was made is what is served: the drink has the strawberry flavour chosen last, the rim, straw and garnish
+  // chosen, and the two stamps pressed on the glass.
+  const engine::Obj glass = engine::world().find("glass");
+  child.expect(cake::looksOf(glass->find("drink")) == "drink/drink.0", "the drink has the strawberry flavour");
+  child.expect(cake::looksOf(glass->find("rim")) == "drink/rim_0" &&
+                   cake::looksOf(glass->find("straw")) == "drink/straw_1" &&
+                   cake::looksOf(glass->find("garnish")) == "drink/garnish_2",
+               "the rim, the straw and the garnish chosen are on the glass");
+  int stamps = 0;
+  for (const engine::Obj& stamp : glass->find("scope")->children()) stamps += cake::looksOf(stamp) == "drink/stamp_1";
+  child.expect(stamps == 2, "the two stamps are on the glass");
 }
 
 const Walkthrough kFruitDrink{"sweets/fruit-drink", {.coins = 5, .interstitials = 1}, [](Player& child) {

@@ -2,6 +2,7 @@
 
 #include "engine/shapes.h"
 #include "play/walkthrough.h"
+#include "play/walkthroughs/diner.h"
 
 namespace play {
 namespace {
@@ -45,28 +46,34 @@ void decorate(Player& child, const char* straw) {
   child.tap("tickBtnDec");
 }
 
-const Walkthrough kJuices{"diner/juices", {.coins = 0, .interstitials = 1}, [](Player& child) {
-                            child.waitUntilPressable("peeler");
-                            child.shoot("the apple on its board");
-                            child.rub("peeler", "cuttingBoard/apple", shown("AppleCut"), 0.8F);
-                            for (int cut = 0; cut < 2; ++cut) child.rub("knife", "AppleCut/arrow");
-                            for (const char* piece : {"AppleCut/0", "AppleCut/1", "AppleCut/2"}) {
-                              child.drag(piece, "jugJuicer");
-                            }
-                            juice(child);
-                            decorate(child, "0");
-                            for (int stroke = 0; stroke < 4; ++stroke) child.drag("orangeCollider", "boardCollider");
-                            child.drag("orangeP", "jugJuicer");
-                            juice(child);
-                            decorate(child, "3");
-                            child.waitUntil([] { return static_cast<bool>(kSip.find()); }, "the sips");
-                            child.shoot("both juices to drink");
-                            checkTheGlasses(child);
-                            for (int sip = 0; sip < 6; ++sip) child.tap(kSip);
-                            child.waitUntilPressable("endReplay");
-                            child.wait(1);
-                            child.shoot("the end");
-                          }};
+}  // namespace
+
+void diner::makeJuices(Player& child) {
+  child.waitUntilPressable("peeler");
+  child.shoot("the apple on its board");
+  child.rub("peeler", "cuttingBoard/apple", shown("AppleCut"), 0.8F);
+  for (int cut = 0; cut < 2; ++cut) child.rub("knife", "AppleCut/arrow");
+  for (const char* piece : {"AppleCut/0", "AppleCut/1", "AppleCut/2"}) {
+    child.drag(piece, "jugJuicer");
+  }
+  juice(child);
+  decorate(child, "0");
+  for (int stroke = 0; stroke < 4; ++stroke) child.drag("orangeCollider", "boardCollider");
+  child.drag("orangeP", "jugJuicer");
+  juice(child);
+  decorate(child, "3");
+  child.waitUntil([] { return static_cast<bool>(kSip.find()); }, "the sips");
+  child.shoot("both juices to drink");
+  checkTheGlasses(child);
+  for (int sip = 0; sip < 6; ++sip) child.tap(kSip);
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+namespace {
+
+const Walkthrough kJuices{"diner/juices", {.coins = 0, .interstitials = 1}, diner::makeJuices};
 
 }  // namespace
 }  // namespace play

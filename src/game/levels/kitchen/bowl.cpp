@@ -8,7 +8,6 @@
 namespace game::kitchen {
 namespace {
 
-constexpr Vec3 kBowlIn{-0.57F, -0.84F};
 constexpr Vec3 kEggIn{5, -0.45F};
 constexpr Vec3 kCheesePlateIn{4, -0.77F};
 constexpr Vec3 kCheesePlateGone{4, -10.77F};
@@ -130,6 +129,7 @@ Routine Bowl::saltMCome() {
 }
 
 Routine Bowl::mixerCome() {
+  const Obj mixer = kitchen_.stirring.mixer;
   slide(mixer, kMixerIn);
   co_await seconds(0.5F);
   offer(mixer);

@@ -16,6 +16,7 @@ namespace game::kitchen {
 class Bowl {
  public:
   static constexpr Vec3 kMixerIn{4.31F, -0.69F};  // the burger's mixer, and the omelette's
+  static constexpr Vec3 kBowlIn{-0.57F, -0.84F};  // where the bowl comes for the burger and the potato and egg
 
   explicit Bowl(levelFries& kitchen);
   Bowl(const Bowl&) = delete;
@@ -27,7 +28,6 @@ class Bowl {
   bool iseggTurn2 = false;  // the omelette's first egg is in
   Obj plateCheez;
   Obj cheez;
-  Obj mixer;  // the burger's
 
   Routine bowlCome();
   Routine eggCome();

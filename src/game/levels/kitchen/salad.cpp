@@ -23,7 +23,6 @@ constexpr Salad::Plates kPastaPlates{&Salad::plateP,      &Salad::platesVegeP,  
 
 constexpr Vec3 kTrayBesideStove{4.48F, -0.49F};
 constexpr int kFriedOrder = 41;
-constexpr Vec3 kBowlIn{-0.57F, -0.29F};
 constexpr Vec3 kBurgerServed[]{{2.2F, -1.75F}, {-1.76F, -1.75F}};
 constexpr Vec3 kPouredAway{-1.12F, -11.52F};
 constexpr float kPourTilt = 44;
@@ -193,7 +192,7 @@ Routine Salad::placeOne(const Plates& plates, Obj target) {
 }
 
 Routine Salad::bowlCome4() {
-  slide(kitchen_.bowl, kBowlIn);
+  slide(kitchen_.bowl, kEggBowlIn);
   co_await seconds(0.4F);
   kitchen_.start(kitchen_.steps.eggCome());
 }
@@ -211,6 +210,7 @@ Routine Salad::saladEMove() {
 }
 
 Routine Salad::mixerCome2() {
+  const Obj mixer2 = kitchen_.stirring.mixer2;
   slide(mixer2, Bowl::kMixerIn);
   co_await seconds(0.5F);
   offer(mixer2);
@@ -218,6 +218,7 @@ Routine Salad::mixerCome2() {
 
 // The bowl takes the pouring bowl's place and size, and the two change over before it gets there.
 Routine Salad::bowlCome2() {
+  const Obj bowl2 = kitchen_.stirring.bowl2;
   co_await seconds(0.2F);
   slideInWorld(kitchen_.bowl, bowl2->position());
   resize(kitchen_.bowl, bowl2->scale());
@@ -233,6 +234,7 @@ void Salad::putEggInfryPanFun() {
 
 // The stove goes off with the pan: it is lit only once the oil is in.
 Routine Salad::putEggInfryPan() {
+  const Obj bowl2 = kitchen_.stirring.bowl2;
   disarm(kitchen_.fryPan);
   disarm(kitchen_.stove);
   retire(bowl2);

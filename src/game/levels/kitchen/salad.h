@@ -23,7 +23,8 @@ class Salad {
   // Where the plates slide in: the burger's on the left, the others' on the right.
   static constexpr Vec3 kBurgerPlateIn{-4, -0.7F};
   static constexpr Vec3 kSidePlateIn{4.79F, -0.91F};
-  static constexpr Vec3 kPourFrom{-1.12F, 1.52F};  // the omelette's bowl, over the pan
+  static constexpr Vec3 kPourFrom{-1.12F, 1.52F};    // the omelette's bowl, over the pan
+  static constexpr Vec3 kEggBowlIn{-0.57F, -0.29F};  // the omelette's bowl, come in after the cutting
 
   explicit Salad(levelFries& kitchen);
   Salad(const Salad&) = delete;
@@ -42,8 +43,6 @@ class Salad {
   List<Obj> platesVegeE;
   List<Obj> saladE;  // tagged "dummy3"
   List<Obj> saldD;   // the same, in the bowl
-  Obj mixer2;
-  Obj bowl2;  // the bowl that pours; child 0 is what goes into the pan
   // The pasta's.
   Obj plateP;
   List<Obj> platesVegeP;

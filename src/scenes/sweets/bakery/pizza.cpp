@@ -29,6 +29,7 @@
 #include "scenes/props/stove.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
+#include "scenes/props/vegetables.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
 #include "scenes/sweets/fruit_stage.h"
 #include "sound/fx.h"
@@ -67,25 +68,11 @@ void layOutCutting(level9& level, const props::Kitchen& kitchen) {
       props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {kPlaces.board.x, kParked}, .order = 12});
   board.knife = kKit.item(props::knife(kStage, {.name = "knife", .at = {kPlaces.knife.x, kParked}}), {});
   level.knifeSound = audio(kitchen.sounds, sound::fx::knife);
-  const struct {
-    Sprite whole, piece;
-  } kinds[] = {{pictures::tomato, pictures::tomatoSlice},
-               {pictures::pepper, pictures::pepperRing},
-               {pictures::mushroom, pictures::mushroomSlice}};
-  int index = 0;
-  for (const auto& kind : kinds) {
-    const Obj veg =
-        group(board.cuttingBoard, {.name = "veg" + std::to_string(index++), .at = {0, -10}, .order = 30 + (index * 4)});
-    sprite(veg, kind.whole, {.name = "whole"});
-    for (const float x : {-0.6F, 0.0F, 0.6F}) {
-      sprite(veg, kind.piece, {.name = "piece", .at = {x, -0.1F}, .angle = x * 20})->disable<SpriteRenderer>();
-    }
-    const Obj arrow = sprite(veg, pictures::cutLine, {.name = "arrow", .lift = 2, .hidden = true});
-    sprite(arrow, pictures::cutDone, {.alpha = 0, .lift = 1});
-    box(arrow, {0.6F, 2}, {}, Starts::off);
-    kKit.hears(arrow);
-    board.vegetables.push_back(veg);
-  }
+  constexpr props::Vegetable kKinds[]{{pictures::tomato, pictures::tomatoSlice},
+                                      {pictures::pepper, pictures::pepperRing},
+                                      {pictures::mushroom, pictures::mushroomSlice}};
+  board.vegetables =
+      props::vegetablesOnBoard(board.cuttingBoard, kKinds, {pictures::cutLine, pictures::cutDone}, 30, kKit.hears);
 }
 
 // The plate: the raw pizza with its cheese, the baked pizza, twelve slices that a bite masks, the pizza that takes the

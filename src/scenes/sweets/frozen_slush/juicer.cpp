@@ -1,5 +1,6 @@
 // The juicer, for a scene that starts with it: a plate of each of four fruits goes into the jug, the juicer is held,
 // and the juice is poured into a small bowl, before the spoon.
+#include <array>
 #include <string>
 
 #include "art/kitchen.h"
@@ -20,6 +21,28 @@ using props::kParked;
 
 constexpr float kPourTime = 2.6F;
 constexpr float kJuicerSize = 0.85F;
+
+// The juice of each plate's fruit, in the order of the plates: strawberry, orange, kiwi and plum.
+constexpr std::array kFruitJuices{rgb(0xff6f95), rgb(0xffa22e), rgb(0x8ad84c), rgb(0xb878ec)};
+
+// The jug's juice, and the stream it pours, are the colour of the fruit that went into it.
+class JuiceOfTheFruit final : public Component {
+ public:
+  Ref<level5> level;
+  Obj juice;
+  Ref<ParticleSystem> stream;
+
+  void onLateFrame() override {
+    const int plate = level->sideSteps.juicing.fruitCounter;
+    if (plate == shown_ || plate < 0 || plate >= std::ssize(kFruitJuices)) return;
+    shown_ = plate;
+    juice->get<SpriteRenderer>()->color = kFruitJuices.at(plate);
+    props::recolour(stream, kFruitJuices.at(plate));
+  }
+
+ private:
+  int shown_ = -1;
+};
 
 // While the jug pours, the juice rises in the bowl whose turn it is.
 class JuiceFills final : public Component {
@@ -85,6 +108,10 @@ void layOutJuicer(level5& level) {
         clock->after(0.5F, [jug] { slide(jug, {0, 2.2F}, 0.6F); });
       });
   props::aim(made.stream, {.targets = level.creamBowl, .at = {0, 0.4F}, .width = 0.4F, .clearance = 1.4F});
+  const auto fruitJuice = made.jug->add<JuiceOfTheFruit>();
+  fruitJuice->level = level;
+  fruitJuice->juice = juicing.juice;
+  fruitJuice->stream = made.stream;
   props::handClip(level.handIndi, "handIndiJuicerJug", {juicerPlace + Vec2{0, 3.6F}});
   props::handClip(level.handIndi, "handIndiJuicerBtn", {juicerPlace + Vec2{0, 0.3F}});
   props::handClip(level.handIndi, "handIndiJar", {bowlPlace + Vec2{0, 1.3F}});

@@ -1,4 +1,5 @@
 // What goes on the full glass: crushed ice, a stick, stamps and four kinds of topping; and the treat that is eaten.
+#include <array>
 #include <string>
 
 #include "art/cupcake.h"
@@ -54,15 +55,38 @@ class Serving final : public Component {
         fill = std::min(fill, kLeft[bite]);
       }
     }
-    for (const int part :
-         {level5::kDeco4, level5::kIceLayer, level5::kDeco1, level5::kDeco3, level5::kStickPicture, level5::kDeco2}) {
-      if (glass->child(part)->shown()) adopt(glass->child(part)->clone(), object()->child(0));
+    for (const auto [part, bite] : kBiteOf) {
+      if (!glass->child(part)->shown()) continue;
+      const Obj copy = glass->child(part)->clone();
+      adopt(copy, object()->child(bite));
+      if (part == level5::kDeco3) settleOnSlush(copy, object()->child(bite)->child(0)->child(0), kLeft[bite]);
     }
     adopt(glass->child(2)->clone(), object());
     adopt(glass->child(3)->clone(), object());
   }
 
  private:
+  // The first bite takes what lies on top, the cream, its topper and the crushed ice; the second the garnish, which by
+  // then rests on the slush; the straw and the stick with its stamps stay in the glass until the last.
+  struct Goes {
+    int part;
+    int bite;
+  };
+  static constexpr std::array kBiteOf{Goes{level5::kDeco4, 0}, Goes{level5::kIceLayer, 0},     Goes{level5::kDeco1, 0},
+                                      Goes{level5::kDeco3, 1}, Goes{level5::kStickPicture, 2}, Goes{level5::kDeco2, 2}};
+
+  // Once the first bite has taken the top off, the garnish rests upright on the slush that is left, a little left of
+  // the middle where the straw is not, instead of hanging in the air.
+  static void settleOnSlush(Obj garnish, Obj layer, float left) {
+    constexpr float kLeftOfMiddle = 0.22F;
+    constexpr float kAboveSurface = 0.3F;  // of the garnish's height: the rest of it is sunk in
+    const Rect slush = boundsOf(*layer->sprite());
+    const Vec2 surface{slush.centre().x - kLeftOfMiddle * slush.size().x, slush.min.y + left * slush.size().y};
+    const float height = garnish->sprite() ? boundsOf(*garnish->sprite()).size().y * garnish->scale().y : 0;
+    garnish->setLocalRotation({});
+    garnish->setPosition(Vec3{layer->toWorld()(surface)} + Vec3{0, kAboveSurface * height});
+  }
+
   static void adopt(Obj part, Obj parent) {
     const Vec3 position = part->localPosition();
     const Vec3 scale = part->scale();

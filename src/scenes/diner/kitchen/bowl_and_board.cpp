@@ -1,0 +1,103 @@
+#include "scenes/diner/kitchen/bowl_and_board.h"
+
+#include <string>
+
+#include "art/kitchen.h"
+#include "art/pizza.h"
+#include "art/roll_cake.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/eating.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/fruits.h"
+#include "scenes/props/streams.h"
+#include "scenes/props/utensils.h"
+
+namespace scenes::kitchen {
+
+using props::kParked;
+
+void vegetableBoard(levelFries& level, std::span<const props::Vegetable> kinds) {
+  VegetableBoardStage& board = level.knife.vegetables;
+  constexpr VegetableBoardStage::Places kPlaces = VegetableBoardStage::kPlaces;
+  board.cuttingBoard =
+      props::cuttingBoard(kStage, {.name = "cuttingBoard3", .at = {kPlaces.board.x, kParked}, .order = 12});
+  board.knife = kitchenItem(props::knife(kStage, {.name = "knife3", .at = {kPlaces.knife.x, kParked}}));
+  board.vegetables = props::vegetablesOnBoard(board.cuttingBoard, kinds, {art::pizza::cutLine, art::pizza::cutDone}, 30,
+                                              [](Obj arrow) { arrow->add<Body>(); });
+}
+
+Obj mixingBowl(float x, float scale, const std::function<void(Obj bowl)>& fill) {
+  const Obj bowl = sprite(kStage, art::kitchen::bowlBack,
+                          {.name = "bowl", .at = {x, kParked}, .scale = scale, .order = props::kVesselOrder});
+  fill(bowl);
+  sprite(bowl, art::kitchen::bowlFront, {.name = "front", .lift = props::kVesselDepth});
+  props::shadow(bowl, -1.46F, 3.5F);
+  box(bowl, {4.2F, 3.7F}, {0, 0.4F}, Starts::off);
+  bowl->add<Body>();
+  return bowl;
+}
+
+Obj seasoning(Obj bowl, Color color) {
+  return sprite(bowl, art::kitchen::bowlSpecks, {.name = "seasoning", .color = color, .alpha = 0, .lift = 2});
+}
+
+List<Obj> shakers(Vec2 place, Obj bowl) {
+  constexpr Color kSpices[]{rgb(0xffffff), rgb(0xffffff), rgb(0x3a2a22), rgb(0xe0452a), rgb(0x4fb04a)};
+  List<Obj> made;
+  for (int i = 0; i < 5; ++i) {
+    const Obj tool = group(kStage, {.name = "saltM", .at = {place.x, kParked}, .order = props::kToolOrder});
+    const auto stream = props::stream(tool, {0, 1.0F}, {props::Flow::grains, kSpices[i], 0.7F});
+    props::aim(stream, {.targets = {bowl}, .at = {0, 0.7F}, .width = 2.4F, .clearance = 1.2F, .needsContact = true});
+    sprite(tool, art::roll_cake::cocoaShaker[i % 2], {.scale = 0.8F});
+    box(tool, {1.4F, 2.1F}, {}, Starts::off);
+    made.push_back(kitchenItem(tool));
+  }
+  return made;
+}
+
+Obj crackingEgg(Vec2 place) {
+  const Obj egg =
+      sprite(kStage, art::kitchen::egg, {.name = "egg", .at = {place.x, kParked}, .order = props::kToolOrder});
+  sprite(egg, art::kitchen::eggTop, {.name = "top"})->disable<SpriteRenderer>();
+  sprite(egg, art::kitchen::eggBottom, {.name = "bottom"})->disable<SpriteRenderer>();
+  sprite(egg, art::kitchen::eggYolk, {.name = "yolk"})->disable<SpriteRenderer>();
+  box(egg, {1.8F, 2}, {}, Starts::off);
+  return kitchenItem(egg);
+}
+
+Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl) {
+  constexpr float kHeight = 2.6F;  // of the egg over the bowl
+  constexpr float kOpens = 1.05F;
+  constexpr float kLands = 1.6F;
+  const Obj top = egg->find("top");
+  const Obj bottom = egg->find("bottom");
+  const Obj yolk = egg->find("yolk");
+  Clip clip(std::move(name));
+  // A tween, not a key: the egg starts from wherever it met the bowl.
+  clip.event(0.01F,
+             [egg, bowl] {
+               tween::moveTo(
+                   egg, {.position = bowl->position() + Vec3{0.1F, kHeight}, .time = 0.5F, .ease = Ease::easeOutSine});
+             })
+      .rendered(egg, {{0, true}, {kOpens, false}})
+      .rendered(yolk, {{0, false}, {kOpens, true}, {kLands, false}})
+      .position(yolk, {{kOpens, {}}, {kLands, {0, 0.6F - kHeight}, Ease::easeInQuad}})
+      .alpha(yolkInBowl, {{kLands - 0.08F, 0}, {kLands, 1}});
+  for (const auto& [half, side] : {std::pair{top, -1.0F}, std::pair{bottom, 1.0F}}) {
+    clip.rendered(half, {{0, false}, {kOpens, true}})
+        .position(half, {{kOpens, {}}, {1.5F, {0.5F * side, -0.1F}, Ease::easeOutQuad}})
+        .angle(half, {{kOpens, 0}, {1.5F, 40 * side, Ease::easeOutQuad}})
+        .alpha(half, {{0, 1}, {1.7F, 1}, {2.1F, 0}});
+  }
+  return clip;
+}
+
+void mealTable(levelFries& level, Vec2 treat) {
+  level.characters = props::audience();
+  level.table1 = group(kStage, {.name = "table1"});
+  level.table2 = group(kStage, {.name = "table2", .hidden = true});
+  level.eating.eatText = props::eatPrompt(kStage, treat);
+  level.eating.eatParticle = props::starBurst(kStage);
+}
+
+}  // namespace scenes::kitchen
