@@ -62,6 +62,8 @@ void buildOmelette();
 void buildChocolateCake();
 void buildBatter();
 void buildKitchenJuices();
+void buildPotatoEgg();
+void buildPasta();
 
 // bakery
 void buildCupcakeDough();

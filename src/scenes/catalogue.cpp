@@ -199,6 +199,7 @@ const engine::Catalogue& catalogue() {
               // The diner. The sweets' "level10" is its batter too.
               {.id = "diner/fries", .name = "level1", .build = buildFries, .icon = art::dishes::fries},
               {.id = "diner/juices", .name = "level2", .build = buildKitchenJuices, .icon = art::dishes::juices},
+              {.id = "diner/pasta", .name = "level3", .build = buildPasta, .icon = art::dishes::pasta},
               {.id = "diner/pizza", .name = "level4", .build = buildPizza, .icon = art::dishes::pizza},
               {.id = "diner/omelette", .name = "level6", .build = buildOmelette, .icon = art::dishes::omelette},
               {.id = "diner/chocolate-cake",
@@ -216,7 +217,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level3", "diner/level5", "diner/level8", "diner/level9", "bakery/DoughMaking", "bakery/Shake"},
+      .planned = {"diner/level5", "diner/level8", "diner/level9", "bakery/DoughMaking", "bakery/Shake"},
       .standIn = "frame/selection",
   };
   return kAll;

@@ -93,13 +93,17 @@ Routine Juices::knifeCome() {
 
 Routine Juices::juicerCome() {
   co_await seconds(0.8F);
+  toTheJuicer();
+  level_.start(fruitBlink());
+}
+
+void Juices::toTheJuicer() {
   level_.table1->hide();
   level_.table2->show();
   slide(level_.cuttingBoard, kPlaces.boardAside, 0.4F);
   resize(level_.cuttingBoard, kBoardAsideScale, 0.4F);
   slide(level_.machines.juicer, kPlaces.juicer, 0.4F);
   level_.itemCount = 0;
-  level_.start(fruitBlink());
 }
 
 Routine Juices::fruitBlink() {
@@ -250,8 +254,6 @@ Routine Juices::orangePeel() {
 
 Routine Juices::juicerCome2() {
   co_await seconds(0.8F);
-  level_.table1->hide();
-  level_.table2->show();
   slot(1)->hide();
   slot(2)->hide();
   const Obj first = slot(0);
@@ -259,10 +261,7 @@ Routine Juices::juicerCome2() {
   first->setLocalPosition(kPlaces.orangeInJug);
   for (const int layer : {kWater, kSugar, kJuice}) level_.jugJuicer->child(layer)->setAlpha(0);
   level_.jugJuicer->child(kJuice)->setSprite(juiceSprite);
-  slide(level_.cuttingBoard, kPlaces.boardAside, 0.4F);
-  resize(level_.cuttingBoard, kBoardAsideScale, 0.4F);
-  slide(level_.machines.juicer, kPlaces.juicer, 0.4F);
-  level_.itemCount = 0;
+  toTheJuicer();
   level_.start(fruitBlink2());
 }
 

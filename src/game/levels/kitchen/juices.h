@@ -92,6 +92,8 @@ class Juices {
  private:
   void addRules(TouchRules& rules);
   void closeLid() const;
+  // The board goes aside, small, and the juicer comes, for the fruit to be put in its jug.
+  void toTheJuicer();
   Obj slot(int index) const;
   // A piece goes to its slot above the jug, and drops in.
   Routine intoJug(Obj piece, int index);

@@ -5,6 +5,25 @@
 #include "game/levels/kitchen/routing.h"
 
 namespace game::kitchen {
+namespace {
+
+// The next of a series comes to its place and is offered; it is the one in play from then on.
+Routine offerNext(Obj* inPlay, Obj next, Vec3 place, float lead) {
+  co_await seconds(lead);
+  *inPlay = next;
+  slide(next, place);
+  co_await seconds(0.4F);
+  offer(next);
+}
+
+// The holder of the portions comes, or stays where it came to, and its next portion is offered.
+Routine holderCome(Obj holder, Vec3 place, Obj portion) {
+  co_await seconds(0.4F);
+  slide(holder, place);
+  offer(portion);
+}
+
+}  // namespace
 
 Routine dropPortion(levelFries& level, Obj portion, Obj target, Obj place) {
   disarm(target);
@@ -80,18 +99,12 @@ Routine Pasta::bowl5Come() {
 }
 
 Routine Pasta::pastMCome() {
-  co_await seconds(0.5F);
   Pours& pours = level_.pours;
-  pours.pasteM = pours.paste[pours.pasteCount];
-  slide(pours.pasteM, kPlaces.paste);
-  co_await seconds(0.4F);
-  offer(pours.pasteM);
+  return offerNext(&pours.pasteM, pours.paste[pours.pasteCount], kPlaces.paste, 0.5F);
 }
 
 Routine Pasta::bowlPCome() {
-  co_await seconds(0.4F);
-  slide(pastaBowls, kPlaces.pastaBowls);
-  offer(pastaB[level_.pours.pastaCount]);
+  return holderCome(pastaBowls, kPlaces.pastaBowls, pastaB[level_.pours.pastaCount]);
 }
 
 void Pasta::pastaBMoveFun() {
@@ -146,18 +159,12 @@ Routine Pasta::stoveDone2() {
 }
 
 Routine Pasta::saltZCome() {
-  co_await seconds(0.8F);
   Pours& pours = level_.pours;
-  pours.saltZ = pours.saltsZ[pours.saltsZCount];
-  slide(pours.saltZ, kPlaces.saltZ);
-  co_await seconds(0.4F);
-  offer(pours.saltZ);
+  return offerNext(&pours.saltZ, pours.saltsZ[pours.saltsZCount], kPlaces.saltZ, 0.8F);
 }
 
 Routine Pasta::bowlZCome() {
-  co_await seconds(0.4F);
-  slide(pastaBowlsZ, kPlaces.pastaBowlsZ);
-  offer(pastaZ[level_.pours.pastaCount]);
+  return holderCome(pastaBowlsZ, kPlaces.pastaBowlsZ, pastaZ[level_.pours.pastaCount]);
 }
 
 void Pasta::pastaZMoveFun() {

@@ -75,15 +75,19 @@ void Sandwich::lock(Obj item) const {
   retire(item);
 }
 
-Routine Sandwich::knifeCome4() {
+Routine Sandwich::boardCome(Obj board, Obj knife, Obj arrow) {
   co_await seconds(1);
+  arrow->show();
+  slide(board, kPlaces.breadBoard, 0.4F);
+  slide(knife, kPlaces.knife, 0.4F);
+  co_await seconds(0.4F);
+  offer(knife);
+}
+
+Routine Sandwich::knifeCome4() {
   Knife& knife = level_.knife;
   knife.arrow4 = arrows4[knife.knife4Count];
-  knife.arrow4->show();
-  slide(knife.cuttingBoard4, kPlaces.breadBoard, 0.4F);
-  slide(knife.knife4, kPlaces.knife, 0.4F);
-  co_await seconds(0.4F);
-  offer(knife.knife4);
+  return boardCome(knife.cuttingBoard4, knife.knife4, knife.arrow4);
 }
 
 Routine Sandwich::oilCome4() {
@@ -104,13 +108,8 @@ Routine Sandwich::breadCuttingDone() {
 }
 
 Routine Sandwich::knifeCome5() {
-  co_await seconds(1);
-  Knife& knife = level_.knife;
-  knife.arrow5->show();
-  slide(knife.cuttingBoard5, kPlaces.breadBoard, 0.4F);
-  slide(knife.knife5, kPlaces.knife, 0.4F);
-  co_await seconds(0.4F);
-  offer(knife.knife5);
+  const Knife& knife = level_.knife;
+  return boardCome(knife.cuttingBoard5, knife.knife5, knife.arrow5);
 }
 
 Routine Sandwich::meatZCome() {

@@ -110,6 +110,10 @@ class Sandwich {
  private:
   void addRules(TouchRules& rules);
   Obj stamp(Obj bread, Vec3 at) const;
+  // What was carried onto a place is taken off it, and shown there as it lies.
+  Routine settle(Obj item, Obj place, Obj shown);
+  // A board comes with its knife, and its arrow shows.
+  static Routine boardCome(Obj board, Obj knife, Obj arrow);
   void lock(Obj item) const;
 
   levelFries& level_;

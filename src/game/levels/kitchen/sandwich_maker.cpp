@@ -22,6 +22,17 @@ void showWorking(Obj maker, bool working) {
 
 }  // namespace
 
+Routine Sandwich::settle(Obj item, Obj place, Obj shown) {
+  disarm(place);
+  lock(item);
+  co_await seconds(0.1F);
+  level_.dragSound->play();
+  item->hide();
+  shown->show();
+  co_await seconds(0.3F);
+  celebrate(level_);
+}
+
 Routine Sandwich::breadUCome() {
   co_await seconds(0.4F);
   breadU = breadUpper[breadUCount];
@@ -35,14 +46,8 @@ void Sandwich::breadUMoveFun(Obj collision) {
 }
 
 Routine Sandwich::breadUMove(Obj collision) {
-  disarm(collision);
-  lock(breadU);
-  co_await seconds(0.1F);
-  level_.dragSound->play();
-  breadU->hide();
-  collision->child(kBuilt)->child(kTopBread)->show();
-  co_await seconds(0.3F);
-  celebrate(level_);
+  const Obj topBread = collision->child(kBuilt)->child(kTopBread);
+  co_await settle(breadU, collision, topBread);
   ++breadUCount;
   if (breadUCount > kSlices - 1) {
     slide(plateB, kPlaces.plateBGone);
@@ -118,14 +123,8 @@ void Sandwich::sandwichMoveFun(Obj collision) {
 }
 
 Routine Sandwich::sandwichMove(Obj collision) {
-  disarm(collision);
-  lock(sandwich);
-  co_await seconds(0.1F);
-  level_.dragSound->play();
-  sandwich->hide();
-  collision->child(kServed)->show();
-  co_await seconds(0.3F);
-  celebrate(level_);
+  const Obj served = collision->child(kServed);
+  co_await settle(sandwich, collision, served);
   ++makerCounter;
   if (makerCounter <= kSlices - 1) {
     level_.start(makerCome());

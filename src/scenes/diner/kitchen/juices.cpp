@@ -22,7 +22,6 @@
 #include "scenes/props/pourers.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
-#include "sound/fx.h"
 #include "sound/juices.h"
 #include "sound/voice.h"
 
@@ -118,14 +117,13 @@ void layOutTools(levelFries& level) {
 
 // The juicer, and on it the jug: its lid, the slots that fruit drops into, the water, sugar and juice, the stream that
 // pours from it, and its front.
-void layOutJuicer(levelFries& level, Obj sounds) {
+void layOutJuicer(levelFries& level) {
   const Obj juicer = sprite(kStage, art::kitchen::juicerBase,
                             {.name = "juicer", .at = {kPlaces.juicer.x, kParked}, .order = props::kApplianceOrder});
   box(juicer, {3, 2}, {0, -0.25F}, Starts::off);
   kitchenItem(juicer, {.pulses = false});
   level.juices.juicerBtn = sprite(juicer, art::kitchen::juicerButton, {.name = "button", .at = {0, -0.12F}});
   level.machines.juicer = juicer;
-  level.machines.juicerSound = loopingAudio(sounds, sound::fx::juicer);
 
   const Obj jug = sprite(juicer, art::kitchen::jugBack,
                          {.name = "jugJuicer", .at = game::kitchen::Pours::kPlaces.juiceJugRest, .order = kJugOrder});
@@ -224,24 +222,6 @@ void layOutDecoration(Ref<levelFries> level) {
   level->decoration.decoParent = level->decoParents[0];
 }
 
-// The diners, who come to drink, the table they sit at, and the prompt to take a sip.
-void layOutMeal(levelFries& level, Obj sounds) {
-  level.characters = props::audience();
-  level.table1 = group(kStage, {.name = "table1"});
-  level.table2 = group(kStage, {.name = "table2", .hidden = true});
-  level.eating.eatText = props::eatPrompt(kStage, kPlaces.glassDecorated.xy());
-  level.eating.eatParticle = props::starBurst(kStage);
-  level.eating.eatSound = audio(sounds, sound::fx::bite);
-  level.eating.drinkSound = audio(sounds, sound::fx::slurp);
-}
-
-// The sounds of the pours and the peeler, which loop while they work.
-void layOutSounds(levelFries& level, Obj sounds) {
-  level.oilPourSound = loopingAudio(sounds, sound::fx::pour);
-  level.saltSound = loopingAudio(sounds, sound::fx::powder);
-  level.rubSound = loopingAudio(sounds, sound::fx::rub);
-}
-
 // The voice says what to do at the moments when something new is to be done.
 void addCues(const levelFries& level, Obj sounds) {
   const auto armed = [](Obj thing) { return [thing] { return thing->shown() && thing->get<Shape>()->enabled(); }; };
@@ -272,7 +252,7 @@ void buildKitchenJuices() {
   level.cuttingBoard = board;
   layOutApple(level, board);
   layOutTools(level);
-  layOutJuicer(level, room.frame.sounds);
+  layOutJuicer(level);
   level.glass = glassOf(level, art::juices::glassJuiceApple, kPlaces.glass.x);
   glassOf(level, art::drink::juice, kPlaces.glass.x);
   layOutOrange(level);
@@ -283,8 +263,7 @@ void buildKitchenJuices() {
       room.frame.sounds, [&juices = level.juices] { return juices.isOrangeTurn; },
       [stream] { props::recolour(stream, kOrangeJuice); });
   layOutDecoration(room.level);
-  layOutMeal(level, room.frame.sounds);
-  layOutSounds(level, room.frame.sounds);
+  level.eating.eatText = props::eatPrompt(kStage, kPlaces.glassDecorated.xy());
   addCues(level, room.frame.sounds);
 }
 

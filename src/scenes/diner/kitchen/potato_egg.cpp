@@ -1,0 +1,172 @@
+// The potato and egg pieces: four dirty potatoes washed under the tap; an egg cracked into the bowl and five
+// seasonings shaken over it; the bowl chilled in the fridge while its button is held, which sets the mixture into two
+// portions of pieces; the pieces fried in the pan, stirred and served on two plates, decorated, and eaten.
+#include <string>
+
+#include "art/bakery.h"
+#include "art/kitchen.h"
+#include "art/pizza.h"
+#include "art/potato_egg.h"
+#include "scenes/builders.h"
+#include "scenes/diner/kitchen/bowl_and_board.h"
+#include "scenes/diner/kitchen/kitchen_room.h"
+#include "scenes/diner/kitchen/serving_plate.h"
+#include "scenes/diner/kitchen/stove_and_pan.h"
+#include "scenes/props/appliances.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/decoration.h"
+#include "scenes/props/eating.h"
+#include "scenes/props/hand.h"
+#include "sound/fx.h"
+
+namespace scenes {
+namespace {
+
+using game::kitchen::Fridge;
+using game::kitchen::Serving;
+using props::kParked;
+
+constexpr Vec2 kTreat{0, -1.2F};  // where the prompt to eat points
+
+constexpr Vec2 kWashingShift{-2.03F, 0.45F};  // puts the potato under the tap into the sink
+constexpr Vec2 kFromLeft{-9, 1.66F};          // where the potatoes wait, in their parent's space
+constexpr float kBowlX = -0.57F;
+constexpr float kBowlScale = 0.72F;
+constexpr Vec2 kHintInBowl{-0.57F, 0.56F};  // over the bowl where it stands for the egg
+constexpr Vec2 kEggPlace{5, 0};
+constexpr Vec2 kShakerPlace{4.75F, 0};
+constexpr Color kSeasonings[]{rgb(0xffffff), rgb(0xffffff), rgb(0x3a2a22), rgb(0xe0452a), rgb(0x4fb04a)};
+// The pieces of each portion as they lie in the bowl, side by side under the mixture.
+constexpr Vec2 kPiecesInPortion[]{{-0.5F, 0.1F}, {0, 0.2F}, {0.5F, 0.1F}, {-0.25F, -0.2F}, {0.25F, -0.2F}};
+constexpr Vec2 kPortionsInBowl[]{{-0.75F, 0.55F}, {0.75F, 0.55F}};
+constexpr float kPieceScale = 1.1F;
+constexpr int kBitesEach = 6;
+
+void layOutPotatoes(levelFries& level) {
+  const Obj washing = group(kStage, {.name = "washing", .at = kWashingShift});
+  for (int i = 0; i < Fridge::kPotatoes; ++i) {
+    const Obj potato = sprite(washing, art::kitchen::potato, {.name = "potato", .at = kFromLeft, .order = 35});
+    sprite(potato, art::kitchen::potatoDirt, {.name = "dirt", .lift = 1});
+    level.potatos.push_back(potato);
+  }
+}
+
+// A portion of raw pieces, each with its fried look over it, unseen until the stirring fries it.
+Obj portion(Obj bowl, Vec2 at) {
+  const Obj made = group(bowl, {.name = "portion", .tag = "circle1", .at = at, .lift = 1});
+  for (const Vec2 piece : kPiecesInPortion) {
+    const Obj raw = sprite(made, art::potato_egg::piece, {.at = piece, .scale = kPieceScale});
+    sprite(raw, art::potato_egg::pieceFried, {.alpha = 0, .lift = 1});
+  }
+  box(made, {2.4F, 1.8F}, {}, Starts::off);  // a fingertip's width, in the small bowl
+  return kitchen::kitchenItem(made, {.pulses = false});
+}
+
+// The bowl's children, in the order that the steps count them: the egg, five seasonings, and under them the two
+// portions that the chill sets.
+void layOutBowl(levelFries& level) {
+  level.bowl = kitchen::mixingBowl(kBowlX, kBowlScale, [&level](Obj bowl) {
+    sprite(bowl, art::kitchen::bowlEgg, {.name = "egg", .alpha = 0, .lift = 3});
+    for (const Color spice : kSeasonings) kitchen::seasoning(bowl, spice);
+    for (const Vec2 at : kPortionsInBowl) level.cutsParent.push_back(portion(bowl, at));
+  });
+  kitchen::kitchenItem(level.bowl);
+  level.bowls.egg = kitchen::crackingEgg(kEggPlace);
+  level.bowls.eggCrackSound = audio(level.tableItems, sound::fx::eggCrack);
+  animate(level.tableItems, kitchen::cracking("eggMove", level.bowls.egg, level.bowl, level.bowl->child(0)));
+  level.pours.saltsM = kitchen::shakers(kShakerPlace, level.bowl);
+  props::handClip(level.handIndi, "handIndiBowl", {kHintInBowl});
+}
+
+void layOutFridge(levelFries& level) {
+  const Vec2 waiting = Fridge::kPlaces.fridgeGone.xy();
+  const props::Fridge fridge = props::fridge(kStage, {.name = "fridge", .at = waiting});
+  fridge.cabinet->add<Body>();
+  kitchen::kitchenItem(fridge.button, {.pulses = false});
+  fridge.button->name = "btnFridge";
+  game::FridgeStage& stage = level.fridgeSteps.stage;
+  stage.fridge = fridge.cabinet;
+  stage.fridgeDoor = fridge.door;
+  stage.btnFridge = fridge.button;
+  level.machines.fridge = fridge.cabinet;
+  level.machines.btnFridge = fridge.button;
+  level.machines.fridgeParticle = fridge.frost;
+}
+
+// The places of a plate's four decorations, one for each category.
+Obj decorationsOn(Obj plate) {
+  const Obj decorations = group(plate, {.name = "decorations", .at = {0, 0.6F}, .scale = 1.3F, .lift = 6});
+  sprite(decorations, {}, {.name = "sauce", .scale = 0.9F, .hidden = true});
+  sprite(decorations, {}, {.name = "topping", .at = {-0.7F, 0.3F}, .scale = 1.2F, .lift = 1, .hidden = true});
+  sprite(decorations, {}, {.name = "flag", .at = {0.8F, 0.1F}, .lift = 2, .hidden = true});
+  sprite(decorations, {}, {.name = "herbs", .at = {0, 0.4F}, .lift = 1, .hidden = true});
+  return decorations;
+}
+
+// Child 0 of each plate is the pieces served on it, child 1 the places of its decorations; the bites take the pieces
+// away.
+Obj servingPlate(levelFries& level, float x) {
+  return kitchen::servingPlate(
+      x, {.tag = "block", .count = kBitesEach, .first = {-0.5F, 0.45F}, .apart = 0.28F}, [&level](Obj plate) {
+        const Obj food = group(plate, {.name = "pieces", .at = {0, 0.45F}, .scale = 1.6F, .lift = 2, .hidden = true});
+        for (const Vec2 at : kPiecesInPortion) {
+          const Obj piece = sprite(food, art::potato_egg::pieceFried, {.at = at, .scale = kPieceScale});
+          piece->get<SpriteRenderer>()->masking = Masking::outside;
+        }
+        level.decoParents.push_back(decorationsOn(plate));
+      });
+}
+
+void layOutPan(levelFries& level) {
+  const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, Fridge::kPlaces.bowlAside.xy());
+  for (const Vec2 at : kPiecesInPortion) sprite(stove.spoonLoad, art::potato_egg::pieceFried, {.at = at * 0.6F});
+  for (const Vec3 place : Serving::kPotatoEgg.whileServing) level.cones.push_back(servingPlate(level, place.x));
+}
+
+void layOutDecoration(Ref<levelFries> level) {
+  using game::kitchen::Decoration;
+  const List<Sprite> toppings{art::pizza::tomatoSlice, art::pizza::olive, art::pizza::mushroomSlice,
+                              art::pizza::pepperRing};
+  props::decoration(
+      level->decoration.stage,
+      {.toppings = {art::potato_egg::sauce, toppings, art::potato_egg::flag}, .stamps = art::potato_egg::herb},
+      {.openGrid = props::onDecoration<&Decoration::decgridIn1>(level),
+       .choose = {props::onDecoration<&Decoration::decApply>(level), props::onDecoration<&Decoration::decApply>(level),
+                  props::onDecoration<&Decoration::decApply>(level), props::onDecoration<&Decoration::decApply>(level)},
+       .tick = props::onDecoration<&Decoration::tickPress>(level)});
+  level->tickBtn = level->decoration.stage.tickBtnDec;
+  level->decoration.decoParent = level->decoParents[0];
+}
+
+// The diners have sat down by the time the pieces are decorated; they duck away while the grids are open, so that
+// nothing covers their faces, and come back up to eat.
+void seatDiners(const levelFries& level, Obj owner) {
+  const auto decorating = [row = level.decoration.stage.gridBtns, mark = level.decoration.stage.gridPos1] {
+    return row->shown() && row->position().x < mark->position().x + 1;
+  };
+  props::cue(owner, decorating, [&level] {
+    for (const Obj diner : level.characters) diner->hide();
+  });
+  props::cue(
+      owner, [decorating, table = level.table2] { return table->shown() && !decorating(); },
+      [&level] {
+        for (const Obj diner : level.characters) diner->show();
+      });
+}
+
+}  // namespace
+
+void buildPotatoEgg() {
+  const kitchen::Room room = kitchen::kitchenRoom();
+  levelFries& level = *room.level;
+  layOutPotatoes(level);
+  layOutBowl(level);
+  layOutFridge(level);
+  layOutPan(level);
+  layOutDecoration(room.level);
+  level.eating.eatText = props::eatPrompt(kStage, kTreat);
+  seatDiners(level, room.frame.sounds);
+}
+
+}  // namespace scenes
