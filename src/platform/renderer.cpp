@@ -82,12 +82,13 @@ void Renderer::draw(const engine::DrawList& list, Vec2 screenSize) {
       drawIn(area, first);
     }
   }
+  moved_ = moved_ || !areas.empty();
   keepUnderlay(whole, alike);
   lettering_.endFrame();
 }
 
 // What has stayed still for a while, from the first stroke on, is drawn into the underlay. It is drawn again at most
-// once in that while, when something below it moves or more has come to lie still, so that a level where things
+// once a while, when something below it moved or more came to lie still in that while, so that a level where things
 // are dragged about does not draw it every frame.
 void Renderer::keepUnderlay(bool whole, std::size_t alike) {
   constexpr int kStillFrames = 2 * engine::kFramesPerSecond;
@@ -96,19 +97,24 @@ void Renderer::keepUnderlay(bool whole, std::size_t alike) {
     underlaid_ = 0;
     stillFrames_ = 0;
     stillSince_ = shown_.all().size();
+    moved_ = false;
     return;
   }
   stillSince_ = std::min(stillSince_, alike);
-  if (++stillFrames_ < kStillFrames || stillSince_ <= underlaid_) return;
-  steps_.clear();
-  for (std::size_t i = firstSeen({{}, frameSize_}); i < stillSince_; ++i) {
-    const Stroke& stroke = shown_.all()[i];
-    steps_.push_back({&stroke.patch, stroke.clip, stroke.masking, shown_.masksOf(stroke)});
+  if (++stillFrames_ < kStillFrames) return;
+  // Where nothing moves, nothing is drawn again, and there is no need for one.
+  if (stillSince_ > underlaid_ && moved_) {
+    steps_.clear();
+    for (std::size_t i = firstSeen({{}, frameSize_}); i < stillSince_; ++i) {
+      const Stroke& stroke = shown_.all()[i];
+      steps_.push_back({&stroke.patch, stroke.clip, stroke.masking, shown_.masksOf(stroke)});
+    }
+    rasterizer_.drawUnderlay(kEmptyStage, steps_);
+    underlaid_ = stillSince_;
   }
-  rasterizer_.drawUnderlay(kEmptyStage, steps_);
-  underlaid_ = stillSince_;
   stillFrames_ = 0;
   stillSince_ = shown_.all().size();
+  moved_ = false;
 }
 
 // What lies below a full-screen veil, such as the level under an ad, or below a backdrop, is not drawn at all.

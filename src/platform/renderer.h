@@ -49,9 +49,12 @@ class Renderer {
   std::vector<Step> steps_;
   engine::Vec2 frameSize_;
   bool redrawAll_ = true;
-  std::size_t underlaid_ = 0;   // the strokes from the first on that the underlay holds as they are now
-  int stillFrames_ = 0;         // since the underlay was drawn, or the frame whole
-  std::size_t stillSince_ = 0;  // the fewest strokes from the first on that stayed as they were in any of those frames
+  // Over a while of frames that begins anew whenever the underlay may be drawn: whether anything was drawn again in it,
+  // how many of its frames have passed, and the fewest strokes from the first on that stayed as they were in any.
+  bool moved_ = false;
+  int stillFrames_ = 0;
+  std::size_t stillSince_ = 0;
+  std::size_t underlaid_ = 0;  // the strokes from the first on that the underlay holds as they are now
 };
 
 // Throws a FatalError if the file cannot be written.

@@ -68,6 +68,7 @@ void buildPasta();
 // bakery
 void buildCupcakeDough();
 void buildDonutDough();
+void buildShake();
 void buildOven();
 void buildOven2();
 void buildOven3();
@@ -85,5 +86,11 @@ void buildPicnic();
 
 // The house.
 void buildHouseCleaning();
+void buildHouseMats();
+void buildHouseStove();
+void buildHouseAquarium();
+void buildHouseDoor();
+void buildHouseChair();
+void buildHouseBreakfast();
 
 }  // namespace scenes

@@ -175,6 +175,7 @@ const engine::Catalogue& catalogue() {
                .name = "DonutsDoughMaking",
                .build = buildDonutDough,
                .icon = art::dishes::donutDough},
+              {.id = "bakery/shake", .name = "Shake", .build = buildShake, .icon = art::dishes::shake},
               {.id = "bakery/oven", .name = "CakeMaking", .build = buildOven, .icon = art::dishes::ovenCake[0]},
               {.id = "bakery/oven-2", .name = "CakeMaking2", .build = buildOven2, .icon = art::dishes::ovenCake[1]},
               {.id = "bakery/oven-3", .name = "CakeMaking3", .build = buildOven3, .icon = art::dishes::ovenCake[2]},
@@ -214,10 +215,16 @@ const engine::Catalogue& catalogue() {
 
               // The house, where nothing is cooked.
               {.id = "house/cleaning", .build = buildHouseCleaning, .icon = art::dishes::houseCleaning},
+              {.id = "house/mats", .build = buildHouseMats, .icon = art::dishes::houseMats},
+              {.id = "house/stove", .build = buildHouseStove, .icon = art::dishes::houseStove},
+              {.id = "house/aquarium", .build = buildHouseAquarium, .icon = art::dishes::houseAquarium},
+              {.id = "house/door", .build = buildHouseDoor, .icon = art::dishes::houseDoor},
+              {.id = "house/chair", .build = buildHouseChair, .icon = art::dishes::houseChair},
+              {.id = "house/breakfast", .build = buildHouseBreakfast, .icon = art::dishes::houseBreakfast},
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level5", "diner/level8", "diner/level9", "bakery/DoughMaking", "bakery/Shake"},
+      .planned = {"diner/level5", "diner/level8", "diner/level9", "bakery/DoughMaking"},
       .standIn = "frame/selection",
   };
   return kAll;

@@ -29,6 +29,9 @@ Ref<ParticleSystem> puffs(Obj parent, Color color, Vec2 at, float width);
 // The level in the room, with its sounds.
 Ref<level2k> houseLevel();
 
+// For a room whose stage leads nowhere: there is no end panel, and the home button in the corner is the way out.
+void endsWithoutPanel(level2k& level);
+
 // The road, in its order. Each may be laid out without those before it.
 void layOutTidying(level2k& level);
 void layOutFloor(level2k& level);
@@ -38,5 +41,19 @@ void layOutSink(level2k& level);
 void layOutDecoration(Ref<level2k> level);
 // The road from the table on.
 void layOutRoadFromTable(Ref<level2k> level);
+
+}  // namespace scenes::house
+
+namespace scenes::house {
+
+// The stages that a scene starts (side.cpp), each laid out with what it needs of the road.
+void layOutMatGrid(Ref<level2k> level);
+void layOutStoveCleaning(level2k& level);
+void layOutAquarium(level2k& level);
+void layOutDoor(Ref<level2k> level);
+void layOutChair(level2k& level);
+// The breakfast (breakfast.cpp): the egg and the toast, then the juice and the girl's plates.
+void layOutBreakfast(level2k& level);
+void layOutJuiceAndPlates(level2k& level);
 
 }  // namespace scenes::house

@@ -152,6 +152,12 @@ Ref<level2k> houseLevel() {
   return level;
 }
 
+void endsWithoutPanel(level2k& level) {
+  level.levelUp->name.clear();
+  level.levelUp->destroy();
+  level.levelUp = group(kStage, {.name = "noEndPanel", .hidden = true});
+}
+
 void layOutTidying(level2k& level) {
   addToys(level);
   addShelf(level);

@@ -59,4 +59,14 @@ void praiseWhenEaten(Obj treat, Obj lastHelping) {
       treat, [lastHelping] { return !lastHelping->active(); }, sound::voice::delicious);
 }
 
+void restOnSlush(Obj garnish, Obj layer, float left) {
+  constexpr float kLeftOfMiddle = 0.22F;
+  constexpr float kAboveSurface = 0.3F;  // of the garnish's height: the rest of it is sunk in
+  const Rect slush = boundsOf(*layer->sprite());
+  const Vec2 surface{slush.centre().x - kLeftOfMiddle * slush.size().x, slush.min.y + left * slush.size().y};
+  const float height = garnish->sprite() ? boundsOf(*garnish->sprite()).size().y * garnish->scale().y : 0;
+  garnish->setAngle(0);
+  garnish->setPosition(Vec3{layer->toWorld()(surface)} + Vec3{0, kAboveSurface * height});
+}
+
 }  // namespace scenes::props

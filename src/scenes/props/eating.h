@@ -19,4 +19,8 @@ Obj eatPrompt(Obj parent, Vec2 treat);
 // The children say how good it was once this last helping is gone.
 void praiseWhenEaten(Obj treat, Obj lastHelping);
 
+// A garnish that hung on the rim of a full glass, set upright on the slush that is left once a bite has taken the top
+// off: `left` of the height of `layer`, a layer of the slush, a little left of the middle where the straw is not.
+void restOnSlush(Obj garnish, Obj layer, float left);
+
 }  // namespace scenes::props

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "play/walkthrough.h"
+#include "play/walkthroughs/diner.h"
 
 namespace play {
 namespace {
@@ -44,15 +45,21 @@ void eatIt(Player& child) {
   for (int i = 0; i < 10; ++i) child.tap(bite);
 }
 
-const Walkthrough kOmelette{"diner/omelette", {.coins = 0, .interstitials = 1}, [](Player& child) {
-                              cutTheVegetables(child);
-                              fillTheBowl(child);
-                              fryAndServe(child);
-                              eatIt(child);
-                              child.waitUntilPressable("endReplay");
-                              child.wait(1);
-                              child.shoot("the end");
-                            }};
+}  // namespace
+
+void diner::makeOmelette(Player& child) {
+  cutTheVegetables(child);
+  fillTheBowl(child);
+  fryAndServe(child);
+  eatIt(child);
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+namespace {
+
+const Walkthrough kOmelette{"diner/omelette", {.coins = 0, .interstitials = 1}, diner::makeOmelette};
 
 }  // namespace
 }  // namespace play

@@ -102,6 +102,14 @@ class CakeMakingManager final : public RecipeLevel {
 
   FruitJuicer fruits{*this};
   ShakeDecoration decoration{*this};
+  // The buttons of the decoration, and of the machine.
+  void ShowGrid() { decoration.ShowGrid(); }
+  void Deco1Click() { decoration.Deco1Click(); }
+  void Deco2Click() { decoration.Deco2Click(); }
+  void Deco3Click() { decoration.Deco3Click(); }
+  void NextShake() { decoration.NextShake(); }
+  void TurnOnMachine() { fruits.TurnOnMachine(); }
+  void TurnOffMachine() { fruits.TurnOffMachine(); }
 
   // The exits of the completion panel.
   void Next2() { loadScene("CakeSelection"); }

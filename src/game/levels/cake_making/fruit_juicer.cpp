@@ -15,7 +15,6 @@ constexpr Vec3 kBoard{-1, -4.2F};
 constexpr Vec3 kFruitIn{-1, -4.2F};
 constexpr Vec3 kFirstAside{0.52F, -3.25F};
 constexpr Vec3 kLaterAside{-1, -3.23F};
-constexpr Vec3 kKnifeGone{7, -3.64F};
 constexpr Vec3 kMachineIn{2.56F, -2.92F};
 constexpr Vec3 kOverMachine{0, 1.5F};
 constexpr Vec3 kBoardGone{-1, -10};
@@ -170,8 +169,10 @@ Routine FruitJuicer::StartBlinking() {
   while (true) {
     for (const Obj& fruit : Fruit) {
       for (int i = 0; i < kPieces; ++i) {
-        const Obj piece = fruit->child(i);
-        if (piece->tag != kDone) tween::punchPosition(piece, {.y = 0.5F, .time = 1});
+        // A piece in the machine is no longer the fruit's, and is skipped.
+        if (i < fruit->childCount() && fruit->child(i)->tag != kDone) {
+          tween::punchPosition(fruit->child(i), {.y = 0.5F, .time = 1});
+        }
         co_await seconds(1.5F);
       }
     }
@@ -183,6 +184,8 @@ void FruitJuicer::FruitTouch(Obj obj, Obj collision) {
   slideInWorld(obj, collision->position() + kOverMachine, 0.5F);
   tween::rotateTo(obj, {.rotation = Vec3{0, 0, 840}, .time = 0.5F, .ease = Ease::linear, .local = true});
   obj->setOrder(obj->order() + 15);
+  // Taken by the machine, it is part of the shake, and no longer a thing to pick up.
+  if (const auto tool = obj->get<DragTool>()) tool->remove();
   m_.start(Fruitwait(obj, collision));
 }
 

@@ -26,6 +26,7 @@ class FruitJuicer {
   static constexpr float kMachineStep = 0.01F;
   static constexpr float kMachineTick = 0.1F;
   static constexpr float kZoom = 4.4F;
+  static constexpr Vec3 kKnifeGone{7, -3.64F};  // where it waits, and goes once the fruit is cut
 
   explicit FruitJuicer(CakeMakingManager& manager) : m_(manager) {}
 

@@ -59,7 +59,7 @@ class Serving final : public Component {
       if (!glass->child(part)->shown()) continue;
       const Obj copy = glass->child(part)->clone();
       adopt(copy, object()->child(bite));
-      if (part == level5::kDeco3) settleOnSlush(copy, object()->child(bite)->child(0)->child(0), kLeft[bite]);
+      if (part == level5::kDeco3) props::restOnSlush(copy, object()->child(bite)->child(0)->child(0), kLeft[bite]);
     }
     adopt(glass->child(2)->clone(), object());
     adopt(glass->child(3)->clone(), object());
@@ -74,18 +74,6 @@ class Serving final : public Component {
   };
   static constexpr std::array kBiteOf{Goes{level5::kDeco4, 0}, Goes{level5::kIceLayer, 0},     Goes{level5::kDeco1, 0},
                                       Goes{level5::kDeco3, 1}, Goes{level5::kStickPicture, 2}, Goes{level5::kDeco2, 2}};
-
-  // Once the first bite has taken the top off, the garnish rests upright on the slush that is left, a little left of
-  // the middle where the straw is not, instead of hanging in the air.
-  static void settleOnSlush(Obj garnish, Obj layer, float left) {
-    constexpr float kLeftOfMiddle = 0.22F;
-    constexpr float kAboveSurface = 0.3F;  // of the garnish's height: the rest of it is sunk in
-    const Rect slush = boundsOf(*layer->sprite());
-    const Vec2 surface{slush.centre().x - kLeftOfMiddle * slush.size().x, slush.min.y + left * slush.size().y};
-    const float height = garnish->sprite() ? boundsOf(*garnish->sprite()).size().y * garnish->scale().y : 0;
-    garnish->setLocalRotation({});
-    garnish->setPosition(Vec3{layer->toWorld()(surface)} + Vec3{0, kAboveSurface * height});
-  }
 
   static void adopt(Obj part, Obj parent) {
     const Vec3 position = part->localPosition();

@@ -42,21 +42,10 @@ class Serving final : public Component {
     adopt(glass->find("front")->clone(), object());
     level->decoration.dec1->setParent(object()->child(0));
     level->decoration.dec3->setParent(object()->child(1));
-    settleOnSlush(level->decoration.dec3, object()->child(1)->child(0)->child(0), slush, kLeft[1]);
+    props::restOnSlush(level->decoration.dec3, object()->child(1)->child(0)->child(0), kLeft[1]);
   }
 
  private:
-  // The garnish hangs on the rim of the full glass. Once the first bite has taken the top off, it rests upright on the
-  // slush that is left, a little left of the middle where the straw is not, instead of hanging in the air.
-  static void settleOnSlush(Obj garnish, Obj layer, Rect slush, float left) {
-    constexpr float kLeftOfMiddle = 0.22F;
-    constexpr float kAboveSurface = 0.3F;  // of the garnish's height: the rest of it is sunk in
-    const Vec2 surface{slush.centre().x - kLeftOfMiddle * slush.size().x, slush.min.y + left * slush.size().y};
-    const float height = garnish->sprite() ? boundsOf(*garnish->sprite()).size().y * garnish->scale().y : 0;
-    garnish->setAngle(0);
-    garnish->setPosition(Vec3{layer->toWorld()(surface)} + Vec3{0, kAboveSurface * height});
-  }
-
   // Keeps the local pose: the treat stands where the glass does, and is as large.
   static void adopt(Obj part, Obj parent) {
     const Vec3 position = part->localPosition();

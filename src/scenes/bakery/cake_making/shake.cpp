@@ -1,0 +1,244 @@
+// The milkshake rounds: a fruit cut on the board, its pieces with milk and sugar in the shake machine, the shake
+// poured into the glass, and the glass's face painted in with the cone.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "art/bakery.h"
+#include "art/drink.h"
+#include "art/fruit.h"
+#include "art/kitchen.h"
+#include "art/ui.h"
+#include "game/frame/motion_helpers.h"
+#include "scenes/bakery/cake_making/making.h"
+#include "scenes/builders.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/fruits.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/utensils.h"
+#include "sound/fx.h"
+
+namespace scenes {
+namespace {
+
+using game::FruitJuicer;
+
+constexpr float kFruitScale = 0.5F;
+constexpr float kPieceGrip = 3;
+constexpr Vec2 kFruitWaits{-1, -9};
+constexpr float kLineAt[2] = {0.6F, 0.2F};  // on the right piece and on the left one, in the fruit's space
+constexpr float kMachineScale = 0.6F;
+constexpr Vec2 kMachineWaits{7.2F, -2.92F};
+constexpr Vec2 kGlassWaits{-7, -3};
+constexpr float kGlassScale = 0.55F;
+constexpr Vec2 kButtonWaits{0.81F, -3.55F};
+constexpr Vec2 kHintsFromButton{0, 2};  // the machine's hint hand stands in a parent this far up
+constexpr Vec2 kConeWaits{-7, 2.25F};
+constexpr int kSpots = 5;
+constexpr Color kFaceTint = rgb(0xffffff);
+
+// The round's fruit, in three pieces that lie together until they are cut apart along its two lines.
+Obj fruit(int round, const props::Fruit& kind) {
+  const Obj whole = group(
+      kStage,
+      {.name = "fruit" + std::to_string(round), .at = kFruitWaits, .scale = kFruitScale, .order = props::kToolOrder});
+  for (int i = 0; i < FruitJuicer::kPieces; ++i) {
+    const Obj piece = sprite(whole, kind.pieces[i], {.name = "piece" + std::to_string(i), .tag = "fruitPart"});
+    const auto shape = box(piece, {1.2F, 2.6F}, {0.5F - 0.6F * static_cast<float>(i), 0}, Starts::off);
+    shape->grip = {kPieceGrip, 3};
+    props::draggable<MakingDrag, MakingCollider>(piece);
+    piece->get<DragTool>()->setEnabled(false);
+  }
+  const auto line = [](Obj piece, const char* name, float x) {
+    const Obj made = sprite(piece, art::bakery::cutLine, {.name = name, .at = {x, 0}, .lift = 2});
+    box(made, {0.6F, 2.4F});
+  };
+  line(whole->child(0), "line1", kLineAt[0]);
+  line(whole->child(2), "line2", kLineAt[1]);
+  return whole;
+}
+
+// The machine's children, by the places its steps know them: the lid first, the running splashes fifth, then what it
+// holds, its stream and the milk that rises in it.
+Obj shakeMachine(CakeMakingManager& level) {
+  namespace pictures = art::kitchen;
+  const Obj machine = group(
+      kStage, {.name = "JocerMachinne", .at = kMachineWaits, .scale = kMachineScale, .order = props::kApplianceOrder});
+  // Its jug's handle is on the right, so the jug stands a little left of the machine's place, clear of the edge.
+  constexpr float kLeft = -0.45F;
+  sprite(machine, pictures::jugLid, {.at = {0.56F + kLeft, 1.6F}, .lift = 6});
+  sprite(machine, pictures::juicerBase, {.at = {kLeft, -1.4F}});
+  sprite(machine, pictures::jugBack, {.at = {kLeft, 0}, .lift = 1});
+  group(machine);
+  sprite(machine, pictures::jugFront, {.at = {kLeft, 0}, .lift = 5});
+  props::splashes(machine, rgb(0xfff2f6), 1.6F, {.at = {kLeft, 0.9F}, .lift = 4});
+  const Obj contents = sprite(machine, pictures::jugJuice, {.at = {kLeft, 0}, .lift = 2});
+  props::addPulse(contents);
+  const auto stream = props::stream(machine, {-1.2F, 1.1F}, {props::Flow::liquid, rgb(0xffffff)});
+  stream->object()->setSiblingIndex(FruitJuicer::kPourStream);
+  stream->object()->hide();
+  const Obj milk = sprite(machine, pictures::jugWater, {.at = {kLeft, 0}, .scale = {1, 0.02F}, .lift = 3});
+  const auto rise = milk->add<ScaleHelper2>();
+  rise->FinalScale = {1, 1, 1};
+  rise->time = 1.5F;
+  rise->setEnabled(false);
+  box(machine, {2.8F, 3.4F}, {kLeft, 0});
+  machine->add<MakingCollider>();
+  machine->add<Body>();
+  props::addPulse(machine);
+  level.fruits.JocerMachine = machine;
+  level.fruits.JugShakeLayers = {pictures::jugJuice, pictures::jugJuice, pictures::jugJuice, pictures::jugJuice};
+  return machine;
+}
+
+// The glass, with the drink, its second layer and the topping; its face's three parts show only through their spots.
+Obj glass(CakeMakingManager& level) {
+  namespace pictures = art::drink;
+  const Obj made =
+      sprite(kStage, pictures::glassBack,
+             {.name = "ShakeGlass", .at = kGlassWaits, .scale = kGlassScale, .order = props::kVesselOrder});
+  const Obj drink = sprite(made, pictures::juice, {.scale = {1, 0.02F}, .color = rgb(0xfff0f4), .lift = 1});
+  const auto rise = drink->add<ScaleHelper2>();
+  rise->FinalScale = {1, 1, 1};
+  rise->time = 2.5F;
+  rise->setEnabled(false);
+  sprite(made, pictures::juice, {.color = rgb(0xffffff, 0.35F), .lift = 2});
+  sprite(made, pictures::garnish[0], {.at = {0, 2.1F}, .lift = 6, .hidden = true});
+  sprite(made, pictures::glassFront, {.lift = 5});
+  box(made, {2.6F, 4.4F});
+  level.fruits.ShakeGlass = made;
+  level.fruits.GlassShakeLayers = {pictures::juice, pictures::juice, pictures::juice, pictures::juice};
+  level.fruits.StrawbryGlassLayer = pictures::juice;
+  return made;
+}
+
+Obj face(Obj glass, int part, Vec2 at) {
+  const Obj made =
+      sprite(glass, art::drink::stamp[0],
+             {.name = "face" + std::to_string(part), .at = at, .scale = 2.2F, .color = kFaceTint, .lift = 7});
+  made->get<SpriteRenderer>()->masking = Masking::inside;
+  for (int i = 0; i < kSpots; ++i) {
+    const float angle = 6.2832F * static_cast<float>(i) / kSpots;
+    const Obj spot = group(made, {.name = "spot" + std::to_string(i),
+                                  .tag = "mask" + std::to_string(part),
+                                  .at = {0.22F * std::cos(angle), 0.22F * std::sin(angle)},
+                                  .scale = 0.01F});
+    const auto mask = spot->add<SpriteMask>();
+    mask->sprite = art::bakery::paintSpot;
+    mask->scope = made;
+    mask->setEnabled(false);
+    circle(spot, 25);  // as wide as the spot will be once painted: it is tiny while it waits
+    const auto grow = spot->add<ScaleHelper2>();
+    grow->FinalScale = {0.6F, 0.6F, 0.6F};
+    grow->time = 0.4F;
+    grow->setEnabled(false);
+  }
+  return made;
+}
+
+// The cone that paints, with its tip (child 0) and the drop at the tip, and the three previews of what it paints.
+Obj cone(CakeMakingManager& level) {
+  const Obj made =
+      sprite(kStage, art::bakery::cone,
+             {.name = "Cone", .tag = "cone", .at = kConeWaits, .scale = 0.8F, .order = props::kToolOrder + 4});
+  box(made, {1.5F, 2.6F}, {0, 0.2F}, Starts::off)->grip = {2.2F, 2.8F};
+  props::draggable<MakingDrag>(made, {.pulses = false});
+  constexpr float kTipBelow = 1.25F;
+  const Obj tip = group(made, {.name = "tip", .tag = "cone", .at = {0, -kTipBelow}});
+  sprite(tip, art::bakery::paintSpot, {.scale = 0.25F, .color = rgb(0xff9ec0), .hidden = true});
+  circle(tip, 0.3F, {}, Starts::off);
+  tip->add<MakingCollider>();
+  tip->add<Body>();
+  ShakeDecoration& d = level.decoration;
+  d.Face1N = sprite(made, art::drink::stamp[0], {.at = {0, 1.6F}, .hidden = true});
+  d.Face2N = sprite(made, art::drink::stamp[1], {.at = {0, 1.6F}, .hidden = true});
+  d.Face3N = sprite(made, art::drink::stamp[2], {.at = {0, 1.6F}, .hidden = true});
+  d.DummyFace = d.Face1N;
+  d.CurrentCone = made;
+  return made;
+}
+
+// For each round a row of buttons, each opening a grid of pictures for one part of the face.
+void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
+  ShakeDecoration& d = level->decoration;
+  const std::array<List<Sprite>*, 12> pictures{&d.DecoPart1Sprite,  &d.DecoPart2Sprite,  &d.DecoPart3Sprite,
+                                               &d.DecoPart1Sprite2, &d.DecoPart2Sprite2, &d.DecoPart3Sprite2,
+                                               &d.DecoPart1Sprite3, &d.DecoPart2Sprite3, &d.DecoPart3Sprite3,
+                                               &d.DecoPart1Sprite4, &d.DecoPart2Sprite4, &d.DecoPart3Sprite4};
+  const auto stamps = art::drink::stamp;
+  const auto garnishes = art::drink::garnish;
+  for (int round = 0; round < FruitJuicer::kRounds; ++round) {
+    const Obj row = group(hud, {.name = "deco" + std::to_string(round), .at = {0, 250}, .hidden = true});
+    const Obj holder = group(hud, {.name = "grids" + std::to_string(round), .at = {0, -225}, .hidden = true});
+    for (int part = 0; part < ShakeDecoration::kParts; ++part) {
+      List<Sprite>& choices = *pictures[static_cast<std::size_t>(round * 3 + part)];
+      for (int i = 0; i < 3; ++i) {
+        const int pick = (round + part * 2 + i) % 6;
+        choices.push_back(part == 2 ? Sprite(garnishes[pick]) : Sprite(stamps[pick]));
+      }
+      const auto open = button(row, art::ui::tile, {.name = std::to_string(part), .at = {-120.F + 120 * part, 0}});
+      image(open->object(), part == 2 ? garnishes[round] : stamps[(round + part) % 6], {.scale = 0.6F});
+      open->onClick.add(level, &CakeMakingManager::ShowGrid);
+      const Obj grid = group(holder, {.name = "grid" + std::to_string(part), .at = {0, -450}});
+      for (int i = 0; i < 3; ++i) {
+        const auto item = button(grid, art::ui::tile, {.name = std::to_string(i), .at = {-120.F + 120 * i, 0}});
+        image(item->object(), choices[i], {.scale = 0.6F});
+        if (part == 0) item->onClick.add(level, &CakeMakingManager::Deco1Click);
+        if (part == 1) item->onClick.add(level, &CakeMakingManager::Deco2Click);
+        if (part == 2) item->onClick.add(level, &CakeMakingManager::Deco3Click);
+      }
+    }
+    d.DecoButtons.push_back(row);
+    d.GridsParent.push_back(holder);
+  }
+  d.Grids = {{}, {}, {}};
+  const auto next = button(hud, art::ui::buttonNext, {.name = "nextShake", .at = {140, -310}, .hidden = true});
+  next->onClick.add(level, &CakeMakingManager::NextShake);
+  d.NextShakeButton = next->object();
+}
+
+}  // namespace
+
+void buildShake() {
+  const auto level = cake_making::makingRoom();
+  cake_making::layOutDough(*level, false);
+  FruitJuicer& f = level->fruits;
+  const Obj board = props::cuttingBoard(kStage, {.name = "wood", .at = {-1, -10}, .scale = 0.5F});
+  f.wood = board;
+  const Obj knife = props::knife(kStage, {.name = "Knife", .at = FruitJuicer::kKnifeGone.xy(), .scale = 0.7F});
+  knife->get<BoxShape>()->grip = {2.6F, 3.7F};  // a small finger finds it
+  f.Knife = props::draggable<MakingDrag, MakingCollider>(knife);
+  arm(knife);
+  f.cuttingSound = audio(kStage, sound::fx::knife, "cutting");
+  const props::Fruit kinds[] = {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum};
+  for (int round = 0; round < FruitJuicer::kRounds; ++round) f.Fruit.push_back(fruit(round, kinds[round]));
+  f.Fruit1 = f.Fruit[0];
+  const Obj machine = shakeMachine(*level);
+  glass(*level);
+  props::aim(game::streamOf(level->MilkJug), {.targets = {machine}, .at = {0, 1.2F}, .width = 1, .clearance = 0});
+  props::aim(game::streamOf(level->Sugar), {.targets = {machine}, .at = {0, 1.2F}, .width = 1, .clearance = 0});
+  props::aim(machine->child(FruitJuicer::kPourStream)->get<ParticleSystem>(),
+             {.targets = {f.ShakeGlass}, .at = {0, 1}, .width = 1, .clearance = 0});
+  f.fruitHandNew = props::pointingHand(kStage, "fruitHandNew");
+  f.fruitHandNew->setPosition({2.56F, -0.4F});
+  const Obj hints = group(kStage, {.name = "machineHints", .at = kHintsFromButton});
+  f.jucermachineHand = props::pointingHand(hints, "jucermachineHand");
+  const Obj button =
+      sprite(kStage, art::kitchen::juicerButton,
+             {.name = "jucermachineButton", .at = kButtonWaits, .order = props::kToolOrder, .hidden = true});
+  box(button, {1.6F, 1.6F}, {}, Starts::off);
+  props::draggable<MakingDrag>(button, {.pulses = false, .frozen = false});
+  f.jucermachineButton = button;
+  ShakeDecoration& d = level->decoration;
+  d.Face1 = face(f.ShakeGlass, 1, {-0.55F, 0.3F});
+  d.Face2 = face(f.ShakeGlass, 2, {0.55F, 0.3F});
+  d.Face3 = face(f.ShakeGlass, 3, {0, -0.9F});
+  cone(*level);
+  d.ButtonParti = props::starBurst(kStage);
+  d.DecoParti = props::starBurst(f.ShakeGlass);
+  decorationControls(level, world().find("hud"));
+}
+
+}  // namespace scenes

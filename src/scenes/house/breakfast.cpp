@@ -1,0 +1,260 @@
+// The breakfast table: the girl, the stove and its pan, the toaster, the fruit, the juicer, and the three plates.
+#include <array>
+#include <string>
+
+#include "art/effects.h"
+#include "art/fruit.h"
+#include "art/house.h"
+#include "art/kitchen.h"
+#include "art/picnic.h"
+#include "scenes/house/house.h"
+#include "scenes/props/hand.h"
+#include "sound/fx.h"
+
+namespace scenes::house {
+namespace {
+
+// The breakfast's places are in the space of the table, which stands this far left of the stage's middle.
+constexpr Vec2 kTable{-4.4F, 0};
+constexpr int kOrder = 40;
+constexpr Vec2 kGirl{-6.9F, -1.3F};
+constexpr Vec2 kMouth{0, 0.55F};  // in the girl's space
+constexpr Vec2 kOil{2.2F, -2.6F};
+constexpr Vec2 kEgg{3.6F, -2.7F};
+constexpr Vec2 kPan{-0.2F, 0.5F};  // on the stove
+constexpr Vec2 kSlice1{10.6F, -3.6F};
+constexpr Vec2 kSlice2{12.0F, -3.6F};
+
+using Places = Breakfast::Places;
+constexpr Places kAt = Breakfast::kPlaces;
+
+Vec3 parked(Vec3 place) {
+  return {place.x, place.y + kParked + 2};
+}
+
+Obj thing(Obj table, Picture picture, std::string name, Vec3 at, float scale, int lift = 0) {
+  const Obj made = sprite(table, picture, {.name = std::move(name), .at = at, .scale = scale, .order = kOrder + lift});
+  grabbable(made);
+  return made;
+}
+
+// What a bottle pours, as its first child: drops that fall from its neck.
+Ref<ParticleSystem> pouring(Obj bottle, Color color, Vec2 neck) {
+  const auto drops = particles(bottle,
+                               {.sprites = {art::effects::drop},
+                                .colors = {color},
+                                .rate = 40,
+                                .loop = true,
+                                .area = {0.2F, 0.05F},
+                                .direction = 270,
+                                .spread = 10,
+                                .life = {0.35F, 0.5F},
+                                .speed = {2.5F, 3.5F},
+                                .gravity = 6,
+                                .size = {0.3F, 0.45F},
+                                .pointsAhead = true},
+                               {.at = neck, .layer = Layer::particle});
+  drops->object()->setSiblingIndex(0);
+  return drops;
+}
+
+// A bottle that tips over its target while it pours, and stands up beside it again.
+Clip tipping(std::string name, Obj bottle, Vec3 over, Vec3 beside) {
+  return Clip(std::move(name))
+      .position(bottle, {{0, bottle->localPosition()}, {0.4F, over, Ease::easeOutQuad}, {2.4F, over}, {2.8F, beside}})
+      .angle(bottle, {{0, 0}, {0.4F, 0}, {0.7F, 115, Ease::easeOutQuad}, {2.2F, 115}, {2.6F, 0}});
+}
+
+}  // namespace
+
+void layOutBreakfast(level2k& level) {
+  Breakfast& breakfast = level.breakfast;
+  Animation& clips = level.tableClips();
+  breakfast.canvasTable = group(kStage, {.name = "canvasTable", .hidden = true});
+  sprite(breakfast.canvasTable, art::house::tableTop, {.order = 19});
+  const Obj table = group(kStage, {.name = "breakfastTable", .at = kTable});
+
+  // The girl, who grows in when the breakfast begins.
+  const Obj seat = group(kStage, {.name = "girlSeat", .at = kGirl, .scale = 0.8F});
+  const Obj girl = sprite(seat, art::picnic::mia, {.name = "girl", .scale = 0, .order = kOrder - 2});
+  breakfast.girls.push_back(girl);
+  const Obj mouth = sprite(girl, art::picnic::miaMouth[0], {.name = "mouth", .at = kMouth, .lift = 1});
+  breakfast.girlAnimator = mouth->add<Animator>();
+  breakfast.girlAnimator->add(Clip("smile").sprite(mouth, {{0, art::picnic::miaMouth[0]}}));
+  breakfast.girlAnimator->add(
+      Clip("chew")
+          .sprite(mouth,
+                  {{0, art::picnic::miaMouth[1]}, {0.2F, art::picnic::miaMouth[2]}, {0.4F, art::picnic::miaMouth[1]}})
+          .lasting(0.6F)
+          .looping());
+  breakfast.girlAnimator->transitions = {{.from = "smile", .to = "chew", .flag = "needFood"},
+                                         {.from = "chew", .to = "smile", .flag = "needFood", .flagValue = false}};
+  breakfast.mouthCollider = group(girl, {.name = "mouthCollider", .at = kMouth});
+  box(breakfast.mouthCollider, {1.4F, 1.2F}, {}, Starts::off);
+
+  // The egg.
+  breakfast.stove =
+      sprite(table, art::kitchen::stove, {.name = "stove", .at = kAt.stoveGone, .scale = 0.6F, .order = kOrder - 4});
+  grabbable(breakfast.stove);
+  breakfast.stove = pressable(breakfast.stove, {.pulses = false, .frozen = false});
+  const Obj flame = sprite(breakfast.stove, art::kitchen::flame,
+                           {.name = "flame", .at = kPan + Vec2{0, -0.2F}, .lift = 1, .hidden = true});
+  breakfast.fryPan =
+      sprite(breakfast.stove, art::kitchen::fryingPan, {.name = "fryPan", .at = kPan, .scale = 0.9F, .lift = 2});
+  box(breakfast.fryPan, {3, 1.2F}, {-0.4F, 0}, Starts::off);
+  const Obj fried =
+      sprite(breakfast.fryPan, art::house::friedEgg, {.name = "friedEgg", .at = {-0.4F, 0.1F}, .alpha = 0, .lift = 1});
+  breakfast.oil = thing(table, art::kitchen::oil, "oil", kOil, 0.45F, 4);
+  pouring(breakfast.oil, rgb(0xffd95e), {0, 1.5F});
+  breakfast.egg = thing(table, art::kitchen::egg, "egg", kEgg, 0.55F, 4);
+  for (const Obj each : {breakfast.oil, breakfast.egg}) item(each);
+  breakfast.oilSound = audio(breakfast.oil, sound::fx::pour);
+  breakfast.eggCrackSound = audio(breakfast.egg, sound::fx::eggCrack);
+  breakfast.stoveSound = loopingAudio(breakfast.stove, sound::fx::sizzle);
+  const Vec3 overPan = kAt.stove + Vec3{-0.6F, 2.3F};
+  clips.add(tipping("oilMove", breakfast.oil, overPan, kAt.stove + Vec3{-2.2F, 0.3F}));
+  clips.add(Clip("eggMove")
+                .position(breakfast.egg, {{0, Vec3{kEgg.x, kEgg.y}}, {0.6F, overPan, Ease::easeOutQuad}})
+                .active(breakfast.egg, {{0, true}, {1, false}})
+                .alpha(fried, {{0, 0}, {1, 0}, {2.2F, 0.7F}}));
+  clips.add(Clip("stoveOn").active(flame, {{0, true}, {6, false}}).alpha(fried, {{0, 0.7F}, {6, 1}}));
+
+  // The toast.
+  breakfast.plate = sprite(table, art::kitchen::plate,
+                           {.name = "toastPlate", .at = parked(kAt.toastPlate), .scale = 0.45F, .order = kOrder});
+  breakfast.machine2 = sprite(table, art::house::toaster,
+                              {.name = "toaster", .at = parked(kAt.toaster), .scale = 0.9F, .order = kOrder + 1});
+  grabbable(breakfast.machine2);
+  breakfast.machine2 = pressable(breakfast.machine2, {.pulses = false, .frozen = true});
+  breakfast.machineSound2 = audio(breakfast.machine2, sound::fx::ding);
+  std::array<Obj, 2> inSlots{};
+  std::array<Obj, 2> toast{};
+  for (int i = 0; i < 2; ++i) {
+    const float x = i == 0 ? -0.5F : 0.5F;
+    inSlots.at(i) =
+        sprite(breakfast.machine2, art::house::bread[0], {.at = {x, 1.1F}, .scale = 0.7F, .lift = -1, .hidden = true});
+    toast.at(i) =
+        sprite(breakfast.machine2, art::house::bread[1], {.at = {x, 1.1F}, .scale = 0.7F, .lift = -1, .hidden = true});
+  }
+  breakfast.bread1 = item(thing(table, art::house::bread[0], "braed1", kSlice1, 0.75F, 3));
+  breakfast.bread2 = item(thing(table, art::house::bread[0], "bread2", kSlice2, 0.75F, 3));
+  clips.add(Clip("breadMove1").active(inSlots[0], {{0, true}}));
+  clips.add(Clip("breadMove2").active(inSlots[1], {{0, true}}));
+  clips.add(
+      Clip("toasterOn")
+          .angle(breakfast.machine2, {{0, 0}, {0.2F, 2}, {0.4F, -2}, {0.6F, 2}, {0.8F, -2}, {1, 0}, {3.2F, 0}})
+          .active(inSlots[0], {{0, true}, {3.4F, false}})
+          .active(inSlots[1], {{0, true}, {3.4F, false}})
+          .active(toast[0], {{0, false}, {3.4F, true}})
+          .active(toast[1], {{0, false}, {3.4F, true}})
+          .position(
+              toast[0],
+              {{3.4F, Vec3{-0.5F, 1.1F}}, {3.7F, Vec3{-0.5F, 1.8F}, Ease::easeOutQuad}, {4.2F, Vec3{-0.5F, 1.5F}}})
+          .position(toast[1],
+                    {{3.4F, Vec3{0.5F, 1.1F}}, {3.7F, Vec3{0.5F, 1.9F}, Ease::easeOutQuad}, {4.2F, Vec3{0.5F, 1.5F}}}));
+}
+
+void layOutJuiceAndPlates(level2k& level) {
+  Breakfast& breakfast = level.breakfast;
+  Animation& clips = level.tableClips();
+  const Obj table = level.breakfast.stove->parent();
+
+  // The fruit, and the knife.
+  breakfast.plate2 = sprite(table, art::kitchen::plate,
+                            {.name = "plate2", .at = parked(kAt.fruitPlate), .scale = 0.45F, .order = kOrder});
+  const Obj whole =
+      sprite(breakfast.plate2, art::fruit::orange, {.name = "whole", .at = {0, 1.3F}, .scale = 1.1F, .lift = 1});
+  const Obj cut = sprite(breakfast.plate2, art::fruit::orangeSlice,
+                         {.name = "cut", .at = {0, 0.9F}, .scale = 2.2F, .lift = 1, .hidden = true});
+  box(breakfast.plate2, {4.2F, 2.4F}, {0, 0.5F}, Starts::off);
+  breakfast.plate2 = item(breakfast.plate2);
+  breakfast.knife = item(thing(table, art::kitchen::knife, "knife", parked(kAt.knife), 0.55F, 6));
+  const auto cutting = [&](std::string name, bool leaves) {
+    const Vec3 rest = kAt.knife;
+    const Vec3 over = kAt.fruitPlate + Vec3{0.4F, 1.3F};
+    Clip clip(std::move(name));
+    clip.position(breakfast.knife, {{0, rest},
+                                    {0.4F, over, Ease::easeOutQuad},
+                                    {0.8F, over - Vec3{0, 0.7F}},
+                                    {1.2F, over},
+                                    {1.6F, over - Vec3{0, 0.7F}},
+                                    {2.0F, leaves ? parked(rest) : rest}});
+    return clip;
+  };
+  clips.add(cutting("knifeMove1", false));
+  clips.add(cutting("knifeMove2", true));
+  (void)whole;
+  (void)cut;
+
+  // The juicer, its jug and what goes into it.
+  breakfast.juicer = sprite(table, art::kitchen::juicerBase,
+                            {.name = "juicer", .at = parked(kAt.juicer), .scale = 0.7F, .order = kOrder});
+  grabbable(breakfast.juicer);
+  breakfast.juicer = pressable(breakfast.juicer, {.pulses = false, .frozen = true});
+  const Obj jug = sprite(breakfast.juicer, art::kitchen::jugBack, {.name = "jugBack", .at = {0, 1.6F}, .lift = 1});
+  breakfast.jug = group(jug, {.name = "jug"});
+  box(breakfast.jug, {2.6F, 2.6F}, {0, 0.2F}, Starts::off);
+  breakfast.fruits =
+      sprite(jug, art::fruit::orangeSlice, {.name = "fruits", .at = {0, -0.2F}, .lift = 1, .hidden = true});
+  const Obj juice = sprite(jug, art::kitchen::jugJuice, {.name = "juice", .alpha = 0, .lift = 2});
+  sprite(jug, art::kitchen::jugFront, {.lift = 3});
+  breakfast.milk = thing(table, art::kitchen::milk, "milk", parked(kAt.milk), 0.45F, 4);
+  pouring(breakfast.milk, rgb(0xffffff), {0, 1.5F});
+  breakfast.sugar = thing(table, art::kitchen::sugar, "suagr", parked(kAt.sugar), 0.45F, 4);
+  pouring(breakfast.sugar, rgb(0xfff6e8), {0, 1.2F});
+  for (const Obj each : {breakfast.milk, breakfast.sugar}) item(each);
+  breakfast.deagSound = audio(jug, sound::fx::drop);
+  breakfast.milkSound = audio(jug, sound::fx::pour);
+  breakfast.sugarSound = audio(jug, sound::fx::powder);
+  breakfast.juicerSound = loopingAudio(breakfast.juicer, sound::fx::juicer);
+  breakfast.juicerParticle = puffs(jug, rgb(0xffb25e), {0, 0.6F}, 1.5F);
+  const Vec3 overJug = kAt.juicer + Vec3{-0.5F, 3.4F};
+  clips.add(
+      Clip("putFruit")
+          .position(breakfast.plate2, {{0, kAt.plateByJuicer}, {0.5F, overJug, Ease::easeOutQuad}, {1.2F, overJug}})
+          .angle(breakfast.plate2, {{0, 0}, {0.5F, 0}, {0.8F, -60}})
+          .active(breakfast.fruits, {{0, false}, {0.9F, true}})
+          .active(breakfast.plate2, {{0, true}, {1.3F, false}}));
+  clips.add(tipping("milkMove", breakfast.milk, overJug, kAt.milk).alpha(juice, {{0, 0}, {0.7F, 0}, {2.2F, 0.5F}}));
+  clips.add(
+      tipping("sugarMove", breakfast.sugar, overJug, kAt.sugar).alpha(juice, {{0, 0.5F}, {0.7F, 0.5F}, {2.2F, 1}}));
+
+  // The three plates of breakfast, each with its food.
+  const std::array<Picture, Breakfast::kFoods> foods{art::house::friedEgg, art::house::bread[1],
+                                                     art::house::juiceGlass};
+  const Vec3 mouth = Vec3{kGirl.x, kGirl.y} + Vec3{kMouth.x, kMouth.y} * 0.8F - Vec3{kTable.x, kTable.y};
+  for (int i = 0; i < Breakfast::kFoods; ++i) {
+    const Obj plate =
+        sprite(table, art::kitchen::plate,
+               {.name = "plate" + std::to_string(i), .at = kAt.platesGone.at(i), .scale = 0.45F, .order = kOrder});
+    breakfast.plates.push_back(plate);
+    const Obj food = sprite(plate, foods.at(i),
+                            {.name = "food" + std::to_string(i),
+                             .tag = "food",
+                             .at = {0, i == 2 ? 0.2F : 0.6F},
+                             .scale = i == 2 ? 1.6F : 1.9F,
+                             .lift = 1});
+    grabbable(food);
+    breakfast.food.push_back(item(food, {.frozen = false}));
+    const Vec3 onPlate = food->localPosition();
+    clips.add(Clip("eat" + std::to_string(i + 1))
+                  .position(food, {{0, onPlate}, {0.45F, (mouth - kAt.plates.at(i)) * (1 / 0.45F), Ease::easeOutQuad}})
+                  .uniformScale(food, {{0, food->scale().x}, {0.45F, food->scale().x * 0.6F}})
+                  .active(food, {{0, true}, {0.5F, false}}));
+  }
+  breakfast.eatSound = audio(breakfast.girls[0], sound::fx::bite);
+  breakfast.drinkSound = audio(breakfast.girls[0], sound::fx::slurp);
+
+  // Where the hand points in each of the breakfast's steps, on the stage.
+  const auto onStage = [](Vec3 place, Vec2 by = {}) { return kTable + place.xy() + by; };
+  props::handClip(level.handIndi, "handIndiFridgeNew", {onStage(kAt.stove, {-0.6F, 1.6F})});
+  props::handClip(level.handIndi, "handIndiStoveBtn", {onStage(kAt.stove, {0.8F, 0.4F})});
+  props::handClip(level.handIndi, "handIndiMachine2", {onStage(kAt.toaster, {0, 2.1F})});
+  props::handClip(level.handIndi, "handIndiMachine2Btn", {onStage(kAt.toaster, {1.2F, 0.6F})});
+  props::handClip(level.handIndi, "handIndiAqu", {onStage(kAt.fruitPlate, {0, 1.4F})});
+  props::handClip(level.handIndi, "handIndiJuicer", {onStage(kAt.juicer, {-0.3F, 2.6F})});
+  props::handClip(level.handIndi, "handIndiJug", {onStage(kAt.juicer, {0, 0.7F})});
+  props::handClip(level.handIndi, "handIndiMouth", {kGirl + kMouth * 0.8F});
+}
+
+}  // namespace scenes::house

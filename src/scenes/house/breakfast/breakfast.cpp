@@ -1,0 +1,19 @@
+// Breakfast: a fried egg, toast and fruit juice, fed to the girl; then the table is cleared, the dishes washed and the
+// room decorated.
+#include "scenes/builders.h"
+#include "scenes/house/house.h"
+
+namespace scenes {
+
+void buildHouseBreakfast() {
+  const Ref<game::level2k> level = house::houseLevel();
+  // The web brush of the floor waits out of sight, and the breakfast puts it away.
+  house::layOutFloor(*level);
+  house::layOutRoadFromTable(level);
+  house::layOutBreakfast(*level);
+  house::layOutJuiceAndPlates(*level);
+  level->breakfast.brushSpider = level->floor.brushSpider;
+  level->openWith(level->breakfast, &game::Breakfast::tableCoeme);
+}
+
+}  // namespace scenes

@@ -1,0 +1,15 @@
+// The door is painted a new colour; then the table is cleared, the dishes washed and the room decorated.
+#include "scenes/builders.h"
+#include "scenes/house/house.h"
+
+namespace scenes {
+
+void buildHouseDoor() {
+  const Ref<game::level2k> level = house::houseLevel();
+  house::layOutFridge(*level);
+  house::layOutRoadFromTable(level);
+  house::layOutDoor(level);
+  level->openWith(level->door, &game::DoorPainting::zoomInDoorCome);
+}
+
+}  // namespace scenes

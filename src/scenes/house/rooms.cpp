@@ -1,0 +1,170 @@
+// The aquarium, the door that is painted and the chair that is mended: rooms that a scene of their own starts.
+#include <array>
+#include <string>
+
+#include "art/house.h"
+#include "art/kitchen.h"
+#include "art/ui.h"
+#include "scenes/house/house.h"
+#include "scenes/props/hand.h"
+#include "sound/fx.h"
+
+namespace scenes::house {
+namespace {
+
+constexpr int kViewOrder = 60;
+constexpr float kCanvasScale = 1 / kCanvasUnitsPerUnit;
+// The door, in the door view's space.
+constexpr Vec2 kDoor{-2.2F, 1.0F};
+constexpr std::array<Vec2, 8> kPaintSpots{
+    {{-1.1F, 2.4F}, {1.0F, 2.5F}, {0, 1.2F}, {-1.1F, 0}, {1.0F, -0.1F}, {0, -1.3F}, {-1.0F, -2.5F}, {1.0F, -2.4F}}};
+constexpr Vec2 kColourGrid{5.0F, 0.6F};
+constexpr std::array<Vec2, 5> kPotCells{{{-95, 150}, {95, 150}, {-95, 0}, {95, 0}, {0, -150}}};
+// The chair, in front of the door.
+constexpr Vec2 kChair{2.4F, -0.6F};
+constexpr std::array<Vec2, ChairRepair::kNails> kNails{{{-1.2F, -0.36F}, {1.2F, -0.36F}}};
+
+// The view's own backdrop, so that it fills the stage wherever it stands.
+void backdrop(Obj view, Vec3 viewAt) {
+  sprite(view, art::house::room, {.at = Vec3{} - viewAt, .order = kViewOrder});
+}
+
+}  // namespace
+
+void layOutAquarium(level2k& level) {
+  Aquarium& aquarium = level.aquarium;
+  aquarium.aqBack = group(kStage, {.name = "aqBack"});
+  sprite(aquarium.aqBack, art::house::aquarium, {.at = {4.6F, -1.6F}, .scale = 0.35F, .order = 20});
+
+  aquarium.zoomInAq = group(kStage, {.name = "zoomInAq", .at = {Aquarium::kView.x, kParked}});
+  backdrop(aquarium.zoomInAq, Aquarium::kView);
+  sprite(aquarium.zoomInAq, art::house::aquarium, {.at = {0, 0.3F}, .scale = 0.85F, .order = kViewOrder + 2});
+  aquarium.dustAq = sprite(aquarium.zoomInAq, art::house::glassDirt,
+                           {.name = "dustAqu", .at = {0, 0.3F}, .scale = 0.85F, .order = kViewOrder + 3});
+  box(aquarium.dustAq, {7.6F, 4.4F}, {}, Starts::off);
+  aquarium.dustAqback = group(aquarium.zoomInAq, {.name = "dustAqback"});
+  for (const Vec2 at : {Vec2{-2.4F, 1.6F}, Vec2{2.6F, -0.6F}, Vec2{0.4F, 1.9F}}) {
+    sprite(aquarium.dustAqback, art::house::smudge, {.at = at, .scale = 0.9F, .order = kViewOrder + 4});
+  }
+  aquarium.mirrorParticle = puffs(aquarium.zoomInAq, rgb(0xffffff), {0, 0.5F}, 5);
+
+  // The sponge lies on a sheet of canvas units, as the step's place for it is in those.
+  const Obj sheet = group(kStage, {.name = "spongeSheet", .at = {5.5F, -1.0F}, .scale = kCanvasScale});
+  const Obj sponge = sprite(sheet, art::house::sponge[1],
+                            {.name = "sponge",
+                             .at = {56, -100},
+                             .scale = kCanvasUnitsPerUnit * 1.35F,
+                             .order = kViewOrder + 6,
+                             .hidden = true});
+  boxAround(sponge, Starts::off);
+  aquarium.sponge = item(sponge);
+  props::handClip(level.handIndi, "handIndiAqu",
+                  {Aquarium::kView.xy() + Vec2{-2, 1.4F}, Aquarium::kView.xy() + Vec2{2, -0.6F}});
+}
+
+void layOutDoor(Ref<level2k> level) {
+  DoorPainting& door = level->door;
+  door.zoomInDoor = group(kStage, {.name = "zoomInDoor", .at = {DoorPainting::kView.x, kParked}, .hidden = true});
+  door.zoomInDoor->add<Animation>();
+  backdrop(door.zoomInDoor, DoorPainting::kView);
+  door.lowerColor = sprite(door.zoomInDoor, art::house::doorOld,
+                           {.name = "lowerColor", .at = kDoor, .scale = 0.95F, .order = kViewOrder + 2});
+  door.upperColor =
+      sprite(door.zoomInDoor, art::house::door[0],
+             {.name = "upperColor", .at = kDoor, .scale = 0.95F, .order = kViewOrder + 3, .hidden = true});
+  door.upperColor->get<SpriteRenderer>()->masking = Masking::inside;
+  for (int i = 0; i < std::ssize(kPaintSpots); ++i) {
+    const Obj spot = group(door.zoomInDoor, {.name = "spot" + std::to_string(i),
+                                             .tag = DoorPainting::kSpotTag,
+                                             .at = kDoor + kPaintSpots.at(i),
+                                             .scale = 1.5F,
+                                             .hidden = true});
+    const auto mask = spot->add<SpriteMask>();
+    mask->sprite = art::house::paintSpot;
+    mask->scope = door.upperColor;
+    spot->disable<SpriteMask>();
+    circle(spot, 0.45F, {}, Starts::off);
+    door.colorMask1.push_back(spot);
+  }
+  door.paintCrack = sprite(door.zoomInDoor, art::house::crack,
+                           {.name = "paintCrack", .at = kDoor + Vec2{0, -1.6F}, .order = kViewOrder + 4});
+  door.dustFridgeBack =
+      sprite(door.zoomInDoor, art::house::smudge,
+             {.name = "scuff", .at = kDoor + Vec2{0.6F, 1.8F}, .scale = 0.8F, .order = kViewOrder + 4});
+  for (const auto& colour : art::house::door) door.doorColorSprites.push_back(colour);
+
+  const Obj controls = canvas("colours", Layer::ui, 5);
+  door.gridPos1 = group(kStage, {.name = "gridPos1", .at = kColourGrid});
+  door.gridColor = group(controls, {.name = "gridColor", .at = (kColourGrid + Vec2{10, 0}) * kCanvasUnitsPerUnit});
+  image(door.gridColor, art::ui::panel, {.size = {380, 500}});
+  for (int i = 0; i < std::ssize(kPotCells); ++i) {
+    button(door.gridColor, art::house::paintPot[i], {.name = std::to_string(i), .at = kPotCells.at(i), .scale = 0.85F})
+        ->onClick.add(level, [](level2k& owner) { owner.door.PiantBoxClick(); });
+  }
+  door.tickBtn2 =
+      props::tickButton(controls, "tickBtn2", callback(level, [](level2k& owner) { owner.door.TickPaointPress(); }))
+          ->object();
+
+  const Obj brush =
+      sprite(kStage, art::house::brush,
+             {.name = "brush", .at = DoorPainting::kBrushGone.xy(), .scale = 0.9F, .order = kViewOrder + 10});
+  const Obj tip = group(brush, {.name = "brushCollider", .at = {0, 1.05F}});
+  circle(tip, 0.3F, {}, Starts::off);
+  tip->add<level2kCollider>();
+  tip->setSiblingIndex(0);
+  boxAround(brush, Starts::off);
+  door.brush1 = pressable(brush, {});
+  brush->add<Body>();
+}
+
+void layOutChair(level2k& level) {
+  ChairRepair& chair = level.chair;
+  const Obj view = level.door.zoomInDoor;
+  view->show();
+  view->setPosition(DoorPainting::kView);
+  const Obj seat =
+      sprite(view, art::house::chair, {.name = "chair", .at = kChair, .scale = 0.75F, .order = kViewOrder + 5});
+  for (int i = 0; i < ChairRepair::kNails; ++i) {
+    const Obj nail = sprite(seat, art::house::nail,
+                            {.name = "nail" + std::to_string(i), .tag = "Finish", .at = kNails.at(i), .lift = 2});
+    box(nail, {1.2F, 1.4F}, {0, 0.3F}, Starts::off);
+    chair.shadowNail.push_back(nail);
+  }
+  const auto blow = [&](const char* name, Obj nail) {
+    const Vec3 up = nail->localPosition();
+    return Clip(name)
+        .position(nail, {{0, up},
+                         {0.5F, up},
+                         {0.7F, up - Vec3{0, 0.35F}, Ease::easeInQuad},
+                         {1.2F, up - Vec3{0, 0.6F}, Ease::easeInQuad}})
+        .angle(seat, {{0, 0}, {0.6F, 0}, {0.75F, 2}, {0.9F, -2}, {1.05F, 0}});
+  };
+  animate(view, blow("hammerMove1", chair.shadowNail[0]));
+  animate(view, blow("hammerMove3", chair.shadowNail[1]));
+  animate(view, Clip("chairDone").uniformScale(seat, {{0, 0.75F}, {0.25F, 0.85F, Ease::easeOutQuad}, {0.6F, 0.75F}}));
+
+  chair.crack = sprite(seat, art::house::crack, {.name = "crack", .at = {0, 2.65F}, .lift = 3, .hidden = true});
+  box(chair.crack, {2.4F, 1.2F});
+  chair.dustFridgeBack =
+      sprite(seat, art::house::smudge, {.name = "dust", .at = {-0.4F, -0.6F}, .scale = 0.7F, .lift = 3});
+  chair.fridgeBack =
+      sprite(seat, art::house::vase[0], {.name = "flowers", .at = {0, 0.5F}, .scale = 0.9F, .lift = 4, .hidden = true});
+
+  const Obj hammer = sprite(kStage, art::kitchen::hammer,
+                            {.name = "hammer", .at = {-5.4F, -2.4F}, .scale = 0.75F, .order = kViewOrder + 10});
+  boxAround(hammer, Starts::off);
+  chair.hammer = item(hammer);
+  chair.hammerSound = audio(hammer, sound::fx::hammer);
+
+  const Obj brush = sprite(kStage, art::house::brush,
+                           {.name = "brush",
+                            .at = ChairRepair::kBrushRest.xy() + Vec2{0, kParked + 1.4F},
+                            .scale = 0.9F,
+                            .order = kViewOrder + 10});
+  const Obj tip = group(brush, {.name = "bristles", .at = {0, 1.05F}});
+  circle(tip, 0.3F, {}, Starts::off);
+  boxAround(brush, Starts::off);
+  chair.brush = item(brush);
+}
+
+}  // namespace scenes::house

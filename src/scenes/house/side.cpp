@@ -1,0 +1,96 @@
+// The house's rooms that only a scene of their own starts: the mats to choose from and the stove to wipe.
+#include <array>
+#include <string>
+
+#include "art/house.h"
+#include "art/kitchen.h"
+#include "art/ui.h"
+#include "scenes/house/house.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/kitchen.h"
+#include "sound/fx.h"
+
+namespace scenes::house {
+namespace {
+
+// The mat under the one that is sprayed shows whatever design is chosen, so that the spray leaves it clean.
+class ShowsTheSame final : public Component {
+ public:
+  Obj source;
+
+  void onLateFrame() override {
+    if (object()->sprite() != source->sprite()) object()->setSprite(source->sprite());
+  }
+};
+
+// The grid stands on the left, above the mat, and leaves and comes from further left.
+constexpr Vec2 kMatGrid{-4.4F, 1.0F};
+constexpr std::array<Vec2, 4> kMatCells{{{-110, 78}, {110, 78}, {-110, -78}, {110, -78}}};
+constexpr int kStoveOrder = 70;
+
+}  // namespace
+
+void layOutMatGrid(Ref<level2k> level) {
+  MatChoice& mats = level->mats;
+  TableClearing& table = level->table;
+  // The table is laid for the choice, and the mat starts clean.
+  table.tablePlates->show();
+  table.mat->setSprite(art::house::mat[0]);
+  table.tablePlates->find("cleanMat")->add<ShowsTheSame>()->source = table.mat;
+
+  const Obj controls = canvas("mats", Layer::ui, 5);
+  mats.gridPos1 = group(kStage, {.name = "gridPos1", .at = kMatGrid});
+  mats.gridMat = group(controls, {.name = "gridMat", .at = (kMatGrid + MatChoice::kAside.xy()) * kCanvasUnitsPerUnit});
+  image(mats.gridMat, art::ui::panel, {.size = {480, 340}});
+  for (int i = 0; i < std::ssize(kMatCells); ++i) {
+    button(mats.gridMat, art::house::mat[i], {.name = std::to_string(i), .at = kMatCells.at(i), .scale = 0.38F})
+        ->onClick.add(level, [](level2k& owner) { owner.mats.changeMat(); });
+  }
+  mats.decApplySound = audio(controls, sound::fx::apply);
+  mats.tickBtn3 =
+      props::tickButton(controls, "tickBtn3", callback(level, [](level2k& owner) { owner.mats.matDone(); }))->object();
+  // Once the mat is laid, the grid that leaves takes no more presses.
+  mats.tickBtn3->get<Button>()->onClick.add([grid = mats.gridMat] {
+    for (const Obj choice : grid->children()) {
+      if (const auto pressable = choice->get<Button>()) pressable->setEnabled(false);
+    }
+  });
+}
+
+void layOutStoveCleaning(level2k& level) {
+  StoveCleaning& stove = level.stove;
+  TableClearing& table = level.table;
+  // The table is laid, and the stove stands at its back, dirty.
+  table.tablePlates->show();
+  stove.stoveBack = sprite(table.tablePlates, art::kitchen::stove,
+                           {.name = "stoveBack", .at = {4.6F, -0.2F}, .scale = 0.9F, .order = 24});
+  sprite(stove.stoveBack, art::house::grease, {.name = "grease", .at = {-0.7F, 0.1F}, .scale = 0.6F, .lift = 1});
+
+  stove.zoomInStove =
+      sprite(kStage, art::kitchen::stove,
+             {.name = "zoomInStove", .at = {StoveCleaning::kView.x, kParked}, .scale = 2.1F, .order = kStoveOrder});
+  animate(stove.zoomInStove, Clip("clean").uniformScale(stove.zoomInStove, {{0, 2.1F}, {0.3F, 2.25F}, {0.6F, 2.1F}}));
+  stove.dustStove1 = sprite(stove.zoomInStove, art::house::grease,
+                            {.name = "dustStove1", .at = {-0.9F, 0.1F}, .scale = 0.5F, .lift = 1});
+  stove.dustStove2 = sprite(stove.zoomInStove, art::house::grease,
+                            {.name = "dustStove2", .at = {0.9F, 0.08F}, .scale = {-0.5F, 0.5F}, .lift = 1});
+  stove.stoveCollider = group(stove.zoomInStove, {.name = "stoveCollider", .at = {0, 0.1F}});
+  box(stove.stoveCollider, {3.4F, 0.8F}, {}, Starts::off);
+  stove.dustParticleStove = puffs(kStage, rgb(0xdff3ff), {-1.7F, -0.5F}, 2);
+  stove.bubblesStove = puffs(kStage, rgb(0xffffff), {2.0F, -0.5F}, 2);
+
+  const std::array<Obj*, 2> sponges{&stove.sponge4, &stove.sponge5};
+  for (int i = 0; i < 2; ++i) {
+    const Obj sponge = sprite(kStage, art::house::sponge[1 + 2 * i],
+                              {.name = "sponge" + std::to_string(4 + i),
+                               .at = StoveCleaning::kSpongeGone.xy(),
+                               .scale = 0.9F,
+                               .order = kStoveOrder + 5});
+    boxAround(sponge, Starts::off);
+    *sponges.at(i) = item(sponge);
+  }
+  props::handClip(level.handIndi, "handIndiCabnet",
+                  {StoveCleaning::kView.xy() + Vec2{-1.9F, 0.5F}, StoveCleaning::kView.xy() + Vec2{1.9F, 0.5F}});
+}
+
+}  // namespace scenes::house

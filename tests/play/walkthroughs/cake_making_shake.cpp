@@ -1,0 +1,71 @@
+// The four milkshake rounds, by finger alone: each cuts its fruit, blends it with milk and sugar, pours the shake and
+// paints a face on the glass; after the fourth the panel shows.
+#include <string>
+
+#include "game/levels/cake_making/cake_making.h"
+#include "play/walkthrough.h"
+
+namespace play {
+namespace {
+
+using game::CakeMakingManager;
+
+bool isOpenSpot(engine::Object& spot, const std::string& tag) {
+  const auto shape = spot.get<engine::Shape>();
+  return spot.tag == tag && shape && shape->enabled();
+}
+
+void blend(Player& child, int round) {
+  const std::string fruit = "fruit" + std::to_string(round);
+  child.waitUntilPressable("Knife");
+  // The lines lie close: one stroke may cut along both.
+  child.drag("Knife", fruit + "/piece0/line1");
+  if (shown(fruit + "/piece2/line2")()) child.drag("Knife", fruit + "/piece2/line2");
+  if (round == 0) child.shoot("the fruit is cut");
+  for (int i = 0; i < game::FruitJuicer::kPieces; ++i) {
+    const std::string piece = fruit + "/piece" + std::to_string(i);
+    child.waitUntilPressable(piece);
+    child.drag(piece, "JocerMachinne");
+  }
+  for (const char* pourer : {"MilkJug", "Sugar"}) {
+    child.waitUntilPressable(pourer);
+    child.drag(pourer, "JocerMachinne");
+  }
+  child.waitUntilPressable("jucermachineButton");
+  child.hold("jucermachineButton",
+             [] { return CakeMakingManager::instance->statusSlider->value() >= CakeMakingManager::kBarDone; });
+  if (round == 0) child.shoot("blended");
+  child.waitUntilPressable("JocerMachinne");
+  child.drag("JocerMachinne", "ShakeGlass");
+}
+
+void paintAFace(Player& child, int round) {
+  const std::string row = "deco" + std::to_string(round);
+  child.waitUntilPressable(row + "/0");
+  child.tap(row + "/0");
+  child.tap("grids" + std::to_string(round) + "/grid0/" + std::to_string(round % 3));
+  const Target openSpot = where("an open spot", [](engine::Object& spot) { return isOpenSpot(spot, "mask1"); });
+  child.waitUntilPressable("Cone");
+  const engine::Obj cone = child.press("Cone");
+  const engine::Obj tip = cone->child(0);
+  while (const engine::Obj spot = openSpot.find()) {
+    child.carryTo(
+        spot, [spot] { return !spot->get<engine::Shape>()->enabled(); }, tip);
+  }
+  child.release();
+  if (round == 0) child.shoot("a face on the glass");
+}
+
+const Walkthrough kShake{"bakery/shake", {.coins = 0, .interstitials = 3}, [](Player& child) {
+                           for (int round = 0; round < game::FruitJuicer::kRounds; ++round) {
+                             blend(child, round);
+                             paintAFace(child, round);
+                             child.waitUntilPressable("nextShake");
+                             child.tap("nextShake");
+                           }
+                           child.waitUntilPressable("endNext");
+                           child.shoot("the end");
+                         }};
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,104 @@
+// The house's scenes that start part of the way along, or in a room of their own.
+#include <string>
+
+#include "game/levels/house/house.h"
+#include "play/walkthrough.h"
+
+namespace play {
+namespace {
+
+using game::level2k;
+
+// The road from the table on, as every scene that joins it plays it.
+void fromTheTable(Player& child, bool clearsTheTable = true) {
+  level2k& level = *level2k::instance;
+  if (clearsTheTable) {
+    for (const engine::Obj used : level.table.items.items) child.drag(used, "basket4");
+  }
+  child.rub(level.table.spray, level.table.mat);
+  for (int i = 0; i < game::DishWashing::kPlates; ++i) {
+    child.rub(level.sink.sponge3, level.sink.platesW[i]);
+    child.hold("tap");
+  }
+  for (const auto& [category, choice] :
+       {std::pair{"0", "2"}, std::pair{"1", "1"}, std::pair{"2", "0"}, std::pair{"3", "3"}}) {
+    child.tap("categories/" + std::string(category));
+    child.tap("grid" + std::string(category) + "/" + choice);
+  }
+  child.tap("tickBtnDec");
+  child.waitUntilPressable("endNext");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+const Walkthrough kMats{
+    "house/mats", {.coins = 7, .interstitials = 1}, [](Player& child) {
+      child.tap("gridMat/2");
+      child.expect(level2k::instance->table.mat->sprite() == level2k::instance->mats.gridMat->find("2")->sprite(),
+                   "the mat is the one chosen");
+      child.shoot("a blue mat");
+      child.tap("tickBtn3");
+      fromTheTable(child);
+    }};
+
+const Walkthrough kStove{"house/stove", {.coins = 8, .interstitials = 1}, [](Player& child) {
+                           level2k& level = *level2k::instance;
+                           child.rub(level.stove.sponge4, level.stove.stoveCollider);
+                           child.rub(level.stove.sponge5, level.stove.stoveCollider);
+                           child.waitUntilShown(level.stove.stoveBack);
+                           child.shoot("the stove is clean");
+                           fromTheTable(child, false);
+                         }};
+
+const Walkthrough kAquarium{"house/aquarium", {.coins = 1, .interstitials = 1}, [](Player& child) {
+                              level2k& level = *level2k::instance;
+                              child.rub(level.aquarium.sponge, level.aquarium.dustAq);
+                              child.wait(1);
+                              child.shoot("the glass is clean");
+                            }};
+
+const Walkthrough kDoor{"house/door", {.coins = 8, .interstitials = 1}, [](Player& child) {
+                          level2k& level = *level2k::instance;
+                          child.tap("gridColor/2");
+                          // The door is done a spot early: the new colour covers the last.
+                          for (int i = 0; i + 1 < level.door.colorMask1.count(); ++i) {
+                            const engine::Obj spot = level.door.colorMask1[i];
+                            child.holdOver(level.door.brush1, spot,
+                                           [spot] { return !spot->get<engine::Shape>()->enabled(); });
+                          }
+                          child.shoot("a blue door");
+                          child.tap("tickBtn2");
+                          fromTheTable(child);
+                        }};
+
+const Walkthrough kChair{"house/chair", {.coins = 2, .interstitials = 1}, [](Player& child) {
+                           level2k& level = *level2k::instance;
+                           for (const engine::Obj nail : level.chair.shadowNail) child.drag(level.chair.hammer, nail);
+                           child.rub(level.chair.brush, level.chair.crack);
+                           child.waitUntilShown(level.chair.fridgeBack);
+                           child.wait(1);
+                           child.shoot("the chair is mended");
+                         }};
+
+const Walkthrough kBreakfast{"house/breakfast", {.coins = 8, .interstitials = 1}, [](Player& child) {
+                               game::Breakfast& breakfast = level2k::instance->breakfast;
+                               child.drag(breakfast.oil, breakfast.fryPan);
+                               child.drag(breakfast.egg, breakfast.fryPan);
+                               child.tap(breakfast.stove);
+                               child.drag(breakfast.bread1, breakfast.machine2);
+                               child.drag(breakfast.bread2, breakfast.machine2);
+                               child.tap(breakfast.machine2);
+                               for (int cut = 0; cut < 2; ++cut) child.drag(breakfast.knife, breakfast.plate2);
+                               child.drag(breakfast.plate2, breakfast.jug);
+                               child.drag(breakfast.milk, breakfast.jug);
+                               child.drag(breakfast.sugar, breakfast.jug);
+                               child.hold(breakfast.juicer);
+                               child.shoot("the juice is made");
+                               // What she is given first is the egg that was fried.
+                               child.expect(breakfast.fryPan->find("friedEgg")->alpha() >= 1, "the egg is fried");
+                               for (const engine::Obj food : breakfast.food) child.drag(food, breakfast.mouthCollider);
+                               fromTheTable(child);
+                             }};
+
+}  // namespace
+}  // namespace play
