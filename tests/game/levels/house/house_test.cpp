@@ -2,8 +2,11 @@
 #include "game/levels/house/house.h"
 
 #include <functional>
+#include <string>
 
+#include "art/shelf.h"
 #include "game/levels/level_test.h"
+#include "scenes/house/house.h"
 
 namespace game {
 namespace {
@@ -98,6 +101,42 @@ TEST_F(HouseTest, AJuicerTappedTooShortlyStaysQuiet) {
   EXPECT_FALSE(breakfast.juicerSound->isPlaying());
   EXPECT_FALSE(breakfast.juicerParticle->isEmitting());
   EXPECT_EQ(bar(), 0);
+}
+
+// The third set has no scene of its own, so the test lays out two of its things and their outlines.
+TEST_F(HouseTest, TheThirdSetIsHeldOverItsOutlinesButNeverPutThere) {
+  openAt(&level2k::floor, &FloorCleaning::wiperCome, "house/cleaning");
+  ShelfStage& third = level->aquarium.third;
+  for (int i = 0; i < 2; ++i) {
+    const float x = -2 + 3 * static_cast<float>(i);
+    const Obj outline =
+        scenes::sprite(scenes::kStage, art::shelf::item[i],
+                       {.name = "outline" + std::to_string(i), .tag = "Finish", .at = {x, 2}, .hidden = true});
+    scenes::boxAround(outline, scenes::Starts::off);
+    third.itemsShadow.push_back(outline);
+    const Obj thing = scenes::sprite(scenes::kStage, art::shelf::item[i],
+                                     {.name = std::to_string(i), .tag = "itemPic", .at = {x, -2}, .hidden = true});
+    scenes::boxAround(thing, scenes::Starts::off);
+    third.itemP.push_back(scenes::house::item(thing, {.frozen = false}));
+  }
+  level->start(level->aquarium.itemsPlaceBlinkCome3());
+  run(0.9F);
+  EXPECT_FALSE(third.itemP[0]->active());
+  run(0.2F);
+  ASSERT_TRUE(isArmed(third.itemP[1]));
+
+  const Obj held = third.itemP[1];
+  const Vec3 home = held->position();
+  carry(held, third.itemsShadow[1]->position());
+  EXPECT_TRUE(third.itemsShadow[1]->active());
+  EXPECT_TRUE(isArmed(third.itemsShadow[1]));
+  run(1);
+  EXPECT_EQ(third.itemDropCount, 0);
+  letGo();
+  EXPECT_FALSE(third.itemsShadow[1]->active());
+  run(1);
+  EXPECT_EQ(held->position(), home);
+  EXPECT_TRUE(isArmed(held));
 }
 
 }  // namespace
