@@ -74,7 +74,7 @@ Obj shakeMachine(CakeMakingManager& level) {
   group(machine);
   sprite(machine, pictures::jugFront, {.at = {kLeft, 0}, .lift = 5});
   props::splashes(machine, rgb(0xfff2f6), 1.6F, {.at = {kLeft, 0.9F}, .lift = 4});
-  const Obj contents = sprite(machine, pictures::jugJuice, {.at = {kLeft, 0}, .lift = 2});
+  const Obj contents = sprite(machine, art::bakery::shakeJug[0], {.at = {kLeft, 0}, .lift = 2});
   props::addPulse(contents);
   const auto stream = props::stream(machine, {-1.2F, 1.1F}, {props::Flow::liquid, rgb(0xffffff)});
   stream->object()->setSiblingIndex(FruitJuicer::kPourStream);
@@ -89,7 +89,7 @@ Obj shakeMachine(CakeMakingManager& level) {
   machine->add<Body>();
   props::addPulse(machine);
   level.fruits.JocerMachine = machine;
-  level.fruits.JugShakeLayers = {pictures::jugJuice, pictures::jugJuice, pictures::jugJuice, pictures::jugJuice};
+  for (const Picture& round : art::bakery::shakeJug) level.fruits.JugShakeLayers.push_back(round);
   return machine;
 }
 
@@ -99,18 +99,18 @@ Obj glass(CakeMakingManager& level) {
   const Obj made =
       sprite(kStage, pictures::glassBack,
              {.name = "ShakeGlass", .at = kGlassWaits, .scale = kGlassScale, .order = props::kVesselOrder});
-  const Obj drink = sprite(made, pictures::juice, {.scale = {1, 0.02F}, .color = rgb(0xfff0f4), .lift = 1});
+  const Obj drink = sprite(made, pictures::shakeDrink[0], {.scale = {1, 0.02F}, .lift = 1});
   const auto rise = drink->add<ScaleHelper2>();
   rise->FinalScale = {1, 1, 1};
   rise->time = 2.5F;
   rise->setEnabled(false);
-  sprite(made, pictures::juice, {.color = rgb(0xffffff, 0.35F), .lift = 2});
+  sprite(made, pictures::bubblesLayer, {.lift = 2});
   sprite(made, pictures::garnish[0], {.at = {0, 2.1F}, .lift = 6, .hidden = true});
   sprite(made, pictures::glassFront, {.lift = 5});
   box(made, {2.6F, 4.4F});
   level.fruits.ShakeGlass = made;
-  level.fruits.GlassShakeLayers = {pictures::juice, pictures::juice, pictures::juice, pictures::juice};
-  level.fruits.StrawbryGlassLayer = pictures::juice;
+  for (const Picture& round : pictures::shakeDrink) level.fruits.GlassShakeLayers.push_back(round);
+  level.fruits.StrawbryGlassLayer = pictures::strawberryLayer;
   return made;
 }
 

@@ -11,6 +11,7 @@
 #include "scenes/diner/kitchen/bowl_and_board.h"
 #include "scenes/diner/kitchen/kitchen_room.h"
 #include "scenes/diner/kitchen/serving_plate.h"
+#include "scenes/diner/kitchen/sink.h"
 #include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/counter.h"
@@ -29,8 +30,6 @@ using props::kParked;
 
 constexpr Vec2 kTreat{0, -1.2F};  // where the prompt to eat points
 
-constexpr Vec2 kWashingShift{-2.03F, 0.45F};  // puts the potato under the tap into the sink
-constexpr Vec2 kFromLeft{-9, 1.66F};          // where the potatoes wait, in their parent's space
 constexpr float kBowlX = -0.57F;
 constexpr float kBowlScale = 0.72F;
 constexpr Vec2 kHintInBowl{-0.57F, 0.56F};  // over the bowl where it stands for the egg
@@ -42,15 +41,6 @@ constexpr Vec2 kPiecesInPortion[]{{-0.5F, 0.1F}, {0, 0.2F}, {0.5F, 0.1F}, {-0.25
 constexpr Vec2 kPortionsInBowl[]{{-0.75F, 0.55F}, {0.75F, 0.55F}};
 constexpr float kPieceScale = 1.1F;
 constexpr int kBitesEach = 6;
-
-void layOutPotatoes(levelFries& level) {
-  const Obj washing = group(kStage, {.name = "washing", .at = kWashingShift});
-  for (int i = 0; i < Fridge::kPotatoes; ++i) {
-    const Obj potato = sprite(washing, art::kitchen::potato, {.name = "potato", .at = kFromLeft, .order = 35});
-    sprite(potato, art::kitchen::potatoDirt, {.name = "dirt", .lift = 1});
-    level.potatos.push_back(potato);
-  }
-}
 
 // A portion of raw pieces, each with its fried look over it, unseen until the stirring fries it.
 Obj portion(Obj bowl, Vec2 at) {
@@ -160,7 +150,7 @@ void seatDiners(const levelFries& level, Obj owner) {
 void buildPotatoEgg() {
   const kitchen::Room room = kitchen::kitchenRoom();
   levelFries& level = *room.level;
-  layOutPotatoes(level);
+  kitchen::washingSink(level, Fridge::kPotatoes);
   layOutBowl(level);
   layOutFridge(level);
   layOutPan(level);

@@ -1,0 +1,63 @@
+// The milkshake rounds on their real scene: which round a visit plays, that the fruit's second cut always goes on,
+// and what the last round leaves behind.
+#include "game/levels/cake_making/cake_making.h"
+
+#include "scenes/catalogue.h"
+#include "support/world_test.h"
+
+namespace game {
+namespace {
+
+class ShakeTest : public WorldTest {
+ protected:
+  void open(int stored) {
+    scenes = ::scenes::catalogue();
+    scenes.buildPersistent = {};
+    prefs().setInt("ShakeCounter", stored);
+    world().open(*scenes.byId("bakery/shake"));
+    level = CakeMakingManager::instance;
+    run(6);  // the knife, the board and the round's fruit have come
+  }
+
+  Ref<CakeMakingManager> level;
+};
+
+// Every visit brings fruit: after the fourth round, and for any odd value, the first round is played again.
+TEST_F(ShakeTest, AStoredRoundOutsideTheFourIsPlayedAsTheFirst) {
+  for (const int stored : {4, -1, 9}) {
+    SCOPED_TRACE(stored);
+    restart();
+    open(stored);
+    EXPECT_EQ(FruitJuicer::round(), 0);
+    EXPECT_TRUE(isNear(level->fruits.Fruit[0]->position(), Vec3{-1, -4.2F}));
+  }
+}
+
+// In every round, whichever line is cut second sends the knife away and brings the machine.
+TEST_F(ShakeTest, EitherSecondCutGoesOn) {
+  for (const int round : {0, 2}) {
+    SCOPED_TRACE(round);
+    restart();
+    open(round);
+    const Obj fruit = level->fruits.Fruit[round];
+    level->fruits.Line2Touch(fruit->child(2)->child(0));
+    run(0.5F);
+    level->fruits.Line1Touch(fruit->child(0)->child(0));
+    run(4);
+    EXPECT_TRUE(isNear(level->fruits.JocerMachine->position(), Vec3{2.56F, -2.92F}));
+  }
+}
+
+// The last round stores that all four are made and shows the panel, and its button to a next round is gone.
+TEST_F(ShakeTest, TheLastRoundShowsThePanel) {
+  open(3);
+  level->NextShake();
+  frames(2);
+  EXPECT_EQ(prefs().getInt("ShakeCounter"), 4);
+  EXPECT_TRUE(level->levelUp->shown());
+  EXPECT_FALSE(level->decoration.NextShakeButton->shown());
+  EXPECT_EQ(world().scene()->id, "bakery/shake");
+}
+
+}  // namespace
+}  // namespace game

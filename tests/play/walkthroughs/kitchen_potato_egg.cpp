@@ -1,0 +1,64 @@
+#include <string>
+
+#include "play/walkthrough.h"
+#include "play/walkthroughs/diner.h"
+
+namespace play {
+namespace {
+
+using engine::Obj;
+
+// What the child made: both plates hold their fried pieces, with the sauce, the topping and the flag chosen for each.
+bool decoratedPiecesOnPlates() {
+  int plates = 0;
+  for (const Obj plate : engine::world().findAll([](engine::Object& each) { return each.name == "cone"; })) {
+    if (!plate->child(0)->shown()) return false;
+    for (const char* decoration : {"sauce", "topping", "flag"}) {
+      if (!plate->find(decoration)->shown()) return false;
+    }
+    ++plates;
+  }
+  return plates == 2;
+}
+
+void decorate(Player& child) {
+  // Each item goes on the two plates in turn, so each category is chosen twice.
+  for (const char* category : {"0", "1", "2"}) {
+    child.tap(std::string("categories/") + category);
+    for (const char* item : {"1", "2"}) child.tap(std::string("grid") + category + "/" + item);
+  }
+  child.shoot("the pieces decorated");
+  child.tap("tickBtnDec");
+}
+
+}  // namespace
+
+void diner::makePotatoEgg(Player& child) {
+  for (int potato = 0; potato < 4; ++potato) child.hold("tap");
+  child.holdOver("egg", "bowl");
+  for (int shaker = 0; shaker < 5; ++shaker) child.holdOver("saltM", "bowl");
+  child.shoot("the seasoned bowl");
+  child.drag("bowl", "fridge");
+  child.hold("btnFridge");
+  child.holdOver("oil", "stove");
+  child.shoot("the pieces set in the bowl");
+  for (int portion = 0; portion < 2; ++portion) child.drag(tagged("circle1"), "stove");
+  child.tap("stove");
+  child.rub("spoonD", "fryPan");
+  for (int serving = 0; serving < 2; ++serving) child.drag("spoonD2", "cone");
+  decorate(child);
+  child.waitUntilPressable(tagged("block"));
+  child.expect(decoratedPiecesOnPlates(), "the pieces that were decorated are eaten");
+  child.shoot("the pieces, ready to eat");
+  for (int bite = 0; bite < 12; ++bite) child.tap(tagged("block"));
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+namespace {
+
+const Walkthrough kPotatoEgg{"diner/potato-egg", {.coins = 0, .interstitials = 1}, diner::makePotatoEgg};
+
+}  // namespace
+}  // namespace play
