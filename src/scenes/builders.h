@@ -55,6 +55,7 @@ void buildTrayCakeCream();
 void buildTrayCakeJuice();
 
 // diner
+void buildFries();
 void buildPizza();
 void buildBurger();
 void buildOmelette();

@@ -198,10 +198,12 @@ const engine::Catalogue& catalogue() {
               {.id = "playroom/picnic", .build = buildPicnic},
 
               // The diner. The sweets' "level10" is its batter too.
+              {.id = "diner/fries", .name = "level1", .build = buildFries, .icon = art::dishes::fries},
               {.id = "diner/juices", .name = "level2", .build = buildKitchenJuices, .icon = art::dishes::juices},
               {.id = "diner/pasta", .name = "level3", .build = buildPasta, .icon = art::dishes::pasta},
               {.id = "diner/potato-egg", .name = "level9", .build = buildPotatoEgg, .icon = art::dishes::potatoEgg},
               {.id = "diner/pizza", .name = "level4", .build = buildPizza, .icon = art::dishes::pizza},
+              {.id = "diner/burger", .name = "level5", .build = buildBurger, .icon = art::dishes::burger},
               {.id = "diner/omelette", .name = "level6", .build = buildOmelette, .icon = art::dishes::omelette},
               {.id = "diner/chocolate-cake",
                .name = "level7",
@@ -224,7 +226,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level1", "diner/level5", "diner/level8", "bakery/DoughMaking"},
+      .planned = {"diner/level8", "bakery/DoughMaking"},
       .standIn = "frame/selection",
   };
   return kAll;

@@ -8,6 +8,7 @@
 #include "art/pizza.h"
 #include "scenes/builders.h"
 #include "scenes/diner/kitchen/bowl_and_board.h"
+#include "scenes/diner/kitchen/cutting_machine.h"
 #include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/effects.h"
@@ -67,7 +68,7 @@ void layOutTray(levelFries& level) {
       const Obj patty = sprite(batch, art::kitchen::pattyRaw, {.at = kSpots[(row * 2) + column]});
       sprite(patty, art::kitchen::pattyFried, {.alpha = 0, .lift = 1});
     }
-    box(batch, {3.6F, 1}, kSpots[row * 2] + Vec2{1, 0}, Starts::off);
+    box(batch, {3.6F, 1.6F}, kSpots[row * 2] + Vec2{1, 0}, Starts::off);
     kitchen::kitchenItem(batch, {.pulses = false});
   }
   for (int i = 0; i < Burger::kShapes; ++i) {
@@ -78,7 +79,7 @@ void layOutTray(levelFries& level) {
                               .scale = 0.8F,
                               .order = props::kToolOrder,
                               .hidden = true});
-    box(shape, {1.5F, 0.9F}, {}, Starts::off);
+    box(shape, {1.7F, 1.6F}, {}, Starts::off);
     burger.shapes.push_back(kitchen::kitchenItem(shape, {.pulses = false}));
   }
 }
@@ -156,7 +157,7 @@ void layOutSalad(levelFries& level) {
                                  .scale = 1.4F,
                                  .lift = 2,
                                  .hidden = true});
-      box(portion, {1.5F, 0.9F}, {}, Starts::off);
+      box(portion, {1.8F, 1.6F}, {}, Starts::off);
       salad.salad.push_back(kitchen::kitchenItem(portion, {.pulses = false}));
     }
     salad.platesSalad.push_back(plate);
@@ -167,14 +168,34 @@ void layOutSalad(levelFries& level) {
   salad.saladCollider = level.cones[0];
 }
 
+// Three pieces of meat on their plate, which go through the machine one by one, and the mince that comes out of it.
+void layOutMeat(levelFries& level) {
+  const Obj plate = props::plate(
+      kStage, {.name = "meatParent", .at = {4.8F, kParked}, .scale = 0.6F, .order = props::kApplianceOrder});
+  level.burger.meatParent = plate;
+  for (const Vec2 at : {Vec2{-1.1F, 0.3F}, Vec2{0, 0.55F}, Vec2{1.1F, 0.3F}}) {
+    const Obj piece =
+        sprite(plate, art::kitchen::meatChunk, {.name = "meat", .tag = "circle0", .at = at, .scale = 1.5F, .lift = 2});
+    box(piece, {1.5F, 1.4F}, {}, Starts::off);
+    level.peeling.potatosP.push_back(kitchen::kitchenItem(piece));
+  }
+  for (int i = 0; i < 3; ++i) {
+    level.cutsParent.push_back(
+        sprite(kStage, art::kitchen::mincedMeat,
+               {.name = "mince", .scale = 0.8F, .order = props::kApplianceOrder + 6, .hidden = true}));
+  }
+  kitchen::cuttingMachine(level, art::kitchen::meatChunk, 0.7F);
+  // The machine takes the fries' board away with it; the meat has its plate instead, which goes on its own.
+  level.cuttingBoard = group(kStage, {.name = "cuttingBoard", .at = {0, kParked}});
+}
+
 }  // namespace
 
 void buildBurger() {
   const auto room = kitchen::kitchenRoom();
   levelFries& level = *room.level;
 
-  level.burger.meatParent = props::plate(
-      kStage, {.name = "meatParent", .at = {4.8F, kParked}, .scale = 0.6F, .order = props::kApplianceOrder});
+  layOutMeat(level);
   level.bowl = meatBowl();
   level.pours.saltsM = kitchen::shakers(kShakerPlace, level.bowl);
   level.stirring.mixer =

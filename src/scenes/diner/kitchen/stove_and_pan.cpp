@@ -19,6 +19,8 @@ using props::kParked;
 constexpr Vec2 kPanOnStove{0, 0.55F};
 constexpr Vec2 kSlots[]{{-0.75F, 0.05F}, {0.75F, 0.05F}};
 constexpr float kSlotScale = 0.55F;
+// Under what is fried in it, whose pieces are drawn at 35, and over the flames; its rim then goes over them.
+constexpr int kPanOrder = 33;
 
 Obj oilBottle(Obj stove) {
   const Obj bottle = group(kStage, {.name = "oil", .at = {Frying::kPlaces.oil.x, kParked}, .order = props::kToolOrder});
@@ -53,10 +55,10 @@ StoveAndPan stoveAndPan(levelFries& level, Vec2 portionsAt, const std::function<
   const props::Stove stove = props::stove(kStage, {.name = "stove", .at = {Frying::kPlaces.stove.x, kParked}});
   level.stove = kitchenItem(stove.body, {.pulses = false});
   const Obj pan = sprite(stove.body, art::kitchen::fryingPan,
-                         {.name = "fryPan", .at = props::kOnTheGrate + kPanOnStove, .order = props::kOnStoveOrder});
+                         {.name = "fryPan", .at = props::kOnTheGrate + kPanOnStove, .order = kPanOrder});
   sprite(pan, art::kitchen::panOil, {.name = "oil", .at = {0, 0.06F}, .alpha = 0, .lift = 1});
   for (const Vec2 slot : kSlots) group(pan, {.name = "slot", .at = slot, .scale = kSlotScale});
-  group(pan, {.name = "rim", .lift = 8});
+  sprite(pan, art::kitchen::fryingPanRim, {.name = "rim", .lift = 10});
   if (more) more(pan);
   box(pan, {3, 1.2F}, {}, Starts::off);
   pan->add<Body>();
@@ -68,8 +70,9 @@ StoveAndPan stoveAndPan(levelFries& level, Vec2 portionsAt, const std::function<
   const Obj spoon2 =
       sprite(kStage, art::kitchen::slottedSpoon,
              {.name = "spoonD2", .at = {Serving::kSpoonReady.x, kParked}, .order = props::kToolOrder, .hidden = true});
-  const Obj load = group(spoon2, {.name = "load", .at = {0, -1.9F}, .lift = 1, .hidden = true});
-  box(spoon2, {1.3F, 3.6F}, {0, -1}, Starts::off);
+  // Its bowl is its pivot, which is where it empties into a serving.
+  const Obj load = group(spoon2, {.name = "load", .lift = 1, .hidden = true});
+  box(spoon2, {1.6F, 2.8F}, {0, 0.6F}, Starts::off);
   level.serving.spoonD2 = kitchenItem(spoon2);
 
   props::handClip(level.handIndi, "handIndiFries",
