@@ -1,4 +1,5 @@
-// The diner played by the end panels' Next alone: each dish leads to the next, and the batter goes on to the slush.
+// The diner played by the end panels' Next alone: each dish leads to the next, the bakery's among them, and the batter
+// goes on to the slush.
 #include <gmock/gmock.h>
 
 #include <sstream>
@@ -38,6 +39,19 @@ std::string playOn(const char* first, std::vector<Dish> dishes, void (*last)(Pla
 void batterToTheSlush(Player& child) {
   diner::makeBatter(child);
   child.waitForScene("sweets/slush");
+}
+
+// Each dish with its interstitial; only the bakery's earn coins.
+TEST(Diner, IsPlayedFromTheFriesToTheChocolateCakeByNextAlone) {
+  EXPECT_EQ(playOn("diner/fries",
+                   {{diner::makeFries, "diner/juices"},
+                    {diner::makeJuices, "diner/pasta"},
+                    {diner::makePasta, "diner/pizza"},
+                    {diner::makePizza, "diner/burger"},
+                    {diner::makeBurger, "diner/omelette"},
+                    {diner::makeOmelette, "diner/chocolate-cake"}},
+                   diner::makeChocolateCake, {.coins = 20, .interstitials = 7}),
+            "");
 }
 
 TEST(Diner, GoesOnFromThePotatoAndEggPiecesToTheSlush) {
