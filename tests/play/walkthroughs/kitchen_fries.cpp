@@ -1,6 +1,7 @@
 #include <string>
 
 #include "play/walkthrough.h"
+#include "play/walkthroughs/diner.h"
 
 namespace play {
 namespace {
@@ -20,38 +21,44 @@ bool saltedFriesInCones() {
   return cones == 2;
 }
 
-const Walkthrough kFries{"diner/fries", {.coins = 0, .interstitials = 1}, [](Player& child) {
-                           for (int potato = 0; potato < 3; ++potato) {
-                             child.hold("tap");
-                             if (potato == 0) child.shoot("the first potato is clean");
-                           }
-                           for (int potato = 0; potato < 3; ++potato) {
-                             child.waitUntilPressable("peeler");
-                             const Target onBoard = Target("cuttingBoard").by(0.2F, 0.21F);
-                             if (potato == 0) {
-                               child.rub("peeler", onBoard, elapsed(0.5F), 0.6F);
-                               child.shoot("half peeled");
-                             }
-                             child.rub("peeler", onBoard, {}, 0.6F);
-                           }
-                           for (int piece = 0; piece < 3; ++piece) {
-                             child.drag(tagged("circle0"), "machine");
-                             child.hold("handle");
-                           }
-                           child.holdOver("oil", "stove");
-                           for (int portion = 0; portion < 2; ++portion) child.drag(tagged("circle1"), "stove");
-                           child.tap("stove");
-                           child.rub("spoonD", "fryPan");
-                           for (int serving = 0; serving < 2; ++serving) child.drag("spoonD2", "cone");
-                           for (int shake = 0; shake < 8; ++shake) child.holdOver("salt", "cone");
-                           child.waitUntilPressable(tagged("circle2"));
-                           child.expect(saltedFriesInCones(), "the fries that were salted are the ones eaten");
-                           child.shoot("the fries, ready to eat");
-                           for (int bite = 0; bite < 5; ++bite) child.tap(tagged("circle2"));
-                           child.waitUntilPressable("endReplay");
-                           child.wait(1);
-                           child.shoot("the end");
-                         }};
+}  // namespace
+
+void diner::makeFries(Player& child) {
+  for (int potato = 0; potato < 3; ++potato) {
+    child.hold("tap");
+    if (potato == 0) child.shoot("the first potato is clean");
+  }
+  for (int potato = 0; potato < 3; ++potato) {
+    child.waitUntilPressable("peeler");
+    const Target onBoard = Target("cuttingBoard").by(0.2F, 0.21F);
+    if (potato == 0) {
+      child.rub("peeler", onBoard, elapsed(0.5F), 0.6F);
+      child.shoot("half peeled");
+    }
+    child.rub("peeler", onBoard, {}, 0.6F);
+  }
+  for (int piece = 0; piece < 3; ++piece) {
+    child.drag(tagged("circle0"), "machine");
+    child.hold("handle");
+  }
+  child.holdOver("oil", "stove");
+  for (int portion = 0; portion < 2; ++portion) child.drag(tagged("circle1"), "stove");
+  child.tap("stove");
+  child.rub("spoonD", "fryPan");
+  for (int serving = 0; serving < 2; ++serving) child.drag("spoonD2", "cone");
+  for (int shake = 0; shake < 8; ++shake) child.holdOver("salt", "cone");
+  child.waitUntilPressable(tagged("circle2"));
+  child.expect(saltedFriesInCones(), "the fries that were salted are the ones eaten");
+  child.shoot("the fries, ready to eat");
+  for (int bite = 0; bite < 5; ++bite) child.tap(tagged("circle2"));
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
+  child.shoot("the end");
+}
+
+namespace {
+
+const Walkthrough kFries{"diner/fries", {.coins = 0, .interstitials = 1}, diner::makeFries};
 
 }  // namespace
 }  // namespace play
