@@ -25,6 +25,7 @@ void CakeMakingManager::onStart() {
   if (scene_ == kShake && prefs().getInt("ShakeCounter") == 0) AdBool = true;
   setInterstitial(!AdBool);
   RecipeLevel::onStart();
+  if (scene_ == kDough && BigAds) BigAds->show();
 }
 
 void CakeMakingManager::RandomSpeakingSound() {

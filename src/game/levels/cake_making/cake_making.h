@@ -93,6 +93,7 @@ class CakeMakingManager final : public RecipeLevel {
 
   Ref<AudioSource> LeaveSound;  // as an item is let go; the press plays the frame's click
   bool AdBool = false;          // no interstitial at the start: the first milkshake round
+  Obj BigAds;                   // a large picture shown as the full dough opens, where a scene sets one
   Obj MakingBowl;
   Obj Flour;
   Obj hand;  // the hint over the bowl

@@ -11,14 +11,31 @@ constexpr std::string_view kDone = "Player";  // the tag of a pourer that no lon
 constexpr CakeMakingManager::Pour kLiquidInBowl{{-3, 1.1F}, -45};
 constexpr CakeMakingManager::Pour kSugarInBowl{{-2, 1.1F}, -45};
 
-// A child that keeps where it stands in the world as it changes parent.
-void adopt(Obj child, Obj parent) {
-  const Vec3 at = child->position();
-  child->setParent(parent);
-  child->setPosition(at);
-}
-
 }  // namespace
+
+void adopt(Obj child, Obj parent) {
+  const auto worldScale = [](Obj thing) {
+    Vec3 scale{1, 1, 1};
+    for (Obj at = thing; at; at = at->parent()) {
+      const Vec3 own = at->scale();
+      scale = {scale.x * own.x, scale.y * own.y, scale.z * own.z};
+    }
+    return scale;
+  };
+  const Vec3 at = child->position();
+  const Vec3 size = worldScale(child);
+  const Vec3 before = child->scale();
+  child->setParent(parent);
+  const Vec3 holder = worldScale(parent);
+  const Vec3 after{size.x / holder.x, size.y / holder.y, size.z / holder.z};
+  child->setScale(after);
+  child->setPosition(at);
+  // Its pulse goes on around the size it keeps.
+  if (const auto grow = child->get<ScaleHelper2>()) {
+    const Vec3 to = grow->FinalScale;
+    grow->FinalScale = {to.x * after.x / before.x, to.y * after.y / before.y, to.z * after.z / before.z};
+  }
+}
 
 void becomeDraggable(Obj thing) {
   if (!thing->get<MakingDrag>()) thing->add<MakingDrag>();
@@ -43,7 +60,7 @@ void CreamChain::CrushCream(Obj collision) {
   CreamForm->setScale({size.x + kCrushSquash, size.y - kCrushSquash, size.z});
   if (CrushCounter >= kCrushHits) {
     pulse(collision, true);
-    collision->setOrder(kCrushedOrder);
+    collision->setOrder(crushedOrder);
     disarm(CreamCrusher);
     freeze(CreamCrusher);
     slideInWorld(CreamCrusher, kPlaces.crusherGone, 1);

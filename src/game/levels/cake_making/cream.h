@@ -79,7 +79,6 @@ class CreamChain {
 
   using Places = cream::Places;
   static constexpr Places kPlaces{};
-  static constexpr int kCrushedOrder = 13;  // the crushed block is drawn in front of the bowl it is carried to
 
   explicit CreamChain(CakeMakingManager& manager) : m_(manager) {}
 
@@ -87,7 +86,8 @@ class CreamChain {
   Obj CreamCrusher;  // "creamCrusher"
   int CrushCounter = 0;
   Sprite crushedCream;
-  Obj CreamBowl;  // "creambowl"
+  int crushedOrder = 13;  // the crushed block is drawn inside the bowl it is carried to
+  Obj CreamBowl;          // "creambowl"
   Ref<AudioSource> foamSound;
   Obj AnimatedHand;  // while the block is held
   Obj Powder1;       // "powder1"
@@ -147,5 +147,7 @@ class CreamChain {
 
 // A thing that a step makes draggable from where it stands now.
 void becomeDraggable(Obj thing);
+// A thing that a step puts in another keeps where it stands in the world, and its size.
+void adopt(Obj child, Obj parent);
 
 }  // namespace game

@@ -4,16 +4,6 @@
 #include "game/levels/cake_making/cream.h"
 
 namespace game {
-namespace {
-
-void adopt(Obj child, Obj parent) {
-  const Vec3 at = child->position();
-  child->setParent(parent);
-  child->setPosition(at);
-}
-
-}  // namespace
-
 void CreamChain::StoveTouch(Obj obj) {
   slideInWorld(obj, stove->position() + kPlaces.panOnStove, 0.5F);
   freeze(obj);

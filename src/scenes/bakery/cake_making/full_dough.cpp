@@ -27,13 +27,13 @@ constexpr float kRightOut = 7;
 constexpr float kBelow = -9;  // y of what waits under the stage
 constexpr Color kCreamColor = rgb(0xfff1d6);
 constexpr Color kCookedCream = rgb(0xffe0a8);
-constexpr float kPanScale = 0.4F;
-constexpr float kStoveScale = 0.6F;
+constexpr float kPanScale = 0.5F;
+constexpr float kStoveScale = 0.5F;
 constexpr float kFridgeScale = 0.55F;
 constexpr float kCabinetUp = 2.3F;             // the cabinet stands above the fridge's place, in the fridge's space
 constexpr float kPanStirredAtFirst = 0.7955F;  // five strokes of the spoon stir it
 constexpr Vec2 kButtonAt{1.25F, -3.55F};       // the stove's and the fridge's buttons, under the hint hand
-constexpr float kShapeScale = 0.55F;
+constexpr float kShapeScale = 0.7F;
 
 // A layer that grows up from the bottom of what holds it once its pulse is switched on.
 void growsIn(Obj layer, float time) {
@@ -69,7 +69,8 @@ Obj creamBowl() {
   group(bowl);
   group(bowl);
   group(bowl);
-  const Obj milk = sprite(bowl, pictures::glassBowlJuice[0], {.at = {0, -0.2F}, .color = kCreamColor, .lift = 1});
+  constexpr int kCreamy = 4;  // the cream's colours among the juices'
+  const Obj milk = sprite(bowl, pictures::glassBowlJuice[kCreamy], {.at = {0, -0.2F}, .lift = 1});
   growsIn(milk, 1.2F);
   const Obj sugar = sprite(bowl, pictures::glassBowlJuice[0],
                            {.at = {0, 0.1F}, .scale = {0.9F, 0.5F}, .color = rgb(0xffd9e6), .lift = 2});
@@ -81,27 +82,28 @@ Obj creamBowl() {
   return hears(bowl);
 }
 
-// The pan: what it holds (0), the same once stirred (1), its rim (2), its stream into the shape (3), and the bubbles
-// of its cooking (4).
+// The pan: what it holds (0), the same once stirred (1), its rim (2), its stream into the shape (3), the bubbles of its
+// cooking (4) and the pan itself. It is drawn below its place, so that it stands on the counter and on the stove.
 Obj pan() {
   namespace pictures = art::kitchen;
-  const Obj made = sprite(kStage, pictures::fryingPan,
-                          {.name = "frypan", .at = {kLeftOut, -6}, .scale = kPanScale, .order = props::kOnStoveOrder});
-  const Obj cream = sprite(made, pictures::panOil, {.at = {0, 0.35F}, .color = kCreamColor, .lift = 1});
+  constexpr float kDown = -0.6F;
+  const Obj made =
+      group(kStage, {.name = "frypan", .at = {kLeftOut, -6}, .scale = kPanScale, .order = props::kOnStoveOrder});
+  const Obj cream = sprite(made, pictures::panOil, {.at = {0, 0.35F + kDown}, .color = kCreamColor, .lift = 1});
   growsIn(cream, 2.5F);
-  sprite(cream, pictures::panOil, {.color = kCookedCream, .alpha = kPanStirredAtFirst, .lift = 1})->setSiblingIndex(0);
-  // The stirred cream lies in the one that grows, and shows as it is stirred in.
-  const Obj stirred = cream->child(0);
-  stirred->setParent(made);
-  stirred->setSiblingIndex(CreamChain::kPanStirred);
-  stirred->setLocalPosition({0, 0.35F});
-  sprite(made, pictures::fryingPanRim, {.at = {0, 0.5F}, .lift = 3});
-  const auto flow = props::stream(made, {-1.6F, 0.3F}, {props::Flow::liquid, kCookedCream});
+  sprite(made, pictures::panOil,
+         {.at = {0, 0.35F + kDown}, .color = kCookedCream, .alpha = kPanStirredAtFirst, .lift = 2});
+  sprite(made, pictures::fryingPanRim, {.at = {0, 0.5F + kDown}, .lift = 3});
+  const auto flow = props::stream(made, {1.2F, 0.3F + kDown}, {props::Flow::liquid, kCookedCream});
+  flow->object()->setSiblingIndex(CreamChain::kPanPouring);
   flow->object()->hide();
-  const auto bubbles = props::splashes(made, kCreamColor, 3, {.at = {0, 0.6F}, .lift = 4});
+  const auto bubbles = props::splashes(made, kCreamColor, 3, {.at = {0, 0.6F + kDown}, .lift = 4});
+  bubbles->object()->setSiblingIndex(CreamChain::kPanSizzle);
   bubbles->object()->hide();
   bubbles->play();
-  box(made, {4.2F, 2.2F}, {0, 0.3F});
+  sprite(made, pictures::fryingPan, {.at = {0, kDown}});
+  // Its bowl meets the others, not its handle.
+  box(made, {3.6F, 2.2F}, {-0.2F, 0.3F + kDown})->grip = {5.5F, 5};
   return hears(made);
 }
 
@@ -124,7 +126,7 @@ Obj creamShape() {
   const Obj filling = sprite(mould, art::ice::mouldColour[0], {.color = kCookedCream, .lift = 1});
   growsIn(filling, 2);
   sprite(mould, art::ice::mouldFront, {.lift = 2});
-  box(mould, {1.6F, 2});
+  box(mould, {1.6F, 2})->grip = {3.4F, 3.6F};
   return hears(mould);
 }
 
@@ -165,17 +167,20 @@ void buildDough() {
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
                              {.name = "creamform", .at = {kLeftOut, kCream.blockIn.y}, .order = props::kVesselOrder}));
-  box(c.CreamForm, {1.8F, 1.2F}, {0, -0.4F});
+  box(c.CreamForm, {1.8F, 1.2F}, {0, -0.4F})->grip = {2.4F, 2.2F};
   arm(c.CreamForm);
   props::addPulse(c.CreamForm);
   c.crushedCream = art::bakery::creamCrushed;
+  c.crushedOrder = props::kApplianceOrder + 3;  // between the cream bowl's back and its front
   c.CreamCrusher = cake_making::item(
-      props::hammer(kStage, {.name = "creamCrusher", .at = {kRightOut, kCream.crusherIn.y}, .scale = 0.7F}));
+      props::hammer(kStage, {.name = "creamCrusher", .at = {kRightOut, kCream.crusherIn.y}, .scale = 0.6F}));
   // Its head does the crushing, and it keeps clear of the stage's edge where it waits.
+  constexpr float kCrusherLeft = -0.9F;
+  c.CreamCrusher->child(0)->setLocalPosition({kCrusherLeft, 0});
   const auto head = c.CreamCrusher->get<BoxShape>();
-  head->size = {1.6F, 1.4F};
-  head->centre = {-0.3F, 0.7F};
-  head->grip = {2.2F, 3.2F};
+  head->size = {2, 1.2F};
+  head->centre = {kCrusherLeft, 0.9F};
+  head->grip = {3.2F, 4.4F};
   c.CreamBowl = creamBowl();
   arm(c.CreamBowl);
   props::addPulse(c.CreamBowl);
@@ -199,7 +204,7 @@ void buildDough() {
   props::addPulse(c.FryPan);
   c.stove = stove();
   c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);
-  c.stoveButton = holdButton(art::kitchen::stoveKnob, "stoveButton", 1.3F);
+  c.stoveButton = holdButton(art::kitchen::stoveKnob, "stoveButton", 1.1F);
   c.CreamShape = creamShape();
   props::addPulse(c.CreamShape);
   c.Fridge = fridge();
