@@ -78,8 +78,8 @@ void addToys(level2k& level) {
     drop.items.push_back(item(thing, {.frozen = false}));
     drop.bins.push_back(sprite(drop.basket, toy.picture,
                                {.name = "inBasket" + std::to_string(i),
-                                .at = {-1.2F + 0.4F * static_cast<float>(i), 1.9F},
-                                .scale = toy.scale * 0.6F,
+                                .at = inBasket(i, Tidying::kToys),
+                                .scale = toy.scale * 0.75F,
                                 .lift = 2 + i,
                                 .hidden = true}));
   }
@@ -114,7 +114,49 @@ void addShelf(level2k& level) {
   }
 }
 
+// Watches from an object that is never hidden, so that it sees the cue however the two are hidden.
+class FollowsCue final : public Component {
+ public:
+  Obj what;
+  Obj cue;
+  bool shows = true;
+
+  void onLateFrame() override {
+    if (!cue || !cue->shown()) return;
+    what->setActive(shows);
+    setEnabled(false);
+  }
+};
+
+class ShowsTheSame final : public Component {
+ public:
+  Obj source;
+
+  void onLateFrame() override {
+    if (object()->sprite() != source->sprite()) object()->setSprite(source->sprite());
+  }
+};
+
+void followCue(Obj what, Obj cue, bool shows) {
+  const auto watch = group(kStage, {.name = "follows" + what->name})->add<FollowsCue>();
+  watch->what = what;
+  watch->cue = cue;
+  watch->shows = shows;
+}
+
 }  // namespace
+
+void showWhenSeen(Obj what, Obj cue) {
+  followCue(what, cue, true);
+}
+
+void hideWhenSeen(Obj what, Obj cue) {
+  followCue(what, cue, false);
+}
+
+void showTheSame(Obj what, Obj source) {
+  what->add<ShowsTheSame>()->source = source;
+}
 
 Ref<BoxShape> grabbable(Obj thing) {
   constexpr float kReach = 1.5F;  // in world units, larger than the smallest press
@@ -123,6 +165,15 @@ Ref<BoxShape> grabbable(Obj thing) {
   shape->grip = {std::max(shape->size.x * scale.x, kReach) / scale.x,
                  std::max(shape->size.y * scale.y, kReach) / scale.y};
   return shape;
+}
+
+Vec2 inBasket(int index, int count) {
+  constexpr float kWidth = 2.1F;  // of the basket's opening, less a margin
+  constexpr float kRest = 0.42F;  // below the rim, so the front hides the lower half
+  constexpr float kFall = 1.1F;   // the hop and the fall, together
+  const float step = count > 1 ? kWidth / static_cast<float>(count - 1) : 0;
+  const float x = -kWidth / 2 + step * static_cast<float>(index);
+  return {x, kRest + kFall + (index % 2 == 0 ? 0.0F : 0.12F)};
 }
 
 Ref<ParticleSystem> puffs(Obj parent, Color color, Vec2 at, float width) {

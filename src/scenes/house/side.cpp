@@ -13,16 +13,6 @@
 namespace scenes::house {
 namespace {
 
-// The mat under the one that is sprayed shows whatever design is chosen, so that the spray leaves it clean.
-class ShowsTheSame final : public Component {
- public:
-  Obj source;
-
-  void onLateFrame() override {
-    if (object()->sprite() != source->sprite()) object()->setSprite(source->sprite());
-  }
-};
-
 // The grid stands on the left, above the mat, and leaves and comes from further left.
 constexpr Vec2 kMatGrid{-4.4F, 1.0F};
 constexpr std::array<Vec2, 4> kMatCells{{{-110, 78}, {110, 78}, {-110, -78}, {110, -78}}};
@@ -36,7 +26,8 @@ void layOutMatGrid(Ref<level2k> level) {
   // The table is laid for the choice, and the mat starts clean.
   table.tablePlates->show();
   table.mat->setSprite(art::house::mat[0]);
-  table.tablePlates->find("cleanMat")->add<ShowsTheSame>()->source = table.mat;
+  // The mat under the one that is sprayed shows whatever design is chosen, so that the spray leaves it clean.
+  showTheSame(table.tablePlates->find("cleanMat"), table.mat);
 
   const Obj controls = canvas("mats", Layer::ui, 5);
   mats.gridPos1 = group(kStage, {.name = "gridPos1", .at = kMatGrid});

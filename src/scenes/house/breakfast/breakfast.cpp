@@ -13,6 +13,8 @@ void buildHouseBreakfast() {
   house::layOutBreakfast(*level);
   house::layOutJuiceAndPlates(*level);
   level->breakfast.brushSpider = level->floor.brushSpider;
+  // The breakfast table gives way to the room once the dishes are being washed.
+  house::hideWhenSeen(level->breakfast.canvasTable, level->sink.sinkBg);
   level->openWith(level->breakfast, &game::Breakfast::tableCoeme);
 }
 
