@@ -30,6 +30,9 @@ inline constexpr float kParked = -11;
 // Scenery that follows the road: `what` is shown, or hidden, in the frame in which `cue` is first seen, and stays so.
 void showWhenSeen(Obj what, Obj cue);
 void hideWhenSeen(Obj what, Obj cue);
+// The same, from the frame in which `cue` is gone.
+void showWhenGone(Obj what, Obj cue);
+void hideWhenGone(Obj what, Obj cue);
 
 // A picture that always shows what another does.
 void showTheSame(Obj what, Obj source);

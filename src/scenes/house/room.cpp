@@ -22,6 +22,8 @@ constexpr int kSpotOrder = 12;
 constexpr int kToolOrder = 55;
 constexpr int kBasketOrder = 50;
 constexpr float kShelfScale = 0.85F;
+constexpr Vec2 kConfettiOver{3.2F, 5.5F};
+constexpr float kConfettiWidth = 11;
 
 struct Thing {
   Picture picture;
@@ -120,9 +122,10 @@ class FollowsCue final : public Component {
   Obj what;
   Obj cue;
   bool shows = true;
+  bool whenSeen = true;
 
   void onLateFrame() override {
-    if (!cue || !cue->shown()) return;
+    if (cue->shown() != whenSeen) return;
     what->setActive(shows);
     setEnabled(false);
   }
@@ -137,11 +140,12 @@ class ShowsTheSame final : public Component {
   }
 };
 
-void followCue(Obj what, Obj cue, bool shows) {
+void followCue(Obj what, Obj cue, bool shows, bool whenSeen = true) {
   const auto watch = group(kStage, {.name = "follows" + what->name})->add<FollowsCue>();
   watch->what = what;
   watch->cue = cue;
   watch->shows = shows;
+  watch->whenSeen = whenSeen;
 }
 
 }  // namespace
@@ -152,6 +156,14 @@ void showWhenSeen(Obj what, Obj cue) {
 
 void hideWhenSeen(Obj what, Obj cue) {
   followCue(what, cue, false);
+}
+
+void showWhenGone(Obj what, Obj cue) {
+  followCue(what, cue, true, false);
+}
+
+void hideWhenGone(Obj what, Obj cue) {
+  followCue(what, cue, false, false);
 }
 
 void showTheSame(Obj what, Obj source) {
@@ -197,6 +209,9 @@ Ref<level2k> houseLevel() {
   const auto level = group(kStage, {.name = "level2k"})->add<level2k>();
   const props::Kitchen kitchen = props::kitchen(level, art::house::room);
   level->rubSound = audio(kitchen.sounds, sound::fx::rub);
+  // The confetti of the end falls over the card and the room, not over the chef who cheers on the left.
+  level->explosion1->object()->setPosition(kConfettiOver);
+  level->explosion1->emitter.area = {kConfettiWidth, 0.4F};
   // The panel's middle button leads on to another dish, not back to this room.
   const Obj another = level->levelUp->find("endReplay");
   another->setSprite(art::ui::buttonPlay);
