@@ -177,6 +177,7 @@ class CakeMakingManager final : public RecipeLevel {
   void addShakeRules();
   void addCreamRules();
   void playOnce(const Ref<AudioSource>& sound) const;
+  Routine outOfSight(Obj item);
   // A dragged item that has done its work: it neither follows the finger nor glides home.
   static void stopItem(Obj item);
 
