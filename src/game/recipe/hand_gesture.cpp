@@ -30,10 +30,12 @@ struct Target {
 };
 
 // Where a thing that a row names stands on stage, in view and not part of the item; an armed one before the others,
-// and of those the one in front.
+// and of those the nearest.
 std::optional<Target> targetFor(const Match& other, const Object& item) {
   if (other.name.empty() && other.tag.empty()) return std::nullopt;
   const Rect view = world().camera().view();
+  const Vec2 from = item.position().xy();
+  auto further = [from](Vec2 a, Vec2 b) { return (a - from).length() > (b - from).length(); };
   std::optional<Target> best;
   Placement::walk([&](const Placement& placed) {
     const Object& thing = *placed.object;
@@ -42,7 +44,9 @@ std::optional<Target> targetFor(const Match& other, const Object& item) {
     if (!middle || !view.contains(*middle)) return;
     const Ref<Shape> shape = thing.get<Shape>();
     const bool armed = shape->isLive();
-    if (!best || armed || !best->armed) best = Target{*middle, armed};
+    if (!best || (armed && !best->armed) || (armed == best->armed && further(best->middle, *middle))) {
+      best = Target{*middle, armed};
+    }
   });
   return best;
 }

@@ -18,7 +18,7 @@ constexpr int kLookEvery = 10;
 // The hand's tap comes down this long after it shows.
 constexpr int kFirstPressAt = 27;
 // How faint the carried item's copy is: the real one stays where it is, calling.
-constexpr float kGhostAlpha = 0.6F;
+constexpr float kGhostAlpha = 0.85F;
 
 // The beats of a gesture, in seconds: down on the thing, over to the target, the work there, up, and back.
 constexpr float kDown = 0.35F;
