@@ -290,9 +290,9 @@ void StagingCheck::check(World& world) {
     const auto shape = liveShapeOf(thing);
     std::optional<Rect> seen = picture ? picture : shape ? std::optional(shape->outline().bounds) : std::nullopt;
     const auto area = pressAreaOf(thing);
-    if (seen) reaches.push_back({thing, inPixels(area ? Rect::enclosing(std::array{seen->min, seen->max, area->min,
-                                                                                      area->max})
-                                                      : *seen)});
+    if (seen)
+      reaches.push_back(
+          {thing, inPixels(area ? Rect::enclosing(std::array{seen->min, seen->max, area->min, area->max}) : *seen)});
   }
   const auto hasRoom = [&](Obj thing, Rect grown, Rect screen) {
     if (grown.min.x < screen.min.x || grown.min.y < screen.min.y || grown.max.x > screen.max.x ||
@@ -347,9 +347,8 @@ void StagingCheck::check(World& world) {
     const float reach = std::max(across(pixels), area ? across(inPixels(*area)) : 0.0F);
     if (reach < kSmallestPress) finding("too small to press", area ? inPixels(*area) : pixels);
     if (reach >= kSmallestPress && reach < kRoomyPress) {
-      const Rect own = area ? Rect::enclosing(std::array{pixels.min, pixels.max, inPixels(*area).min,
-                                                         inPixels(*area).max})
-                            : pixels;
+      const Rect own =
+          area ? Rect::enclosing(std::array{pixels.min, pixels.max, inPixels(*area).min, inPixels(*area).max}) : pixels;
       const Vec2 size{std::max(own.size().x, kRoomyPress), std::max(own.size().y, kRoomyPress)};
       const Rect grown = Rect::around(own.centre(), size);
       if (hasRoom(thing, grown, inPixels(view)) && known_.emplace("room\n" + thing->path(), true).second) {
