@@ -368,6 +368,7 @@ void FruitJuicer::BowlTouch() {
   disarm(JocerMachine);
   freeze(JocerMachine);
   JocerMachine->child(kPourStream)->show();
+  JocerMachine->child(kPourStream)->get<ParticleSystem>()->play();
   m_.start(HideMachine());
 }
 
