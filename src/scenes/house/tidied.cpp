@@ -42,7 +42,7 @@ void showTidiedToys(level2k& level) {
     sprite(basket, toy->sprite(),
            {.name = "toy" + std::to_string(i),
             .at = inBasket(i, dropped.count()) - Vec2{0, 1.1F},
-            .scale = toy->scale().x,
+            .scale = toy->scale().x * 1.3F,
             .lift = 2 + i});
   }
   // The fridge in the room holds the fresh things that were put away.
