@@ -1,6 +1,7 @@
 #include "game/kits/clean_control.h"
 
 #include "game/frame/extension_methods.h"
+#include "game/kits/kit_drag.h"
 #include "game/kits/rubbing.h"
 
 namespace game::kits {
@@ -29,7 +30,7 @@ void CleanControl::onStart() {
 }
 
 void CleanControl::StartClean() {
-  settingMngr = world().find(SettingsManager::kObjectName)->get<SettingsManager>();
+  settingMngr = findSettingPanel();
   cleanOrderAry.clear();
   for (const char digit : cleaningOrder) {
     if (digit < '0' || digit > '9') throw GameError(log::join("\"", cleaningOrder, "\" is no order of tools"));
@@ -239,7 +240,7 @@ void CleanControl::onDragFinger() {
 }
 
 void CleanControl::LevelFinished() {
-  showFinish(nextBtn, moreBtn, hAd);
+  showFinish(*settingMngr);
 }
 
 }  // namespace game::kits

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "game/frame/settings_manager.h"
+#include "game/kits/kit_drag.h"
 #include "game/prelude.h"
 
 namespace game::kits {
 
-class CleanControl final : public Component {
+class CleanControl final : public Component, public FinishPanel {
  public:
   static constexpr int kRubbing = 0;
   static constexpr int kZoom = 5;
@@ -56,9 +57,6 @@ class CleanControl final : public Component {
   Obj bar;
   bool isLastHide = false;
   Event OnComplete;
-  Obj nextBtn;
-  Obj moreBtn;
-  Obj hAd;
 
   int curStep = 0;
   int curID = 0;

@@ -2,6 +2,7 @@
 
 #include "game/frame/extension_methods.h"
 #include "game/frame/settings_manager.h"
+#include "game/kits/kit_drag.h"
 #include "game/kits/rubbing.h"
 
 namespace game::kits {
@@ -65,7 +66,7 @@ void CleanToolBase::ShowTool() {
     endObj = shampPastes[0];
   }
   if (bloodParent) bloods = bloodParent->children();
-  if (endObj) arrowhandAnim(hand, object(), endObj, kHintPass);
+  if (endObj) loopHint(hand, object(), endObj);
   if (!refined_) return;
   if (arrow && endObj) {
     SetPosition(arrow, endObj);
@@ -322,7 +323,7 @@ void CleanToolBase::EndDragFinger() {
 }
 
 void CleanToolBase::LevelFinished1() {
-  showFinish(nextBtn, moreBtn, hAd);
+  showFinish(sounds());
 }
 
 }  // namespace game::kits

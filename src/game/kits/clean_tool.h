@@ -10,11 +10,12 @@
 
 #include "game/frame/dream_control.h"
 #include "game/frame/eyes.h"
+#include "game/kits/kit_drag.h"
 #include "game/prelude.h"
 
 namespace game::kits {
 
-class CleanToolBase : public Component {
+class CleanToolBase : public Component, public FinishPanel {
  public:
   // What `cleanId` says the tool is.
   static constexpr int kPlainTool = 0;
@@ -59,9 +60,6 @@ class CleanToolBase : public Component {
   bool isLastHide = false;
   bool isLastMove = false;  // with isLastHide: the holder slides out to `startPos`
   Event OnComplete;
-  Obj nextBtn;
-  Obj moreBtn;
-  Obj hAd;
   // The refined twin's own.
   float rotZ = 0;
   Sprite endSpr;

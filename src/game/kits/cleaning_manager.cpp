@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "game/frame/extension_methods.h"
+#include "game/kits/kit_drag.h"
 #include "game/kits/rubbing.h"
-#include "game/kits/sorting_names.h"
 
 namespace game::kits {
 
@@ -32,7 +32,7 @@ struct ToolJob {
 }  // namespace
 
 void CleaningManager::onStart() {
-  settingMngr = world().find(SettingsManager::kObjectName)->get<SettingsManager>();
+  settingMngr = findSettingPanel();
   every(0, 1, &CleaningManager::GetDate);
   EnableDrag(DragObjects, false);
   if (cleanObjPanel) {
@@ -48,7 +48,7 @@ void CleaningManager::onStart() {
   Active(CleanPopup, false);
   List<std::string> counts;
   for (int place = 0; place < DragHit.count(); ++place) counts.push_back(dragItemsSeperator[place]);
-  nameBySorting(DragObjects, DragHit, readCounts(counts));
+  nameSortingItems(DragObjects, DragHit, counts);
   if (isSelfStart) InitGame();
 }
 
@@ -101,7 +101,7 @@ void CleaningManager::beginDragItems(Obj obj) {
     return;
   }
   curObj = obj;
-  const SortedName name = readSortedName(obj);
+  const SortedId name = sortedId(obj);
   curDragID = name.category;
   curEndID = name.index;
   Pos = obj->position();

@@ -2,6 +2,7 @@
 
 #include "game/frame/extension_methods.h"
 #include "game/frame/settings_manager.h"
+#include "game/kits/kit_drag.h"
 #include "game/kits/rubbing.h"
 
 namespace game::kits {
@@ -19,7 +20,7 @@ void DragLimitControl::ShowTool() {
   VisibleObj(object(), true);
   isCleanStart = true;
   if (!dust.empty()) endObj = dust[0];
-  if (endObj) arrowhandAnim(hand, object(), endObj, kHintPass);
+  if (endObj) loopHint(hand, object(), endObj);
   Active(enableObjs, true);
   switch (activityCount) {
     case 0:

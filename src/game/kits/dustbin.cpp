@@ -2,7 +2,7 @@
 
 #include "game/frame/extension_methods.h"
 #include "game/frame/settings_manager.h"
-#include "game/kits/sorting_names.h"
+#include "game/kits/kit_drag.h"
 
 namespace game::kits {
 
@@ -10,7 +10,6 @@ using namespace ExtensionMethods;
 
 namespace {
 
-constexpr float kHandPass = 1;
 constexpr std::string_view kWhitenedLevel = "Fridge";
 constexpr Color kLit{255, 255, 255, 255};
 
@@ -42,8 +41,8 @@ void DustbinCleanup::startSetup() {
   if (ItemSeparator.empty()) ItemSeparator.push_back(std::to_string(DragObjects.count()));
   EnableDrag(DragObjects, false);
   if (hideEndObjects) Active(DragEndObjects, false);
-  tempArr = readCounts(ItemSeparator);
-  nameBySorting(DragObjects, DragHit, tempArr);
+  for (const std::string& count : ItemSeparator) tempArr.push_back(std::stoi(count));
+  nameSortingItems(DragObjects, DragHit, ItemSeparator);
   if (DragOnStart) InitDragFunction();
 }
 
@@ -57,7 +56,7 @@ void DustbinCleanup::InitDragFunction() {
   RemainingItems += DragObjects.count();
   if (TutorialMode) {
     if (HandArrow) {
-      arrowhandAnim(HandArrow, DragObjects[handStartObj], DragHit[0], kHandPass);
+      loopHint(HandArrow, DragObjects[handStartObj], DragHit[0]);
     } else {
       log::warn("Hand Pointer Missing");
     }
@@ -75,7 +74,7 @@ void DustbinCleanup::beginDragItems(Obj obj) {
     return;
   }
   curObj = obj;
-  const SortedName name = readSortedName(obj);
+  const SortedId name = sortedId(obj);
   curDragID = name.category;
   CurEndID = name.index;
   Pos = obj->position();

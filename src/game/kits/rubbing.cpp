@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/frame/extension_methods.h"
-#include "game/frame/settings_manager.h"
 
 namespace game::kits {
 
@@ -49,13 +48,6 @@ bool rub(const Rub& rub, float& dist, const std::function<bool(int index, float 
     if (touched(index, progressOf(rub.pictures, rub.way))) return true;
   }
   return false;
-}
-
-void showFinish(Obj nextBtn, Obj moreBtn, Obj hAd) {
-  nextBtn->show();
-  SettingsManager::play(&SettingsManager::LevelFinishSnd);
-  if (hAd) hAd->show();
-  moreBtn->show();
 }
 
 void FallingBody::onFrame() {

@@ -12,8 +12,6 @@ namespace game::kits {
 inline constexpr float kDoneAt = 0.98F;
 // The bar's width when it waits for the next job: a sliver, so that it never vanishes.
 inline constexpr float kEmptyBar = 0.01F;
-// The hand that shows a rub loops at this pace.
-inline constexpr float kHintPass = 1;
 // A rub's hum on the handheld lasts this long unless the finger lets go first.
 inline constexpr int kRubVibration = 10000;
 
@@ -40,9 +38,6 @@ bool rub(const Rub& rub, float& dist, const std::function<bool(int index, float 
 
 // Adds to an alpha, and keeps it within 0 and 1.
 void addAlpha(Obj picture, float amount);
-
-// The shared finish of an activity: the next and more buttons, the house ad where there is one, and the fanfare.
-void showFinish(Obj nextBtn, Obj moreBtn, Obj hAd);
 
 // Dirt that can drop off: it stands still until it is let go, then falls and tumbles off the stage.
 class FallingBody final : public Component {

@@ -1,7 +1,7 @@
 #include "game/kits/sorting.h"
 
 #include "game/frame/extension_methods.h"
-#include "game/kits/sorting_names.h"
+#include "game/kits/kit_drag.h"
 
 namespace game::kits {
 
@@ -9,7 +9,6 @@ using namespace ExtensionMethods;
 
 namespace {
 
-constexpr float kHandPass = 1;
 constexpr float kSlideTime = 1;
 constexpr float kPopInTime = 0.7F;
 constexpr float kPopOutTime = 0.5F;
@@ -19,10 +18,6 @@ constexpr std::string_view kHandMissing = "Hand Pointer Missing";
 constexpr std::string_view kWhitenedLevel = "Fridge";
 constexpr Color kLit{255, 255, 255, 255};
 
-Ref<SettingsManager> findSettings() {
-  return world().find(SettingsManager::kObjectName)->get<SettingsManager>();
-}
-
 void showCount(const Ref<Text>& text, int done, int all) {
   if (text) text->text = log::join(done, "/", all);
 }
@@ -31,14 +26,14 @@ void showCount(const Ref<Text>& text, int done, int all) {
 
 void DragAndDropManager::onStart() {
   isPlaced.assign(DragEndObjects.size(), false);
-  settingMngr = findSettings();
+  settingMngr = findSettingPanel();
   after(kSetupDelay, &DragAndDropManager::startSetup);
 }
 
 void DragAndDropManager::startSetup() {
   EnableDrag(DragObjects, false);
   if (hideEndObjects) Active(DragEndObjects, false);
-  nameBySorting(DragObjects, DragHit, readCounts(ItemSeparator));
+  nameSortingItems(DragObjects, DragHit, ItemSeparator);
   if (DragOnStart) InitDragFunction();
 }
 
@@ -47,7 +42,7 @@ void DragAndDropManager::InitDragFunction() {
   EnableDrag(DragObjects, true);
   if (TutorialMode) {
     if (HandArrow) {
-      arrowhandAnim(HandArrow, DragObjects[handStartObj], DragHit[handStartObj], kHandPass);
+      loopHint(HandArrow, DragObjects[handStartObj], DragHit[handStartObj]);
     } else {
       log::warn(kHandMissing);
     }
@@ -64,7 +59,7 @@ void DragAndDropManager::beginDragItems(Obj obj) {
     return;
   }
   curObj = obj;
-  const SortedName name = readSortedName(obj);
+  const SortedId name = sortedId(obj);
   curDragID = name.category;
   CurEndID = name.index;
   Pos = obj->position();
@@ -130,12 +125,12 @@ void DragAndDropManager::checkDragItemEnd() {
 }
 
 void DragAndDropWithToolManager::onStart() {
-  settingMngr = findSettings();
+  settingMngr = findSettingPanel();
   EnableDrag(DragObjects, false);
   if (hideEndObjects) Active(DragEndObjects, false);
   List<std::string> counts;
   for (int target = 0; target < DragHit.count(); ++target) counts.push_back(ItemSeparator[target]);
-  nameBySorting(DragObjects, DragHit, readCounts(counts));
+  nameSortingItems(DragObjects, DragHit, counts);
   if (DragOnStart) InitDragFunction();
 }
 
@@ -151,7 +146,7 @@ void DragAndDropWithToolManager::InitDragFunction() {
   if (!TutorialMode) return;
   if (HandArrow) {
     log::debug("Hand print");
-    arrowhandAnim(HandArrow, DragTool, DragObjects[0], kHandPass);
+    loopHint(HandArrow, DragTool, DragObjects[0]);
   } else {
     log::warn(kHandMissing);
   }
@@ -174,7 +169,7 @@ void DragAndDropWithToolManager::onDragTool() {
     isCatched = true;
     if (!isFirst) {
       isFirst = true;
-      if (HandArrow) arrowhandAnim(HandArrow, item, DragHit[0], kHandPass);
+      if (HandArrow) loopHint(HandArrow, item, DragHit[0]);
     }
     curSpr = GetSprite(item);
     item->hide();

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "game/kits/sorting_names.h"
 #include "kit_test.h"
 
 namespace scenes {
@@ -10,35 +9,6 @@ namespace {
 
 using kits::DragAndDropManager;
 using kits::DragAndDropWithToolManager;
-
-TEST_F(KitTest, CountsFallDueOneItemAtATime) {
-  const struct {
-    List<int> counts;
-    int items;
-    std::vector<std::string> names;
-  } cases[] = {
-      {{2, 3}, 5, {"DragObjects-0-0", "DragObjects-0-1", "DragObjects-1-2", "DragObjects-1-3", "DragObjects-1-4"}},
-      // A zero count is not skipped, and an item past the counts takes the next category.
-      {{1, 0, 1}, 3, {"DragObjects-0-0", "DragObjects-1-1", "DragObjects-2-2"}},
-      {{2, 3},
-       6,
-       {"DragObjects-0-0", "DragObjects-0-1", "DragObjects-1-2", "DragObjects-1-3", "DragObjects-1-4",
-        "DragObjects-2-5"}},
-  };
-  for (const auto& c : cases) {
-    List<Obj> items;
-    for (int i = 0; i < c.items; ++i) items.push_back(Object::create());
-    List<Obj> targets{Object::create(), Object::create()};
-    kits::nameBySorting(items, targets, c.counts);
-    std::vector<std::string> names;
-    for (const Obj item : items) names.push_back(item->name);
-    EXPECT_EQ(names, c.names);
-    EXPECT_EQ(targets[1]->name, "1");
-    EXPECT_EQ(kits::readSortedName(items.back()).index, c.items - 1);
-    for (const Obj made : items) made->destroy();
-    for (const Obj made : targets) made->destroy();
-  }
-}
 
 class SortingTest : public KitTest {
  protected:
