@@ -71,7 +71,7 @@ Obj shakeMachine(CakeMakingManager& level) {
   rise->FinalScale = {1, 1, 1};
   rise->time = 1.5F;
   rise->setEnabled(false);
-  box(machine, {2.8F, 3.4F}, {kLeft, 0}, Starts::off);  // until it comes in
+  box(machine, {2.8F, 3.4F}, {kLeft, 0});
   machine->add<MakingCollider>();
   machine->add<Body>();
   props::addPulse(machine);

@@ -163,6 +163,7 @@ void buildDough() {
   CreamChain& c = level->cream;
   const Obj bowl = level->MakingBowl;
   const Obj machine = f.JocerMachine;
+  disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
                              {.name = "creamform", .at = {kLeftOut, kCream.blockIn.y}, .order = props::kVesselOrder}));
