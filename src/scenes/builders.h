@@ -84,6 +84,8 @@ void buildDressup();
 void buildDressupScroll();
 void buildOutfit();
 void buildPicnic();
+void buildBathTime();
+void buildTidyRoom();
 
 // The house.
 void buildHouseCleaning();

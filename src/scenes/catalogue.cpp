@@ -197,6 +197,8 @@ const engine::Catalogue& catalogue() {
               {.id = "playroom/dressup-scroll", .build = buildDressupScroll, .icon = art::dishes::dressupScroll},
               {.id = "playroom/outfit", .build = buildOutfit},
               {.id = "playroom/picnic", .build = buildPicnic},
+              {.id = "playroom/bath-time", .build = buildBathTime, .icon = art::dishes::bathTime},
+              {.id = "playroom/tidy-room", .build = buildTidyRoom, .icon = art::dishes::tidyRoom},
 
               // The diner. The sweets' "level10" is its batter too.
               {.id = "diner/fries", .name = "level1", .build = buildFries, .icon = art::dishes::fries},
