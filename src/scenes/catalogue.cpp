@@ -229,7 +229,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level8"},
+      .planned = {"diner/level8", "playroom/workshop"},
       .standIn = "frame/selection",
   };
   return kAll;
