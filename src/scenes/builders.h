@@ -83,6 +83,7 @@ void buildDressup();
 void buildDressupScroll();
 void buildOutfit();
 void buildPicnic();
+void buildWorkshop();
 
 // The house.
 void buildHouseCleaning();
