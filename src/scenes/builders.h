@@ -84,6 +84,7 @@ void buildDressupScroll();
 void buildOutfit();
 void buildPicnic();
 void buildWorkshop();
+void buildPlayKitchen();
 
 // The house.
 void buildHouseCleaning();

@@ -45,8 +45,11 @@ Ref<DragEvents> dragEvents(Obj piece) {
   if (const Ref<DragEvents> events = piece->get<DragEvents>()) return events;
   // A small thing takes presses a little way round it, so that a small finger finds it.
   const Ref<Image> image = piece->get<Image>();
-  const float side = std::min(image->size.x, image->size.y) * piece->scale().x;
-  image->reach = std::max(0.F, (kSmallestPress - side) / 2) / piece->scale().x;
+  // Its scale on the screen, where a unit is a px of the pictures.
+  float scale = kPixelsPerUnit;
+  for (Obj holder = piece; holder; holder = holder->parent()) scale *= holder->scale().x;
+  const float side = std::min(image->size.x, image->size.y) * scale;
+  image->reach = std::max(0.F, (kSmallestPress - side) / 2) / scale;
   return piece->add<DragEvents>();
 }
 

@@ -210,7 +210,7 @@ void finishes(Ref<Kit> kit, const KitRoom& room) {
 }  // namespace
 
 void buildWorkshop() {
-  Workshop shop{.room = kitRoom({.backdrop = pictures::room, .next = "playroom/kitchen"})};
+  Workshop shop{.room = kitRoom({.backdrop = pictures::room, .next = "playroom/play-kitchen"})};
   shop.car = piece(shop.room.screen, pictures::car, {.name = "car", .at = kCar, .scale = kCarScale});
 
   const auto wheels = shop.wheels();
