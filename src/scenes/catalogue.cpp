@@ -197,6 +197,8 @@ const engine::Catalogue& catalogue() {
               {.id = "playroom/dressup-scroll", .build = buildDressupScroll, .icon = art::dishes::dressupScroll},
               {.id = "playroom/outfit", .build = buildOutfit},
               {.id = "playroom/picnic", .build = buildPicnic},
+              {.id = "playroom/workshop", .build = buildWorkshop, .icon = art::dishes::workshop},
+              {.id = "playroom/play-kitchen", .build = buildPlayKitchen, .icon = art::dishes::playKitchen},
               {.id = "playroom/bath-time", .build = buildBathTime, .icon = art::dishes::bathTime},
               {.id = "playroom/tidy-room", .build = buildTidyRoom, .icon = art::dishes::tidyRoom},
 
@@ -229,7 +231,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level8", "playroom/workshop"},
+      .planned = {"diner/level8"},
       .standIn = "frame/selection",
   };
   return kAll;
