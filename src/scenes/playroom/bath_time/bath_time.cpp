@@ -158,8 +158,11 @@ Ref<CleanToolControl> shampoo(const Bath& bath) {
   }
   ext::EnableDrag(kit->shamppastParent, false);
   box(kit->shamppastParent, {320, 200});
-  dragTool(kit->shamppastParent, kit, &CleanToolBase::BeginDragfinger, &CleanToolBase::onDragFinger,
-           &CleanToolBase::EndDragFinger);
+  // The finger rubs anywhere over the blobs.
+  const Ref<DragEvents> finger = kit->shamppastParent->add<DragEvents>();
+  finger->began.add(kit, &CleanToolBase::BeginDragfinger);
+  finger->dragged.add(kit, &CleanToolBase::onDragFinger);
+  finger->ended.add(kit, &CleanToolBase::EndDragFinger);
   kit->animShamp = piece(screen, pictures::shampoo, {.name = "pouring", .angle = 150, .lift = 30, .hidden = true});
   kit->arrow = group(screen, {.name = "rubHere", .lift = 30, .hidden = true});
   const Obj tip = sprite(kit->arrow, art::ui::arrow, {.at = {0, 90}, .scale = 85, .angle = -90});
