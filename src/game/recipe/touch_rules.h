@@ -52,6 +52,12 @@ class TouchRules {
   void onRelease(Match item, Reaction<Obj> react) { releases_.push_back({std::move(item), std::move(react)}); }
   // Such an item stays where it is when dragged, as a button or a tap should.
   void pin(Match item) { pinned_.push_back(std::move(item)); }
+  // A button worked while it is held down: it stays where it is, and `press` and `release` start and stop its work.
+  void onHold(const Match& item, Reaction<Obj> press, Reaction<Obj> release) {
+    pin(item);
+    onPress(item, std::move(press));
+    onRelease(item, std::move(release));
+  }
   // Such an item keeps its x when dragged, and follows the finger only up and down.
   void pinAcross(Match item) { pinnedAcross_.push_back(std::move(item)); }
 

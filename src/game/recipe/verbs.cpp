@@ -60,6 +60,14 @@ void offer(Obj item) {
   }
 }
 
+void showAndOffer(const List<Obj>& items) {
+  for (const Obj item : items) {
+    item->show();
+    item->enable<Graphic>();
+    offer(item);
+  }
+}
+
 Routine bringIn(Obj item, Vec3 place, float lead, float settle) {
   co_await seconds(lead);
   slide(item, place);

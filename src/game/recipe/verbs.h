@@ -34,6 +34,8 @@ void spin(Obj item, bool on);
 
 // Lets the child pick the item up: armed, free, and calling with its pulse or else its heartbeat, if it has either.
 void offer(Obj item);
+// Brings a row of items back into view, drawn again, and offers each: a set of choices coming back on stage.
+void showAndOffer(const List<Obj>& items);
 // An item's turn: after `lead` it slides to its place, and `settle` later it is offered.
 Routine bringIn(Obj item, Vec3 place, float lead, float settle);
 // The reverse.

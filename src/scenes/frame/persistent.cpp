@@ -99,7 +99,8 @@ void audioManager(Ref<AudioSource> music) {
   manager->slideSrc = audio(object, fx::slide);
   manager->BGMClips = {sound::music::kitchen};
   manager->clips = {fx::pop, fx::door, fx::type, fx::unlock, fx::ding, fx::oops};
-  manager->particleClips = {fx::sparkle, fx::star, fx::burst};
+  manager->particleClips = {fx::sparkle, fx::star, fx::burst, fx::pour, fx::sizzle, fx::whisk,
+                            fx::stir,    fx::rub,  fx::shake, fx::fizz, fx::screw};
 
   // Music that was turned down must not blare until the first settings panel has found the manager.
   manager->BGMvolume = SettingsManager::storedMusicVolume();

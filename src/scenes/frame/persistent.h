@@ -8,7 +8,20 @@ namespace scenes {
 
 // Indices of the audio manager's `clips`, for PlayAtOnce, and of its `particleClips`, for PlayParticleSnd.
 enum OneShot { kPopShot, kDoorShot, kTypeShot, kUnlockShot, kDingShot, kOopsShot };
-enum ParticleSound { kSparkleSound, kStarSound, kBurstSound };
+// The activity kits ask for some by number: the stove's sizzle is 4, the mixer's whirr 5, a screw turned home 10.
+enum ParticleSound {
+  kSparkleSound,
+  kStarSound,
+  kBurstSound,
+  kPourSound,
+  kSizzleSound,
+  kWhiskSound,
+  kStirSound,
+  kRubSound,
+  kShakeSound,
+  kFizzSound,
+  kScrewSound
+};
 
 void buildPersistent();
 

@@ -97,11 +97,7 @@ Routine Toppings::sticksCome() {
 
 Routine Toppings::sticksBlink() {
   co_await seconds(0.1F);
-  for (const Obj stick : sticks) {
-    stick->show();
-    stick->enable<Graphic>();
-    offer(stick);
-  }
+  showAndOffer(sticks);
   arm(level_.CurrentGlass);
   level_.itemCount = level_.itemDropCount = 0;
 }

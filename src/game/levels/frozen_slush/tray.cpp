@@ -44,11 +44,7 @@ Routine Tray::gridTrayCome() {
 
 Routine Tray::trayBlink() {
   co_await seconds(0.5F);
-  for (const Obj style : trays) {
-    style->show();
-    style->enable<Graphic>();
-    offer(style);
-  }
+  showAndOffer(trays);
   level_.trayIce->show();
   arm(level_.trayIce);
   level_.itemCount = level_.itemDropCount = 0;

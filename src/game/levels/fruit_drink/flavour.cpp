@@ -17,9 +17,8 @@ void level8::addGlassRules() {
   aimRows(named("jugJuicer"), glass, 1.8F, [this] { waterSound->stop(); });
   rules_.onBegin(named("jugJuicer"), named("glass"), [this] { juicePourFun(); });
 
-  rules_.pin(named("btnMachine"));
-  rules_.onPress(named("btnMachine"), [this] { machineWorkingFun(); });
-  rules_.onRelease(named("btnMachine"), [this] { machineWorkingStopFun(); });
+  rules_.onHold(
+      named("btnMachine"), [this] { machineWorkingFun(); }, [this] { machineWorkingStopFun(); });
 
   rules_.onPress(named("scope"), [this] { decoration.SpawnIng(pointer().position()); });
 }

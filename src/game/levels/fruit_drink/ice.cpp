@@ -28,15 +28,16 @@ void level8::addIceRules() {
   ice.addRules(rules_);
   rules_.onStay(named("bowlIce"), named("jugJuicer"), [this] { icePour(); });
 
-  rules_.pin(named("juicer"));
-  rules_.onPress(named("juicer"), [this] {
-    handIndi->show();
-    juicerWorkingFun();
-  });
-  rules_.onRelease(named("juicer"), [this] {
-    handIndi->show();
-    juicerWorkingStopFun();
-  });
+  rules_.onHold(
+      named("juicer"),
+      [this] {
+        handIndi->show();
+        juicerWorkingFun();
+      },
+      [this] {
+        handIndi->show();
+        juicerWorkingStopFun();
+      });
 }
 
 void level8::setFridgeOpen(bool open) const {

@@ -7,15 +7,16 @@
 namespace game {
 
 void level3::addBakingRules() {
-  rules_.pin(named("btnMachine3"));
-  rules_.onPress(named("btnMachine3"), [this] {
-    handIndi->hide();
-    machine3WorkingFun();
-  });
-  rules_.onRelease(named("btnMachine3"), [this] {
-    handIndi->show();
-    machine3StopWorkingFun();
-  });
+  rules_.onHold(
+      named("btnMachine3"),
+      [this] {
+        handIndi->hide();
+        machine3WorkingFun();
+      },
+      [this] {
+        handIndi->show();
+        machine3StopWorkingFun();
+      });
 }
 
 Routine level3::machine3BtnIndi() {

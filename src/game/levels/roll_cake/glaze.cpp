@@ -89,11 +89,7 @@ Routine GlazeAndCups::cupsCome() {
 
 Routine GlazeAndCups::cupsBlink() {
   co_await seconds(0.1F);
-  for (const Obj cup : cups) {
-    cup->show();
-    cup->enable<SpriteRenderer>();
-    offer(cup);
-  }
+  showAndOffer(cups);
   arm(level_.rolling.plateRool);
   level_.itemCount = 0;
   level_.itemDropCount = 0;

@@ -69,11 +69,7 @@ Routine ChocolateToppings::creamCome() {
   level_.clearBar();
   offer(sugar2);
   offer(powder3);
-  for (const Obj fruit : fruits1) {
-    fruit->show();
-    fruit->enable<SpriteRenderer>();
-    offer(fruit);
-  }
+  showAndOffer(fruits1);
 }
 
 void ChocolateToppings::creamPour(Obj creamBottle, Obj creamLayer) {
@@ -148,11 +144,7 @@ void ChocolateToppings::fruitBlinksFun() {
 
 Routine ChocolateToppings::fruitBlinks1() {
   co_await seconds(0.5F);
-  for (const Obj fruit : fruits1) {
-    fruit->show();
-    fruit->enable<SpriteRenderer>();
-    offer(fruit);
-  }
+  showAndOffer(fruits1);
   level_.itemCount = 0;
   level_.itemDropCount = 0;
 }

@@ -10,9 +10,8 @@ constexpr Vec3 kBowlPlace{-2.93F, -0.36F};
 }  // namespace
 
 void level1::addMachineRules() {
-  rules_.pin(named("juicer"));
-  rules_.onPress(named("juicer"), [this] { juicerWorkingFun(); });
-  rules_.onRelease(named("juicer"), [this] { juicerWorkingStopFun(); });
+  rules_.onHold(
+      named("juicer"), [this] { juicerWorkingFun(); }, [this] { juicerWorkingStopFun(); });
 
   aimRows(named("jugJuicer"), bowl, 1, [this] { waterSound->stop(); });
   rules_.onBegin(named("jugJuicer"), named("bowl"), [this] { juicePourFun(); });
@@ -32,9 +31,8 @@ void level1::addMachineRules() {
   });
   rules_.onBegin(named("bowl"), named("fridge"), [this] { putBowlInfridgeFun(); });
 
-  rules_.pin(named("btnFridge"));
-  rules_.onPress(named("btnFridge"), [this] { fridgeWorkingFun(); });
-  rules_.onRelease(named("btnFridge"), [this] { fridgeWorkingStopFun(); });
+  rules_.onHold(
+      named("btnFridge"), [this] { fridgeWorkingFun(); }, [this] { fridgeWorkingStopFun(); });
 }
 
 Hold level1::fridgeHold() {

@@ -1,0 +1,80 @@
+#include "scenes/playroom/kits/kit_room.h"
+
+#include "art/ui.h"
+#include "game/frame/switch_scene.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/screen_buttons.h"
+#include "scenes/props/settings.h"
+#include "scenes/props/staging.h"
+
+namespace scenes::kits {
+namespace {
+
+constexpr std::string_view kHub = "selection";
+constexpr Vec2 kNextAt{540, -262};
+constexpr Vec2 kMoreAt{400, -262};
+constexpr Vec2 kAboveFingertip{0.1F, 0.9F};  // of the pointing hand, which leans
+
+// A button of the finish panel, which springs up when it is shown.
+Obj finishButton(Obj hud, Sprite picture, std::string name, Vec2 at, Callback onClick) {
+  const Ref<Button> control = button(hud, picture, {.name = std::move(name), .at = at, .scale = 1.25F, .hidden = true});
+  control->onClick.add(std::move(onClick));
+  const Obj face = control->object();
+  animateOnShow(face,
+                Clip("spring").uniformScale(face, {{0, 0.2F}, {0.35F, 1.4F, Ease::easeOutCubic}, {0.55F, 1.25F}}));
+  return face;
+}
+
+}  // namespace
+
+Obj piece(Obj parent, Sprite picture, const Pose& pose) {
+  Pose sized = pose;
+  if (sized.size == Vec2{} && picture) sized.size = sizeOf(*picture) * kPixelsPerUnit;
+  const Obj made = image(parent, picture, sized);
+  made->add<CanvasGroup>();
+  return made;
+}
+
+Ref<DragEvents> dragEvents(Obj piece) {
+  const Ref<DragEvents> events = piece->get<DragEvents>();
+  return events ? events : piece->add<DragEvents>();
+}
+
+Obj mark(Obj parent, std::string name, Vec2 at) {
+  return group(parent, {.name = std::move(name), .at = at});
+}
+
+KitRoom kitRoom(const KitRoomPlan& plan) {
+  KitRoom room;
+  sprite(kStage, plan.backdrop, {.name = "room", .layer = Layer::backdrop});
+  room.screen = group(kStage, {.name = "screen", .scale = 1 / kPixelsPerUnit, .layer = Layer::items});
+  room.held = group(kStage, {.name = "held", .scale = 1 / kPixelsPerUnit, .layer = Layer::items, .order = 50});
+  room.runObj = image(room.held, {}, {.name = "runObj", .hidden = true});
+  room.runObj->add<CanvasGroup>()->blocksPointer = false;
+
+  room.hand = group(kStage, {.name = "hand", .layer = Layer::particle, .order = 10, .hidden = true});
+  props::declare(room.hand, props::StagingKind::hintHand);
+  const Obj finger = props::pointingHand(room.hand, "finger");
+  finger->setLocalPosition(kAboveFingertip);
+  finger->show();
+
+  room.burst = props::starBurst(kStage);
+  const auto rain = props::confettiRain(kStage);
+  rain->playOnShow = true;
+  room.confetti = rain->object();
+  room.confetti->hide();
+
+  room.settings = props::soundFacade();
+  const Ref<SwitchSceneCS> switcher = room.settings->object()->get<SwitchSceneCS>();
+  const Obj hud = canvas("hud");
+  props::homeButton(hud, callback(switcher, &SwitchSceneCS::LoadLevel, std::string(kHub)));
+  props::soundButton(hud);
+  room.nextBtn =
+      finishButton(hud, art::ui::buttonNext, "next", kNextAt, callback(switcher, &SwitchSceneCS::LoadLevel, plan.next));
+  room.moreBtn = finishButton(hud, art::ui::buttonMore, "more", kMoreAt,
+                              callback(switcher, &SwitchSceneCS::LoadLevel, std::string(kHub)));
+  return room;
+}
+
+}  // namespace scenes::kits
