@@ -82,6 +82,7 @@ void Renderer::draw(const engine::DrawList& list, Vec2 screenSize) {
       drawIn(area, first);
     }
   }
+  drewAnything_ = whole || !areas.empty();
   moved_ = moved_ || !areas.empty();
   keepUnderlay(whole, alike);
   lettering_.endFrame();

@@ -21,6 +21,8 @@ class Renderer {
   void draw(engine::World& world);
   void draw(const engine::DrawList& list, engine::Vec2 screenSize);
   Pictures& pictures() { return pictures_; }
+  // Whether the last frame drew anything, or was the same as the one before.
+  bool drewAnything() const { return drewAnything_; }
   // The next frame is drawn whole, as when the window was uncovered or its pixels were lost. Pictures that are loaded
   // again must be followed by this, since a new one may take the place of an old.
   void redrawAll() { redrawAll_ = true; }
@@ -49,6 +51,7 @@ class Renderer {
   std::vector<Step> steps_;
   engine::Vec2 frameSize_;
   bool redrawAll_ = true;
+  bool drewAnything_ = false;
   // Over a while of frames that begins anew whenever the underlay may be drawn: whether anything was drawn again in it,
   // how many of its frames have passed, and the fewest strokes from the first on that stayed as they were in any.
   bool moved_ = false;

@@ -16,6 +16,11 @@ namespace platform {
 namespace {
 
 constexpr std::chrono::milliseconds kBackgroundNap{100};
+// A screen where nothing has been drawn for this many frames in a row is resting: it is looked at only every few
+// frames, or as soon as an event comes.
+constexpr int kFramesBeforeResting = engine::kFramesPerSecond / 2;
+constexpr int kFramesARest = 4;
+static_assert(kFramesARest < FrameClock::kMostFramesAtOnce, "the frames slept through are all played");
 
 std::atomic<bool> toldToEnd = false;
 
@@ -80,7 +85,11 @@ void Shell::run(engine::World& world, PreferencesFile& file) {
   file_ = &file;
   clock_.restart(Clock::now());
   while (!closed_ && !toldToEnd && !world.wantsToQuit()) {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event, world);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      handle(event, world);
+      // What a touch does is shown in the frame after it.
+      stillFrames_ = 0;
+    }
     if (inBackground_) {
       file.saveSoon(world.preferences, Clock::now());
       std::this_thread::sleep_for(kBackgroundNap);
@@ -89,7 +98,7 @@ void Shell::run(engine::World& world, PreferencesFile& file) {
     advance(world);
     show(world);
     file.saveSoon(world.preferences, Clock::now());
-    std::this_thread::sleep_until(clock_.nextFrame());
+    rest();
   }
   file_ = nullptr;
 }
@@ -153,9 +162,20 @@ void Shell::advance(engine::World& world) {
   for (int due = clock_.takeDue(Clock::now()); due > 0 && scenesShown_ == world.scenesOpened(); --due) world.step();
 }
 
+// Until the next frame is due; on a still screen, until a few are, unless an event comes first. The frames slept
+// through are then played at once, at their own times, before the next is drawn: what starts to move meanwhile shows a
+// few frames late, but a touch is answered at once. A still screen wakes fifteen times a second in place of sixty.
+void Shell::rest() {
+  if (stillFrames_ < kFramesBeforeResting) return std::this_thread::sleep_until(clock_.nextFrame());
+  const auto until = clock_.nextFrame() + FrameClock::kFrame * (kFramesARest - 1);
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+  if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+}
+
 void Shell::show(engine::World& world) {
   const bool sceneIsNew = scenesShown_ != world.scenesOpened();
   renderer_.draw(world);
+  stillFrames_ = renderer_.drewAnything() ? 0 : stillFrames_ + 1;
   // The sounds are decoded while the first frames play, once the pictures, which the first frame cannot do without,
   // are there. A voice that begins before its sound is decoded joins in when it is, still from its start.
   if (sceneIsNew) mixer_.preload(world.manifest().sounds);

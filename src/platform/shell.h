@@ -39,6 +39,7 @@ class Shell final : public engine::Device {
   void setInBackground(bool inBackground, engine::World& world);
   void advance(engine::World& world);
   void show(engine::World& world);
+  void rest();
 
   Window window_;
   Renderer renderer_;
@@ -47,6 +48,7 @@ class Shell final : public engine::Device {
   FrameClock clock_;
   const PreferencesFile* file_ = nullptr;  // while it runs
   int scenesShown_ = 0;
+  int stillFrames_ = 0;  // shown in a row with nothing drawn
   bool inBackground_ = false;
   bool closed_ = false;
 };

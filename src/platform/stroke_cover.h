@@ -47,7 +47,9 @@ struct Cover {
     for (int x = from; x < to; x += kRun, marks += kRun) {
       Marks now = Marks{} + 1;
       copyMarks(&now, marks, to - x);
-      const auto none = std::bit_cast<std::array<std::uint64_t, 2>>(now == kNone);
+      // Read as two words in the vector's own registers: through memory, the two reads would wait on the write.
+      using Words = std::uint64_t __attribute__((vector_size(sizeof(Marks))));
+      const auto none = reinterpret_cast<Words>(now == kNone);
       if (none[0] | none[1]) return false;
     }
     return true;

@@ -287,6 +287,8 @@ TEST_F(DrawingInPart, DrawsOnlyWhatChangedAndComesOutAsIfWhole) {
     drawInPart();
     EXPECT_EQ(recording.wholeFrames, 0);
     EXPECT_EQ(recording.read().rgb, drawWhole().rgb);
+    // A screen where nothing was drawn is left to rest.
+    EXPECT_EQ(renderer.drewAnything(), redrawn.x >= 0);
     if (redrawn.x >= 0) {
       EXPECT_TRUE(recording.redrew(redrawn));
     }
