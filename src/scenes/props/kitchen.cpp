@@ -74,7 +74,7 @@ Kitchen kitchen(Ref<RecipeLevel> level, Sprite backdrop, CardPlace card) {
   level->tableItems = group(kStage, {.name = "tableItems"});
   level->tableItems->add<Animation>();
   level->handIndi = pointingHand(kStage, "handIndi");
-  idleHand(sounds);
+  idleHand(sounds, level);
   level->explosion = bursts(whereTheWorkIs());
   level->explosion1 = confettiRain(kStage);
   twinkleOnOfferedItems();
