@@ -69,6 +69,7 @@ void buildSandwich();
 // bakery
 void buildCupcakeDough();
 void buildDonutDough();
+void buildDough();
 void buildShake();
 void buildOven();
 void buildOven2();
