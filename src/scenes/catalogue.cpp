@@ -214,6 +214,7 @@ const engine::Catalogue& catalogue() {
                .name = "level7",
                .build = buildChocolateCake,
                .icon = art::dishes::chocolateCake},
+              {.id = "diner/sandwich", .name = "level8", .build = buildSandwich, .icon = art::dishes::sandwich},
               {.id = "diner/batter",
                .name = "level10",
                .aliases = {"level10"},
@@ -231,7 +232,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level8"},
+      .planned = {},
       .standIn = "frame/selection",
   };
   return kAll;
