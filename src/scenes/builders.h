@@ -64,6 +64,7 @@ void buildBatter();
 void buildKitchenJuices();
 void buildPotatoEgg();
 void buildPasta();
+void buildSandwich();
 
 // bakery
 void buildCupcakeDough();

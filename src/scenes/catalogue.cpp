@@ -212,6 +212,7 @@ const engine::Catalogue& catalogue() {
                .name = "level7",
                .build = buildChocolateCake,
                .icon = art::dishes::chocolateCake},
+              {.id = "diner/sandwich", .name = "level8", .build = buildSandwich, .icon = art::dishes::sandwich},
               {.id = "diner/batter",
                .name = "level10",
                .aliases = {"level10"},
@@ -229,7 +230,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level8"},
+      .planned = {},
       .standIn = "frame/selection",
   };
   return kAll;
