@@ -27,7 +27,7 @@ std::array<Thing, TableClearing::kItems> usedThings() {
   return {{{art::house::cup[0], {-5.8F, -1.2F}, 0.8F},
            {art::kitchen::plate, {-3.4F, -2.1F}, 0.55F},
            {art::house::cup[2], {-1.0F, -1.3F}, 0.8F},
-           {art::kitchen::fryingSpoon, {-4.6F, -3.6F}, 0.45F},
+           {art::house::bread[1], {-4.5F, -3.3F}, 0.6F},
            {art::kitchen::dessertCup[1], {-1.3F, -3.4F}, 0.45F}}};
 }
 
@@ -38,7 +38,8 @@ void layOutTable(level2k& level) {
   table.tablePlates = group(kStage, {.name = "tablePlates", .hidden = true});
   sprite(table.tablePlates, art::house::tableTop, {.order = kTableOrder});
   sprite(table.tablePlates, art::house::mat[0], {.name = "cleanMat", .at = kMat, .order = kTableOrder + 5});
-  table.mat = sprite(table.tablePlates, art::house::matDirty, {.name = "mat", .at = kMat, .order = kTableOrder + 6});
+  table.mat =
+      sprite(table.tablePlates, art::house::matSoiled[0], {.name = "mat", .at = kMat, .order = kTableOrder + 6});
   box(table.mat, {4.6F, 2.6F}, {}, Starts::off);
   table.germFridge = group(table.mat, {.name = "germFridge"});
 
