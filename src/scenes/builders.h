@@ -64,6 +64,7 @@ void buildBatter();
 void buildKitchenJuices();
 void buildPotatoEgg();
 void buildPasta();
+void buildSandwich();
 
 // bakery
 void buildCupcakeDough();
@@ -84,6 +85,8 @@ void buildDressup();
 void buildDressupScroll();
 void buildOutfit();
 void buildPicnic();
+void buildWorkshop();
+void buildPlayKitchen();
 
 // The house.
 void buildHouseCleaning();
