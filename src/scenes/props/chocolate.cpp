@@ -28,7 +28,7 @@ Grinder grinder(Obj parent, const Pose& pose) {
   box(body, {3.2F, 3.6F}, {0, -0.2F}, Starts::off);
   const Obj handle = sprite(body, art::kitchen::grinderHandle, {.name = "handle", .at = {1.1F, 0.2F}, .lift = 1});
   const auto crumbs = particles(body,
-                                {.sprites = {art::kitchen::crushedChocolate},
+                                {.sprites = {art::kitchen::chocolateSquare},
                                  .colors = {rgb(0xffffff), rgb(0xe8d2c0)},
                                  .rate = 14,
                                  .loop = true,
@@ -38,7 +38,7 @@ Grinder grinder(Obj parent, const Pose& pose) {
                                  .life = {0.4F, 0.6F},
                                  .speed = {1.5F, 2.5F},
                                  .gravity = 4,
-                                 .size = {0.12F, 0.2F},
+                                 .size = {0.3F, 0.45F},
                                  .spin = {-90, 90}},
                                 {.name = "crumbs", .at = {0, -1.4F}, .lift = -1});
   return {body, handle, crumbs};

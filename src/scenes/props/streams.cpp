@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "art/effects.h"
+#include "art/kitchen.h"
 #include "scenes/props/staging.h"
 
 namespace scenes::props {
@@ -124,6 +125,8 @@ std::vector<Emitter> strandsOf(const Flow& flow) {
       return {loose(art::effects::crystal, flow, 130, {0.3F, 0.55F})};
     case Flow::chunks:
       return {loose(art::effects::crystal, flow, 36, {0.7F, 1.2F})};
+    case Flow::chocolate:
+      return {loose(art::kitchen::chocolateSquare, {flow.kind, rgb(0xffffff), flow.thickness}, 30, {0.32F, 0.5F})};
     case Flow::liquid:
       return rope(flow, 0.62F, 0.72F);
     case Flow::cream:

@@ -12,7 +12,7 @@
 namespace scenes::props {
 
 struct Flow {
-  enum Kind : std::uint8_t { powder, grains, chunks, liquid, cream };
+  enum Kind : std::uint8_t { powder, grains, chunks, liquid, cream, chocolate };  // chocolate: squares, untinted
 
   Kind kind = liquid;
   Color color;

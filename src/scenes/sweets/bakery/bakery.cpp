@@ -86,7 +86,7 @@ void layOutStove(level9& level, const props::Kitchen& kitchen) {
       sprite(stove.body, art::bakery::crusher,
              {.name = "crusher", .at = {0.25F, 2.05F}, .angle = -8, .order = props::kOnStoveOrder + 6});
   box(level.stoveStage.crusher, {1.1F, 1.2F}, {0, 0.1F}, Starts::off);
-  props::stream(level.stoveStage.crusher, {0, -0.6F}, {props::Flow::chunks, kChocolate, 0.6F});
+  props::stream(level.stoveStage.crusher, {0, -0.6F}, {props::Flow::chocolate, kChocolate, 0.6F});
 
   const Obj bar = sprite(corner, art::bakery::chocolateBar,
                          {.name = "choclate", .at = {3.57F, kParked}, .order = props::kToolOrder});

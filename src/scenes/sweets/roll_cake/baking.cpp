@@ -41,7 +41,7 @@ void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
       sprite(plate, art::roll_cake::burntSheet, {.at = {0, 0.05F}, .lift = kBakeLift + 10, .hidden = true});
   bake.btnOven = pressable(sprite(plate, art::roll_cake::bakeButton,
                                   {.name = "btnMachine3", .at = {1.85F, -2.05F}, .scale = 0.9F, .lift = 20}));
-  box(bake.btnOven, {1.5F, 1.5F}, {}, Starts::off);
+  box(bake.btnOven, {1.5F, 1.5F}, {}, Starts::off)->grip = {1.8F, 1.8F};  // 116 px, where the plate leaves room
   bake.OvenParticle = smoke(plate, "steam", rgb(0xffffff), 6);
   level->burntParticle = smoke(plate, "burntSmoke", rgb(0x6a5a5a), 14);
   bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);

@@ -56,7 +56,7 @@ void layOutChocolate(Ref<level3> level, const props::Kitchen& kitchen) {
   level->chocolateMachines.crushedChoclate = level->bowl2->child(0);
   // The chocolate tips out to the left, towards the mixing bowl.
   // Its stream is its child 1, and tips the chocolate out to the left, into the mixing bowl.
-  props::stream(level->bowl2, {-1.6F, 0.9F}, {props::Flow::chunks, kChocolate, 1.2F})->object()->setSiblingIndex(1);
+  props::stream(level->bowl2, {-1.6F, 0.9F}, {props::Flow::chocolate, kChocolate, 1.2F})->object()->setSiblingIndex(1);
 
   level->chocolateMachines.hanger1 = group(kStage, {.name = "hanger1", .at = {kRailPlace.x, 12.25F}});
   props::chocolateRail(level->chocolateMachines.hanger1, {});

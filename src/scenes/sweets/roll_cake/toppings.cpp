@@ -25,7 +25,7 @@ Obj shaker(Obj parent, const char* name, Sprite picture, Vec2 at, const props::F
   const auto stream = props::stream(tool, {0, 1.0F}, flow);
   props::aim(stream, {.targets = {target}, .at = {0, 0.2F}, .width = 3.4F, .clearance = 1.2F, .needsContact = true});
   sprite(tool, picture, {.scale = 0.8F});
-  box(tool, {1.4F, 2.1F}, {}, Starts::off);
+  box(tool, {1.4F, 2.1F}, {}, Starts::off)->grip = {1.65F, 2.1F};  // a shaker is narrow: it takes presses beside it
   item(tool, {.pulses = false});
   addHeartbeat(tool);
   return tool;
