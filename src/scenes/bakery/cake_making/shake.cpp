@@ -1,5 +1,6 @@
 // The milkshake rounds: a fruit cut on the board, its pieces with milk and sugar in the shake machine, the shake
 // poured into the glass, and the glass's face painted in with the cone.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -37,7 +38,31 @@ constexpr Vec2 kButtonWaits{0.81F, -3.55F};
 constexpr Vec2 kHintsFromButton{0, 2};  // the machine's hint hand stands in a parent this far up
 constexpr Vec2 kConeWaits{-7, 2.25F};
 constexpr int kSpots = 5;
+constexpr float kFaceScale = 1.6F;
+constexpr float kSpotRing = 0.12F;     // of the spots round a part's middle, in its space
+constexpr float kSpotPainted = 0.45F;  // a painted spot's scale: the five together just cover the part's picture
+constexpr float kSpotReach = 19;       // the touch circle, in the space of a waiting spot, which is tiny
 constexpr Color kFaceTint = rgb(0xffffff);
+
+// While the machine runs its bar is how far the fruit is blended: the shake takes the fruit's colour as the milk
+// gives way to it, and the pieces in the jug melt into it.
+class BlendFollowsBar final : public Component {
+ public:
+  Ref<Slider> bar;
+
+  void onLateFrame() override {
+    if (bar->object()->active()) {
+      blended_ = std::max(blended_, std::clamp(bar->value() / CakeMakingManager::kBarDone, 0.F, 1.F));
+    }
+    const Obj machine = object();
+    machine->child(FruitJuicer::kContents)->setAlpha(blended_);
+    machine->child(FruitJuicer::kRising)->setAlpha(1 - blended_);
+    for (int i = FruitJuicer::kRising + 1; i < machine->childCount(); ++i) machine->child(i)->setAlpha(1 - blended_);
+  }
+
+ private:
+  float blended_ = 0;
+};
 
 // The round's fruit, in three pieces that lie together until they are cut apart along its two lines.
 Obj fruit(int round, const props::Fruit& kind) {
@@ -79,7 +104,7 @@ Obj shakeMachine(CakeMakingManager& level) {
   const auto stream = props::stream(machine, {-1.2F, 1.1F}, {props::Flow::liquid, rgb(0xffffff)});
   stream->object()->setSiblingIndex(FruitJuicer::kPourStream);
   stream->object()->hide();
-  const Obj milk = sprite(machine, pictures::jugWater, {.at = {kLeft, 0}, .scale = {1, 0.02F}, .lift = 3});
+  const Obj milk = sprite(machine, art::bakery::jugMilk, {.at = {kLeft, 0}, .scale = {1, 0.02F}, .lift = 3});
   const auto rise = milk->add<ScaleHelper2>();
   rise->FinalScale = {1, 1, 1};
   rise->time = 1.5F;
@@ -88,6 +113,7 @@ Obj shakeMachine(CakeMakingManager& level) {
   machine->add<MakingCollider>();
   machine->add<Body>();
   props::addPulse(machine);
+  machine->add<BlendFollowsBar>()->bar = level.statusSlider;
   level.fruits.JocerMachine = machine;
   for (const Picture& round : art::bakery::shakeJug) level.fruits.JugShakeLayers.push_back(round);
   return machine;
@@ -105,7 +131,9 @@ Obj glass(CakeMakingManager& level) {
   rise->time = 2.5F;
   rise->setEnabled(false);
   sprite(made, pictures::bubblesLayer, {.lift = 2});
-  sprite(made, pictures::garnish[0], {.at = {0, 2.1F}, .lift = 6, .hidden = true});
+  // Each round's shake is topped with what goes with its fruit: an orange wedge, a strawberry, mint, cherries.
+  constexpr int kToppings[FruitJuicer::kRounds] = {2, 1, 4, 3};
+  sprite(made, pictures::garnish[kToppings[FruitJuicer::round()]], {.at = {0, 2.1F}, .lift = 6, .hidden = true});
   sprite(made, pictures::glassFront, {.lift = 5});
   box(made, {2.6F, 4.4F});
   level.fruits.ShakeGlass = made;
@@ -114,20 +142,21 @@ Obj glass(CakeMakingManager& level) {
   return made;
 }
 
+// A part of the face is drawn only where its spots have been painted. The parts stand far enough apart that no part's
+// spots reach another's picture.
 Obj face(Obj glass, int part, Vec2 at) {
   const Obj made =
       sprite(glass, art::drink::stamp[0],
-             {.name = "face" + std::to_string(part), .at = at, .scale = 2.2F, .color = kFaceTint, .lift = 7});
+             {.name = "face" + std::to_string(part), .at = at, .scale = kFaceScale, .color = kFaceTint, .lift = 7});
   made->get<SpriteRenderer>()->masking = Masking::inside;
   for (int i = 0; i < kSpots; ++i) {
     const float angle = 6.2832F * static_cast<float>(i) / kSpots;
     const Obj spot = group(made, {.name = "spot" + std::to_string(i),
                                   .tag = "mask" + std::to_string(part),
-                                  .at = {0.22F * std::cos(angle), 0.22F * std::sin(angle)},
+                                  .at = Vec2{std::cos(angle), std::sin(angle)} * kSpotRing,
                                   .scale = 0.01F});
     const auto mask = spot->add<SpriteMask>();
     mask->sprite = art::bakery::paintSpot;
-    mask->scope = made;
     mask->setEnabled(false);
     circle(spot, 25);  // as wide as the spot will be once painted: it is tiny while it waits
     const auto grow = spot->add<ScaleHelper2>();
@@ -232,9 +261,9 @@ void buildShake() {
   props::draggable<MakingDrag>(button, {.pulses = false, .frozen = false});
   f.jucermachineButton = button;
   ShakeDecoration& d = level->decoration;
-  d.Face1 = face(f.ShakeGlass, 1, {-0.55F, 0.3F});
-  d.Face2 = face(f.ShakeGlass, 2, {0.55F, 0.3F});
-  d.Face3 = face(f.ShakeGlass, 3, {0, -0.9F});
+  d.Face1 = face(f.ShakeGlass, 1, {-0.68F, 0.45F});
+  d.Face2 = face(f.ShakeGlass, 2, {0.68F, 0.45F});
+  d.Face3 = face(f.ShakeGlass, 3, {0, -0.95F});
   cone(*level);
   d.ButtonParti = props::starBurst(kStage);
   d.DecoParti = props::starBurst(f.ShakeGlass);
