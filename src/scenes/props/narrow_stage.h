@@ -15,7 +15,7 @@ inline constexpr float kNarrowAspect = 9.F / 16;
 inline constexpr float kNarrowSize = 6;
 // The height that the camera looks at: the bakery's work is on its counter, below the middle of the world, so the
 // counter's front and cupboards fill the bottom of the stage and the shelves behind fill its top.
-inline constexpr float kNarrowMiddle = -1;
+inline constexpr float kNarrowMiddle = -0.6F;
 inline constexpr std::string_view kEdgeName = "Black Strip";
 
 class NarrowStage final : public Component {

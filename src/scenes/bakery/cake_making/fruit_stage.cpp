@@ -1,5 +1,6 @@
 // The fruit and the shake machine that the milkshake rounds and the full dough share: the board, the knife, four
 // fruits cut along two lines each, the machine with its lid, and its button and hints.
+#include <algorithm>
 #include <string>
 
 #include "art/bakery.h"
@@ -25,6 +26,26 @@ constexpr float kMachineScale = 0.6F;
 constexpr Vec2 kMachineWaits{7.2F, -2.92F};
 constexpr Vec2 kButtonWaits{0.81F, -3.55F};
 constexpr Vec2 kHintsFromButton{0, 2};  // the machine's hint hand stands in a parent this far up
+
+// While the machine runs its bar is how far the fruit is blended: the shake takes the fruit's colour as the milk
+// gives way to it, and the pieces in the jug melt into it.
+class BlendFollowsBar final : public Component {
+ public:
+  Ref<Slider> bar;
+
+  void onLateFrame() override {
+    if (bar->object()->active()) {
+      blended_ = std::max(blended_, std::clamp(bar->value() / CakeMakingManager::kBarDone, 0.F, 1.F));
+    }
+    const Obj machine = object();
+    machine->child(FruitJuicer::kContents)->setAlpha(blended_);
+    machine->child(FruitJuicer::kRising)->setAlpha(1 - blended_);
+    for (int i = FruitJuicer::kRising + 1; i < machine->childCount(); ++i) machine->child(i)->setAlpha(1 - blended_);
+  }
+
+ private:
+  float blended_ = 0;
+};
 
 // The round's fruit, in three pieces that lie together until they are cut apart along its two lines.
 Obj fruit(int round, const props::Fruit& kind) {
@@ -66,7 +87,7 @@ Obj shakeMachine(CakeMakingManager& level) {
   const auto stream = props::stream(machine, {-1.2F, 1.1F}, {props::Flow::liquid, rgb(0xffffff)});
   stream->object()->setSiblingIndex(FruitJuicer::kPourStream);
   stream->object()->hide();
-  const Obj milk = sprite(machine, pictures::jugWater, {.at = {kLeft, 0}, .scale = {1, 0.02F}, .lift = 3});
+  const Obj milk = sprite(machine, art::bakery::jugMilk, {.at = {kLeft, 0}, .scale = {1, 0.02F}, .lift = 3});
   const auto rise = milk->add<ScaleHelper2>();
   rise->FinalScale = {1, 1, 1};
   rise->time = 1.5F;
@@ -75,6 +96,7 @@ Obj shakeMachine(CakeMakingManager& level) {
   machine->add<MakingCollider>();
   machine->add<Body>();
   props::addPulse(machine);
+  machine->add<BlendFollowsBar>()->bar = level.statusSlider;
   level.fruits.JocerMachine = machine;
   for (const Picture& round : art::bakery::shakeJug) level.fruits.JugShakeLayers.push_back(round);
   return machine;

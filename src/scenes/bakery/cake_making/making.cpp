@@ -31,7 +31,8 @@ constexpr float kPourClearance = 0.4F;
 constexpr float kBarScale = 0.8F;  // the progress bar, within the narrow stage
 constexpr float kLeftOut = -7;     // x of what waits behind the left wall
 constexpr float kRightOut = 7;     // and of the right
-constexpr float kBelow = -9;       // y of what waits under the stage
+// y of what waits under the stage: far enough below the view that nothing carried along its bottom edge meets it
+constexpr float kBelow = -12;
 constexpr Color kDough = rgb(0xf6d596);
 constexpr float kDoughAtFirst = 0.2F;  // how much of the dough shows before it is stirred
 
@@ -77,6 +78,11 @@ Obj doughBowl(Obj parent) {
     growsIn(bowl->child(layer));
   }
   bowl->child(CakeMakingManager::kEggInBowl)->hide();
+  // Its shape keeps to the bowl itself: once the bowl has gone below the stage, nothing carried along the stage's
+  // bottom edge reaches it.
+  const auto shape = bowl->get<BoxShape>();
+  shape->size = {4.2F, 2.4F};
+  shape->centre = {0, -0.2F};
   arm(bowl);
   return bowl;
 }

@@ -29,6 +29,10 @@ constexpr Vec2 kGlassWaits{-7, -3};
 constexpr float kGlassScale = 0.55F;
 constexpr Vec2 kConeWaits{-7, 2.25F};
 constexpr int kSpots = 5;
+constexpr float kFaceScale = 1.6F;
+constexpr float kSpotRing = 0.12F;     // of the spots round a part's middle, in its space
+constexpr float kSpotPainted = 0.45F;  // a painted spot's scale: the five together just cover the part's picture
+constexpr float kSpotReach = 19;       // the touch circle, in the space of a waiting spot, which is tiny
 constexpr Color kFaceTint = rgb(0xffffff);
 
 // The glass, with the drink, its second layer and the topping; its face's three parts show only through their spots.
@@ -43,7 +47,9 @@ Obj glass(CakeMakingManager& level) {
   rise->time = 2.5F;
   rise->setEnabled(false);
   sprite(made, pictures::bubblesLayer, {.lift = 2});
-  sprite(made, pictures::garnish[0], {.at = {0, 2.1F}, .lift = 6, .hidden = true});
+  // Each round's shake is topped with what goes with its fruit: an orange wedge, a strawberry, mint, cherries.
+  constexpr int kToppings[FruitJuicer::kRounds] = {2, 1, 4, 3};
+  sprite(made, pictures::garnish[kToppings[FruitJuicer::round()]], {.at = {0, 2.1F}, .lift = 6, .hidden = true});
   sprite(made, pictures::glassFront, {.lift = 5});
   box(made, {2.6F, 4.4F});
   level.fruits.ShakeGlass = made;
@@ -52,20 +58,21 @@ Obj glass(CakeMakingManager& level) {
   return made;
 }
 
+// A part of the face is drawn only where its spots have been painted. The parts stand far enough apart that no part's
+// spots reach another's picture.
 Obj face(Obj glass, int part, Vec2 at) {
   const Obj made =
       sprite(glass, art::drink::stamp[0],
-             {.name = "face" + std::to_string(part), .at = at, .scale = 2.2F, .color = kFaceTint, .lift = 7});
+             {.name = "face" + std::to_string(part), .at = at, .scale = kFaceScale, .color = kFaceTint, .lift = 7});
   made->get<SpriteRenderer>()->masking = Masking::inside;
   for (int i = 0; i < kSpots; ++i) {
     const float angle = 6.2832F * static_cast<float>(i) / kSpots;
     const Obj spot = group(made, {.name = "spot" + std::to_string(i),
                                   .tag = "mask" + std::to_string(part),
-                                  .at = {0.22F * std::cos(angle), 0.22F * std::sin(angle)},
+                                  .at = Vec2{std::cos(angle), std::sin(angle)} * kSpotRing,
                                   .scale = 0.01F});
     const auto mask = spot->add<SpriteMask>();
     mask->sprite = art::bakery::paintSpot;
-    mask->scope = made;
     mask->setEnabled(false);
     circle(spot, 25);  // as wide as the spot will be once painted: it is tiny while it waits
     const auto grow = spot->add<ScaleHelper2>();
@@ -151,9 +158,9 @@ void buildShake() {
   props::aim(machine->child(FruitJuicer::kPourStream)->get<ParticleSystem>(),
              {.targets = {f.ShakeGlass}, .at = {0, 1}, .width = 1, .clearance = 0});
   ShakeDecoration& d = level->decoration;
-  d.Face1 = face(f.ShakeGlass, 1, {-0.55F, 0.3F});
-  d.Face2 = face(f.ShakeGlass, 2, {0.55F, 0.3F});
-  d.Face3 = face(f.ShakeGlass, 3, {0, -0.9F});
+  d.Face1 = face(f.ShakeGlass, 1, {-0.68F, 0.45F});
+  d.Face2 = face(f.ShakeGlass, 2, {0.68F, 0.45F});
+  d.Face3 = face(f.ShakeGlass, 3, {0, -0.95F});
   cone(*level);
   d.ButtonParti = props::starBurst(kStage);
   d.DecoParti = props::starBurst(f.ShakeGlass);
