@@ -87,6 +87,8 @@ void buildOutfit();
 void buildPicnic();
 void buildWorkshop();
 void buildPlayKitchen();
+void buildBathTime();
+void buildTidyRoom();
 
 // The house.
 void buildHouseCleaning();

@@ -199,6 +199,8 @@ const engine::Catalogue& catalogue() {
               {.id = "playroom/picnic", .build = buildPicnic},
               {.id = "playroom/workshop", .build = buildWorkshop, .icon = art::dishes::workshop},
               {.id = "playroom/play-kitchen", .build = buildPlayKitchen, .icon = art::dishes::playKitchen},
+              {.id = "playroom/bath-time", .build = buildBathTime, .icon = art::dishes::bathTime},
+              {.id = "playroom/tidy-room", .build = buildTidyRoom, .icon = art::dishes::tidyRoom},
 
               // The diner. The sweets' "level10" is its batter too.
               {.id = "diner/fries", .name = "level1", .build = buildFries, .icon = art::dishes::fries},
