@@ -44,11 +44,10 @@ List<Obj> audience(Obj parent) {
   return children;
 }
 
-Obj eatPrompt(Obj parent, Vec2 treat) {
+Obj eatPrompt(Obj parent, Vec2 treat, const char* words) {
   const Obj prompt = group(parent, {.name = "eatText", .at = treat, .layer = Layer::particle, .hidden = true});
   const Obj bubble = sprite(prompt, art::kitchen::eatPrompt, {.at = {3.5F, 2.1F - treat.y}});
-  label(bubble, "Eat!", 44,
-        {.at = {0, -0.72F}, .scale = 1 / kPixelsPerUnit, .size = {200, 60}, .color = rgb(0xc2366d)});
+  label(bubble, words, 44, {.at = {0, -0.72F}, .scale = 1 / kPixelsPerUnit, .size = {200, 60}, .color = rgb(0xc2366d)});
   animateOnShow(bubble, Clip("beckon").uniformScale(bubble, {{0, 1}, {0.5F, 1.07F}, {1, 1}}).looping());
   handAt(prompt, {0.3F, 0.3F});
   return prompt;

@@ -13,8 +13,9 @@ inline constexpr Rect kChildsFace{{-1.25F, -0.42F}, {1.25F, 2.1F}};
 // the bottom edge and bounces for joy.
 List<Obj> audience(Obj parent = kStage);
 
-// A hand that taps the treat at this place, and a hungry face in a speech bubble beside it. Hidden.
-Obj eatPrompt(Obj parent, Vec2 treat);
+// A hand that taps the treat at this place, and a hungry face in a speech bubble beside it, over the words; a drink is
+// drunk, not eaten. Hidden.
+Obj eatPrompt(Obj parent, Vec2 treat, const char* words = "Eat!");
 
 // The children say how good it was once this last helping is gone.
 void praiseWhenEaten(Obj treat, Obj lastHelping);

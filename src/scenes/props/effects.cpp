@@ -40,6 +40,24 @@ List<Ref<ParticleSystem>> bursts(Obj parent, Vec2 at) {
       burst(parent, at, {art::effects::confetti, art::effects::star, art::effects::petal}, partyColors(), {-360, 360})};
 }
 
+Ref<ParticleSystem> peelCurls(Obj parent, Color skin) {
+  return particles(parent,
+                   {.sprites = {art::effects::peelCurl},
+                    .colors = {skin},
+                    .burst = 7,
+                    .area = {0.3F, 0.2F},
+                    .direction = 90,
+                    .spread = 70,
+                    .life = {0.6F, 0.9F},
+                    .speed = {1.5F, 3},
+                    .gravity = 6,
+                    .size = {0.35F, 0.55F},
+                    .endSize = 0.9F,
+                    .spin = {-300, 300},
+                    .fade = 0.3F},
+                   {.name = "peelCurls", .layer = Layer::particle});
+}
+
 Ref<ParticleSystem> confettiRain(Obj parent) {
   return particles(parent,
                    {.sprites = {art::effects::confetti, art::effects::confetti, art::effects::star},

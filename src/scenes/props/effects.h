@@ -11,6 +11,8 @@ List<Ref<ParticleSystem>> bursts(Obj parent, Vec2 at = {0, 0.8F});
 Ref<ParticleSystem> starBurst(Obj parent, Vec2 at = {});
 // Three seconds of confetti falling over the whole stage, in front of panels too.
 Ref<ParticleSystem> confettiRain(Obj parent);
+// Curls of peel in the colour of the skin, that fly off where a patch is peeled; to be moved there.
+Ref<ParticleSystem> peelCurls(Obj parent, Color skin);
 // A small ring of sparkles, to be moved to whatever was touched.
 Ref<ParticleSystem> touchSparkle(Obj parent);
 

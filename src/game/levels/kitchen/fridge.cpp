@@ -9,7 +9,6 @@ Fridge::Fridge(levelFries& level)
     : stage(level, {level.bowl, noWhisk_}, {.trayInside = kPlaces.bowlInside, .doorOpen = kDoorOpen},
             {.doorOpensOnPress = false, .cheersAloud = true}),
       level_(level) {
-  level.steps.nullDone2 = [this] { return nullDone2(); };
   level.steps.fridgeCome = [this] { return fridgeCome(); };
   level.steps.fridgeDone = [this] { return fridgeDone(); };
   level.steps.stoveWorkingCome2 = [this] { return stoveWorkingCome2(); };
@@ -17,34 +16,6 @@ Fridge::Fridge(levelFries& level)
   TouchRules& rules = level.rules();
   stage.addCarryRules(rules, named("bowl"));
   rules.onBegin(named("bowl"), named("fridge"), [this] { putBowlInfridgeFun(); });
-}
-
-Routine Fridge::nullDone2() {
-  HeldMachines& machines = level_.machines;
-  machines.isNullWorking = false;
-  level_.handIndi->hide();
-  retire(machines.tap);
-  machines.waterFall->stop();
-  level_.waterSound->stop();
-  level_.burst();
-  SoundManager23::cheer();
-  level_.completion->play();
-  co_await seconds(1);
-  const Obj potato = level_.potatos[level_.itemCount];
-  potato->setOrder(kLeavingOrder);
-  slide(potato, kPlaces.leavingSink, 0.4F);
-  co_await seconds(0.4F);
-  slide(potato, kPlaces.washedAway, 1);
-  co_await seconds(1.4F);
-  if (level_.itemCount != kPotatoes - 1) {
-    ++level_.itemCount;
-    level_.start(level_.steps.potatoCome());
-    co_return;
-  }
-  co_await seconds(0.2F);
-  machines.sink->hide();
-  level_.start(level_.steps.bowlCome());
-  level_.itemCount = 0;
 }
 
 Routine Fridge::fridgeCome() {

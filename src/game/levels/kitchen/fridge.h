@@ -1,8 +1,9 @@
-// The potato and egg pieces' own steps: each potato's wash ends and it leaves the sink, four in all; then the bowl of
-// egg and seasonings goes into the fridge, is chilled while the fridge's button is held, comes out, and goes aside for
-// the stove. The door, the carrying in and the button's hint are the shared fridge stage's.
+// The potato and egg pieces' own steps, once their four potatoes are washed: the bowl of egg and seasonings goes into
+// the fridge, is chilled while the fridge's button is held, comes out, and goes aside for the stove. The door, the
+// carrying in and the button's hint are the shared fridge stage's.
 #pragma once
 
+#include "game/levels/kitchen/fries.h"
 #include "game/recipe/stages/fridge.h"
 
 namespace game {
@@ -13,14 +14,11 @@ namespace game::kitchen {
 
 class Fridge {
  public:
-  static constexpr int kPotatoes = 4;
+  static constexpr int kPotatoes = FriesRoad::kPotatoEggWashed;
   static constexpr int kChilledChildren = 6;  // of the bowl: what shows the mixture before it is chilled
-  static constexpr int kLeavingOrder = 35;    // of a washed potato, over the sink's front
 
   // Where things come to, in their parents' space. The scene builder reads them too.
   struct Places {
-    Vec3 leavingSink{3.95F, 1.09F};  // a washed potato, lifted out of the sink,
-    Vec3 washedAway{8.52F, -7.43F};  // and gone
     Vec3 fridge{3.38F, 0.27F};
     Vec3 fridgeGone{14.25F, -0.8F};
     Vec3 bowlBeside{-4.32F, -0.32F};  // the bowl, beside the fridge, before and after it is chilled
@@ -39,7 +37,6 @@ class Fridge {
   // The fridge, its door and its button: the same objects as the held machines' fridge and button.
   FridgeStage stage;
 
-  Routine nullDone2();
   Routine fridgeCome();
   // The bowl has reached the fridge. Also called from another level's fridge, on this kitchen's objects.
   void putBowlInfridgeFun();

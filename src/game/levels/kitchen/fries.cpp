@@ -25,6 +25,7 @@ FriesRoad::FriesRoad(levelFries& kitchen) : kitchen_(kitchen) {
   kitchen.steps.potatoCome = [this] { return potatoCome(); };
   kitchen.steps.tapIndi = [this] { return tapIndi(); };
   kitchen.steps.nullDone = [this] { return nullDone(); };
+  kitchen.steps.nullDone2 = [this] { return nullDone2(); };
   kitchen.steps.cuttingBoardCome = [this] { return cuttingBoardCome(); };
   kitchen.steps.stoveWorkingCome = [this] { return stoveWorkingCome(); };
 }
@@ -56,6 +57,14 @@ Routine FriesRoad::tapIndi() {
 }
 
 Routine FriesRoad::nullDone() {
+  return washDone(kFriesWash);
+}
+
+Routine FriesRoad::nullDone2() {
+  return washDone(kPotatoEggWash);
+}
+
+Routine FriesRoad::washDone(Wash wash) {
   levelFries& k = kitchen_;
   HeldMachines& machines = k.machines;
   const Obj potato = k.potatos[k.itemCount];
@@ -66,9 +75,8 @@ Routine FriesRoad::nullDone() {
   machines.waterFall->stop();
   k.waterSound->stop();
   k.burst();
-  // Two cheers in a row: the second is the one heard.
-  SoundManager23::cheer();
-  SoundManager23::cheer();
+  // The fries cheer twice in a row: the second is the one heard.
+  for (int i = 0; i < wash.cheers; ++i) SoundManager23::cheer();
   k.completion->play();
   co_await seconds(1);
 
@@ -78,14 +86,14 @@ Routine FriesRoad::nullDone() {
   slide(potato, kWashedAway, 1);
   co_await seconds(1.4F);
 
-  if (k.itemCount < kWashed - 1) {
+  if (k.itemCount < wash.potatoes - 1) {
     ++k.itemCount;
     k.start(potatoCome());
     co_return;
   }
   co_await seconds(0.2F);
   machines.sink->hide();
-  k.start(cuttingBoardCome());
+  k.start(wash.peelsNext ? cuttingBoardCome() : k.steps.bowlCome());
   k.itemCount = 0;
 }
 

@@ -1,6 +1,7 @@
 // The road the fries begin on: three potatoes come to the sink one after another and are washed while the tap is
 // held, then three are laid on the board and peeled; once the machine has cut them, the two portions come in on a
-// plate and the stove follows. The way to the sink and the hint at the tap open the potato-and-egg dish as well.
+// plate and the stove follows. The way to the sink, the hint at the tap and the wash open the potato-and-egg dish as
+// well, with four potatoes.
 #pragma once
 
 #include "game/prelude.h"
@@ -27,6 +28,7 @@ class FriesRoad {
   using Places = FriesPlaces;
   inline static constexpr Places kPlaces{};
   static constexpr int kWashed = 3;
+  static constexpr int kPotatoEggWashed = 4;
   enum CutChild { kFirstPortion, kSecondPortion, kLeftOver };
 
   explicit FriesRoad(levelFries& kitchen);
@@ -37,12 +39,25 @@ class FriesRoad {
 
   Routine potatoCome();
   Routine tapIndi();
+  // A potato's wash is over: the fries' potatoes then go to be peeled, the potato and egg pieces' to the bowl.
   Routine nullDone();
+  Routine nullDone2();
   Routine cuttingBoardCome();
   Routine peelingDone();
   Routine stoveWorkingCome();
 
  private:
+  // Where the two dishes that wash potatoes differ.
+  struct Wash {
+    int potatoes;
+    int cheers;
+    bool peelsNext;  // else the bowl comes
+  };
+  static constexpr Wash kFriesWash{.potatoes = kWashed, .cheers = 2, .peelsNext = true};
+  static constexpr Wash kPotatoEggWash{.potatoes = kPotatoEggWashed, .cheers = 1, .peelsNext = false};
+
+  Routine washDone(Wash wash);
+
   levelFries& kitchen_;
 };
 

@@ -12,6 +12,7 @@
 #include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/eating.h"
+#include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/streams.h"
 
@@ -43,7 +44,7 @@ constexpr Vec2 kPatches[]{{-0.6F, 0.3F},   {0.03F, 0.4F},   {0.6F, 0.24F},
 constexpr Vec2 kOffTheBoard{10.5F, 0.21F};  // where the potatoes to peel wait, on the board's line
 
 // A potato to peel: its flesh, the skin over it as child 0, and the patches that open holes in the skin under child 1.
-Obj potatoToPeel(Obj board) {
+Obj potatoToPeel(Obj board, Ref<ParticleSystem> curls) {
   const Obj potato = sprite(board, art::kitchen::potatoPeeled,
                             {.name = "potatoP", .tag = CuttingMachine::kPieceTag, .at = kOffTheBoard, .lift = 2});
   const Obj skin = sprite(potato, art::kitchen::potatoSkin, {.name = "skin", .lift = 1});
@@ -58,6 +59,7 @@ Obj potatoToPeel(Obj board) {
     patch->disable<SpriteMask>();
     circle(patch, 0.28F, {}, Starts::off);
     patch->add<Body>();
+    kitchen::curlsWhenPeeled(potato, patch, curls);
   }
   box(potato, {2.3F, 2.1F}, {}, Starts::off);
   return kitchen::kitchenItem(potato);
@@ -67,8 +69,9 @@ void layOutPeeling(levelFries& level) {
   Peeling& peeling = level.peeling;
   level.cuttingBoard = sprite(kStage, art::kitchen::cuttingBoard,
                               {.name = "cuttingBoard", .at = {FriesRoad::kPlaces.board.x, kParked}, .order = 20});
+  const auto curls = props::peelCurls(kStage, rgb(0xc98a4a));
   for (int i = 0; i < kPotatoes; ++i) {
-    peeling.potatosP.push_back(potatoToPeel(level.cuttingBoard));
+    peeling.potatosP.push_back(potatoToPeel(level.cuttingBoard, curls));
     peeling.potatosPPos.push_back(kAside[i]);
   }
   // Held by its handle, with its blade at the bottom: the blade is child 0, through which it touches the patches.

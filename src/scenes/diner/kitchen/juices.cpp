@@ -68,6 +68,7 @@ void layOutApple(levelFries& level, Obj board) {
   const Obj skin = sprite(apple, art::juices::appleSkin, {.name = "skin", .lift = 2});
   skin->get<SpriteRenderer>()->masking = Masking::outside;
   const Obj patches = group(apple, {.name = "patches"});
+  const auto curls = props::peelCurls(kStage, rgb(0xe8352a));
   for (const Vec2 at : kPatches) {
     const Obj patch = group(patches, {.name = "patch", .tag = "circle3", .at = at, .hidden = true});
     const auto mask = patch->add<SpriteMask>();
@@ -75,6 +76,7 @@ void layOutApple(levelFries& level, Obj board) {
     mask->scope = skin;
     patch->disable<SpriteMask>();
     circle(patch, kPatchReach, {}, Starts::off);
+    kitchen::curlsWhenPeeled(apple, patch, curls);
   }
   level.peeling.appleP = {apple};
 
@@ -263,7 +265,7 @@ void buildKitchenJuices() {
       room.frame.sounds, [&juices = level.juices] { return juices.isOrangeTurn; },
       [stream] { props::recolour(stream, kOrangeJuice); });
   layOutDecoration(room.level);
-  level.eating.eatText = props::eatPrompt(kStage, kPlaces.glassDecorated.xy());
+  level.eating.eatText = props::eatPrompt(kStage, kPlaces.glassDecorated.xy(), "Drink!");
   addCues(level, room.frame.sounds);
 }
 

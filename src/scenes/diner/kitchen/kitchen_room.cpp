@@ -59,6 +59,15 @@ void seatDiners(const levelFries& level, Obj owner) {
       });
 }
 
+void curlsWhenPeeled(Obj owner, Obj patch, Ref<ParticleSystem> curls) {
+  props::cue(
+      owner, [patch] { return patch->shown() && patch->get<SpriteMask>()->enabled(); },
+      [patch, curls] {
+        curls->object()->setPosition(patch->position());
+        curls->play();
+      });
+}
+
 Obj kitchenItem(Obj object, props::Handling handling) {
   props::draggable<levelFriesDragTool>(object, handling);
   object->add<Body>();

@@ -23,6 +23,9 @@ Room kitchenRoom();
 // covers their faces, and come back up to eat. The cue is on `owner`.
 void seatDiners(const levelFries& level, Obj owner);
 
+// Each time the patch of skin is peeled, the curls fly off it.
+void curlsWhenPeeled(Obj owner, Obj patch, Ref<ParticleSystem> curls);
+
 // Makes the object one of the kitchen's items: it takes presses, follows the finger if it is not frozen, and reports
 // its contacts. A button that is only pressed has no pulse.
 Obj kitchenItem(Obj object, props::Handling handling = {});

@@ -21,6 +21,7 @@ constexpr Vec2 kSlots[]{{-0.75F, 0.05F}, {0.75F, 0.05F}};
 constexpr float kSlotScale = 0.55F;
 // Under what is fried in it, whose pieces are drawn at 35, and over the flames; its rim then goes over them.
 constexpr int kPanOrder = 33;
+constexpr Vec2 kFlamesUnderPan{0, -0.45F};
 
 // The stirring spoon touches the pan with its bowl, its child "spoonDCollider".
 Obj stirringSpoon() {
@@ -55,6 +56,12 @@ StoveAndPan stoveAndPan(levelFries& level, Vec2 portionsAt, const std::function<
   for (const Vec2 slot : kSlots) group(pan, {.name = "slot", .at = slot, .scale = kSlotScale});
   sprite(pan, art::kitchen::fryingPanRim, {.name = "rim", .lift = 10});
   if (more) more(pan);
+  // The pan's foot sinks below the grate, so the flames lick up in front of it, low, from under its bottom.
+  const Obj flames = stove.flames->object();
+  flames->setOrder(kPanOrder + 1);
+  flames->setLocalPosition(props::kOnTheGrate + kFlamesUnderPan);
+  stove.flames->emitter.speed = {0.5F, 0.8F};
+  stove.flames->emitter.size = {0.35F, 0.6F};
   box(pan, {3, 1.2F}, {}, Starts::off);
   pan->add<Body>();
   level.fryPan = pan;
