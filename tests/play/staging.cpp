@@ -276,6 +276,36 @@ void StagingCheck::check(World& world) {
   }
 
   const Drawn drawn = drawnPlaces();
+  // What each thing to press covers, to tell whether a small one could grow into free room.
+  struct Reach {
+    Obj thing;
+    Rect pixels;
+  };
+  std::vector<Reach> reaches;
+  for (const Obj& thing : world.findAll(isSomethingToTouch)) {
+    if (!pressPointOf(thing)) continue;
+    const auto declared = declarationOf(thing);
+    if (declared && goesAnywhere(declared->kind)) continue;
+    const auto picture = pictureOf(thing);
+    const auto shape = liveShapeOf(thing);
+    std::optional<Rect> seen = picture ? picture : shape ? std::optional(shape->outline().bounds) : std::nullopt;
+    const auto area = pressAreaOf(thing);
+    if (seen)
+      reaches.push_back(
+          {thing, inPixels(area ? Rect::enclosing(std::array{seen->min, seen->max, area->min, area->max}) : *seen)});
+  }
+  const auto hasRoom = [&](Obj thing, Rect grown, Rect screen) {
+    if (grown.min.x < screen.min.x || grown.min.y < screen.min.y || grown.max.x > screen.max.x ||
+        grown.max.y > screen.max.y)
+      return false;
+    for (const Zone& zone : zones) {
+      if (overlaps(grown, inPixels(zone.rect), kLeeway)) return false;
+    }
+    return std::ranges::none_of(reaches, [&](const Reach& other) {
+      return !other.thing->isWithin(thing) && !thing->isWithin(other.thing) && overlaps(grown, other.pixels, kLeeway);
+    });
+  };
+
   for (const Obj& thing : world.findAll(isSomethingToTouch)) {
     // A thing of a kind that may go anywhere, or part of one, is left alone; one that must stay clear keeps to the
     // other rules.
@@ -316,6 +346,15 @@ void StagingCheck::check(World& world) {
     const auto area = pressAreaOf(thing);
     const float reach = std::max(across(pixels), area ? across(inPixels(*area)) : 0.0F);
     if (reach < kSmallestPress) finding("too small to press", area ? inPixels(*area) : pixels);
+    if (reach >= kSmallestPress && reach < kRoomyPress) {
+      const Rect own =
+          area ? Rect::enclosing(std::array{pixels.min, pixels.max, inPixels(*area).min, inPixels(*area).max}) : pixels;
+      const Vec2 size{std::max(own.size().x, kRoomyPress), std::max(own.size().y, kRoomyPress)};
+      const Rect grown = Rect::around(own.centre(), size);
+      if (hasRoom(thing, grown, inPixels(view)) && known_.emplace("room\n" + thing->path(), true).second) {
+        roomToGrow_.push_back({scene, frame_, "could grow to 116", thing->path(), own});
+      }
+    }
   }
 }
 
@@ -326,6 +365,12 @@ void StagingCheck::add(Finding finding) {
 }
 
 void StagingCheck::report(std::ostream& out) const {
+  for (const Finding& finding : roomToGrow_) {
+    const Rect& r = finding.rect;
+    out << "staging note: " << finding.scene << " frame " << finding.frame << ": " << finding.rule << ": "
+        << finding.path << " at " << static_cast<int>(r.min.x) << "," << static_cast<int>(r.min.y) << " "
+        << static_cast<int>(r.size().x) << "x" << static_cast<int>(r.size().y) << " px\n";
+  }
   for (const Finding& finding : findings_) {
     const Rect& r = finding.rect;
     out << "staging: " << finding.scene << " frame " << finding.frame << ": " << finding.rule << ": " << finding.path

@@ -16,8 +16,10 @@
 
 namespace play {
 
-// Presses are measured on a screen of 1280 x 720 px.
+// Presses are measured on a screen of 1280 x 720 px. Anything smaller than the first is a fault; a thing smaller than
+// the second is named where it could grow to it without standing over anything else that is pressed or kept clear.
 inline constexpr float kSmallestPress = 88;
+inline constexpr float kRoomyPress = 116;
 
 struct Finding {
   std::string scene;
@@ -43,6 +45,8 @@ class StagingCheck {
 
   // Each thing is reported once for each rule it breaks, at the first frame at rest in which it does.
   const std::vector<Finding>& findings() const { return findings_; }
+  // What is large enough, but could be larger: "could grow to 116", once for each thing. Not a fault.
+  const std::vector<Finding>& roomToGrow() const { return roomToGrow_; }
   void report(std::ostream& out) const;
 
  private:
@@ -59,6 +63,7 @@ class StagingCheck {
   std::optional<int> lastRise_;            // the frame in which a bar last filled
   std::map<std::string, int> pourFaults_;  // frames in a row that each fault of a pour has lasted
   std::vector<Finding> findings_;
+  std::vector<Finding> roomToGrow_;
   std::map<std::string, bool> known_;
 };
 

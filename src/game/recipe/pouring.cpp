@@ -6,6 +6,7 @@ void addPourers(RecipeLevel& level, TouchRules& rules, const Obj& target, const 
                 std::initializer_list<Pourer> pourers, PourerHint hint) {
   const auto shared = std::make_shared<PourerHint>(std::move(hint));
   for (const Pourer& pourer : pourers) {
+    rules.holdOver(named(pourer.name));
     rules.onPress(named(pourer.name), [shared, &target, pourer](Obj item) {
       shared->show(item);
       arm(target);

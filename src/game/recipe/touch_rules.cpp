@@ -30,6 +30,20 @@ bool TouchRules::isPinnedAcross(Obj item) const {
   return std::ranges::any_of(pinnedAcross_, [item](const Match& pinned) { return pinned(*item); });
 }
 
+bool TouchRules::isHeldOver(const Object& item) const {
+  return std::ranges::any_of(heldOver_, [&item](const Match& held) { return held(item); });
+}
+
+bool TouchRules::answersRelease(const Object& item) const {
+  return std::ranges::any_of(releases_, [&item](const ItemRow& row) { return row.item(item); });
+}
+
+void TouchRules::eachTarget(const Object& self, const std::function<void(Contact, const Match&)>& visit) const {
+  for (const ContactRow& row : contacts_) {
+    if (row.phase != Contact::end && row.self(self)) visit(row.phase, row.other);
+  }
+}
+
 bool TouchRules::contact(Contact phase, Obj self, Obj other, Obj hand) const {
   bool ran = false;
   for (const ContactRow& row : contacts_) {

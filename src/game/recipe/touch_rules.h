@@ -60,6 +60,8 @@ class TouchRules {
   }
   // Such an item keeps its x when dragged, and follows the finger only up and down.
   void pinAcross(Match item) { pinnedAcross_.push_back(std::move(item)); }
+  // Such an item is held still over its target while it works, as a pourer or a carried thing is, not rubbed on it.
+  void holdOver(Match item) { heldOver_.push_back(std::move(item)); }
 
   void onBegin(Match self, Match other, Reaction<Obj, Obj> react, Hand hand = Hand::hidden);
   void onStay(Match self, Match other, Reaction<Obj, Obj> react, Hand hand = Hand::hidden);
@@ -69,6 +71,11 @@ class TouchRules {
   void release(Obj item) const { run(releases_, item); }
   bool isPinned(Obj item) const;
   bool isPinnedAcross(Obj item) const;
+  bool isHeldOver(const Object& item) const;
+  // Whether letting go of the item does something, as it does for a button that works while held.
+  bool answersRelease(const Object& item) const;
+  // Each begin or stay row that the item would answer now, with what it must touch.
+  void eachTarget(const Object& self, const std::function<void(Contact, const Match& other)>& visit) const;
   // Tells whether any row ran.
   bool contact(Contact phase, Obj self, Obj other, Obj hand) const;
 
@@ -91,6 +98,7 @@ class TouchRules {
   std::vector<ItemRow> releases_;
   std::vector<Match> pinned_;
   std::vector<Match> pinnedAcross_;
+  std::vector<Match> heldOver_;
   std::vector<ContactRow> contacts_;
 };
 

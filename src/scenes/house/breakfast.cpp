@@ -21,7 +21,8 @@ constexpr Vec2 kGirl{-6.9F, -1.3F};
 constexpr Vec2 kMouth{0, 0.55F};  // in the girl's space
 constexpr Vec2 kOil{2.2F, -2.6F};
 constexpr Vec2 kEgg{3.6F, -2.7F};
-constexpr Vec2 kPan{-0.2F, 0.5F};  // on the stove
+constexpr Vec2 kPan{-0.2F, 0.5F};        // on the stove
+constexpr Vec3 kEggInPan{-0.34F, 0.6F};  // from the stove, where the fried egg lies
 constexpr Vec2 kSlice1{10.6F, -3.6F};
 constexpr Vec2 kSlice2{12.0F, -3.6F};
 
@@ -113,8 +114,13 @@ void layOutBreakfast(level2k& level) {
   breakfast.stoveSound = loopingAudio(breakfast.stove, sound::fx::sizzle);
   const Vec3 overPan = kAt.stove + Vec3{-0.6F, 2.3F};
   clips.add(tipping("oilMove", breakfast.oil, overPan, kAt.stove + Vec3{-2.2F, 0.3F}));
+  // The egg is lifted over the pan, then drops into it, where it fries.
+  const Vec3 inPan = kAt.stove + kEggInPan;
   clips.add(Clip("eggMove")
-                .position(breakfast.egg, {{0, Vec3{kEgg.x, kEgg.y}}, {0.6F, overPan, Ease::easeOutQuad}})
+                .position(breakfast.egg, {{0, Vec3{kEgg.x, kEgg.y}},
+                                          {0.6F, overPan, Ease::easeOutQuad},
+                                          {0.75F, overPan},
+                                          {1.0F, inPan, Ease::easeInQuad}})
                 .active(breakfast.egg, {{0, true}, {1, false}})
                 .alpha(fried, {{0, 0}, {1, 0}, {2.2F, 0.7F}}));
   clips.add(Clip("stoveOn").active(flame, {{0, true}, {6, false}}).alpha(fried, {{0, 0.7F}, {6, 1}}));
@@ -196,7 +202,9 @@ void layOutJuiceAndPlates(level2k& level) {
   box(breakfast.jug, {2.6F, 2.6F}, {0, 0.2F}, Starts::off);
   breakfast.fruits =
       sprite(jug, art::fruit::orangeSlice, {.name = "fruits", .at = {0, -0.2F}, .lift = 1, .hidden = true});
-  const Obj juice = sprite(jug, art::kitchen::jugJuice, {.name = "juice", .alpha = 0, .lift = 2});
+  // Orange juice, the colour of its fruit.
+  const Obj juice =
+      sprite(jug, art::kitchen::jugJuice, {.name = "juice", .color = rgb(0xffa12e), .alpha = 0, .lift = 2});
   sprite(jug, art::kitchen::jugFront, {.lift = 3});
   breakfast.milk = thing(table, art::kitchen::milk, "milk", parked(kAt.milk), 0.45F, 4);
   pouring(breakfast.milk, rgb(0xffffff), {0, 1.5F});

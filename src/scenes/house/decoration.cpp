@@ -12,6 +12,12 @@ List<Sprite> all(const auto& pictures) {
   return list;
 }
 
+// The room's shelf and whoever stands on the left stay in view: the categories stand at the right edge, over the
+// fridge, their trays beside them, and the tick below on the floor.
+constexpr Vec2 kCategories{8.05F, -0.2F};
+constexpr Vec2 kTray{4.95F, 0.4F};
+constexpr Vec2 kTick{2.2F, -3.05F};
+
 }  // namespace
 
 void layOutDecoration(Ref<level2k> level) {
@@ -27,6 +33,11 @@ void layOutDecoration(Ref<level2k> level) {
                                 props::onDecoration<&DecorationStage::changeDec3>(level),
                                 props::onDecoration<&DecorationStage::changeDec4>(level)},
                      .tick = props::onDecoration<&DecorationStage::tickBtndecPress>(level)});
+  decoration.gridPos1->setPosition(kCategories);
+  decoration.gridPos2->setPosition(kTray);
+  // They come in from the right, where they wait.
+  decoration.gridBtns->setLocalPosition((kCategories + Vec2{5, 0}) * kCanvasUnitsPerUnit);
+  decoration.tickBtnDec->setLocalPosition(kTick * kCanvasUnitsPerUnit);
   decoration.decSprites1 = curtains;
   decoration.decSprites2 = rugs;
   decoration.decSprites3 = vases;

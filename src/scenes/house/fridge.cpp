@@ -44,7 +44,7 @@ std::array<Thing, FridgeCleaning::kBlocks> newThings() {
            {art::fruit::kiwi, {-1.7F, kBottomShelf + 0.45F}, 0.33F},
            {art::fruit::plum, {-0.1F, kBottomShelf + 0.55F}, 0.33F},
            {art::fruit::watermelon, {1.6F, kBottomShelf + 0.5F}, 0.32F},
-           {art::kitchen::sugar, {1.7F, kMiddleShelf + 0.5F}, 0.3F}}};
+           {art::kitchen::cucumber, {1.7F, kMiddleShelf + 0.35F}, 0.5F}}};
 }
 
 void addOldThings(FridgeCleaning& fridge) {
@@ -65,8 +65,8 @@ void addOldThings(FridgeCleaning& fridge) {
     drop.items.push_back(item(thing, {.frozen = false}));
     drop.bins.push_back(sprite(drop.basket, old.picture,
                                {.name = "inBasket" + std::to_string(i),
-                                .at = {-1.1F + 0.55F * static_cast<float>(i), 1.9F},
-                                .scale = old.scale * 0.7F,
+                                .at = inBasket(i, FridgeCleaning::kItems),
+                                .scale = old.scale * 0.8F,
                                 .lift = 2 + i,
                                 .hidden = true}));
   }
@@ -114,7 +114,8 @@ void layOutFridge(level2k& level) {
                                 .order = kViewOrder});
   // Its first child is what shows while the work goes on, the second what shows once it is done.
   fridge.zoomInFridge->disable<SpriteRenderer>();
-  sprite(fridge.zoomInFridge, art::house::fridgeInside, {.name = "open"});
+  const Obj open = sprite(fridge.zoomInFridge, art::house::fridgeInside, {.name = "open"});
+  sprite(open, art::house::fridgeDoor, {.name = "door", .at = {-4.62F, 0}});
   sprite(fridge.zoomInFridge, art::house::fridgeShut, {.name = "shut", .lift = 8, .hidden = true});
 
   fridge.dustFridge =

@@ -20,8 +20,22 @@ inline Obj pressable(Obj object, props::Handling handling = {.pulses = false}) {
 // A box over the thing's picture, off, that a small finger can find however small the thing is.
 Ref<BoxShape> grabbable(Obj thing);
 
+// Where the copy of a dropped thing appears in its basket: it hops, falls 1.1 units and comes to rest in the basket,
+// half hidden by its front, the copies side by side.
+Vec2 inBasket(int index, int count);
+
 // Where things wait out of sight, below the stage.
 inline constexpr float kParked = -11;
+
+// Scenery that follows the road: `what` is shown, or hidden, in the frame in which `cue` is first seen, and stays so.
+void showWhenSeen(Obj what, Obj cue);
+void hideWhenSeen(Obj what, Obj cue);
+// The same, from the frame in which `cue` is gone.
+void showWhenGone(Obj what, Obj cue);
+void hideWhenGone(Obj what, Obj cue);
+
+// A picture that always shows what another does.
+void showTheSame(Obj what, Obj source);
 
 // A puff that lasts a moment after each report, so that it dies down once the rubbing stops.
 Ref<ParticleSystem> puffs(Obj parent, Color color, Vec2 at, float width);
@@ -41,6 +55,9 @@ void layOutSink(level2k& level);
 void layOutDecoration(Ref<level2k> level);
 // The road from the table on.
 void layOutRoadFromTable(Ref<level2k> level);
+// What the room shows once it is being decorated: the work of the stages that the scene has, put away in it.
+void showTidiedToys(level2k& level);
+void showTableAndPlates(level2k& level);
 
 }  // namespace scenes::house
 

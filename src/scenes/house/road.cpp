@@ -6,6 +6,7 @@ void layOutRoadFromTable(Ref<level2k> level) {
   layOutTable(*level);
   layOutSink(*level);
   layOutDecoration(level);
+  showTableAndPlates(*level);
 }
 
 }  // namespace scenes::house

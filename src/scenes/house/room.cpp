@@ -22,6 +22,8 @@ constexpr int kSpotOrder = 12;
 constexpr int kToolOrder = 55;
 constexpr int kBasketOrder = 50;
 constexpr float kShelfScale = 0.85F;
+constexpr Vec2 kConfettiOver{3.2F, 5.5F};
+constexpr float kConfettiWidth = 11;
 
 struct Thing {
   Picture picture;
@@ -78,8 +80,8 @@ void addToys(level2k& level) {
     drop.items.push_back(item(thing, {.frozen = false}));
     drop.bins.push_back(sprite(drop.basket, toy.picture,
                                {.name = "inBasket" + std::to_string(i),
-                                .at = {-1.2F + 0.4F * static_cast<float>(i), 1.9F},
-                                .scale = toy.scale * 0.6F,
+                                .at = inBasket(i, Tidying::kToys),
+                                .scale = toy.scale * 0.75F,
                                 .lift = 2 + i,
                                 .hidden = true}));
   }
@@ -114,7 +116,59 @@ void addShelf(level2k& level) {
   }
 }
 
+// Watches from an object that is never hidden, so that it sees the cue however the two are hidden.
+class FollowsCue final : public Component {
+ public:
+  Obj what;
+  Obj cue;
+  bool shows = true;
+  bool whenSeen = true;
+
+  void onLateFrame() override {
+    if (cue->shown() != whenSeen) return;
+    what->setActive(shows);
+    setEnabled(false);
+  }
+};
+
+class ShowsTheSame final : public Component {
+ public:
+  Obj source;
+
+  void onLateFrame() override {
+    if (object()->sprite() != source->sprite()) object()->setSprite(source->sprite());
+  }
+};
+
+void followCue(Obj what, Obj cue, bool shows, bool whenSeen = true) {
+  const auto watch = group(kStage, {.name = "follows" + what->name})->add<FollowsCue>();
+  watch->what = what;
+  watch->cue = cue;
+  watch->shows = shows;
+  watch->whenSeen = whenSeen;
+}
+
 }  // namespace
+
+void showWhenSeen(Obj what, Obj cue) {
+  followCue(what, cue, true);
+}
+
+void hideWhenSeen(Obj what, Obj cue) {
+  followCue(what, cue, false);
+}
+
+void showWhenGone(Obj what, Obj cue) {
+  followCue(what, cue, true, false);
+}
+
+void hideWhenGone(Obj what, Obj cue) {
+  followCue(what, cue, false, false);
+}
+
+void showTheSame(Obj what, Obj source) {
+  what->add<ShowsTheSame>()->source = source;
+}
 
 Ref<BoxShape> grabbable(Obj thing) {
   constexpr float kReach = 1.5F;  // in world units, larger than the smallest press
@@ -123,6 +177,15 @@ Ref<BoxShape> grabbable(Obj thing) {
   shape->grip = {std::max(shape->size.x * scale.x, kReach) / scale.x,
                  std::max(shape->size.y * scale.y, kReach) / scale.y};
   return shape;
+}
+
+Vec2 inBasket(int index, int count) {
+  constexpr float kWidth = 2.1F;  // of the basket's opening, less a margin
+  constexpr float kRest = 0.42F;  // below the rim, so the front hides the lower half
+  constexpr float kFall = 1.1F;   // the hop and the fall, together
+  const float step = count > 1 ? kWidth / static_cast<float>(count - 1) : 0;
+  const float x = -kWidth / 2 + step * static_cast<float>(index);
+  return {x, kRest + kFall + (index % 2 == 0 ? 0.0F : 0.12F)};
 }
 
 Ref<ParticleSystem> puffs(Obj parent, Color color, Vec2 at, float width) {
@@ -146,6 +209,9 @@ Ref<level2k> houseLevel() {
   const auto level = group(kStage, {.name = "level2k"})->add<level2k>();
   const props::Kitchen kitchen = props::kitchen(level, art::house::room);
   level->rubSound = audio(kitchen.sounds, sound::fx::rub);
+  // The confetti of the end falls over the card and the room, not over the chef who cheers on the left.
+  level->explosion1->object()->setPosition(kConfettiOver);
+  level->explosion1->emitter.area = {kConfettiWidth, 0.4F};
   // The panel's middle button leads on to another dish, not back to this room.
   const Obj another = level->levelUp->find("endReplay");
   another->setSprite(art::ui::buttonPlay);

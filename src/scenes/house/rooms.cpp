@@ -22,11 +22,48 @@ constexpr Vec2 kColourGrid{5.0F, 0.6F};
 constexpr std::array<Vec2, 5> kPotCells{{{-95, 150}, {95, 150}, {-95, 0}, {95, 0}, {0, -150}}};
 // The chair, in front of the door.
 constexpr Vec2 kChair{2.4F, -0.6F};
-constexpr std::array<Vec2, ChairRepair::kNails> kNails{{{-1.2F, -0.36F}, {1.2F, -0.36F}}};
+// The nails stand in the seat between the chair's posts, their tips just in; each blow drives one further in, until
+// only its head shows above the seat, whose top is at y -0.4.
+constexpr std::array<Vec2, ChairRepair::kNails> kNails{{{-0.8F, -0.42F}, {0.8F, -0.42F}}};
+constexpr float kFirstBlow = 0.25F;
+constexpr float kDriven = 0.5F;
 
 // The view's own backdrop, so that it fills the stage wherever it stands.
 void backdrop(Obj view, Vec3 viewAt) {
   sprite(view, art::house::room, {.at = Vec3{} - viewAt, .order = kViewOrder});
+}
+
+// The fish swim to and fro behind the dirty glass, glum, and smile once it is clean.
+void addFish(Aquarium& aquarium) {
+  struct Swim {
+    Vec2 from, to;
+    float scale, time;
+  };
+  constexpr std::array<Swim, 3> kSwims{{{{-2.6F, 1.0F}, {1.6F, 1.4F}, 0.9F, 6},
+                                        {{2.4F, -0.2F}, {-1.2F, 0.1F}, 0.75F, 5},
+                                        {{-1.0F, -0.9F}, {2.2F, -0.7F}, 0.6F, 7}}};
+  for (int i = 0; i < std::ssize(kSwims); ++i) {
+    const Swim& swim = kSwims.at(i);
+    const Obj swimmer = group(aquarium.zoomInAq, {.name = "fish" + std::to_string(i), .at = swim.from});
+    const Obj fish = sprite(swimmer, art::house::fish[i], {.scale = swim.scale, .order = kViewOrder + 2});
+    const Vec2 mouth{-0.52F, -0.1F};
+    const Obj glum = sprite(fish, art::house::fishMouth, {.at = mouth, .lift = 1});
+    const Obj smile = sprite(fish, art::house::fishSmile, {.at = mouth, .lift = 1, .hidden = true});
+    hideWhenGone(glum, aquarium.dustAqback);
+    showWhenGone(smile, aquarium.dustAqback);
+    // Each swims one way facing forward, turns, and swims back; the picture faces left.
+    const float half = swim.time / 2;
+    const float facing = swim.to.x < swim.from.x ? 1.0F : -1.0F;
+    const Vec3 there{facing * swim.scale, swim.scale, 1};
+    const Vec3 back{-facing * swim.scale, swim.scale, 1};
+    animateOnShow(swimmer,
+                  Clip("swim")
+                      .position(swimmer, {{0, Vec3{swim.from.x, swim.from.y}},
+                                          {half, Vec3{swim.to.x, swim.to.y}},
+                                          {swim.time, Vec3{swim.from.x, swim.from.y}}})
+                      .scale(fish, {{0, there}, {half - 0.01F, there}, {half, back}, {swim.time - 0.01F, back}})
+                      .looping());
+  }
 }
 
 }  // namespace
@@ -38,7 +75,7 @@ void layOutAquarium(level2k& level) {
 
   aquarium.zoomInAq = group(kStage, {.name = "zoomInAq", .at = {Aquarium::kView.x, kParked}});
   backdrop(aquarium.zoomInAq, Aquarium::kView);
-  sprite(aquarium.zoomInAq, art::house::aquarium, {.at = {0, 0.3F}, .scale = 0.85F, .order = kViewOrder + 2});
+  sprite(aquarium.zoomInAq, art::house::aquarium, {.at = {0, 0.3F}, .scale = 0.85F, .order = kViewOrder + 1});
   aquarium.dustAq = sprite(aquarium.zoomInAq, art::house::glassDirt,
                            {.name = "dustAqu", .at = {0, 0.3F}, .scale = 0.85F, .order = kViewOrder + 3});
   box(aquarium.dustAq, {7.6F, 4.4F}, {}, Starts::off);
@@ -46,6 +83,7 @@ void layOutAquarium(level2k& level) {
   for (const Vec2 at : {Vec2{-2.4F, 1.6F}, Vec2{2.6F, -0.6F}, Vec2{0.4F, 1.9F}}) {
     sprite(aquarium.dustAqback, art::house::smudge, {.at = at, .scale = 0.9F, .order = kViewOrder + 4});
   }
+  addFish(aquarium);
   aquarium.mirrorParticle = puffs(aquarium.zoomInAq, rgb(0xffffff), {0, 0.5F}, 5);
 
   // The sponge lies on a sheet of canvas units, as the step's place for it is in those.
@@ -126,7 +164,7 @@ void layOutChair(level2k& level) {
       sprite(view, art::house::chair, {.name = "chair", .at = kChair, .scale = 0.75F, .order = kViewOrder + 5});
   for (int i = 0; i < ChairRepair::kNails; ++i) {
     const Obj nail = sprite(seat, art::house::nail,
-                            {.name = "nail" + std::to_string(i), .tag = "Finish", .at = kNails.at(i), .lift = 2});
+                            {.name = "nail" + std::to_string(i), .tag = "Finish", .at = kNails.at(i), .lift = -1});
     box(nail, {1.2F, 1.4F}, {0, 0.3F}, Starts::off);
     chair.shadowNail.push_back(nail);
   }
@@ -135,9 +173,10 @@ void layOutChair(level2k& level) {
     return Clip(name)
         .position(nail, {{0, up},
                          {0.5F, up},
-                         {0.7F, up - Vec3{0, 0.35F}, Ease::easeInQuad},
-                         {1.2F, up - Vec3{0, 0.6F}, Ease::easeInQuad}})
-        .angle(seat, {{0, 0}, {0.6F, 0}, {0.75F, 2}, {0.9F, -2}, {1.05F, 0}});
+                         {0.58F, up - Vec3{0, kFirstBlow}, Ease::easeInQuad},
+                         {1.0F, up - Vec3{0, kFirstBlow}},
+                         {1.08F, up - Vec3{0, kDriven}, Ease::easeInQuad}})
+        .angle(seat, {{0, 0}, {0.55F, 0}, {0.65F, 2}, {0.75F, -1}, {1.05F, 0}, {1.15F, 2}, {1.25F, -1}, {1.4F, 0}});
   };
   animate(view, blow("hammerMove1", chair.shadowNail[0]));
   animate(view, blow("hammerMove3", chair.shadowNail[1]));
@@ -147,8 +186,11 @@ void layOutChair(level2k& level) {
   box(chair.crack, {2.4F, 1.2F});
   chair.dustFridgeBack =
       sprite(seat, art::house::smudge, {.name = "dust", .at = {-0.4F, -0.6F}, .scale = 0.7F, .lift = 3});
-  chair.fridgeBack =
-      sprite(seat, art::house::vase[0], {.name = "flowers", .at = {0, 0.5F}, .scale = 0.9F, .lift = 4, .hidden = true});
+  // Once the chair is mended, a child sits on it, cheering, and swings her legs.
+  chair.fridgeBack = group(seat, {.name = "seated", .hidden = true});
+  sprite(chair.fridgeBack, art::kitchen::child[2], {.at = {0, 1.68F}, .scale = 0.8F, .lift = 4});
+  const Obj legs = sprite(chair.fridgeBack, art::house::childLegs, {.at = {0, -0.45F}, .scale = 0.8F, .lift = 5});
+  animateOnShow(legs, Clip("swing").angle(legs, {{0, -3}, {0.6F, 3}, {1.2F, -3}}).looping());
 
   const Obj hammer = sprite(kStage, art::kitchen::hammer,
                             {.name = "hammer", .at = {-5.4F, -2.4F}, .scale = 0.75F, .order = kViewOrder + 10});

@@ -13,13 +13,22 @@
 namespace scenes::house {
 namespace {
 
-// The mat under the one that is sprayed shows whatever design is chosen, so that the spray leaves it clean.
-class ShowsTheSame final : public Component {
+// The chosen mat is laid clean; the breakfast things that come onto it leave it spilt on, so that the spray has
+// something to clean, and the mat under it keeps the chosen design.
+class SoilsTheChosenMat final : public Component {
  public:
-  Obj source;
+  Obj mat;
+  Obj under;
+  Obj cue;  // the first of the breakfast things
+  List<Sprite> clean;
+  List<Sprite> soiled;
 
   void onLateFrame() override {
-    if (object()->sprite() != source->sprite()) object()->setSprite(source->sprite());
+    for (int design = 0; design < clean.count(); ++design) {
+      if (mat->sprite() != clean[design]) continue;
+      under->setSprite(clean[design]);
+      if (cue->shown()) mat->setSprite(soiled[design]);
+    }
   }
 };
 
@@ -27,6 +36,7 @@ class ShowsTheSame final : public Component {
 constexpr Vec2 kMatGrid{-4.4F, 1.0F};
 constexpr std::array<Vec2, 4> kMatCells{{{-110, 78}, {110, 78}, {-110, -78}, {110, -78}}};
 constexpr int kStoveOrder = 70;
+constexpr float kStoveClose = 1.35F;
 
 }  // namespace
 
@@ -36,7 +46,12 @@ void layOutMatGrid(Ref<level2k> level) {
   // The table is laid for the choice, and the mat starts clean.
   table.tablePlates->show();
   table.mat->setSprite(art::house::mat[0]);
-  table.tablePlates->find("cleanMat")->add<ShowsTheSame>()->source = table.mat;
+  const auto soils = group(kStage, {.name = "matSoiling"})->add<SoilsTheChosenMat>();
+  soils->mat = table.mat;
+  soils->under = table.tablePlates->find("cleanMat");
+  soils->cue = table.items.items[0];
+  for (const auto& design : art::house::mat) soils->clean.push_back(design);
+  for (const auto& design : art::house::matSoiled) soils->soiled.push_back(design);
 
   const Obj controls = canvas("mats", Layer::ui, 5);
   mats.gridPos1 = group(kStage, {.name = "gridPos1", .at = kMatGrid});
@@ -66,14 +81,22 @@ void layOutStoveCleaning(level2k& level) {
                            {.name = "stoveBack", .at = {4.6F, -0.2F}, .scale = 0.9F, .order = 24});
   sprite(stove.stoveBack, art::house::grease, {.name = "grease", .at = {-0.7F, 0.1F}, .scale = 0.6F, .lift = 1});
 
-  stove.zoomInStove =
-      sprite(kStage, art::kitchen::stove,
-             {.name = "zoomInStove", .at = {StoveCleaning::kView.x, kParked}, .scale = 2.1F, .order = kStoveOrder});
-  animate(stove.zoomInStove, Clip("clean").uniformScale(stove.zoomInStove, {{0, 2.1F}, {0.3F, 2.25F}, {0.6F, 2.1F}}));
+  // Close up, the stove stands on a kitchen counter of its own, large enough to wipe but whole.
+  stove.zoomInStove = sprite(
+      kStage, art::kitchen::stove,
+      {.name = "zoomInStove", .at = {StoveCleaning::kView.x, kParked}, .scale = kStoveClose, .order = kStoveOrder});
+  sprite(stove.zoomInStove, art::kitchen::backdrop,
+         {.name = "kitchen",
+          .at = (Vec3{} - StoveCleaning::kView) * (1 / kStoveClose),
+          .scale = 1 / kStoveClose,
+          .lift = -1});
+  animate(stove.zoomInStove,
+          Clip("clean").uniformScale(stove.zoomInStove,
+                                     {{0, kStoveClose}, {0.3F, kStoveClose * 1.07F}, {0.6F, kStoveClose}}));
   stove.dustStove1 = sprite(stove.zoomInStove, art::house::grease,
-                            {.name = "dustStove1", .at = {-0.9F, 0.1F}, .scale = 0.5F, .lift = 1});
+                            {.name = "dustStove1", .at = {-0.9F, 0.12F}, .scale = 0.75F, .lift = 1});
   stove.dustStove2 = sprite(stove.zoomInStove, art::house::grease,
-                            {.name = "dustStove2", .at = {0.9F, 0.08F}, .scale = {-0.5F, 0.5F}, .lift = 1});
+                            {.name = "dustStove2", .at = {0.9F, 0.1F}, .scale = {-0.75F, 0.75F}, .lift = 1});
   stove.stoveCollider = group(stove.zoomInStove, {.name = "stoveCollider", .at = {0, 0.1F}});
   box(stove.stoveCollider, {3.4F, 0.8F}, {}, Starts::off);
   stove.dustParticleStove = puffs(kStage, rgb(0xdff3ff), {-1.7F, -0.5F}, 2);

@@ -14,6 +14,51 @@ constexpr int kSinkOrder = 21;  // over the room and its furniture
 constexpr int kPlateOrder = 30;
 constexpr Vec2 kTap{7.3F, 1.7F};
 constexpr Vec2 kSpout{-0.96F, -0.62F};  // of the tap
+// The sink stands left of where its plates come in, so that it is whole on the stage; its backdrop stays put.
+constexpr Vec2 kSinkAt{-2.4F, 0};
+// The plates still to wash wait in a stack on the counter, and the washed ones stack up on the other side.
+constexpr Vec2 kDirtyStack{-1.9F, -0.55F};
+constexpr Vec2 kCleanStack{7.45F, -0.55F};
+constexpr float kStackStep = 0.13F;
+
+// Shows as many plates in each stack as there are plates waiting, or washed, below the stage.
+class PlateStacks final : public Component {
+ public:
+  const DishWashing* sink = nullptr;
+  Obj dirty;
+  Obj clean;
+
+  void onLateFrame() override {
+    int waiting = 0;
+    int washed = 0;
+    for (int i = 0; i < sink->platesW.count(); ++i) {
+      if (sink->platesW[i]->position().y > kParked / 2) continue;  // in the sink, or on its way
+      if (sink->dustPlate[i]->alpha() > 0) {
+        ++waiting;
+      } else {
+        ++washed;
+      }
+    }
+    showFirst(dirty, waiting);
+    showFirst(clean, washed);
+  }
+
+ private:
+  static void showFirst(Obj stack, int count) {
+    for (int i = 0; i < stack->childCount(); ++i) stack->child(i)->setActive(i < count);
+  }
+};
+
+Obj plateStack(Obj parent, std::string name, Vec2 at, bool dirty) {
+  const Obj stack = group(parent, {.name = std::move(name), .at = at});
+  for (int i = 0; i < DishWashing::kPlates; ++i) {
+    const Obj plate = sprite(
+        stack, art::kitchen::plate,
+        {.at = {0, kStackStep * static_cast<float>(i)}, .scale = 0.55F, .order = kSinkOrder + 1 + i, .hidden = true});
+    if (dirty) sprite(plate, art::house::plateDirt, {.at = {0, 0.1F}, .scale = {1, 0.5F}, .lift = 1});
+  }
+  return stack;
+}
 
 Ref<ParticleSystem> runningWater(Obj tap) {
   return particles(tap,
@@ -36,8 +81,12 @@ Ref<ParticleSystem> runningWater(Obj tap) {
 
 void layOutSink(level2k& level) {
   DishWashing& sink = level.sink;
-  sink.sinkBg = group(kStage, {.name = "sinkBg", .hidden = true});
-  sprite(sink.sinkBg, art::house::sink, {.order = kSinkOrder});
+  sink.sinkBg = group(kStage, {.name = "sinkBg", .at = kSinkAt, .hidden = true});
+  sprite(sink.sinkBg, art::house::sink, {.at = Vec2{} - kSinkAt, .order = kSinkOrder});
+  const auto stacks = sink.sinkBg->add<PlateStacks>();
+  stacks->sink = &sink;
+  stacks->dirty = plateStack(sink.sinkBg, "toWash", kDirtyStack - kSinkAt, true);
+  stacks->clean = plateStack(sink.sinkBg, "washed", kCleanStack - kSinkAt, false);
   for (int i = 0; i < DishWashing::kPlates; ++i) {
     const Obj plate =
         sprite(sink.sinkBg, art::kitchen::plate,

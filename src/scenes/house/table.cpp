@@ -60,8 +60,8 @@ void layOutTable(level2k& level) {
     drop.items.push_back(item(thing, {.frozen = false}));
     drop.bins.push_back(sprite(drop.basket, used.picture,
                                {.name = "inBasket" + std::to_string(i),
-                                .at = {-1.1F + 0.55F * static_cast<float>(i), 1.9F},
-                                .scale = used.scale * 0.6F,
+                                .at = inBasket(i, TableClearing::kItems),
+                                .scale = used.scale * 0.75F,
                                 .lift = 2 + i,
                                 .hidden = true}));
   }

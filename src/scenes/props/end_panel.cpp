@@ -32,12 +32,18 @@ void addRays(Obj panel) {
 Obj endPanel(const WaysOn& ways, CardPlace place) {
   const Obj panel = canvas("levelUp", Layer::panel);
   panel->hide();
-  const bool aside = place == CardPlace::aside;
+  const bool aside = place != CardPlace::middle;
   veil(panel, {.color = rgb(0xffa9d4, aside ? 0 : 0.72F)});
   if (!aside) addRays(panel);
 
-  const Obj card =
-      image(panel, art::kitchen::endPanel, aside ? Pose{.at = {385, -45}, .scale = 0.76F} : Pose{.at = {0, -45}});
+  // On the wall the card is small, and its buttons larger on it, so that they stay as large to a finger.
+  const bool onWall = place == CardPlace::wall;
+  const float buttonScale = onWall ? 2.1F : 1.35F;
+  const float buttonStep = onWall ? 300 : 180;
+  const Pose cardPose = onWall                      ? Pose{.at = {421, -30}, .scale = 0.47F}
+                        : place == CardPlace::aside ? Pose{.at = {385, -45}, .scale = 0.76F}
+                                                    : Pose{.at = {0, -45}};
+  const Obj card = image(panel, art::kitchen::endPanel, cardPose);
   Clip opening("open");
   popIn(opening, card, 0.01F);
   popIn(opening, image(card, art::kitchen::endStar, {.at = {-165, 190}, .scale = 0.85F, .angle = 16}), 0.3F);
@@ -47,9 +53,9 @@ Obj endPanel(const WaysOn& ways, CardPlace place) {
   animateOnShow(panel, std::move(opening));
 
   label(card, "Well done!", 58, {.at = {0, 6}, .color = rgb(0xc2366d)});
-  addWayOn(card, art::ui::buttonHome, {.name = "endHome", .at = {-180, -112}, .scale = 1.35F}, ways.home);
-  addWayOn(card, art::ui::buttonReplay, {.name = "endReplay", .at = {0, -112}, .scale = 1.35F}, ways.replay);
-  addWayOn(card, art::ui::buttonNext, {.name = "endNext", .at = {180, -112}, .scale = 1.35F}, ways.next);
+  addWayOn(card, art::ui::buttonHome, {.name = "endHome", .at = {-buttonStep, -112}, .scale = buttonScale}, ways.home);
+  addWayOn(card, art::ui::buttonReplay, {.name = "endReplay", .at = {0, -112}, .scale = buttonScale}, ways.replay);
+  addWayOn(card, art::ui::buttonNext, {.name = "endNext", .at = {buttonStep, -112}, .scale = buttonScale}, ways.next);
   return panel;
 }
 

@@ -11,8 +11,9 @@ struct WaysOn {
   Callback next;
 };
 
-// In the middle the card shades the stage and the chef cheers. Aside, it leaves what the child has made in full view.
-enum class CardPlace { middle, aside };
+// In the middle the card shades the stage and the chef cheers. Aside, it leaves what the child has made in full view;
+// on the wall, the right wall of a narrow stage, it leaves the whole stage in view.
+enum class CardPlace { middle, aside, wall };
 
 // The hidden object "levelUp", which covers and blocks the stage when it is shown. Its buttons are named "endHome",
 // "endReplay" and "endNext".

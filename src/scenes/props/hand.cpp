@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kLean = -16;
 constexpr Vec2 kPicture{0.3F, 0.05F};
+constexpr Vec2 kRaise{0, 0.32F};
 constexpr Vec2 kAboveFingertip{0.1F, 0.9F};  // of a hand that leans
 constexpr float kTapTime = 0.9F;
 constexpr float kTravelTime = 0.35F;
@@ -23,15 +24,29 @@ class Overruled final : public Component {
   }
 };
 
+// A step's pointing hand is not drawn while the idle hand shows the gesture in its place.
+class GivesWay final : public Component {
+ public:
+  Ref<Hint> hint;
+  Ref<CanvasGroup> fade;
+
+  void onLateFrame() override { fade->alpha = hint->givingWay ? 0 : 1; }
+};
+
 }  // namespace
 
 Obj pointingHand(Obj parent, std::string name) {
   const Obj hand = group(parent, {.name = std::move(name), .layer = Layer::particle, .order = 10, .hidden = true});
   hand->add<Animation>();
-  hand->add<Hint>();
+  const Ref<Hint> hint = hand->add<Hint>();
+  hint->onlyPoints = true;
+  const Ref<GivesWay> givesWay = hand->add<GivesWay>();
+  givesWay->hint = hint;
+  givesWay->fade = hand->add<CanvasGroup>();
+  givesWay->fade->blocksPointer = false;
   declare(hand, StagingKind::hintHand);
   const Obj picture = sprite(hand, art::ui::hand, {.at = kPicture});
-  const Vec2 raised = kPicture + Vec2{0, 0.32F};
+  const Vec2 raised = kPicture + kRaise;
   animateOnShow(picture, Clip("tap")
                              .position(picture, {{0, raised}, {kTapTime / 2, kPicture}, {kTapTime, raised}})
                              .uniformScale(picture, {{0, 1.04F}, {kTapTime / 2, 0.97F}, {kTapTime, 1.04F}})
@@ -66,15 +81,26 @@ Obj handAt(Obj parent, Vec2 place) {
 Obj strokingHand(Obj parent, std::string name, Vec2 from, Vec2 to) {
   const Obj stroke = group(parent, {.name = std::move(name), .at = from, .hidden = true});
   declare(stroke, StagingKind::hintHand);
-  handAt(stroke, {});
+  handAt(stroke, {})->get<Hint>()->onlyPoints = false;  // it shows a stroke, which no other hand would show better
   animateOnShow(stroke, Clip("stroke").position(stroke, {{0.4F, from}, {1.4F, to}}).lasting(2 * kTapTime).looping());
   return stroke;
 }
 
-Obj idleHand(Obj sounds) {
+Obj idleHand(Obj sounds, Ref<RecipeLevel> level) {
   const auto idle = group(kStage, {.name = "idleHand"})->add<IdleHand>();
   idle->hand = pointingHand(idle->object(), "hand");
+  idle->hand->get<Hint>()->onlyPoints = false;
   idle->hand->setAngle(kLean);
+  idle->picture = idle->hand->child(0);
+  idle->pressed = kPicture;
+  idle->raised = kPicture + kRaise;
+  idle->level = level;
+  idle->pours = [](const Object& thing) {
+    for (Obj at = const_cast<Object*>(&thing); at; at = at->parent()) {
+      if (isDeclared(at, StagingKind::pourer)) return true;
+    }
+    return false;
+  };
   idle->aboveFingertip = kAboveFingertip;
   idle->sound = audio(sounds, sound::fx::nudge);
   return idle->object();

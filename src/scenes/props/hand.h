@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/recipe/recipe_level.h"
 #include "scenes/stage.h"
 
 namespace scenes::props {
@@ -26,7 +27,8 @@ Obj handAt(Obj parent, Vec2 place);
 // A hidden hand that, while it is shown, strokes from one place to the other again and again.
 Obj strokingHand(Obj parent, std::string name, Vec2 from, Vec2 to);
 
-// The hand that, after a while without a touch, presses whatever the steps have offered, with a soft sound.
-Obj idleHand(Obj sounds);
+// The hand that, after a while without a touch, shows what to do with whatever the steps have offered, with a soft
+// sound. The level's rules tell it the gesture; without a level it only presses.
+Obj idleHand(Obj sounds, Ref<RecipeLevel> level = {});
 
 }  // namespace scenes::props

@@ -66,7 +66,7 @@ Kitchen kitchen(Ref<RecipeLevel> level) {
   return kitchen(level, art::kitchen::backdrop);
 }
 
-Kitchen kitchen(Ref<RecipeLevel> level, Sprite backdrop) {
+Kitchen kitchen(Ref<RecipeLevel> level, Sprite backdrop, CardPlace card) {
   sprite(kStage, backdrop, {.layer = Layer::backdrop});
   const Obj sounds = group(kStage, {.name = "sounds"});
   addSounds(*level, sounds);
@@ -74,7 +74,7 @@ Kitchen kitchen(Ref<RecipeLevel> level, Sprite backdrop) {
   level->tableItems = group(kStage, {.name = "tableItems"});
   level->tableItems->add<Animation>();
   level->handIndi = pointingHand(kStage, "handIndi");
-  idleHand(sounds);
+  idleHand(sounds, level);
   level->explosion = bursts(whereTheWorkIs());
   level->explosion1 = confettiRain(kStage);
   twinkleOnOfferedItems();
@@ -91,7 +91,8 @@ Kitchen kitchen(Ref<RecipeLevel> level, Sprite backdrop) {
 
   level->levelUp = endPanel({.home = callback(level, &RecipeLevel::home),
                              .replay = callback(level, &RecipeLevel::replay),
-                             .next = callback(level, &RecipeLevel::Next)});
+                             .next = callback(level, &RecipeLevel::Next)},
+                            card);
   return {hud, sounds, bigBanner(level)};
 }
 

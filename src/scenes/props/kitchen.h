@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/recipe/recipe_level.h"
+#include "scenes/props/end_panel.h"
 #include "scenes/stage.h"
 
 namespace scenes::props {
@@ -15,8 +16,8 @@ struct Kitchen {
 // Builds the backdrop, the HUD, the sound bank and the end panel, and fills in every field of RecipeLevel but `arrow`.
 // `handIndi` and `tableItems` have no clips yet.
 Kitchen kitchen(Ref<RecipeLevel> level);
-// The same in another room.
-Kitchen kitchen(Ref<RecipeLevel> level, Sprite backdrop);
+// The same in another room, with the end panel's card where it leaves the dish in view.
+Kitchen kitchen(Ref<RecipeLevel> level, Sprite backdrop, CardPlace card = CardPlace::middle);
 
 // The bar along the bottom edge. Hidden.
 Ref<Slider> progressBar(Obj hud);

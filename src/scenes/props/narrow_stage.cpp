@@ -1,5 +1,7 @@
 #include "scenes/props/narrow_stage.h"
 
+#include <utility>
+
 namespace scenes::props {
 namespace {
 
@@ -37,11 +39,13 @@ void NarrowStage::onLateFrame() {
   rightEdge->setPosition({seen.max.x + kEdgeThickness / 2 + kEdgeGap, y});
 }
 
-void narrowStage(Sprite wall) {
-  world().camera().size = kNarrowSize;
+void narrowStage(Sprite leftWall, Sprite rightWall) {
+  Camera& camera = world().camera();
+  camera.size = kNarrowSize;
+  camera.object()->setPosition({0, kNarrowMiddle});
   const Obj walls = canvas("walls", Layer::ui, kWallOrder);
-  for (const float side : {-1.F, 1.F}) {
-    const Obj made = image(walls, wall, {.at = {side * kHalfWidthOnCanvas, 0}, .scale = {-side, 1}});
+  for (const auto& [wall, side] : {std::pair{leftWall, -1.F}, std::pair{rightWall, 1.F}}) {
+    const Obj made = image(walls, wall, {.at = {side * kHalfWidthOnCanvas, 0}});
     made->get<Image>()->blocks = true;
   }
   const auto stage = group(kStage, {.name = "narrowStage"})->add<NarrowStage>();

@@ -13,6 +13,9 @@ namespace scenes::props {
 inline constexpr float kNarrowAspect = 9.F / 16;
 // The camera's size before any zoom: half the narrow stage's height.
 inline constexpr float kNarrowSize = 6;
+// The height that the camera looks at: the bakery's work is on its counter, below the middle of the world, so the
+// counter's front and cupboards fill the bottom of the stage and the shelves behind fill its top.
+inline constexpr float kNarrowMiddle = -1;
 inline constexpr std::string_view kEdgeName = "Black Strip";
 
 class NarrowStage final : public Component {
@@ -26,7 +29,8 @@ class NarrowStage final : public Component {
   static std::optional<Rect> view();
 };
 
-// The walls on a canvas of their own, over the stage and under the buttons; the edges; and the camera's first size.
-void narrowStage(Sprite wall);
+// The two walls on a canvas of their own, over the stage and under the buttons, each with its pivot at the stage's
+// edge; the edges; and the camera's first size and place.
+void narrowStage(Sprite leftWall, Sprite rightWall);
 
 }  // namespace scenes::props

@@ -154,6 +154,7 @@ class CakeMakingManager final : public RecipeLevel {
   void addRules();
   void addShakeRules();
   void playOnce(const Ref<AudioSource>& sound) const;
+  Routine outOfSight(Obj item);
   // A dragged item that has done its work: it neither follows the finger nor glides home.
   static void stopItem(Obj item);
 

@@ -171,9 +171,17 @@ void CakeMakingManager::SpoonTouch() {
   doughDone_ = true;
   stopItem(spoon);
   slideInWorld(spoon, spoon->position() + kPlaces.awayBy, kPourMove);
+  start(outOfSight(spoon));
   MixingSound->stop();
   ps->stop();
   start(fruits.showFruits());
+}
+
+// A tool sent away from wherever it was stirring may stop half behind the wall: it is put out of sight once there,
+// and shown again when a later step brings it back.
+Routine CakeMakingManager::outOfSight(Obj item) {
+  co_await seconds(kPourMove);
+  item->hide();
 }
 
 void CakeMakingManager::HandGranderTouch() {

@@ -1,5 +1,7 @@
 #include "scenes/bakery/cake_making/making.h"
 
+#include <algorithm>
+
 #include "art/bakery.h"
 #include "art/kitchen.h"
 #include "game/frame/motion_helpers.h"
@@ -19,19 +21,34 @@ namespace {
 using Places = CakeMakingManager::Places;
 constexpr Places kPlaces = CakeMakingManager::kPlaces;
 
-constexpr float kBackdropScale = 1.25F;  // the kitchen's wall and counter, as tall as the narrow stage
-constexpr float kBowlScale = 0.6F;
+constexpr float kBowlScale = 0.85F;
 // The bowl stands on a shelf of the counter a little to the right, so that where the hand mixer's step sets it aside,
 // in its parent's space, it stays in view.
-constexpr Vec2 kBowlShelf{0.3F, 0};
-constexpr float kItemScale = 0.8F;
-constexpr float kJugScale = 0.7F;  // the water jug is wide
+constexpr Vec2 kBowlShelf{0.9F, 0};
+constexpr float kItemScale = 0.85F;
+constexpr float kJugScale = 0.75F;  // the water jug is wide
+constexpr float kPourClearance = 0.4F;
 constexpr float kBarScale = 0.8F;  // the progress bar, within the narrow stage
 constexpr float kLeftOut = -7;     // x of what waits behind the left wall
 constexpr float kRightOut = 7;     // and of the right
 constexpr float kBelow = -9;       // y of what waits under the stage
 constexpr Color kDough = rgb(0xf6d596);
 constexpr float kDoughAtFirst = 0.2F;  // how much of the dough shows before it is stirred
+
+// The hand mixer's bar is how far it has worked the dough: the dough layer thickens with it, to smooth as the bar
+// fills, and the ingredients under it sink into it.
+class DoughFollowsBar final : public Component {
+ public:
+  Ref<Slider> bar;
+  Obj bowl;
+
+  void onLateFrame() override {
+    if (!bar->object()->active()) return;
+    const float mixed = std::clamp(bar->value() / CakeMakingManager::kBarDone, 0.F, 1.F);
+    const auto dough = bowl->child(CakeMakingManager::kDoughLayer)->get<Graphic>();
+    dough->color = dough->color.withAlpha(std::max(dough->color.a, kDoughAtFirst + (1 - kDoughAtFirst) * mixed));
+  }
+};
 
 // A layer that grows into the bowl when its pulse is switched on.
 void growsIn(Obj layer) {
@@ -66,7 +83,7 @@ Obj doughBowl(Obj parent) {
 
 props::Landing intoTheBowl(Obj bowl) {
   props::Landing landing = props::intoBowl(bowl);
-  landing.clearance = 0;  // drawn where the pour has tipped it
+  landing.clearance = kPourClearance;  // drawn tipped over the rim, its stream falling inside
   landing.needsContact = false;
   return landing;
 }
@@ -110,9 +127,8 @@ Obj milkJug(Obj parent, Obj bowl, Vec2 waits) {
 
 Ref<CakeMakingManager> makingRoom() {
   const auto level = group(kStage, {.name = "CakeMakingManager"})->add<CakeMakingManager>();
-  const props::Kitchen kitchen = props::kitchen(level);
-  world().find("backdrop")->setScale(kBackdropScale);
-  props::narrowStage(art::bakery::wall);
+  const props::Kitchen kitchen = props::kitchen(level, art::bakery::stage, props::CardPlace::wall);
+  props::narrowStage(art::bakery::wallLeft, art::bakery::wallRight);
   const Obj sounds = kitchen.sounds;
   level->LeaveSound = audio(sounds, sound::fx::drop, "leave");
   level->flourSound = audio(sounds, sound::fx::powder, "flourSound");
@@ -158,7 +174,13 @@ void layOutDough(CakeMakingManager& level, bool handMixer) {
   blades->grip = {1.7F, 3.9F};
   arm(mixer);
   level.HandGrander = item(mixer);
-  if (!handMixer) level.HandGrander->hide();
+  if (!handMixer) {
+    level.HandGrander->hide();
+    return;
+  }
+  const auto follows = bowl->add<DoughFollowsBar>();
+  follows->bar = level.statusSlider;
+  follows->bowl = bowl;
 }
 
 }  // namespace scenes::cake_making

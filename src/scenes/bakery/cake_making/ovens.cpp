@@ -29,7 +29,6 @@ namespace {
 using Places = OvenManager::Places;
 constexpr Places kPlaces = OvenManager::kPlaces;
 
-constexpr float kBackdropScale = 1.25F;
 constexpr float kBarScale = 0.8F;
 constexpr Vec2 kOvenAt{-0.3F, 0.6F};
 constexpr float kOvenScale = 0.7F;
@@ -115,9 +114,8 @@ DoubleOven doubleOven() {
 template <class Level, class Tool, class Collider>
 Ref<Level> buildOven(const Bake& bake) {
   const auto level = group(kStage, {.name = "ovenManager"})->add<Level>();
-  const props::Kitchen kitchen = props::kitchen(level);
-  world().find("backdrop")->setScale(kBackdropScale);
-  props::narrowStage(art::bakery::wall);
+  const props::Kitchen kitchen = props::kitchen(level, art::bakery::stage, props::CardPlace::wall);
+  props::narrowStage(art::bakery::wallLeft, art::bakery::wallRight);
   level->statusSlider->object()->setScale(kBarScale);
   level->FullParti = level->explosion1;
   level->OopsSound = audio(kitchen.sounds, sound::fx::oops);

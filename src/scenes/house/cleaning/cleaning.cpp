@@ -10,6 +10,7 @@ void buildHouseCleaning() {
   house::layOutFloor(*level);
   house::layOutFridge(*level);
   house::layOutRoadFromTable(level);
+  house::showTidiedToys(*level);
 }
 
 }  // namespace scenes

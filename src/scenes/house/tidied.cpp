@@ -1,0 +1,74 @@
+// The room at the end: what each stage put right stays in view while the room is decorated, so that the child sees
+// the whole of the work at once.
+#include <array>
+#include <string>
+
+#include "art/fruit.h"
+#include "art/house.h"
+#include "art/kitchen.h"
+#include "art/shop.h"
+#include "scenes/house/house.h"
+#include "scenes/props/shopping.h"
+
+namespace scenes::house {
+namespace {
+
+constexpr int kRoomOrder = 6;  // over the room, under the decorations and the controls
+constexpr Vec2 kToyBasket{-6.7F, -2.75F};
+constexpr float kToyBasketScale = 0.8F;
+constexpr Vec2 kSideTable{2.9F, -2.05F};
+constexpr float kSideTableScale = 0.8F;
+constexpr Vec2 kRoomFridge{7.1F, 0.1F};  // as the fridge stage places it
+
+// The cue that the room is being decorated: the row of categories comes in.
+Obj decorating(level2k& level) {
+  return level.decoration.gridBtns;
+}
+
+}  // namespace
+
+void showTidiedToys(level2k& level) {
+  const Obj toys = group(kStage, {.name = "tidiedToys", .hidden = true});
+  const Obj basket =
+      props::basket(toys, {.name = "toyBasket", .at = kToyBasket, .scale = kToyBasketScale, .order = kRoomOrder});
+  // The toys rest in it as they came to rest in the basket they were dropped into.
+  const List<Obj>& dropped = level.tidying.toys.bins;
+  for (int i = 0; i < dropped.count(); ++i) {
+    const Obj toy = dropped[i];
+    sprite(basket, toy->sprite(),
+           {.name = "toy" + std::to_string(i),
+            .at = inBasket(i, dropped.count()) - Vec2{0, 1.1F},
+            .scale = toy->scale().x,
+            .lift = 2 + i});
+  }
+  // The fridge in the room holds the fresh things that were put away.
+  const std::array<Picture, 4> fresh{art::fruit::strawberry, art::fruit::orange, art::fruit::plum, art::fruit::kiwi};
+  for (int i = 0; i < std::ssize(fresh); ++i) {
+    sprite(toys, fresh.at(i),
+           {.name = "fresh" + std::to_string(i),
+            .at = kRoomFridge + Vec2{-1.05F + 0.7F * static_cast<float>(i), -0.5F},
+            .scale = 0.16F,
+            .order = 11});
+  }
+  showWhenSeen(toys, decorating(level));
+}
+
+void showTableAndPlates(level2k& level) {
+  const Obj table =
+      sprite(kStage, art::house::sideTable,
+             {.name = "roomTable", .at = kSideTable, .scale = kSideTableScale, .order = kRoomOrder, .hidden = true});
+  // The mat that was sprayed clean, as it was chosen, and the five washed plates stacked on it.
+  const Obj mat =
+      sprite(table, art::house::mat[0], {.name = "roomMat", .at = {0, 0.05F}, .scale = {0.78F, 0.22F}, .lift = 1});
+  showTheSame(mat, level.table.tablePlates->find("cleanMat"));
+  for (int i = 0; i < level.sink.platesW.count(); ++i) {
+    sprite(table, art::kitchen::plate,
+           {.name = "washed" + std::to_string(i),
+            .at = {0.4F, 0.32F + 0.1F * static_cast<float>(i)},
+            .scale = 0.42F,
+            .lift = 2 + i});
+  }
+  showWhenSeen(table, decorating(level));
+}
+
+}  // namespace scenes::house
