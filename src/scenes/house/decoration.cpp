@@ -38,6 +38,11 @@ void layOutDecoration(Ref<level2k> level) {
   // They come in from the right, where they wait.
   decoration.gridBtns->setLocalPosition((kCategories + Vec2{5, 0}) * kCanvasUnitsPerUnit);
   decoration.tickBtnDec->setLocalPosition(kTick * kCanvasUnitsPerUnit);
+  // The hand that tours the categories points at them from their left, from within the stage: its holder, the first
+  // child of the row, is turned over from pointing left to pointing right.
+  const Obj hint = decoration.gridBtns->child(0);
+  hint->setAngle(90);
+  hint->setScale(Vec3{-kCanvasUnitsPerUnit, kCanvasUnitsPerUnit, 1});
   decoration.decSprites1 = curtains;
   decoration.decSprites2 = rugs;
   decoration.decSprites3 = vases;

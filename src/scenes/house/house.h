@@ -58,6 +58,8 @@ void layOutRoadFromTable(Ref<level2k> level);
 // What the room shows once it is being decorated: the work of the stages that the scene has, put away in it.
 void showTidiedToys(level2k& level);
 void showTableAndPlates(level2k& level);
+void showPaintedDoor(level2k& level);
+void showCleanStove(level2k& level);
 
 }  // namespace scenes::house
 

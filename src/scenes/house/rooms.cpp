@@ -72,6 +72,10 @@ void layOutAquarium(level2k& level) {
   Aquarium& aquarium = level.aquarium;
   aquarium.aqBack = group(kStage, {.name = "aqBack"});
   sprite(aquarium.aqBack, art::house::aquarium, {.at = {4.6F, -1.6F}, .scale = 0.35F, .order = 20});
+  for (const auto& [at, look] : {std::pair{Vec2{3.9F, -1.3F}, 0}, std::pair{Vec2{5.2F, -1.65F}, 1}}) {
+    const Obj fish = sprite(aquarium.aqBack, art::house::fish[look], {.at = at, .scale = 0.3F, .order = 21});
+    sprite(fish, art::house::fishMouth, {.at = {-0.52F, -0.1F}, .lift = 1});
+  }
 
   aquarium.zoomInAq = group(kStage, {.name = "zoomInAq", .at = {Aquarium::kView.x, kParked}});
   backdrop(aquarium.zoomInAq, Aquarium::kView);

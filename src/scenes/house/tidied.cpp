@@ -19,6 +19,10 @@ constexpr float kToyBasketScale = 0.8F;
 constexpr Vec2 kSideTable{2.9F, -2.05F};
 constexpr float kSideTableScale = 0.8F;
 constexpr Vec2 kRoomFridge{7.1F, 0.1F};  // as the fridge stage places it
+// Where the shelf stands in the room that has it, the rooms without one have the painted door, or the clean stove.
+constexpr Vec2 kRoomDoor{-6.4F, 1.06F};
+constexpr float kRoomDoorScale = 0.7F;
+constexpr Vec2 kRoomStove{-6.2F, -0.9F};
 
 // The cue that the room is being decorated: the row of categories comes in.
 Obj decorating(level2k& level) {
@@ -38,7 +42,7 @@ void showTidiedToys(level2k& level) {
     sprite(basket, toy->sprite(),
            {.name = "toy" + std::to_string(i),
             .at = inBasket(i, dropped.count()) - Vec2{0, 1.1F},
-            .scale = toy->scale().x,
+            .scale = toy->scale().x * 1.3F,
             .lift = 2 + i});
   }
   // The fridge in the room holds the fresh things that were put away.
@@ -69,6 +73,21 @@ void showTableAndPlates(level2k& level) {
             .lift = 2 + i});
   }
   showWhenSeen(table, decorating(level));
+}
+
+void showPaintedDoor(level2k& level) {
+  const Obj door =
+      sprite(kStage, art::house::doorOld,
+             {.name = "roomDoor", .at = kRoomDoor, .scale = kRoomDoorScale, .order = kRoomOrder, .hidden = true});
+  // The door takes its new paint at the end of its stage, and keeps it here.
+  showTheSame(door, level.door.lowerColor);
+  showWhenSeen(door, decorating(level));
+}
+
+void showCleanStove(level2k& level) {
+  const Obj stove =
+      sprite(kStage, art::kitchen::stove, {.name = "roomStove", .at = kRoomStove, .order = kRoomOrder, .hidden = true});
+  showWhenSeen(stove, decorating(level));
 }
 
 }  // namespace scenes::house

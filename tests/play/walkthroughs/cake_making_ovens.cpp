@@ -8,6 +8,8 @@
 namespace play {
 namespace {
 
+constexpr float kOutOfTheOven = 3.4F;  // seconds after the bake
+
 void fillAndBake(Player& child, int trays) {
   for (int i = 0; i < trays; ++i) {
     const std::string tray = "tray" + std::to_string(i);
@@ -30,6 +32,9 @@ void fillAndBake(Player& child, int trays) {
     child.wait(2.1F);
   }
   child.shoot("baked");
+  // The baked cake comes out onto the counter before the game goes on.
+  child.wait(kOutOfTheOven);
+  if (shown("ovenManager")()) child.shoot("out of the oven");
 }
 
 void ovenWalk(Player& child, int trays) {

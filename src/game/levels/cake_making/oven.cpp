@@ -7,7 +7,6 @@ namespace game {
 namespace {
 
 constexpr float kDoorTime = 0.5F;
-constexpr float kPourTime = 4;
 constexpr std::string_view kCakeMaking = "CakeMaking";
 constexpr std::string_view kCakeMaking2 = "CakeMaking2";
 constexpr std::string_view kCakeMaking3 = "CakeMaking3";

@@ -32,6 +32,7 @@ class OvenManager : public RecipeLevel {
   static constexpr float kBurnt = 0.9F;
   static constexpr float kBaked = 0.9F;
   static constexpr float kZoom = 4.6F;
+  static constexpr float kPourTime = 4;  // seconds that the bowl pours into a tray
 
   // A tray's child 0 is its raw batter, whose children are the baked cake and the burnt one.
   static constexpr int kRawLayer = 0;

@@ -1,5 +1,6 @@
 // The bakery's ovens, on the narrow stage: the batter bowl, the trays, the oven with its knob, the heat gauge with its
 // warnings, and the panels of a spoiled cake.
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -30,10 +31,18 @@ using Places = OvenManager::Places;
 constexpr Places kPlaces = OvenManager::kPlaces;
 
 constexpr float kBarScale = 0.8F;
-constexpr Vec2 kOvenAt{-0.3F, 0.6F};
-constexpr float kOvenScale = 0.7F;
+// The oven as it is drawn, and its own space, where the trays go in and come out: a small space, so that a baked tray,
+// sent out to its places there, comes out onto the counter in front of the oven.
+constexpr Vec2 kOvenAt{-0.35F, 0.38F};
+constexpr float kOvenScale = 0.72F;
+constexpr Vec2 kWindow{-0.3F, -0.6F};  // in the oven's picture
+constexpr float kOvenSpace = 0.33F;
+// Into the oven's window: a tray's middle first meets the middle of the window, so that a tray that stays where it
+// went in stands in view behind the glass.
+constexpr Vec2 kWindowTarget{0.3F, 0.3F};
+constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
-constexpr float kTrayScale = 0.78F;
+constexpr float kTrayLook = 0.6F;  // how large a tray looks on the counter
 constexpr float kBelow = -9;
 constexpr float kRightOut = 7.2F;
 constexpr Vec2 kGaugeAt{0, 232};  // on the canvas, at the top of the narrow stage
@@ -44,35 +53,59 @@ struct Bake {
   Color batter;
   Color baked;
   int trays = 1;
+  // How large a tray's picture is in the tray, which the oven scales as it takes it in: the one-tray oven's small space
+  // needs large pictures to keep a tray as large as the window.
+  float picture = 2.5F;
 };
 
-void growsIn(Obj layer) {
-  layer->setScale({1, 0.02F, 1});
+void growsIn(Obj layer, float size) {
+  layer->setScale({size, 0.02F, 1});
   const auto grow = layer->add<ScaleHelper2>();
-  grow->FinalScale = {1, 1, 1};
+  grow->FinalScale = {size, size, 1};
   grow->easeType = Ease::easeOutBack;
   grow->time = 1.5F;
   grow->setEnabled(false);
 }
 
+// Child 0 is the batter, with the baked and the burnt cake in it; child 1 the tray it stands in.
 template <class Tool, class Collider>
 Obj tray(Obj parent, const Bake& bake, int index) {
+  const float scale = kTrayLook / bake.picture;
   // Between the oven's back and its door, so that it goes in behind the glass.
-  const Obj made = sprite(parent, art::bakery::tray,
-                          {.name = "tray" + std::to_string(index),
-                           .tag = "Baskit",
-                           .at = {kRightOut, kPlaces.tray.y},
-                           .scale = kTrayScale,
-                           .order = props::kOvenDoorOrder - 4});
+  const Obj made = group(parent, {.name = "tray" + std::to_string(index),
+                                  .tag = "Baskit",
+                                  .at = {kRightOut, kPlaces.tray.y},
+                                  .scale = scale,
+                                  .order = props::kOvenDoorOrder - 4});
   const Obj raw = sprite(made, art::bakery::batter, {.color = bake.batter, .lift = 1});
-  growsIn(raw);
+  growsIn(raw, bake.picture);
   sprite(raw, art::bakery::baked, {.color = bake.baked, .alpha = 0});
   sprite(raw, art::bakery::burnt, {.hidden = true});
-  box(made, {3.6F, 1.9F}, {0, 0.1F});
+  sprite(made, art::bakery::tray, {.scale = bake.picture});
+  box(made, kTrayMiddle / scale)->grip = Vec2{3.6F, 1.9F} * bake.picture;
   props::draggable<Tool, Collider>(made);
   made->get<DragTool>()->setEnabled(false);
   return made;
 }
+
+// The batter bowl empties as it pours, by a share for each tray that it fills.
+class Drains final : public Component {
+ public:
+  Obj batter;
+  Ref<ParticleSystem> stream;
+  int trays = 1;
+
+  void onFrame() override {
+    if (!stream->object()->active() || !stream->isEmitting()) return;
+    left_ = std::max(0.F, left_ - world().frameTime() / (OvenManager::kPourTime * static_cast<float>(trays)));
+    batter->setScale({1, kLowest + (1 - kLowest) * left_});
+    batter->setAlpha(std::min(1.F, left_ * 4));
+  }
+
+ private:
+  static constexpr float kLowest = 0.4F;  // of the batter's height, as the last of it runs out
+  float left_ = 1;
+};
 
 Ref<Slider> heatGauge(Obj hud) {
   const Obj track = image(hud, art::bakery::heatTrack, {.name = "heat", .at = kGaugeAt, .hidden = true});
@@ -83,32 +116,52 @@ Ref<Slider> heatGauge(Obj hud) {
   return gauge;
 }
 
-// Two ovens one above the other, for four trays: the upper one has the knob, and each has its door.
+// The one-tray oven, in its space: "oven", whose shape is the window.
+props::Oven singleOven() {
+  const Vec2 window = kOvenAt + kWindow * kOvenScale;
+  const Obj space = group(kStage, {.name = "oven", .at = window, .scale = kOvenSpace, .order = props::kOvenOrder});
+  props::Oven oven = props::oven(space, (kOvenAt - window) / kOvenSpace);
+  oven.body->name = "ovenBody";
+  oven.body->setScale(kOvenScale / kOvenSpace);
+  box(space, kWindowTarget / kOvenSpace);
+  space->add<Body>();
+  oven.body = space;
+  return oven;
+}
+
+// The tall oven of four trays: two wide shelves, each behind its own door, and the knob beside the upper one.
 struct DoubleOven {
   Obj body;  // "oven", round both
-  props::Oven upper;
-  props::Oven lower;
+  Obj upperDoor;
+  Obj lowerDoor;
+  Obj button;
+  Obj light;  // the glow in both windows
 };
-constexpr Vec2 kDoubleOvenAt{0, 0.6F};
+constexpr Vec2 kDoubleOvenAt{-0.55F, 0.6F};
 constexpr float kDoubleOvenScale = 0.75F;
-constexpr float kCompartment = 0.7F;  // each oven's scale within the pair
-constexpr Vec2 kUpperAt{0.31F, 1.72F};
-constexpr Vec2 kLowerAt{0.31F, -1.64F};
+constexpr Vec2 kUpperShelf{0, 1.36F};
+constexpr Vec2 kLowerShelf{0, -1.99F};
+constexpr float kShelfHalfHeight = 1.36F;  // from a door's hinge to its shelf's middle
+constexpr Vec2 kKnobAt{3.72F, 1.4F};
+constexpr float kFourTrayPicture = 0.8F;
 
 DoubleOven doubleOven() {
-  const Obj body =
-      group(kStage, {.name = "oven", .at = kDoubleOvenAt, .scale = kDoubleOvenScale, .order = props::kOvenOrder});
-  const props::Oven lower = props::oven(body, kLowerAt);
-  const props::Oven upper = props::oven(body, kUpperAt);
-  for (const Obj compartment : {upper.body, lower.body}) {
-    compartment->name = "compartment";
-    compartment->setScale(kCompartment);
+  const Obj body = sprite(kStage, art::oven::doubleOven,
+                          {.name = "oven", .at = kDoubleOvenAt, .scale = kDoubleOvenScale, .order = props::kOvenOrder});
+  const auto door = [&](Vec2 shelf) {
+    return sprite(body, art::oven::doorWide, {.at = shelf - Vec2{0, kShelfHalfHeight}, .order = props::kOvenDoorOrder});
+  };
+  const Obj upper = door(kUpperShelf);
+  const Obj lower = door(kLowerShelf);
+  const Obj button = sprite(body, art::oven::button, {.name = "btnOven", .at = kKnobAt});
+  box(button, {3.6F, 3.6F}, {}, Starts::off);  // large enough for a small finger
+  const Obj light = group(body, {.hidden = true});
+  for (const Vec2 shelf : {kUpperShelf, kLowerShelf}) {
+    sprite(light, art::oven::glow, {.at = shelf, .scale = {1.25F, 1}, .lift = 1});
   }
-  lower.heat->object()->hide();
-  upper.button->get<BoxShape>()->size = {3.6F, 3.6F};  // large enough for a small finger, small as the pair is
-  box(body, {4.6F, 6.6F}, {0.3F, 0});
+  box(body, {6.2F, 7.6F}, {0.5F, -0.2F});
   body->add<Body>();
-  return {body, upper, lower};
+  return {body, upper, lower, button, light};
 }
 
 template <class Level, class Tool, class Collider>
@@ -126,26 +179,29 @@ Ref<Level> buildOven(const Bake& bake) {
   bank->OvenDoneSpeakSOund = audio(kitchen.sounds, sound::voice::ovenDone);
   bank->ApplySound = audio(kitchen.sounds, sound::fx::apply);
 
-  props::Oven oven;
+  Obj smokeFrom;
   if constexpr (!std::is_same_v<Level, CakeMakingManager4>) {
-    oven = props::oven(kStage, kOvenAt);
-    oven.body->setScale(kOvenScale);
-    arm(oven.body);
+    const props::Oven oven = singleOven();
     level->Oven = oven.body;
+    level->OvenDoor = oven.door;
+    level->Ovenbtn = oven.button;
+    level->OvenLight = sprite(oven.door->parent(), art::oven::glow, {.at = kWindow, .lift = 1, .hidden = true});
+    level->OvenLight2 = oven.heat->object();
+    smokeFrom = oven.door->parent();
   } else {
     const DoubleOven pair = doubleOven();
-    oven = pair.upper;
     level->Oven = pair.body;
-    level->OvenDoor2 = pair.lower.door;
+    level->OvenDoor = pair.upperDoor;
+    level->OvenDoor2 = pair.lowerDoor;
+    level->Ovenbtn = pair.button;
+    level->OvenLight = pair.light;
+    level->OvenLight2 = group(pair.body, {.hidden = true});
+    smokeFrom = pair.body;
   }
-  level->OvenDoor = oven.door;
-  level->Ovenbtn = oven.button;
   level->Ovenbtn->name = "Ovenbtn";
   props::draggable<Tool>(level->Ovenbtn, {.pulses = false, .frozen = false});
-  level->OvenLight = sprite(oven.body, art::oven::glow, {.at = {-0.3F, -0.6F}, .lift = 1, .hidden = true});
-  level->OvenLight2 = oven.heat->object();
-  oven.heat->object()->hide();
-  level->Smoke = particles(oven.body,
+  level->OvenLight2->hide();
+  level->Smoke = particles(smokeFrom,
                            {.sprites = {art::effects::puff},
                             .colors = {rgb(0x6e6a6a, 0.8F)},
                             .burst = 12,
@@ -164,12 +220,18 @@ Ref<Level> buildOven(const Bake& bake) {
                         {.name = "Bowl", .at = {kPlaces.bowl.x, kBelow}, .scale = kBowlScale});
   arm(bowl);
   props::draggable<Tool, Collider>(bowl, {.frozen = false});
+  const auto drains = bowl->add<Drains>();
+  drains->batter = bowl->child(0);
+  drains->stream = props::streamOf(bowl);
+  drains->trays = bake.trays;
   level->MakingBowl = bowl;
 
   std::vector<Obj> trays;
   for (int i = 0; i < bake.trays; ++i) trays.push_back(tray<Tool, Collider>(kStage, bake, i));
-  props::aim(props::streamOf(bowl),
-             {.targets = List<Obj>(trays.begin(), trays.end()), .at = {0, 0.3F}, .width = 1.6F, .clearance = 0});
+  props::aim(props::streamOf(bowl), {.targets = List<Obj>(trays.begin(), trays.end()),
+                                     .at = Vec2{0, 0.3F} * bake.picture,
+                                     .width = 1.6F * bake.picture,
+                                     .clearance = 0});
   level->Shape1 = trays[0];
   level->Shape2 = trays[bake.trays > 1 ? 1 : 0];
   level->Shape3 = trays[bake.trays > 2 ? 2 : 0];
@@ -229,6 +291,7 @@ void buildCupcakeOven() {
 void buildOven4() {
   Bake four = kVanilla;
   four.trays = 4;
+  four.picture = kFourTrayPicture;
   const auto level = buildOven<CakeMakingManager4, CakeMakingDrag4, OvenCollider4>(four);
   level->Shape4 = world().find("tray3");
 }

@@ -9,6 +9,7 @@ void buildHouseDoor() {
   house::layOutFridge(*level);
   house::layOutRoadFromTable(level);
   house::layOutDoor(level);
+  house::showPaintedDoor(*level);
   level->openWith(level->door, &game::DoorPainting::zoomInDoorCome);
 }
 

@@ -8,6 +8,7 @@ void buildHouseStove() {
   const Ref<game::level2k> level = house::houseLevel();
   house::layOutRoadFromTable(level);
   house::layOutStoveCleaning(*level);
+  house::showCleanStove(*level);
   level->openWith(level->stove, &game::StoveCleaning::zoomInStoveCome);
 }
 
