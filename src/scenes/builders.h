@@ -68,6 +68,7 @@ void buildPasta();
 // bakery
 void buildCupcakeDough();
 void buildDonutDough();
+void buildDough();
 void buildShake();
 void buildOven();
 void buildOven2();

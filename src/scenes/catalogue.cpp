@@ -175,6 +175,7 @@ const engine::Catalogue& catalogue() {
                .name = "DonutsDoughMaking",
                .build = buildDonutDough,
                .icon = art::dishes::donutDough},
+              {.id = "bakery/dough", .name = "DoughMaking", .build = buildDough, .icon = art::dishes::fullDough},
               {.id = "bakery/shake", .name = "Shake", .build = buildShake, .icon = art::dishes::shake},
               {.id = "bakery/oven", .name = "CakeMaking", .build = buildOven, .icon = art::dishes::ovenCake[0]},
               {.id = "bakery/oven-2", .name = "CakeMaking2", .build = buildOven2, .icon = art::dishes::ovenCake[1]},
@@ -226,7 +227,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level8", "bakery/DoughMaking"},
+      .planned = {"diner/level8"},
       .standIn = "frame/selection",
   };
   return kAll;

@@ -17,6 +17,12 @@ std::optional<Vec2> middleOfShape(const Object& thing) {
   return outline.bounds.centre();
 }
 
+// A wall that items bounce off spans the stage from top to bottom; no step asks for an item to be carried there.
+bool isAWall(const Object& thing, const Rect& view) {
+  const Rect bounds = thing.get<Shape>()->outline().bounds;
+  return bounds.size().y >= view.size().y * 0.95F || bounds.size().x >= view.size().x * 0.95F;
+}
+
 // The colliders of an item that answer contact rows: the item itself, or a part of it such as a spoon's bowl.
 void collidersOf(const Object& item, std::vector<const Object*>& found) {
   if (!item.active()) return;
@@ -41,7 +47,7 @@ std::optional<Target> targetFor(const Match& other, const Object& item) {
     const Object& thing = *placed.object;
     if (thing.isWithin(const_cast<Object*>(&item)) || !other(thing)) return;
     const std::optional<Vec2> middle = middleOfShape(thing);
-    if (!middle || !view.contains(*middle)) return;
+    if (!middle || !view.contains(*middle) || isAWall(thing, view)) return;
     const Ref<Shape> shape = thing.get<Shape>();
     const bool armed = shape->isLive();
     if (!best || (armed && !best->armed) || (armed == best->armed && further(best->middle, *middle))) {

@@ -15,13 +15,16 @@ struct Fruit {
   Picture whole;
   std::array<Picture, 3> pieces;  // from right to left, which together look like the whole
   Picture slice;
+  Color juice;  // what it makes in a juicer, and what every bowl, tank and glass of that juice shows
 };
 
-inline constexpr Fruit kStrawberry{art::fruit::strawberry, art::fruit::strawberryPiece, art::fruit::strawberrySlice};
-inline constexpr Fruit kOrange{art::fruit::orange, art::fruit::orangePiece, art::fruit::orangeSlice};
-inline constexpr Fruit kKiwi{art::fruit::kiwi, art::fruit::kiwiPiece, art::fruit::kiwiSlice};
-inline constexpr Fruit kPlum{art::fruit::plum, art::fruit::plumPiece, art::fruit::plumSlice};
-inline constexpr Fruit kWatermelon{art::fruit::watermelon, art::fruit::watermelonPiece, art::fruit::watermelonSlice};
+inline constexpr Fruit kStrawberry{art::fruit::strawberry, art::fruit::strawberryPiece, art::fruit::strawberrySlice,
+                                   rgb(0xff7aa2)};
+inline constexpr Fruit kOrange{art::fruit::orange, art::fruit::orangePiece, art::fruit::orangeSlice, rgb(0xff9a3d)};
+inline constexpr Fruit kKiwi{art::fruit::kiwi, art::fruit::kiwiPiece, art::fruit::kiwiSlice, rgb(0x74d957)};
+inline constexpr Fruit kPlum{art::fruit::plum, art::fruit::plumPiece, art::fruit::plumSlice, rgb(0xb67ef0)};
+inline constexpr Fruit kWatermelon{art::fruit::watermelon, art::fruit::watermelonPiece, art::fruit::watermelonSlice,
+                                   rgb(0xff7aa2)};
 inline constexpr std::array kFruits{kStrawberry, kOrange, kKiwi, kPlum, kWatermelon};
 
 // Where a fruit lies on the board.

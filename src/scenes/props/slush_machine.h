@@ -7,14 +7,17 @@
 #include <string>
 
 #include "game/stages/slush_glass.h"
+#include "scenes/props/fruits.h"
 #include "scenes/stage.h"
 
 namespace scenes::props {
 
-// Yellow, orange, green and blue: the order of the bowls, bottles, tanks and taps, and of the pictures' variants.
+// Strawberry pink, orange, kiwi green and plum purple: the order of the bowls, bottles, tanks and taps, and of the
+// pictures' variants. They are the colours of the fruit, so that a juice keeps its fruit's colour from the jug to the
+// glass.
 inline constexpr int kSlushColours = SlushGlass::kColours;
-inline constexpr std::array<Color, kSlushColours> kSlushTints{rgb(0xffdd3c), rgb(0xff9a3d), rgb(0x74d957),
-                                                              rgb(0x55bdff)};
+inline constexpr std::array<Color, kSlushColours> kSlushTints{kStrawberry.juice, kOrange.juice, kKiwi.juice,
+                                                              kPlum.juice};
 
 inline constexpr int kSlushMachineOrder = 20;
 inline constexpr int kSlushGlassOrder = 30;

@@ -1,9 +1,14 @@
 // The roll cake scenes that open at a step of the second set.
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/particles.h"
 #include "engine/shapes.h"
+#include "game/levels/roll_cake/roll_cake.h"
 #include "play/walkthrough.h"
 #include "play/walkthroughs/roll_cake.h"
+#include "scenes/props/fruits.h"
 
 namespace play {
 namespace {
@@ -69,9 +74,40 @@ void fillGlass(Player& child) {
   child.hold("hanger3/1");
 }
 
+// The juice of the fruit on a plate, known by the picture of its first slice.
+std::optional<engine::Color> juiceOfPlate(engine::Obj servings) {
+  for (const scenes::props::Fruit& fruit : scenes::props::kFruits) {
+    if (servings->sprite()->name == fruit.slice.name) return fruit.juice;
+  }
+  return std::nullopt;
+}
+
+// Each fruit's juice is its colour in the jug, in the bowl it is poured into, and from its tank's tap into the glass.
+void expectEachJuiceKeepsItsColour(Player& child) {
+  const game::SecondSet& set = game::level3::instance->secondSet;
+  // A stream's core, inside its darker rim, is the colour of what it pours.
+  const auto colourOf = [](engine::Obj stream) {
+    return stream->find("strand")->get<engine::ParticleSystem>()->emitter.colors.at(0);
+  };
+  const engine::Obj machine = set.slushMachine.icecreamBowls.at(0)->parent();
+  std::vector<engine::Obj> nozzles;
+  for (const engine::Obj part : machine->children()) {
+    if (part->name == "nozzle") nozzles.push_back(part->find("stream"));
+  }
+  for (int i = 0; i < kBowls; ++i) {
+    const engine::Color jug = colourOf(set.juicing.juiceFall.at(i)->object());
+    const engine::Color bowl = colourOf(set.creamBowl.at(i)->find("stream"));
+    const engine::Color tap = colourOf(nozzles.at(i));
+    const std::optional<engine::Color> fruit = juiceOfPlate(set.juicing.fruitsPlate.at(i));
+    child.expect(fruit && *fruit == jug && jug == bowl && bowl == tap,
+                 "juice " + std::to_string(i) + " keeps its fruit's colour to the glass");
+  }
+}
+
 void cupAndServe(Player& child) {
   child.drag("gridCups/2", "plateRool");
   child.tap("tickBtn6");
+  expectEachJuiceKeepsItsColour(child);
   sprinkleAndEat(child);
 }
 

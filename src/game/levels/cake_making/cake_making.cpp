@@ -8,6 +8,7 @@ CakeMakingManager::CakeMakingManager() : RecipeLevel({.firstWait = 0, .home = "C
   openWith(&CakeMakingManager::comeIn);
   addRules();
   addShakeRules();
+  addCreamRules();
 }
 
 // The completion panel's way on is the oven that bakes what this scene has mixed.
@@ -24,6 +25,7 @@ void CakeMakingManager::onStart() {
   if (scene_ == kShake && prefs().getInt("ShakeCounter") == 0) AdBool = true;
   setInterstitial(!AdBool);
   RecipeLevel::onStart();
+  if (scene_ == kDough && BigAds) BigAds->show();
 }
 
 void CakeMakingManager::RandomSpeakingSound() {
@@ -51,6 +53,17 @@ Routine CakeMakingManager::arrive(Obj item, Vec3 place) {
 
 void CakeMakingManager::tweenOnUpdateCallBack1(float newValue) const {
   world().camera().size = newValue;
+}
+
+Routine CakeMakingManager::holdLoop(const bool& held, std::function<void()> tick, std::function<Routine()> done) {
+  while (held) {
+    co_await seconds(kHoldTick);
+    statusSlider->setValue(statusSlider->value() + kHoldStep);
+    world().device().vibrate(0);
+    tick();
+  }
+  if (statusSlider->value() < kBarDone) co_return;
+  co_await done();
 }
 
 void CakeMakingManager::playOnce(const Ref<AudioSource>& sound) const {

@@ -3,9 +3,11 @@
 // manager serves every mixing scene and learns from the scene's name which way its recipe goes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "game/levels/cake_making/cream.h"
 #include "game/levels/cake_making/decoration.h"
 #include "game/levels/cake_making/fruit_juicer.h"
 #include "game/levels/cake_making/steady_drag.h"
@@ -42,6 +44,13 @@ struct Pour {
   float tilt;
 };
 
+// How a poured item goes, where the pours differ.
+struct GoAwayRow {
+  bool cheersFirst = false;  // the cheer comes as the pour ends, before the item rights itself
+  bool growsBowl = true;     // the dough bowl's first layer grows as it pours
+  bool endsMilk = true;      // the milk jug's neck empties as it ends
+};
+
 }  // namespace making
 
 class CakeMakingManager final : public RecipeLevel {
@@ -56,6 +65,8 @@ class CakeMakingManager final : public RecipeLevel {
   static constexpr float kStirStep = 0.001F;
   static constexpr float kMixerStep = 0.0007F;
   static constexpr float kBarDone = 0.9F;
+  static constexpr float kHoldTick = 0.1F;  // seconds between the steps of a held button
+  static constexpr float kHoldStep = 0.01F;
   static constexpr float kHintTime = 2.3F;
   static constexpr int kDoughFruits = 4;
 
@@ -68,6 +79,7 @@ class CakeMakingManager final : public RecipeLevel {
 
   using Places = making::Places;
   using Pour = making::Pour;
+  using GoAwayRow = making::GoAwayRow;
   static constexpr Places kPlaces = making::kPlaces;
   static constexpr Pour kPourInBowl{{-3, 1.1F}, -45};
   static constexpr Pour kSugarInBowl{{-2, 1.1F}, -45};
@@ -81,6 +93,7 @@ class CakeMakingManager final : public RecipeLevel {
 
   Ref<AudioSource> LeaveSound;  // as an item is let go; the press plays the frame's click
   bool AdBool = false;          // no interstitial at the start: the first milkshake round
+  Obj BigAds;                   // a large picture shown as the full dough opens, where a scene sets one
   Obj MakingBowl;
   Obj Flour;
   Obj hand;  // the hint over the bowl
@@ -102,6 +115,7 @@ class CakeMakingManager final : public RecipeLevel {
 
   FruitJuicer fruits{*this};
   ShakeDecoration decoration{*this};
+  CreamChain cream{*this};
   // The buttons of the decoration, and of the machine.
   void ShowGrid() { decoration.ShowGrid(); }
   void Deco1Click() { decoration.Deco1Click(); }
@@ -110,6 +124,10 @@ class CakeMakingManager final : public RecipeLevel {
   void NextShake() { decoration.NextShake(); }
   void TurnOnMachine() { fruits.TurnOnMachine(); }
   void TurnOffMachine() { fruits.TurnOffMachine(); }
+  void TurnOnStove() { cream.TurnOnStove(); }
+  void TurnOffStove() { cream.TurnOffStove(); }
+  void TurnOnFridge() { cream.TurnOnFridge(); }
+  void TurnOffFridge() { cream.TurnOffFridge(); }
 
   // The exits of the completion panel.
   void Next2() { loadScene("CakeSelection"); }
@@ -148,11 +166,16 @@ class CakeMakingManager final : public RecipeLevel {
 
   // For the steps of the parts: an item pours into a target, and then pours for a while and goes.
   void pour(Obj obj, Obj target, const Pour& how, Ref<AudioSource> sound);
-  Routine pourAndGo(Obj obj);
+  Routine pourAndGo(Obj obj, GoAwayRow row = {});
+  // The hold buttons of the machine, the stove and the fridge: while `held` stays set the bar fills by a hundredth
+  // every tenth of a second, the handheld buzzes and `tick` runs. A press and a release each start a loop; the one
+  // that finds the button let go with the bar full runs `done`.
+  Routine holdLoop(const bool& held, std::function<void()> tick, std::function<Routine()> done);
 
  private:
   void addRules();
   void addShakeRules();
+  void addCreamRules();
   void playOnce(const Ref<AudioSource>& sound) const;
   Routine outOfSight(Obj item);
   // A dragged item that has done its work: it neither follows the finger nor glides home.

@@ -87,18 +87,19 @@ Routine CakeMakingManager::GoAway(Obj obj, Obj nextItem) {
 }
 
 // The item pours for a while, rights itself, and goes.
-Routine CakeMakingManager::pourAndGo(Obj obj) {
+Routine CakeMakingManager::pourAndGo(Obj obj, GoAwayRow row) {
   co_await seconds(0.5F);
   pouring(obj, true);
-  pulse(MakingBowl->child(kFlourLayer), true);
+  if (row.growsBowl) pulse(MakingBowl->child(kFlourLayer), true);
   co_await seconds(kPouring);
-  MilkJug->child(kMilkPouring)->hide();
+  if (row.cheersFirst) RandomSpeakingSound();
+  if (row.endsMilk) MilkJug->child(kMilkPouring)->hide();
   pouring(obj, false);
   flourSound->stop();
   waterSound->stop();
   tween::rotateTo(obj, {}, 0.3F);
   co_await seconds(0.5F);
-  RandomSpeakingSound();
+  if (!row.cheersFirst) RandomSpeakingSound();
   slideInWorld(obj, obj->position() + kPlaces.awayBy, kPourMove);
   co_await seconds(kPourMove);
   obj->hide();
@@ -106,20 +107,7 @@ Routine CakeMakingManager::pourAndGo(Obj obj) {
 
 // The dough is mixed with the hand mixer: the bowl makes room for it, and the bar shows how far it has gone.
 Routine CakeMakingManager::GoAwayDonuts(Obj obj) {
-  co_await seconds(0.5F);
-  pouring(obj, true);
-  pulse(MakingBowl->child(kFlourLayer), true);
-  co_await seconds(kPouring);
-  MilkJug->child(kMilkPouring)->hide();
-  pouring(obj, false);
-  flourSound->stop();
-  waterSound->stop();
-  tween::rotateTo(obj, {}, 0.3F);
-  co_await seconds(0.5F);
-  RandomSpeakingSound();
-  slideInWorld(obj, obj->position() + kPlaces.awayBy, kPourMove);
-  co_await seconds(kPourMove);
-  obj->hide();
+  co_await pourAndGo(obj);
   slide(MakingBowl, kPlaces.bowlAside, kPourMove);
   start(arrive(HandGrander, kPlaces.mixer));
   statusSlider->object()->show();

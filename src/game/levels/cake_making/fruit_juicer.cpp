@@ -291,23 +291,21 @@ void FruitJuicer::TurnOffMachine() {
   pulse(JocerMachine->child(kContents), false);
 }
 
-// While the button is held the bar fills a little every tenth of a second; let go once it is full, the shake is made.
+// While the button is held the machine shakes and buzzes as the bar fills; let go once it is full, the shake is made.
 Routine FruitJuicer::VibrateOn() {
-  while (true) {
-    if (isRotating) {
-      JocerMachine->child(kRunning)->get<ParticleSystem>()->play();
-      pulse(JocerMachine->child(kContents), true);
-      co_await seconds(kMachineTick);
-      m_.statusSlider->setValue(m_.statusSlider->value() + kMachineStep);
-      tween::punchRotation(JocerMachine, {.z = 5, .time = 0.5F});
-      tween::punchRotation(JocerMachine->child(kLid), {.z = 5, .time = 0.5F});
-      tween::punchPosition(JocerMachine->child(kLid), {.y = 0.2F, .time = 0.3F});
-      world().device().vibrate(0);
-      continue;
-    }
-    if (m_.statusSlider->value() < CakeMakingManager::kBarDone) co_return;
-    break;
-  }
+  return m_.holdLoop(
+      isRotating,
+      [this] {
+        JocerMachine->child(kRunning)->get<ParticleSystem>()->play();
+        pulse(JocerMachine->child(kContents), true);
+        tween::punchRotation(JocerMachine, {.z = 5, .time = 0.5F});
+        tween::punchRotation(JocerMachine->child(kLid), {.z = 5, .time = 0.5F});
+        tween::punchPosition(JocerMachine->child(kLid), {.y = 0.2F, .time = 0.3F});
+      },
+      [this] { return machineDone(); });
+}
+
+Routine FruitJuicer::machineDone() {
   m_.RandomSpeakingSound();
   m_.statusSlider->setValue(0);
   m_.statusSlider->object()->hide();
@@ -331,7 +329,14 @@ Routine FruitJuicer::VibrateOn() {
     zoomBack();
     co_return;
   }
+  // The cream is next: its block and the crusher come in.
+  const CreamChain& cream = m_.cream;
   slideInWorld(JocerMachine, kMachineAway, 1);
+  co_await seconds(0.3F);
+  slideInWorld(cream.CreamForm, CreamChain::kPlaces.blockIn, 1);
+  co_await seconds(0.3F);
+  slideInWorld(cream.CreamCrusher, CreamChain::kPlaces.crusherIn, 1);
+  offer(cream.CreamCrusher);
   jucermachineHand->hide();
   m_.FullParti->play();
   m_.ItemPlaceSound->play();
@@ -363,6 +368,7 @@ void FruitJuicer::BowlTouch() {
   disarm(JocerMachine);
   freeze(JocerMachine);
   JocerMachine->child(kPourStream)->show();
+  JocerMachine->child(kPourStream)->get<ParticleSystem>()->play();
   m_.start(HideMachine());
 }
 
@@ -380,6 +386,7 @@ Routine FruitJuicer::HideMachine() {
     m_.start(m_.decoration.ShowDecoration());
   } else {
     slideInWorld(m_.HandGrander, kMixerIn, 0.5F);
+    offer(m_.HandGrander);
     m_.statusSlider->object()->show();
   }
 }

@@ -23,8 +23,6 @@ class FruitJuicer {
   static constexpr int kDrink = 0;
   static constexpr int kSecondLayer = 1;
   static constexpr int kTopping = 2;
-  static constexpr float kMachineStep = 0.01F;
-  static constexpr float kMachineTick = 0.1F;
   static constexpr float kZoom = 4.4F;
   static constexpr Vec3 kKnifeGone{7, -3.64F};  // where it waits, and goes once the fruit is cut
 
@@ -78,12 +76,14 @@ class FruitJuicer {
   void ShakeGalassTouch();
   Routine HideMachine();
   void BowlTouch();
+  // The camera closes in on a held step, and back out to where it was.
+  void zoomIn();
+  void zoomBack() const;
 
  private:
   Routine scatter(Obj piece, Obj line, Vec3 by);
   Routine nextFruit(int n);
-  void zoomIn();
-  void zoomBack() const;
+  Routine machineDone();
 
   CakeMakingManager& m_;
   bool knifeGone_ = false;  // the second cut of a round's fruit is counted once

@@ -2,7 +2,10 @@
 // ingredients, which every mixing scene has.
 #pragma once
 
+#include <array>
+
 #include "game/levels/cake_making/cake_making.h"
+#include "scenes/props/fruits.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
 
@@ -19,5 +22,7 @@ inline Obj item(Obj object) {
 Ref<CakeMakingManager> makingRoom();
 // The bowl, the flour, the water, the egg, the milk and the sugar, and the spoon or the hand mixer.
 void layOutDough(CakeMakingManager& level, bool handMixer);
+// The board, the knife, the four fruits, the shake machine with its button, and the hints that go with them.
+void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds);
 
 }  // namespace scenes::cake_making

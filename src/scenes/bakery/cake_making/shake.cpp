@@ -25,73 +25,11 @@ namespace {
 
 using game::FruitJuicer;
 
-constexpr float kFruitScale = 0.5F;
-constexpr float kPieceGrip = 3;
-constexpr Vec2 kFruitWaits{-1, -9};
-constexpr float kLineAt[2] = {0.6F, 0.2F};  // on the right piece and on the left one, in the fruit's space
-constexpr float kMachineScale = 0.6F;
-constexpr Vec2 kMachineWaits{7.2F, -2.92F};
 constexpr Vec2 kGlassWaits{-7, -3};
 constexpr float kGlassScale = 0.55F;
-constexpr Vec2 kButtonWaits{0.81F, -3.55F};
-constexpr Vec2 kHintsFromButton{0, 2};  // the machine's hint hand stands in a parent this far up
 constexpr Vec2 kConeWaits{-7, 2.25F};
 constexpr int kSpots = 5;
 constexpr Color kFaceTint = rgb(0xffffff);
-
-// The round's fruit, in three pieces that lie together until they are cut apart along its two lines.
-Obj fruit(int round, const props::Fruit& kind) {
-  const Obj whole = group(
-      kStage,
-      {.name = "fruit" + std::to_string(round), .at = kFruitWaits, .scale = kFruitScale, .order = props::kToolOrder});
-  for (int i = 0; i < FruitJuicer::kPieces; ++i) {
-    const Obj piece = sprite(whole, kind.pieces[i], {.name = "piece" + std::to_string(i), .tag = "fruitPart"});
-    const auto shape = box(piece, {1.2F, 2.6F}, {0.5F - 0.6F * static_cast<float>(i), 0}, Starts::off);
-    shape->grip = {kPieceGrip, 3};
-    props::draggable<MakingDrag, MakingCollider>(piece);
-    piece->get<DragTool>()->setEnabled(false);
-  }
-  const auto line = [](Obj piece, const char* name, float x) {
-    const Obj made = sprite(piece, art::bakery::cutLine, {.name = name, .at = {x, 0}, .lift = 2});
-    box(made, {0.6F, 2.4F});
-  };
-  line(whole->child(0), "line1", kLineAt[0]);
-  line(whole->child(2), "line2", kLineAt[1]);
-  return whole;
-}
-
-// The machine's children, by the places its steps know them: the lid first, the running splashes fifth, then what it
-// holds, its stream and the milk that rises in it.
-Obj shakeMachine(CakeMakingManager& level) {
-  namespace pictures = art::kitchen;
-  const Obj machine = group(
-      kStage, {.name = "JocerMachinne", .at = kMachineWaits, .scale = kMachineScale, .order = props::kApplianceOrder});
-  // Its jug's handle is on the right, so the jug stands a little left of the machine's place, clear of the edge.
-  constexpr float kLeft = -0.45F;
-  sprite(machine, pictures::jugLid, {.at = {0.56F + kLeft, 1.6F}, .lift = 6});
-  sprite(machine, pictures::juicerBase, {.at = {kLeft, -1.4F}});
-  sprite(machine, pictures::jugBack, {.at = {kLeft, 0}, .lift = 1});
-  group(machine);
-  sprite(machine, pictures::jugFront, {.at = {kLeft, 0}, .lift = 5});
-  props::splashes(machine, rgb(0xfff2f6), 1.6F, {.at = {kLeft, 0.9F}, .lift = 4});
-  const Obj contents = sprite(machine, art::bakery::shakeJug[0], {.at = {kLeft, 0}, .lift = 2});
-  props::addPulse(contents);
-  const auto stream = props::stream(machine, {-1.2F, 1.1F}, {props::Flow::liquid, rgb(0xffffff)});
-  stream->object()->setSiblingIndex(FruitJuicer::kPourStream);
-  stream->object()->hide();
-  const Obj milk = sprite(machine, pictures::jugWater, {.at = {kLeft, 0}, .scale = {1, 0.02F}, .lift = 3});
-  const auto rise = milk->add<ScaleHelper2>();
-  rise->FinalScale = {1, 1, 1};
-  rise->time = 1.5F;
-  rise->setEnabled(false);
-  box(machine, {2.8F, 3.4F}, {kLeft, 0});
-  machine->add<MakingCollider>();
-  machine->add<Body>();
-  props::addPulse(machine);
-  level.fruits.JocerMachine = machine;
-  for (const Picture& round : art::bakery::shakeJug) level.fruits.JugShakeLayers.push_back(round);
-  return machine;
-}
 
 // The glass, with the drink, its second layer and the topping; its face's three parts show only through their spots.
 Obj glass(CakeMakingManager& level) {
@@ -204,33 +142,14 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
 void buildShake() {
   const auto level = cake_making::makingRoom();
   cake_making::layOutDough(*level, false);
+  cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum});
   FruitJuicer& f = level->fruits;
-  const Obj board = props::cuttingBoard(kStage, {.name = "wood", .at = {-1, -10}, .scale = 0.5F});
-  f.wood = board;
-  const Obj knife = props::knife(kStage, {.name = "Knife", .at = FruitJuicer::kKnifeGone.xy(), .scale = 0.7F});
-  knife->get<BoxShape>()->grip = {2.6F, 3.7F};  // a small finger finds it
-  f.Knife = props::draggable<MakingDrag, MakingCollider>(knife);
-  arm(knife);
-  f.cuttingSound = audio(kStage, sound::fx::knife, "cutting");
-  const props::Fruit kinds[] = {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum};
-  for (int round = 0; round < FruitJuicer::kRounds; ++round) f.Fruit.push_back(fruit(round, kinds[round]));
-  f.Fruit1 = f.Fruit[0];
-  const Obj machine = shakeMachine(*level);
+  const Obj machine = f.JocerMachine;
   glass(*level);
   props::aim(game::streamOf(level->MilkJug), {.targets = {machine}, .at = {0, 1.2F}, .width = 1, .clearance = 0});
   props::aim(game::streamOf(level->Sugar), {.targets = {machine}, .at = {0, 1.2F}, .width = 1, .clearance = 0});
   props::aim(machine->child(FruitJuicer::kPourStream)->get<ParticleSystem>(),
              {.targets = {f.ShakeGlass}, .at = {0, 1}, .width = 1, .clearance = 0});
-  f.fruitHandNew = props::pointingHand(kStage, "fruitHandNew");
-  f.fruitHandNew->setPosition({2.56F, -0.4F});
-  const Obj hints = group(kStage, {.name = "machineHints", .at = kHintsFromButton});
-  f.jucermachineHand = props::pointingHand(hints, "jucermachineHand");
-  const Obj button =
-      sprite(kStage, art::kitchen::juicerButton,
-             {.name = "jucermachineButton", .at = kButtonWaits, .order = props::kToolOrder, .hidden = true});
-  box(button, {1.6F, 1.6F}, {}, Starts::off);
-  props::draggable<MakingDrag>(button, {.pulses = false, .frozen = false});
-  f.jucermachineButton = button;
   ShakeDecoration& d = level->decoration;
   d.Face1 = face(f.ShakeGlass, 1, {-0.55F, 0.3F});
   d.Face2 = face(f.ShakeGlass, 2, {0.55F, 0.3F});

@@ -23,7 +23,8 @@ constexpr float kPourTime = 2.6F;
 constexpr float kJuicerSize = 0.85F;
 
 // The juice of each plate's fruit, in the order of the plates: strawberry, orange, kiwi and plum.
-constexpr std::array kFruitJuices{rgb(0xff6f95), rgb(0xffa22e), rgb(0x8ad84c), rgb(0xb878ec)};
+constexpr std::array kFruitJuices{props::kStrawberry.juice, props::kOrange.juice, props::kKiwi.juice,
+                                  props::kPlum.juice};
 
 // The jug's juice, and the stream it pours, are the colour of the fruit that went into it.
 class JuiceOfTheFruit final : public Component {

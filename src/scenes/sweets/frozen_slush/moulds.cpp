@@ -12,6 +12,7 @@
 #include "scenes/props/hand.h"
 #include "scenes/props/ice.h"
 #include "scenes/props/pourers.h"
+#include "scenes/props/slush_machine.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
 #include "sound/frozen.h"
@@ -28,7 +29,7 @@ constexpr std::array<float, level5::kMoulds> kMouldColumns{-1.8F, -0.6F, 0.6F, 1
 constexpr float kMouldHeight = -0.6F;
 constexpr float kMouldSize = 0.82F;
 constexpr Vec2 kFreezeButton{-3.35F, -0.9F};
-constexpr std::array<Color, level5::kMoulds> kColours{rgb(0xffdd3c), rgb(0xff9a3d), rgb(0x74d957), rgb(0x55bdff)};
+constexpr std::array<Color, level5::kMoulds> kColours = props::kSlushTints;
 constexpr Vec3 kBottleRack = Moulds::kColourRack;
 constexpr std::array<Vec2, level5::kMoulds> kBottles{
     {{-3.45F, -1.05F}, {-2.15F, -1.05F}, {-0.85F, -1.05F}, {0.45F, -1.05F}}};

@@ -41,7 +41,7 @@ namespace {
 using props::kParked;
 
 constexpr int kColours = SlushGlass::kColours;
-// The four juices, which become the four colours of the slush: each in the colour of its tank and tap.
+// The four juices, which become the four colours of the slush: each in the colour of its fruit, its tank and its tap.
 constexpr std::array<Color, kColours> kJuices = props::kSlushTints;
 constexpr Color kCream = rgb(0xffc9dd);
 constexpr Vec2 kBelow{0, -10};
@@ -152,8 +152,9 @@ void layOutJuicer(level3& level, Obj sounds) {
   const Vec2 juicerPlace = places.juicer.xy();
   const Vec2 bowlForJuice = places.bowl.xy();
   constexpr Vec2 kJugOnMotor{0, 2.2F};
-  const juicer_stage::Plates plates{{{props::kOrange, props::kOrange},
-                                     {props::kStrawberry, props::kWatermelon},
+  // Each plate's fruit makes the juice of its bowl and tank: strawberry pink, orange, kiwi green and plum purple.
+  const juicer_stage::Plates plates{{{props::kStrawberry, props::kWatermelon},
+                                     {props::kOrange, props::kOrange},
                                      {props::kKiwi, props::kKiwi},
                                      {props::kPlum, props::kPlum}}};
 
@@ -176,7 +177,8 @@ void layOutJuicer(level3& level, Obj sounds) {
                             juicer.jug->child(props::Juicer::fruit),
                             {.onPlate = 1.1F, .inJug = -0.3F, .mouth = 1.3F, .above = -0.25F});
   for (int i = 0; i < kColours; ++i) {
-    const auto stream = props::stream(juicer.jug, {-1.15F, 1.02F}, {props::Flow::liquid, kJuices[i], 1.2F});
+    const Color juice = plates[i].front().juice;
+    const auto stream = props::stream(juicer.jug, {-1.15F, 1.02F}, {props::Flow::liquid, juice, 1.2F});
     props::aim(stream, {.targets = {level.secondSet.creamBowl[i]}, .at = {0, 0.5F}, .width = 0.5F, .clearance = 0});
     juicing.juiceFall.push_back(stream);
   }

@@ -1,0 +1,193 @@
+// The cream block is crushed and carried to the cream bowl; milk, sugar and the two powders follow it in, and the bowl
+// is emptied into the pan.
+#include "game/levels/cake_making/cream.h"
+
+#include "game/levels/cake_making/cake_making.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kDone = "Player";  // the tag of a pourer that no longer punches the dough bowl
+constexpr CakeMakingManager::Pour kLiquidInBowl{{-3, 1.1F}, -45};
+constexpr CakeMakingManager::Pour kSugarInBowl{{-2, 1.1F}, -45};
+
+}  // namespace
+
+void adopt(Obj child, Obj parent) {
+  const auto worldScale = [](Obj thing) {
+    Vec3 scale{1, 1, 1};
+    for (Obj at = thing; at; at = at->parent()) {
+      const Vec3 own = at->scale();
+      scale = {scale.x * own.x, scale.y * own.y, scale.z * own.z};
+    }
+    return scale;
+  };
+  const Vec3 at = child->position();
+  const Vec3 size = worldScale(child);
+  const Vec3 before = child->scale();
+  child->setParent(parent);
+  const Vec3 holder = worldScale(parent);
+  const Vec3 after{size.x / holder.x, size.y / holder.y, size.z / holder.z};
+  child->setScale(after);
+  child->setPosition(at);
+  // Its pulse goes on around the size it keeps.
+  if (const auto grow = child->get<ScaleHelper2>()) {
+    const Vec3 to = grow->FinalScale;
+    grow->FinalScale = {to.x * after.x / before.x, to.y * after.y / before.y, to.z * after.z / before.z};
+  }
+}
+
+void becomeDraggable(Obj thing) {
+  if (!thing->get<MakingDrag>()) thing->add<MakingDrag>();
+  if (!thing->get<MakingCollider>()) {
+    thing->add<MakingCollider>();
+    thing->add<Body>();
+  }
+  const auto tool = thing->get<MakingDrag>();
+  tool->startPos = thing->position();
+  arm(thing);
+  tool->setFrozen(false);
+}
+
+void CreamChain::CrushCream(Obj collision) {
+  foamSound->play();
+  m_.fruits.fruitHandNew->hide();
+  tween::punchRotation(collision, {.z = 3, .time = 0.5F});
+  disarm(collision);
+  ++CrushCounter;
+  tween::punchPosition(CreamCrusher, {.position = CreamCrusher->position(), .time = 1});
+  const Vec3 size = CreamForm->scale();
+  CreamForm->setScale({size.x + kCrushSquash, size.y - kCrushSquash, size.z});
+  if (CrushCounter >= kCrushHits) {
+    pulse(collision, true);
+    collision->setOrder(crushedOrder);
+    disarm(CreamCrusher);
+    freeze(CreamCrusher);
+    slideInWorld(CreamCrusher, kPlaces.crusherGone, 1);
+    CreamForm->setSprite(crushedCream);
+    CreamForm->setScale(1);
+    becomeDraggable(CreamForm);
+    disarm(CreamForm);  // until its second is up
+    m_.RandomSpeakingSound();
+    slideInWorld(CreamBowl, kPlaces.bowlIn, 1);
+    tween::punchRotation(CreamForm, {.z = 3, .time = 0.5F});
+    pulse(CreamForm, true);
+  }
+  m_.start(creamCollider(collision));
+}
+
+// One swing is one hit: the block takes none for a second.
+Routine CreamChain::creamCollider(Obj temp) {
+  co_await seconds(1);
+  arm(temp);
+}
+
+void CreamChain::CreamTouch() {
+  AnimatedHand->hide();
+  disarm(CreamForm);
+  freeze(CreamForm);
+  slideInWorld(CreamForm, CreamBowl->position() + kPlaces.blockOverBowl, 1);
+  m_.start(HideCream());
+}
+
+Routine CreamChain::HideCream() {
+  co_await seconds(1.2F);
+  slideInWorld(CreamForm, CreamBowl->position() + kPlaces.blockInBowl, 1);
+  m_.RandomSpeakingSound();
+  co_await seconds(1.2F);
+  const Obj jug = m_.MilkJug;
+  jug->tag = std::string(kDone);
+  jug->show();
+  offer(jug);
+  slideInWorld(jug, CakeMakingManager::kPlaces.nextItem, 1);
+}
+
+void CreamChain::MilkJugTouch3(Obj obj) {
+  m_.pour(obj, CreamBowl, kLiquidInBowl, m_.waterSound);
+  pulse(CreamBowl->child(kBowlMilk), true);
+  m_.MilkJug->child(CakeMakingManager::kMilkPouring)->show();
+  m_.Sugar->show();
+  m_.Sugar->tag = std::string(kDone);
+  arm(m_.Sugar);
+  m_.start(m_.GoAway(obj, m_.Sugar));
+}
+
+void CreamChain::SugarTouch3(Obj obj) {
+  m_.pour(obj, CreamBowl, kSugarInBowl, m_.flourSound);
+  pulse(CreamBowl->child(kBowlSugar), true);
+  m_.start(GoAway3(obj));
+}
+
+Routine CreamChain::GoAway3(Obj obj) {
+  co_await m_.pourAndGo(obj, {.cheersFirst = true});
+  m_.start(m_.arrive(Powder1, kPlaces.powderIn));
+}
+
+void CreamChain::powder1Touch(Obj obj) {
+  m_.pour(obj, CreamBowl, kLiquidInBowl, m_.flourSound);
+  m_.start(m_.GoAway(obj, Powder2));
+}
+
+void CreamChain::powder2Touch(Obj obj) {
+  m_.pour(obj, CreamBowl, kLiquidInBowl, m_.flourSound);
+  m_.start(GoAwayPowder2(obj, FryPan));
+}
+
+// The last powder is in: the pan comes, and the bowl, with the cream in it, may be picked up.
+Routine CreamChain::GoAwayPowder2(Obj obj, Obj nextItem) {
+  co_await m_.pourAndGo(obj, {.growsBowl = false, .endsMilk = false});
+  slideInWorld(nextItem, CakeMakingManager::kPlaces.nextItem, 1);
+  arm(nextItem);
+  co_await seconds(0.5F);
+  adopt(CreamForm, CreamBowl);
+  becomeDraggable(CreamBowl);
+  tween::punchRotation(CreamBowl, {.z = 6, .time = 1});
+  m_.fruits.fruitHandNew->setLocalPosition(kPlaces.handByBowl);
+  pulse(CreamBowl, true);
+}
+
+void CreamChain::CreamBowlTouch(Obj obj) {
+  m_.fruits.fruitHandNew->hide();
+  m_.waterSound->play();
+  slideInWorld(obj, kPlaces.bowlOverPan, 0.3F);
+  tween::rotateTo(obj, {0, 0, 45}, 0.5F);
+  disarm(obj);
+  freeze(obj);
+  m_.start(GoAwayCreamBowl(obj, stove));
+}
+
+Routine CreamChain::GoAwayCreamBowl(Obj obj, Obj nextItem) {
+  co_await seconds(0.5F);
+  const Obj stream = obj->child(kBowlStream);
+  stream->show();
+  if (const auto flow = stream->get<ParticleSystem>()) flow->play();
+  pulse(FryPan->child(kPanCream), true);
+  co_await seconds(CakeMakingManager::kPouring);
+  if (const auto flow = stream->get<ParticleSystem>()) flow->stop();
+  stream->hide();
+  m_.flourSound->stop();
+  m_.waterSound->stop();
+  tween::rotateTo(obj, {}, 0.3F);
+  co_await seconds(0.5F);
+  slideInWorld(obj, obj->position() + kPlaces.bowlGoneBy, 0.5F);
+  co_await seconds(0.5F);
+  obj->hide();
+  slideInWorld(nextItem, kPlaces.stoveIn, 1);
+  arm(nextItem);
+  co_await seconds(1);
+  tween::punchRotation(FryPan, {.z = 6, .time = 1});
+  m_.fruits.fruitHandNew->setLocalPosition(kPlaces.handByPan);
+  becomeDraggable(FryPan);
+}
+
+Routine CreamChain::StartWait() {
+  co_await seconds(1.7F);
+  const Obj lid = world().find("CandyMachineLid");
+  if (!lid) co_return;
+  tween::moveTo(lid, {.position = Vec3{0.98F, 1.22F}, .time = 0.3F, .delay = 1, .ease = Ease::linear, .local = true});
+  tween::moveTo(lid,
+                {.position = Vec3{0.98F, -0.4F}, .time = 0.3F, .delay = 1.5F, .ease = Ease::linear, .local = true});
+  Hand1New->show();
+}
+
+}  // namespace game

@@ -1,0 +1,153 @@
+// The full dough's cream. Once the fruit is blended the cream block is crushed in five hits and carried to the cream
+// bowl; milk, sugar and two powders go in after it, the bowl is emptied into the pan, and the pan cooks on the stove
+// while its knob is held. The spoon stirs the pan, the pan fills the cream shape, and the shape chills in the fridge
+// while its button is held. Then the blended fruit is poured over the dough, for the hand mixer to finish.
+#pragma once
+
+#include "game/prelude.h"
+
+namespace game {
+
+class CakeMakingManager;
+
+namespace cream {
+
+// Where things come to and go, in the world unless called local. The scene builder reads them too.
+struct Places {
+  Vec3 crusherIn{2.4F, -3.75F};
+  Vec3 crusherGone{6, -3.75F};
+  Vec3 blockIn{-2, -3.8F};
+  Vec3 bowlIn{1.15F, -3.64F};
+  Vec3 blockOverBowl{0, 1};  // from the bowl
+  Vec3 blockInBowl{0, -0.5F};
+  Vec3 powderIn{-2, -3.8F};
+  Vec3 bowlOverPan{0.92F, -1.79F};
+  Vec3 bowlGoneBy{6, -1};
+  Vec3 stoveIn{2, -3.35F};
+  Vec3 panOnStove{-0.6F, 0.9F};  // from the stove
+  Vec3 stoveCooks{0, -2.57F};
+  Vec3 handAtButton{1.25F, -4.26F};  // local, in the machine's hints
+  Vec3 shapeWaits{-2, -3.8F};        // while the pan is stirred
+  Vec3 shapeIn{1.15F, -3.64F};
+  Vec3 spoonBack{2, -0.9F};     // the spoon, shown again for the pan
+  Vec3 panOverShape{-0.6F, 2};  // from the shape
+  Vec3 panGone{-6, -3.35F};
+  Vec3 stoveGone{6, -3.35F};
+  Vec3 fridgeIn{1.15F, -3.64F};
+  Vec3 shapeInFridge{-1.3F, 1.4F};  // local, in the fridge
+  Vec3 fridgeChills{0.24F, -2.92F};
+  Vec3 fridgeGone{6, -3.52F};
+  Vec3 bowlBack{-1.18F, -3.52F};
+  Vec3 machineBack{2.38F, -3.18F};
+  // Where the hint next to the current target stands, local.
+  Vec3 handByCrusher{-1.77F, -1.98F};
+  Vec3 handByBowl{-1.22F, -1.98F};
+  Vec3 handByPan{2.34F, -1.37F};
+  Vec3 handByShape{-1.83F, -1.92F};
+  Vec3 handByMachine{-0.95F, -1.92F};
+};
+
+}  // namespace cream
+
+class CreamChain {
+ public:
+  static constexpr int kCrushHits = 5;
+  static constexpr float kCrushSquash = 0.07F;  // what each hit takes off the block's height and gives its width
+  static constexpr float kPanStirDone = 0.8F;
+  static constexpr float kPanStirStep = 0.001F;
+  static constexpr float kInFridgeScale = 0.58F;
+  static constexpr Vec3 kDoorOpen{1, 0, 1};  // the fridge's door folded up
+  static constexpr Vec3 kDoorShut{1, 1, 1};
+
+  // The children that the steps use.
+  static constexpr int kBowlMilk = 3;  // of the cream bowl, which grow in as they are poured
+  static constexpr int kBowlSugar = 4;
+  static constexpr int kBowlStream = 7;
+  static constexpr int kPanCream = 0;    // of the pan: what it holds, which grows in and is poured out
+  static constexpr int kPanStirred = 1;  // the cream once stirred, whose alpha is the stirring
+  static constexpr int kPanPouring = 3;  // the stream into the shape
+  static constexpr int kPanSizzle = 4;   // while the stove burns
+  static constexpr int kStoveGlow = 0;   // of the stove, both shown while it burns
+  static constexpr int kStoveFlame = 1;
+  static constexpr int kStoveKnob = 2;
+  static constexpr int kFridgeDoor = 0;  // of the fridge
+  static constexpr int kFridgeFrost = 1;
+  static constexpr int kFridgeRunning = 2;
+  static constexpr int kFridgeLight = 3;
+  static constexpr int kFridgeIdle = 4;
+  static constexpr int kShapeFilling = 0;  // of the cream shape
+
+  using Places = cream::Places;
+  static constexpr Places kPlaces{};
+
+  explicit CreamChain(CakeMakingManager& manager) : m_(manager) {}
+
+  Obj CreamForm;     // "creamform"
+  Obj CreamCrusher;  // "creamCrusher"
+  int CrushCounter = 0;
+  Sprite crushedCream;
+  int crushedOrder = 13;  // the crushed block is drawn inside the bowl it is carried to
+  Obj CreamBowl;          // "creambowl"
+  Ref<AudioSource> foamSound;
+  Obj AnimatedHand;  // while the block is held
+  Obj Powder1;       // "powder1"
+  Obj Powder2;       // "powder2"
+  Obj FryPan;        // "frypan"
+  Obj stove;         // "stove"
+  Obj stoveButton;
+  Ref<AudioSource> StoveSound;
+  bool isBurning = false;
+  Obj CreamShape;  // "creamShape"
+  Obj Fridge;      // "fridge"
+  Obj FridgeButton;
+  Ref<AudioSource> fridgeSound;
+  bool isFridge = false;
+  Color cl;
+  Obj Hand1New;  // the hint of the candy machine's lid
+
+  // The crusher and the block.
+  void CrushCream(Obj collision);
+  Routine creamCollider(Obj temp);
+  void CreamTouch();
+  Routine HideCream();
+  // The cream bowl.
+  void MilkJugTouch3(Obj obj);
+  void SugarTouch3(Obj obj);
+  Routine GoAway3(Obj obj);
+  void powder1Touch(Obj obj);
+  void powder2Touch(Obj obj);
+  Routine GoAwayPowder2(Obj obj, Obj nextItem);
+  void CreamBowlTouch(Obj obj);
+  Routine GoAwayCreamBowl(Obj obj, Obj nextItem);
+  // The stove, the pan and the shape (stove_fridge.cpp).
+  void StoveTouch(Obj obj);
+  Routine Fry();
+  void TurnOnStove();
+  void TurnOffStove();
+  Routine VibrateOn2();
+  void SpoonTouch2();
+  void creamShapeTouch(Obj obj);
+  Routine HideFryPan();
+  // The fridge.
+  void FridgeTouch(Obj obj);
+  Routine FullSCreenEffec();
+  void TurnOnFridge();
+  void TurnOffFridge();
+  Routine VibrateOn3();
+  // The candy machine's lid lifts and drops, for a scene that binds it.
+  Routine StartWait();
+
+ private:
+  Routine stoveDone();
+  Routine fridgeDone();
+
+  CakeMakingManager& m_;
+  bool panStirred_ = false;  // the pan's stirring finishes once
+};
+
+// A thing that a step makes draggable from where it stands now.
+void becomeDraggable(Obj thing);
+// A thing that a step puts in another keeps where it stands in the world, and its size.
+void adopt(Obj child, Obj parent);
+
+}  // namespace game

@@ -1,0 +1,226 @@
+// The full dough: the dough of the other mixing scenes, then four fruits blended in the shake machine, a cream crushed,
+// mixed in its bowl, cooked in the pan on the stove, shaped and chilled in the fridge, and at last the blended fruit
+// poured over the dough for the hand mixer.
+#include "art/bakery.h"
+#include "art/ice.h"
+#include "art/kitchen.h"
+#include "scenes/bakery/cake_making/making.h"
+#include "scenes/builders.h"
+#include "scenes/props/appliances.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/pourers.h"
+#include "scenes/props/stove.h"
+#include "scenes/props/streams.h"
+#include "scenes/props/utensils.h"
+#include "sound/fx.h"
+
+namespace scenes {
+namespace {
+
+using game::CreamChain;
+constexpr CreamChain::Places kCream = CreamChain::kPlaces;
+constexpr float kLeftOut = -7;
+constexpr float kRightOut = 7;
+constexpr float kBelow = -9;  // y of what waits under the stage
+constexpr Color kCreamColor = rgb(0xfff1d6);
+constexpr Color kCookedCream = rgb(0xffe0a8);
+constexpr float kPanScale = 0.5F;
+constexpr float kStoveScale = 0.5F;
+constexpr float kFridgeScale = 0.55F;
+constexpr float kCabinetUp = 2.3F;             // the cabinet stands above the fridge's place, in the fridge's space
+constexpr float kPanStirredAtFirst = 0.7955F;  // five strokes of the spoon stir it
+constexpr Vec2 kButtonAt{1.25F, -3.55F};       // the stove's and the fridge's buttons, under the hint hand
+constexpr float kShapeScale = 0.7F;
+
+// A layer that grows up from the bottom of what holds it once its pulse is switched on.
+void growsIn(Obj layer, float time) {
+  const Vec3 full = layer->scale();
+  layer->setScale({full.x, 0.02F, full.z});
+  const auto grow = layer->add<ScaleHelper2>();
+  grow->FinalScale = full;
+  grow->time = time;
+  grow->setEnabled(false);
+}
+
+// A thing that a step makes draggable later: it reports its contacts from the start.
+Obj hears(Obj thing) {
+  thing->add<MakingCollider>();
+  thing->add<Body>();
+  return thing;
+}
+
+Obj holdButton(Picture picture, const char* name, float scale) {
+  const Obj button = sprite(
+      kStage, picture, {.name = name, .at = kButtonAt, .scale = scale, .order = props::kToolOrder, .hidden = true});
+  box(button, {1.6F / scale, 1.6F / scale}, {}, Starts::off);
+  props::draggable<MakingDrag>(button, {.pulses = false, .frozen = false});
+  return button;
+}
+
+// The glass bowl of the cream. Its children 3 and 4 grow in with the milk and the sugar; 7 is its stream.
+Obj creamBowl() {
+  namespace pictures = art::kitchen;
+  const Obj bowl =
+      sprite(kStage, pictures::glassBowlBack,
+             {.name = "creambowl", .at = {kRightOut, kCream.bowlIn.y}, .scale = 0.6F, .order = props::kApplianceOrder});
+  group(bowl);
+  group(bowl);
+  group(bowl);
+  constexpr int kCreamy = 4;  // the cream's colours among the juices'
+  const Obj milk = sprite(bowl, pictures::glassBowlJuice[kCreamy], {.at = {0, -0.2F}, .lift = 1});
+  growsIn(milk, 1.2F);
+  const Obj sugar = sprite(bowl, pictures::glassBowlJuice[0],
+                           {.at = {0, 0.1F}, .scale = {0.9F, 0.5F}, .color = rgb(0xffd9e6), .lift = 2});
+  growsIn(sugar, 1.2F);
+  sprite(bowl, pictures::glassBowlFront, {.lift = 6});
+  props::shadow(bowl, -1.14F, 2.6F);
+  props::stream(bowl, {-1.6F, 0.9F}, {props::Flow::liquid, kCreamColor});
+  box(bowl, {3.3F, 3}, {0, 0.4F});
+  return hears(bowl);
+}
+
+// The pan: what it holds (0), the same once stirred (1), its rim (2), its stream into the shape (3), the bubbles of its
+// cooking (4) and the pan itself. It is drawn below its place, so that it stands on the counter and on the stove.
+Obj pan() {
+  namespace pictures = art::kitchen;
+  constexpr float kDown = -0.6F;
+  const Obj made =
+      group(kStage, {.name = "frypan", .at = {kLeftOut, -6}, .scale = kPanScale, .order = props::kOnStoveOrder});
+  const Obj cream = sprite(made, pictures::panOil, {.at = {0, 0.35F + kDown}, .color = kCreamColor, .lift = 1});
+  growsIn(cream, 2.5F);
+  sprite(made, pictures::panOil,
+         {.at = {0, 0.35F + kDown}, .color = kCookedCream, .alpha = kPanStirredAtFirst, .lift = 2});
+  sprite(made, pictures::fryingPanRim, {.at = {0, 0.5F + kDown}, .lift = 3});
+  const auto flow = props::stream(made, {1.2F, 0.3F + kDown}, {props::Flow::liquid, kCookedCream});
+  flow->object()->setSiblingIndex(CreamChain::kPanPouring);
+  flow->object()->hide();
+  const auto bubbles = props::splashes(made, kCreamColor, 3, {.at = {0, 0.6F + kDown}, .lift = 4});
+  bubbles->object()->setSiblingIndex(CreamChain::kPanSizzle);
+  bubbles->object()->hide();
+  bubbles->play();
+  sprite(made, pictures::fryingPan, {.at = {0, kDown}});
+  // Its bowl meets the others, not its handle.
+  box(made, {3.6F, 2.2F}, {-0.2F, 0.3F + kDown})->grip = {5.5F, 5};
+  return hears(made);
+}
+
+// The stove: its glow (0) and flame (1), shown while it burns, and its knob (2).
+Obj stove() {
+  const props::Stove made =
+      props::stove(kStage, {.name = "stove", .at = {kRightOut, kCream.stoveIn.y}, .scale = kStoveScale});
+  made.contents->hide();
+  made.flames->object()->hide();
+  made.flames->play();
+  arm(made.body);
+  return made.body;
+}
+
+// The heart of the cream: a mould whose filling (0) rises as the pan pours into it.
+Obj creamShape() {
+  const Obj mould = sprite(
+      kStage, art::ice::mouldBack,
+      {.name = "creamShape", .at = {kCream.shapeWaits.x, kBelow}, .scale = kShapeScale, .order = props::kVesselOrder});
+  const Obj filling = sprite(mould, art::ice::mouldColour[0], {.color = kCookedCream, .lift = 1});
+  growsIn(filling, 2);
+  sprite(mould, art::ice::mouldFront, {.lift = 2});
+  box(mould, {1.6F, 2})->grip = {3.4F, 3.6F};
+  return hears(mould);
+}
+
+// The fridge, its door hinged along its top: the door (0), its frost (1), the snow while it runs (2), its light while
+// it runs (3) and while it waits (4), and its cabinet. What goes in sits in its upper shelf.
+Obj fridge() {
+  namespace pictures = art::kitchen;
+  const Obj made = group(
+      kStage,
+      {.name = "fridge", .at = {kRightOut, kCream.fridgeIn.y}, .scale = kFridgeScale, .order = props::kApplianceOrder});
+  constexpr float kTopHinge = 2.86F;
+  sprite(made, pictures::fridgeTopDoor, {.at = {0, kCabinetUp + kTopHinge}, .lift = 25});
+  sprite(made, art::bakery::paintSpot,
+         {.at = {0, kCabinetUp}, .scale = 4.6F, .color = rgb(0xcdefff), .alpha = 0, .lift = 26});
+  const auto snow = props::frost(made, {5, 4.4F}, {.at = {0, kCabinetUp}, .lift = 27});
+  snow->object()->hide();
+  sprite(made, art::bakery::paintSpot,
+         {.at = {0, kCabinetUp + 2.6F}, .scale = 0.5F, .color = rgb(0x8fe88a), .lift = 28, .hidden = true});
+  sprite(made, art::bakery::paintSpot,
+         {.at = {0, kCabinetUp + 2.6F}, .scale = 0.5F, .color = rgb(0xb9b9c8), .lift = 28});
+  sprite(made, pictures::fridge, {.at = {0, kCabinetUp}});
+  // Only its upper shelf takes the shape, which waits at its foot.
+  box(made, {2.6F, 2}, {kCream.shapeInFridge.x, kCream.shapeInFridge.y + 1.3F});
+  arm(made);
+  return made;
+}
+
+}  // namespace
+
+void buildDough() {
+  const auto level = cake_making::makingRoom();
+  cake_making::layOutDough(*level, true);
+  cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum});
+  game::FruitJuicer& f = level->fruits;
+  CreamChain& c = level->cream;
+  const Obj bowl = level->MakingBowl;
+  const Obj machine = f.JocerMachine;
+
+  c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
+                             {.name = "creamform", .at = {kLeftOut, kCream.blockIn.y}, .order = props::kVesselOrder}));
+  box(c.CreamForm, {1.8F, 1.2F}, {0, -0.4F})->grip = {2.4F, 2.2F};
+  arm(c.CreamForm);
+  props::addPulse(c.CreamForm);
+  c.crushedCream = art::bakery::creamCrushed;
+  c.crushedOrder = props::kApplianceOrder + 3;  // between the cream bowl's back and its front
+  c.CreamCrusher = cake_making::item(
+      props::hammer(kStage, {.name = "creamCrusher", .at = {kRightOut, kCream.crusherIn.y}, .scale = 0.6F}));
+  // Its head does the crushing, and it keeps clear of the stage's edge where it waits.
+  constexpr float kCrusherLeft = -0.9F;
+  c.CreamCrusher->child(0)->setLocalPosition({kCrusherLeft, 0});
+  const auto head = c.CreamCrusher->get<BoxShape>();
+  head->size = {2, 1.2F};
+  head->centre = {kCrusherLeft, 0.9F};
+  head->grip = {3.2F, 4.4F};
+  c.CreamBowl = creamBowl();
+  arm(c.CreamBowl);
+  props::addPulse(c.CreamBowl);
+  c.foamSound = audio(kStage, sound::fx::hammer, "foam");
+  c.AnimatedHand = props::pointingHand(kStage, "AnimatedHand");
+  c.AnimatedHand->setPosition(kCream.bowlIn + Vec3{0, 1.8F});
+  c.AnimatedHand->hide();
+  c.Hand1New = props::pointingHand(kStage, "Hand1New");
+  c.Hand1New->hide();
+  props::Landing intoCream = props::intoGlassBowl(c.CreamBowl);
+  intoCream.clearance = 0;
+  intoCream.needsContact = false;
+  c.Powder1 = cake_making::item(
+      props::pourer(kStage, props::kCustardPowder.tippedRight(), intoCream,
+                    {.name = "powder1", .tag = "mixingitem", .at = {kLeftOut, -3.8F}, .scale = 0.8F}));
+  c.Powder2 = cake_making::item(
+      props::pourer(kStage, props::kBerryPowder.tippedRight(), intoCream,
+                    {.name = "powder2", .tag = "mixingitem", .at = {kLeftOut, -3.8F}, .scale = 0.8F}));
+  c.FryPan = pan();
+  arm(c.FryPan);
+  props::addPulse(c.FryPan);
+  c.stove = stove();
+  c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);
+  c.stoveButton = holdButton(art::kitchen::stoveKnob, "stoveButton", 1.1F);
+  c.CreamShape = creamShape();
+  props::addPulse(c.CreamShape);
+  c.Fridge = fridge();
+  c.fridgeSound = loopingAudio(kStage, sound::fx::fridge);
+  c.FridgeButton = holdButton(art::kitchen::fridgeButton, "FridgeButton", 1);
+
+  // Where each pour lands.
+  const List<Obj> vessels{bowl, machine, c.CreamBowl};
+  props::aim(game::streamOf(level->MilkJug), {.targets = vessels, .at = {0, 1}, .width = 1, .clearance = 0});
+  props::aim(game::streamOf(level->Sugar), {.targets = vessels, .at = {0, 1}, .width = 1, .clearance = 0});
+  props::aim(machine->child(game::FruitJuicer::kPourStream)->get<ParticleSystem>(),
+             {.targets = {bowl}, .at = {0, 1}, .width = 1, .clearance = 0});
+  props::aim(game::streamOf(c.CreamBowl, CreamChain::kBowlStream),
+             {.targets = {c.FryPan}, .at = {0, 0.4F}, .width = 1, .clearance = 0});
+  props::aim(game::streamOf(c.FryPan, CreamChain::kPanPouring),
+             {.targets = {c.CreamShape}, .at = {0, 0.5F}, .width = 0.5F, .clearance = 0});
+}
+
+}  // namespace scenes

@@ -1,0 +1,122 @@
+// The full dough, by finger alone: the dough, four fruits blended, the cream crushed, cooked, shaped and chilled, and
+// the blended fruit mixed into the dough.
+#include <string>
+
+#include "game/levels/cake_making/cake_making.h"
+#include "play/walkthrough.h"
+
+namespace play {
+namespace {
+
+using game::CakeMakingManager;
+using game::CreamChain;
+
+bool barFull() {
+  return CakeMakingManager::instance->statusSlider->value() >= CakeMakingManager::kBarDone;
+}
+
+void dragEach(Player& child, std::initializer_list<const char*> items, const std::string& to) {
+  for (const char* item : items) {
+    child.waitUntilPressable(item);
+    child.drag(item, to);
+  }
+}
+
+void blendFourFruits(Player& child) {
+  for (int i = 0; i < 4; ++i) {
+    const std::string fruit = "fruit" + std::to_string(i);
+    child.waitUntilPressable("Knife");
+    child.waitUntil(shown(fruit + "/piece0/line1"), "the next fruit is on the board");
+    child.wait(1);
+    child.drag("Knife", fruit + "/piece0/line1");
+    if (shown(fruit + "/piece2/line2")()) child.drag("Knife", fruit + "/piece2/line2");
+  }
+  child.shoot("four fruits cut");
+  // A piece that falls aside onto the machine goes in by itself; the rest are carried.
+  const game::FruitJuicer& f = CakeMakingManager::instance->fruits;
+  child.waitUntilPressable("fruit3/piece0");
+  while (f.counter2 < game::FruitJuicer::kPieces * CakeMakingManager::kDoughFruits) {
+    for (int i = 0; i < 4; ++i) {
+      for (int piece = 0; piece < game::FruitJuicer::kPieces; ++piece) {
+        const std::string name = "fruit" + std::to_string(i) + "/piece" + std::to_string(piece);
+        if (pressable(name)()) child.drag(name, "JocerMachinne");
+      }
+    }
+    child.wait(1);
+  }
+  dragEach(child, {"MilkJug", "Sugar"}, "JocerMachinne");
+  child.waitUntilPressable("jucermachineButton");
+  child.hold("jucermachineButton", barFull);
+  child.shoot("the fruit is blended");
+}
+
+void crushTheCream(Player& child) {
+  const CreamChain& cream = CakeMakingManager::instance->cream;
+  child.waitUntilPressable("creamCrusher");
+  while (cream.CrushCounter < CreamChain::kCrushHits) {
+    child.drag("creamCrusher", "creamform");
+    child.wait(1.2F);
+  }
+  child.shoot("the cream is crushed");
+  dragEach(child, {"creamform"}, "creambowl");
+  dragEach(child, {"MilkJug", "Sugar", "powder1", "powder2"}, "creambowl");
+  child.shoot("the cream bowl is full");
+  dragEach(child, {"creambowl"}, "frypan");
+}
+
+void cookShapeAndChill(Player& child) {
+  dragEach(child, {"frypan"}, "stove");
+  child.waitUntilPressable("stoveButton");
+  child.hold("stoveButton", barFull);
+  child.shoot("the cream is cooked");
+  const engine::Obj stirred = CakeMakingManager::instance->cream.FryPan->child(CreamChain::kPanStirred);
+  child.waitUntilPressable("spoon");
+  while (stirred->alpha() < CreamChain::kPanStirDone) child.drag("spoon", "frypan");
+  child.waitUntil([] { return CakeMakingManager::instance->cream.CreamShape->position().x > 0; },
+                  "the shape comes for the pan");
+  dragEach(child, {"frypan"}, "creamShape");
+  child.shoot("the pan fills the shape");
+  child.waitUntilPressable("creamShape");
+  child.wait(1.2F);
+  child.drag("creamShape", "fridge");
+  child.waitUntilPressable("FridgeButton");
+  child.hold("FridgeButton", barFull);
+  child.shoot("the shape is chilled");
+}
+
+const Walkthrough kDough{
+    "bakery/dough", {.coins = 0, .interstitials = 1}, [](Player& child) {
+      for (const char* ingredient : {"flour", "waterjug", "Egg", "MilkJug", "Sugar"}) {
+        child.waitUntilPressable(ingredient);
+        child.drag(ingredient, "bowl");
+      }
+      child.waitUntilPressable("spoon");
+      child.rub("spoon", "bowl", [] {
+        const engine::Obj dough = CakeMakingManager::instance->MakingBowl->child(CakeMakingManager::kDoughLayer);
+        return dough->alpha() >= CakeMakingManager::kDoughDone;
+      });
+      child.shoot("the dough is stirred");
+      blendFourFruits(child);
+      crushTheCream(child);
+      cookShapeAndChill(child);
+      dragEach(child, {"JocerMachinne"}, "bowl");
+      child.waitUntilPressable("HandGrander");
+      child.rub("HandGrander", "bowl", shown("levelUp"));
+      // What was made is what the panel shows over: the dough with the egg in it, in view,
+      // and the chilled cream shape in the fridge.
+      CakeMakingManager& m = *CakeMakingManager::instance;
+      const engine::Obj bowl = m.MakingBowl;
+      child.expect(bowl->child(CakeMakingManager::kDoughLayer)->alpha() >= CakeMakingManager::kDoughDone,
+                   "the dough is smooth");
+      child.expect(bowl->child(CakeMakingManager::kEggInBowl)->shown(), "the egg is in it");
+      child.expect(shown("bowl")(), "the bowl is in view");
+      child.expect(m.cream.CreamShape->parent() == m.cream.Fridge, "the shape went in the fridge");
+      child.expect(m.cream.CrushCounter == CreamChain::kCrushHits, "the cream took five hits");
+      child.shoot("the dough is made");
+      child.waitUntilPressable("endNext");
+      child.tap("endNext");
+      child.waitForScene("bakery/oven");
+    }};
+
+}  // namespace
+}  // namespace play
