@@ -29,6 +29,11 @@ void ParticleSystem::stop() {
   forSystemsUnder(*object(), [](ParticleSystem& system) { system.stop(); });
 }
 
+void ParticleSystem::emit(int count) {
+  if (!isLive()) return;
+  for (int made = 0; made < count; ++made) emit();
+}
+
 void ParticleSystem::begin() {
   if (emitting_ || !isLive()) return;
   emitting_ = true;

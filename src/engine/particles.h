@@ -42,6 +42,8 @@ class ParticleSystem final : public Visual {
   // lets its particles live on.
   void play();
   void stop();
+  // Adds that many particles at once, whether the system plays or not.
+  void emit(int count);
   bool isEmitting() const { return emitting_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
 
