@@ -84,6 +84,8 @@ void buildDressup();
 void buildDressupScroll();
 void buildOutfit();
 void buildPicnic();
+void buildWorkshop();
+void buildPlayKitchen();
 
 // The house.
 void buildHouseCleaning();

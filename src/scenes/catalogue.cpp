@@ -197,6 +197,8 @@ const engine::Catalogue& catalogue() {
               {.id = "playroom/dressup-scroll", .build = buildDressupScroll, .icon = art::dishes::dressupScroll},
               {.id = "playroom/outfit", .build = buildOutfit},
               {.id = "playroom/picnic", .build = buildPicnic},
+              {.id = "playroom/workshop", .build = buildWorkshop, .icon = art::dishes::workshop},
+              {.id = "playroom/play-kitchen", .build = buildPlayKitchen, .icon = art::dishes::playKitchen},
 
               // The diner. The sweets' "level10" is its batter too.
               {.id = "diner/fries", .name = "level1", .build = buildFries, .icon = art::dishes::fries},

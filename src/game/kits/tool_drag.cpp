@@ -27,7 +27,10 @@ void ToolDragKit::takeTool(bool enter) {
   Pos = curObj->position();
   curHitObj = toolHit ? toolHit : curObj;
   EnableDrag(curObj, false);
-  if (!enter) return;
+  if (enter) enterTool();
+}
+
+void ToolDragKit::enterTool() {
   if (isFirstMove) {
     moveFromEffect(curObj->parent(), startPos, Ease::easeOutBack, kSlideTime, callback(this, &ToolDragKit::StartTool));
   } else {

@@ -35,6 +35,7 @@ class ToolDragKit : public Component, public FinishPanel {
   // Takes the tool and its rest place and switches its dragging off; then, if `enter`, slides the parent in (and
   // starts the tool at the end) or starts it at once.
   void takeTool(bool enter);
+  void enterTool();
   // The lift: the hand goes, the drag pose, the drag face, the animation, the drag parent.
   void liftTool();
   bool toolWithin(Obj target);

@@ -1,6 +1,9 @@
 #include "scenes/playroom/kits/kit_room.h"
 
+#include <algorithm>
+
 #include "art/ui.h"
+#include "game/frame/extension_methods.h"
 #include "game/frame/switch_scene.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
@@ -15,6 +18,8 @@ constexpr std::string_view kHub = "selection";
 constexpr Vec2 kNextAt{540, -262};
 constexpr Vec2 kMoreAt{400, -262};
 constexpr Vec2 kAboveFingertip{0.1F, 0.9F};  // of the pointing hand, which leans
+constexpr float kSmallestPress = 165;        // px of the pictures: 119 of a 1280 x 720 screen
+constexpr Vec2 kRise{0, 80};
 
 // A button of the finish panel, which springs up when it is shown.
 Obj finishButton(Obj hud, Sprite picture, std::string name, Vec2 at, Callback onClick) {
@@ -37,8 +42,20 @@ Obj piece(Obj parent, Sprite picture, const Pose& pose) {
 }
 
 Ref<DragEvents> dragEvents(Obj piece) {
-  const Ref<DragEvents> events = piece->get<DragEvents>();
-  return events ? events : piece->add<DragEvents>();
+  if (const Ref<DragEvents> events = piece->get<DragEvents>()) return events;
+  // A small thing takes presses a little way round it, so that a small finger finds it.
+  const Ref<Image> image = piece->get<Image>();
+  // Its scale on the screen, where a unit is a px of the pictures.
+  float scale = kPixelsPerUnit;
+  for (Obj holder = piece; holder; holder = holder->parent()) scale *= holder->scale().x;
+  const float side = std::min(image->size.x, image->size.y) * scale;
+  image->reach = std::max(0.F, (kSmallestPress - side) / 2) / scale;
+  return piece->add<DragEvents>();
+}
+
+void riseIn(Obj thing) {
+  ExtensionMethods::moveFromEffect(thing, mark(thing->parent(), "below", thing->localPosition().xy() - kRise),
+                                   Ease::easeOutBack, 1);
 }
 
 Obj mark(Obj parent, std::string name, Vec2 at) {

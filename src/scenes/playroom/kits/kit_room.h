@@ -35,7 +35,7 @@ KitRoom kitRoom(const KitRoomPlan& plan);
 
 // An image of its picture's size, with a canvas group: a thing a kit moves, shows or hides.
 Obj piece(Obj parent, Sprite picture, const Pose& pose = {});
-// Its drag events.
+// Its drag events. A small thing takes presses a little way round its picture.
 Ref<DragEvents> dragEvents(Obj piece);
 
 // Binds a thing's drags to a kit: begin with the thing itself, then the kit's drag and end handlers.
@@ -54,6 +54,9 @@ void dragTool(Obj tool, Ref<Kit> kit, Begin begin, Drag drag, End end) {
   events->dragged.add(kit, drag);
   events->ended.add(kit, end);
 }
+
+// Rises into its place as it shows: for a thing that pops in, so that it is seen to arrive.
+void riseIn(Obj thing);
 
 // A place on the screen that shows nothing: where a tool slides from, where a carried thing is dropped.
 Obj mark(Obj parent, std::string name, Vec2 at);

@@ -1,0 +1,299 @@
+// The play kitchen. Teddy comes to the table and puts on his bib and chef's hat; the child fries him a pancake on the
+// toy stove and blends a strawberry smoothie, lays his place, dots the pancake with berries, pours syrup on it, and
+// feeds him a bite of it.
+#include "art/play_kitchen.h"
+
+#include "art/kitchen.h"
+#include "art/picnic.h"
+#include "art/ui.h"
+#include "game/frame/extension_methods.h"
+#include "game/kits/mix_tool_control.h"
+#include "game/kits/simple_drag_manager.h"
+#include "game/kits/stove_kits.h"
+#include "scenes/builders.h"
+#include "scenes/frame/persistent.h"
+#include "scenes/playroom/kits/kit_room.h"
+
+namespace scenes {
+namespace {
+
+using namespace kits;
+using namespace game::kits;
+namespace pictures = art::play_kitchen;
+
+// Places on the screen, in px from the middle of the stage.
+constexpr Vec2 kTeddyStart{-170, -250};
+constexpr Vec2 kChair{-560, -80};
+constexpr Vec2 kTeddySeat{-560, 50};
+constexpr Vec2 kTable{-520, -170};
+constexpr Vec2 kBib{-560, -66};
+constexpr Vec2 kHat{-560, 130};
+constexpr Vec2 kMouth{-560, -8};
+constexpr Vec2 kOnCounter[] = {{40, 60}, {190, 70}};
+constexpr Vec2 kStove{420, 200};
+constexpr Vec2 kPanOnStove{420, 236};
+constexpr Vec2 kPanStart{40, 36};
+constexpr Vec2 kKnob{420, -110};
+constexpr Vec2 kBarFrame{420, 345};
+constexpr float kBarHalf = 160;
+constexpr Vec2 kBlender{760, 74};
+constexpr Vec2 kBlenderLid{760, 372};
+constexpr Vec2 kMixerButton{760, 30};
+constexpr Vec2 kJar[] = {{760, 150}, {760, 200}, {760, 240}, {760, 245}};
+constexpr Vec2 kPlate{-480, -168};
+constexpr Vec2 kPancakeOnPlate{-480, -150};
+constexpr Vec2 kGlassAt{-740, -100};
+constexpr Vec2 kCutlery[] = {{-140, -250}, {-20, -270}};
+constexpr Vec2 kCutleryPlaces[] = {{-652, -186}, {-310, -186}};
+constexpr float kCutleryAngle[] = {90, -90};  // lying beside the plate
+constexpr Vec2 kBlueberries[] = {{-545, -146}, {-480, -128}, {-415, -146}};
+constexpr Vec2 kStrawberries[] = {{-512, -162}, {-448, -162}};
+constexpr Vec2 kSyrupOnPancake{-480, -138};
+constexpr Vec2 kPouring{-474, -100};
+constexpr Vec2 kBite{-250, -250};
+constexpr Vec2 kYum{-380, 250};
+constexpr float kTeddyScale = 0.6F;
+constexpr float kInPan = 0.55F;  // the pancake and its batter, in the pan
+
+// A switch that can be pressed only once a kit allows it.
+Ref<Button> switchButton(Obj parent, Sprite picture, std::string name, Vec2 at) {
+  const Obj face = piece(parent, picture, {.name = std::move(name), .at = at, .scale = 1.3F});
+  face->get<Image>()->reach = 12;
+  ExtensionMethods::EnableDrag(face, false);
+  return face->add<Button>();
+}
+
+struct Kitchen {
+  KitRoom room;
+  Obj counter;  // the things that stay where they are put
+  Obj teddy;
+
+  Ref<SimpleDragManager> placer(std::string name) const {
+    const auto kit = group(room.screen, {.name = std::move(name)})->add<SimpleDragManager>();
+    kit->hand = room.hand;
+    kit->runObj = room.runObj;
+    kit->rewP = room.burst;
+    kit->hitValue = 1;
+    return kit;
+  }
+
+  Obj place(Sprite picture, std::string name, Vec2 at, float scale = 1) const {
+    return piece(counter, picture, {.name = std::move(name), .at = at, .scale = scale, .hidden = true});
+  }
+
+  Ref<SimpleDragManager> comeToTable() {
+    const auto kit = placer("toTheTable");
+    kit->isDefaultStart = true;
+    kit->hitValue = 1.5F;
+    kit->model = mark(room.screen, "seat", kTeddySeat);
+    teddy = piece(room.screen, art::picnic::teddy, {.name = "teddy", .at = kTeddyStart, .scale = kTeddyScale});
+    piece(teddy, art::picnic::teddyLids, {.name = "lids", .hidden = true});
+    dragItem(teddy, kit, &SimpleDragManager::BeginDragObj, &SimpleDragManager::DragObj,
+             &SimpleDragManager::EndDragModelObj);
+    kit->dragObjs = {teddy};
+    kit->dragObjsCount = 1;
+    return kit;
+  }
+
+  Ref<SimpleDragManager> dressUp() const {
+    const auto kit = placer("dressUp");
+    const Sprite clothes[] = {pictures::bib, pictures::chefHat};
+    const Vec2 worn[] = {kBib, kHat};
+    for (int i = 0; i < 2; ++i) {
+      kit->endObjs.push_back(place(clothes[i], log::join("worn", i), worn[i]));
+      const Obj item =
+          piece(kit->object(), clothes[i], {.name = std::to_string(i), .at = kOnCounter[i], .hidden = true});
+      const Ref<DragEvents> events = dragEvents(item);
+      events->began.add(kit, &SimpleDragManager::BeginDrag, item);
+      events->dragged.add(kit, &SimpleDragManager::Drag);
+      events->ended.add(kit, &SimpleDragManager::EndDrag);
+      // What is dropped far from its place takes back its own look.
+      events->ended.add(kit, &SimpleDragManager::EndDragDress);
+      kit->dragObjs.push_back(item);
+    }
+    kit->dragObjsCount = 2;
+    return kit;
+  }
+
+  // The bar over the stove, which the stove and the mixer share: its fill grows from the left.
+  void bar(StoveKit& kit) const {
+    kit.loader =
+        piece(counter, art::kitchen::barTrack, {.name = "loader", .at = kBarFrame, .scale = 0.5F, .hidden = true});
+    kit.bar = group(kit.loader, {.name = "bar", .at = {-2 * kBarHalf, 0}});
+    piece(kit.bar, art::kitchen::barFill, {.at = {2 * kBarHalf, 0}});
+  }
+
+  Obj arrow() const {
+    const Obj pointer = group(room.screen, {.name = "arrow", .hidden = true});
+    const Obj tip = piece(pointer, art::ui::arrow, {.at = {0, 130}, .scale = 0.85F, .angle = -90});
+    animateOnShow(tip, Clip("bob").position(tip, {{0, {0, 150}}, {0.4F, {0, 115}}, {0.8F, {0, 150}}}).looping());
+    return pointer;
+  }
+
+  template <class Kit>
+  void runDrag(Ref<Kit> kit, Obj item, void (Kit::*end)()) const {
+    dragItem(item, kit, &StoveKit::BeginDragRunObj, &StoveKit::DragRunObj, end);
+  }
+
+  Ref<StoveSetup> stove() const {
+    const auto kit = group(room.screen, {.name = "stove"})->add<StoveSetup>();
+    kit->hand = room.hand;
+    kit->runObj = room.runObj;
+    kit->soundIndex = kSizzleSound;
+    piece(counter, art::kitchen::stove, {.name = "toyStove", .at = kStove})->show();
+    kit->targetObj = place(pictures::pan, "panOnStove", kPanOnStove);
+    kit->fryP = group(counter, {.name = "fire", .at = kPanOnStove, .hidden = true});
+    for (const float x : {-96.F, 96.F}) piece(kit->fryP, art::kitchen::flame, {.at = {x, -30}, .scale = 0.7F});
+    piece(kit->targetObj, pictures::batter, {.name = "batter", .scale = kInPan});
+    kit->dragObj = piece(room.screen, pictures::pan, {.name = "pan", .at = kPanStart, .hidden = true});
+    runDrag(kit, kit->dragObj, &StoveSetup::EndDrag);
+    const Ref<Button> knob = switchButton(room.screen, art::kitchen::stoveKnob, "knob", kKnob);
+    knob->onClick.add(kit, &StoveSetup::StoveControl);
+    kit->btn = knob->object();
+    kit->arrow = arrow();
+    bar(*kit);
+    return kit;
+  }
+
+  Ref<DragControl> blender() const {
+    const auto kit = group(room.screen, {.name = "blender"})->add<DragControl>();
+    kit->hand = room.hand;
+    kit->runObj = room.runObj;
+    kit->mixerP = piece(counter, pictures::blender, {.name = "toyBlender", .at = kBlender});
+    kit->mixerP->show();
+    const Sprite contents[] = {pictures::strawberries, pictures::banana, pictures::milk, pictures::smoothie};
+    for (int i = 0; i < 4; ++i) {
+      kit->mixerItems.push_back(piece(kit->mixerP, contents[i], {.at = kJar[i] - kBlender, .hidden = i == 3}));
+    }
+    kit->targetObj = place(pictures::blenderLid, "lidOnJar", kBlenderLid);
+    kit->dragObj = piece(room.screen, pictures::blenderLid, {.name = "lid", .at = kOnCounter[0], .hidden = true});
+    runDrag(kit, kit->dragObj, &DragControl::EndDragCap);
+    const Ref<Button> power = switchButton(kit->mixerP, art::kitchen::mixerButton[0], "power", kMixerButton - kBlender);
+    power->onClick.add(kit, &DragControl::MixerControl);
+    kit->btn = power->object();
+    kit->arrow = arrow();
+    bar(*kit);
+    kit->groups = {group(counter, {.name = "before"}),
+                   piece(counter, pictures::yum, {.name = "yum", .at = kYum, .hidden = true})};
+    return kit;
+  }
+
+  Ref<SimpleDragManager> layThePlace(Obj pancakeInPan) const {
+    const auto kit = placer("layThePlace");
+    piece(counter, art::kitchen::plate, {.name = "plate", .at = kPlate, .scale = 0.5F})->show();
+    kit->endObjs = {place(pictures::pancake, "pancakeOnPlate", kPancakeOnPlate, 0.8F),
+                    place(pictures::glass, "glassOnTable", kGlassAt)};
+    const Obj glass = piece(kit->object(), pictures::glass, {.name = "1", .at = kOnCounter[1], .hidden = true});
+    kit->dragObjs = {pancakeInPan, glass};
+    for (const Obj item : kit->dragObjs) {
+      dragItem(item, kit, &SimpleDragManager::BeginDragRunObj, &SimpleDragManager::DragRunObj,
+               &SimpleDragManager::EndDrag);
+    }
+    const Sprite cutlery[] = {pictures::fork, pictures::spoon};
+    for (int i = 0; i < 2; ++i) {
+      kit->group0EndObjs.push_back(
+          piece(counter, cutlery[i],
+                {.name = "cutlery", .at = kCutleryPlaces[i], .angle = kCutleryAngle[i], .hidden = true}));
+      const Obj item =
+          piece(kit->object(), cutlery[i],
+                {.name = log::join(i, "-0"), .at = kCutlery[i], .angle = kCutleryAngle[i], .hidden = true});
+      dragItem(item, kit, &SimpleDragManager::BeginDragGroup, &SimpleDragManager::Drag,
+               &SimpleDragManager::EndDragGroup);
+      kit->dragObjs.push_back(item);
+    }
+    kit->dragObjsCount = kit->dragObjs.count();
+    return kit;
+  }
+
+  // The berries stay on the counter: each one dots the pancake wherever it is dropped.
+  Ref<SimpleDragManager> dotWithBerries() const {
+    const auto kit = placer("berries");
+    kit->levelMode = SimpleDragManager::kCanMode;
+    kit->hitValue = 0.6F;
+    for (const Vec2 at : kBlueberries) kit->group0EndObjs.push_back(place(pictures::blueberry, "blueberry", at));
+    for (const Vec2 at : kStrawberries) kit->group1EndObjs.push_back(place(pictures::strawberry, "strawberry", at));
+    const Sprite berries[] = {pictures::blueberry, pictures::strawberry};
+    for (int g = 0; g < 2; ++g) {
+      const Obj berry =
+          piece(kit->object(), berries[g], {.name = log::join("0-", g), .at = kOnCounter[g], .hidden = true});
+      dragItem(berry, kit, &SimpleDragManager::BeginDragGroup, &SimpleDragManager::Drag,
+               &SimpleDragManager::EndDragGroup);
+      kit->dragObjs.push_back(berry);
+    }
+    kit->dragObjsCount = 2;
+    return kit;
+  }
+
+  Ref<MixToolControl> syrup() const {
+    const Obj bottle = piece(room.screen, pictures::syrupBottle, {.name = "syrup", .at = kOnCounter[0]});
+    ExtensionMethods::setAlpha(bottle, 0);
+    const auto kit = bottle->add<MixToolControl>();
+    kit->hand = room.hand;
+    kit->dragParent = room.held;
+    kit->hitValue = 1.5F;
+    kit->fadeTime = 2.5F;
+    kit->soundIndex = kPourSound;
+    kit->startRotateZ = 40;
+    kit->isLastHide = true;
+    kit->fadeObjs = {place(pictures::syrup, "syrupOnPancake", kSyrupOnPancake)};
+    kit->animObjs = {place(pictures::syrupPouring, "pouring", kPouring)};
+    dragTool(bottle, kit, &MixToolControl::BeginDrag, &MixToolControl::onDrag, &MixToolControl::EndDrag);
+    return kit;
+  }
+
+  Ref<SimpleDragManager> feed() const {
+    const auto kit = placer("feed");
+    kit->hitValue = 1.5F;
+    kit->mouth = mark(teddy, "mouth", (kMouth - kTeddySeat) * (1 / kTeddyScale));
+    kit->animFood = piece(room.held, {}, {.name = "eaten", .hidden = true});
+    const Obj bite = piece(kit->object(), pictures::bite, {.name = "0", .at = kBite, .hidden = true});
+    dragItem(bite, kit, &SimpleDragManager::BeginDrag, &SimpleDragManager::Drag, &SimpleDragManager::EndDragFeed);
+    kit->dragObjs = {bite};
+    kit->dragObjsCount = 1;
+    kit->curFoodId = 0;
+    return kit;
+  }
+};
+
+}  // namespace
+
+void buildPlayKitchen() {
+  Kitchen kitchen{.room = kitRoom({.backdrop = pictures::room, .next = "playroom/workshop"})};
+  // Teddy sits on his chair behind the table, and what is put on the table stands in front of him.
+  piece(kitchen.room.screen, pictures::chair, {.name = "chair", .at = kChair});
+  const auto toTable = kitchen.comeToTable();
+  piece(kitchen.room.screen, pictures::table, {.name = "table", .at = kTable});
+  kitchen.counter = group(kitchen.room.screen, {.name = "counter"});
+
+  const auto dress = kitchen.dressUp();
+  toTable->OnComplete.add(dress, &SimpleDragManager::StartDrag);
+  const auto stove = kitchen.stove();
+  dress->OnComplete.add(stove, &StoveSetup::EnableDragObj);
+  dress->OnComplete.add([pan = stove->dragObj] { riseIn(pan); });
+  const auto blender = kitchen.blender();
+  const Obj batter = stove->targetObj->find("batter");
+  const Obj pancakeInPan = piece(stove->targetObj, pictures::pancake, {.name = "0", .scale = kInPan, .hidden = true});
+  stove->Steps.resize(1);
+  stove->Steps[0].add(hiding(batter));
+  stove->Steps[0].add(showing(pancakeInPan));
+  stove->Steps[0].add(blender, &DragControl::EnableDragObj);
+  stove->Steps[0].add([lid = blender->dragObj] { riseIn(lid); });
+
+  const auto lay = kitchen.layThePlace(pancakeInPan);
+  blender->Steps.resize(1);
+  blender->Steps[0].add(lay, &SimpleDragManager::StartDrag);
+  const auto berries = kitchen.dotWithBerries();
+  lay->OnComplete.add(berries, &SimpleDragManager::StartDrag);
+  const auto syrup = kitchen.syrup();
+  berries->OnComplete.add(syrup, &MixToolControl::StartTool);
+  // The berries go back in the fridge once the pancake is dotted.
+  for (const Obj berry : berries->dragObjs) berries->OnComplete.add(hiding(berry));
+  const auto feed = kitchen.feed();
+  syrup->OnComplete.add(feed, &SimpleDragManager::StartDrag);
+  feed->OnComplete.add(blender, &DragControl::ShowFinalGroup);
+  feed->OnComplete.add(showing(kitchen.room.confetti));
+  blender->nextBtn = kitchen.room.nextBtn;
+  blender->moreBtn = kitchen.room.moreBtn;
+}
+
+}  // namespace scenes
