@@ -64,6 +64,7 @@ void buildBatter();
 void buildKitchenJuices();
 void buildPotatoEgg();
 void buildPasta();
+void buildSandwich();
 
 // bakery
 void buildCupcakeDough();
@@ -86,6 +87,8 @@ void buildOutfit();
 void buildPicnic();
 void buildWorkshop();
 void buildPlayKitchen();
+void buildBathTime();
+void buildTidyRoom();
 
 // The house.
 void buildHouseCleaning();

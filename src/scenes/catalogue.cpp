@@ -199,6 +199,8 @@ const engine::Catalogue& catalogue() {
               {.id = "playroom/picnic", .build = buildPicnic},
               {.id = "playroom/workshop", .build = buildWorkshop, .icon = art::dishes::workshop},
               {.id = "playroom/play-kitchen", .build = buildPlayKitchen, .icon = art::dishes::playKitchen},
+              {.id = "playroom/bath-time", .build = buildBathTime, .icon = art::dishes::bathTime},
+              {.id = "playroom/tidy-room", .build = buildTidyRoom, .icon = art::dishes::tidyRoom},
 
               // The diner. The sweets' "level10" is its batter too.
               {.id = "diner/fries", .name = "level1", .build = buildFries, .icon = art::dishes::fries},
@@ -212,6 +214,7 @@ const engine::Catalogue& catalogue() {
                .name = "level7",
                .build = buildChocolateCake,
                .icon = art::dishes::chocolateCake},
+              {.id = "diner/sandwich", .name = "level8", .build = buildSandwich, .icon = art::dishes::sandwich},
               {.id = "diner/batter",
                .name = "level10",
                .aliases = {"level10"},
@@ -229,7 +232,7 @@ const engine::Catalogue& catalogue() {
           },
       .buildPersistent = buildPersistent,
       .commonBooks = {"sweets", "frame"},
-      .planned = {"diner/level8"},
+      .planned = {},
       .standIn = "frame/selection",
   };
   return kAll;

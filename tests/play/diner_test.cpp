@@ -42,15 +42,18 @@ void batterToTheSlush(Player& child) {
 }
 
 // Each dish with its interstitial; only the bakery's earn coins.
-TEST(Diner, IsPlayedFromTheFriesToTheChocolateCakeByNextAlone) {
+TEST(Diner, IsPlayedFromTheFriesToTheSlushByNextAlone) {
   EXPECT_EQ(playOn("diner/fries",
                    {{diner::makeFries, "diner/juices"},
                     {diner::makeJuices, "diner/pasta"},
                     {diner::makePasta, "diner/pizza"},
                     {diner::makePizza, "diner/burger"},
                     {diner::makeBurger, "diner/omelette"},
-                    {diner::makeOmelette, "diner/chocolate-cake"}},
-                   diner::makeChocolateCake, {.coins = 20, .interstitials = 7}),
+                    {diner::makeOmelette, "diner/chocolate-cake"},
+                    {diner::makeChocolateCake, "diner/sandwich"},
+                    {diner::makeSandwich, "diner/potato-egg"},
+                    {diner::makePotatoEgg, "diner/batter"}},
+                   batterToTheSlush, {.coins = 26, .interstitials = 10}),
             "");
 }
 

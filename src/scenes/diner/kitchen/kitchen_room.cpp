@@ -1,6 +1,7 @@
 #include "scenes/diner/kitchen/kitchen_room.h"
 
 #include "art/kitchen.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
 #include "sound/fx.h"
@@ -42,6 +43,20 @@ Room kitchenRoom() {
   addSounds(*level, room.frame.sounds);
   layOutTables(*level);
   return room;
+}
+
+void seatDiners(const levelFries& level, Obj owner) {
+  const auto decorating = [row = level.decoration.stage.gridBtns, mark = level.decoration.stage.gridPos1] {
+    return row->shown() && row->position().x < mark->position().x + 1;
+  };
+  props::cue(owner, decorating, [&level] {
+    for (const Obj diner : level.characters) diner->hide();
+  });
+  props::cue(
+      owner, [decorating, table = level.table2] { return table->shown() && !decorating(); },
+      [&level] {
+        for (const Obj diner : level.characters) diner->show();
+      });
 }
 
 Obj kitchenItem(Obj object, props::Handling handling) {

@@ -19,6 +19,10 @@ struct Room {
 // The scene is named as the dish is, so the controller knows which one to make.
 Room kitchenRoom();
 
+// The diners who have sat down at a dish that is then decorated duck away while the grids are open, so that nothing
+// covers their faces, and come back up to eat. The cue is on `owner`.
+void seatDiners(const levelFries& level, Obj owner);
+
 // Makes the object one of the kitchen's items: it takes presses, follows the finger if it is not frozen, and reports
 // its contacts. A button that is only pressed has no pulse.
 Obj kitchenItem(Obj object, props::Handling handling = {});

@@ -15,7 +15,6 @@
 #include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/counter.h"
-#include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
 #include "scenes/props/eating.h"
 #include "scenes/props/hand.h"
@@ -129,22 +128,6 @@ void layOutDecoration(Ref<levelFries> level) {
   level->decoration.decoParent = level->decoParents[0];
 }
 
-// The diners have sat down by the time the pieces are decorated; they duck away while the grids are open, so that
-// nothing covers their faces, and come back up to eat.
-void seatDiners(const levelFries& level, Obj owner) {
-  const auto decorating = [row = level.decoration.stage.gridBtns, mark = level.decoration.stage.gridPos1] {
-    return row->shown() && row->position().x < mark->position().x + 1;
-  };
-  props::cue(owner, decorating, [&level] {
-    for (const Obj diner : level.characters) diner->hide();
-  });
-  props::cue(
-      owner, [decorating, table = level.table2] { return table->shown() && !decorating(); },
-      [&level] {
-        for (const Obj diner : level.characters) diner->show();
-      });
-}
-
 }  // namespace
 
 void buildPotatoEgg() {
@@ -156,7 +139,7 @@ void buildPotatoEgg() {
   layOutPan(level);
   layOutDecoration(room.level);
   level.eating.eatText = props::eatPrompt(kStage, kTreat);
-  seatDiners(level, room.frame.sounds);
+  kitchen::seatDiners(level, room.frame.sounds);
 }
 
 }  // namespace scenes

@@ -22,19 +22,6 @@ constexpr float kSlotScale = 0.55F;
 // Under what is fried in it, whose pieces are drawn at 35, and over the flames; its rim then goes over them.
 constexpr int kPanOrder = 33;
 
-Obj oilBottle(Obj stove) {
-  const Obj bottle = group(kStage, {.name = "oil", .at = {Frying::kPlaces.oil.x, kParked}, .order = props::kToolOrder});
-  const auto stream = props::stream(bottle, {0, 1.5F}, {props::Flow::liquid, rgb(0xffd24a), 0.8F});
-  props::aim(stream, {.targets = {stove},
-                      .at = props::kOnTheGrate + kPanOnStove,
-                      .width = 2,
-                      .clearance = 1.2F,
-                      .needsContact = true});
-  sprite(bottle, art::kitchen::oil);
-  box(bottle, {1.6F, 3.1F}, {}, Starts::off);
-  return kitchenItem(bottle);
-}
-
 // The stirring spoon touches the pan with its bowl, its child "spoonDCollider".
 Obj stirringSpoon() {
   const Obj spoon = group(kStage, {.name = "spoonD",
@@ -51,6 +38,14 @@ Obj stirringSpoon() {
 
 }  // namespace
 
+Obj oilBottle(std::string name, float x, const props::Landing& landing) {
+  const Obj bottle = group(kStage, {.name = std::move(name), .at = {x, kParked}, .order = props::kToolOrder});
+  props::aim(props::stream(bottle, {0, 1.5F}, {props::Flow::liquid, rgb(0xffd24a), 0.8F}), landing);
+  sprite(bottle, art::kitchen::oil);
+  box(bottle, {1.6F, 3.1F}, {}, Starts::off);
+  return kitchenItem(bottle);
+}
+
 StoveAndPan stoveAndPan(levelFries& level, Vec2 portionsAt, const std::function<void(Obj pan)>& more) {
   const props::Stove stove = props::stove(kStage, {.name = "stove", .at = {Frying::kPlaces.stove.x, kParked}});
   level.stove = kitchenItem(stove.body, {.pulses = false});
@@ -65,7 +60,12 @@ StoveAndPan stoveAndPan(levelFries& level, Vec2 portionsAt, const std::function<
   level.fryPan = pan;
   level.frying.stoveSound = loopingAudio(stove.body, sound::fx::sizzle);
 
-  level.oil = oilBottle(stove.body);
+  level.oil = oilBottle("oil", Frying::kPlaces.oil.x,
+                        {.targets = {stove.body},
+                         .at = props::kOnTheGrate + kPanOnStove,
+                         .width = 2,
+                         .clearance = 1.2F,
+                         .needsContact = true});
   level.frying.spoonD = stirringSpoon();
   const Obj spoon2 =
       sprite(kStage, art::kitchen::slottedSpoon,

@@ -258,7 +258,7 @@ struct Kitchen {
 }  // namespace
 
 void buildPlayKitchen() {
-  Kitchen kitchen{.room = kitRoom({.backdrop = pictures::room, .next = "playroom/workshop"})};
+  Kitchen kitchen{.room = kitRoom({.backdrop = pictures::room, .next = "playroom/bath-time"})};
   // Teddy sits on his chair behind the table, and what is put on the table stands in front of him.
   piece(kitchen.room.screen, pictures::chair, {.name = "chair", .at = kChair});
   const auto toTable = kitchen.comeToTable();

@@ -17,7 +17,7 @@ TEST_F(BakeryTest, EachSceneTakesItsOwnRoadFromTheSameBatter) {
     const char* next;        // the scene that Next opens, if any
   } roads[] = {
       {"sweets/tray-cake", true, true, "", "diner/batter"},
-      {"diner/chocolate-cake", false, true, "", "frame/selection"},
+      {"diner/chocolate-cake", false, true, "", "diner/sandwich"},
       {"diner/batter", true, false, "sweets/slush", ""},
   };
   for (const auto& road : roads) {

@@ -1,0 +1,301 @@
+// Bath time for Teddy. The sponge, which stays in the tub, wipes the mud off; the shampoo bottle lays three blobs on
+// his head, which the finger rubs in; the brush whips them into foam and the shower rinses it away; the towel dries
+// him, his eyes shut tight; the powder puff makes him rosy and sparkly. Every step is a kit, and each kit's completion
+// starts the next.
+#include "art/bath.h"
+#include "art/effects.h"
+#include "art/house.h"
+#include "art/picnic.h"
+#include "art/ui.h"
+#include "game/frame/dream_control.h"
+#include "game/frame/extension_methods.h"
+#include "game/frame/eyes.h"
+#include "game/kits/clean_control.h"
+#include "game/kits/clean_tool.h"
+#include "game/kits/drag_limit.h"
+#include "game/kits/rubbing.h"
+#include "scenes/builders.h"
+#include "scenes/frame/persistent.h"
+#include "scenes/playroom/kits/kit_room.h"
+
+namespace scenes::bath_time {
+namespace {
+
+using namespace scenes::kits;
+using game::kits::CleanControl;
+using game::kits::CleanToolBase;
+using game::kits::CleanToolControl;
+using game::kits::CleanToolSetup;
+using game::kits::DragLimitControl;
+namespace pictures = art::bath;
+namespace ext = ExtensionMethods;
+
+// In px of the pictures; (0, 0) is the middle of the stage.
+constexpr Vec2 kTeddy{0, 150};
+constexpr Vec2 kTubFront{0, -70};
+constexpr Vec2 kBar{0, 400};
+constexpr Vec2 kLeftRest{-620, 10};
+constexpr Vec2 kRightRest{620, 20};
+constexpr Vec2 kFloorRest{660, -250};
+constexpr Vec2 kSpongeRest{-330, 40};
+constexpr Vec2 kHead{0, 230};
+constexpr Vec2 kThought{330, 340};
+// The sponge stays within the tub and the air above it, in world units.
+constexpr float kTubLeft = -4.3F;
+constexpr float kTubRight = 4.3F;
+constexpr float kTubBottom = -1;
+constexpr float kTubTop = 3.5F;
+
+// On Teddy, from his middle.
+constexpr Vec2 kMudAt[] = {{-72, -20}, {48, 80}, {-96, 92}, {30, -118}};
+constexpr Vec2 kBlobAt[] = {{-64, 0}, {0, 26}, {64, 0}};
+constexpr Vec2 kDropAt[] = {{-90, 40}, {-20, 110}, {70, 60}, {96, -40}, {-50, -100}, {40, -150}};
+constexpr Vec2 kSparkleAt[] = {{-62, -28}, {62, -28}, {-110, 110}, {104, 100}, {0, -130}};
+
+struct Bath {
+  KitRoom room;
+  Obj teddy;
+  Obj bar;
+  Obj loader;
+  List<Ref<EyeBlinkControl>> eyes;
+  Ref<DreamControl> thought;
+};
+
+Obj amountOf(Obj parent, Sprite picture, Vec2 at, float alpha, float scale = 1, Color tint = {}) {
+  const Obj made = piece(parent, picture, {.at = at, .scale = scale, .color = tint});
+  ext::EnableDrag(made, false);
+  ext::setAlpha(made, alpha);
+  return made;
+}
+
+// Room for a small finger round a tool, however thin it is drawn.
+void grip(Obj tool, float scale) {
+  constexpr float kGrip = 70;
+  circle(tool, kGrip / scale);
+}
+
+// A tool that waits, unseen, beside the tub.
+Obj toolAt(const Bath& bath, Sprite picture, std::string name, Vec2 at, float scale = 1) {
+  const Obj holder = group(bath.room.screen, {.name = name + "Holder", .at = at});
+  // Hidden by alpha, so that its kit starts with the scene and shows it when its turn comes.
+  const Obj tool = piece(holder, picture, {.name = std::move(name), .scale = scale, .lift = 25});
+  ext::VisibleObj(tool, false);
+  grip(tool, scale);
+  return tool;
+}
+
+// The parts of the cleaning tools that every step shares.
+template <class Tool>
+void share(const Bath& bath, Tool& tool) {
+  tool.hand = bath.room.hand;
+  tool.loader = bath.loader;
+  tool.bar = bath.bar;
+}
+
+Bath layOutBath() {
+  Bath bath{.room = kitRoom({.backdrop = pictures::bathroom, .next = "playroom/tidy-room"})};
+  const Obj screen = bath.room.screen;
+  bath.teddy = group(screen, {.name = "teddy", .at = kTeddy});
+  sprite(bath.teddy, art::picnic::teddy, {.name = "bear", .scale = 100});
+  const auto lids = sprite(bath.teddy, art::picnic::teddyLids, {.name = "lids", .scale = 100})->add<EyeBlinkControl>();
+  lids->isScriptControl = true;
+  lids->sprs0 = {art::picnic::teddyLids, art::picnic::teddyLids, art::picnic::teddyLids};
+  bath.eyes = {lids};
+  sprite(screen, pictures::tubFront, {.name = "tubFront", .at = kTubFront, .scale = 100, .lift = 20});
+
+  bath.loader = piece(screen, pictures::barFrame, {.name = "loader", .at = kBar, .lift = 30, .hidden = true});
+  bath.bar = piece(bath.loader, pictures::barFill, {.name = "bar", .at = {-200, 0}});
+  bath.bar->setScale({game::kits::kEmptyBar, 1, 1});
+
+  bath.thought = bath.teddy->add<DreamControl>();
+  bath.thought->dream = piece(screen, art::picnic::thought, {.name = "thought", .at = kThought, .lift = 30});
+  bath.thought->dreamTxt = label(bath.thought->dream, "", 46, {.at = {0, -26}, .color = rgb(0xc2366d)});
+  bath.thought->words = {"Cosy!", "Soft!", "Yay!"};
+  return bath;
+}
+
+Ref<DragLimitControl> wipeMud(const Bath& bath) {
+  const Obj sponge =
+      piece(bath.room.screen, art::house::sponge[0], {.name = "sponge", .at = kSpongeRest, .scale = 1.5F, .lift = 25});
+  const auto kit = sponge->add<DragLimitControl>();
+  share(bath, *kit);
+  kit->defaultStart = true;
+  kit->leftL = kTubLeft;
+  kit->rightL = kTubRight;
+  kit->downL = kTubBottom;
+  kit->upL = kTubTop;
+  for (int spot = 0; spot < 4; ++spot) {
+    kit->dust.push_back(amountOf(bath.teddy, pictures::mud, kMudAt[spot], 1));
+    kit->dust.back()->name = "mud" + std::to_string(spot);
+  }
+  kit->hitValue = 0.9F;
+  kit->fadeValue = 0.035F;
+  kit->soundIndex = kRubSound;
+  kit->eyes = bath.eyes;
+  kit->cleanParticle = particles(sponge, {.sprites = {art::effects::bubble}, .life = {0.5F, 0.9F}, .speed = {0.4F, 1}});
+  kit->isParticleOnType = false;
+  kit->particleEmitRate = 1;
+  kit->isResetPosition = true;
+  dragItem(sponge, kit, &DragLimitControl::BeginDragObj, &DragLimitControl::DragObj, &DragLimitControl::EndDragObj);
+  return kit;
+}
+
+Ref<CleanToolControl> shampoo(const Bath& bath) {
+  const Obj bottle = toolAt(bath, pictures::shampoo, "shampoo", kRightRest);
+  const auto kit = bottle->add<CleanToolControl>();
+  share(bath, *kit);
+  kit->cleanId = CleanToolBase::kShampooBottle;
+  kit->hitValue = 2.4F;
+  kit->fadeValue = 0.03F;
+  kit->soundIndex = kRubSound;
+  const Obj screen = bath.room.screen;
+  kit->shamppastParent = group(screen, {.name = "shampooBlobs", .at = kHead, .lift = 5});
+  // The drips come with the bottle.
+  kit->bloodParent = group(screen, {.name = "drips", .at = kHead, .lift = 4, .hidden = true});
+  for (const Vec2 at : kBlobAt) {
+    amountOf(kit->shamppastParent, pictures::blob, at, 1)->setScale(0);
+    amountOf(kit->bloodParent, art::effects::bubble, at + Vec2{0, -36}, 1);
+  }
+  ext::EnableDrag(kit->shamppastParent, false);
+  box(kit->shamppastParent, {320, 200});
+  // The finger rubs anywhere over the blobs.
+  const Ref<DragEvents> finger = kit->shamppastParent->add<DragEvents>();
+  finger->began.add(kit, &CleanToolBase::BeginDragfinger);
+  finger->dragged.add(kit, &CleanToolBase::onDragFinger);
+  finger->ended.add(kit, &CleanToolBase::EndDragFinger);
+  kit->animShamp = piece(screen, pictures::shampoo, {.name = "pouring", .angle = 150, .lift = 30, .hidden = true});
+  kit->arrow = group(screen, {.name = "rubHere", .lift = 30, .hidden = true});
+  const Obj tip = sprite(kit->arrow, art::ui::arrow, {.at = {0, 90}, .scale = 85, .angle = -90});
+  animateOnShow(tip, Clip("bob").position(tip, {{0, {0, 90}}, {0.4F, {0, 60}}, {0.8F, {0, 90}}}).looping());
+  kit->runObj = group(screen, {.name = "fingertip", .hidden = true});
+  dragItem(bottle, kit, &CleanToolBase::BeginDragShamp, &CleanToolBase::onDragShamp, &CleanToolBase::EndDragShamp);
+  return kit;
+}
+
+Ref<CleanControl> foamAndRinse(const Bath& bath, const Ref<CleanToolControl>& shampooKit) {
+  const Obj screen = bath.room.screen;
+  const auto kit = group(screen, {.name = "foamAndRinse"})->add<CleanControl>();
+  share(bath, *kit);
+  kit->cleaningOrder = "34";
+  constexpr int kTools = 5;
+  kit->cleanObjs.resize(kTools);
+  kit->hitValues.resize(kTools);
+  kit->fadeValues.resize(kTools);
+  kit->isParticleOnTypes.resize(kTools);
+  kit->cleanParticles.resize(kTools);
+  kit->soundIds = {kRubSound, kFizzSound};
+
+  // The holders size the tools, which pop up to their own full size.
+  const Obj brushHolder = group(screen, {.name = "brushHolder", .at = kLeftRest, .scale = 0.7F});
+  const Obj brush = piece(brushHolder, art::house::brush, {.name = "3", .angle = -20, .lift = 25, .hidden = true});
+  kit->cleanObjs[3] = brush;
+  grip(brush, 0.7F);
+  kit->hitValues[3] = 1.1F;
+  kit->fadeValues[3] = 0.025F;
+  kit->cleanParticles[3] = particles(brush, {.sprites = {art::effects::bubble}, .life = {0.5F, 0.9F}});
+  const Obj showerHolder = group(screen, {.name = "showerHolder", .at = kFloorRest, .scale = 1.2F});
+  const Obj shower = piece(showerHolder, pictures::shower, {.name = "4", .lift = 25, .hidden = true});
+  kit->cleanObjs[4] = shower;
+  grip(shower, 1.2F);
+  // Each tool swings in from its side while it pops up.
+  kit->isPopupAvailable = true;
+  kit->popups.resize(kTools);
+  const auto swingIn = [&](int n, Obj holder, Vec2 from, Vec2 to) {
+    kit->popups[n] = group(screen, {.name = "coming", .hidden = true});
+    animateOnShow(kit->popups[n], Clip("swing").position(holder, {{0, from}, {0.75F, to, Ease::easeOutBack}}));
+  };
+  swingIn(3, brushHolder, kLeftRest - Vec2{240, 0}, kLeftRest);
+  swingIn(4, showerHolder, kFloorRest + Vec2{240, 0}, kFloorRest);
+  kit->hitValues[4] = 1.3F;
+  kit->fadeValues[4] = 0.025F;
+  kit->isParticleOnTypes[4] = true;
+  kit->cleanParticles[4] = particles(shower,
+                                     {.sprites = {art::effects::drop},
+                                      .rate = 30,
+                                      .loop = true,
+                                      .area = {1, 0},
+                                      .direction = 270,
+                                      .spread = 20,
+                                      .life = {0.5F, 0.7F},
+                                      .speed = {3, 4},
+                                      .gravity = 6},
+                                     {.at = {0, -10}, .hidden = true});
+  kit->cleanParticles[4]->playOnShow = true;
+  for (const Obj tool : {brush, shower}) {
+    dragItem(tool, kit, &CleanControl::BeginDrag, &CleanControl::onDrag, &CleanControl::EndDrag);
+  }
+  for (int blob = 0; blob < 3; ++blob) {
+    kit->dustPlus.push_back(amountOf(screen, art::house::foam, kHead + kBlobAt[blob], 0, 0.6F));
+    kit->dustPlus.back()->setLift(6);
+    kit->shampMinus.push_back(shampooKit->shamppastParent->child(blob));
+  }
+  return kit;
+}
+
+Ref<CleanToolSetup> dry(const Bath& bath) {
+  const Obj towel = toolAt(bath, pictures::towel, "towel", kLeftRest);
+  const auto kit = towel->add<CleanToolSetup>();
+  share(bath, *kit);
+  for (int drop = 0; drop < 6; ++drop) {
+    // The shower leaves them.
+    kit->dust.push_back(amountOf(bath.teddy, art::effects::drop, kDropAt[drop], 1, 1.6F, rgb(0x8fd3ff)));
+    kit->dust.back()->hide();
+    kit->dust.back()->name = "drop" + std::to_string(drop);
+  }
+  kit->hitValue = 0.9F;
+  kit->fadeValue = 0.04F;
+  kit->soundIndex = kRubSound;
+  kit->eyes = bath.eyes;
+  kit->dreamCtrl = bath.thought;
+  kit->isLastHide = true;
+  kit->rotZ = 12;
+  dragTool(towel, kit, &CleanToolBase::BeginDrag, &CleanToolBase::onDrag, &CleanToolBase::EndDrag);
+  return kit;
+}
+
+Ref<CleanToolControl> powder(const Bath& bath) {
+  const Obj puff = toolAt(bath, pictures::puff, "puff", kFloorRest);
+  const auto kit = puff->add<CleanToolControl>();
+  share(bath, *kit);
+  for (int spot = 0; spot < 5; ++spot) {
+    kit->dust.push_back(amountOf(bath.teddy, spot < 2 ? art::effects::heart : art::effects::sparkle, kSparkleAt[spot],
+                                 0, 1.2F, spot < 2 ? rgb(0xff8fb4) : rgb(0xffd54a)));
+    kit->dust.back()->name = "sparkle" + std::to_string(spot);
+  }
+  kit->isPlusMode = true;
+  kit->hitValue = 0.9F;
+  kit->fadeValue = 0.04F;
+  kit->soundIndex = kSparkleSound;
+  kit->isVibrate = true;
+  kit->cleanParticle = particles(puff, {.sprites = {art::effects::twinkle}, .life = {0.4F, 0.8F}, .speed = {0.5F, 1}});
+  kit->isParticleOnType = false;
+  kit->particleEmitRate = 1;
+  kit->eyes = bath.eyes;
+  kit->isLastHide = true;
+  kit->nextBtn = bath.room.nextBtn;
+  kit->moreBtn = bath.room.moreBtn;
+  dragTool(puff, kit, &CleanToolBase::BeginDrag, &CleanToolBase::onDrag, &CleanToolBase::EndDrag);
+  return kit;
+}
+
+}  // namespace
+}  // namespace scenes::bath_time
+
+void scenes::buildBathTime() {
+  using namespace bath_time;
+  const Bath bath = layOutBath();
+  const auto sponge = wipeMud(bath);
+  const auto bottle = shampoo(bath);
+  const auto rinse = foamAndRinse(bath, bottle);
+  const auto towel = dry(bath);
+  const auto puff = powder(bath);
+  // The chain of the bath, in the order it is played.
+  sponge->activities.emplace_back().add(bottle, &CleanToolBase::StartCleanTool);
+  sponge->activities.back().add(showing(bottle->bloodParent));
+  bottle->OnComplete.add(rinse, &CleanControl::StartClean);
+  for (const Obj drop : towel->dust) rinse->OnComplete.add(showing(drop));
+  rinse->OnComplete.add(towel, &CleanToolBase::StartCleanTool);
+  towel->OnComplete.add(puff, &CleanToolBase::StartCleanTool);
+  puff->OnComplete.add(puff, &CleanToolBase::LevelFinished1);
+  puff->OnComplete.add(showing(bath.room.confetti));
+}

@@ -1,0 +1,325 @@
+// A messy playroom, tidied and cleaned. The clothes go into the laundry and the shoes onto the mat while a counter
+// counts them; the duster, the spray, the cloth and the mop come in turn under the wall clock, which tells the real
+// time; the toys go into the toy box and onto the shelf; the truck carries the blocks to their box; the paper goes in
+// the dustbin, whose lid opens as it comes near; the little vacuum picks up the crumbs; the brush sweeps the fluff off
+// the windowsill. Every step is a kit, and each kit's completion opens the next.
+#include "art/bath.h"
+#include "art/dressup.h"
+#include "art/effects.h"
+#include "art/house.h"
+#include "art/shop.h"
+#include "art/tidy.h"
+#include "game/frame/extension_methods.h"
+#include "game/kits/clean_tool.h"
+#include "game/kits/cleaning_manager.h"
+#include "game/kits/dustbin.h"
+#include "game/kits/rubbing.h"
+#include "game/kits/sorting.h"
+#include "scenes/builders.h"
+#include "scenes/frame/persistent.h"
+#include "scenes/playroom/kits/kit_room.h"
+
+namespace scenes::tidy_room {
+namespace {
+
+using namespace scenes::kits;
+using game::kits::CleaningManager;
+using game::kits::CleanToolBase;
+using game::kits::CleanToolControl;
+using game::kits::CleanToolSetup;
+using game::kits::DragAndDropManager;
+using game::kits::DragAndDropWithToolManager;
+using game::kits::DustbinCleanup;
+using game::kits::FallingBody;
+namespace pictures = art::tidy;
+namespace ext = ExtensionMethods;
+
+// In px of the pictures; (0, 0) is the middle of the stage.
+constexpr Vec2 kClock{120, 330};
+constexpr Vec2 kTopBar{-400, 445};
+constexpr Vec2 kToolSpot{770, -320};
+constexpr Vec2 kLaundry{-720, -110};
+constexpr Vec2 kShoeMat{-300, -455};
+constexpr Vec2 kToyBox{600, -130};
+constexpr Vec2 kShelf{520, 170};
+constexpr Vec2 kBlockBox{-40, 40};
+constexpr Vec2 kTruck{320, 20};
+constexpr Vec2 kBinIn{700, -330};
+constexpr Vec2 kBinOut{1100, -330};
+
+struct Thing {
+  Picture picture;
+  Vec2 at;
+  float scale;
+};
+// The clothes first, then the shoes.
+const Thing kClothes[] = {{art::dressup::top[0], {200, -170}, 0.45F},
+                          {art::dressup::top[2], {520, -330}, 0.45F},
+                          {art::dressup::shoes[0], {720, -220}, 0.5F},
+                          {art::dressup::boots[0], {-60, -210}, 0.5F}};
+const Vec2 kClothesTidy[] = {{-750, -70}, {-690, -90}, {-345, -440}, {-255, -440}};
+// The toys for the box first, then those for the shelf.
+const Thing kToys[] = {{art::dressup::toy[0], {-430, -110}, 0.42F},
+                       {art::dressup::toy[1], {330, -440}, 0.42F},
+                       {art::shop::duck, {-200, -400}, 0.45F},
+                       {art::shop::drum, {60, -300}, 0.45F},
+                       {art::shop::train, {-560, -420}, 0.45F}};
+const Vec2 kToysTidy[] = {{545, -80}, {610, -70}, {670, -85}, {440, 140}, {600, 140}};
+constexpr Vec2 kBlocks[] = {{-450, -260}, {150, -380}, {480, -250}};
+constexpr Vec2 kBlockSlots[] = {{-130, 30}, {-40, 30}, {50, 30}};
+constexpr Vec2 kPapers[] = {{-260, -40}, {380, -170}, {120, -220}};
+constexpr Vec2 kCrumbs[] = {{-40, -280}, {90, -325}, {200, -280}, {-140, -315}};
+constexpr Vec2 kFluff[] = {{-560, 100}, {-490, 110}, {-420, 98}, {-350, 108}, {-280, 100}};
+constexpr Vec2 kShelfDust[] = {{420, 150}, {520, 152}, {620, 150}};
+constexpr Vec2 kWindowSpots[] = {{-490, 250}, {-360, 170}};
+constexpr Vec2 kPuddles[] = {{-120, -300}, {170, -330}};
+
+struct Room {
+  KitRoom room;
+  Obj loader;
+  Obj bar;
+};
+
+// Something lying about that can be dragged once its turn comes.
+Obj looseThing(Obj parent, const Thing& thing, std::string name) {
+  const Obj made = piece(parent, thing.picture, {.name = std::move(name), .at = thing.at, .scale = thing.scale});
+  ext::EnableDrag(made, false);
+  return made;
+}
+
+// Room for a small finger round a thing, however small it is drawn.
+void grip(Obj thing, float scale) {
+  constexpr float kGrip = 70;
+  circle(thing, kGrip / scale);
+}
+
+Obj amountOf(Obj parent, Sprite picture, Vec2 at, float alpha, float scale = 1) {
+  const Obj made = piece(parent, picture, {.at = at, .scale = scale});
+  ext::EnableDrag(made, false);
+  ext::setAlpha(made, alpha);
+  return made;
+}
+
+Obj kitHolder(const Room& room, std::string name, bool waits) {
+  return group(room.room.screen, {.name = std::move(name), .hidden = waits});
+}
+
+Room layOutRoom() {
+  Room made{.room = kitRoom({.backdrop = pictures::playroom, .next = "playroom/workshop"})};
+  const Obj screen = made.room.screen;
+  made.loader = piece(screen, art::bath::barFrame, {.name = "loader", .at = kTopBar, .lift = 30, .hidden = true});
+  made.bar = piece(made.loader, art::bath::barFill, {.name = "bar", .at = {-200, 0}});
+  made.bar->setScale({game::kits::kEmptyBar, 1, 1});
+  piece(screen, pictures::laundry, {.name = "laundry", .at = kLaundry});
+  piece(screen, pictures::shoeMat, {.name = "shoeMat", .at = kShoeMat, .lift = -1});
+  piece(screen, pictures::toyBox, {.name = "toyBox", .at = kToyBox});
+  return made;
+}
+
+Ref<CleaningManager> tidyAndClean(const Room& made) {
+  const Obj screen = made.room.screen;
+  const auto kit = kitHolder(made, "roomCleaning", false)->add<CleaningManager>();
+  kit->popup = piece(screen, pictures::badge, {.name = "counter", .at = kTopBar, .lift = 30});
+  kit->dragCountText = label(kit->popup, "0/4", 48, {.at = {24, 0}, .color = rgb(0xc2366d)});
+  // Their kit names them by their kind.
+  const Obj clothes = group(screen, {.name = "clothes"});
+  for (int item = 0; item < 4; ++item) {
+    const Obj thing = looseThing(clothes, kClothes[item], {});
+    grip(thing, kClothes[item].scale);
+    dragItem(thing, kit, &CleaningManager::beginDragItems, &CleaningManager::onDragItems,
+             &CleaningManager::EndDragItems);
+    kit->DragObjects.push_back(thing);
+    kit->DragEndObjs.push_back(
+        piece(screen, kClothes[item].picture, {.at = kClothesTidy[item], .scale = 0.36F, .hidden = true}));
+  }
+  kit->dragItemsSeperator = {"2", "2"};
+  kit->DragHit = {mark(screen, "laundryDrop", kLaundry), mark(screen, "shoeDrop", kShoeMat)};
+  kit->StarParticle = made.room.burst;
+  kit->handArrow = made.room.hand;
+
+  kit->cleaningOrder = "0123";
+  const Sprite tools[] = {art::house::duster, art::house::spray, art::house::sponge[0], art::house::mop};
+  const Sprite puffs[] = {art::effects::puff, art::effects::drop, art::effects::bubble, art::effects::bubble};
+  const char* names[] = {"duster", "spray", "cloth", "mop"};
+  for (int n = 0; n < 4; ++n) {
+    // The holder sizes the tool, which pops up to its own full size.
+    const Obj holder = group(screen, {.name = std::string(names[n]) + "Holder", .at = kToolSpot, .scale = 0.55F});
+    const Obj tool = piece(holder, tools[n], {.name = names[n], .lift = 25});
+    grip(tool, 0.55F);
+    // Each tool swings in from the side while it pops up.
+    const Obj coming = group(screen, {.name = std::string(names[n]) + "Coming", .hidden = true});
+    animateOnShow(
+        coming, Clip("swing").position(holder, {{0, kToolSpot + Vec2{240, 0}}, {0.75F, kToolSpot, Ease::easeOutBack}}));
+    kit->CleanPopup.push_back(coming);
+    dragItem(tool, kit, &CleaningManager::BeginClean, &CleaningManager::onDrag, &CleaningManager::EndClean);
+    kit->CleanObjects.push_back(tool);
+    kit->CleanParticle.push_back(
+        particles(tool, {.sprites = {puffs[n]}, .life = {0.4F, 0.8F}, .speed = {0.6F, 1.2F}}, {.hidden = true}));
+  }
+  kit->isPopupAvailable = true;
+  kit->dragItemPopup = kit->popup;
+  kit->soundStartIndex = kRubSound;
+  for (const Vec2 at : kShelfDust) kit->dust1.push_back(amountOf(screen, art::house::dust, at, 1, 0.45F));
+  for (const Vec2 at : kWindowSpots) {
+    kit->dirtyMud.push_back(amountOf(screen, art::house::smudge, at, 1, 0.7F));
+    kit->sprayWater.push_back(amountOf(screen, pictures::water, at, 0));
+  }
+  for (const Vec2 at : kPuddles) kit->floorWater.push_back(amountOf(screen, art::house::puddle, at, 1, 0.6F));
+  kit->loader = made.loader;
+  kit->bar = made.bar;
+
+  const Obj clock = group(screen, {.name = "clock", .at = kClock});
+  kit->HourStick = sprite(clock, pictures::handHour, {.name = "hours", .scale = 100});
+  kit->MinuteStick = sprite(clock, pictures::handMinute, {.name = "minutes", .scale = 100});
+  kit->secondStick = sprite(clock, pictures::handSecond, {.name = "seconds", .scale = 100});
+  return kit;
+}
+
+Ref<DragAndDropManager> sortToys(const Room& made) {
+  const Obj screen = made.room.screen;
+  const auto kit = kitHolder(made, "toySorting", true)->add<DragAndDropManager>();
+  const Obj toys = group(screen, {.name = "toys"});
+  for (int toy = 0; toy < 5; ++toy) {
+    const Obj thing = looseThing(toys, kToys[toy], {});
+    grip(thing, kToys[toy].scale);
+    dragItem(thing, kit, &DragAndDropManager::beginDragItems, &DragAndDropManager::onDragItems,
+             &DragAndDropManager::EndDragItems);
+    kit->DragObjects.push_back(thing);
+    kit->DragEndObjects.push_back(
+        piece(screen, kToys[toy].picture, {.at = kToysTidy[toy], .scale = 0.34F, .hidden = true}));
+  }
+  kit->ItemSeparator = {"3", "2"};
+  kit->DragHit = {mark(screen, "toyBoxDrop", kToyBox), mark(screen, "shelfDrop", kShelf)};
+  kit->HandArrow = made.room.hand;
+  kit->StarParticle = made.room.burst;
+  kit->OuterParent = made.room.held;
+  return kit;
+}
+
+Ref<DragAndDropWithToolManager> carryBlocks(const Room& made) {
+  const Obj screen = made.room.screen;
+  const auto kit = kitHolder(made, "blockCarrying", true)->add<DragAndDropWithToolManager>();
+  const Obj blocks = group(screen, {.name = "blocks"});
+  for (int block = 0; block < 3; ++block) {
+    const Thing thing{pictures::block[block], kBlocks[block], 1};
+    kit->DragObjects.push_back(looseThing(blocks, thing, {}));
+    kit->DragEndObjects.push_back(piece(screen, pictures::block[block], {.at = kBlockSlots[block], .hidden = true}));
+  }
+  kit->ItemSeparator = {"3"};
+  // The box stays; what pops in and out as the blocks come is only the place they are dropped.
+  piece(screen, pictures::blockBox, {.name = "blockBox", .at = kBlockBox, .lift = -1});
+  const Obj box = mark(screen, "blockDrop", kBlockBox);
+  kit->DragHit = {box};
+  kit->DragTool = piece(screen, pictures::truck, {.name = "truck", .at = kTruck, .lift = 25, .hidden = true});
+  kit->hitObjOnTool = piece(kit->DragTool, {}, {.name = "load", .at = {-46, 12}, .hidden = true});
+  kit->HandArrow = made.room.hand;
+  kit->StarParticle = made.room.burst;
+  dragItem(kit->DragTool, kit, &DragAndDropWithToolManager::beginDragTool, &DragAndDropWithToolManager::onDragTool,
+           &DragAndDropWithToolManager::EndDragTool);
+  return kit;
+}
+
+Ref<DustbinCleanup> throwAway(const Room& made) {
+  const Obj screen = made.room.screen;
+  const Obj holder = kitHolder(made, "dustbinCleanup", true);
+  const auto kit = holder->add<DustbinCleanup>();
+  kit->DragObjectParent = group(screen, {.name = "papers"});
+  for (int paper = 0; paper < 3; ++paper) {
+    const Thing thing{pictures::paper[paper], kPapers[paper], 1};
+    const Obj scrap = looseThing(kit->DragObjectParent, thing, {});
+    grip(scrap, 1);
+    dragItem(scrap, kit, &DustbinCleanup::beginDragItems, &DustbinCleanup::onDragItems, &DustbinCleanup::EndDragItems);
+  }
+  kit->DragEndObjectParent = group(screen, {.name = "thrownAway"});
+  kit->EndObjectVisible = false;
+  const Obj dustbin =
+      piece(holder, pictures::dustbin, {.name = std::string(DustbinCleanup::kDustbinName), .at = kBinOut, .lift = 20});
+  sprite(dustbin, pictures::lid, {.name = std::string(DustbinCleanup::kLidName), .at = {90, 100}, .scale = 100});
+  mark(holder, std::string(DustbinCleanup::kOutName), kBinOut);
+  mark(holder, std::string(DustbinCleanup::kInName), kBinIn);
+  kit->isStartMove = true;
+  kit->isEndMove = true;
+  kit->isSelfOff = true;
+  kit->CanLidAnimMode = true;
+  kit->HandArrow = made.room.hand;
+  kit->StarParticle = made.room.burst;
+  kit->OuterParent = made.room.held;
+  kit->dragCountText = label(dustbin, "", 40, {.at = {0, -60}, .color = rgb(0x2f8a69)});
+  return kit;
+}
+
+template <class Tool>
+Ref<Tool> cleaningTool(const Room& made, Sprite picture, std::string name, float scale) {
+  const Obj holder = group(made.room.screen, {.name = name + "Holder", .at = kToolSpot});
+  // Hidden by alpha, so that its kit starts with the scene and shows it when its turn comes.
+  const Obj tool = piece(holder, picture, {.name = std::move(name), .scale = scale, .lift = 25});
+  ext::VisibleObj(tool, false);
+  grip(tool, scale);
+  const auto kit = tool->template add<Tool>();
+  kit->hand = made.room.hand;
+  kit->loader = made.loader;
+  kit->bar = made.bar;
+  return kit;
+}
+
+Ref<CleanToolControl> vacuumCrumbs(const Room& made) {
+  const auto kit = cleaningTool<CleanToolControl>(made, pictures::vacuum, "vacuum", 0.8F);
+  for (int crumb = 0; crumb < 4; ++crumb) {
+    kit->dust.push_back(amountOf(made.room.screen, pictures::crumb, kCrumbs[crumb], 1));
+    kit->dust.back()->name = "crumb" + std::to_string(crumb);
+  }
+  kit->cleanId = CleanToolBase::kZoom;
+  kit->isLastHide = true;
+  kit->hitValue = 1;
+  kit->rewP = made.room.burst;
+  const Obj tool = kit->object();
+  const Ref<DragEvents> events = dragEvents(tool);
+  events->began.add(kit, &CleanToolBase::BeginDrag);
+  events->dragged.add(kit, &CleanToolBase::onDrag);
+  // It picks up what lies under it before it goes back.
+  events->ended.add(kit, &CleanToolBase::EndDragZoom);
+  events->ended.add(kit, &CleanToolBase::EndDrag);
+  return kit;
+}
+
+Ref<CleanToolSetup> sweepSill(const Room& made) {
+  const auto kit = cleaningTool<CleanToolSetup>(made, art::house::brush, "brush", 0.5F);
+  for (int piece = 0; piece < 5; ++piece) {
+    const Obj fluff = amountOf(made.room.screen, pictures::fluff, kFluff[piece], 1);
+    fluff->name = "fluff" + std::to_string(piece);
+    fluff->add<FallingBody>();
+    kit->dust.push_back(fluff);
+  }
+  kit->isRigBodyMode = true;
+  kit->fadeValue = 0.08F;
+  kit->hitValue = 0.8F;
+  kit->soundIndex = kRubSound;
+  kit->rotZ = 30;
+  kit->isLastHide = true;
+  kit->nextBtn = made.room.nextBtn;
+  kit->moreBtn = made.room.moreBtn;
+  dragTool(kit->object(), kit, &CleanToolBase::BeginDrag, &CleanToolBase::onDrag, &CleanToolBase::EndDrag);
+  return kit;
+}
+
+}  // namespace
+}  // namespace scenes::tidy_room
+
+void scenes::buildTidyRoom() {
+  using namespace tidy_room;
+  const Room made = layOutRoom();
+  const auto cleaning = tidyAndClean(made);
+  const auto toys = sortToys(made);
+  const auto blocks = carryBlocks(made);
+  const auto papers = throwAway(made);
+  const auto vacuum = vacuumCrumbs(made);
+  const auto brush = sweepSill(made);
+  // The chain of the room, in the order it is played. A kit that starts by itself waits, hidden, until its turn.
+  cleaning->onCompleteCleaning.add(showing(toys->object()));
+  toys->onCompleteDrag.add(showing(blocks->object()));
+  blocks->onCompleteDrag.add(showing(papers->object()));
+  papers->onCompleteDrag.add(vacuum, &CleanToolBase::StartCleanTool);
+  vacuum->OnComplete.add(brush, &CleanToolBase::StartCleanTool);
+  brush->OnComplete.add(brush, &CleanToolBase::LevelFinished1);
+  brush->OnComplete.add(showing(made.room.confetti));
+}
