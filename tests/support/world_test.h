@@ -21,6 +21,8 @@ class WorldTest : public testing::Test {
  protected:
   struct RecordingDevice final : Device {
     void openUrl(const std::string& url) override { urls.push_back(url); }
+    void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+    void cancelVibration() override { ++cancelledVibrations; }
     ScreenShot captureScreen() override {
       ++captures;
       return {};
@@ -29,6 +31,8 @@ class WorldTest : public testing::Test {
     bool keepsPreferences() const override { return keeps; }
 
     std::vector<std::string> urls;
+    std::vector<int> vibrations;
+    int cancelledVibrations = 0;
     bool keeps = true;
     int captures = 0;
     std::chrono::system_clock::time_point clock;

@@ -62,6 +62,27 @@ TEST_F(CleanToolTest, TakingOffEndsWhenTheLastDirtIsGoneAndCompletesOnce) {
   EXPECT_TRUE(isNear(tool->object()->position(), {-3, 0}));
 }
 
+TEST_F(CleanToolTest, TheHandheldHumsFromTheFirstRubUntilTheFingerLetsGo) {
+  for (const bool hums : {true, false}) {
+    SCOPED_TRACE(hums);
+    restart();
+    device.vibrations.clear();
+    device.cancelledVibrations = 0;
+    completions = 0;
+    build([hums](CleanToolBase& kit) {
+      kit.dust.push_back(amount(kStage, {0, 0}, 1));
+      kit.fadeValue = 0.01F;
+      kit.isVibrate = hums;
+    });
+    press({-3, 0});
+    moveTo({0, 0});
+    EXPECT_EQ(device.vibrations, hums ? std::vector<int>{kits::kRubVibration} : std::vector<int>{});
+    EXPECT_EQ(device.cancelledVibrations, 0);
+    release({0, 0});
+    EXPECT_EQ(device.cancelledVibrations, hums ? 1 : 0);
+  }
+}
+
 TEST_F(CleanToolTest, PuttingOnReachesOnlyWhatIsNearerThanTheReach) {
   Obj near;
   Obj edge;
