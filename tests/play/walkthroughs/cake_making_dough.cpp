@@ -26,8 +26,9 @@ void blendFourFruits(Player& child) {
   for (int i = 0; i < 4; ++i) {
     const std::string fruit = "fruit" + std::to_string(i);
     child.waitUntilPressable("Knife");
-    child.waitUntil(shown(fruit + "/piece0/line1"), "the next fruit is on the board");
-    child.wait(1);
+    const engine::Obj lines = CakeMakingManager::instance->fruits.Fruit[i];
+    child.waitUntil([lines] { return lines->child(0)->child(0)->get<engine::Shape>()->enabled(); },
+                    "the next fruit is on the board");
     child.drag("Knife", fruit + "/piece0/line1");
     if (shown(fruit + "/piece2/line2")()) child.drag("Knife", fruit + "/piece2/line2");
   }

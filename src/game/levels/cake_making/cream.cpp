@@ -70,6 +70,7 @@ void CreamChain::CrushCream(Obj collision) {
     disarm(CreamForm);  // until its second is up
     m_.RandomSpeakingSound();
     slideInWorld(CreamBowl, kPlaces.bowlIn, 1);
+    arm(CreamBowl);
     tween::punchRotation(CreamForm, {.z = 3, .time = 0.5F});
     pulse(CreamForm, true);
   }

@@ -76,12 +76,19 @@ Routine FruitJuicer::showFruits() {
   co_await seconds(1);
   bounceTo(wood, kBoard);
   co_await seconds(1);
-  if (inShake()) {
-    bounceTo(Fruit[round()], kFruitIn);
-  } else {
-    bounceTo(Fruit[0], kFruitIn);
-  }
+  const Obj fruit = inShake() ? Fruit[round()] : Fruit[0];
+  bounceTo(fruit, kFruitIn);
+  armLines(fruit);
   offer(Knife);
+}
+
+// A fruit's lines take the knife only once it lies on the board, so that no cut is counted for a fruit on its way.
+void FruitJuicer::armLines(Obj fruit) {
+  for (const Obj& piece : fruit->children()) {
+    for (const Obj& part : piece->children()) {
+      if (part->name == "line1" || part->name == "line2") arm(part);
+    }
+  }
 }
 
 void FruitJuicer::Line1Touch(Obj line) {
@@ -134,6 +141,8 @@ Routine FruitJuicer::nextFruit(int n) {
   bounceTo(Fruit[n], kFruitIn);
   FruitNumber = n;
   countern = 0;
+  co_await seconds(1);
+  armLines(Fruit[n]);
 }
 
 Routine FruitJuicer::HideKnife() {
@@ -142,6 +151,7 @@ Routine FruitJuicer::HideKnife() {
   bounceTo(Knife, kKnifeGone);
   co_await seconds(1);
   slideInWorld(JocerMachine, kMachineIn, 1);
+  arm(JocerMachine);
   m_.start(LidOff());
 }
 
@@ -334,6 +344,7 @@ Routine FruitJuicer::machineDone() {
   slideInWorld(JocerMachine, kMachineAway, 1);
   co_await seconds(0.3F);
   slideInWorld(cream.CreamForm, CreamChain::kPlaces.blockIn, 1);
+  arm(cream.CreamForm);
   co_await seconds(0.3F);
   slideInWorld(cream.CreamCrusher, CreamChain::kPlaces.crusherIn, 1);
   offer(cream.CreamCrusher);

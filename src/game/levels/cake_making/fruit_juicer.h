@@ -83,6 +83,7 @@ class FruitJuicer {
  private:
   Routine scatter(Obj piece, Obj line, Vec3 by);
   Routine nextFruit(int n);
+  static void armLines(Obj fruit);
   Routine machineDone();
 
   CakeMakingManager& m_;

@@ -61,9 +61,10 @@ void CakeMakingManager::addRules() {
       named("Sugar"), named("bowl"), [this](Obj self, Obj) { SugarTouch(self); }, kKept);
   rules.onBegin(
       named("spoon"), named("bowl"),
+      // Once the dough is smooth the spoon splashes no more, though it may still be carried over the bowl.
       [this] {
         SpoonTouch();
-        ps->play();
+        if (!doughDone_) ps->play();
       },
       kKept);
   rules.onBegin(

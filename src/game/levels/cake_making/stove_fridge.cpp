@@ -118,6 +118,7 @@ Routine CreamChain::HideFryPan() {
   slideInWorld(stove, kPlaces.stoveGone, 1);
   co_await seconds(1);
   slideInWorld(Fridge, kPlaces.fridgeIn, 1);
+  arm(Fridge);
   co_await seconds(1);
   tween::punchRotation(CreamShape, {.z = 6, .time = 1});
   becomeDraggable(CreamShape);

@@ -40,7 +40,7 @@ Obj fruit(int round, const props::Fruit& kind) {
   }
   const auto line = [](Obj piece, const char* name, float x) {
     const Obj made = sprite(piece, art::bakery::cutLine, {.name = name, .at = {x, 0}, .lift = 2});
-    box(made, {0.6F, 2.4F});
+    box(made, {0.6F, 2.4F}, {}, Starts::off);  // until its fruit is on the board
   };
   line(whole->child(0), "line1", kLineAt[0]);
   line(whole->child(2), "line2", kLineAt[1]);

@@ -45,7 +45,8 @@ void growsIn(Obj layer, float time) {
   grow->setEnabled(false);
 }
 
-// A thing that a step makes draggable later: it reports its contacts from the start.
+// A thing that a step makes draggable later: it reports its contacts from the start. Like every target here, its shape
+// is off while it waits behind the walls, so that nothing carried there in a hurry meets it out of turn.
 Obj hears(Obj thing) {
   thing->add<MakingCollider>();
   thing->add<Body>();
@@ -78,7 +79,7 @@ Obj creamBowl() {
   sprite(bowl, pictures::glassBowlFront, {.lift = 6});
   props::shadow(bowl, -1.14F, 2.6F);
   props::stream(bowl, {-1.6F, 0.9F}, {props::Flow::liquid, kCreamColor});
-  box(bowl, {3.3F, 3}, {0, 0.4F});
+  box(bowl, {3.3F, 3}, {0, 0.4F}, Starts::off);
   return hears(bowl);
 }
 
@@ -103,7 +104,7 @@ Obj pan() {
   bubbles->play();
   sprite(made, pictures::fryingPan, {.at = {0, kDown}});
   // Its bowl meets the others, not its handle.
-  box(made, {3.6F, 2.2F}, {-0.2F, 0.3F + kDown})->grip = {5.5F, 5};
+  box(made, {3.6F, 2.2F}, {-0.2F, 0.3F + kDown}, Starts::off)->grip = {5.5F, 5};
   return hears(made);
 }
 
@@ -114,7 +115,6 @@ Obj stove() {
   made.contents->hide();
   made.flames->object()->hide();
   made.flames->play();
-  arm(made.body);
   return made.body;
 }
 
@@ -126,7 +126,7 @@ Obj creamShape() {
   const Obj filling = sprite(mould, art::ice::mouldColour[0], {.color = kCookedCream, .lift = 1});
   growsIn(filling, 2);
   sprite(mould, art::ice::mouldFront, {.lift = 2});
-  box(mould, {1.6F, 2})->grip = {3.4F, 3.6F};
+  box(mould, {1.6F, 2}, {}, Starts::off)->grip = {3.4F, 3.6F};
   return hears(mould);
 }
 
@@ -149,8 +149,7 @@ Obj fridge() {
          {.at = {0, kCabinetUp + 2.6F}, .scale = 0.5F, .color = rgb(0xb9b9c8), .lift = 28});
   sprite(made, pictures::fridge, {.at = {0, kCabinetUp}});
   // Only its upper shelf takes the shape, which waits at its foot.
-  box(made, {2.6F, 2}, {kCream.shapeInFridge.x, kCream.shapeInFridge.y + 1.3F});
-  arm(made);
+  box(made, {2.6F, 2}, {kCream.shapeInFridge.x, kCream.shapeInFridge.y + 1.3F}, Starts::off);
   return made;
 }
 
@@ -164,11 +163,11 @@ void buildDough() {
   CreamChain& c = level->cream;
   const Obj bowl = level->MakingBowl;
   const Obj machine = f.JocerMachine;
+  disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
                              {.name = "creamform", .at = {kLeftOut, kCream.blockIn.y}, .order = props::kVesselOrder}));
-  box(c.CreamForm, {1.8F, 1.2F}, {0, -0.4F})->grip = {2.4F, 2.2F};
-  arm(c.CreamForm);
+  box(c.CreamForm, {1.8F, 1.2F}, {0, -0.4F}, Starts::off)->grip = {2.4F, 2.2F};
   props::addPulse(c.CreamForm);
   c.crushedCream = art::bakery::creamCrushed;
   c.crushedOrder = props::kApplianceOrder + 3;  // between the cream bowl's back and its front
@@ -182,7 +181,6 @@ void buildDough() {
   head->centre = {kCrusherLeft, 0.9F};
   head->grip = {3.2F, 4.4F};
   c.CreamBowl = creamBowl();
-  arm(c.CreamBowl);
   props::addPulse(c.CreamBowl);
   c.foamSound = audio(kStage, sound::fx::hammer, "foam");
   c.AnimatedHand = props::pointingHand(kStage, "AnimatedHand");
@@ -200,7 +198,6 @@ void buildDough() {
       props::pourer(kStage, props::kBerryPowder.tippedRight(), intoCream,
                     {.name = "powder2", .tag = "mixingitem", .at = {kLeftOut, -3.8F}, .scale = 0.8F}));
   c.FryPan = pan();
-  arm(c.FryPan);
   props::addPulse(c.FryPan);
   c.stove = stove();
   c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);
