@@ -22,7 +22,7 @@ awk '/%  \(runs/ { share = $2 + 0; peak = $0; sub(/.*peak /, "", peak); peak += 
 rm -f /tmp/all_budgets.idle.$$
 
 part "A whole frame drawn with 2,000 stamps (under 12 ms of CPU), three runs"
-for run in 1 2 3; do benchmark '^wholeFrameWithStamps/' | grep '^wholeFrame'; done
+for run in 1 2 3; do benchmark '^wholeFrameWithStamps/' | grep '^wholeFrame' || echo "run $run failed"; done
 
 part "A scene change (mean of fifty under 35 ms, none over 70)"
 benchmark '^sceneChange/' | grep '^sceneChange' |
@@ -35,7 +35,7 @@ benchmark '^firstScene/' | grep '^firstScene' |
   awk '{ print; if ($2 + 0 >= 100) over++ } END { printf "over 100 ms: %d\n", over }'
 
 part "Resident memory over 200 scene changes (no growth)"
-benchmark '^memoryOverSceneChanges' | grep '^memory'
+benchmark '^memoryOverSceneChanges' | grep '^memory' || echo "failed"
 
 part "Launch to the first frame against tuxpaint's (under 0.45 of it in every one of ten pairs)"
 if [ -n "${LAUNCH_TIMER:-}" ] && command -v tuxpaint >/dev/null; then

@@ -46,6 +46,9 @@ struct Tween {
   float delay = 0;
   Ease ease = Ease::easeOutExpo;
   Loop loop = Loop::none;
+  // A loop holds still this long after each pass; a ping-pong after each pass back, where it began. What beckons
+  // now and then costs a screen drawn in part less than what moves all the time.
+  float rest = 0;
   bool local = false;  // positions and rotations are the parent's, not the world's
   Callback onStart;
   CallbackWith<float> onUpdate;  // every frame; a value tween passes its value

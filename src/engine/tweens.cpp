@@ -111,15 +111,16 @@ void Tweens::advance(Run& run, float seconds) {
     if (run.elapsed + kTimeSlack >= 0 && clearWayFor(run)) begin(run);
     return;
   }
+  if (run.elapsed + kTimeSlack < 0) return;  // resting between passes
 
   const bool passEnds = run.elapsed + kTimeSlack >= run.duration;
-  const float progress = passEnds ? 1 : static_cast<float>(run.elapsed / run.duration);
+  const float progress = passEnds ? 1 : static_cast<float>(std::max(run.elapsed, 0.0) / run.duration);
   apply(run, run.backwards ? 1 - progress : progress);
   if (!passEnds || run.over) return;
 
   if (run.args.loop == Loop::none) end(run);
   if (run.args.loop == Loop::pingPong) run.backwards = !run.backwards;
-  run.elapsed = 0;
+  run.elapsed = run.backwards ? 0 : -run.args.rest;
   run.args.onComplete();
 }
 

@@ -92,6 +92,23 @@ TEST_F(TweenTest, LoopsReportEveryPass) {
   EXPECT_EQ(counter->total, 2);
 }
 
+TEST_F(TweenTest, ALoopRestsAfterEachPassAndAPingPongOnlyWhereItBegan) {
+  const Obj other = placed("other");
+  tween::moveTo(thing, {.x = 4, .ease = linear, .loop = Loop::pingPong, .rest = 2});
+  tween::moveTo(other, {.x = 4, .ease = linear, .loop = Loop::loop, .rest = 1});
+  // Seconds from the start, and where each stands then: the loop holds where its pass ended.
+  const std::vector<std::tuple<float, float, float>> poses{{0.5F, 2, 2}, {1.5F, 2, 4},  {2.5F, 0, 2},
+                                                           {3.5F, 0, 4}, {4.25F, 1, 1}, {5.5F, 2, 4}};
+  float now = 0;
+  for (const auto& [at, pingPong, loop] : poses) {
+    SCOPED_TRACE(at);
+    run(at - now);
+    now = at;
+    EXPECT_NEAR(x(), pingPong, 1e-3);
+    EXPECT_NEAR(other->position().x, loop, 1e-3);
+  }
+}
+
 TEST_F(TweenTest, MovesFromAPlaceAndAlongAPathAtASpeed) {
   tween::moveFrom(thing, {.position = {4, 4}});
   EXPECT_TRUE(isNear(thing->position(), {4, 4}));

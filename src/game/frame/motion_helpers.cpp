@@ -4,7 +4,7 @@ namespace game {
 
 void ScaleHelper2::onEnable() {
   MotionHelper::onEnable();
-  tween::scaleTo(object(), {.scale = FinalScale, .time = time, .ease = easeType, .loop = loopType});
+  tween::scaleTo(object(), {.scale = FinalScale, .time = time, .ease = easeType, .loop = loopType, .rest = rest});
 }
 
 void RotateHelper::onEnable() {

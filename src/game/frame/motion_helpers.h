@@ -22,6 +22,7 @@ class MotionHelper : public Component {
 
 class ScaleHelper2 final : public MotionHelper {
  public:
+  float rest = 0;  // seconds that a ping-pong holds still after each pass back
   void onEnable() override;
 };
 

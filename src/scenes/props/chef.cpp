@@ -13,7 +13,7 @@ constexpr Vec2 kPicture{0, 2.55F};
 constexpr Rect kFace{{-1.1F, -0.8F}, {1.1F, 1.25F}};  // of her picture, from the chin to the top of the hair
 constexpr float kPatience = 1.2F;  // so that she does not bob up between two things that need her corner
 // She sways for four seconds in every this many and stands still in between, since she is large to draw again.
-constexpr float kSwayLoop = 11;
+constexpr float kSwayLoop = 16;
 
 }  // namespace
 

@@ -14,10 +14,11 @@ namespace scenes::props {
 struct Handling {
   bool pulses = true;  // around the scale that it has now
   bool frozen = true;
+  float rest = 0;  // seconds that the pulse holds still after each beat
 };
 
 // A pulse that is off.
-void addPulse(Obj object);
+void addPulse(Obj object, float rest = 0);
 
 // The object brings its own shape. Without a Collider it is only pressed, as a button or a treat is.
 template <class Tool, class Collider = void>
@@ -27,7 +28,7 @@ Obj draggable(Obj object, Handling handling = {}) {
     object->add<Collider>();
     object->add<Body>();
   }
-  if (handling.pulses) addPulse(object);
+  if (handling.pulses) addPulse(object, handling.rest);
   return object;
 }
 

@@ -9,8 +9,13 @@
 
 namespace scenes::roll_cake {
 
+// What pulses in this kitchen holds still for a while after each beat: its bowls and the shopping list are large, and
+// a screen drawn in part costs what moves.
+inline constexpr float kPulseRest = 1.2F;
+
 // Something to carry to a target.
 inline Obj item(Obj object, props::Handling handling = {}) {
+  handling.rest = kPulseRest;
   return props::draggable<level3DragTool, level3Collider>(object, handling);
 }
 

@@ -61,7 +61,7 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
   for (const Ware& ware : goods) toBuy.push_back(ware.picture);
   level->shopping.book =
       props::shoppingList(kStage, toBuy, {.name = "book", .at = kListPlace, .scale = 0.85F, .order = 60});
-  props::addPulse(level->shopping.book);
+  props::addPulse(level->shopping.book, kPulseRest);
   for (int i = 0; i < level3::kShopItems; ++i) {
     const Ware& ware = goods.at(i);
     const Obj onShelf = sprite(kStage, ware.picture,
