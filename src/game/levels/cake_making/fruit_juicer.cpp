@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view kRoundKey = "ShakeCounter";
 constexpr std::string_view kPiece = "fruitPart";
-constexpr std::string_view kDone = "Player";  // the tag of a piece that is in the machine
 
 constexpr Vec3 kBowlGone{1.15F, -9};
 constexpr Vec3 kKnifeIn{2.5F, -3.64F};
@@ -15,18 +14,8 @@ constexpr Vec3 kBoard{-1, -4.2F};
 constexpr Vec3 kFruitIn{-1, -4.2F};
 constexpr Vec3 kFirstAside{0.52F, -3.25F};
 constexpr Vec3 kLaterAside{-1, -3.23F};
-constexpr Vec3 kMachineIn{2.56F, -2.92F};
 constexpr Vec3 kOverMachine{0, 1.5F};
 constexpr Vec3 kBoardGone{-1, -10};
-constexpr Vec3 kMachineRuns{0, -1.47F};
-constexpr Vec3 kHandAtButton{0.81F, -4.26F, 226};
-constexpr Vec3 kHandByGlass{-2, -0.3F};
-constexpr Vec3 kGlassIn{-2, -3};
-constexpr Vec3 kMachineAway{7.35F, -3.18F};
-constexpr Vec3 kPourInGlass{0.5F, -2.52F};
-constexpr Vec3 kPourInBowl{1.5F, -2.52F};
-constexpr Vec3 kMachineGone{6, -2.52F};
-constexpr Vec3 kMixerIn{2, -3.35F};
 constexpr CakeMakingManager::Pour kMilkInMachine{{-2.5F, 2.5F}, -75};
 constexpr CakeMakingManager::Pour kSugarInMachine{{-2, 1.1F}, -45};
 
@@ -34,11 +23,11 @@ void bounceTo(Obj thing, Vec3 to) {
   tween::moveTo(thing, {.position = to, .time = 1, .ease = Ease::easeOutBounce});
 }
 
-bool inShake() {
+}  // namespace
+
+bool FruitJuicer::inShake() {
   return CakeMakingManager::inScene(CakeMakingManager::kShake);
 }
-
-}  // namespace
 
 int FruitJuicer::round() {
   const int stored = prefs().getInt(kRoundKey);
@@ -247,159 +236,6 @@ Routine FruitJuicer::GoAway2(Obj obj) {
   co_await m_.pourAndGo(obj);
   slideInWorld(wood, kBoardGone, 1);
   m_.start(LidOn());
-}
-
-void FruitJuicer::zoomIn() {
-  exampleInt = world().camera().size;
-  tween::valueTo(m_.object(),
-                 {.from = exampleInt,
-                  .to = kZoom,
-                  .time = 1,
-                  .ease = Ease::linear,
-                  .onUpdate = callback(Ref<CakeMakingManager>(&m_), &CakeMakingManager::tweenOnUpdateCallBack1)});
-}
-
-void FruitJuicer::zoomBack() const {
-  tween::valueTo(m_.object(),
-                 {.from = kZoom,
-                  .to = exampleInt,
-                  .time = 1,
-                  .ease = Ease::linear,
-                  .onUpdate = callback(Ref<CakeMakingManager>(&m_), &CakeMakingManager::tweenOnUpdateCallBack2)});
-}
-
-Routine FruitJuicer::LidOn() {
-  co_await seconds(2);
-  slide(JocerMachine->child(kLid), {-0.032F, 1.6F}, 0.3F);
-  co_await seconds(1);
-  tween::punchRotation(JocerMachine, {.z = 6, .time = 1});
-  jucermachineHand->setLocalPosition(kHandAtButton);
-  jucermachineHand->show();
-  jucermachineButton->show();
-  arm(jucermachineButton);
-  m_.statusSlider->object()->show();
-  co_await seconds(1);
-  slideInWorld(JocerMachine, kMachineRuns, 1);
-  co_await seconds(1.3F);
-  zoomIn();
-}
-
-void FruitJuicer::TurnOnMachine() {
-  m_.JocerMachineSound->play();
-  jucermachineHand->hide();
-  isRotating = true;
-  tween::punchRotation(JocerMachine, {.z = 5, .time = 0.5F});
-  tween::punchRotation(JocerMachine->child(kLid), {.z = 5, .time = 0.5F});
-  m_.start(VibrateOn());
-}
-
-void FruitJuicer::TurnOffMachine() {
-  m_.JocerMachineSound->stop();
-  isRotating = false;
-  jucermachineHand->show();
-  JocerMachine->child(kRunning)->get<ParticleSystem>()->stop();
-  pulse(JocerMachine->child(kContents), false);
-}
-
-// While the button is held the machine shakes and buzzes as the bar fills; let go once it is full, the shake is made.
-Routine FruitJuicer::VibrateOn() {
-  return m_.holdLoop(
-      isRotating,
-      [this] {
-        JocerMachine->child(kRunning)->get<ParticleSystem>()->play();
-        pulse(JocerMachine->child(kContents), true);
-        tween::punchRotation(JocerMachine, {.z = 5, .time = 0.5F});
-        tween::punchRotation(JocerMachine->child(kLid), {.z = 5, .time = 0.5F});
-        tween::punchPosition(JocerMachine->child(kLid), {.y = 0.2F, .time = 0.3F});
-      },
-      [this] { return machineDone(); });
-}
-
-Routine FruitJuicer::machineDone() {
-  m_.RandomSpeakingSound();
-  m_.statusSlider->setValue(0);
-  m_.statusSlider->object()->hide();
-  jucermachineHand->hide();
-  jucermachineButton->hide();
-  JocerMachine->child(kRunning)->get<ParticleSystem>()->stop();
-  JocerMachine->child(kRunning)->hide();
-  co_await seconds(0.5F);
-  for (const Obj& fruit : Fruit) fruit->hide();
-  co_await seconds(1);
-  if (inShake()) {
-    slideInWorld(JocerMachine, kMachineIn, 1);
-    pulse(JocerMachine, true);
-    JocerMachine->add<MakingDrag>();
-    fruitHandNew->setPosition(kHandByGlass);
-    slideInWorld(ShakeGlass, kGlassIn, 1);
-    JocerMachine->child(kLid)->hide();
-    jucermachineHand->hide();
-    m_.FullParti->play();
-    m_.ItemPlaceSound->play();
-    zoomBack();
-    co_return;
-  }
-  // The cream is next: its block and the crusher come in.
-  const CreamChain& cream = m_.cream;
-  slideInWorld(JocerMachine, kMachineAway, 1);
-  co_await seconds(0.3F);
-  slideInWorld(cream.CreamForm, CreamChain::kPlaces.blockIn, 1);
-  arm(cream.CreamForm);
-  co_await seconds(0.3F);
-  slideInWorld(cream.CreamCrusher, CreamChain::kPlaces.crusherIn, 1);
-  offer(cream.CreamCrusher);
-  jucermachineHand->hide();
-  m_.FullParti->play();
-  m_.ItemPlaceSound->play();
-  zoomBack();
-  for (const Obj& fruit : Fruit) fruit->hide();
-  for (const Obj& child : JocerMachine->children()) {
-    if (child->tag == kDone) child->hide();
-  }
-}
-
-void FruitJuicer::ShakeGalassTouch() {
-  m_.waterSound->play();
-  fruitHandNew->hide();
-  slideInWorld(JocerMachine, kPourInGlass, 0.5F);
-  tween::rotateTo(JocerMachine, {0, 0, 45}, 0.5F);
-  disarm(JocerMachine);
-  freeze(JocerMachine);
-  JocerMachine->child(kPourStream)->show();
-  JocerMachine->child(kPourStream)->get<ParticleSystem>()->play();
-  pulse(ShakeGlass->child(kDrink), true);
-  m_.start(HideMachine());
-}
-
-void FruitJuicer::BowlTouch() {
-  m_.waterSound->play();
-  fruitHandNew->hide();
-  slideInWorld(JocerMachine, kPourInBowl, 0.5F);
-  tween::rotateTo(JocerMachine, {0, 0, 45}, 0.5F);
-  disarm(JocerMachine);
-  freeze(JocerMachine);
-  JocerMachine->child(kPourStream)->show();
-  JocerMachine->child(kPourStream)->get<ParticleSystem>()->play();
-  m_.start(HideMachine());
-}
-
-Routine FruitJuicer::HideMachine() {
-  co_await seconds(3);
-  m_.waterSound->stop();
-  tween::rotateTo(JocerMachine, {}, 0.5F);
-  JocerMachine->child(kPourStream)->get<ParticleSystem>()->stop();
-  JocerMachine->child(kPourStream)->hide();
-  m_.RandomSpeakingSound();
-  co_await seconds(1);
-  slideInWorld(JocerMachine, kMachineGone, 0.5F);
-  co_await seconds(1);
-  if (inShake()) {
-    m_.start(m_.decoration.ShowDecoration());
-  } else {
-    slideInWorld(m_.HandGrander, kMixerIn, 0.5F);
-    offer(m_.HandGrander);
-    m_.statusSlider->object()->show();
-  }
 }
 
 }  // namespace game

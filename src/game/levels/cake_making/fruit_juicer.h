@@ -25,6 +25,9 @@ class FruitJuicer {
   static constexpr int kTopping = 2;
   static constexpr float kZoom = 4.4F;
   static constexpr Vec3 kKnifeGone{7, -3.64F};  // where it waits, and goes once the fruit is cut
+  static constexpr Vec3 kMachineIn{2.56F, -2.92F};
+  static constexpr std::string_view kDone = "Player";  // the tag of a piece that is in the machine
+  static bool inShake();                               // the milkshake rounds, not the full dough
 
   explicit FruitJuicer(CakeMakingManager& manager) : m_(manager) {}
 

@@ -1,0 +1,97 @@
+// How a bake ends: done, when the trays come out and the game goes on, or cold or burnt, when the scene stands still
+// under its panel.
+#include "game/frame/motion_helpers.h"
+#include "game/levels/cake_making/oven.h"
+#include "game/levels/cake_making/oven_parts.h"
+
+namespace game {
+
+using namespace oven_parts;
+
+Routine OvenManager::finishing() {
+  stop(&OvenManager::ActiveOven);
+  if (cheersWhenDone()) SoundManager23::cheer();
+  play(&SoundManager23::OvenDoneSpeakSOund);
+  OvenHand->hide();
+  MakingBowl->show();
+  isDone = true;
+  showButton(false);
+  OvenLight->hide();
+  isBurning = false;
+  statusSlider->setValue(0);
+  NewBar->object()->hide();
+  zoomBack();
+  co_await seconds(1);
+  statusSlider->object()->hide();
+  OvenHand->hide();
+  showButton(false);
+  MakingBowl->show();
+  for (const Obj& tray : inOven) {
+    bakedLayer(tray)->show();
+    bakedLayer(tray)->setAlpha(1);
+  }
+  co_await takeOut();
+  slideInWorld(MakingBowl, kPlaces.bowlGone, 0.1F);
+  if (ShapeCounter != 0) co_return;
+  FullParti->play();
+  play(&SoundManager23::ApplySound);
+  co_await seconds(1);
+  goOn();
+}
+
+// The one-tray oven opens, and its tray slides out and down out of sight.
+Routine OvenManager::takeOut() {
+  co_await seconds(1.5F);
+  play(&SoundManager23::DoorSound);
+  OvenDoorOpen();
+  co_await seconds(0.5F);
+  const Obj tray = inOven[0];
+  slide(tray, {1.57F, -5}, 0.3F);
+  co_await seconds(1);
+  slide(tray, {2, -13.81F}, 0.3F);
+  co_await seconds(1);
+  resize(OvenDoor, {1, 1, 1}, kDoorTime);
+  const Vec3 at = tray->position();
+  tray->setParent({});
+  tray->setPosition(at);
+}
+
+void OvenManager::moveSpoiled() const {
+  const Obj tray = inOven[0];
+  if (inScene(kCakeMaking) || inScene(kCakeMaking5)) {
+    slide(tray, {1.57F, -7}, 0.3F);
+  } else if (inScene(kCakeMaking2)) {
+    slide(tray, {1.57F, -5.88F}, 0.3F);
+  } else if (inScene(kCakeMaking3)) {
+    slide(tray, {1.57F, -6}, 0.3F);
+  }
+}
+
+// Cold or burnt: the oven stops, the tray comes out, and the scene stands still until a button of its panel is used.
+Routine OvenManager::spoil(bool burnt) {
+  showButton(false);
+  MakingBowl->show();
+  skipBtn->show();
+  if (!burnt) NewBar->object()->hide();
+  co_await seconds(0.6F);
+  if (zooms()) {
+    tween::valueTo(object(), {.from = kZoom,
+                              .to = exampleInt,
+                              .time = 1,
+                              .ease = Ease::linear,
+                              .onUpdate = callback(Ref<OvenManager>(this), &OvenManager::tweenOnUpdateCallBack)});
+  }
+  if (burnt) OvenLight->hide();
+  co_await seconds(1.1F);
+  moveSpoiled();
+  OopsSound->play();
+  co_await seconds(0.4F);
+  (burnt ? Burntpanel : UnbakePanel)->show();
+  OvenHand->hide();
+  co_await seconds(0.6F);
+  if (burnt) OvenLight->hide();
+  stopOvenSound();
+  world().timeScale = 0;
+}
+
+}  // namespace game
