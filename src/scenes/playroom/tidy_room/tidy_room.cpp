@@ -36,7 +36,7 @@ namespace ext = ExtensionMethods;
 
 // In px of the pictures; (0, 0) is the middle of the stage.
 constexpr Vec2 kClock{120, 330};
-constexpr Vec2 kTopBar{-400, 445};
+constexpr Vec2 kTopBar{630, 445};
 constexpr Vec2 kToolSpot{770, -320};
 constexpr Vec2 kLaundry{-720, -110};
 constexpr Vec2 kShoeMat{-300, -455};
@@ -45,7 +45,7 @@ constexpr Vec2 kShelf{520, 170};
 constexpr Vec2 kBlockBox{-40, 40};
 constexpr Vec2 kTruck{320, 20};
 constexpr Vec2 kBinIn{700, -330};
-constexpr Vec2 kBinOut{1100, -330};
+constexpr Vec2 kBinOut{1320, -330};
 
 struct Thing {
   Picture picture;
