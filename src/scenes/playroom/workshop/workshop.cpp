@@ -24,9 +24,9 @@ namespace pictures = art::workshop;
 constexpr Vec2 kCar{0, -180};
 constexpr float kCarScale = 1.25F;
 constexpr Vec2 kWheelSlots[] = {{-124, -60}, {124, -60}};
-constexpr Vec2 kLampSlots[] = {{-186, -14}, {190, -14}};
-constexpr Vec2 kKeySlot{-196, 44};
-constexpr Vec2 kFlagSlot{40, 110};
+constexpr Vec2 kLampSlots[] = {{-196, -4}, {200, -4}};
+constexpr Vec2 kKeySlot{-118, 92};
+constexpr Vec2 kFlagSlot{0, 152};
 constexpr Vec2 kStickerSlots[] = {{-52, 4}, {44, 4}, {140, 16}};
 constexpr Vec2 kShines[] = {{-120, 60}, {90, 90}, {170, -10}};
 constexpr Vec2 kLeftItems[] = {{-650, -250}, {-480, -320}};
@@ -39,7 +39,9 @@ constexpr Vec2 kToolbox{-600, -290};
 constexpr Vec2 kNuts[] = {{-260, -420}, {-70, -440}, {150, -420}, {350, -440}};
 constexpr Vec2 kNutPlaces[] = {{-90, 60}, {-30, 60}, {30, 60}, {90, 60}};
 constexpr float kDriverTip = -118;
-constexpr float kLampScale = 0.7F;
+// Lamps on the car are drawn at its scale; a loose lamp is the same size to the eye.
+constexpr float kLampScale = 1.4F;
+constexpr float kLooseLampScale = kLampScale * kCarScale;
 
 struct Workshop {
   KitRoom room;
@@ -98,8 +100,9 @@ struct Workshop {
     kit->hitValue = 0.8F;
     for (int i = 0; i < 2; ++i) {
       kit->group1EndObjs.push_back(slot(pictures::lamp, "lamp", kLampSlots[i], kLampScale));
-      const Obj lamp = piece(room.screen, pictures::lamp,
-                             {.name = log::join(i, "-1"), .at = kLeftItems[i], .scale = kLampScale, .hidden = true});
+      const Obj lamp =
+          piece(room.screen, pictures::lamp,
+                {.name = log::join(i, "-1"), .at = kLeftItems[i], .scale = kLooseLampScale, .hidden = true});
       dragItem(lamp, kit, &DragGroupTool::BeginDragGroup, &DragGroupTool::Drag, &DragGroupTool::EndDragGroup);
       kit->dragObjs.push_back(lamp);
     }
