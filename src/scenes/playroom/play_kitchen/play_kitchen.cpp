@@ -33,7 +33,7 @@ constexpr Vec2 kOnCounter[] = {{40, 60}, {190, 70}};
 constexpr Vec2 kStove{420, 200};
 constexpr Vec2 kPanOnStove{420, 236};
 constexpr Vec2 kPanStart{40, 36};
-constexpr Vec2 kKnob{420, -110};
+constexpr Vec2 kKnob{420, 84};  // on the cooker's front
 constexpr Vec2 kBarFrame{420, 345};
 constexpr float kBarHalf = 160;
 constexpr Vec2 kBlender{760, 74};
