@@ -35,7 +35,7 @@ constexpr Vec2 kTeddy{0, 150};
 constexpr Vec2 kTubFront{0, -70};
 constexpr Vec2 kBar{0, 400};
 constexpr Vec2 kLeftRest{-620, 10};
-constexpr Vec2 kRightRest{620, 20};
+constexpr Vec2 kRightRest{600, 272};
 constexpr Vec2 kFloorRest{660, -250};
 constexpr Vec2 kSpongeRest{-330, 40};
 constexpr Vec2 kHead{0, 230};
