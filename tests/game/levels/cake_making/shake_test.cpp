@@ -48,6 +48,20 @@ TEST_F(ShakeTest, EitherSecondCutGoesOn) {
   }
 }
 
+// The knife waits clear of the stage's edge: a small finger that wobbles toward the edge as it takes the knife still
+// carries it, and does not snap it back to where it lay.
+TEST_F(ShakeTest, TheKnifeCanBeTakenWithAWobbleTowardTheEdge) {
+  open(0);
+  const Obj knife = level->fruits.Knife;
+  const Vec3 lay = knife->position();
+  const Vec3 wobble{0.35F, 0.3F};
+  press(lay);
+  for (int step = 1; step <= 5; ++step) moveTo(lay + wobble * (step / 5.F));
+  frames(2);
+  EXPECT_TRUE(isNear(knife->position(), lay + wobble, 0.05F));
+  release(lay + wobble);
+}
+
 // The last round stores that all four are made and shows the panel, and its button to a next round is gone.
 TEST_F(ShakeTest, TheLastRoundShowsThePanel) {
   open(3);
