@@ -25,6 +25,9 @@ constexpr Vec2 kChair{2.4F, -0.6F};
 // The nails stand in the seat between the chair's posts, their tips just in; each blow drives one further in, until
 // only its head shows above the seat, whose top is at y -0.4.
 constexpr std::array<Vec2, ChairRepair::kNails> kNails{{{-0.8F, -0.42F}, {0.8F, -0.42F}}};
+// The rug under the chair's feet and the picture on the wall beside it, from the chair.
+constexpr Vec2 kRug{0, -2.3F};
+constexpr Vec2 kPicture{3.3F, 2.4F};
 constexpr float kFirstBlow = 0.25F;
 constexpr float kDriven = 0.5F;
 
@@ -164,6 +167,13 @@ void layOutChair(level2k& level) {
   const Obj view = level.door.zoomInDoor;
   view->show();
   view->setPosition(DoorPainting::kView);
+  // The door behind has had its new paint, so that the chair is the only thing in the room left to mend; the chair
+  // stands on a rug, below a picture.
+  level.door.lowerColor->setSprite(art::house::door[2]);
+  level.door.paintCrack->hide();
+  level.door.dustFridgeBack->hide();
+  sprite(view, art::house::rug[1], {.name = "rug", .at = kChair + kRug, .scale = 0.6F, .order = kViewOrder + 1});
+  sprite(view, art::house::frame[3], {.name = "picture", .at = kChair + kPicture, .scale = 0.8F, .order = kViewOrder + 1});
   const Obj seat =
       sprite(view, art::house::chair, {.name = "chair", .at = kChair, .scale = 0.75F, .order = kViewOrder + 5});
   for (int i = 0; i < ChairRepair::kNails; ++i) {

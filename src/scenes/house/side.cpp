@@ -32,9 +32,11 @@ class SoilsTheChosenMat final : public Component {
   }
 };
 
-// The grid stands on the left, above the mat, and leaves and comes from further left.
-constexpr Vec2 kMatGrid{-4.4F, 1.0F};
-constexpr std::array<Vec2, 4> kMatCells{{{-110, 78}, {110, 78}, {-110, -78}, {110, -78}}};
+// The grid stands on the wall above the mat, clear of it and of the buttons in the corner, and comes from and leaves
+// to the left, far enough to be wholly out of view.
+constexpr Vec2 kMatGrid{-1.95F, 1.5F};
+constexpr Vec2 kMatPanel{440, 280};
+constexpr std::array<Vec2, 4> kMatCells{{{-105, 65}, {105, 65}, {-105, -65}, {105, -65}}};
 constexpr int kStoveOrder = 70;
 constexpr float kStoveClose = 1.35F;
 
@@ -46,6 +48,8 @@ void layOutMatGrid(Ref<level2k> level) {
   // The table is laid for the choice, and the mat starts clean.
   table.tablePlates->show();
   table.mat->setSprite(art::house::mat[0]);
+  // Flowers stand at the back of the table, out of the way of the basket and the spray.
+  sprite(table.tablePlates, art::house::vase[0], {.name = "flowers", .at = {6.6F, 0.05F}, .scale = 0.8F, .order = 21});
   const auto soils = group(kStage, {.name = "matSoiling"})->add<SoilsTheChosenMat>();
   soils->mat = table.mat;
   soils->under = table.tablePlates->find("cleanMat");
@@ -56,7 +60,7 @@ void layOutMatGrid(Ref<level2k> level) {
   const Obj controls = canvas("mats", Layer::ui, 5);
   mats.gridPos1 = group(kStage, {.name = "gridPos1", .at = kMatGrid});
   mats.gridMat = group(controls, {.name = "gridMat", .at = (kMatGrid + MatChoice::kAside.xy()) * kCanvasUnitsPerUnit});
-  image(mats.gridMat, art::ui::panel, {.size = {480, 340}});
+  image(mats.gridMat, art::ui::panel, {.size = kMatPanel});
   for (int i = 0; i < std::ssize(kMatCells); ++i) {
     button(mats.gridMat, art::house::mat[i], {.name = std::to_string(i), .at = kMatCells.at(i), .scale = 0.38F})
         ->onClick.add(level, [](level2k& owner) { owner.mats.changeMat(); });
