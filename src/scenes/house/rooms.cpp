@@ -83,6 +83,11 @@ void layOutAquarium(level2k& level) {
   aquarium.zoomInAq = group(kStage, {.name = "zoomInAq", .at = {Aquarium::kView.x, kParked}});
   backdrop(aquarium.zoomInAq, Aquarium::kView);
   sprite(aquarium.zoomInAq, art::house::aquarium, {.at = {0, 0.3F}, .scale = 0.85F, .order = kViewOrder + 1});
+  // The tank stands on a low cabinet, below a picture on the wall.
+  sprite(aquarium.zoomInAq, art::house::aquariumStand,
+         {.name = "cabinet", .at = {0, 0.3F - 3.1F * 0.85F}, .scale = 0.85F, .order = kViewOrder + 1});
+  sprite(aquarium.zoomInAq, art::house::frame[2],
+         {.name = "picture", .at = {-6.3F, 2.0F}, .scale = 0.9F, .order = kViewOrder + 1});
   aquarium.dustAq = sprite(aquarium.zoomInAq, art::house::glassDirt,
                            {.name = "dustAqu", .at = {0, 0.3F}, .scale = 0.85F, .order = kViewOrder + 3});
   box(aquarium.dustAq, {7.6F, 4.4F}, {}, Starts::off);
