@@ -226,6 +226,15 @@ void layOutChair(level2k& level) {
   circle(tip, 0.3F, {}, Starts::off);
   boxAround(brush, Starts::off);
   chair.brush = item(brush);
+  // The brush waits standing in a pot of paint, which comes with it and goes once the chair is done.
+  const Obj pot = sprite(kStage, art::house::paintPot[3],
+                         {.name = "brushPot",
+                          .at = ChairRepair::kBrushRest.xy() + Vec2{0, -0.85F},
+                          .scale = 0.9F,
+                          .order = kViewOrder + 11,
+                          .hidden = true});
+  showWhenSeen(pot, chair.crack);
+  hideWhenGone(pot, chair.dustFridgeBack);
 }
 
 }  // namespace scenes::house
