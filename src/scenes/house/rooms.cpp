@@ -178,7 +178,8 @@ void layOutChair(level2k& level) {
   level.door.paintCrack->hide();
   level.door.dustFridgeBack->hide();
   sprite(view, art::house::rug[1], {.name = "rug", .at = kChair + kRug, .scale = 0.6F, .order = kViewOrder + 1});
-  sprite(view, art::house::frame[3], {.name = "picture", .at = kChair + kPicture, .scale = 0.8F, .order = kViewOrder + 1});
+  sprite(view, art::house::frame[3],
+         {.name = "picture", .at = kChair + kPicture, .scale = 0.8F, .order = kViewOrder + 1});
   const Obj seat =
       sprite(view, art::house::chair, {.name = "chair", .at = kChair, .scale = 0.75F, .order = kViewOrder + 5});
   for (int i = 0; i < ChairRepair::kNails; ++i) {

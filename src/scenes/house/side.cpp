@@ -98,8 +98,8 @@ void layOutStoveCleaning(level2k& level) {
           Clip("clean").uniformScale(cooker, {{0, kStoveClose}, {0.3F, kStoveClose * 1.07F}, {0.6F, kStoveClose}}));
   stove.dustStove1 =
       sprite(cooker, art::house::grease, {.name = "dustStove1", .at = {-0.9F, 0.12F}, .scale = 0.75F, .lift = 1});
-  stove.dustStove2 =
-      sprite(cooker, art::house::grease, {.name = "dustStove2", .at = {0.9F, 0.1F}, .scale = {-0.75F, 0.75F}, .lift = 1});
+  stove.dustStove2 = sprite(cooker, art::house::grease,
+                            {.name = "dustStove2", .at = {0.9F, 0.1F}, .scale = {-0.75F, 0.75F}, .lift = 1});
   stove.stoveCollider = group(cooker, {.name = "stoveCollider", .at = {0, 0.1F}});
   box(stove.stoveCollider, {3.4F, 0.8F}, {}, Starts::off);
   const Vec2 hob = StoveCleaning::kView.xy() + kStoveAside.xy();
