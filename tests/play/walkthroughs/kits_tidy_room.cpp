@@ -11,7 +11,7 @@ const Target kLaundry = at(-7.2F, -1.1F);
 const Target kShoeMat = at(-3, -4.5F);
 const Target kToyBox = at(6, -1.3F);
 const Target kShelf = at(5.2F, 1.7F);
-const Target kBlockBox = at(-0.4F, 0.4F);
+const Target kBlockBox = at(-0.4F, -1.16F);
 const Target kDustbin = at(7, -3.1F);
 
 void playTidyRoom(Player& child) {
@@ -23,12 +23,19 @@ void playTidyRoom(Player& child) {
   child.drag("clothes/DragObjects-1-3", kShoeMat);
   child.shoot("tidied");
 
-  // The tools come one by one, named by their number: the shelf is dusted, the window sprayed and wiped, the floor
-  // mopped.
+  // The tools come one by one, named by their number: the shelf is dusted and the floor mopped; then the child picks
+  // the spray and the cloth on the tool board, to spray the window and wipe it.
   child.rub("dusterHolder/0", at(5.2F, 1.5F));
-  child.rub("sprayHolder/1", at(-4.25F, 2.1F));
-  child.rub("clothHolder/2", at(-4.25F, 2.1F));
   child.rub("mopHolder/3", at(0.25F, -3.15F));
+  child.waitUntilPressable("sprayButton");
+  child.wait(1);  // the board pops up
+  child.shoot("the tool board");
+  child.tap("sprayButton");
+  child.rub("sprayHolder/1", at(-4.25F, 2.1F));
+  child.waitUntilPressable("clothButton");
+  child.tap("clothButton");
+  child.rub("clothHolder/2", at(-4.25F, 2.1F));
+  child.expect(!shown("toolBoard")(), "the tool board goes once the window is clean");
   child.shoot("cleaned");
 
   for (int toy = 0; toy < 3; ++toy) child.drag("toys/DragObjects-0-" + std::to_string(toy), kToyBox);
