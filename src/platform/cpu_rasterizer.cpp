@@ -93,6 +93,8 @@ bool markCover(Cover& cover, const Patch& patch, const Rect& clip, int frameWidt
       u += (first - x) * du;
       x = first;
     }
+    // A row that later strokes paint over whole is left as it is.
+    if (cover && cover->hidesRow(x, endX, y, index)) return;
     std::uint8_t* pixels = pixelAt(target, x - place.left, y - place.top);
     const Cover::Mark* marks = cover ? cover->at(x, y) : nullptr;
     const auto run = [&](auto colourAt) {
