@@ -17,7 +17,9 @@ namespace {
 // The breakfast's places are in the space of the table, which stands this far left of the stage's middle.
 constexpr Vec2 kTable{-4.4F, 0};
 constexpr int kOrder = 40;
-constexpr Vec2 kGirl{-6.9F, -1.3F};
+// The girl stands in front of the table, close, her feet below the picture's edge.
+constexpr Vec2 kGirl{-6.9F, -2.0F};
+constexpr float kGirlScale = 1.0F;
 constexpr Vec2 kMouth{0, 0.55F};  // in the girl's space
 constexpr Vec2 kOil{2.2F, -2.6F};
 constexpr Vec2 kEgg{3.6F, -2.7F};
@@ -81,7 +83,7 @@ void layOutBreakfast(level2k& level) {
   const Obj table = group(kStage, {.name = "breakfastTable", .at = kTable});
 
   // The girl, who grows in when the breakfast begins.
-  const Obj seat = group(kStage, {.name = "girlSeat", .at = kGirl, .scale = 0.8F});
+  const Obj seat = group(kStage, {.name = "girlSeat", .at = kGirl, .scale = kGirlScale});
   const Obj girl = sprite(seat, art::picnic::mia, {.name = "girl", .scale = 0, .order = kOrder - 2});
   breakfast.girls.push_back(girl);
   const Obj mouth = sprite(girl, art::picnic::miaMouth[0], {.name = "mouth", .at = kMouth, .lift = 1});
@@ -235,7 +237,7 @@ void layOutJuiceAndPlates(level2k& level) {
   // The three plates of breakfast, each with its food.
   const std::array<Picture, Breakfast::kFoods> foods{art::house::friedEgg, art::house::bread[1],
                                                      art::house::juiceGlass};
-  const Vec3 mouth = Vec3{kGirl.x, kGirl.y} + Vec3{kMouth.x, kMouth.y} * 0.8F - Vec3{kTable.x, kTable.y};
+  const Vec3 mouth = Vec3{kGirl.x, kGirl.y} + Vec3{kMouth.x, kMouth.y} * kGirlScale - Vec3{kTable.x, kTable.y};
   for (int i = 0; i < Breakfast::kFoods; ++i) {
     const Obj plate =
         sprite(table, art::kitchen::plate,
@@ -267,7 +269,7 @@ void layOutJuiceAndPlates(level2k& level) {
   props::handClip(level.handIndi, "handIndiAqu", {onStage(kAt.fruitPlate, {0, 1.4F})});
   props::handClip(level.handIndi, "handIndiJuicer", {onStage(kAt.juicer, {-0.3F, 2.6F})});
   props::handClip(level.handIndi, "handIndiJug", {onStage(kAt.juicer, {0, 0.7F})});
-  props::handClip(level.handIndi, "handIndiMouth", {kGirl + kMouth * 0.8F});
+  props::handClip(level.handIndi, "handIndiMouth", {kGirl + kMouth * kGirlScale});
 }
 
 }  // namespace scenes::house
