@@ -205,7 +205,7 @@ void layOutChair(level2k& level) {
   chair.crack = sprite(seat, art::house::crack, {.name = "crack", .at = {0, 2.65F}, .lift = 3, .hidden = true});
   box(chair.crack, {2.4F, 1.2F});
   chair.dustFridgeBack =
-      sprite(seat, art::house::smudge, {.name = "dust", .at = {-0.4F, -0.6F}, .scale = 0.7F, .lift = 3});
+      sprite(seat, art::house::dust, {.name = "dust", .at = {-0.35F, -0.3F}, .scale = 0.6F, .lift = 3});
   // Once the chair is mended, a child sits on it, cheering, and swings her legs.
   chair.fridgeBack = group(seat, {.name = "seated", .hidden = true});
   sprite(chair.fridgeBack, art::kitchen::child[2], {.at = {0, 1.68F}, .scale = 0.8F, .lift = 4});
