@@ -107,6 +107,22 @@ void layOutBreakfast(level2k& level) {
   breakfast.stove = pressable(breakfast.stove, {.pulses = false, .frozen = false});
   const Obj flame = sprite(breakfast.stove, art::kitchen::flame,
                            {.name = "flame", .at = kPan + Vec2{0, -0.2F}, .lift = 1, .hidden = true});
+  // While the flame burns under the pan, steam rises from it, so that the stove is plainly on.
+  const auto steam = particles(flame,
+                               {.sprites = {art::effects::puff},
+                                .colors = {rgb(0xffffff)},
+                                .rate = 5,
+                                .loop = true,
+                                .area = {1.6F, 0.2F},
+                                .direction = 90,
+                                .spread = 20,
+                                .life = {0.9F, 1.3F},
+                                .speed = {0.8F, 1.2F},
+                                .size = {0.5F, 0.8F},
+                                .endSize = 1.8F,
+                                .fade = 0.6F},
+                               {.name = "steam", .at = {-0.36F, 0.6F}, .layer = Layer::particle});
+  steam->playOnShow = true;
   breakfast.fryPan =
       sprite(breakfast.stove, art::kitchen::fryingPan, {.name = "fryPan", .at = kPan, .scale = 0.9F, .lift = 2});
   box(breakfast.fryPan, {3, 1.2F}, {-0.4F, 0}, Starts::off);
