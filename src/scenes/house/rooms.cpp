@@ -43,7 +43,7 @@ void addFish(Aquarium& aquarium) {
     Vec2 from, to;
     float scale, time;
   };
-  constexpr std::array<Swim, 3> kSwims{{{{-2.6F, 1.0F}, {1.6F, 1.4F}, 0.9F, 6},
+  constexpr std::array<Swim, 3> kSwims{{{{-2.1F, 1.0F}, {1.6F, 1.4F}, 0.9F, 6},
                                         {{2.4F, -0.2F}, {-1.2F, 0.1F}, 0.75F, 5},
                                         {{-1.0F, -0.9F}, {2.2F, -0.7F}, 0.6F, 7}}};
   for (int i = 0; i < std::ssize(kSwims); ++i) {
