@@ -11,9 +11,11 @@
 #include "scenes/diner/kitchen/bowl_and_board.h"
 #include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "sound/fx.h"
 
@@ -151,6 +153,16 @@ void layOutPan(levelFries& level) {
     }
   });
   sprite(stove.spoonLoad, art::kitchen::omeletteFried, {.scale = 0.8F});
+
+  // The eggs run from the tilted bowl's rim into the pan while it pours, and stop as it comes upright.
+  const Obj bowl2 = level.stirring.bowl2;
+  const Ref<ParticleSystem> eggs =
+      props::stream(bowl2, {-1.95F, 0.8F}, {props::Flow::liquid, rgb(0xffd84a), 1.2F});
+  eggs->object()->setLift(props::kVesselDepth + 1);
+  props::aim(eggs, {.targets = {stove.pan}, .at = {0, 0.2F}, .width = 1.2F, .clearance = 0});
+  const auto tilted = [bowl2] { return bowl2->shown() && bowl2->angle() > 1; };
+  props::cue(level.tableItems, tilted, [eggs] { eggs->play(); });
+  props::cue(level.tableItems, [tilted] { return !tilted(); }, [eggs] { eggs->stop(); });
 }
 
 }  // namespace
