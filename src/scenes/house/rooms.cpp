@@ -25,6 +25,9 @@ constexpr Vec2 kChair{2.4F, -0.6F};
 // The nails stand in the seat between the chair's posts, their tips just in; each blow drives one further in, until
 // only its head shows above the seat, whose top is at y -0.4.
 constexpr std::array<Vec2, ChairRepair::kNails> kNails{{{-0.8F, -0.42F}, {0.8F, -0.42F}}};
+// The rug under the chair's feet and the picture on the wall beside it, from the chair.
+constexpr Vec2 kRug{0, -2.3F};
+constexpr Vec2 kPicture{3.3F, 2.4F};
 constexpr float kFirstBlow = 0.25F;
 constexpr float kDriven = 0.5F;
 
@@ -80,6 +83,11 @@ void layOutAquarium(level2k& level) {
   aquarium.zoomInAq = group(kStage, {.name = "zoomInAq", .at = {Aquarium::kView.x, kParked}});
   backdrop(aquarium.zoomInAq, Aquarium::kView);
   sprite(aquarium.zoomInAq, art::house::aquarium, {.at = {0, 0.3F}, .scale = 0.85F, .order = kViewOrder + 1});
+  // The tank stands on a low cabinet, below a picture on the wall.
+  sprite(aquarium.zoomInAq, art::house::aquariumStand,
+         {.name = "cabinet", .at = {0, 0.3F - 3.1F * 0.85F}, .scale = 0.85F, .order = kViewOrder + 1});
+  sprite(aquarium.zoomInAq, art::house::frame[2],
+         {.name = "picture", .at = {-6.3F, 2.0F}, .scale = 0.9F, .order = kViewOrder + 1});
   aquarium.dustAq = sprite(aquarium.zoomInAq, art::house::glassDirt,
                            {.name = "dustAqu", .at = {0, 0.3F}, .scale = 0.85F, .order = kViewOrder + 3});
   box(aquarium.dustAq, {7.6F, 4.4F}, {}, Starts::off);
@@ -164,6 +172,14 @@ void layOutChair(level2k& level) {
   const Obj view = level.door.zoomInDoor;
   view->show();
   view->setPosition(DoorPainting::kView);
+  // The door behind has had its new paint, so that the chair is the only thing in the room left to mend; the chair
+  // stands on a rug, below a picture.
+  level.door.lowerColor->setSprite(art::house::door[2]);
+  level.door.paintCrack->hide();
+  level.door.dustFridgeBack->hide();
+  sprite(view, art::house::rug[1], {.name = "rug", .at = kChair + kRug, .scale = 0.6F, .order = kViewOrder + 1});
+  sprite(view, art::house::frame[3],
+         {.name = "picture", .at = kChair + kPicture, .scale = 0.8F, .order = kViewOrder + 1});
   const Obj seat =
       sprite(view, art::house::chair, {.name = "chair", .at = kChair, .scale = 0.75F, .order = kViewOrder + 5});
   for (int i = 0; i < ChairRepair::kNails; ++i) {
@@ -211,6 +227,15 @@ void layOutChair(level2k& level) {
   circle(tip, 0.3F, {}, Starts::off);
   boxAround(brush, Starts::off);
   chair.brush = item(brush);
+  // The brush waits standing in a pot of paint, which comes with it and goes once the chair is done.
+  const Obj pot = sprite(kStage, art::house::paintPot[3],
+                         {.name = "brushPot",
+                          .at = ChairRepair::kBrushRest.xy() + Vec2{0, -0.85F},
+                          .scale = 0.9F,
+                          .order = kViewOrder + 11,
+                          .hidden = true});
+  showWhenSeen(pot, chair.crack);
+  hideWhenGone(pot, chair.dustFridgeBack);
 }
 
 }  // namespace scenes::house

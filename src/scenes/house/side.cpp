@@ -32,11 +32,15 @@ class SoilsTheChosenMat final : public Component {
   }
 };
 
-// The grid stands on the left, above the mat, and leaves and comes from further left.
-constexpr Vec2 kMatGrid{-4.4F, 1.0F};
-constexpr std::array<Vec2, 4> kMatCells{{{-110, 78}, {110, 78}, {-110, -78}, {110, -78}}};
+// The grid stands on the wall above the mat, clear of it and of the buttons in the corner, and comes from and leaves
+// to the left, far enough to be wholly out of view.
+constexpr Vec2 kMatGrid{-1.95F, 1.5F};
+constexpr Vec2 kMatPanel{440, 280};
+constexpr std::array<Vec2, 4> kMatCells{{{-105, 65}, {105, 65}, {-105, -65}, {105, -65}}};
 constexpr int kStoveOrder = 70;
 constexpr float kStoveClose = 1.35F;
+// Where the stove stands in its close-up, from the close-up's place.
+constexpr Vec3 kStoveAside{3.3F, 0};
 
 }  // namespace
 
@@ -46,6 +50,8 @@ void layOutMatGrid(Ref<level2k> level) {
   // The table is laid for the choice, and the mat starts clean.
   table.tablePlates->show();
   table.mat->setSprite(art::house::mat[0]);
+  // Flowers stand at the back of the table, out of the way of the basket and the spray.
+  sprite(table.tablePlates, art::house::vase[0], {.name = "flowers", .at = {6.6F, 0.05F}, .scale = 0.8F, .order = 21});
   const auto soils = group(kStage, {.name = "matSoiling"})->add<SoilsTheChosenMat>();
   soils->mat = table.mat;
   soils->under = table.tablePlates->find("cleanMat");
@@ -56,7 +62,7 @@ void layOutMatGrid(Ref<level2k> level) {
   const Obj controls = canvas("mats", Layer::ui, 5);
   mats.gridPos1 = group(kStage, {.name = "gridPos1", .at = kMatGrid});
   mats.gridMat = group(controls, {.name = "gridMat", .at = (kMatGrid + MatChoice::kAside.xy()) * kCanvasUnitsPerUnit});
-  image(mats.gridMat, art::ui::panel, {.size = {480, 340}});
+  image(mats.gridMat, art::ui::panel, {.size = kMatPanel});
   for (int i = 0; i < std::ssize(kMatCells); ++i) {
     button(mats.gridMat, art::house::mat[i], {.name = std::to_string(i), .at = kMatCells.at(i), .scale = 0.38F})
         ->onClick.add(level, [](level2k& owner) { owner.mats.changeMat(); });
@@ -81,26 +87,31 @@ void layOutStoveCleaning(level2k& level) {
                            {.name = "stoveBack", .at = {4.6F, -0.2F}, .scale = 0.9F, .order = 24});
   sprite(stove.stoveBack, art::house::grease, {.name = "grease", .at = {-0.7F, 0.1F}, .scale = 0.6F, .lift = 1});
 
-  // Close up, the stove stands on a kitchen counter of its own, large enough to wipe but whole.
-  stove.zoomInStove = sprite(
-      kStage, art::kitchen::stove,
-      {.name = "zoomInStove", .at = {StoveCleaning::kView.x, kParked}, .scale = kStoveClose, .order = kStoveOrder});
+  // Close up, the stove stands on a kitchen counter of its own, large enough to wipe but whole, to the right of where
+  // the sponges wait, so that they lie on the counter beside it and not over its face.
+  stove.zoomInStove = group(kStage, {.name = "zoomInStove", .at = {StoveCleaning::kView.x, kParked}});
   sprite(stove.zoomInStove, art::kitchen::backdrop,
-         {.name = "kitchen",
-          .at = (Vec3{} - StoveCleaning::kView) * (1 / kStoveClose),
-          .scale = 1 / kStoveClose,
-          .lift = -1});
+         {.name = "kitchen", .at = Vec3{} - StoveCleaning::kView, .order = kStoveOrder - 1});
+  const Obj cooker = sprite(stove.zoomInStove, art::kitchen::stove,
+                            {.name = "cooker", .at = kStoveAside, .scale = kStoveClose, .order = kStoveOrder});
   animate(stove.zoomInStove,
-          Clip("clean").uniformScale(stove.zoomInStove,
-                                     {{0, kStoveClose}, {0.3F, kStoveClose * 1.07F}, {0.6F, kStoveClose}}));
-  stove.dustStove1 = sprite(stove.zoomInStove, art::house::grease,
-                            {.name = "dustStove1", .at = {-0.9F, 0.12F}, .scale = 0.75F, .lift = 1});
-  stove.dustStove2 = sprite(stove.zoomInStove, art::house::grease,
+          Clip("clean").uniformScale(cooker, {{0, kStoveClose}, {0.3F, kStoveClose * 1.07F}, {0.6F, kStoveClose}}));
+  stove.dustStove1 =
+      sprite(cooker, art::house::grease, {.name = "dustStove1", .at = {-0.9F, 0.12F}, .scale = 0.75F, .lift = 1});
+  stove.dustStove2 = sprite(cooker, art::house::grease,
                             {.name = "dustStove2", .at = {0.9F, 0.1F}, .scale = {-0.75F, 0.75F}, .lift = 1});
-  stove.stoveCollider = group(stove.zoomInStove, {.name = "stoveCollider", .at = {0, 0.1F}});
+  stove.stoveCollider = group(cooker, {.name = "stoveCollider", .at = {0, 0.1F}});
   box(stove.stoveCollider, {3.4F, 0.8F}, {}, Starts::off);
-  stove.dustParticleStove = puffs(kStage, rgb(0xdff3ff), {-1.7F, -0.5F}, 2);
-  stove.bubblesStove = puffs(kStage, rgb(0xffffff), {2.0F, -0.5F}, 2);
+  const Vec2 hob = StoveCleaning::kView.xy() + kStoveAside.xy();
+  stove.dustParticleStove = puffs(kStage, rgb(0xdff3ff), hob + Vec2{-1.2F, 0.25F}, 2);
+  stove.bubblesStove = puffs(kStage, rgb(0xffffff), hob + Vec2{1.2F, 0.25F}, 2);
+  // The rest of the counter: a board with a rolling pin on it, and a jug of water at the back.
+  sprite(stove.zoomInStove, art::kitchen::cuttingBoard,
+         {.name = "board", .at = Vec3{-5.2F, -1.3F}, .scale = 0.75F, .order = kStoveOrder});
+  sprite(stove.zoomInStove, art::kitchen::rollingPin,
+         {.name = "rollingPin", .at = Vec3{-5.3F, -1.3F}, .scale = 0.6F, .order = kStoveOrder + 1});
+  sprite(stove.zoomInStove, art::kitchen::waterJug,
+         {.name = "jug", .at = {-2.6F, 0.35F}, .scale = 0.8F, .order = kStoveOrder});
 
   const std::array<Obj*, 2> sponges{&stove.sponge4, &stove.sponge5};
   for (int i = 0; i < 2; ++i) {
@@ -112,8 +123,8 @@ void layOutStoveCleaning(level2k& level) {
     boxAround(sponge, Starts::off);
     *sponges.at(i) = item(sponge);
   }
-  props::handClip(level.handIndi, "handIndiCabnet",
-                  {StoveCleaning::kView.xy() + Vec2{-1.9F, 0.5F}, StoveCleaning::kView.xy() + Vec2{1.9F, 0.5F}});
+  const Vec2 hobHint = StoveCleaning::kView.xy() + kStoveAside.xy() + Vec2{0, 0.5F};
+  props::handClip(level.handIndi, "handIndiCabnet", {hobHint + Vec2{-1.9F, 0}, hobHint + Vec2{1.9F, 0}});
 }
 
 }  // namespace scenes::house

@@ -25,6 +25,9 @@ class Heap final : public Component {
   void onLateFrame() override {
     constexpr float kFull = 0.85F;  // the alpha at which the steps are about to finish
     object()->setScale(std::sqrt(std::clamp(layer->alpha() / kFull, 0.0F, 1.0F)));
+    // A step may give the layer another look, such as the cream of the cone that fills it: the heap is of that.
+    const Obj picture = object()->child(0);
+    if (picture->sprite() != layer->sprite()) picture->setSprite(layer->sprite());
   }
 };
 

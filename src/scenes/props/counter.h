@@ -24,7 +24,7 @@ Pose ordered(Pose pose, int order);
 Obj shadow(Obj item, float y, float width);
 
 // A step fades its layers in and out. This makes the layer's picture grow from `foot` instead, as a heap or a puddle
-// does, rather than show as a ghost. Returns the layer.
+// does, rather than show as a ghost. The heap takes whatever look the layer is given. Returns the layer.
 Obj heapsUp(Obj layer, Vec2 foot);
 
 // Whether there is such a thing, and it is on the stage or about to slide onto it.

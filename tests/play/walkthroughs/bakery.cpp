@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/graphics.h"
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake_steps.h"
 #include "play/walkthroughs/diner.h"
@@ -107,6 +109,22 @@ void expectTheCakeToEat(Player& child, const std::vector<std::string>& cones) {
   cake::expectDecoration(child, cake, "0", 3);
 }
 
+// The first bites, wherever they are taken, come off the top of the cake, so that its crown and fruit are not left
+// standing on air.
+void expectEatenFromTheTop(Player& child) {
+  const engine::Obj bites = engine::world().find("cupCake")->find("bites");
+  float lowestEaten = 1e9F;
+  float highestLeft = -1e9F;
+  for (const engine::Obj& spot : bites->children()) {
+    const float y = spot->localPosition().y;
+    if (spot->get<engine::SpriteMask>()->enabled())
+      lowestEaten = std::min(lowestEaten, y);
+    else
+      highestLeft = std::max(highestLeft, y);
+  }
+  child.expect(lowestEaten > highestLeft, "the cake is eaten from the top down");
+}
+
 // A coin for each bowl filled from a cone; then the cupcake is decorated and eaten, twenty bites.
 const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {
                                    child.holdOver("hangerCone/0", "creamBowl");
@@ -122,7 +140,9 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    child.shoot("the cupcake to eat");
                                    child.tap(bite);
                                    expectTheCakeToEat(child, {"0", "2"});
-                                   for (int i = 1; i < 20; ++i) child.tap(bite);
+                                   for (int i = 1; i < 5; ++i) child.tap(bite);
+                                   expectEatenFromTheTop(child);
+                                   for (int i = 5; i < 20; ++i) child.tap(bite);
                                    cake::reachTheEnd(child);
                                  }};
 

@@ -23,7 +23,14 @@ const Walkthrough kStove{"sweets/fruit-drink-stove", {.coins = 4, .interstitials
 const Walkthrough kCones{"sweets/fruit-drink-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {
                            child.holdOver("hangerCone/1", "creamBowl");
                            child.holdOver("hangerCone/0", "creamBowl");
-                           child.shoot("two bowls of berry cream");
+                           child.shoot("two bowls of cream");
+                           // Each bowl shows the cream of the cone that filled it: chocolate, then strawberry.
+                           const engine::Obj bowls = engine::world().find("creamBowls");
+                           for (const int bowl : {0, 1}) {
+                             const engine::Obj heap = bowls->child(bowl)->child(1)->find("heap")->child(0);
+                             child.expect(cake::variantOf(cake::looksOf(heap)) == (bowl == 0 ? "1" : "0"),
+                                          "a bowl shows the cream of its cone");
+                           }
                            child.tap("tickBtn4");
                            for (const std::string category : {"0", "1", "2", "3"}) {
                              child.tap("categories/" + category);

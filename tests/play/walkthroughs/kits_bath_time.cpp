@@ -35,7 +35,11 @@ void playBathTime(Player& child) {
 
   child.rub("brushHolder/3", at(0, 2.4F), {}, 0.6F);
   child.shoot("foam");
+  child.waitUntilPressable("showerButton");
+  child.wait(1);  // the button pops up
+  child.tap("showerButton");
   child.rub("showerHolder/4", at(0, 2.4F), {}, 0.6F);
+  child.expect(!shown("showerHolder/4")(), "the shower has rinsed the foam away");
 
   for (int drop = 0; drop < 6; ++drop) {
     const std::string water = "drop" + std::to_string(drop);

@@ -35,8 +35,10 @@ void playKitchen(Player& child) {
   child.wait(1);
   child.shoot("Teddy comes to cook");
   child.drag("teddy", "seat");
+  child.drag("dressUp/1", "head");
+  child.expect(showing("worn1"), "Teddy wears the chef's hat");
+  child.waitUntilPressable("dressUp/0");
   child.drag("dressUp/0", placeOf("counter", "worn0"));
-  child.drag("dressUp/1", placeOf("counter", "worn1"));
 
   child.drag("pan", placeOf("counter", "panOnStove"));
   press(child, "knob");
@@ -47,6 +49,10 @@ void playKitchen(Player& child) {
   press(child, "power");
   press(child, "power");
 
+  child.waitUntilPressable("Plate");
+  child.wait(1);  // it pops up from the pile
+  child.drag("Plate", placeOf("counter", "plate"));
+  child.expect(showing("plate") && !showing("Plate"), "the plate from the pile lies on the table");
   child.drag("panOnStove/0", placeOf("counter", "pancakeOnPlate"));
   child.drag("layThePlace/1", placeOf("counter", "glassOnTable"));
   child.drag("layThePlace/0-0", placeOf("counter", "0-0"));

@@ -23,12 +23,19 @@ void playTidyRoom(Player& child) {
   child.drag("clothes/DragObjects-1-3", kShoeMat);
   child.shoot("tidied");
 
-  // The tools come one by one, named by their number: the shelf is dusted, the window sprayed and wiped, the floor
-  // mopped.
+  // The tools come one by one, named by their number: the shelf is dusted and the floor mopped; then the child picks
+  // the spray and the cloth on the tool board, to spray the window and wipe it.
   child.rub("dusterHolder/0", at(5.2F, 1.5F));
-  child.rub("sprayHolder/1", at(-4.25F, 2.1F));
-  child.rub("clothHolder/2", at(-4.25F, 2.1F));
   child.rub("mopHolder/3", at(0.25F, -3.15F));
+  child.waitUntilPressable("sprayButton");
+  child.wait(1);  // the board pops up
+  child.shoot("the tool board");
+  child.tap("sprayButton");
+  child.rub("sprayHolder/1", at(-4.25F, 2.1F));
+  child.waitUntilPressable("clothButton");
+  child.tap("clothButton");
+  child.rub("clothHolder/2", at(-4.25F, 2.1F));
+  child.expect(!shown("toolBoard")(), "the tool board goes once the window is clean");
   child.shoot("cleaned");
 
   for (int toy = 0; toy < 3; ++toy) child.drag("toys/DragObjects-0-" + std::to_string(toy), kToyBox);

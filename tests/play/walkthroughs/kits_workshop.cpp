@@ -63,6 +63,22 @@ void playWorkshop(Player& child) {
     child.drag("stickerSheet/" + std::to_string(sticker), placeOf("car", "sticker" + std::to_string(sticker)));
   }
 
+  // Each cap goes to whichever wheel the magnet is let go over: the back wheel first.
+  for (const std::string wheel : {"1-0", "0-0"}) {
+    const Obj magnet = child.waitUntilPressable("capMagnet");
+    const Obj held = magnet->find("held");
+    child.press(magnet);
+    child.carryTo("capping/cap", shown("capMagnet/held"), held);
+    child.carryTo(placeOf("car", wheel), {}, held);
+    child.release();
+    child.wait(0.3F);
+  }
+  int capped = 0;
+  for (const Obj thing : engine::world().find("car")->children())
+    capped += thing->name == "capOnWheel" && thing->shown();
+  child.expect(capped == 2, "both wheels have their caps");
+  child.shoot("capped");
+
   for (int nut = 0; nut < 4; ++nut) {
     const Obj magnet = child.waitUntilPressable("magnet");
     const Obj held = magnet->find("held");

@@ -1,7 +1,7 @@
 // Bath time for Teddy. The sponge, which stays in the tub, wipes the mud off; the shampoo bottle lays three blobs on
-// his head, which the finger rubs in; the brush whips them into foam and the shower rinses it away; the towel dries
-// him, his eyes shut tight; the powder puff makes him rosy and sparkly. Every step is a kit, and each kit's completion
-// starts the next.
+// his head, which the finger rubs in; the brush whips them into foam; the shower, called by its button, rinses it
+// away; the towel dries him, his eyes shut tight; the powder puff makes him rosy and sparkly. Every step is a kit, and
+// each kit's completion starts the next.
 #include "art/bath.h"
 #include "art/effects.h"
 #include "art/house.h"
@@ -40,6 +40,7 @@ constexpr Vec2 kFloorRest{660, -250};
 constexpr Vec2 kSpongeRest{-330, 40};
 constexpr Vec2 kHead{0, 230};
 constexpr Vec2 kThought{330, 340};
+constexpr Vec2 kShowerButton{660, 10};
 // The sponge stays within the tub and the air above it, in world units.
 constexpr float kTubLeft = -4.3F;
 constexpr float kTubRight = 4.3F;
@@ -172,63 +173,94 @@ Ref<CleanToolControl> shampoo(const Bath& bath) {
   return kit;
 }
 
-Ref<CleanControl> foamAndRinse(const Bath& bath, const Ref<CleanToolControl>& shampooKit) {
-  const Obj screen = bath.room.screen;
-  const auto kit = group(screen, {.name = "foamAndRinse"})->add<CleanControl>();
+constexpr int kTools = 5;
+constexpr int kBrush = 3;
+constexpr int kShower = 4;
+
+// A kit of the tools by number, with room for every number up to the shower's.
+Ref<CleanControl> toolKit(const Bath& bath, std::string name) {
+  const auto kit = group(bath.room.screen, {.name = std::move(name)})->add<CleanControl>();
   share(bath, *kit);
-  kit->cleaningOrder = "34";
-  constexpr int kTools = 5;
   kit->cleanObjs.resize(kTools);
   kit->hitValues.resize(kTools);
   kit->fadeValues.resize(kTools);
   kit->isParticleOnTypes.resize(kTools);
   kit->cleanParticles.resize(kTools);
-  kit->soundIds = {kRubSound, kFizzSound};
-
-  // The holders size the tools, which pop up to their own full size.
-  const Obj brushHolder = group(screen, {.name = "brushHolder", .at = kLeftRest, .scale = 0.7F});
-  const Obj brush = piece(brushHolder, art::house::brush, {.name = "3", .angle = -20, .lift = 25, .hidden = true});
-  kit->cleanObjs[3] = brush;
-  grip(brush, 0.7F);
-  kit->hitValues[3] = 1.1F;
-  kit->fadeValues[3] = 0.025F;
-  kit->cleanParticles[3] = particles(brush, {.sprites = {art::effects::bubble}, .life = {0.5F, 0.9F}});
-  const Obj showerHolder = group(screen, {.name = "showerHolder", .at = kFloorRest, .scale = 1.2F});
-  const Obj shower = piece(showerHolder, pictures::shower, {.name = "4", .lift = 25, .hidden = true});
-  kit->cleanObjs[4] = shower;
-  grip(shower, 1.2F);
-  // Each tool swings in from its side while it pops up.
   kit->isPopupAvailable = true;
   kit->popups.resize(kTools);
-  const auto swingIn = [&](int n, Obj holder, Vec2 from, Vec2 to) {
-    kit->popups[n] = group(screen, {.name = "coming", .hidden = true});
-    animateOnShow(kit->popups[n], Clip("swing").position(holder, {{0, from}, {0.75F, to, Ease::easeOutBack}}));
-  };
-  swingIn(3, brushHolder, kLeftRest - Vec2{240, 0}, kLeftRest);
-  swingIn(4, showerHolder, kFloorRest + Vec2{240, 0}, kFloorRest);
-  kit->hitValues[4] = 1.3F;
-  kit->fadeValues[4] = 0.025F;
-  kit->isParticleOnTypes[4] = true;
-  kit->cleanParticles[4] = particles(shower,
-                                     {.sprites = {art::effects::drop},
-                                      .rate = 30,
-                                      .loop = true,
-                                      .area = {1, 0},
-                                      .direction = 270,
-                                      .spread = 20,
-                                      .life = {0.5F, 0.7F},
-                                      .speed = {3, 4},
-                                      .gravity = 6},
-                                     {.at = {0, -10}, .hidden = true});
-  kit->cleanParticles[4]->playOnShow = true;
-  for (const Obj tool : {brush, shower}) {
-    dragItem(tool, kit, &CleanControl::BeginDrag, &CleanControl::onDrag, &CleanControl::EndDrag);
-  }
+  return kit;
+}
+
+// The tool swings in from its side while it pops up.
+void swingIn(const Bath& bath, CleanControl& kit, int n, Obj holder, Vec2 from, Vec2 to) {
+  kit.popups[n] = group(bath.room.screen, {.name = "coming", .hidden = true});
+  animateOnShow(kit.popups[n], Clip("swing").position(holder, {{0, from}, {0.75F, to, Ease::easeOutBack}}));
+}
+
+// The brush whips the shampoo into foam.
+Ref<CleanControl> foam(const Bath& bath, const Ref<CleanToolControl>& shampooKit, List<Obj>& foamOnHead) {
+  const Obj screen = bath.room.screen;
+  const auto kit = toolKit(bath, "foaming");
+  kit->cleaningOrder = "3";
+  kit->soundIds = {kRubSound};
+  // The holder sizes the tool, which pops up to its own full size.
+  const Obj brushHolder = group(screen, {.name = "brushHolder", .at = kLeftRest, .scale = 0.7F});
+  const Obj brush = piece(brushHolder, art::house::brush, {.name = "3", .angle = -20, .lift = 25, .hidden = true});
+  kit->cleanObjs[kBrush] = brush;
+  grip(brush, 0.7F);
+  kit->hitValues[kBrush] = 1.1F;
+  kit->fadeValues[kBrush] = 0.025F;
+  kit->cleanParticles[kBrush] = particles(brush, {.sprites = {art::effects::bubble}, .life = {0.5F, 0.9F}});
+  swingIn(bath, *kit, kBrush, brushHolder, kLeftRest - Vec2{240, 0}, kLeftRest);
+  dragItem(brush, kit, &CleanControl::BeginDrag, &CleanControl::onDrag, &CleanControl::EndDrag);
   for (int blob = 0; blob < 3; ++blob) {
-    kit->dustPlus.push_back(amountOf(screen, art::house::foam, kHead + kBlobAt[blob], 0, 0.6F));
-    kit->dustPlus.back()->setLift(6);
+    foamOnHead.push_back(amountOf(screen, art::house::foam, kHead + kBlobAt[blob], 0, 0.6F));
+    foamOnHead.back()->setLift(6);
     kit->shampMinus.push_back(shampooKit->shamppastParent->child(blob));
   }
+  kit->dustPlus = foamOnHead;
+  return kit;
+}
+
+// The shower comes when the child taps its button, and rinses the foam away.
+Ref<CleanControl> rinse(const Bath& bath, const List<Obj>& foamOnHead) {
+  const Obj screen = bath.room.screen;
+  const auto kit = toolKit(bath, "rinsing");
+  kit->cleaningOrder = "4";
+  kit->soundIds = {kFizzSound};
+  const Obj showerHolder = group(screen, {.name = "showerHolder", .at = kFloorRest, .scale = 1.2F});
+  const Obj shower = piece(showerHolder, pictures::shower, {.name = "4", .lift = 25, .hidden = true});
+  kit->cleanObjs[kShower] = shower;
+  grip(shower, 1.2F);
+  swingIn(bath, *kit, kShower, showerHolder, kFloorRest + Vec2{240, 0}, kFloorRest);
+  kit->hitValues[kShower] = 1.3F;
+  kit->fadeValues[kShower] = 0.025F;
+  kit->isParticleOnTypes[kShower] = true;
+  kit->cleanParticles[kShower] = particles(shower,
+                                           {.sprites = {art::effects::drop},
+                                            .rate = 30,
+                                            .loop = true,
+                                            .area = {1, 0},
+                                            .direction = 270,
+                                            .spread = 20,
+                                            .life = {0.5F, 0.7F},
+                                            .speed = {3, 4},
+                                            .gravity = 6},
+                                           {.at = {0, -10}, .hidden = true});
+  kit->cleanParticles[kShower]->playOnShow = true;
+  dragItem(shower, kit, &CleanControl::BeginDrag, &CleanControl::onDrag, &CleanControl::EndDrag);
+  kit->dustPlus = foamOnHead;
+  kit->shampMinus = foamOnHead;
+  kit->isIconClean = true;
+  kit->panel = group(screen, {.name = "showerButtons", .at = kShowerButton, .lift = 30, .hidden = true});
+  // Only the shower has a button; the other numbers hold empty places.
+  for (int n = 0; n < kShower; ++n) kit->cleanIconBtn.push_back(mark(kit->panel, "noTool", {}));
+  const Obj tile = piece(kit->panel, art::ui::tile, {.name = "showerButton"});
+  // It nods, so that a child sees it is to be pressed.
+  const Obj face = piece(tile, pictures::shower, {.at = {0, 12}, .scale = 0.36F});
+  animateOnShow(face, Clip("nod").uniformScale(face, {{0, 0.36F}, {0.5F, 0.43F}, {1, 0.36F}}).looping());
+  tile->add<Button>()->onClick.add(kit, &CleanControl::EnableObj, kShower);
+  kit->cleanIconBtn.push_back(tile);
   return kit;
 }
 
@@ -286,15 +318,19 @@ void scenes::buildBathTime() {
   const Bath bath = layOutBath();
   const auto sponge = wipeMud(bath);
   const auto bottle = shampoo(bath);
-  const auto rinse = foamAndRinse(bath, bottle);
+  List<Obj> foamOnHead;
+  const auto foaming = foam(bath, bottle, foamOnHead);
+  const auto rinsing = rinse(bath, foamOnHead);
   const auto towel = dry(bath);
   const auto puff = powder(bath);
   // The chain of the bath, in the order it is played.
   sponge->activities.emplace_back().add(bottle, &CleanToolBase::StartCleanTool);
   sponge->activities.back().add(showing(bottle->bloodParent));
-  bottle->OnComplete.add(rinse, &CleanControl::StartClean);
-  for (const Obj drop : towel->dust) rinse->OnComplete.add(showing(drop));
-  rinse->OnComplete.add(towel, &CleanToolBase::StartCleanTool);
+  bottle->OnComplete.add(foaming, &CleanControl::StartClean);
+  foaming->OnComplete.add(rinsing, &CleanControl::StartClean);
+  foaming->OnComplete.add([board = rinsing->panel] { riseIn(board); });
+  for (const Obj drop : towel->dust) rinsing->OnComplete.add(showing(drop));
+  rinsing->OnComplete.add(towel, &CleanToolBase::StartCleanTool);
   towel->OnComplete.add(puff, &CleanToolBase::StartCleanTool);
   puff->OnComplete.add(puff, &CleanToolBase::LevelFinished1);
   puff->OnComplete.add(showing(bath.room.confetti));

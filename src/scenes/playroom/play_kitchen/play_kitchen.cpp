@@ -1,6 +1,6 @@
-// The play kitchen. Teddy comes to the table and puts on his bib and chef's hat; the child fries him a pancake on the
-// toy stove and blends a strawberry smoothie, lays his place, dots the pancake with berries, pours syrup on it, and
-// feeds him a bite of it.
+// The play kitchen. Teddy comes to the table and puts on his chef's hat and bib; the child fries him a pancake on the
+// toy stove and blends a strawberry smoothie, takes a plate from the pile and lays his place, dots the pancake with
+// berries, pours syrup on it, and feeds him a bite of it.
 #include "art/play_kitchen.h"
 
 #include "art/kitchen.h"
@@ -41,6 +41,7 @@ constexpr Vec2 kBlenderLid{760, 372};
 constexpr Vec2 kMixerButton{760, 30};
 constexpr Vec2 kJar[] = {{760, 150}, {760, 200}, {760, 240}, {760, 245}};
 constexpr Vec2 kPlate{-480, -168};
+constexpr Vec2 kPlatePile{90, 14};
 constexpr Vec2 kPancakeOnPlate{-480, -150};
 constexpr Vec2 kGlassAt{-740, -100};
 constexpr Vec2 kCutlery[] = {{-140, -250}, {-20, -270}};
@@ -95,23 +96,35 @@ struct Kitchen {
     return kit;
   }
 
+  // The hat goes onto Teddy's head; the bib comes once he wears it.
   Ref<SimpleDragManager> dressUp() const {
     const auto kit = placer("dressUp");
+    kit->model = mark(room.screen, "head", kHat);
     const Sprite clothes[] = {pictures::bib, pictures::chefHat};
     const Vec2 worn[] = {kBib, kHat};
     for (int i = 0; i < 2; ++i) {
       kit->endObjs.push_back(place(clothes[i], log::join("worn", i), worn[i]));
-      const Obj item =
-          piece(kit->object(), clothes[i], {.name = std::to_string(i), .at = kOnCounter[i], .hidden = true});
-      const Ref<DragEvents> events = dragEvents(item);
-      events->began.add(kit, &SimpleDragManager::BeginDrag, item);
-      events->dragged.add(kit, &SimpleDragManager::Drag);
-      events->ended.add(kit, &SimpleDragManager::EndDrag);
-      // What is dropped far from its place takes back its own look.
-      events->ended.add(kit, &SimpleDragManager::EndDragDress);
-      kit->dragObjs.push_back(item);
     }
-    kit->dragObjsCount = 2;
+    const Obj hat = piece(kit->object(), clothes[1], {.name = "1", .at = kOnCounter[1], .hidden = true});
+    const Obj bib = piece(kit->object(), clothes[0], {.name = "0", .at = kOnCounter[0], .hidden = true});
+    const Ref<DragEvents> onHead = dragEvents(hat);
+    onHead->began.add(kit, &SimpleDragManager::BeginDrag, hat);
+    onHead->dragged.add(kit, &SimpleDragManager::Drag);
+    onHead->ended.add(kit, &SimpleDragManager::EndDragModel);
+    onHead->ended.add([hat, bib] {
+      if (hat->active() || bib->active()) return;
+      ExtensionMethods::VisibleObj(bib, true);
+      bib->show();
+      riseIn(bib);
+    });
+    const Ref<DragEvents> onFront = dragEvents(bib);
+    onFront->began.add(kit, &SimpleDragManager::BeginDrag, bib);
+    onFront->dragged.add(kit, &SimpleDragManager::Drag);
+    onFront->ended.add(kit, &SimpleDragManager::EndDrag);
+    // What is dropped far from its place takes back its own look.
+    for (const Ref<DragEvents>& events : {onHead, onFront}) events->ended.add(kit, &SimpleDragManager::EndDragDress);
+    kit->dragObjs = {hat, bib};
+    kit->dragObjsCount = 1;
     return kit;
   }
 
@@ -178,9 +191,28 @@ struct Kitchen {
     return kit;
   }
 
+  // A plate from the pile, for Teddy's place. The plate taken leaves the pile as it was until it is laid.
+  Ref<DragControl> plate() const {
+    const auto kit = group(room.screen, {.name = "plates"})->add<DragControl>();
+    kit->hand = room.hand;
+    kit->runObj = piece(room.held, pictures::plate, {.name = "plateCopy", .hidden = true});
+    kit->runObj->get<CanvasGroup>()->blocksPointer = false;
+    const Obj pile = group(counter, {.name = "pile", .at = kPlatePile});
+    for (int under = 2; under > 0; --under) {
+      piece(pile, pictures::plate, {.at = {0, -12.F * static_cast<float>(under)}})->show();
+    }
+    kit->targetObj = place(pictures::plate, "plate", kPlate);
+    kit->dragObj = piece(room.screen, pictures::plate, {.name = "Plate", .at = kPlatePile, .hidden = true});
+    dragItem(kit->dragObj, kit, &StoveKit::BeginDragRunObj, &StoveKit::DragRunObj, &StoveKit::EndDragPlate);
+    // The rest of the plates go back in the cupboard once Teddy has his.
+    dragEvents(kit->dragObj)->ended.add([pile, laid = kit->targetObj] {
+      if (laid->shown()) pile->hide();
+    });
+    return kit;
+  }
+
   Ref<SimpleDragManager> layThePlace(Obj pancakeInPan) const {
     const auto kit = placer("layThePlace");
-    piece(counter, art::kitchen::plate, {.name = "plate", .at = kPlate, .scale = 0.5F})->show();
     kit->endObjs = {place(pictures::pancake, "pancakeOnPlate", kPancakeOnPlate, 0.8F),
                     place(pictures::glass, "glassOnTable", kGlassAt)};
     const Obj glass = piece(kit->object(), pictures::glass, {.name = "1", .at = kOnCounter[1], .hidden = true});
@@ -279,9 +311,15 @@ void buildPlayKitchen() {
   stove->Steps[0].add(blender, &DragControl::EnableDragObj);
   stove->Steps[0].add([lid = blender->dragObj] { riseIn(lid); });
 
-  const auto lay = kitchen.layThePlace(pancakeInPan);
+  const auto plate = kitchen.plate();
   blender->Steps.resize(1);
-  blender->Steps[0].add(lay, &SimpleDragManager::StartDrag);
+  blender->Steps[0].add(plate, &DragControl::EnableDragObj);
+  blender->Steps[0].add([taken = plate->dragObj] { riseIn(taken); });
+  const auto lay = kitchen.layThePlace(pancakeInPan);
+  // The place is laid once the plate is on the table.
+  dragEvents(plate->dragObj)->ended.add([lay, laid = plate->targetObj] {
+    if (laid->shown()) lay->StartDrag();
+  });
   const auto berries = kitchen.dotWithBerries();
   lay->OnComplete.add(berries, &SimpleDragManager::StartDrag);
   const auto syrup = kitchen.syrup();

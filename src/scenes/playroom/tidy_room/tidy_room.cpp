@@ -1,14 +1,16 @@
 // A messy playroom, tidied and cleaned. The clothes go into the laundry and the shoes onto the mat while a counter
-// counts them; the duster, the spray, the cloth and the mop come in turn under the wall clock, which tells the real
-// time; the toys go into the toy box and onto the shelf; the truck carries the blocks to their box; the paper goes in
-// the dustbin, whose lid opens as it comes near; the little vacuum picks up the crumbs; the brush sweeps the fluff off
-// the windowsill. Every step is a kit, and each kit's completion opens the next.
+// counts them; the duster and the mop come in turn under the wall clock, which tells the real time, and then the
+// child picks the spray and the cloth on the tool board to wash the window; the toys go into the toy box and onto the
+// shelf; the truck carries the blocks to their box; the paper goes in the dustbin, whose lid opens as it comes near;
+// the little vacuum picks up the crumbs; the brush sweeps the fluff off the windowsill. Every step is a kit, and each
+// kit's completion opens the next.
 #include "art/bath.h"
 #include "art/dressup.h"
 #include "art/effects.h"
 #include "art/house.h"
 #include "art/shop.h"
 #include "art/tidy.h"
+#include "art/ui.h"
 #include "game/frame/extension_methods.h"
 #include "game/kits/clean_tool.h"
 #include "game/kits/cleaning_manager.h"
@@ -38,6 +40,7 @@ namespace ext = ExtensionMethods;
 constexpr Vec2 kClock{120, 330};
 constexpr Vec2 kTopBar{630, 445};
 constexpr Vec2 kToolSpot{770, -320};
+constexpr Vec2 kToolBoard{600, 290};
 constexpr Vec2 kLaundry{-720, -110};
 constexpr Vec2 kShoeMat{-300, -455};
 constexpr Vec2 kToyBox{600, -130};
@@ -116,6 +119,32 @@ Room layOutRoom() {
   return made;
 }
 
+// The four cleaning tools, by number: the duster, the spray, the cloth and the mop. Each waits at the tool spot.
+void cleaningTools(const Room& made, CleaningManager& kit) {
+  const Obj screen = made.room.screen;
+  const Sprite tools[] = {art::house::duster, art::house::spray, art::house::sponge[0], art::house::mop};
+  const Sprite puffs[] = {art::effects::puff, art::effects::drop, art::effects::bubble, art::effects::bubble};
+  const char* names[] = {"duster", "spray", "cloth", "mop"};
+  for (int n = 0; n < 4; ++n) {
+    // The holder sizes the tool, which pops up to its own full size.
+    const Obj holder = group(screen, {.name = std::string(names[n]) + "Holder", .at = kToolSpot, .scale = 0.55F});
+    const Obj tool = piece(holder, tools[n], {.name = names[n], .lift = 25});
+    grip(tool, 0.55F);
+    // Each tool swings in from the side while it pops up.
+    const Obj coming = group(screen, {.name = std::string(names[n]) + "Coming", .hidden = true});
+    animateOnShow(
+        coming, Clip("swing").position(holder, {{0, kToolSpot + Vec2{240, 0}}, {0.75F, kToolSpot, Ease::easeOutBack}}));
+    kit.CleanPopup.push_back(coming);
+    kit.CleanObjects.push_back(tool);
+    kit.CleanParticle.push_back(
+        particles(tool, {.sprites = {puffs[n]}, .life = {0.4F, 0.8F}, .speed = {0.6F, 1.2F}}, {.hidden = true}));
+  }
+  kit.isPopupAvailable = true;
+  kit.soundStartIndex = kRubSound;
+  kit.loader = made.loader;
+  kit.bar = made.bar;
+}
+
 Ref<CleaningManager> tidyAndClean(const Room& made) {
   const Obj screen = made.room.screen;
   const auto kit = kitHolder(made, "roomCleaning", false)->add<CleaningManager>();
@@ -137,41 +166,59 @@ Ref<CleaningManager> tidyAndClean(const Room& made) {
   kit->StarParticle = made.room.burst;
   kit->handArrow = made.room.hand;
 
-  kit->cleaningOrder = "0123";
-  const Sprite tools[] = {art::house::duster, art::house::spray, art::house::sponge[0], art::house::mop};
-  const Sprite puffs[] = {art::effects::puff, art::effects::drop, art::effects::bubble, art::effects::bubble};
-  const char* names[] = {"duster", "spray", "cloth", "mop"};
-  for (int n = 0; n < 4; ++n) {
-    // The holder sizes the tool, which pops up to its own full size.
-    const Obj holder = group(screen, {.name = std::string(names[n]) + "Holder", .at = kToolSpot, .scale = 0.55F});
-    const Obj tool = piece(holder, tools[n], {.name = names[n], .lift = 25});
-    grip(tool, 0.55F);
-    // Each tool swings in from the side while it pops up.
-    const Obj coming = group(screen, {.name = std::string(names[n]) + "Coming", .hidden = true});
-    animateOnShow(
-        coming, Clip("swing").position(holder, {{0, kToolSpot + Vec2{240, 0}}, {0.75F, kToolSpot, Ease::easeOutBack}}));
-    kit->CleanPopup.push_back(coming);
-    dragItem(tool, kit, &CleaningManager::BeginClean, &CleaningManager::onDrag, &CleaningManager::EndClean);
-    kit->CleanObjects.push_back(tool);
-    kit->CleanParticle.push_back(
-        particles(tool, {.sprites = {puffs[n]}, .life = {0.4F, 0.8F}, .speed = {0.6F, 1.2F}}, {.hidden = true}));
+  kit->cleaningOrder = "03";
+  cleaningTools(made, *kit);
+  for (const int n : {0, 3}) {
+    dragItem(kit->CleanObjects[n], kit, &CleaningManager::BeginClean, &CleaningManager::onDrag,
+             &CleaningManager::EndClean);
   }
-  kit->isPopupAvailable = true;
   kit->dragItemPopup = kit->popup;
-  kit->soundStartIndex = kRubSound;
   for (const Vec2 at : kShelfDust) kit->dust1.push_back(amountOf(screen, art::house::dust, at, 1, 0.45F));
-  for (const Vec2 at : kWindowSpots) {
-    kit->dirtyMud.push_back(amountOf(screen, art::house::smudge, at, 1, 0.7F));
-    kit->sprayWater.push_back(amountOf(screen, pictures::water, at, 0));
-  }
   for (const Vec2 at : kPuddles) kit->floorWater.push_back(amountOf(screen, art::house::puddle, at, 1, 0.6F));
-  kit->loader = made.loader;
-  kit->bar = made.bar;
-
   const Obj clock = group(screen, {.name = "clock", .at = kClock});
   kit->HourStick = sprite(clock, pictures::handHour, {.name = "hours", .scale = 100});
   kit->MinuteStick = sprite(clock, pictures::handMinute, {.name = "minutes", .scale = 100});
   kit->secondStick = sprite(clock, pictures::handSecond, {.name = "seconds", .scale = 100});
+  return kit;
+}
+
+// The window: the child picks the spray on the tool board, sprays the window, then picks the cloth and wipes it clean.
+Ref<CleaningManager> cleanWindow(const Room& made, const CleaningManager& room) {
+  const Obj screen = made.room.screen;
+  const auto kit = kitHolder(made, "windowCleaning", false)->add<CleaningManager>();
+  kit->isSelfStart = false;
+  kit->cleaningOrder = "12";
+  kit->CleanObjects = room.CleanObjects;
+  kit->CleanPopup = room.CleanPopup;
+  kit->CleanParticle = room.CleanParticle;
+  kit->isPopupAvailable = true;
+  kit->soundStartIndex = kRubSound;
+  for (const Vec2 at : kWindowSpots) {
+    kit->dirtyMud.push_back(amountOf(screen, art::house::smudge, at, 1, 0.7F));
+    kit->sprayWater.push_back(amountOf(screen, pictures::water, at, 0));
+  }
+  kit->loader = made.loader;
+  kit->bar = made.bar;
+  kit->HourStick = room.HourStick;
+  kit->MinuteStick = room.MinuteStick;
+  kit->secondStick = room.secondStick;
+  kit->isIconClean = true;
+  kit->cleanObjPanel = group(screen, {.name = "toolBoard", .at = kToolBoard, .lift = 30});
+  // The board has no duster: its number keeps an empty place.
+  kit->cleanIconBtn.push_back(mark(kit->cleanObjPanel, "noTool", {}));
+  const Sprite faces[] = {art::house::spray, art::house::sponge[0]};
+  const char* names[] = {"sprayButton", "clothButton"};
+  for (int n = 1; n <= 2; ++n) {
+    const Obj tile = piece(kit->cleanObjPanel, art::ui::tile, {.name = names[n - 1], .at = {(n - 1.5F) * 180, 0}});
+    piece(tile, faces[n - 1], {.at = {0, -6}, .scale = 0.4F});
+    tile->add<Button>()->onClick.add(kit, &CleaningManager::EnableObj, n);
+    kit->cleanIconBtn.push_back(tile);
+  }
+  for (const Obj tool : {kit->CleanObjects[1], kit->CleanObjects[2]}) {
+    dragItem(tool, kit, &CleaningManager::BeginClean, &CleaningManager::onDrag, &CleaningManager::EndClean);
+  }
+  // The board goes once the window shines.
+  kit->onCompleteCleaning.add(hiding(kit->cleanObjPanel));
   return kit;
 }
 
@@ -309,13 +356,16 @@ void scenes::buildTidyRoom() {
   using namespace tidy_room;
   const Room made = layOutRoom();
   const auto cleaning = tidyAndClean(made);
+  const auto window = cleanWindow(made, *cleaning);
   const auto toys = sortToys(made);
   const auto blocks = carryBlocks(made);
   const auto papers = throwAway(made);
   const auto vacuum = vacuumCrumbs(made);
   const auto brush = sweepSill(made);
   // The chain of the room, in the order it is played. A kit that starts by itself waits, hidden, until its turn.
-  cleaning->onCompleteCleaning.add(showing(toys->object()));
+  cleaning->onCompleteCleaning.add(window, &CleaningManager::startCleaningProcess);
+  for (const Obj button : window->cleanIconBtn) cleaning->onCompleteCleaning.add([button] { riseIn(button); });
+  window->onCompleteCleaning.add(showing(toys->object()));
   toys->onCompleteDrag.add(showing(blocks->object()));
   blocks->onCompleteDrag.add(showing(papers->object()));
   papers->onCompleteDrag.add(vacuum, &CleanToolBase::StartCleanTool);

@@ -1,6 +1,6 @@
 // The toy workshop. A red toy car stands on the bench without its wheels: the child puts the wheels on and screws them
 // tight, then the lamps, winds it up with its key, plants its flag, polishes it till it shines, sticks stickers on it,
-// and tidies the spilled nuts into the toolbox with a magnet.
+// caps its wheels with the magnet, and tidies the spilled nuts into the toolbox with it.
 #include "art/workshop.h"
 
 #include <span>
@@ -38,6 +38,7 @@ constexpr Vec2 kStickers[] = {{-70, 40}, {30, 40}, {-20, -50}};
 constexpr Vec2 kToolbox{-600, -290};
 constexpr Vec2 kNuts[] = {{-260, -420}, {-70, -440}, {150, -420}, {350, -440}};
 constexpr Vec2 kNutPlaces[] = {{-90, 60}, {-30, 60}, {30, 60}, {90, 60}};
+constexpr Vec2 kHubCaps[] = {{-300, -420}, {-40, -440}};
 constexpr float kDriverTip = -118;
 // Lamps on the car are drawn at its scale; a loose lamp is the same size to the eye.
 constexpr float kLampScale = 1.4F;
@@ -182,6 +183,29 @@ struct Workshop {
     return kit;
   }
 
+  // The magnet carries a cap to whichever wheel it is let go over.
+  Ref<DragToolManager> hubCaps(Obj holder) const {
+    const auto kit = holder->add<DragToolManager>();
+    kit->isIndividualEndHitMode = true;
+    for (const Vec2 at : kWheelSlots) {
+      kit->endItems.push_back(
+          piece(car, pictures::nut, {.name = "capOnWheel", .at = at, .scale = 0.7F, .hidden = true}));
+    }
+    kit->dropPos = kit->endItems[0];
+    for (const Vec2 at : kHubCaps) kit->items.push_back(piece(holder, pictures::nut, {.name = "cap", .at = at}));
+    kit->toolObj = piece(holder, pictures::magnet, {.name = "capMagnet", .at = kRightTool, .hidden = true});
+    kit->toolHitObj = piece(kit->toolObj, {}, {.name = "held", .at = {0, -90}, .hidden = true});
+    dragTool(kit->toolObj, kit, &DragToolManager::ToolBeginDrag, &DragToolManager::ToolDrag,
+             &DragToolManager::ToolEndDrag);
+    kit->pickHitValue = 0.9F;
+    kit->dropHitHitValue = 1.1F;
+    kit->isDefaultStart = true;
+    kit->isLastHide = true;
+    kit->hand = room.hand;
+    kit->rewP = room.burst;
+    return kit;
+  }
+
   Ref<DragToolManager> magnet(Obj holder) const {
     const auto kit = holder->add<DragToolManager>();
     const Obj box = piece(holder, pictures::toolbox, {.name = "toolbox", .at = kToolbox});
@@ -231,9 +255,12 @@ void buildWorkshop() {
   const Obj sticking = group(shop.room.screen, {.name = "sticking", .hidden = true});
   const auto stickers = shop.stickers(sticking);
   cloth->OnComplete.add(showing(sticking));
+  const Obj capping = group(shop.room.screen, {.name = "capping", .hidden = true});
+  const auto caps = shop.hubCaps(capping);
+  stickers->OnComplete.add(showing(capping));
   const Obj tidying = group(shop.room.screen, {.name = "tidying", .hidden = true});
   const auto magnet = shop.magnet(tidying);
-  stickers->OnComplete.add(showing(tidying));
+  caps->OnComplete.add(showing(tidying));
 
   finishes(magnet, shop.room);
   magnet->OnComplete.add(magnet, &DragToolManager::LevelFinished1);
