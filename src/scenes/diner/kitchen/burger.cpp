@@ -66,8 +66,8 @@ void layOutTray(levelFries& level) {
   // Each row's pair is centred on the row, a little closer than the outlines, so that both rows lie flat in the pan
   // side by side and none rides up on its rim.
   for (int row = 0; row < 2; ++row) {
-    const Obj batch =
-        group(burger.tray, {.name = "patties", .tag = "circle1", .at = {0, kSpots[row * 2].y}, .lift = 3, .hidden = true});
+    const Obj batch = group(
+        burger.tray, {.name = "patties", .tag = "circle1", .at = {0, kSpots[row * 2].y}, .lift = 3, .hidden = true});
     for (const float x : {-kPairApart, kPairApart}) {
       const Obj patty = sprite(batch, art::kitchen::pattyRaw, {.at = {x, 0}});
       sprite(patty, art::kitchen::pattyFried, {.alpha = 0, .lift = 1});

@@ -156,13 +156,13 @@ void layOutPan(levelFries& level) {
 
   // The eggs run from the tilted bowl's rim into the pan while it pours, and stop as it comes upright.
   const Obj bowl2 = level.stirring.bowl2;
-  const Ref<ParticleSystem> eggs =
-      props::stream(bowl2, {-1.95F, 0.8F}, {props::Flow::liquid, rgb(0xffd84a), 1.2F});
+  const Ref<ParticleSystem> eggs = props::stream(bowl2, {-1.95F, 0.8F}, {props::Flow::liquid, rgb(0xffd84a), 1.2F});
   eggs->object()->setLift(props::kVesselDepth + 1);
   props::aim(eggs, {.targets = {stove.pan}, .at = {0, 0.2F}, .width = 1.2F, .clearance = 0});
   const auto tilted = [bowl2] { return bowl2->shown() && bowl2->angle() > 1; };
   props::cue(level.tableItems, tilted, [eggs] { eggs->play(); });
-  props::cue(level.tableItems, [tilted] { return !tilted(); }, [eggs] { eggs->stop(); });
+  props::cue(
+      level.tableItems, [tilted] { return !tilted(); }, [eggs] { eggs->stop(); });
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ List<Obj> withVegetables(Obj heap) {
   const Sprite kinds[]{art::pizza::tomatoSlice, art::pizza::pepperRing, art::pizza::mushroomSlice};
   List<Obj> pieces;
   for (int i = 0; i < 3; ++i) {
-    pieces.push_back(sprite(heap, kinds[i], {.at = kOnTop[i], .scale = 0.42F, .angle = static_cast<float>(i - 1) * 18, .lift = 1}));
+    pieces.push_back(
+        sprite(heap, kinds[i], {.at = kOnTop[i], .scale = 0.42F, .angle = static_cast<float>(i - 1) * 18, .lift = 1}));
   }
   return pieces;
 }
