@@ -51,7 +51,8 @@ Obj eggBowl() {
   return kitchen::mixingBowl(-0.57F, kBowlScale, [](Obj bowl) {
     const Obj first = sprite(bowl, art::kitchen::bowlEgg, {.name = "egg", .at = {-0.4F, 0.1F}, .alpha = 0, .lift = 1});
     sprite(first, art::kitchen::bowlEgg, {.name = "egg2", .at = {0.8F, -0.1F}, .hidden = true});
-    sprite(bowl, art::bakery::grated, {.name = "cheese", .at = {0, 0.9F}, .scale = 1.3F, .lift = 2, .hidden = true});
+    sprite(bowl, art::kitchen::gratedCheese,
+           {.name = "cheese", .at = {0, 0.9F}, .scale = 1.3F, .lift = 2, .hidden = true});
     for (const Color spice : {rgb(0xffffff), rgb(0x3a2a22), rgb(0xe0452a), rgb(0x4fb04a)}) {
       kitchen::seasoning(bowl, spice);
     }
