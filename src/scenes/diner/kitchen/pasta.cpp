@@ -134,7 +134,7 @@ void layOutPan(levelFries& level) {
     box(portion, {1.4F, 1.4F}, {}, Starts::off);
     salad.platesVegeP.push_back(plate);
     salad.saladP.push_back(kitchen::kitchenItem(portion, {.pulses = false}));
-    salad.saldF.push_back(sprite(inPan, kinds[i], {.at = {0.7F * i, 0.1F * (i % 2)}, .lift = 1, .hidden = true}));
+    salad.saldF.push_back(sprite(inPan, kinds[i], {.at = {0.7F * i, 0.1F * (i % 2)}, .lift = 2, .hidden = true}));
   }
 
   // Three of the shakers season the pan.
