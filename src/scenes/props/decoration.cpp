@@ -20,9 +20,13 @@ constexpr Vec2 onCanvas(Vec2 place) {
   return place * kCanvasUnitsPerUnit;
 }
 
-// A numbered button that shows a choice, `room` world units across at most.
-Ref<Button> choiceButton(Obj parent, Sprite face, int number, Vec2 place, Sprite choice, float room) {
-  const auto control = button(parent, face, {.name = std::to_string(number), .at = onCanvas(place)});
+// The tiles of the trays and the column are a little wider than their picture, so that a small finger finds them: 117
+// px across on a screen of 1280 x 720.
+constexpr Vec2 kChoiceTile = Vec2{163, 164} * kCanvasUnitsPerPixel;
+
+// A numbered button that shows a choice, `room` world units across at most, on a face of `size`, or of its own size.
+Ref<Button> choiceButton(Obj parent, Sprite face, int number, Vec2 place, Sprite choice, float room, Vec2 size = {}) {
+  const auto control = button(parent, face, {.name = std::to_string(number), .at = onCanvas(place), .size = size});
   const Rect bounds = boundsOf(*choice);
   const float fit = std::min(1.3F, room / std::max(bounds.size().x, bounds.size().y));
   image(control->object(), choice, {.at = onCanvas(bounds.centre() * -fit), .scale = fit});
@@ -39,7 +43,7 @@ Obj ring(Obj parent, Sprite picture, float scaleOnButton) {
 Obj tray(Obj parent, const Pose& pose, const List<Sprite>& choices, const Callback& choose) {
   const Obj tray = image(parent, art::kitchen::tray, pose);
   for (int i = 0; i < choices.count(); ++i) {
-    choiceButton(tray, art::ui::tile, i, kTrayCells.at(i), choices[i], 1.24F)->onClick.add(choose);
+    choiceButton(tray, art::ui::tile, i, kTrayCells.at(i), choices[i], 1.24F, kChoiceTile)->onClick.add(choose);
   }
   return tray;
 }
@@ -83,7 +87,7 @@ Obj choiceColumn(const DecorationStage& fields, std::string name, const List<Spr
   const Obj column = group(fields.gridBtns->parent(),
                            {.name = std::move(name), .at = onCanvas(kColumnPlace + DecorationStage::kAside.xy())});
   for (int i = 0; i < std::min<int>(choices.count(), std::ssize(kColumnCells)); ++i) {
-    choiceButton(column, art::ui::tile, i, kColumnCells.at(i), choices[i], 1.3F)->onClick.add(choose);
+    choiceButton(column, art::ui::tile, i, kColumnCells.at(i), choices[i], 1.3F, kChoiceTile)->onClick.add(choose);
   }
   return column;
 }

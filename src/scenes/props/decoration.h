@@ -13,7 +13,7 @@ namespace scenes::props {
 // Where a tray of choices stands while it is open, and its six cells.
 inline constexpr Vec2 kTrayPlace{6.75F, -0.1F};
 inline constexpr std::array<Vec2, 6> kTrayCells{
-    {{-0.84F, 1.72F}, {0.84F, 1.72F}, {-0.84F, 0}, {0.84F, 0}, {-0.84F, -1.72F}, {0.84F, -1.72F}}};
+    {{-0.86F, 1.72F}, {0.86F, 1.72F}, {-0.86F, 0}, {0.86F, 0}, {-0.86F, -1.72F}, {0.86F, -1.72F}}};
 
 // Up to six of each. A picture of any size and pivot is fitted into its cell; the first stands for its category.
 struct DecorationChoices {

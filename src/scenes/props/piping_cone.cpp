@@ -10,8 +10,26 @@
 namespace scenes::props {
 namespace {
 
-constexpr Vec2 kTip{0, -1.2F};  // below the middle, where the finger is
-constexpr float kDrop = 0.3F;   // the tip rests on what it pipes onto, so the cream falls only this far
+constexpr Vec2 kTip{0, -1.2F};     // below the middle, where the finger is
+constexpr float kDrop = 0.3F;      // the tip rests on what it pipes onto, so the cream falls only this far
+constexpr float kInGlass = 0.12F;  // how far above the glass's base the tip stands
+
+class InItsGlass final : public Component {
+ public:
+  Obj cone;
+  Vec2 rest;
+
+  void onLateFrame() override {
+    object()->setActive(cone->shown());
+    const Vec3 at = cone->localPosition();
+    constexpr float kNear = 0.05F;
+    constexpr float kGone = 1.5F;  // below its place by this much, the cone is on its way out of view
+    const bool inTheColumn = std::abs(at.x - rest.x) < kNear && at.y <= rest.y + kNear;
+    if (!inTheColumn && at.y > rest.y - kGone) return;
+    const Vec3 glass{rest.x, at.y + kTip.y - kInGlass, object()->localPosition().z};
+    if (object()->localPosition() != glass) object()->setLocalPosition(glass);
+  }
+};
 
 // Each strand of the cream lives as long as it takes to fall from the tip onto the dish, thrown down as it is.
 void squeezeOnto(Ref<ParticleSystem> cream) {
@@ -42,6 +60,16 @@ Obj pipingCone(Obj parent, Color cream, const Pose& pose) {
   sprite(cone, art::props::coneFilling, {.at = kTip + Vec2{0, 0.2F}, .lift = 1, .hidden = true});
   box(cone, {1.6F, 2.6F}, {0, 0.2F}, Starts::off);
   return cone;
+}
+
+Obj coneGlass(Obj cone, Vec2 rest) {
+  const Obj glass = sprite(
+      cone->parent(), art::props::coneGlass,
+      {.name = "coneGlass", .at = {rest.x, cone->localPosition().y + kTip.y - kInGlass}, .order = cone->order() + 1});
+  const auto holds = glass->add<InItsGlass>();
+  holds->cone = cone;
+  holds->rest = rest;
+  return glass;
 }
 
 }  // namespace scenes::props

@@ -10,4 +10,8 @@ namespace scenes::props {
 // is on; child 2 what fills it, hidden.
 Obj pipingCone(Obj parent, Color cream, const Pose& pose);
 
+// The tall glass that a cone waits in, tip down, at `rest` (a place in the cone's parent), for a cone cannot stand on
+// its tip. It comes up with the cone and goes down with it; while the cone is carried it stays on the counter.
+Obj coneGlass(Obj cone, Vec2 rest);
+
 }  // namespace scenes::props

@@ -11,7 +11,7 @@ const Target kLaundry = at(-7.2F, -1.1F);
 const Target kShoeMat = at(-3, -4.5F);
 const Target kToyBox = at(6, -1.3F);
 const Target kShelf = at(5.2F, 1.7F);
-const Target kBlockBox = at(-0.4F, 0.4F);
+const Target kBlockBox = at(-0.4F, -1.16F);
 const Target kDustbin = at(7, -3.1F);
 
 void playTidyRoom(Player& child) {

@@ -27,7 +27,7 @@ void level9::addCandleRules() {
 
 Routine level9::coneCome2() {
   co_await seconds(0.8F);
-  slide(cone2, {-3.86F, -0.34F}, 0.7F);
+  slide(cone2, kCornerPlace, 0.7F);
   co_await seconds(0.3F);
   openSpots(textB->child(0));
   offer(cone2);
@@ -43,7 +43,7 @@ void level9::cone2Apply(Obj collision) {
 
 Routine level9::candlesCome() {
   co_await seconds(0.8F);
-  slide(candles, {-3.86F, -0.34F}, 0.7F);
+  slide(candles, kCornerPlace, 0.7F);
   co_await seconds(0.3F);
   offer(candles);
 }

@@ -45,7 +45,7 @@ Routine CakeSteps::coneCome() {
   co_await seconds(0.8F);
   stoveStage.leave();
   slide(tray, {-1.34F, -0.25F}, 0.7F);
-  slide(Cone, {4.95F, -0.75F}, 0.7F);
+  slide(Cone, StoveStage::kConeWaits, 0.7F);
   co_await seconds(0.3F);
   offerCone();
 }

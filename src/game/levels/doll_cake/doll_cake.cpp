@@ -26,7 +26,7 @@ void level6::onStart() {
 
 Routine level6::coneCome() {
   slide(zoomInDoll, kCloseUp, 0.7F);
-  slide(Cone, {-3.59F, -0.41F}, 0.7F);
+  slide(Cone, kConeWaits, 0.7F);
   co_await seconds(0.9F);
   offerCone();
 }

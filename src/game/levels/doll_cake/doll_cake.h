@@ -10,6 +10,7 @@ class level6 final : public CakeLevel {
  public:
   static constexpr int kShelfItems = 9;
   enum DollChild { kDress = 1, kSpots };
+  static constexpr Vec3 kConeWaits{-3.59F, -0.41F};  // beside the doll, to be picked up
   // The tools come in at the bowl's right, and the sugar a little further.
   inline static constexpr BatterStage::Places kBatterPlaces{.powder = {4, -1},
                                                             .powderAway = {3.72F, -11.42F},

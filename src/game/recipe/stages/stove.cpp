@@ -208,7 +208,7 @@ void StoveStage::spoonDRUb(Obj Collision) {
 
 Routine StoveStage::spoonD2Come() {
   co_await seconds(0.5F);
-  slide(cone_, {4.95F, -0.75F}, 0.7F);
+  slide(cone_, kConeWaits, 0.7F);
   spoonD2->child(0)->show();
   slide(spoonD2, places_.spoonful);
   co_await seconds(0.5F);

@@ -13,8 +13,9 @@ class StoveStage {
  public:
   static constexpr const char* kPanTag = "circle5";  // what the stirring spoon stirs
   enum StoveChild { kFlame = 1, kSwitch };
-  static constexpr int kMeltedLayer = 1;  // of the pan that holds the chocolate
-  static constexpr int kConeFilling = 2;  // of the cone: the chocolate that slides into it
+  static constexpr int kMeltedLayer = 1;            // of the pan that holds the chocolate
+  static constexpr int kConeFilling = 2;            // of the cone: the chocolate that slides into it
+  static constexpr Vec3 kConeWaits{4.95F, -0.75F};  // where the cone stands to be filled, and to be picked up
 
   // Where things stand, local to their parents; the covered cake's unless a level says otherwise. The scene builder
   // reads them too.

@@ -45,8 +45,8 @@ constexpr Vec2 kLaundry{-720, -110};
 constexpr Vec2 kShoeMat{-300, -455};
 constexpr Vec2 kToyBox{600, -130};
 constexpr Vec2 kShelf{520, 170};
-constexpr Vec2 kBlockBox{-40, 40};
-constexpr Vec2 kTruck{320, 20};
+constexpr Vec2 kBlockBox{-40, -116};  // standing on the floor
+constexpr Vec2 kTruck{330, -150};
 constexpr Vec2 kBinIn{700, -330};
 constexpr Vec2 kBinOut{1320, -330};
 
@@ -62,15 +62,15 @@ const Thing kClothes[] = {{art::dressup::top[0], {200, -170}, 0.45F},
                           {art::dressup::boots[0], {-60, -210}, 0.5F}};
 const Vec2 kClothesTidy[] = {{-750, -70}, {-690, -90}, {-345, -440}, {-255, -440}};
 // The toys for the box first, then those for the shelf.
-const Thing kToys[] = {{art::dressup::toy[0], {-430, -110}, 0.42F},
+const Thing kToys[] = {{art::dressup::toy[0], {-330, -215}, 0.42F},
                        {art::dressup::toy[1], {330, -440}, 0.42F},
                        {art::shop::duck, {-200, -400}, 0.45F},
                        {art::shop::drum, {60, -300}, 0.45F},
                        {art::shop::train, {-560, -420}, 0.45F}};
 const Vec2 kToysTidy[] = {{545, -80}, {610, -70}, {670, -85}, {440, 140}, {600, 140}};
 constexpr Vec2 kBlocks[] = {{-450, -260}, {150, -380}, {480, -250}};
-constexpr Vec2 kBlockSlots[] = {{-130, 30}, {-40, 30}, {50, 30}};
-constexpr Vec2 kPapers[] = {{-260, -40}, {380, -170}, {120, -220}};
+constexpr Vec2 kBlockSlots[] = {{-130, -126}, {-40, -126}, {50, -126}};
+constexpr Vec2 kPapers[] = {{-220, -235}, {-600, -300}, {120, -220}};
 constexpr Vec2 kCrumbs[] = {{-40, -280}, {90, -325}, {200, -280}, {-140, -315}};
 constexpr Vec2 kFluff[] = {{-560, 100}, {-490, 110}, {-420, 98}, {-350, 108}, {-280, 100}};
 constexpr Vec2 kShelfDust[] = {{420, 150}, {520, 152}, {620, 150}};

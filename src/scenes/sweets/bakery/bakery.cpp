@@ -276,6 +276,7 @@ void buildTrayCakeCandles() {
   const Obj cone = props::pipingCone(corner, rgb(0xfffaf6), {.name = "cone2", .at = {-3.86F, kParked}, .order = 60});
   cone->child(0)->name = "coneCollider2";
   level->cone2 = kKit.item(cone, {});
+  props::coneGlass(cone, level9::kCornerPlace.xy());
   kKit.hears(cone->child(0));
   level->rubSound = audio(kitchen.sounds, sound::fx::rub);
 

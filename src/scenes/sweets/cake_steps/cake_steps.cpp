@@ -280,6 +280,7 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
       {.name = "spoonD2", .at = level.stoveStage.places().spoonful.xy(), .angle = 30, .hidden = true}, melt.spoonful);
 
   level.Cone = kit.item(props::pipingCone(corner, melt.color, {.at = {4.95F, kParked}, .order = 60}), {});
+  props::coneGlass(level.Cone, StoveStage::kConeWaits.xy());
   kit.hears(level.Cone->child(0));
   return stove;
 }

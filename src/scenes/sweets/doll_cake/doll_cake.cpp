@@ -96,6 +96,7 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
 
   level->Cone = kKit.item(props::pipingCone(kStage, rgb(0xffb3cd), {.at = {-3.59F, kParked}, .order = 60}), {});
   kKit.hears(level->Cone->child(0));
+  props::coneGlass(level->Cone, level6::kConeWaits.xy());
   const auto pipes = level->Cone->add<PipesTheChosenCream>();
   pipes->cream = level->tray->child(CakeLevel::kTrayCream);
   pipes->stream = level->Cone->child(1)->get<ParticleSystem>();  // the cone's stream, after its tip
