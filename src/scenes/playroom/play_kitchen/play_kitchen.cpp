@@ -197,7 +197,8 @@ struct Kitchen {
     kit->hand = room.hand;
     kit->runObj = piece(room.held, pictures::plate, {.name = "plateCopy", .hidden = true});
     kit->runObj->get<CanvasGroup>()->blocksPointer = false;
-    const Obj pile = group(counter, {.name = "pile", .at = kPlatePile});
+    // The pile comes out with the plate to take.
+    const Obj pile = group(counter, {.name = "pile", .at = kPlatePile, .hidden = true});
     for (int under = 2; under > 0; --under) {
       piece(pile, pictures::plate, {.at = {0, -12.F * static_cast<float>(under)}})->show();
     }
@@ -314,7 +315,12 @@ void buildPlayKitchen() {
   const auto plate = kitchen.plate();
   blender->Steps.resize(1);
   blender->Steps[0].add(plate, &DragControl::EnableDragObj);
-  blender->Steps[0].add([taken = plate->dragObj] { riseIn(taken); });
+  const Obj pile = kitchen.counter->find("pile");
+  blender->Steps[0].add(showing(pile));
+  blender->Steps[0].add([pile, taken = plate->dragObj] {
+    riseIn(pile);
+    riseIn(taken);
+  });
   const auto lay = kitchen.layThePlace(pancakeInPan);
   // The place is laid once the plate is on the table.
   dragEvents(plate->dragObj)->ended.add([lay, laid = plate->targetObj] {
