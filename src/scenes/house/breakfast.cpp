@@ -17,7 +17,9 @@ namespace {
 // The breakfast's places are in the space of the table, which stands this far left of the stage's middle.
 constexpr Vec2 kTable{-4.4F, 0};
 constexpr int kOrder = 40;
-constexpr Vec2 kGirl{-6.9F, -1.3F};
+// The girl stands in front of the table, close, her feet below the picture's edge.
+constexpr Vec2 kGirl{-6.9F, -2.0F};
+constexpr float kGirlScale = 1.0F;
 constexpr Vec2 kMouth{0, 0.55F};  // in the girl's space
 constexpr Vec2 kOil{2.2F, -2.6F};
 constexpr Vec2 kEgg{3.6F, -2.7F};
@@ -81,7 +83,7 @@ void layOutBreakfast(level2k& level) {
   const Obj table = group(kStage, {.name = "breakfastTable", .at = kTable});
 
   // The girl, who grows in when the breakfast begins.
-  const Obj seat = group(kStage, {.name = "girlSeat", .at = kGirl, .scale = 0.8F});
+  const Obj seat = group(kStage, {.name = "girlSeat", .at = kGirl, .scale = kGirlScale});
   const Obj girl = sprite(seat, art::picnic::mia, {.name = "girl", .scale = 0, .order = kOrder - 2});
   breakfast.girls.push_back(girl);
   const Obj mouth = sprite(girl, art::picnic::miaMouth[0], {.name = "mouth", .at = kMouth, .lift = 1});
@@ -105,6 +107,22 @@ void layOutBreakfast(level2k& level) {
   breakfast.stove = pressable(breakfast.stove, {.pulses = false, .frozen = false});
   const Obj flame = sprite(breakfast.stove, art::kitchen::flame,
                            {.name = "flame", .at = kPan + Vec2{0, -0.2F}, .lift = 1, .hidden = true});
+  // While the flame burns under the pan, steam rises from it, so that the stove is plainly on.
+  const auto steam = particles(flame,
+                               {.sprites = {art::effects::puff},
+                                .colors = {rgb(0xffffff)},
+                                .rate = 5,
+                                .loop = true,
+                                .area = {1.6F, 0.2F},
+                                .direction = 90,
+                                .spread = 20,
+                                .life = {0.9F, 1.3F},
+                                .speed = {0.8F, 1.2F},
+                                .size = {0.5F, 0.8F},
+                                .endSize = 1.8F,
+                                .fade = 0.6F},
+                               {.name = "steam", .at = {-0.36F, 0.6F}, .layer = Layer::particle});
+  steam->playOnShow = true;
   breakfast.fryPan =
       sprite(breakfast.stove, art::kitchen::fryingPan, {.name = "fryPan", .at = kPan, .scale = 0.9F, .lift = 2});
   box(breakfast.fryPan, {3, 1.2F}, {-0.4F, 0}, Starts::off);
@@ -235,7 +253,7 @@ void layOutJuiceAndPlates(level2k& level) {
   // The three plates of breakfast, each with its food.
   const std::array<Picture, Breakfast::kFoods> foods{art::house::friedEgg, art::house::bread[1],
                                                      art::house::juiceGlass};
-  const Vec3 mouth = Vec3{kGirl.x, kGirl.y} + Vec3{kMouth.x, kMouth.y} * 0.8F - Vec3{kTable.x, kTable.y};
+  const Vec3 mouth = Vec3{kGirl.x, kGirl.y} + Vec3{kMouth.x, kMouth.y} * kGirlScale - Vec3{kTable.x, kTable.y};
   for (int i = 0; i < Breakfast::kFoods; ++i) {
     const Obj plate =
         sprite(table, art::kitchen::plate,
@@ -267,7 +285,7 @@ void layOutJuiceAndPlates(level2k& level) {
   props::handClip(level.handIndi, "handIndiAqu", {onStage(kAt.fruitPlate, {0, 1.4F})});
   props::handClip(level.handIndi, "handIndiJuicer", {onStage(kAt.juicer, {-0.3F, 2.6F})});
   props::handClip(level.handIndi, "handIndiJug", {onStage(kAt.juicer, {0, 0.7F})});
-  props::handClip(level.handIndi, "handIndiMouth", {kGirl + kMouth * 0.8F});
+  props::handClip(level.handIndi, "handIndiMouth", {kGirl + kMouth * kGirlScale});
 }
 
 }  // namespace scenes::house

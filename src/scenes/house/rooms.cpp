@@ -22,12 +22,13 @@ constexpr Vec2 kColourGrid{5.0F, 0.6F};
 constexpr std::array<Vec2, 5> kPotCells{{{-95, 150}, {95, 150}, {-95, 0}, {95, 0}, {0, -150}}};
 // The chair, in front of the door.
 constexpr Vec2 kChair{2.4F, -0.6F};
+constexpr float kChairScale = 0.9F;
 // The nails stand in the seat between the chair's posts, their tips just in; each blow drives one further in, until
 // only its head shows above the seat, whose top is at y -0.4.
 constexpr std::array<Vec2, ChairRepair::kNails> kNails{{{-0.8F, -0.42F}, {0.8F, -0.42F}}};
 // The rug under the chair's feet and the picture on the wall beside it, from the chair.
-constexpr Vec2 kRug{0, -2.3F};
-constexpr Vec2 kPicture{3.3F, 2.4F};
+constexpr Vec2 kRug{0, -2.7F};
+constexpr Vec2 kPicture{3.7F, 2.4F};
 constexpr float kFirstBlow = 0.25F;
 constexpr float kDriven = 0.5F;
 
@@ -177,11 +178,11 @@ void layOutChair(level2k& level) {
   level.door.lowerColor->setSprite(art::house::door[2]);
   level.door.paintCrack->hide();
   level.door.dustFridgeBack->hide();
-  sprite(view, art::house::rug[1], {.name = "rug", .at = kChair + kRug, .scale = 0.6F, .order = kViewOrder + 1});
+  sprite(view, art::house::rug[1], {.name = "rug", .at = kChair + kRug, .scale = 0.7F, .order = kViewOrder + 1});
   sprite(view, art::house::frame[3],
          {.name = "picture", .at = kChair + kPicture, .scale = 0.8F, .order = kViewOrder + 1});
   const Obj seat =
-      sprite(view, art::house::chair, {.name = "chair", .at = kChair, .scale = 0.75F, .order = kViewOrder + 5});
+      sprite(view, art::house::chair, {.name = "chair", .at = kChair, .scale = kChairScale, .order = kViewOrder + 5});
   for (int i = 0; i < ChairRepair::kNails; ++i) {
     const Obj nail = sprite(seat, art::house::nail,
                             {.name = "nail" + std::to_string(i), .tag = "Finish", .at = kNails.at(i), .lift = -1});
@@ -200,12 +201,15 @@ void layOutChair(level2k& level) {
   };
   animate(view, blow("hammerMove1", chair.shadowNail[0]));
   animate(view, blow("hammerMove3", chair.shadowNail[1]));
-  animate(view, Clip("chairDone").uniformScale(seat, {{0, 0.75F}, {0.25F, 0.85F, Ease::easeOutQuad}, {0.6F, 0.75F}}));
+  animate(view,
+          Clip("chairDone")
+              .uniformScale(seat,
+                            {{0, kChairScale}, {0.25F, kChairScale * 1.13F, Ease::easeOutQuad}, {0.6F, kChairScale}}));
 
   chair.crack = sprite(seat, art::house::crack, {.name = "crack", .at = {0, 2.65F}, .lift = 3, .hidden = true});
   box(chair.crack, {2.4F, 1.2F});
   chair.dustFridgeBack =
-      sprite(seat, art::house::smudge, {.name = "dust", .at = {-0.4F, -0.6F}, .scale = 0.7F, .lift = 3});
+      sprite(seat, art::house::dust, {.name = "dust", .at = {-0.35F, -0.3F}, .scale = 0.6F, .lift = 3});
   // Once the chair is mended, a child sits on it, cheering, and swings her legs.
   chair.fridgeBack = group(seat, {.name = "seated", .hidden = true});
   sprite(chair.fridgeBack, art::kitchen::child[2], {.at = {0, 1.68F}, .scale = 0.8F, .lift = 4});

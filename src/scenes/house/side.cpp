@@ -34,7 +34,7 @@ class SoilsTheChosenMat final : public Component {
 
 // The grid stands on the wall above the mat, clear of it and of the buttons in the corner, and comes from and leaves
 // to the left, far enough to be wholly out of view.
-constexpr Vec2 kMatGrid{-1.95F, 1.5F};
+constexpr Vec2 kMatGrid{-2.3F, 1.5F};
 constexpr Vec2 kMatPanel{440, 280};
 constexpr std::array<Vec2, 4> kMatCells{{{-105, 65}, {105, 65}, {-105, -65}, {105, -65}}};
 constexpr int kStoveOrder = 70;
