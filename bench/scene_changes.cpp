@@ -52,7 +52,14 @@ double allocatedMiB() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / kMiB;
 }
 
-// Goes round the catalogue twice to warm up, and then on. Memory is read in the same scene before and after.
+// The heap's free room that it keeps from the system: what a scene let go, in gaps too small or too scattered for
+// the next one's pictures.
+double spareMiB() {
+  return static_cast<double>(mallinfo2().fordblks) / kMiB;
+}
+
+// Goes round the catalogue twice to warm up, and then on. Memory is read in the same scene before and after; last,
+// once the heap has handed its free pages back, which tells growth that is kept (allocated) from spare room.
 void memoryOverSceneChanges(benchmark::State& state) {
   const auto& scenes = scenes::catalogue().scenes;
   Game game;
@@ -66,10 +73,14 @@ void memoryOverSceneChanges(benchmark::State& state) {
   game.finishLoading();
   state.counters["residentMiBBefore"] = residentMiB();
   state.counters["allocatedMiBBefore"] = allocatedMiB();
+  state.counters["spareMiBBefore"] = spareMiB();
   for (auto _ : state) goRound(state.range());
   game.finishLoading();
   state.counters["residentMiBAfter"] = residentMiB();
   state.counters["allocatedMiBAfter"] = allocatedMiB();
+  state.counters["spareMiBAfter"] = spareMiB();
+  malloc_trim(0);
+  state.counters["residentMiBTrimmed"] = residentMiB();
 }
 BENCHMARK(memoryOverSceneChanges)->Arg(kChanges)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -42,9 +42,12 @@ bool markCover(Cover& cover, const Patch& patch, const Rect& clip, int frameWidt
   const CpuTexture& source = layout.source();
   const bool covers = plainly && patch.color.a >= 1 && (source.opaque || (layout.dv == 0 && layout.du > 0));
   bool hidden = true;
+  const CeilDivider texelsToPixels(layout.du);
   layout.forEachRow([&](int y, int x, int endX, std::int64_t u, std::int64_t v) {
-    hidden = hidden && cover.covered(x, endX, y);
-    if (!covers) return;
+    // Where later strokes paint all of the row, there is nothing left in it to note.
+    const bool rowHidden = cover.covered(x, endX, y);
+    hidden = hidden && rowHidden;
+    if (!covers || rowHidden) return;
     int from = x;
     int to = endX;
     if (!source.opaque) {
@@ -54,8 +57,8 @@ bool markCover(Cover& cover, const Patch& patch, const Rect& clip, int frameWidt
       const std::int64_t first = std::max(upper.first, lower.first);
       const std::int64_t last = std::min(upper.last, lower.last);  // the right neighbour too must lie within
       if (first >= last) return;
-      from = static_cast<int>(std::clamp<std::int64_t>(x + ceilDiv((first << kFractionBits) - u, layout.du), x, endX));
-      to = static_cast<int>(std::clamp<std::int64_t>(x + ceilDiv((last << kFractionBits) - u, layout.du), x, endX));
+      from = static_cast<int>(std::clamp<std::int64_t>(x + texelsToPixels((first << kFractionBits) - u), x, endX));
+      to = static_cast<int>(std::clamp<std::int64_t>(x + texelsToPixels((last << kFractionBits) - u), x, endX));
     }
     cover.fill(from, to, y, index);
   });
@@ -77,18 +80,21 @@ bool markCover(Cover& cover, const Patch& patch, const Rect& clip, int frameWidt
   std::optional<Pixels> plain = source.plain();
   if (plain && tinted) plain = scaled(*plain, tint);
 
+  const CeilDivider texelsToPixels(du);
   layout.forEachRow([&](int y, int x, int endX, std::int64_t u, std::int64_t v) {
     // An upright picture's row is read in one row of texels: the clear runs at its ends are left as they are.
     if (dv == 0 && du > 0 && !plain) {
       const auto [from, to] = source.unclearIn(static_cast<int>(v >> kFractionBits));
       const auto pixelOf = [&](std::int64_t texel) {
-        return static_cast<int>(std::clamp<std::int64_t>(x + ceilDiv((texel << kFractionBits) - u, du), x, endX));
+        return static_cast<int>(std::clamp<std::int64_t>(x + texelsToPixels((texel << kFractionBits) - u), x, endX));
       };
       const int first = pixelOf(from);
       endX = pixelOf(to);
       u += (first - x) * du;
       x = first;
     }
+    // A row that later strokes paint over whole is left as it is.
+    if (cover && cover->hidesRow(x, endX, y, index)) return;
     std::uint8_t* pixels = pixelAt(target, x - place.left, y - place.top);
     const Cover::Mark* marks = cover ? cover->at(x, y) : nullptr;
     const auto run = [&](auto colourAt) {

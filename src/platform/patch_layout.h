@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/cpu_texture.h"
@@ -146,5 +147,31 @@ inline std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
   }
   return a / b + (a % b > 0 ? 1 : 0);
 }
+
+// Divides by one number many times, rounding up as ceilDiv does, by a multiplication in place of a division: where an
+// upright picture's row begins and ends is found so for every row of it, twice a stroke. The quotient is exact for
+// every dividend of 32 bits, taken apart from its sign; the rest are divided.
+class CeilDivider {
+ public:
+  explicit CeilDivider(std::int64_t by)
+      : by_(by),
+        fast_(by >= 2 && by <= std::numeric_limits<std::int32_t>::max()),
+        inverse_(fast_ ? ~std::uint64_t{0} / static_cast<std::uint64_t>(by) + 1 : 0) {}
+
+  std::int64_t operator()(std::int64_t a) const {
+    if (!fast_ || a != static_cast<std::int32_t>(a)) return ceilDiv(a, by_);
+    const auto size = static_cast<std::uint64_t>(a < 0 ? -a : a);
+    const auto quotient = static_cast<std::int64_t>((static_cast<Wide>(inverse_) * size) >> 64);
+    if (a < 0) return -quotient;
+    return quotient * by_ < a ? quotient + 1 : quotient;
+  }
+
+ private:
+  __extension__ using Wide = unsigned __int128;  // the upper half of the product is the quotient
+
+  std::int64_t by_;
+  bool fast_;
+  std::uint64_t inverse_;
+};
 
 }  // namespace platform::raster

@@ -55,6 +55,20 @@ struct Cover {
     return true;
   }
 
+  // Whether later strokes than `stroke` paint all pixels from `from` up to `to` in the row opaque.
+  bool hidesRow(int from, int to, int y, std::size_t stroke) const {
+    const Marks after = Marks{} + markOf(stroke);
+    const Mark* marks = at(from, y);
+    for (int x = from; x < to; x += kRun, marks += kRun) {
+      Marks now = after + 1;
+      copyMarks(&now, marks, to - x);
+      using Words = std::uint64_t __attribute__((vector_size(sizeof(Marks))));
+      const auto shows = reinterpret_cast<Words>(now <= after);
+      if (shows[0] | shows[1]) return false;
+    }
+    return true;
+  }
+
   // Whether a later stroke than `stroke` paints all of the `count` pixels noted from `marks` on opaque; only up to a
   // batch.
   static bool hides(const Mark* marks, int count, std::size_t stroke) {

@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "platform/cpu_rasterizer.h"
 #include "platform/gpu_rasterizer.h"
+#include "platform/patch_layout.h"
 #include "platform/sdl.h"
 
 namespace platform {
@@ -521,6 +522,25 @@ TEST_F(DrawingInPart, ShowsInTheWindowWhatWasDrawnAndAllOfANewSurface) {
   shown.draw(list, kScreen);
   pixels.present();
   EXPECT_EQ(pixelOf(screen(), 180, 80), pixelOf(drawn, 180, 80));
+}
+
+// Where a picture's rows begin and end is found by multiplying in place of dividing; it must round as dividing does,
+// on both sides of nothing, at exact multiples and beyond 32 bits.
+TEST(CeilDivider, RoundsUpAsDividingDoes) {
+  constexpr std::int64_t kLarge = std::int64_t{1} << 40;
+  for (const std::int64_t by : {1L, 2L, 3L, 255L, 256L, 257L, 65'536L, 91'234L, 2'147'483'647L, kLarge}) {
+    const raster::CeilDivider divide(by);
+    for (const std::int64_t a : {0L, 1L, -1L, by - 1, by, by + 1, -by, -by - 1, 7 * by, 7 * by + 1, -7 * by - 1,
+                                 2'147'483'647L, -2'147'483'648L, 2'147'483'648L, -kLarge - 5, kLarge + 5}) {
+      EXPECT_EQ(divide(a), raster::ceilDiv(a, by)) << a << " / " << by;
+    }
+  }
+  Random random(7);
+  for (int i = 0; i < 10'000; ++i) {
+    const auto by = static_cast<std::int64_t>(random.between(1.F, 5e5F));
+    const auto a = static_cast<std::int64_t>(random.between(-3e7F, 3e7F));
+    EXPECT_EQ(raster::CeilDivider(by)(a), raster::ceilDiv(a, by)) << a << " / " << by;
+  }
 }
 
 // Rows of noise, and rows that begin or end with runs of one colour, or are one colour whole, each of a length of its

@@ -48,7 +48,7 @@ Obj smallBowl(Obj row, int colour) {
   sprite(bowl, art::slush::bowlFront[colour], {.lift = kSmallBowlFrontLift});
   // Narrow, so that a tool held over one bowl leaves its neighbours alone.
   box(bowl, {1, 3.2F}, {0, 0.6F}, Starts::off)->grip = {2.5F, 3.2F};
-  return props::draggable<level1DragTool, level1Collider>(bowl);
+  return carriedItem(bowl);
 }
 
 Obj bigBowl(const List<Obj>& smallBowls) {
@@ -61,7 +61,7 @@ Obj bigBowl(const List<Obj>& smallBowls) {
   shape->centre = {0, 0.2F};
   props::aim(props::streamOf(bowl),
              {.targets = smallBowls, .at = kSurface, .width = 0.6F, .clearance = 1.5F, .needsContact = true});
-  return props::draggable<level1DragTool, level1Collider>(bowl);
+  return carriedItem(bowl);
 }
 
 // Child 0 is the stream.
@@ -74,14 +74,14 @@ Obj bottle(Obj rack, int colour, Obj into) {
       {.targets = {into}, .at = kSurface + Vec2{0, 0.3F}, .width = 0.2F, .clearance = 0.9F, .needsContact = true});
   props::shadow(item, -1.42F, 1.9F);
   box(item, {2, 3.2F}, {}, Starts::off);
-  return props::draggable<level1DragTool, level1Collider>(item);
+  return carriedItem(item);
 }
 
 Obj spoon() {
   const Obj item = sprite(group(kStage, {.at = kSpoonRest}), art::slush::spoon,
                           {.name = "spoon", .at = {-5.14F, props::kParked}, .angle = -36, .order = 51});
   box(item, {1.5F, 1.7F}, {0, -0.2F}, Starts::off)->grip = {2, 5.4F};
-  return props::draggable<level1DragTool, level1Collider>(item);
+  return carriedItem(item);
 }
 
 // It rides on the spoon until that is first used.

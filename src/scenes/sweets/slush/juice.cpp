@@ -28,7 +28,7 @@ constexpr int kJugOrder = props::kToolOrder + props::kVesselDepth + 2;
 constexpr int kOverJugOrder = kJugOrder + props::kVesselDepth + 3;
 
 Obj item(Obj prop) {
-  return props::draggable<level1DragTool, level1Collider>(prop);
+  return slush::carriedItem(prop);
 }
 
 void layOutBoard(level1& level) {

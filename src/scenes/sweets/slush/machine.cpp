@@ -63,7 +63,7 @@ void layOutCabinet(level1& level) {
         level.gridWaffles, art::slush::glassChoice[number],
         {.name = std::to_string(number), .tag = level1::kGlassTag, .at = cubby, .order = props::kSlushGlassOrder + 5});
     box(glass, {1.7F, 1.9F}, {}, Starts::off);
-    level.waffles.push_back(props::draggable<level1DragTool, level1Collider>(glass));
+    level.waffles.push_back(carriedItem(glass));
   }
 }
 

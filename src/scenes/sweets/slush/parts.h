@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/levels/slush/slush.h"
+#include "scenes/props/item.h"
 #include "scenes/props/slush_machine.h"
 #include "scenes/stage.h"
 
@@ -14,6 +15,15 @@ inline constexpr Vec2 kForward{0, -0.55F};
 
 // Where the level puts the full glass. The glasses are drawn at the size they have there.
 inline constexpr Vec2 kServed = level1::kPlaces.fullGlass.xy();
+
+// What pulses in this kitchen holds still for a while after each beat, as in the other slush kitchens: the big bowl
+// pulses with its mixture, its front and its stream, and a screen drawn in part costs what moves.
+inline constexpr float kPulseRest = 1.2F;
+
+// Something to carry to a target.
+inline Obj carriedItem(Obj object) {
+  return props::draggable<level1DragTool, level1Collider>(object, {.rest = kPulseRest});
+}
 
 // In the order in which they have to be called.
 void layOutBowls(level1& level);
