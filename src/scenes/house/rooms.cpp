@@ -43,7 +43,7 @@ void addFish(Aquarium& aquarium) {
     Vec2 from, to;
     float scale, time;
   };
-  constexpr std::array<Swim, 3> kSwims{{{{-2.6F, 1.0F}, {1.6F, 1.4F}, 0.9F, 6},
+  constexpr std::array<Swim, 3> kSwims{{{{-2.1F, 1.0F}, {1.6F, 1.4F}, 0.9F, 6},
                                         {{2.4F, -0.2F}, {-1.2F, 0.1F}, 0.75F, 5},
                                         {{-1.0F, -0.9F}, {2.2F, -0.7F}, 0.6F, 7}}};
   for (int i = 0; i < std::ssize(kSwims); ++i) {
@@ -99,11 +99,13 @@ void layOutAquarium(level2k& level) {
   addFish(aquarium);
   aquarium.mirrorParticle = puffs(aquarium.zoomInAq, rgb(0xffffff), {0, 0.5F}, 5);
 
-  // The sponge lies on a sheet of canvas units, as the step's place for it is in those.
-  const Obj sheet = group(kStage, {.name = "spongeSheet", .at = {5.5F, -1.0F}, .scale = kCanvasScale});
+  // The sponge lies on a sheet of canvas units, as the step's place for it is in those. It waits on a bucket of
+  // soapy water beside the cabinet, and goes back to it once the glass is clean.
+  const Obj sheet = group(kStage, {.name = "spongeSheet", .at = {5.5F, 0.04F}, .scale = kCanvasScale});
+  sprite(aquarium.zoomInAq, art::house::bucket, {.name = "bucket", .at = {6.15F, -2.37F}, .order = kViewOrder + 5});
   const Obj sponge = sprite(sheet, art::house::sponge[1],
                             {.name = "sponge",
-                             .at = {56, -100},
+                             .at = Aquarium::kSpongeRest,
                              .scale = kCanvasUnitsPerUnit * 1.35F,
                              .order = kViewOrder + 6,
                              .hidden = true});
