@@ -24,7 +24,7 @@ namespace pictures = art::workshop;
 constexpr Vec2 kCar{0, -180};
 constexpr float kCarScale = 1.25F;
 constexpr Vec2 kWheelSlots[] = {{-124, -60}, {124, -60}};
-constexpr Vec2 kLampSlots[] = {{-196, -4}, {200, -4}};
+constexpr Vec2 kLampSlots[] = {{-176, 2}, {180, 2}};
 constexpr Vec2 kKeySlot{-118, 92};
 constexpr Vec2 kFlagSlot{0, 152};
 constexpr Vec2 kStickerSlots[] = {{-52, 4}, {44, 4}, {140, 16}};
@@ -41,7 +41,7 @@ constexpr Vec2 kNutPlaces[] = {{-90, 60}, {-30, 60}, {30, 60}, {90, 60}};
 constexpr Vec2 kHubCaps[] = {{-300, -420}, {-40, -440}};
 constexpr float kDriverTip = -118;
 // Lamps on the car are drawn at its scale; a loose lamp is the same size to the eye.
-constexpr float kLampScale = 1.4F;
+constexpr float kLampScale = 0.9F;
 constexpr float kLooseLampScale = kLampScale * kCarScale;
 
 struct Workshop {
