@@ -34,6 +34,7 @@ constexpr Vec2 kShakerPlace{4.75F, 0};
 constexpr Vec2 kSpots[Burger::kShapes]{{-1, 0.56F}, {1, 0.56F}, {-1, -0.48F}, {1, -0.48F}};
 // Where each patty waits to be shaped: the first two over the bowl, the last two where the bowl stood.
 constexpr Vec2 kShapesWait[Burger::kShapes]{{4.59F, 0.3F}, {4.59F, 0.3F}, {3.9F, -0.6F}, {5.3F, -0.6F}};
+constexpr float kPairApart = 0.85F;  // each patty of a row from the row's middle, once shaped
 constexpr Color kUnshaped = rgb(0x8a5a60, 0.45F);
 
 // The bowl's children, in the order the steps count them: the mince in two heaps, four seasonings, the mixed meat
@@ -62,13 +63,16 @@ void layOutTray(levelFries& level) {
     outline->add<Body>();
     burger.shaesShadow.push_back(outline);
   }
+  // Each row's pair is centred on the row, a little closer than the outlines, so that both rows lie flat in the pan
+  // side by side and none rides up on its rim.
   for (int row = 0; row < 2; ++row) {
-    const Obj batch = group(burger.tray, {.name = "patties", .tag = "circle1", .lift = 3, .hidden = true});
-    for (int column = 0; column < 2; ++column) {
-      const Obj patty = sprite(batch, art::kitchen::pattyRaw, {.at = kSpots[(row * 2) + column]});
+    const Obj batch = group(
+        burger.tray, {.name = "patties", .tag = "circle1", .at = {0, kSpots[row * 2].y}, .lift = 3, .hidden = true});
+    for (const float x : {-kPairApart, kPairApart}) {
+      const Obj patty = sprite(batch, art::kitchen::pattyRaw, {.at = {x, 0}});
       sprite(patty, art::kitchen::pattyFried, {.alpha = 0, .lift = 1});
     }
-    box(batch, {3.6F, 1.6F}, kSpots[row * 2] + Vec2{1, 0}, Starts::off);
+    box(batch, {3.6F, 1.6F}, {}, Starts::off);
     kitchen::kitchenItem(batch, {.pulses = false});
   }
   for (int i = 0; i < Burger::kShapes; ++i) {

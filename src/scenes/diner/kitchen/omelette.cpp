@@ -11,9 +11,11 @@
 #include "scenes/diner/kitchen/bowl_and_board.h"
 #include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "sound/fx.h"
 
@@ -49,7 +51,8 @@ Obj eggBowl() {
   return kitchen::mixingBowl(-0.57F, kBowlScale, [](Obj bowl) {
     const Obj first = sprite(bowl, art::kitchen::bowlEgg, {.name = "egg", .at = {-0.4F, 0.1F}, .alpha = 0, .lift = 1});
     sprite(first, art::kitchen::bowlEgg, {.name = "egg2", .at = {0.8F, -0.1F}, .hidden = true});
-    sprite(bowl, art::bakery::grated, {.name = "cheese", .at = {0, 0.9F}, .scale = 1.3F, .lift = 2, .hidden = true});
+    sprite(bowl, art::kitchen::gratedCheese,
+           {.name = "cheese", .at = {0, 0.9F}, .scale = 1.3F, .lift = 2, .hidden = true});
     for (const Color spice : {rgb(0xffffff), rgb(0x3a2a22), rgb(0xe0452a), rgb(0x4fb04a)}) {
       kitchen::seasoning(bowl, spice);
     }
@@ -151,6 +154,16 @@ void layOutPan(levelFries& level) {
     }
   });
   sprite(stove.spoonLoad, art::kitchen::omeletteFried, {.scale = 0.8F});
+
+  // The eggs run from the tilted bowl's rim into the pan while it pours, and stop as it comes upright.
+  const Obj bowl2 = level.stirring.bowl2;
+  const Ref<ParticleSystem> eggs = props::stream(bowl2, {-1.95F, 0.8F}, {props::Flow::liquid, rgb(0xffd84a), 1.2F});
+  eggs->object()->setLift(props::kVesselDepth + 1);
+  props::aim(eggs, {.targets = {stove.pan}, .at = {0, 0.2F}, .width = 1.2F, .clearance = 0});
+  const auto tilted = [bowl2] { return bowl2->shown() && bowl2->angle() > 1; };
+  props::cue(level.tableItems, tilted, [eggs] { eggs->play(); });
+  props::cue(
+      level.tableItems, [tilted] { return !tilted(); }, [eggs] { eggs->stop(); });
 }
 
 }  // namespace

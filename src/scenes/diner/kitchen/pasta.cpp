@@ -45,6 +45,18 @@ constexpr int kBitesEach = 5;
 constexpr Vec2 kPortionGrip{2.4F, 1.8F};  // a fingertip's size, on the small holder
 constexpr Color kSeasoningTints[]{rgb(0xe8623f), rgb(0x6fbf5a), rgb(0xf2c14e)};
 
+// The cut vegetables, fried with the pasta, on a heap of it.
+List<Obj> withVegetables(Obj heap) {
+  constexpr Vec2 kOnTop[]{{-0.5F, 0.05F}, {0.1F, 0.22F}, {0.55F, -0.02F}};
+  const Sprite kinds[]{art::pizza::tomatoSlice, art::pizza::pepperRing, art::pizza::mushroomSlice};
+  List<Obj> pieces;
+  for (int i = 0; i < 3; ++i) {
+    pieces.push_back(
+        sprite(heap, kinds[i], {.at = kOnTop[i], .scale = 0.42F, .angle = static_cast<float>(i - 1) * 18, .lift = 1}));
+  }
+  return pieces;
+}
+
 // The pot's children, in the order that the steps count them: three layers of sauce, three handfuls of dry pasta,
 // the cooked pasta that the mixing makes, and its splashes.
 void layOutPot(levelFries& level) {
@@ -109,7 +121,7 @@ void layOutPan(levelFries& level) {
       level.cutsParent.push_back(portion);
     }
   });
-  sprite(stove.spoonLoad, art::pasta::cookedPasta, {.scale = 0.5F});
+  withVegetables(sprite(stove.spoonLoad, art::pasta::cookedPasta, {.scale = 0.5F}));
 
   Salad& salad = level.salad;
   const Obj inPan = stove.pan->child(game::kitchen::Frying::kFirstSlot);
@@ -122,7 +134,7 @@ void layOutPan(levelFries& level) {
     box(portion, {1.4F, 1.4F}, {}, Starts::off);
     salad.platesVegeP.push_back(plate);
     salad.saladP.push_back(kitchen::kitchenItem(portion, {.pulses = false}));
-    salad.saldF.push_back(sprite(inPan, kinds[i], {.at = {0.7F * i, 0.1F * (i % 2)}, .lift = 1, .hidden = true}));
+    salad.saldF.push_back(sprite(inPan, kinds[i], {.at = {0.7F * i, 0.1F * (i % 2)}, .lift = 2, .hidden = true}));
   }
 
   // Three of the shakers season the pan.
@@ -151,6 +163,8 @@ Obj servingPlate(float x) {
         const Obj food = sprite(plate, art::pasta::cookedPasta,
                                 {.name = "pasta", .at = {0, 0.45F}, .scale = 1.6F, .lift = 2, .hidden = true});
         food->get<SpriteRenderer>()->masking = Masking::outside;
+        // The vegetables that were fried with it lie on top, and are eaten with it.
+        for (const Obj piece : withVegetables(food)) piece->get<SpriteRenderer>()->masking = Masking::outside;
       });
 }
 
