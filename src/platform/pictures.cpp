@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/made_pictures.h"
 #include "platform/files.h"
 #include "platform/sdl.h"
 #include "platform/side_by_side.h"
@@ -13,6 +14,9 @@
 namespace platform {
 
 TrimmedBitmap loadPicture(const engine::Picture& picture) {
+  if (const engine::Pixels* made = engine::madePixels(picture)) {
+    return trim(Bitmap{.width = made->width, .height = made->height, .pixels = made->bgra});
+  }
   const auto path = assetPath("art").append(picture.name).concat(kBitmapExtension);
   const auto file = readFile(path);
   auto bitmap = file ? decodeTrimmed(*file) : std::nullopt;

@@ -36,6 +36,8 @@ const Walkthrough kDollCake{"sweets/doll-cake", {.coins = 9, .interstitials = 1}
                               const engine::Obj doll = engine::world().find("finalCake");
                               child.expect(cake::looksOf(doll->find("skirt")) == "doll_cake/dress.2",
                                            "the doll wears the vanilla cream");
+                              child.expect(cake::looksOf(doll->find("stars")) == "doll_cake/dress_stars",
+                                           "the vanilla cream's stars are piped on her skirt");
                               child.expect(cake::looksOf(doll->find("garland")) == "doll_cake/topping_0",
                                            "the strawberries are round her waist");
                               cake::expectDecoration(child, doll, "1", 3);

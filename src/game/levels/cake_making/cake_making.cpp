@@ -1,5 +1,6 @@
 #include "game/levels/cake_making/cake_making.h"
 
+#include "engine/made_pictures.h"
 #include "game/frame/motion_helpers.h"
 
 namespace game {
@@ -25,7 +26,24 @@ void CakeMakingManager::onStart() {
   if (scene_ == kShake && prefs().getInt("ShakeCounter") == 0) AdBool = true;
   setInterstitial(!AdBool);
   RecipeLevel::onStart();
-  if (scene_ == kDough && BigAds) BigAds->show();
+  if (scene_ == kDough) {
+    if (BigAds) BigAds->show();
+    showStoredPicture();
+  }
+}
+
+void CakeMakingManager::showStoredPicture() {
+  if (!prefs().has("BigLoadedImage") || prefs().getInt("First2") != 1) return;
+  const auto file = fromBase64(prefs().getString("BigLoadedImage"));
+  auto pixels = file ? decodePicture(*file) : std::nullopt;
+  if (!pixels) {
+    log::warn("The stored picture does not decode, and is not shown");
+    return;
+  }
+  newPhoto = makePicture(std::move(*pixels));
+  if (!tempImage) return;
+  tempImage->sprite = newPhoto;
+  tempImage->color = Color{};  // opaque white
 }
 
 void CakeMakingManager::RandomSpeakingSound() {

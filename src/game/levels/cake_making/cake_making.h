@@ -94,6 +94,9 @@ class CakeMakingManager final : public RecipeLevel {
   Ref<AudioSource> LeaveSound;  // as an item is let go; the press plays the frame's click
   bool AdBool = false;          // no interstitial at the start: the first milkshake round
   Obj BigAds;                   // a large picture shown as the full dough opens, where a scene sets one
+  // A photo kept in the preferences, shown on `tempImage` as the full dough opens when "First2" is 1.
+  Sprite newPhoto;
+  Ref<Image> tempImage;
   Obj MakingBowl;
   Obj Flour;
   Obj hand;  // the hint over the bowl
@@ -144,6 +147,9 @@ class CakeMakingManager final : public RecipeLevel {
   void handAnim();
   void tweenOnUpdateCallBack1(float newValue) const;
   void tweenOnUpdateCallBack2(float newValue) const { tweenOnUpdateCallBack1(newValue); }
+  // The stored photo, when there is one and it is wanted: a text in Base64 of a PNG file. One that does not read or
+  // does not decode is left unshown.
+  void showStoredPicture();
 
   // The dough (dough.cpp).
   Routine comeIn();  // what the start sequence brings in

@@ -9,7 +9,8 @@ constexpr std::string_view kRoundKey = "ShakeCounter";
 constexpr std::string_view kPiece = "fruitPart";
 
 constexpr Vec3 kBowlGone{1.15F, -9};
-constexpr Vec3 kKnifeIn{2.5F, -3.64F};
+// Clear of the stage's edge, so that a finger that wobbles as it takes the knife does not snap it back.
+constexpr Vec3 kKnifeIn{2.1F, -3.64F};
 constexpr Vec3 kBoard{-1, -4.2F};
 constexpr Vec3 kFruitIn{-1, -4.2F};
 constexpr Vec3 kFirstAside{0.52F, -3.25F};

@@ -25,9 +25,9 @@ constexpr InOven kInOven[] = {{kCakeMaking, {-0.5F, -0.5F}, 0.6F},
 
 OvenManager::OvenManager() : RecipeLevel({.firstWait = 0, .showsInterstitial = false, .home = "CakeSelection"}) {
   openWith(&OvenManager::comeIn);
-  rules_.onBegin(Match{}, named(kEdgeName), [](Obj self, Obj) {
-    bounceOffEdge<CakeMakingDrag>(self);
-    bounceOffEdge<CakeMakingDrag4>(self);
+  rules_.onBegin(Match{}, named(kEdgeName), [](Obj self, Obj edge) {
+    bounceOffEdge<CakeMakingDrag>(self, edge);
+    bounceOffEdge<CakeMakingDrag4>(self, edge);
   });
   rules_.pin(named("Ovenbtn"));
   rules_.onPress(named("Ovenbtn"), [this] { TurnOnStove(); });

@@ -48,7 +48,7 @@ void CakeMakingManager::addRules() {
   rules.onBegin(
       tagged(kMixingItem), named("bowl"), [this] { hand->hide(); }, kKept);
   rules.onBegin(
-      kAny, named(kEdgeName), [](Obj self, Obj) { bounceOffEdge<MakingDrag>(self); }, kKept);
+      kAny, named(kEdgeName), [](Obj self, Obj edge) { bounceOffEdge<MakingDrag>(self, edge); }, kKept);
   rules.onBegin(
       named("HandGrander"), named("bowl"), [this] { HandGranderTouch(); }, kKept);
   rules.onBegin(

@@ -35,12 +35,27 @@ class SteadyDrag : public DragToolOf<Level> {
   float glideStep() const override { return kSteadyGlide * world().frameTime(); }
 };
 
+// Whether the item, back where it was picked up, would still meet the edge: then it was taken up against the edge.
+inline bool meetsAtPickUp(Obj self, Obj item, Vec3 pickUp, Obj edge) {
+  const Vec2 back = (pickUp - item->position()).xy();
+  for (const auto& own : self->getAll<Shape>()) {
+    if (!own->isLive()) continue;
+    const Rect there{own->outline().bounds.min + back, own->outline().bounds.max + back};
+    for (const auto& strip : edge->getAll<Shape>()) {
+      if (strip->isLive() && there.overlaps(strip->outline().bounds)) return true;
+    }
+  }
+  return false;
+}
+
 // An item that meets the stage's edge while the finger holds it jumps back to where it was picked up, and waits there
-// until the finger is lifted. A tweened item that passes the edge is left alone.
+// until the finger is lifted. A tweened item that passes the edge is left alone, and so is one that was taken up where
+// it already met the edge, half behind the wall: sending it back there would leave it for ever out of reach.
 template <class Tool>
-void bounceOffEdge(Obj self) {
+void bounceOffEdge(Obj self, Obj edge) {
   const auto tool = self->getAbove<Tool>();
   if (!tool || !tool->isHeld()) return;
+  if (meetsAtPickUp(self, tool->object(), tool->startPos, edge)) return;
   tool->isStop = true;
   tool->isDone = false;
   tool->object()->setPosition(tool->startPos);

@@ -173,12 +173,12 @@ void buildDough() {
   c.crushedOrder = props::kApplianceOrder + 3;  // between the cream bowl's back and its front
   c.CreamCrusher = cake_making::item(
       props::hammer(kStage, {.name = "creamCrusher", .at = {kRightOut, kCream.crusherIn.y}, .scale = 0.6F}));
-  // Its head does the crushing, and it keeps clear of the stage's edge where it waits.
-  constexpr float kCrusherLeft = -0.9F;
-  c.CreamCrusher->child(0)->setLocalPosition({kCrusherLeft, 0});
+  // Its head does the crushing. The head stands over the hammer's middle, so that a finger that takes it by the head,
+  // next to the wall, does not pull it into the stage's edge.
+  c.CreamCrusher->child(0)->setLocalPosition({});
   const auto head = c.CreamCrusher->get<BoxShape>();
   head->size = {2, 1.2F};
-  head->centre = {kCrusherLeft, 0.9F};
+  head->centre = {0, 0.9F};
   head->grip = {3.2F, 4.4F};
   c.CreamBowl = creamBowl();
   props::addPulse(c.CreamBowl);

@@ -137,8 +137,8 @@ struct DoubleOven {
   Obj button;
   Obj light;  // the glow in both windows
 };
-constexpr Vec2 kDoubleOvenAt{-0.55F, 0.6F};
-constexpr float kDoubleOvenScale = 0.75F;
+constexpr Vec2 kDoubleOvenAt{-0.55F, -0.25F};  // low enough that the heat gauge above it leaves its face in view
+constexpr float kDoubleOvenScale = 0.7F;
 constexpr Vec2 kUpperShelf{0, 1.36F};
 constexpr Vec2 kLowerShelf{0, -1.99F};
 constexpr float kShelfHalfHeight = 1.36F;  // from a door's hinge to its shelf's middle

@@ -183,9 +183,10 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   layOutDecoration(level, kKit, cake,
                    {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.1F}, 1.05F},
                      {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.5F}, 1},
-                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.2F}, 1}}},
+                     {art::makeup::pickCrown, art::makeup::crown, {0, 1.55F}, 1}}},
                    {{-2.3F, -0.05F}, {2.3F, -0.05F}, {1.95F, 1.2F}, {-1.95F, 1.2F}},
                    tick == Tick::eats ? std::optional(callback(level, &level9::tickPress)) : std::nullopt);
+  // The crown sits on the flat top, behind the fruit, rather than hover over it.
   // The sauces are drawn to run down a cupcake's dome; on the flat top of this cake they lie spread out, and run over
   // its front with the glaze.
   level->decoration.dec1->setLocalPosition({0, 0.38F});

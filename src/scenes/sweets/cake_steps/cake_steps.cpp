@@ -146,9 +146,12 @@ void layOutConeRack(SyringeStage& syringes, const Kit& kit) {
                       syringes.creamBowl, syringes.cones, syringes.conePos, makers);
 }
 
+constexpr std::array kConeBowls{0.75F, 2.65F};
+
 void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
   const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
-  for (const float x : {-0.5F, 1.35F}) {
+  // Clear of the rack's last cone, which would hide the first bowl.
+  for (const float x : kConeBowls) {
     level->syringes.creamBowl.push_back(
         props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
                                  {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.55F}));
@@ -160,7 +163,7 @@ void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kit
   level->syringes.coneSprites = art::doll_cake::bowlCream;
   level->syringes.tickBtn4 =
       props::tickButton(kitchen.hud, "tickBtn4", [level] { level->syringes.tickPressCone(); })->object();
-  props::handClip(level->handIndi, "handiNidsmallBowls", {{-0.5F, -0.9F}, {1.35F, -0.9F}});
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{kConeBowls[0], -0.9F}, {kConeBowls[1], -0.9F}});
 }
 
 void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {

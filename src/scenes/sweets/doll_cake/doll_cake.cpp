@@ -68,6 +68,8 @@ class PipesTheChosenCream final : public Component {
   std::string_view shown_;
 };
 
+constexpr int kStarCream = 2;  // of the creams: vanilla, piped in stars
+
 // While the doll is dressed, her skirt looks like the finished cake's.
 class SameSkirt final : public Component {
  public:
@@ -86,6 +88,15 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
   level->doll =
       props::doll(level->zoomInDoll, art::doll_cake::dress[0], {.name = "doll", .at = {0, 0.4F}, .scale = 0.9F});
   level->doll->child(level6::kDress)->add<SameSkirt>()->cake = level->finalCake;
+
+  // The star cream's stars are piped over the skirt of the dress and of the doll being dressed; the other creams show
+  // in the skirt's colour alone.
+  List<Sprite> piped(art::doll_cake::cream.size(), Sprite{});
+  piped[kStarCream] = art::doll_cake::dressStars;
+  for (const Obj skirt : {level->finalCake->child(0), level->doll->child(level6::kDress)}) {
+    const Obj stars = sprite(skirt, art::doll_cake::dressStars, {.name = "stars", .lift = 1});
+    looksLike(stars, {level->tray->child(CakeLevel::kTrayCream)}, art::doll_cake::cream, piped);
+  }
 
   // The fruit that topped the batter is a garland round her waist, on the dress and on the doll being dressed.
   for (const Obj dressed : {level->finalCake, level->doll}) {

@@ -2,7 +2,9 @@
 // the bar full, a quick second press fills it twice as fast, and the pan's stirring finishes once.
 #include "game/levels/cake_making/cake_making.h"
 
+#include "scenes/builders.h"
 #include "scenes/catalogue.h"
+#include "scenes/props/narrow_stage.h"
 #include "support/world_test.h"
 
 namespace game {
@@ -28,6 +30,11 @@ class DoughTest : public WorldTest {
 
 TEST_F(DoughTest, TheStoveIsDoneOnlyWhenLetGoWithTheBarFull) {
   CreamChain& cream = level->cream;
+  // The spoon has stirred the dough and gone away behind the wall, as it does before the cream.
+  const Obj dough = level->MakingBowl->child(CakeMakingManager::kDoughLayer);
+  while (dough->alpha() < CakeMakingManager::kDoughDone) level->SpoonTouch();
+  run(1);
+  ASSERT_FALSE(level->spoon->shown());
   cream.TurnOnStove();
   run(5);
   cream.TurnOffStove();
@@ -44,6 +51,10 @@ TEST_F(DoughTest, TheStoveIsDoneOnlyWhenLetGoWithTheBarFull) {
   EXPECT_FALSE(cream.stoveButton->shown());
   EXPECT_FALSE(level->statusSlider->object()->shown());
   EXPECT_TRUE(level->spoon->shown());
+  run(1);
+  using namespace scenes::props;
+  const Rect stage = Rect::around({0, kNarrowMiddle}, Vec2{kNarrowAspect, 1} * (2 * kNarrowSize));
+  EXPECT_TRUE(stage.contains(level->spoon->position().xy())) << "the spoon comes back where the child can take it";
 }
 
 TEST_F(DoughTest, AQuickSecondPressFillsTwiceAsFast) {
@@ -69,6 +80,34 @@ TEST_F(DoughTest, ThePansStirringFinishesOnce) {
   run(1);
   EXPECT_TRUE(isNear(level->spoon->position(), away));
   EXPECT_TRUE(isNear(cream.CreamShape->position(), CreamChain::kPlaces.shapeIn));
+}
+
+// A photo kept as Base64 text is shown on the scene's picture; text that is no picture leaves it as it was.
+TEST_F(DoughTest, TheStoredPictureIsShownOnlyWhenItDecodes) {
+  const Ref<Image> shown = scenes::group(scenes::kStage, {.name = "photo"})->add<Image>();
+  shown->color = Color{1, 1, 1, 0};
+  level->tempImage = shown;
+  const auto keep = [](std::string text, int first) {
+    prefs().setString("BigLoadedImage", std::move(text));
+    prefs().setInt("First2", first);
+  };
+  const std::string png =
+      "iVBORw0KGgoAAAANSUhEUgAAAAMAAAACCAYAAACddGYaAAAAHElEQVR4nGP4z8DwHwwZ/jcw/"
+      "AcCBiDgEpH7DwCWKwqzhUK09wAAAABJRU5ErkJggg==";
+  for (const auto& [text, first] : std::initializer_list<std::pair<std::string, int>>{
+           {png, 0}, {"not a picture", 1}, {"aGVsbG8gd29ybGQ=", 1}, {png.substr(0, 60), 1}}) {
+    keep(text, first);
+    level->showStoredPicture();
+    EXPECT_FALSE(shown->sprite) << text;
+    EXPECT_EQ(shown->color.a, 0) << text;
+  }
+  keep(png, 1);
+  level->showStoredPicture();
+  ASSERT_TRUE(shown->sprite);
+  EXPECT_EQ(shown->sprite, level->newPhoto);
+  EXPECT_EQ(shown->sprite->width, 3);
+  EXPECT_EQ(shown->sprite->height, 2);
+  EXPECT_EQ(shown->color, Color{});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/levels/cake_making/cake_making.h"
 
 #include "scenes/catalogue.h"
+#include "scenes/props/narrow_stage.h"
 #include "support/world_test.h"
 
 namespace game {
@@ -45,6 +46,45 @@ TEST_F(ShakeTest, EitherSecondCutGoesOn) {
     level->fruits.Line1Touch(fruit->child(0)->child(0));
     run(4);
     EXPECT_TRUE(isNear(level->fruits.JocerMachine->position(), Vec3{2.56F, -2.92F}));
+  }
+}
+
+// The knife waits clear of the stage's edge: a small finger that wobbles toward the edge as it takes the knife still
+// carries it, and does not snap it back to where it lay.
+TEST_F(ShakeTest, TheKnifeCanBeTakenWithAWobbleTowardTheEdge) {
+  open(0);
+  const Obj knife = level->fruits.Knife;
+  const Vec3 lay = knife->position();
+  const Vec3 wobble{0.35F, 0.3F};
+  press(lay);
+  for (int step = 1; step <= 5; ++step) moveTo(lay + wobble * (step / 5.F));
+  frames(2);
+  EXPECT_TRUE(isNear(knife->position(), lay + wobble, 0.05F));
+  release(lay + wobble);
+}
+
+// Meeting the edge sends a held item back to where it was taken up, unless it was taken up against the edge, half
+// behind the wall: there it would only meet the edge again, and never come out.
+TEST_F(ShakeTest, AnItemTakenUpAgainstTheEdgeIsNotSentBackThere) {
+  open(0);
+  const Obj knife = level->fruits.Knife;
+  const auto edges = world().findAll([](Object& any) { return any.name == "Black Strip" && any.tag == "right"; });
+  ASSERT_EQ(edges.size(), 1U);
+  const Obj edge = edges.front();
+  const auto tool = knife->get<MakingDrag>();
+  for (const bool againstTheEdge : {false, true}) {
+    SCOPED_TRACE(againstTheEdge);
+    const Vec3 lay{againstTheEdge ? 3.1F : 1.5F, -3.64F};
+    knife->setPosition(lay);
+    frames(2);
+    press(lay);
+    moveTo(lay + Vec3{-0.5F, 0.2F});
+    bounceOffEdge<MakingDrag>(knife, edge);
+    frames(1);
+    EXPECT_EQ(tool->isStop, !againstTheEdge);
+    EXPECT_TRUE(isNear(knife->position(), againstTheEdge ? lay + Vec3{-0.5F, 0.2F} : lay, 0.05F));
+    release(knife->position());
+    frames(2);
   }
 }
 
