@@ -223,6 +223,9 @@ void layOutChair(level2k& level) {
   boxAround(hammer, Starts::off);
   chair.hammer = item(hammer);
   chair.hammerSound = audio(hammer, sound::fx::hammer);
+  // The hammer waits standing in a toolbox on the floor.
+  sprite(kStage, art::house::toolbox,
+         {.name = "toolbox", .at = {-5.4F, -2.85F}, .scale = 0.8F, .order = kViewOrder + 11});
 
   const Obj brush = sprite(kStage, art::house::brush,
                            {.name = "brush",
