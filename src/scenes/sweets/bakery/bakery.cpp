@@ -30,6 +30,7 @@
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/bakery/bakery.h"
+#include "scenes/sweets/bakery/eaten_from_the_top.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
 #include "scenes/sweets/fruit_stage.h"
 #include "sound/fx.h"
@@ -294,33 +295,6 @@ void buildTrayCakeCandles() {
   level->openWith(&level9::coneCome2);
 }
 
-constexpr float kBiteSize = 1.6F;
-constexpr int kBiteRows = 4;
-constexpr int kBiteColumns = 5;
-
-// A cake is eaten from the top down. Wherever a finger bites in a column, the mouthful comes off the highest part of
-// it that is left, so that the crown, the fruit and the glaze go first and nothing is left standing on air. The spots
-// of a column trade places: those eaten keep to its top, those left to its bottom, where the cake still is.
-class EatenFromTheTop final : public Component {
- public:
-  std::vector<std::vector<Obj>> columns;  // each column's spots
-  std::vector<std::vector<Vec3>> places;  // and the places in it, from the bottom up
-
-  void onLateFrame() override {
-    for (std::size_t column = 0; column < columns.size(); ++column) {
-      std::vector<Obj> order;
-      for (const bool eaten : {false, true}) {
-        for (const Obj& spot : columns[column]) {
-          if (spot->get<SpriteMask>()->enabled() == eaten) order.push_back(spot);
-        }
-      }
-      for (std::size_t row = 0; row < order.size(); ++row) {
-        if (order[row]->localPosition() != places[column][row]) order[row]->setLocalPosition(places[column][row]);
-      }
-    }
-  }
-};
-
 // The cake is baked and cones of cream fill bowls beside it; then the cupcake is decorated, and eaten in front of the
 // children, a bite at a time.
 void buildTrayCakeCones() {
@@ -342,18 +316,18 @@ void buildTrayCakeCones() {
   level->decoration.IngredientPrefabe->get<SpriteRenderer>()->masking = Masking::outside;
   const Obj bites = group(cake, {.name = "bites", .lift = 20});
   bites->setSiblingIndex(level9::kBiteSpots);
-  const auto fromTheTop = bites->add<EatenFromTheTop>();
-  fromTheTop->columns.resize(kBiteColumns);
-  fromTheTop->places.resize(kBiteColumns);
-  for (int row = 0; row < kBiteRows; ++row) {
-    for (int column = 0; column < kBiteColumns; ++column) {
+  const auto fromTheTop = bites->add<bakery::EatenFromTheTop>();
+  fromTheTop->columns.resize(bakery::kBiteColumns);
+  fromTheTop->places.resize(bakery::kBiteColumns);
+  for (int row = 0; row < bakery::kBiteRows; ++row) {
+    for (int column = 0; column < bakery::kBiteColumns; ++column) {
       const Vec2 at{-2.1F + (1.05F * static_cast<float>(column)), -0.88F + (0.94F * static_cast<float>(row))};
       // Larger than their spacing, so that eaten bites leave no lace between them, from the board to the cherry, and
       // each a mouthful a finger can find.
-      const Obj bite = group(bites, {.name = std::to_string((row * kBiteColumns) + column),
+      const Obj bite = group(bites, {.name = std::to_string((row * bakery::kBiteColumns) + column),
                                      .tag = level9::kBiteTag,
                                      .at = at,
-                                     .scale = kBiteSize});
+                                     .scale = bakery::kBiteSize});
       fromTheTop->columns[column].push_back(bite);
       fromTheTop->places[column].push_back(bite->localPosition());
       bite->add<SpriteMask>()->sprite = art::bakery::bite;
