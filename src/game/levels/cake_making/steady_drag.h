@@ -17,6 +17,18 @@ template <class Level>
 class SteadyDrag : public DragToolOf<Level> {
  public:
   bool done2 = false;  // snapped back by the stage's edge, until the finger is lifted
+  Vec3 grabbedAt;      // where the first move of the finger puts the item: its middle comes to the finger
+
+  void onPress() override {
+    DragTool::onPress();
+    const Obj item = this->object();
+    const TouchRules& rules = Level::instance->rules();
+    const Vec2 finger = pointer().position();
+    grabbedAt = item->position();
+    if (rules.isPinned(item)) return;
+    if (!rules.isPinnedAcross(item)) grabbedAt.x = finger.x;
+    grabbedAt.y = finger.y;
+  }
 
   void onFrame() override {
     DragTool::onFrame();
@@ -35,8 +47,8 @@ class SteadyDrag : public DragToolOf<Level> {
   float glideStep() const override { return kSteadyGlide * world().frameTime(); }
 };
 
-// Whether the item, back where it was picked up, would still meet the edge: then it was taken up against the edge.
-inline bool meetsAtPickUp(Obj self, Obj item, Vec3 pickUp, Obj edge) {
+// Whether the item, moved to the given place, would meet the edge.
+inline bool meetsAt(Obj self, Obj item, Vec3 pickUp, Obj edge) {
   const Vec2 back = (pickUp - item->position()).xy();
   for (const auto& own : self->getAll<Shape>()) {
     if (!own->isLive()) continue;
@@ -49,13 +61,16 @@ inline bool meetsAtPickUp(Obj self, Obj item, Vec3 pickUp, Obj edge) {
 }
 
 // An item that meets the stage's edge while the finger holds it jumps back to where it was picked up, and waits there
-// until the finger is lifted. A tweened item that passes the edge is left alone, and so is one that was taken up where
-// it already met the edge, half behind the wall: sending it back there would leave it for ever out of reach.
+// until the finger is lifted. A tweened item that passes the edge is left alone, and so is one that was taken up
+// against the edge, half behind the wall: sending it back there would leave it for ever out of reach. That is also
+// so of one taken up beside the wall by a part of its picture far from its middle: the finger brings its middle
+// under it, which takes the item into the edge at the first move, every time it is taken up.
 template <class Tool>
 void bounceOffEdge(Obj self, Obj edge) {
   const auto tool = self->getAbove<Tool>();
   if (!tool || !tool->isHeld()) return;
-  if (meetsAtPickUp(self, tool->object(), tool->startPos, edge)) return;
+  const Obj item = tool->object();
+  if (meetsAt(self, item, tool->startPos, edge) || meetsAt(self, item, tool->grabbedAt, edge)) return;
   tool->isStop = true;
   tool->isDone = false;
   tool->object()->setPosition(tool->startPos);

@@ -88,6 +88,27 @@ TEST_F(ShakeTest, AnItemTakenUpAgainstTheEdgeIsNotSentBackThere) {
   }
 }
 
+// An item whose middle lies beside the edge, taken up by its side nearest the wall, comes to the finger and so meets
+// the edge at the first move. Sent back each time, it could never be carried off; it follows the finger instead.
+TEST_F(ShakeTest, AnItemTakenUpByItsSideNearTheEdgeFollowsTheFinger) {
+  open(0);
+  const Obj knife = level->fruits.Knife;
+  const auto edges = world().findAll([](Object& any) { return any.name == "Black Strip" && any.tag == "right"; });
+  ASSERT_EQ(edges.size(), 1U);
+  const float wall = edges.front()->get<Shape>()->outline().bounds.min.x;
+  const float side = knife->get<BoxShape>()->outline().bounds.max.x;
+  const Vec3 lay = knife->position() + Vec3{wall - side - 0.1F, 0};
+  knife->setPosition(lay);
+  frames(2);
+  const Vec3 nearTheWall = lay + Vec3{0.3F, 0};
+  press(nearTheWall);
+  for (int step = 1; step <= 5; ++step) moveTo(nearTheWall - Vec3{0.3F * step, 0});
+  frames(2);
+  EXPECT_FALSE(knife->get<MakingDrag>()->isStop);
+  EXPECT_TRUE(isNear(knife->position(), nearTheWall - Vec3{1.5F, 0}, 0.05F));
+  release(knife->position());
+}
+
 // The last round stores that all four are made and shows the panel, and its button to a next round is gone.
 TEST_F(ShakeTest, TheLastRoundShowsThePanel) {
   open(3);
