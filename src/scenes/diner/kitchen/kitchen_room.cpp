@@ -55,6 +55,37 @@ class PointsAtNextBite final : public Component {
   }
 };
 
+// The bites only take a fingertip each out of what lies on a plate, which leaves scraps standing once the dish is
+// gone: when every bite of both plates has been taken, what was on them goes too, and the clean plates stay.
+class ClearsThePlates final : public Component {
+ public:
+  levelFries* level = nullptr;
+
+  void onLateFrame() override {
+    const game::kitchen::Eating::Meal meal = game::kitchen::Eating::mealOf(sceneName());
+    if (meal.fromGlasses || !clearsPlates(level->dish()) || level->cones.size() < 2) return;
+    for (std::size_t serving = 0; serving < 2; ++serving) {
+      const Obj plate = level->cones[serving];
+      if (plate->childCount() <= meal.group) return;
+      for (const Obj piece : plate->child(meal.group)->children()) {
+        if (!piece->active() || !piece->get<SpriteMask>()->enabled()) return;
+      }
+    }
+    for (std::size_t serving = 0; serving < 2; ++serving) {
+      const Obj plate = level->cones[serving];
+      for (int child = 0; child < plate->childCount(); ++child) {
+        if (child != meal.group) plate->child(child)->hide();
+      }
+    }
+    remove();
+  }
+
+  static bool clearsPlates(levelFries::Dish dish) {
+    using Dish = levelFries::Dish;
+    return dish == Dish::pasta || dish == Dish::burger || dish == Dish::omelette || dish == Dish::potatoEgg;
+  }
+};
+
 // Celebrations stay around the work and the dish: at the size they have in the bigger rooms, they reach the diners'
 // faces and the coins.
 void keepClose(const Ref<ParticleSystem>& burst, float reach) {
@@ -74,7 +105,9 @@ void layOutTables(levelFries& level) {
   level.characters = props::audience();
   level.eating.eatParticle = props::starBurst(kStage);
   keepClose(level.eating.eatParticle, 0.7F);
-  group(kStage, {.name = "eatHand"})->add<PointsAtNextBite>()->level = &level;
+  const Obj meal = group(kStage, {.name = "meal"});
+  meal->add<PointsAtNextBite>()->level = &level;
+  meal->add<ClearsThePlates>()->level = &level;
 }
 
 }  // namespace
