@@ -28,8 +28,15 @@ constexpr Vec2 kTeddySeat{-560, 50};
 constexpr Vec2 kTable{-520, -170};
 constexpr Vec2 kBib{-560, -66};
 constexpr Vec2 kHat{-560, 130};
-constexpr Vec2 kMouth{-560, -8};
-constexpr Vec2 kOnCounter[] = {{40, 60}, {190, 70}};
+constexpr Vec2 kMouth{-558, 16};
+// Things waiting on the counter stand on its top, clear of the stove: each its own place, its foot at the top's middle.
+constexpr float kCounterTop = -14;
+constexpr Vec2 kHatWaits{60, kCounterTop + 60};
+constexpr Vec2 kBibWaits{40, kCounterTop + 90};
+constexpr Vec2 kLidWaits{60, kCounterTop + 30};
+constexpr Vec2 kGlassWaits{170, kCounterTop + 90};
+constexpr Vec2 kBottleWaits{60, kCounterTop + 100};
+constexpr Vec2 kBerriesWait[] = {{20, kCounterTop + 30}, {120, kCounterTop + 40}};
 constexpr Vec2 kStove{420, 200};
 constexpr Vec2 kPanOnStove{420, 236};
 constexpr Vec2 kPanStart{40, 36};
@@ -43,15 +50,16 @@ constexpr Vec2 kJar[] = {{760, 150}, {760, 200}, {760, 240}, {760, 245}};
 constexpr Vec2 kPlate{-480, -168};
 constexpr Vec2 kPlatePile{90, 14};
 constexpr Vec2 kPancakeOnPlate{-480, -150};
-constexpr Vec2 kGlassAt{-740, -100};
-constexpr Vec2 kCutlery[] = {{-140, -250}, {-20, -270}};
+constexpr Vec2 kGlassAt{-716, -72};  // on the table top, behind the fork
+constexpr Vec2 kCutlery[] = {{0, kCounterTop + 6}, {100, kCounterTop - 2}};
 constexpr Vec2 kCutleryPlaces[] = {{-652, -186}, {-310, -186}};
 constexpr float kCutleryAngle[] = {90, -90};  // lying beside the plate
 constexpr Vec2 kBlueberries[] = {{-545, -146}, {-480, -128}, {-415, -146}};
 constexpr Vec2 kStrawberries[] = {{-512, -162}, {-448, -162}};
 constexpr Vec2 kSyrupOnPancake{-480, -138};
-constexpr Vec2 kPouring{-474, -100};
+constexpr Vec2 kPouring{-430, -100};  // clear of Teddy's face and bib
 constexpr Vec2 kBite{-250, -250};
+constexpr Vec2 kBiteMark{-400, -146};  // at the pancake's edge, past the syrup
 constexpr Vec2 kYum{-380, 250};
 constexpr float kTeddyScale = 0.6F;
 constexpr float kInPan = 0.55F;  // the pancake and its batter, in the pan
@@ -105,8 +113,8 @@ struct Kitchen {
     for (int i = 0; i < 2; ++i) {
       kit->endObjs.push_back(place(clothes[i], log::join("worn", i), worn[i]));
     }
-    const Obj hat = piece(kit->object(), clothes[1], {.name = "1", .at = kOnCounter[1], .hidden = true});
-    const Obj bib = piece(kit->object(), clothes[0], {.name = "0", .at = kOnCounter[0], .hidden = true});
+    const Obj hat = piece(kit->object(), clothes[1], {.name = "1", .at = kHatWaits, .hidden = true});
+    const Obj bib = piece(kit->object(), clothes[0], {.name = "0", .at = kBibWaits, .hidden = true});
     const Ref<DragEvents> onHead = dragEvents(hat);
     onHead->began.add(kit, &SimpleDragManager::BeginDrag, hat);
     onHead->dragged.add(kit, &SimpleDragManager::Drag);
@@ -156,7 +164,7 @@ struct Kitchen {
     piece(counter, art::kitchen::stove, {.name = "toyStove", .at = kStove})->show();
     kit->targetObj = place(pictures::pan, "panOnStove", kPanOnStove);
     kit->fryP = group(counter, {.name = "fire", .at = kPanOnStove, .hidden = true});
-    for (const float x : {-96.F, 96.F}) piece(kit->fryP, art::kitchen::flame, {.at = {x, -30}, .scale = 0.7F});
+    for (const float x : {-70.F, 0.F, 70.F}) piece(kit->fryP, art::kitchen::flame, {.at = {x, -44}, .scale = 0.5F});
     piece(kit->targetObj, pictures::batter, {.name = "batter", .scale = kInPan});
     kit->dragObj = piece(room.screen, pictures::pan, {.name = "pan", .at = kPanStart, .hidden = true});
     runDrag(kit, kit->dragObj, &StoveSetup::EndDrag);
@@ -179,7 +187,7 @@ struct Kitchen {
       kit->mixerItems.push_back(piece(kit->mixerP, contents[i], {.at = kJar[i] - kBlender, .hidden = i == 3}));
     }
     kit->targetObj = place(pictures::blenderLid, "lidOnJar", kBlenderLid);
-    kit->dragObj = piece(room.screen, pictures::blenderLid, {.name = "lid", .at = kOnCounter[0], .hidden = true});
+    kit->dragObj = piece(room.screen, pictures::blenderLid, {.name = "lid", .at = kLidWaits, .hidden = true});
     runDrag(kit, kit->dragObj, &DragControl::EndDragCap);
     const Ref<Button> power = switchButton(kit->mixerP, art::kitchen::mixerButton[0], "power", kMixerButton - kBlender);
     power->onClick.add(kit, &DragControl::MixerControl);
@@ -216,7 +224,7 @@ struct Kitchen {
     const auto kit = placer("layThePlace");
     kit->endObjs = {place(pictures::pancake, "pancakeOnPlate", kPancakeOnPlate, 0.8F),
                     place(pictures::glass, "glassOnTable", kGlassAt)};
-    const Obj glass = piece(kit->object(), pictures::glass, {.name = "1", .at = kOnCounter[1], .hidden = true});
+    const Obj glass = piece(kit->object(), pictures::glass, {.name = "1", .at = kGlassWaits, .hidden = true});
     kit->dragObjs = {pancakeInPan, glass};
     for (const Obj item : kit->dragObjs) {
       dragItem(item, kit, &SimpleDragManager::BeginDragRunObj, &SimpleDragManager::DragRunObj,
@@ -248,7 +256,7 @@ struct Kitchen {
     const Sprite berries[] = {pictures::blueberry, pictures::strawberry};
     for (int g = 0; g < 2; ++g) {
       const Obj berry =
-          piece(kit->object(), berries[g], {.name = log::join("0-", g), .at = kOnCounter[g], .hidden = true});
+          piece(kit->object(), berries[g], {.name = log::join("0-", g), .at = kBerriesWait[g], .hidden = true});
       dragItem(berry, kit, &SimpleDragManager::BeginDragGroup, &SimpleDragManager::Drag,
                &SimpleDragManager::EndDragGroup);
       kit->dragObjs.push_back(berry);
@@ -258,7 +266,7 @@ struct Kitchen {
   }
 
   Ref<MixToolControl> syrup() const {
-    const Obj bottle = piece(room.screen, pictures::syrupBottle, {.name = "syrup", .at = kOnCounter[0]});
+    const Obj bottle = piece(room.screen, pictures::syrupBottle, {.name = "syrup", .at = kBottleWaits});
     ExtensionMethods::setAlpha(bottle, 0);
     const auto kit = bottle->add<MixToolControl>();
     kit->hand = room.hand;
@@ -284,6 +292,8 @@ struct Kitchen {
     kit->dragObjs = {bite};
     kit->dragObjsCount = 1;
     kit->curFoodId = 0;
+    // The pancake keeps the mark of the bite Teddy ate.
+    kit->OnComplete.add(showing(place(pictures::biteMark, "bitten", kBiteMark)));
     return kit;
   }
 };
@@ -323,8 +333,11 @@ void buildPlayKitchen() {
   });
   const auto lay = kitchen.layThePlace(pancakeInPan);
   // The place is laid once the plate is on the table.
-  dragEvents(plate->dragObj)->ended.add([lay, laid = plate->targetObj] {
-    if (laid->shown()) lay->StartDrag();
+  // The smoothie has gone from the blender into Teddy's glass by the time the glass comes.
+  dragEvents(plate->dragObj)->ended.add([lay, laid = plate->targetObj, blended = blender->mixerItems[3]] {
+    if (!laid->shown()) return;
+    lay->StartDrag();
+    blended->hide();
   });
   const auto berries = kitchen.dotWithBerries();
   lay->OnComplete.add(berries, &SimpleDragManager::StartDrag);

@@ -24,8 +24,9 @@ namespace pictures = art::workshop;
 constexpr Vec2 kCar{0, -180};
 constexpr float kCarScale = 1.25F;
 constexpr Vec2 kWheelSlots[] = {{-124, -60}, {124, -60}};
-constexpr Vec2 kLampSlots[] = {{-176, 2}, {180, 2}};
-constexpr Vec2 kKeySlot{-118, 92};
+constexpr Vec2 kLampSlots[] = {{-190, -34}, {196, -34}};  // on the bumpers
+constexpr Vec2 kKeySlot{-238, 14};                        // out of the car's back
+constexpr float kKeyAngle = 90;                           // its stem into the car
 constexpr Vec2 kFlagSlot{0, 152};
 constexpr Vec2 kStickerSlots[] = {{-52, 4}, {44, 4}, {140, 16}};
 constexpr Vec2 kShines[] = {{-120, 60}, {90, 90}, {170, -10}};
@@ -36,10 +37,12 @@ constexpr Vec2 kSheetAway{1150, -290};
 constexpr Vec2 kSheetAt{600, -290};
 constexpr Vec2 kStickers[] = {{-70, 40}, {30, 40}, {-20, -50}};
 constexpr Vec2 kToolbox{-600, -290};
-constexpr Vec2 kNuts[] = {{-260, -420}, {-70, -440}, {150, -420}, {350, -440}};
-constexpr Vec2 kNutPlaces[] = {{-90, 60}, {-30, 60}, {30, 60}, {90, 60}};
+constexpr Vec2 kNuts[] = {{-400, -370}, {-240, -395}, {290, -390}, {430, -360}};
+constexpr Vec2 kNutPlaces[] = {{-84, 16}, {-28, 20}, {28, 16}, {84, 20}};  // inside the box, behind its front
 constexpr Vec2 kHubCaps[] = {{-300, -420}, {-40, -440}};
 constexpr float kDriverTip = -118;
+// A screwdriver at rest lies on the bench; at work it stands on the screw it turns.
+constexpr float kDriverLying = -90;
 // Lamps on the car are drawn at its scale; a loose lamp is the same size to the eye.
 constexpr float kLampScale = 0.9F;
 constexpr float kLooseLampScale = kLampScale * kCarScale;
@@ -52,20 +55,24 @@ struct Workshop {
     return piece(car, picture, {.name = std::move(name), .at = at, .scale = scale, .hidden = true});
   }
 
-  // A screw turning at each place, while it is fastened.
+  // The screwdriver at work at each place while it is fastened: it stands on the screw and twists it round.
   List<Obj> screwTurns(std::span<const Vec2> places) const {
     List<Obj> turns;
     for (const Vec2 at : places) {
-      const Obj turn = piece(car, pictures::screwTurn, {.name = "screwing", .at = at, .hidden = true});
-      animateOnShow(turn, Clip("turn").angle(turn, {{0, 0}, {0.5F, -360}}).looping());
+      const Obj turn = group(car, {.name = "screwing", .at = at, .hidden = true});
+      const Obj head = piece(turn, pictures::screwTurn);
+      const Obj driver = piece(turn, pictures::screwdriver, {.at = {0, -kDriverTip}, .scale = 1 / kCarScale});
+      animateOnShow(
+          turn,
+          Clip("turn").angle(head, {{0, 0}, {0.5F, -360}}).angle(driver, {{0, -6}, {0.25F, 6}, {0.5F, -6}}).looping());
       turns.push_back(turn);
     }
     return turns;
   }
 
   Obj screwDriver(Ref<ScrewKit> kit) const {
-    const Obj driver =
-        piece(room.screen, pictures::screwdriver, {.name = "screwdriver", .at = kRightTool, .hidden = true});
+    const Obj driver = piece(room.screen, pictures::screwdriver,
+                             {.name = "screwdriver", .at = kRightTool, .angle = kDriverLying, .hidden = true});
     kit->screwDriver = driver;
     kit->screwDriverHit = group(driver, {.name = "tip", .at = {0, kDriverTip}});
     return driver;
@@ -102,7 +109,7 @@ struct Workshop {
     for (int i = 0; i < 2; ++i) {
       kit->group1EndObjs.push_back(slot(pictures::lamp, "lamp", kLampSlots[i], kLampScale));
       const Obj lamp =
-          piece(room.screen, pictures::lamp,
+          piece(room.screen, pictures::lampLoose,
                 {.name = log::join(i, "-1"), .at = kLeftItems[i], .scale = kLooseLampScale, .hidden = true});
       dragItem(lamp, kit, &DragGroupTool::BeginDragGroup, &DragGroupTool::Drag, &DragGroupTool::EndDragGroup);
       kit->dragObjs.push_back(lamp);
@@ -136,6 +143,7 @@ struct Workshop {
   Ref<DragToolControl> windUpKey() const {
     const auto kit = tool<DragToolControl>(room.screen, pictures::windKey, "key", kLeftTool);
     kit->endObj = slot(pictures::windKey, "keyInCar", kKeySlot, 0.8F);
+    kit->endObj->setAngle(kKeyAngle);
     kit->hitValue = 1;
     kit->startRotateZ = -20;
     return kit;
@@ -149,10 +157,27 @@ struct Workshop {
     return kit;
   }
 
-  // Shown when its turn comes, which starts it.
+  // Shown when its turn comes, which starts it. The car is dusty until the cloth rubs it, and keeps its shine.
   Ref<DragToolControlWAnim> polish(Obj holder) const {
     const auto kit = tool<DragToolControlWAnim>(holder, pictures::cloth, "cloth", kRightTool);
     kit->endHit = group(car, {.name = "carMiddle"});
+    const Obj dust = piece(car, pictures::dust, {.name = "dust"});
+    const Obj gloss = piece(car, pictures::gloss, {.name = "gloss"});
+    ExtensionMethods::setAlpha(gloss, 0);
+    const Obj rubbing = piece(car, pictures::cloth, {.name = "rubbing", .at = {-60, 0}, .hidden = true});
+    animateOnShow(rubbing, Clip("rub")
+                               .position(rubbing, {{0, {-110, 10, 0}},
+                                                   {0.35F, {90, -10, 0}},
+                                                   {0.7F, {-70, 30, 0}},
+                                                   {1.05F, {110, 0, 0}},
+                                                   {1.4F, {0, 20, 0}}})
+                               .alpha(dust, {{0, 1}, {1.4F, 0}})
+                               .alpha(gloss, {{0.3F, 0}, {1.5F, 1}}));
+    kit->animObjs.push_back(rubbing);
+    kit->OnComplete.add([dust, gloss] {
+      ExtensionMethods::setAlpha(dust, 0);
+      ExtensionMethods::setAlpha(gloss, 1);
+    });
     for (const Vec2 at : kShines) {
       const Obj shine = piece(car, pictures::shine, {.name = "shine", .at = at, .hidden = true});
       animateOnShow(shine, Clip("twinkle").uniformScale(shine, {{0, 0.3F}, {0.4F, 1.2F}, {0.8F, 0.6F}, {1.2F, 1}}));
@@ -166,7 +191,7 @@ struct Workshop {
   }
 
   Ref<DragToolSetup> stickers(Obj holder) const {
-    const Obj sheet = piece(holder, {}, {.name = "stickerSheet", .at = kSheetAway, .size = {260, 200}});
+    const Obj sheet = piece(holder, pictures::stickerSheet, {.name = "stickerSheet", .at = kSheetAway});
     const auto kit = sheet->add<DragToolSetup>();
     kit->hand = room.hand;
     kit->rewP = room.burst;
@@ -213,6 +238,7 @@ struct Workshop {
     for (const Vec2 at : kNutPlaces) {
       kit->endItems.push_back(piece(box, pictures::nut, {.name = "nutInBox", .at = at, .scale = 0.6F, .hidden = true}));
     }
+    piece(box, pictures::toolboxFront, {.name = "front"});
     for (const Vec2 at : kNuts) kit->items.push_back(piece(holder, pictures::nut, {.name = "nut", .at = at}));
     kit->toolObj = piece(holder, pictures::magnet, {.name = "magnet", .at = kRightTool, .hidden = true});
     kit->toolHitObj = piece(kit->toolObj, {}, {.name = "held", .at = {0, -90}, .hidden = true});
