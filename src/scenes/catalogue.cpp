@@ -22,7 +22,8 @@ const engine::Catalogue& catalogue() {
               // Sweets. Where scenes share a name, the name opens the first.
               // A scene without a picture has no hut in the village. The roll cake's scenes that hand the child a baked
               // cake and end on a slush, the one in which the hammer never comes, and the frozen slush's in which the
-              // crusher only stands by are not offered as dishes of their own.
+              // crusher only stands by, and the fruit drink's with cones, which ends on a cupcake, are not offered as
+              // dishes of their own.
               {.id = "sweets/slush",
                .name = "level1",
                .self = kSlushReplays,
@@ -126,10 +127,7 @@ const engine::Catalogue& catalogue() {
                .name = "level8",
                .build = buildFruitDrinkStove,
                .icon = art::dishes::fruitDrinkStove},
-              {.id = "sweets/fruit-drink-cones",
-               .name = "level8",
-               .build = buildFruitDrinkCones,
-               .icon = art::dishes::fruitDrinkCones},
+              {.id = "sweets/fruit-drink-cones", .name = "level8", .build = buildFruitDrinkCones},
               {.id = "sweets/fruit-drink-shapes",
                .name = "level8",
                .build = buildFruitDrinkShapes,
