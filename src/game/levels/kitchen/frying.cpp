@@ -13,7 +13,8 @@ using Dish = levelFries::Dish;
 constexpr int kRimWhileDropping = 38;
 constexpr int kRimOverPortions = 43;
 constexpr int kPortionInPan = 35;
-constexpr Vec3 kAbovePlace{2, 1};           // a portion comes down into the pan from there
+constexpr Vec3 kAbovePlace{
+    0, 0.4F};  // a portion comes straight down into its place in the pan from there, clear of the handle
 constexpr Vec3 kPlateGone{3.49F, -10.36F};  // the fries' plate, or the burger's tray
 constexpr Vec3 kBowlGone{5.25F, -10.27F};
 

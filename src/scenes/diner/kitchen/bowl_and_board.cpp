@@ -16,6 +16,35 @@ namespace scenes::kitchen {
 
 using props::kParked;
 
+namespace {
+
+// Once a vegetable falls into its pieces and is lifted to the back of the board, its pieces draw together into a small
+// row of their own, left, middle or right by the vegetable's turn, so that all nine lie inside the board's rim and none
+// hides another.
+class SlicesToTheBack final : public Component {
+ public:
+  int turn = 0;
+
+  void onLateFrame() override {
+    constexpr float kRowApart = 1.6F;
+    constexpr float kPieceApart = 0.45F;
+    constexpr float kBelowTheLift = -0.52F;  // the lift raises them a whole unit, which is over the back rim
+    constexpr float kPieceScale = 0.8F;
+    const Obj veg = object();
+    if (!veg->child(1)->get<SpriteRenderer>()->enabled()) return;
+    for (int piece = 1; piece <= 3; ++piece) {
+      const Obj slice = veg->child(piece);
+      const Vec3 spot{kRowApart * static_cast<float>(turn - 1) + kPieceApart * static_cast<float>(piece - 2),
+                      kBelowTheLift + 0.06F * static_cast<float>(piece % 2)};
+      tween::moveTo(slice, {.position = spot, .time = 0.4F, .ease = Ease::easeOutQuad, .local = true});
+      slice->setScale(Vec3{kPieceScale, kPieceScale, 1});
+    }
+    remove();
+  }
+};
+
+}  // namespace
+
 void vegetableBoard(levelFries& level, std::span<const props::Vegetable> kinds) {
   VegetableBoardStage& board = level.knife.vegetables;
   constexpr VegetableBoardStage::Places kPlaces = VegetableBoardStage::kPlaces;
@@ -24,6 +53,9 @@ void vegetableBoard(levelFries& level, std::span<const props::Vegetable> kinds) 
   board.knife = kitchenItem(props::knife(kStage, {.name = "knife3", .at = {kPlaces.knife.x, kParked}}));
   board.vegetables = props::vegetablesOnBoard(board.cuttingBoard, kinds, {art::pizza::cutLine, art::pizza::cutDone}, 30,
                                               [](Obj arrow) { arrow->add<Body>(); });
+  for (std::size_t turn = 0; turn < board.vegetables.size(); ++turn) {
+    board.vegetables[turn]->add<SlicesToTheBack>()->turn = static_cast<int>(turn);
+  }
 }
 
 Obj mixingBowl(float x, float scale, const std::function<void(Obj bowl)>& fill) {

@@ -4,6 +4,7 @@
 #include "scenes/props/cue.h"
 #include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
 #include "sound/fx.h"
 
 namespace scenes::kitchen {
@@ -27,12 +28,86 @@ void addSounds(levelFries& level, Obj sounds) {
   level.machines.fridgeSound = loopingAudio(sounds, sound::fx::fridge);
 }
 
+// The prompt to eat is built by each dish at its end; once it is there, its hand points at the next piece still to be
+// bitten (or sipped), so that the finger is always shown a plate or a glass, never the wall between them.
+class PointsAtNextBite final : public Component {
+ public:
+  levelFries* level = nullptr;
+
+  void onLateFrame() override {
+    const Obj prompt = level->eating.eatText;
+    if (!prompt || prompt->childCount() < 2) return;
+    props::overruleClip(prompt->child(1), [level = level] { return nextBite(*level); });
+    remove();
+  }
+
+  static std::optional<Vec2> nextBite(const levelFries& level) {
+    const game::kitchen::Eating::Meal meal = game::kitchen::Eating::mealOf(sceneName());
+    const List<Obj>& servings = meal.fromGlasses ? level.glasses : level.cones;
+    for (std::size_t serving = 0; serving < 2 && serving < servings.size(); ++serving) {
+      if (!servings[serving] || servings[serving]->childCount() <= meal.group) continue;
+      for (const Obj piece : servings[serving]->child(meal.group)->children()) {
+        const auto shape = piece->get<CircleShape>();
+        if (piece->active() && shape && shape->enabled()) return piece->position().xy();
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+// The bites only take a fingertip each out of what lies on a plate, which leaves scraps standing once the dish is
+// gone: when every bite of both plates has been taken, what was on them goes too, and the clean plates stay.
+class ClearsThePlates final : public Component {
+ public:
+  levelFries* level = nullptr;
+
+  void onLateFrame() override {
+    const game::kitchen::Eating::Meal meal = game::kitchen::Eating::mealOf(sceneName());
+    if (meal.fromGlasses || !clearsPlates(level->dish()) || level->cones.size() < 2) return;
+    for (std::size_t serving = 0; serving < 2; ++serving) {
+      const Obj plate = level->cones[serving];
+      if (plate->childCount() <= meal.group) return;
+      for (const Obj piece : plate->child(meal.group)->children()) {
+        if (!piece->active() || !piece->get<SpriteMask>()->enabled()) return;
+      }
+    }
+    for (std::size_t serving = 0; serving < 2; ++serving) {
+      const Obj plate = level->cones[serving];
+      for (int child = 0; child < plate->childCount(); ++child) {
+        if (child != meal.group) plate->child(child)->hide();
+      }
+    }
+    remove();
+  }
+
+  static bool clearsPlates(levelFries::Dish dish) {
+    using Dish = levelFries::Dish;
+    return dish == Dish::pasta || dish == Dish::burger || dish == Dish::omelette || dish == Dish::potatoEgg;
+  }
+};
+
+// Celebrations stay around the work and the dish: at the size they have in the bigger rooms, they reach the diners'
+// faces and the coins.
+void keepClose(const Ref<ParticleSystem>& burst, float reach) {
+  Emitter& emitter = burst->emitter;
+  emitter.burst = 26;
+  emitter.area = {0.5F, 0.3F};
+  emitter.speed = {1.2F * reach, 3.2F * reach};
+  emitter.life = {0.55F, 0.85F};
+  emitter.size = {0.35F, 0.7F};
+  emitter.gravity = 2.5F;
+}
+
 void layOutTables(levelFries& level) {
   level.table1 = group(kStage, {.name = "table1"});
   level.table2 =
       sprite(kStage, art::kitchen::tableCloth, {.name = "table2", .at = kServingTable, .order = 20, .hidden = true});
   level.characters = props::audience();
   level.eating.eatParticle = props::starBurst(kStage);
+  keepClose(level.eating.eatParticle, 0.7F);
+  const Obj meal = group(kStage, {.name = "meal"});
+  meal->add<PointsAtNextBite>()->level = &level;
+  meal->add<ClearsThePlates>()->level = &level;
 }
 
 }  // namespace
@@ -42,6 +117,7 @@ Room kitchenRoom() {
   Room room{.frame = props::kitchen(level, art::kitchen::dinerBackdrop), .level = level};
   addSounds(*level, room.frame.sounds);
   layOutTables(*level);
+  for (const Ref<ParticleSystem>& burst : level->explosion) keepClose(burst, 1);
   return room;
 }
 
