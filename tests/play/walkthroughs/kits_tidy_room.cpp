@@ -8,11 +8,11 @@ namespace {
 
 // The kits name their targets by number, so the child aims at the places themselves.
 const Target kLaundry = at(-7.2F, -1.1F);
-const Target kShoeMat = at(-3, -4.5F);
+const Target kShoeMat = at(-7, -4);
 const Target kToyBox = at(6, -1.3F);
 const Target kShelf = at(5.2F, 1.7F);
 const Target kBlockBox = at(-0.4F, -1.16F);
-const Target kDustbin = at(7, -3.1F);
+const Target kDustbin = at(-4.65F, -3.1F);
 
 void playTidyRoom(Player& child) {
   // The clothes into the laundry, the shoes onto the mat, counted on the badge.

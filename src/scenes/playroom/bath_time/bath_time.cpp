@@ -36,11 +36,12 @@ constexpr Vec2 kTubFront{0, -70};
 constexpr Vec2 kBar{0, 400};
 constexpr Vec2 kLeftRest{-620, 10};
 constexpr Vec2 kRightRest{600, 272};
-constexpr Vec2 kFloorRest{660, -250};
+constexpr Vec2 kFloorRest{650, -310};
 constexpr Vec2 kSpongeRest{-330, 40};
 constexpr Vec2 kHead{0, 230};
 constexpr Vec2 kThought{330, 340};
-constexpr Vec2 kShowerButton{660, 10};
+// The hand shower hangs on the wall beside the tub until its hook is tapped.
+constexpr Vec2 kShowerHook{660, -10};
 // The sponge stays within the tub and the air above it, in world units.
 constexpr float kTubLeft = -4.3F;
 constexpr float kTubRight = 4.3F;
@@ -164,7 +165,10 @@ Ref<CleanToolControl> shampoo(const Bath& bath) {
   finger->began.add(kit, &CleanToolBase::BeginDragfinger);
   finger->dragged.add(kit, &CleanToolBase::onDragFinger);
   finger->ended.add(kit, &CleanToolBase::EndDragFinger);
-  kit->animShamp = piece(screen, pictures::shampoo, {.name = "pouring", .angle = 150, .lift = 30, .hidden = true});
+  // The bottle tips from above and to the side, so Teddy's face stays in sight, and squeezes a stream onto the spot.
+  kit->animShamp = group(screen, {.name = "pouring", .lift = 30, .hidden = true});
+  sprite(kit->animShamp, pictures::stream, {.scale = {100, 90}, .angle = -41});
+  sprite(kit->animShamp, pictures::shampoo, {.at = {122, 132}, .scale = 75, .angle = 135});
   kit->arrow = group(screen, {.name = "rubHere", .lift = 30, .hidden = true});
   const Obj tip = sprite(kit->arrow, art::ui::arrow, {.at = {0, 90}, .scale = 85, .angle = -90});
   animateOnShow(tip, Clip("bob").position(tip, {{0, {0, 90}}, {0.4F, {0, 60}}, {0.8F, {0, 90}}}).looping());
@@ -205,12 +209,14 @@ Ref<CleanControl> foam(const Bath& bath, const Ref<CleanToolControl>& shampooKit
   kit->soundIds = {kRubSound};
   // The holder sizes the tool, which pops up to its own full size.
   const Obj brushHolder = group(screen, {.name = "brushHolder", .at = kLeftRest, .scale = 0.7F});
-  const Obj brush = piece(brushHolder, art::house::brush, {.name = "3", .angle = -20, .lift = 25, .hidden = true});
+  const Obj brush = piece(brushHolder, pictures::brush, {.name = "3", .angle = 135, .lift = 25, .hidden = true});
   kit->cleanObjs[kBrush] = brush;
   grip(brush, 0.7F);
   kit->hitValues[kBrush] = 1.1F;
-  kit->fadeValues[kBrush] = 0.025F;
-  kit->cleanParticles[kBrush] = particles(brush, {.sprites = {art::effects::bubble}, .life = {0.5F, 0.9F}});
+  // Slow enough that the brush is seen scrubbing while the lather grows.
+  kit->fadeValues[kBrush] = 0.011F;
+  kit->cleanParticles[kBrush] =
+      particles(brush, {.sprites = {art::effects::bubble}, .life = {0.4F, 0.7F}, .size = {0.35F, 0.6F}});
   swingIn(bath, *kit, kBrush, brushHolder, kLeftRest - Vec2{240, 0}, kLeftRest);
   dragItem(brush, kit, &CleanControl::BeginDrag, &CleanControl::onDrag, &CleanControl::EndDrag);
   for (int blob = 0; blob < 3; ++blob) {
@@ -228,13 +234,14 @@ Ref<CleanControl> rinse(const Bath& bath, const List<Obj>& foamOnHead) {
   const auto kit = toolKit(bath, "rinsing");
   kit->cleaningOrder = "4";
   kit->soundIds = {kFizzSound};
-  const Obj showerHolder = group(screen, {.name = "showerHolder", .at = kFloorRest, .scale = 1.2F});
+  const Obj showerHolder = group(screen, {.name = "showerHolder", .at = kShowerHook + Vec2{0, 40}, .scale = 0.8F});
   const Obj shower = piece(showerHolder, pictures::shower, {.name = "4", .lift = 25, .hidden = true});
   kit->cleanObjs[kShower] = shower;
-  grip(shower, 1.2F);
-  swingIn(bath, *kit, kShower, showerHolder, kFloorRest + Vec2{240, 0}, kFloorRest);
+  grip(shower, 0.8F);
+  // It lifts off its hook.
+  swingIn(bath, *kit, kShower, showerHolder, kShowerHook, kShowerHook + Vec2{0, 40});
   kit->hitValues[kShower] = 1.3F;
-  kit->fadeValues[kShower] = 0.025F;
+  kit->fadeValues[kShower] = 0.011F;
   kit->isParticleOnTypes[kShower] = true;
   kit->cleanParticles[kShower] = particles(shower,
                                            {.sprites = {art::effects::drop},
@@ -252,14 +259,16 @@ Ref<CleanControl> rinse(const Bath& bath, const List<Obj>& foamOnHead) {
   kit->dustPlus = foamOnHead;
   kit->shampMinus = foamOnHead;
   kit->isIconClean = true;
-  kit->panel = group(screen, {.name = "showerButtons", .at = kShowerButton, .lift = 30, .hidden = true});
+  kit->panel = group(screen, {.name = "showerButtons", .at = kShowerHook, .lift = 22, .hidden = true});
   // Only the shower has a button; the other numbers hold empty places.
   for (int n = 0; n < kShower; ++n) kit->cleanIconBtn.push_back(mark(kit->panel, "noTool", {}));
-  const Obj tile = piece(kit->panel, art::ui::tile, {.name = "showerButton"});
-  // It nods, so that a child sees it is to be pressed.
-  const Obj face = piece(tile, pictures::shower, {.at = {0, 12}, .scale = 0.36F});
-  animateOnShow(face, Clip("nod").uniformScale(face, {{0, 0.36F}, {0.5F, 0.43F}, {1, 0.36F}}).looping());
-  tile->add<Button>()->onClick.add(kit, &CleanControl::EnableObj, kShower);
+  const Obj tile = piece(kit->panel, pictures::showerHook, {.name = "showerButton"});
+  // The shower in its bracket nods, so that a child sees it is to be taken; tapped, it leaves the hook.
+  const Obj face = piece(tile, pictures::shower, {.at = {0, 30}, .scale = 0.8F});
+  animateOnShow(face, Clip("nod").uniformScale(face, {{0, 0.8F}, {0.5F, 0.88F}, {1, 0.8F}}).looping());
+  const Ref<Button> take = tile->add<Button>();
+  take->onClick.add(kit, &CleanControl::EnableObj, kShower);
+  take->onClick.add(hiding(face));
   kit->cleanIconBtn.push_back(tile);
   return kit;
 }

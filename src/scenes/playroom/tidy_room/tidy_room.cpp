@@ -42,13 +42,13 @@ constexpr Vec2 kTopBar{630, 445};
 constexpr Vec2 kToolSpot{770, -320};
 constexpr Vec2 kToolBoard{600, 290};
 constexpr Vec2 kLaundry{-720, -110};
-constexpr Vec2 kShoeMat{-300, -455};
+constexpr Vec2 kShoeMat{-700, -400};
 constexpr Vec2 kToyBox{600, -130};
 constexpr Vec2 kShelf{520, 170};
 constexpr Vec2 kBlockBox{-40, -116};  // standing on the floor
 constexpr Vec2 kTruck{330, -150};
-constexpr Vec2 kBinIn{700, -330};
-constexpr Vec2 kBinOut{1320, -330};
+constexpr Vec2 kBinIn{-465, -330};
+constexpr Vec2 kBinOut{-1320, -330};
 
 struct Thing {
   Picture picture;
@@ -58,19 +58,20 @@ struct Thing {
 // The clothes first, then the shoes.
 const Thing kClothes[] = {{art::dressup::top[0], {200, -170}, 0.45F},
                           {art::dressup::top[2], {520, -330}, 0.45F},
-                          {art::dressup::shoes[0], {720, -220}, 0.5F},
-                          {art::dressup::boots[0], {-60, -210}, 0.5F}};
-const Vec2 kClothesTidy[] = {{-750, -70}, {-690, -90}, {-345, -440}, {-255, -440}};
+                          {art::dressup::shoes[0], {720, -220}, 0.65F},
+                          {art::dressup::boots[0], {-60, -210}, 0.65F}};
+const Vec2 kClothesTidy[] = {{-750, -70}, {-690, -90}, {-755, -385}, {-645, -385}};
 // The toys for the box first, then those for the shelf.
 const Thing kToys[] = {{art::dressup::toy[0], {-330, -215}, 0.42F},
-                       {art::dressup::toy[1], {330, -440}, 0.42F},
+                       {art::dressup::toy[1], {300, -390}, 0.55F},
                        {art::shop::duck, {-200, -400}, 0.45F},
                        {art::shop::drum, {60, -300}, 0.45F},
-                       {art::shop::train, {-560, -420}, 0.45F}};
-const Vec2 kToysTidy[] = {{545, -80}, {610, -70}, {670, -85}, {440, 140}, {600, 140}};
+                       {art::shop::train, {800, -340}, 0.45F}};
+// Those in the toy box sit low, so that its front hides their lower halves.
+const Vec2 kToysTidy[] = {{530, -62}, {610, -52}, {680, -66}, {440, 140}, {600, 140}};
 constexpr Vec2 kBlocks[] = {{-450, -260}, {150, -380}, {480, -250}};
 constexpr Vec2 kBlockSlots[] = {{-130, -126}, {-40, -126}, {50, -126}};
-constexpr Vec2 kPapers[] = {{-220, -235}, {-600, -300}, {120, -220}};
+constexpr Vec2 kPapers[] = {{-220, -235}, {-320, -250}, {120, -220}};
 constexpr Vec2 kCrumbs[] = {{-40, -280}, {90, -325}, {200, -280}, {-140, -315}};
 constexpr Vec2 kFluff[] = {{-560, 100}, {-490, 110}, {-420, 98}, {-350, 108}, {-280, 100}};
 constexpr Vec2 kShelfDust[] = {{420, 150}, {520, 152}, {620, 150}};
@@ -115,7 +116,8 @@ Room layOutRoom() {
   made.bar->setScale({game::kits::kEmptyBar, 1, 1});
   piece(screen, pictures::laundry, {.name = "laundry", .at = kLaundry});
   piece(screen, pictures::shoeMat, {.name = "shoeMat", .at = kShoeMat, .lift = -1});
-  piece(screen, pictures::toyBox, {.name = "toyBox", .at = kToyBox});
+  // In front of what is put in it.
+  piece(screen, pictures::toyBox, {.name = "toyBox", .at = kToyBox, .lift = 4});
   return made;
 }
 
@@ -291,7 +293,8 @@ Ref<DustbinCleanup> throwAway(const Room& made) {
   kit->HandArrow = made.room.hand;
   kit->StarParticle = made.room.burst;
   kit->OuterParent = made.room.held;
-  kit->dragCountText = label(dustbin, "", 40, {.at = {0, -60}, .color = rgb(0x2f8a69)});
+  // The bin's face says enough: its count is kept, unseen, for the kit.
+  kit->dragCountText = label(group(dustbin, {.name = "count", .hidden = true}), "", 40, {});
   return kit;
 }
 
