@@ -154,8 +154,12 @@ TEST_F(PreferencesOnDisk, ANumberIsReadAsNearAsItsTypeHoldsItAndKeptAsItWasBefor
 // With the cause, so that a grown-up can mend it.
 TEST_F(PreferencesOnDisk, AnUnwritablePlaceIsLoggedOnceWithWhy) {
   std::ofstream(folder / "file") << "x";
+  // A place that is a folder locks the folder above it: that must be this test's own, not the shared temporary
+  // folder, which another test or a running game may hold at the same moment.
+  const fs::path inner = folder / "inner";
+  fs::create_directories(inner);
   const std::pair<fs::path, std::string> places[] = {
-      {folder / "file/under", "Not a directory"}, {folder, "it is a folder"}, {{}, "there is no place"}};
+      {folder / "file/under", "Not a directory"}, {inner, "it is a folder"}, {{}, "there is no place"}};
   for (const auto& [place, why] : places) {
     log.lines.clear();
     PreferencesFile file(place);
