@@ -13,8 +13,9 @@ constexpr Vec3 kBowlGone{1.15F, -9};
 constexpr Vec3 kKnifeIn{2.1F, -3.64F};
 constexpr Vec3 kBoard{-1, -4.2F};
 constexpr Vec3 kFruitIn{-1, -4.2F};
-constexpr Vec3 kFirstAside{0.52F, -3.25F};
-constexpr Vec3 kLaterAside{-1, -3.23F};
+// Where each cut fruit of the dough is set aside while the next is cut: the first two at the back of the counter, the
+// third just behind the board, each clear of the others and of the walls, standing on the counter.
+constexpr Vec3 kAside[] = {{1.05F, -2.05F}, {-1.05F, -2.05F}, {-0.75F, -3.3F}};
 constexpr Vec3 kOverMachine{0, 1.5F};
 constexpr Vec3 kBoardGone{-1, -10};
 constexpr CakeMakingManager::Pour kMilkInMachine{{-2.5F, 2.5F}, -75};
@@ -126,7 +127,7 @@ Routine FruitJuicer::scatter(Obj piece, Obj line, Vec3 by) {
 
 Routine FruitJuicer::nextFruit(int n) {
   co_await seconds(1);
-  slide(Fruit[n - 1], n == 1 ? kFirstAside : kLaterAside, 1);
+  slide(Fruit[n - 1], kAside[n - 1], 1);
   co_await seconds(1);
   bounceTo(Fruit[n], kFruitIn);
   FruitNumber = n;
