@@ -11,6 +11,7 @@ namespace {
 constexpr int kJuiceStream = 5;  // of the juicer's jug
 constexpr int kWaterLayer = 2;
 constexpr int kSugarLayer = 3;
+constexpr int kJugJuice = 4;  // the juice that the juicer makes of the water, the sugar and the fruit
 constexpr int kPanSeasoningLayers = 4;
 constexpr Vec3 kLidOpen{1, 1, -139};
 constexpr Vec3 kLidTipped{1, 1, -7};
@@ -27,6 +28,7 @@ struct Pour {
   int stream = 0;          // the tool's child with the stream
   bool barHidden = false;  // the bar's value follows the fill, but it is never seen
   List<Ref<AudioSource>> alsoStopped;
+  List<Obj> emptied;  // what the tool pours out of, which drains as the layer fills
 };
 
 // One physics step of contact. The one that completes the pour puts the tool away, cheers, and returns true.
@@ -37,6 +39,7 @@ bool pour(levelFries& kitchen, const Pour& step) {
                                   .stream = streamOf(step.tool, step.stream),
                                   .rate = Pours::kRate,
                                   .fadesIn = {step.layer},
+                                  .fadesOut = step.emptied,
                                   .rest = step.away,
                                   .restTime = step.time});
   if (step.barHidden) kitchen.statusSlider->object()->hide();
@@ -143,7 +146,9 @@ void Pours::juicePourFun() {
                 .sound = k.oilPourSound,
                 .layer = k.glass->child(0),
                 .away = kPlaces.juiceJugRest,
-                .stream = kJuiceStream})) {
+                .stream = kJuiceStream,
+                .emptied = {k.jugJuicer->child(kWaterLayer), k.jugJuicer->child(kSugarLayer),
+                            k.jugJuicer->child(kJugJuice)}})) {
     return;
   }
   turnLid(k, kUpright);

@@ -31,6 +31,7 @@ constexpr Vec2 kTreat{0, -1.2F};  // where the prompt to eat points
 
 constexpr float kBowlX = -0.57F;
 constexpr float kBowlScale = 0.72F;
+constexpr int kBowlOrder = 38;
 constexpr Vec2 kHintInBowl{-0.57F, 0.56F};  // over the bowl where it stands for the egg
 constexpr Vec2 kEggPlace{5, 0};
 constexpr Vec2 kShakerPlace{4.75F, 0};
@@ -60,6 +61,9 @@ void layOutBowl(levelFries& level) {
     for (const Color spice : kSeasonings) kitchen::seasoning(bowl, spice);
     for (const Vec2 at : kPortionsInBowl) level.cutsParent.push_back(portion(bowl, at));
   });
+  // Lower than the other dishes' bowls: once chilled, the portions are ordered to lie over the pan, and they must still
+  // lie inside this bowl, over its back and under its front, while they wait beside the stove.
+  level.bowl->setOrder(kBowlOrder);
   kitchen::kitchenItem(level.bowl);
   level.bowls.egg = kitchen::crackingEgg(kEggPlace);
   level.bowls.eggCrackSound = audio(level.tableItems, sound::fx::eggCrack);

@@ -40,8 +40,8 @@ constexpr Vec2 kBerriesWait[] = {{20, kCounterTop + 30}, {120, kCounterTop + 40}
 constexpr Vec2 kStove{420, 200};
 constexpr Vec2 kPanOnStove{420, 236};
 constexpr Vec2 kPanStart{40, 36};
-constexpr Vec2 kKnob{420, 84};  // on the cooker's front
-constexpr Vec2 kBarFrame{420, 345};
+constexpr Vec2 kKnob{420, 84};       // on the cooker's front
+constexpr Vec2 kBarFrame{420, 180};  // on the stove's back, under the pan
 constexpr float kBarHalf = 160;
 constexpr Vec2 kBlender{760, 74};
 constexpr Vec2 kBlenderLid{760, 372};
@@ -63,6 +63,9 @@ constexpr Vec2 kBiteMark{-400, -146};  // at the pancake's edge, past the syrup
 constexpr Vec2 kYum{-380, 250};
 constexpr float kTeddyScale = 0.6F;
 constexpr float kInPan = 0.55F;  // the pancake and its batter, in the pan
+constexpr float kPourTime = 1.2F;
+constexpr float kJugScale = 0.55F;  // kept clear of the shelf's top and the screen's
+constexpr Vec2 kIntoGlass{0, 60};   // where the smoothie lands, in the glass's px
 
 // A switch that can be pressed only once a kit allows it.
 Ref<Button> switchButton(Obj parent, Sprite picture, std::string name, Vec2 at) {
@@ -165,7 +168,13 @@ struct Kitchen {
     kit->targetObj = place(pictures::pan, "panOnStove", kPanOnStove);
     kit->fryP = group(counter, {.name = "fire", .at = kPanOnStove, .hidden = true});
     for (const float x : {-70.F, 0.F, 70.F}) piece(kit->fryP, art::kitchen::flame, {.at = {x, -44}, .scale = 0.5F});
-    piece(kit->targetObj, pictures::batter, {.name = "batter", .scale = kInPan});
+    // The batter is poured from a jug as the pan lands on the stove, and spreads in it.
+    const Obj batter = piece(kit->targetObj, pictures::batter, {.name = "batter", .scale = kInPan});
+    const Obj jug = piece(kit->targetObj, pictures::pitcherPouring[0],
+                          {.name = "batterJug", .at = {0, -10}, .scale = kJugScale, .hidden = true});
+    animateOnShow(kit->targetObj, Clip("pourBatter")
+                                      .active(jug, {{0, true}, {kPourTime, false}})
+                                      .uniformScale(batter, {{0, 0.1F}, {kPourTime, kInPan}}));
     kit->dragObj = piece(room.screen, pictures::pan, {.name = "pan", .at = kPanStart, .hidden = true});
     runDrag(kit, kit->dragObj, &StoveSetup::EndDrag);
     const Ref<Button> knob = switchButton(room.screen, art::kitchen::stoveKnob, "knob", kKnob);
@@ -225,6 +234,13 @@ struct Kitchen {
     kit->endObjs = {place(pictures::pancake, "pancakeOnPlate", kPancakeOnPlate, 0.8F),
                     place(pictures::glass, "glassOnTable", kGlassAt)};
     const Obj glass = piece(kit->object(), pictures::glass, {.name = "1", .at = kGlassWaits, .hidden = true});
+    // The smoothie is poured into the glass as it comes: the clear glass above the smoothie shrinks as it fills.
+    const Obj clear = piece(glass, pictures::glassEmpty, {.name = "clear"});
+    clear->get<Image>()->fillFrom = Image::FillFrom::top;
+    const Obj jug = piece(glass, pictures::pitcherPouring[1],
+                          {.name = "smoothieJug", .at = kIntoGlass, .scale = kJugScale, .hidden = true});
+    animateOnShow(
+        glass, Clip("pourSmoothie").active(jug, {{0, true}, {kPourTime, false}}).fill(clear, {{0, 1}, {kPourTime, 0}}));
     kit->dragObjs = {pancakeInPan, glass};
     for (const Obj item : kit->dragObjs) {
       dragItem(item, kit, &SimpleDragManager::BeginDragRunObj, &SimpleDragManager::DragRunObj,

@@ -22,6 +22,7 @@ class PoursTest : public KitchenTest {
       k.oil = item("oil", {4, -2});
       stream(k.oil);
       k.jugJuicer = target("jugJuicer", {-3, 0}, 6);
+      k.glass = target("glass", {-3, -3}, 1);
       k.pours.jug = item("jug", {-5, -2});
       k.pours.sugar = item("sugar", {-6, -2});
       stream(k.pours.jug);
@@ -39,7 +40,7 @@ class PoursTest : public KitchenTest {
       for (kitchen::StepLink* link :
            {&k.steps.friesBlink, &k.steps.stoveBtnAni, &k.steps.platePcome, &k.steps.meatZCome, &k.steps.sugarCome,
             &k.steps.saltCome, &k.steps.eatWorking, &k.steps.saltMCome, &k.steps.mixerCome, &k.steps.plateEcome,
-            &k.steps.fridgeCome}) {
+            &k.steps.fridgeCome, &k.steps.juicerGo}) {
         *link = [this, link] { return note(std::string(link->name())); };
       }
     });
@@ -103,6 +104,27 @@ TEST_F(PoursTest, TheOilLeadsOnByDishAndTheJugsHideTheBar) {
   level->pours.waterPourFun();
   EXPECT_THAT(started, testing::ElementsAre("sugarCome"));
   EXPECT_TRUE(isNear(level->jugJuicer->child(0)->rotation(), Pours::kLidShut));
+}
+
+// The juice poured into the glass leaves the juicer's jug: its water, sugar and juice drain as the glass fills, and it
+// is empty once the glass is full.
+TEST_F(PoursTest, TheJuicersJugEmptiesIntoTheGlass) {
+  open("level2");
+  // Held by the finger this time, as it is when it pours.
+  level->jugJuicer = item("jugJuicer", {-3, -1});
+  for (int i = 0; i < 6; ++i) scenes::sprite(level->jugJuicer, kSquare);
+  const List<Obj> inJug{level->jugJuicer->child(2), level->jugJuicer->child(3), level->jugJuicer->child(4)};
+  for (const Obj layer : inJug) layer->setAlpha(kOpaque);
+  const Obj inGlass = level->glass->child(0);
+  inGlass->setAlpha(0);
+  pourSteps(kStepsToFill - 1, [this] { level->pours.juicePourFun(); });
+  for (const Obj layer : inJug) EXPECT_FLOAT_EQ(layer->alpha(), 1 - level->fillValue);
+  EXPECT_FLOAT_EQ(inGlass->alpha(), level->fillValue);
+
+  level->pours.juicePourFun();
+  for (const Obj layer : inJug) EXPECT_EQ(layer->alpha(), 0);
+  EXPECT_EQ(inGlass->alpha(), kOpaque);
+  EXPECT_THAT(started, testing::ElementsAre("juicerGo"));
 }
 
 // Four shakers, each once on each serving: the serving alternates, the shaker and its layer move on every second pour,
