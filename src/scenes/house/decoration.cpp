@@ -47,10 +47,12 @@ void layOutDecoration(Ref<level2k> level) {
   decoration.decSprites2 = rugs;
   decoration.decSprites3 = vases;
   decoration.decSprites4 = frames;
-  decoration.dec1 = sprite(kStage, curtains[0], {.name = "curtains", .at = {0.6F, 2.55F}, .order = 8, .hidden = true});
-  decoration.dec2 = sprite(kStage, rugs[0], {.name = "rug", .at = {-0.8F, -3.4F}, .order = 8, .hidden = true});
+  // The curtains hang from just below the banner at the top edge; the rug lies on the floor under the furniture that
+  // stands on it; the flowers stand on the window's sill.
+  decoration.dec1 = sprite(kStage, curtains[0], {.name = "curtains", .at = {0.6F, 2.2F}, .order = 8, .hidden = true});
+  decoration.dec2 = sprite(kStage, rugs[0], {.name = "rug", .at = {-0.8F, -3.4F}, .order = 5, .hidden = true});
   decoration.dec3 =
-      sprite(kStage, vases[0], {.name = "flowers", .at = {2.1F, 0.95F}, .scale = 0.7F, .order = 9, .hidden = true});
+      sprite(kStage, vases[0], {.name = "flowers", .at = {2.1F, 1.4F}, .scale = 0.7F, .order = 9, .hidden = true});
   decoration.dec4 =
       sprite(kStage, frames[0], {.name = "picture", .at = {4.5F, 1.5F}, .scale = 0.7F, .order = 8, .hidden = true});
 }

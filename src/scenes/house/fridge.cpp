@@ -50,7 +50,7 @@ std::array<Thing, FridgeCleaning::kBlocks> newThings() {
 void addOldThings(FridgeCleaning& fridge) {
   BasketDrop& drop = fridge.items;
   drop.basket =
-      props::basket(kStage, {.name = "basket2", .at = FridgeCleaning::kPlaces.basketGone.xy(), .order = kBasketOrder});
+      basket(kStage, {.name = "basket2", .at = FridgeCleaning::kPlaces.basketGone.xy(), .order = kBasketOrder});
   drop.dropSound = audio(drop.basket, sound::fx::drop);
   const auto all = oldThings();
   for (int i = 0; i < FridgeCleaning::kItems; ++i) {
@@ -74,7 +74,7 @@ void addOldThings(FridgeCleaning& fridge) {
 
 void addNewThings(FridgeCleaning& fridge) {
   fridge.basket3 =
-      props::basket(kStage, {.name = "basket3", .at = FridgeCleaning::kPlaces.basket3Gone.xy(), .order = kBasketOrder});
+      basket(kStage, {.name = "basket3", .at = FridgeCleaning::kPlaces.basket3Gone.xy(), .order = kBasketOrder});
   const auto all = newThings();
   for (int i = 0; i < FridgeCleaning::kBlocks; ++i) {
     const Thing& fresh = all.at(i);

@@ -20,6 +20,10 @@ inline Obj pressable(Obj object, props::Handling handling = {.pulses = false}) {
 // A box over the thing's picture, off, that a small finger can find however small the thing is.
 Ref<BoxShape> grabbable(Obj thing);
 
+// The wicker basket that the house's things are dropped into: its loops stand at the ends of the rim, so that what
+// falls in over the middle is never seen resting on a handle. Named as the pose says, its box shape off.
+Obj basket(Obj parent, const Pose& pose);
+
 // Where the copy of a dropped thing appears in its basket: it hops, falls 1.1 units and comes to rest in the basket,
 // half hidden by its front, the copies side by side.
 Vec2 inBasket(int index, int count);

@@ -63,8 +63,7 @@ constexpr Vec2 kShelfPlace{-4.7F, 0.15F};
 
 void addToys(level2k& level) {
   BasketDrop& drop = level.tidying.toys;
-  const Vec2 basket = Tidying::kPlaces.basketGone.xy();
-  drop.basket = props::basket(kStage, {.name = "basket", .at = basket, .order = kBasketOrder});
+  drop.basket = basket(kStage, {.name = "basket", .at = Tidying::kPlaces.basketGone.xy(), .order = kBasketOrder});
   drop.dropSound = audio(drop.basket, sound::fx::drop);
   const auto all = toys();
   for (int i = 0; i < Tidying::kToys; ++i) {
@@ -179,9 +178,16 @@ Ref<BoxShape> grabbable(Obj thing) {
   return shape;
 }
 
+Obj basket(Obj parent, const Pose& pose) {
+  const Obj wicker = sprite(parent, art::house::basketBack, pose);
+  sprite(wicker, art::kitchen::basketFront, {.at = {0, -0.1F}, .lift = 10});
+  box(wicker, {3.6F, 3.2F}, {0, -0.2F}, Starts::off);
+  return wicker;
+}
+
 Vec2 inBasket(int index, int count) {
-  constexpr float kWidth = 2.1F;  // of the basket's opening, less a margin
-  constexpr float kRest = 0.42F;  // below the rim, so the front hides the lower half
+  constexpr float kWidth = 1.4F;  // the middle of its opening, clear of its loops and of what stands beside it
+  constexpr float kRest = 0.4F;   // below the rim, so the front hides the lower half
   constexpr float kFall = 1.1F;   // the hop and the fall, together
   const float step = count > 1 ? kWidth / static_cast<float>(count - 1) : 0;
   const float x = -kWidth / 2 + step * static_cast<float>(index);

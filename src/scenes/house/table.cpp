@@ -15,7 +15,12 @@ constexpr int kTableOrder = 20;  // over the room and its furniture
 constexpr int kItemOrder = 40;
 constexpr int kBasketOrder = 50;
 constexpr Vec2 kMat{-3.0F, -2.3F};
-constexpr Vec2 kNozzle{-0.5F, 0.92F};
+// The bottle is held up and to the left of where it sprays: tilted as it is in the hand, its nozzle stands above that
+// place and its mist falls onto the mat there.
+constexpr Vec2 kBottle{-2.2F, 0};
+constexpr float kBottleScale = 0.9F;
+constexpr Vec2 kNozzle = kBottle + Vec2{0.52F, 0.92F} * kBottleScale;
+constexpr float kMistDirection = -25;  // a little below the nozzle's line, towards the mat
 
 struct Thing {
   Picture picture;
@@ -45,7 +50,7 @@ void layOutTable(level2k& level) {
 
   BasketDrop& drop = table.items;
   drop.basket =
-      props::basket(kStage, {.name = "basket4", .at = TableClearing::kPlaces.basketGone.xy(), .order = kBasketOrder});
+      basket(kStage, {.name = "basket4", .at = TableClearing::kPlaces.basketGone.xy(), .order = kBasketOrder});
   drop.dropSound = audio(drop.basket, sound::fx::drop);
   const auto all = usedThings();
   for (int i = 0; i < TableClearing::kItems; ++i) {
@@ -70,13 +75,14 @@ void layOutTable(level2k& level) {
   const Obj spray =
       group(kStage, {.name = "spray", .at = TableClearing::kPlaces.sprayGone.xy(), .order = kBasketOrder + 4});
   const auto mist = puffs(spray, rgb(0xc8ecff), kNozzle, 0.3F);
-  mist->emitter.direction = 180;
+  mist->emitter.direction = kMistDirection;
   mist->emitter.turnsWithObject = true;
   mist->emitter.spread = 40;
   mist->emitter.speed = {2, 3.5F};
   mist->emitter.gravity = 0.5F;
-  sprite(spray, art::house::spray, {.scale = 0.9F});
-  box(spray, {1.3F, 2.1F}, {0, -0.05F}, Starts::off);
+  sprite(spray, art::house::spray, {.at = kBottle, .scale = kBottleScale});
+  // Over the bottle and the place below its nozzle, so that it is found by its picture and cleans where it sprays.
+  box(spray, {3.5F, 2.1F}, {kBottle.x / 2, -0.05F}, Starts::off);
   table.spray = item(spray);
   table.spraySound = loopingAudio(spray, sound::fx::fizz);
 }

@@ -34,7 +34,7 @@ Obj decorating(level2k& level) {
 void showTidiedToys(level2k& level) {
   const Obj toys = group(kStage, {.name = "tidiedToys", .hidden = true});
   const Obj basket =
-      props::basket(toys, {.name = "toyBasket", .at = kToyBasket, .scale = kToyBasketScale, .order = kRoomOrder});
+      house::basket(toys, {.name = "toyBasket", .at = kToyBasket, .scale = kToyBasketScale, .order = kRoomOrder});
   // The toys rest in it as they came to rest in the basket they were dropped into.
   const List<Obj>& dropped = level.tidying.toys.bins;
   for (int i = 0; i < dropped.count(); ++i) {
