@@ -66,7 +66,7 @@ const Thing kToys[] = {{art::dressup::toy[0], {-330, -215}, 0.42F},
                        {art::dressup::toy[1], {300, -390}, 0.55F},
                        {art::shop::duck, {-200, -400}, 0.45F},
                        {art::shop::drum, {60, -300}, 0.45F},
-                       {art::shop::train, {800, -340}, 0.45F}};
+                       {art::shop::train, {-40, -425}, 0.45F}};
 // Those in the toy box sit low, so that its front hides their lower halves.
 const Vec2 kToysTidy[] = {{530, -62}, {610, -52}, {680, -66}, {440, 140}, {600, 140}};
 constexpr Vec2 kBlocks[] = {{-450, -260}, {150, -380}, {480, -250}};
@@ -129,9 +129,9 @@ void cleaningTools(const Room& made, CleaningManager& kit) {
   const char* names[] = {"duster", "spray", "cloth", "mop"};
   for (int n = 0; n < 4; ++n) {
     // The holder sizes the tool, which pops up to its own full size.
-    const Obj holder = group(screen, {.name = std::string(names[n]) + "Holder", .at = kToolSpot, .scale = 0.55F});
+    const Obj holder = group(screen, {.name = std::string(names[n]) + "Holder", .at = kToolSpot, .scale = 0.7F});
     const Obj tool = piece(holder, tools[n], {.name = names[n], .lift = 25});
-    grip(tool, 0.55F);
+    grip(tool, 0.7F);
     // Each tool swings in from the side while it pops up.
     const Obj coming = group(screen, {.name = std::string(names[n]) + "Coming", .hidden = true});
     animateOnShow(
@@ -139,7 +139,9 @@ void cleaningTools(const Room& made, CleaningManager& kit) {
     kit.CleanPopup.push_back(coming);
     kit.CleanObjects.push_back(tool);
     kit.CleanParticle.push_back(
-        particles(tool, {.sprites = {puffs[n]}, .life = {0.4F, 0.8F}, .speed = {0.6F, 1.2F}}, {.hidden = true}));
+        // Small puffs, so that the tool stays in sight at its work.
+        particles(tool, {.sprites = {puffs[n]}, .life = {0.4F, 0.8F}, .speed = {0.6F, 1.2F}, .size = {0.3F, 0.5F}},
+                  {.hidden = true}));
   }
   kit.isPopupAvailable = true;
   kit.soundStartIndex = kRubSound;
