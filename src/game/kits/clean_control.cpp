@@ -210,18 +210,7 @@ void CleanControl::EndDragShamp() {
 }
 
 Routine CleanControl::AnimShamp() {
-  animShamp->show();
-  SetPosition(animShamp, shampPastes[0]);
-  for (int index = 0; index < shampPastes.count(); ++index) {
-    const Obj paste = shampPastes[index];
-    if (!paste->active()) continue;
-    scaleTo(paste, 1, 1, 1, kLayTime);
-    co_await seconds(kLayTime);
-    if (index + 1 < shampPastes.count() && shampPastes[index + 1]->active()) {
-      moveTo(animShamp, animShamp, shampPastes[index + 1], kLayTime);
-      co_await seconds(kLayTime);
-    }
-  }
+  co_await layShampoo(animShamp, shampPastes, kLayTime);
   ++curStep;
   animShamp->hide();
   checkCleaningEnd();

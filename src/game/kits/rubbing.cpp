@@ -59,4 +59,19 @@ void FallingBody::onFrame() {
   dirt->setAngle(dirt->angle() + kSpin * time);
 }
 
+Routine layShampoo(Obj bottle, const List<Obj>& blobs, float each) {
+  bottle->show();
+  SetPosition(bottle, blobs[0]);
+  for (int index = 0; index < blobs.count(); ++index) {
+    const Obj blob = blobs[index];
+    if (!blob->active()) continue;
+    scaleTo(blob, 1, 1, 1, each);
+    co_await seconds(each);
+    if (index + 1 < blobs.count() && blobs[index + 1]->active()) {
+      moveTo(bottle, bottle, blobs[index + 1], each);
+      co_await seconds(each);
+    }
+  }
+}
+
 }  // namespace game::kits

@@ -36,6 +36,10 @@ struct Rub {
 };
 bool rub(const Rub& rub, float& dist, const std::function<bool(int index, float progress)>& touched);
 
+// The shampoo bottle goes from blob to blob of those still on, and each swells to its size as it is laid, `each`
+// seconds for a blob and as long for the way to the next.
+Routine layShampoo(Obj bottle, const List<Obj>& blobs, float each);
+
 // Adds to an alpha, and keeps it within 0 and 1.
 void addAlpha(Obj picture, float amount);
 
