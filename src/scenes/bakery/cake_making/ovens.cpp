@@ -107,6 +107,26 @@ void cupcakeTray(Obj made) {
   }
 }
 
+// A tray that waits behind the wall takes no batter: its shape comes on once it sets off for the stage, so that the
+// bowl, carried behind the wall, cannot pour into a tray that the child could then never reach.
+class ShapeOnceComing final : public Component {
+ public:
+  void onStart() override {
+    object()->disable<BoxShape>();
+    waits_ = object()->position().xy();
+  }
+
+  void onFrame() override {
+    if ((object()->position().xy() - waits_).length() < kSetOff) return;
+    object()->enable<BoxShape>();
+    setEnabled(false);
+  }
+
+ private:
+  static constexpr float kSetOff = 0.05F;
+  Vec2 waits_;
+};
+
 // Child 0 is the batter, with the baked and the burnt cake in it; child 1 the tray it stands in.
 template <class Tool, class Collider>
 Obj tray(Obj parent, const Bake& bake, int index) {
@@ -127,6 +147,7 @@ Obj tray(Obj parent, const Bake& bake, int index) {
     sprite(made, art::bakery::tray, {.scale = bake.picture});
   }
   box(made, kTrayMiddle / scale)->grip = Vec2{3.6F, 1.9F} * bake.picture;
+  made->add<ShapeOnceComing>();
   props::draggable<Tool, Collider>(made);
   made->get<DragTool>()->setEnabled(false);
   return made;
