@@ -16,11 +16,11 @@ List<Sprite> all(const auto& pictures) {
   return list;
 }
 
-// The room's shelf and whoever stands on the left stay in view: the categories stand at the right edge, their rings
-// whole within it, over the fridge; a tray of four opens beside them, high on the wall, clear of the window's curtains
-// and of the table and its plates below; the tick comes on the floor to the right of the table.
+// The categories stand at the right edge, their rings whole within it, over the fridge; the tray of four opens high on
+// the left wall, below the round buttons and above whoever stands at the left, so the fridge, the table and the place
+// by the window where the picture hangs all stay in view; the tick comes on the floor to the right of the table.
 constexpr Vec2 kCategories{7.93F, -0.2F};
-constexpr Vec2 kTray{5.2F, 1.15F};
+constexpr Vec2 kTray{0.75F, 1.55F};
 constexpr Vec2 kTick{5.75F, -3.3F};
 // The tray holds four choices, two by two, each tile as large as a small finger needs.
 constexpr float kTraySide = 3.52F;
