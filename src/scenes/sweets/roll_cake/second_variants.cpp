@@ -110,6 +110,7 @@ void buildRollCakeMixer() {
   level->batter.bowl->setLocalPosition({game::SecondSet::kMixerPlaces.bowlPouring.x, -8});
   props::aim(streamOf(level->batter.bowl, level3::kBatterStream),
              {.targets = {level->secondSet.mixer.machineM}, .at = props::mixerMouth(), .width = 1, .clearance = 0});
+  props::tipWhilePouring(streamOf(level->batter.bowl, level3::kBatterStream), 0);  // it pours as it is held
   level->chocolateMachines.crushedChoclate->setAlpha(1);
   props::aim(
       streamOf(level->bowl2, 1),
