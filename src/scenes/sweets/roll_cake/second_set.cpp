@@ -217,7 +217,7 @@ void layOutIce(level3& level, Obj sounds) {
   }
   const Obj jug =
       props::pourer(kStage, props::kWater.tippedRight(),
-                    {.targets = cells, .at = {0, 0}, .width = 0.3F, .clearance = 1.1F, .needsContact = true},
+                    {.targets = cells, .at = {0, 0}, .width = 0.3F, .clearance = 1.8F, .needsContact = true},
                     {.name = "jug2", .at = {jars.jug.x, kParked}, .order = props::kToolOrder});
   box(jug, {1.8F, 2.6F}, {0, 0.4F}, Starts::off);
   level.secondSet.jarsStage.jug2 = item(jug);

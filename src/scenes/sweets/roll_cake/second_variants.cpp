@@ -144,7 +144,8 @@ void buildRollCakeJug() {
   const auto [level, set] = layOutFromTheRecipe(Part::ice);
   batterInTheTin(*level);
   // The tray leaves with the stove.
-  level->secondSet.trayIce->setParent(level->stove);
+  // It stands on the counter beside the stove's foot, clear of its front.
+  level->secondSet.trayIce->setParent(group(level->stove, {.name = "besideTheStove", .at = {-2.3F, 0.1F}}));
   level->secondSet.trayIce->setLocalPosition(game::SecondSet::kJarsPlaces.tray + game::SecondSet::kBelow);
   level->openWith(level->secondSet, &game::SecondSet::jugCome2);
 }
