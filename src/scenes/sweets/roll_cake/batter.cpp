@@ -57,6 +57,7 @@ void addIngredients(level3& level, Obj table) {
   props::drainsInto(level.batter.milk, level.batter.bowl->child(level3::kMilkLayer));
   level.batter.sugar = pourer("sugar", props::kSugar, kPlaces.sugar.x);
   level.batter.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kParked}, .scale = 0.8F}));
+  level.batter.egg->get<Shape>()->grip = {2.05F, 2.05F};  // 116 px at its size
   animate(level.tableItems, props::cracking("eggMove2", level.batter.egg, level.batter.bowl,
                                             level.batter.bowl->child(level3::kEggLayer)));
 
