@@ -2,9 +2,8 @@
 # Every speed and memory budget of docs/performance.md, measured for one build, with the load average beside each:
 #   bench/all_budgets.sh [BUILD]            (build/release by default; about twenty minutes)
 # Each part prints its own figures and then a line that says, against its budget, how many scenes are over.
-# The launch against tuxpaint needs that program and a tool that times a first frame on a private X server:
-#   LAUNCH_TIMER=path/to/tool bench/all_budgets.sh      the tool is run as `TOOL COMMAND...` and prints
-#                                                       "first_frame_ms N"; its pairs are skipped without it.
+# The launch against tuxpaint needs that program (the Debian package tuxpaint); it is timed by the build's first-frame
+# (bench/first_frame), or by LAUNCH_TIMER, run as `TOOL COMMAND...`, printing "first_frame_ms N".
 set -eu
 build=${1:-build/release}
 bin=$build/bin
@@ -38,13 +37,14 @@ part "Resident memory over 200 scene changes (no growth)"
 benchmark '^memoryOverSceneChanges' | grep '^memory' || echo "failed"
 
 part "Launch to the first frame against tuxpaint's (under 0.45 of it in every one of ten pairs)"
-if [ -n "${LAUNCH_TIMER:-}" ] && command -v tuxpaint >/dev/null; then
-  first() { RUNS=1 "$LAUNCH_TIMER" "$@" | sed -n 's/^first_frame_ms \([0-9.]*\).*/\1/p'; }
+timer=${LAUNCH_TIMER:-$bin/first-frame}
+if [ -x "$timer" ] && command -v tuxpaint >/dev/null; then
+  first() { RUNS=1 "$timer" "$@" | sed -n 's/^first_frame_ms \([0-9.]*\).*/\1/p'; }
   for pair in $(seq 10); do
     ours=$(first "$bin/tiny-whisk")
     theirs=$(first tuxpaint --windowed --1280x720 --nolockfile)
     echo "pair $pair: $ours ms against $theirs ms, $(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", a / b }') (load $(cut -d' ' -f1 /proc/loadavg))"
   done
 else
-  echo "skipped: set LAUNCH_TIMER, and install tuxpaint"
+  echo "skipped: install tuxpaint, and build first-frame (it needs the X11 headers) or set LAUNCH_TIMER"
 fi

@@ -29,8 +29,10 @@ class Game {
     shell_.watch(world_);
   }
 
+  // Its last frame is shown, as the game shows every frame: what the shell does once a scene is in happens there.
   void playASecond() {
     for (int frame = 0; frame < engine::kFramesPerSecond; ++frame) world_.step();
+    shell_.watch(world_);
   }
 
   void finishLoading() { shell_.finishLoading(); }
@@ -107,6 +109,7 @@ void sceneChange(benchmark::State& state, const engine::SceneEntry* scene) {
   double slowest = 0;
   for (auto _ : state) {
     game.show(empty);
+    game.playASecond();
     slowest = std::max(slowest, timeOnly(state, [&] { game.show(*scene); }));
   }
   state.counters["slowestMs"] = slowest * 1000;

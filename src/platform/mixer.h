@@ -36,6 +36,7 @@ class Mixer {
   void preload(const std::set<engine::AudioClip>& wanted);
   // Waits for that. No frame need: a voice joins in as soon as its sound is there.
   void finishLoading();
+  bool isLoading() const { return loading_.valid(); }
 
   // An empty list silences the game, as when it goes to the background; voices that return carry on where they are.
   void follow(const std::vector<engine::Voice>& voices);

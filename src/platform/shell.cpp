@@ -49,9 +49,9 @@ class LastSave {
   LastSave& operator=(const LastSave&) = delete;
 };
 
-// A scene change frees some tens of megabytes and takes as many again, on several threads. With one heap that holds on
-// to its pages, the next scene moves into the room that the last one left: the process does not grow, and need not wait
-// for fresh pages from the system.
+// A scene change frees some tens of megabytes and takes as many again, on several threads. One heap keeps them from
+// scattering over an arena a thread, and it gives its pages back only when told to (below), never in the middle of a
+// change.
 void tuneHeap() {
 #ifdef __GLIBC__
   constexpr int kMiB = 1 << 20;
@@ -59,6 +59,14 @@ void tuneHeap() {
   mallopt(M_MMAP_THRESHOLD, 16 * kMiB);
   mallopt(M_TRIM_THRESHOLD, 128 * kMiB);
   mallopt(M_TOP_PAD, 16 * kMiB);
+#endif
+}
+
+// Once a scene is wholly loaded, the room that the scene before let go and this one did not take goes back to the
+// system, so that a long play holds no more than its scene needs. The next change takes fresh pages for what it loads.
+void handBackSpareHeap() {
+#ifdef __GLIBC__
+  malloc_trim(0);
 #endif
 }
 
@@ -185,6 +193,10 @@ void Shell::show(engine::World& world) {
     engine::log::debug("Showing ", world.scene()->id);
     scenesShown_ = world.scenesOpened();
     clock_.restart(Clock::now());
+    heapToHandBack_ = true;
+  } else if (heapToHandBack_ && !mixer_.isLoading()) {
+    heapToHandBack_ = false;
+    handBackSpareHeap();
   }
 }
 

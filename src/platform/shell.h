@@ -51,6 +51,7 @@ class Shell final : public engine::Device {
   int stillFrames_ = 0;  // shown in a row with nothing drawn
   bool inBackground_ = false;
   bool closed_ = false;
+  bool heapToHandBack_ = false;  // once the scene's sounds are in
 };
 
 }  // namespace platform

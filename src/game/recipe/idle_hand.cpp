@@ -30,6 +30,8 @@ constexpr float kBack = 0.55F;
 constexpr float kHeldDown = 1.6F;
 constexpr float kRubRadius = 0.35F;
 constexpr float kRubsASecond = 1.6F;
+// Between two showings the hand waits, raised, over the thing: a breath for the child to try, and a still screen.
+constexpr float kRest = 1.2F;
 
 bool calls(const Object& thing) {
   const Ref<ScaleHelper2> pulse = thing.get<ScaleHelper2>();
@@ -185,7 +187,7 @@ void IdleHand::move() {
       hand->setPosition(now.from + aboveFingertip);
       return;
     case Gesture::hold: {
-      const float t = std::fmod(time, kDown + kHeldDown + kUp + kBack);
+      const float t = std::fmod(time, kDown + kHeldDown + kUp + kBack + kRest);
       const float down = t < kDown               ? smooth(t / kDown)
                          : t < kDown + kHeldDown ? 1
                                                  : 1 - smooth((t - kDown - kHeldDown) / kUp);
@@ -194,7 +196,7 @@ void IdleHand::move() {
     case Gesture::drag:
     case Gesture::rub: {
       const float there = now.gesture == Gesture::rub ? kRubbedThere : kHeldThere;
-      const float t = std::fmod(time, kDown + kTravel + there + kUp + kBack);
+      const float t = std::fmod(time, kDown + kTravel + there + kUp + kBack + kRest);
       if (t < kDown) {
         carry(now.from, 0, 0);
         return place(now.from, smooth(t / kDown));

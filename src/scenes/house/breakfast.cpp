@@ -2,9 +2,11 @@
 #include <array>
 #include <string>
 
+#include "art/bakery.h"
 #include "art/effects.h"
 #include "art/fruit.h"
 #include "art/house.h"
+#include "art/juices.h"
 #include "art/kitchen.h"
 #include "art/picnic.h"
 #include "scenes/house/house.h"
@@ -20,7 +22,7 @@ constexpr int kOrder = 40;
 // The girl stands in front of the table, close, her feet below the picture's edge.
 constexpr Vec2 kGirl{-6.9F, -2.0F};
 constexpr float kGirlScale = 1.0F;
-constexpr Vec2 kMouth{0, 0.55F};  // in the girl's space
+constexpr Vec2 kMouth{0, -0.54F};  // in the girl's space, below her nose
 constexpr Vec2 kOil{2.2F, -2.6F};
 constexpr Vec2 kEgg{3.6F, -2.7F};
 constexpr Vec2 kPan{-0.2F, 0.5F};        // on the stove
@@ -68,6 +70,57 @@ Clip tipping(std::string name, Obj bottle, Vec3 over, Vec3 beside) {
       .angle(bottle, {{0, 0}, {0.4F, 0}, {0.7F, 115, Ease::easeOutQuad}, {2.2F, 115}, {2.6F, 0}});
 }
 
+// How the girl eats what is brought to her mouth, which is `mouth` in the space of its plate: it is taken from the
+// child's hand to the side of her mouth, and while she chews it goes a bite at a time, until the last is gone; a drink
+// she sips through its straw until the glass is empty, and the glass goes back to its plate.
+Clip eating(std::string name, Obj food, Vec3 mouth, bool drink) {
+  constexpr float kTaken = 0.3F;
+  constexpr std::array<float, 4> kBites{0.85F, 1.45F, 2.05F, 2.65F};  // she chews from 0.5 s to 3 s
+  constexpr float kDone = 2.95F;
+  const Vec3 onPlate = food->localPosition();
+  const float plate = food->parent()->scale().x;
+  const float scale = food->scale().x;
+  const float held = scale * (drink ? 0.8F : 0.7F);
+  // Beside her mouth, not over it: a food's near edge at its corner, a straw's tip at it.
+  const Vec3 beside = mouth + (drink ? Vec3{0.09F, -0.97F} : Vec3{0.72F, -0.22F}) * (1 / plate);
+  food->get<SpriteRenderer>()->masking = Masking::outside;
+  Clip clip(std::move(name));
+  if (drink) {
+    // The glass empties behind the full one, which a tall shape uncovers from the top, sip by sip.
+    sprite(food, art::house::juiceGlassEmpty, {.name = "emptied", .lift = -1});
+    const Vec3 above{0, 3};
+    const Obj sip = group(food, {.name = "sipped", .at = above});
+    const auto mask = sip->add<SpriteMask>();
+    mask->sprite = art::juices::sip;
+    mask->scope = food;
+    constexpr std::array<float, 4> kLevels{0.85F, 0.5F, 0.15F, -0.3F};  // the juice's top, in the glass's space
+    constexpr float kHalfMask = 0.75F;
+    Keys<Vec3> sips{{0, above}};
+    for (std::size_t k = 0; k < kBites.size(); ++k) {
+      sips.push_back({kBites.at(k) - 0.15F, sips.back().value});
+      sips.push_back({kBites.at(k), Vec3{0, kLevels.at(k) + kHalfMask}, Ease::easeOutQuad});
+    }
+    clip.position(sip, std::move(sips));
+    clip.position(food, {{0, beside}, {kDone, beside}, {kDone + 0.4F, onPlate}});
+    clip.uniformScale(food, {{0, scale}, {kTaken, held}, {kDone, held}, {kDone + 0.4F, scale}});
+    return clip;
+  }
+  clip.position(food, {{0, beside}});
+  clip.uniformScale(food, {{0, scale}, {kTaken, held}});
+  // Each bite is taken from the edge nearest her mouth, a little further in than the last.
+  constexpr std::array<Vec2, 4> kBitten{{{-0.9F, 0.12F}, {-0.5F, -0.18F}, {-0.1F, 0.16F}, {0.35F, -0.1F}}};
+  for (std::size_t k = 0; k < kBites.size(); ++k) {
+    const Obj bite =
+        group(food, {.name = "bite" + std::to_string(k), .at = kBitten.at(k), .scale = 0.8F, .hidden = true});
+    const auto mask = bite->add<SpriteMask>();
+    mask->sprite = art::bakery::bite;
+    mask->scope = food;
+    clip.active(bite, {{0, false}, {kBites.at(k), true}});
+  }
+  clip.active(food, {{0, true}, {kDone, false}});
+  return clip;
+}
+
 }  // namespace
 
 void layOutBreakfast(level2k& level) {
@@ -102,7 +155,7 @@ void layOutBreakfast(level2k& level) {
 
   // The egg.
   breakfast.stove =
-      sprite(table, art::kitchen::stove, {.name = "stove", .at = kAt.stoveGone, .scale = 0.6F, .order = kOrder - 4});
+      sprite(table, art::house::cooker, {.name = "stove", .at = kAt.stoveGone, .scale = 0.6F, .order = kOrder - 4});
   grabbable(breakfast.stove);
   breakfast.stove = pressable(breakfast.stove, {.pulses = false, .frozen = false});
   const Obj flame = sprite(breakfast.stove, art::kitchen::flame,
@@ -259,19 +312,16 @@ void layOutJuiceAndPlates(level2k& level) {
         sprite(table, art::kitchen::plate,
                {.name = "plate" + std::to_string(i), .at = kAt.platesGone.at(i), .scale = 0.45F, .order = kOrder});
     breakfast.plates.push_back(plate);
+    const bool drink = i == Breakfast::kFoods - 1;
     const Obj food = sprite(plate, foods.at(i),
                             {.name = "food" + std::to_string(i),
                              .tag = "food",
-                             .at = {0, i == 2 ? 0.2F : 0.6F},
-                             .scale = i == 2 ? 1.6F : 1.9F,
+                             .at = {0, drink ? 0.2F : 0.6F},
+                             .scale = drink ? 1.6F : 1.9F,
                              .lift = 1});
     grabbable(food);
     breakfast.food.push_back(item(food, {.frozen = false}));
-    const Vec3 onPlate = food->localPosition();
-    clips.add(Clip("eat" + std::to_string(i + 1))
-                  .position(food, {{0, onPlate}, {0.45F, (mouth - kAt.plates.at(i)) * (1 / 0.45F), Ease::easeOutQuad}})
-                  .uniformScale(food, {{0, food->scale().x}, {0.45F, food->scale().x * 0.6F}})
-                  .active(food, {{0, true}, {0.5F, false}}));
+    clips.add(eating("eat" + std::to_string(i + 1), food, (mouth - kAt.plates.at(i)) * (1 / plate->scale().x), drink));
   }
   breakfast.eatSound = audio(breakfast.girls[0], sound::fx::bite);
   breakfast.drinkSound = audio(breakfast.girls[0], sound::fx::slurp);

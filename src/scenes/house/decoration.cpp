@@ -1,5 +1,9 @@
 // The room made pretty: curtains, a rug, flowers and a picture, each of four colours.
 #include "scenes/props/decoration.h"
+
+#include <array>
+#include <string>
+
 #include "art/house.h"
 #include "scenes/house/house.h"
 
@@ -12,11 +16,16 @@ List<Sprite> all(const auto& pictures) {
   return list;
 }
 
-// The room's shelf and whoever stands on the left stay in view: the categories stand at the right edge, over the
-// fridge, their trays beside them, and the tick below on the floor.
-constexpr Vec2 kCategories{8.05F, -0.2F};
-constexpr Vec2 kTray{4.95F, 0.4F};
-constexpr Vec2 kTick{2.2F, -3.05F};
+// The room's shelf and whoever stands on the left stay in view: the categories stand at the right edge, their rings
+// whole within it, over the fridge; a tray of four opens beside them, high on the wall, clear of the window's curtains
+// and of the table and its plates below; the tick comes on the floor to the right of the table.
+constexpr Vec2 kCategories{7.93F, -0.2F};
+constexpr Vec2 kTray{5.2F, 1.15F};
+constexpr Vec2 kTick{5.75F, -3.3F};
+// The tray holds four choices, two by two, each tile as large as a small finger needs.
+constexpr float kTraySide = 3.52F;
+constexpr float kTrayRim = 60;  // px of the tray's picture that keep their shape
+constexpr std::array<Vec2, 4> kTrayCells{{{-0.83F, 0.83F}, {0.83F, 0.83F}, {-0.83F, -0.83F}, {0.83F, -0.83F}}};
 
 }  // namespace
 
@@ -35,6 +44,14 @@ void layOutDecoration(Ref<level2k> level) {
                      .tick = props::onDecoration<&DecorationStage::tickBtndecPress>(level)});
   decoration.gridPos1->setPosition(kCategories);
   decoration.gridPos2->setPosition(kTray);
+  for (const Obj grid : decoration.decGrids) {
+    const auto tray = grid->get<Image>();
+    tray->size = Vec2{kTraySide, kTraySide} * kCanvasUnitsPerUnit;
+    tray->rim = kTrayRim;
+    for (int i = 0; i < std::ssize(kTrayCells); ++i) {
+      grid->find(std::to_string(i))->setLocalPosition(kTrayCells.at(i) * kCanvasUnitsPerUnit);
+    }
+  }
   // They come in from the right, where they wait.
   decoration.gridBtns->setLocalPosition((kCategories + Vec2{5, 0}) * kCanvasUnitsPerUnit);
   decoration.tickBtnDec->setLocalPosition(kTick * kCanvasUnitsPerUnit);

@@ -23,6 +23,10 @@ constexpr int kBasketOrder = 90;
 constexpr float kTopShelf = 1.5F;
 constexpr float kMiddleShelf = -0.45F;
 constexpr float kBottomShelf = -2.45F;
+// The close-up's shelves as the room's fridge has them: from its middle, in its space, and its things spread wider.
+constexpr Vec2 kRoomShelves{0, 0.1F};
+constexpr float kRoomScale = 0.78F;
+constexpr float kRoomSpread = 1.25F;
 
 struct Thing {
   Picture picture;
@@ -101,12 +105,28 @@ void addNewThings(FridgeCleaning& fridge) {
   }
 }
 
+// The fridge as the room shows it, behind its glass door: a small copy of what the close-up holds, the old things and,
+// hidden, the fresh ones, if they are to come, each where it stands close up.
+Obj roomFridge(bool freshToCome) {
+  const Obj fridge =
+      sprite(kStage, art::house::fridgeGlass, {.name = "fridgeBack", .at = kRoomFridge, .scale = 0.55F, .order = 10});
+  const auto copy = [&](const char* name, auto things, bool hidden) {
+    const Obj shelves =
+        group(fridge, {.name = name, .at = kRoomShelves, .scale = kRoomScale, .lift = 1, .hidden = hidden});
+    for (const Thing& thing : things) {
+      sprite(shelves, thing.picture, {.at = {thing.at.x * kRoomSpread, thing.at.y}, .scale = thing.scale / kViewScale});
+    }
+  };
+  copy("oldThings", oldThings(), false);
+  if (freshToCome) copy("freshThings", newThings(), true);
+  return fridge;
+}
+
 }  // namespace
 
 void layOutFridge(level2k& level) {
   FridgeCleaning& fridge = level.fridge;
-  fridge.fridgeBack =
-      sprite(kStage, art::kitchen::fridge, {.name = "fridgeBack", .at = kRoomFridge, .scale = 0.55F, .order = 10});
+  fridge.fridgeBack = roomFridge(true);
   fridge.zoomInFridge = sprite(kStage, art::house::fridgeInside,
                                {.name = "zoomInFridge",
                                 .at = {FridgeCleaning::kPlaces.view.x, kParked},
@@ -130,6 +150,11 @@ void layOutFridge(level2k& level) {
 
   addOldThings(fridge);
   addNewThings(fridge);
+  // The room's fridge shows the old things until it is opened, and the fresh ones where they were put once it shuts.
+  const Obj old = fridge.fridgeBack->find("oldThings");
+  const Obj fresh = fridge.fridgeBack->find("freshThings");
+  hideWhenGone(old, fridge.fridgeBack);
+  showWhenGone(fresh, fridge.fridgeBack);
 
   const Obj sponge = sprite(
       kStage, art::house::sponge[0],
@@ -138,6 +163,18 @@ void layOutFridge(level2k& level) {
   fridge.sponge2 = item(sponge);
   props::handClip(level.handIndi, "handIndiFridgeNew",
                   {FridgeCleaning::kPlaces.view.xy() + Vec2{-1, 1}, FridgeCleaning::kPlaces.view.xy() + Vec2{1, -1}});
+}
+
+void layOutFridgeClosing(level2k& level) {
+  FridgeCleaning& fridge = level.fridge;
+  fridge.fridgeBack = roomFridge(false);
+  // Nothing of the close-up is seen: what the closing moves and hides waits out of sight, with nothing to show.
+  fridge.zoomInFridge = group(kStage, {.name = "zoomInFridge", .at = {FridgeCleaning::kPlaces.view.x, kParked}});
+  group(fridge.zoomInFridge, {.name = "open"});
+  group(fridge.zoomInFridge, {.name = "shut", .hidden = true});
+  fridge.items.basket = group(kStage, {.name = "basket2", .at = FridgeCleaning::kPlaces.basketGone.xy()});
+  fridge.basket3 = group(kStage, {.name = "basket3", .at = FridgeCleaning::kPlaces.basket3Gone.xy()});
+  fridge.sponge2 = group(kStage, {.name = "sponge2", .at = {FridgeCleaning::kPlaces.sponge.x, kParked}});
 }
 
 }  // namespace scenes::house

@@ -54,6 +54,9 @@ void endsWithoutPanel(level2k& level);
 void layOutTidying(level2k& level);
 void layOutFloor(level2k& level);
 void layOutFridge(level2k& level);
+// Only what the fridge's closing acts on, for a scene that joins the road there: the room's fridge and, unseen, the
+// rest, with no pictures.
+void layOutFridgeClosing(level2k& level);
 void layOutTable(level2k& level);
 void layOutSink(level2k& level);
 void layOutDecoration(Ref<level2k> level);

@@ -186,8 +186,8 @@ Obj basket(Obj parent, const Pose& pose) {
 }
 
 Vec2 inBasket(int index, int count) {
-  constexpr float kWidth = 1.4F;  // the middle of its opening, clear of its loops and of what stands beside it
-  constexpr float kRest = 0.4F;   // below the rim, so the front hides the lower half
+  constexpr float kWidth = 1.1F;  // the middle of its opening, clear of its loops and of what stands beside it
+  constexpr float kRest = 0.3F;   // below the rim, so the front hides the lower half
   constexpr float kFall = 1.1F;   // the hop and the fall, together
   const float step = count > 1 ? kWidth / static_cast<float>(count - 1) : 0;
   const float x = -kWidth / 2 + step * static_cast<float>(index);

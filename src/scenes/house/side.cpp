@@ -83,7 +83,7 @@ void layOutStoveCleaning(level2k& level) {
   TableClearing& table = level.table;
   // The table is laid, and the stove stands at its back, dirty.
   table.tablePlates->show();
-  stove.stoveBack = sprite(table.tablePlates, art::kitchen::stove,
+  stove.stoveBack = sprite(table.tablePlates, art::house::cooker,
                            {.name = "stoveBack", .at = {4.6F, -0.2F}, .scale = 0.9F, .order = 24});
   sprite(stove.stoveBack, art::house::grease, {.name = "grease", .at = {-0.7F, 0.1F}, .scale = 0.6F, .lift = 1});
 
@@ -92,7 +92,7 @@ void layOutStoveCleaning(level2k& level) {
   stove.zoomInStove = group(kStage, {.name = "zoomInStove", .at = {StoveCleaning::kView.x, kParked}});
   sprite(stove.zoomInStove, art::kitchen::backdrop,
          {.name = "kitchen", .at = Vec3{} - StoveCleaning::kView, .order = kStoveOrder - 1});
-  const Obj cooker = sprite(stove.zoomInStove, art::kitchen::stove,
+  const Obj cooker = sprite(stove.zoomInStove, art::house::cooker,
                             {.name = "cooker", .at = kStoveAside, .scale = kStoveClose, .order = kStoveOrder});
   animate(stove.zoomInStove,
           Clip("clean").uniformScale(cooker, {{0, kStoveClose}, {0.3F, kStoveClose * 1.07F}, {0.6F, kStoveClose}}));

@@ -1,9 +1,7 @@
 // The room at the end: what each stage put right stays in view while the room is decorated, so that the child sees
 // the whole of the work at once.
-#include <array>
 #include <string>
 
-#include "art/fruit.h"
 #include "art/house.h"
 #include "art/kitchen.h"
 #include "art/shop.h"
@@ -18,7 +16,6 @@ constexpr Vec2 kToyBasket{-6.7F, -2.75F};
 constexpr float kToyBasketScale = 0.8F;
 constexpr Vec2 kSideTable{2.9F, -2.05F};
 constexpr float kSideTableScale = 0.8F;
-constexpr Vec2 kRoomFridge{7.1F, 0.1F};  // as the fridge stage places it
 // Where the shelf stands in the room that has it, the rooms without one have the painted door, or the clean stove.
 constexpr Vec2 kRoomDoor{-6.4F, 1.06F};
 constexpr float kRoomDoorScale = 0.7F;
@@ -44,15 +41,6 @@ void showTidiedToys(level2k& level) {
             .at = inBasket(i, dropped.count()) - Vec2{0, 1.1F},
             .scale = toy->scale().x * 1.3F,
             .lift = 2 + i});
-  }
-  // The fridge in the room holds the fresh things that were put away.
-  const std::array<Picture, 4> fresh{art::fruit::strawberry, art::fruit::orange, art::fruit::plum, art::fruit::kiwi};
-  for (int i = 0; i < std::ssize(fresh); ++i) {
-    sprite(toys, fresh.at(i),
-           {.name = "fresh" + std::to_string(i),
-            .at = kRoomFridge + Vec2{-1.05F + 0.7F * static_cast<float>(i), -0.5F},
-            .scale = 0.16F,
-            .order = 11});
   }
   showWhenSeen(toys, decorating(level));
 }
@@ -86,7 +74,7 @@ void showPaintedDoor(level2k& level) {
 
 void showCleanStove(level2k& level) {
   const Obj stove =
-      sprite(kStage, art::kitchen::stove, {.name = "roomStove", .at = kRoomStove, .order = kRoomOrder, .hidden = true});
+      sprite(kStage, art::house::cooker, {.name = "roomStove", .at = kRoomStove, .order = kRoomOrder, .hidden = true});
   showWhenSeen(stove, decorating(level));
 }
 

@@ -22,7 +22,7 @@ bool isPulsing(Object& thing) {
 class Twinkles final : public Component {
  public:
   void onLateFrame() override {
-    constexpr int kFramesBetween = 7;
+    constexpr int kFramesBetween = 14;
     if (pointer().isDown() || ++frames_ % kFramesBetween != 0) return;
     // A knife is still on offer while the next fruit is to be chosen, but only the fruits pulse.
     List<Obj> offered = world().findAll(isPulsing);

@@ -6,7 +6,7 @@ namespace scenes {
 
 void buildHouseDoor() {
   const Ref<game::level2k> level = house::houseLevel();
-  house::layOutFridge(*level);
+  house::layOutFridgeClosing(*level);
   house::layOutRoadFromTable(level);
   house::layOutDoor(level);
   house::showPaintedDoor(*level);

@@ -9,7 +9,7 @@ namespace scenes::frozen {
 
 // What pulses in this kitchen holds still for a while after each beat: its bowls, jars and plates are large, and a
 // screen drawn in part costs what moves.
-inline constexpr float kPulseRest = 1.2F;
+inline constexpr float kPulseRest = 2.0F;
 
 // Something to carry to a target.
 inline Obj item(Obj object, props::Handling handling = {}) {
