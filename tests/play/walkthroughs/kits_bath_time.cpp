@@ -43,6 +43,7 @@ void playBathTime(Player& child) {
 
   for (int drop = 0; drop < 6; ++drop) {
     const std::string water = "drop" + std::to_string(drop);
+    if (amountOf(water) <= 0) continue;  // dried with its neighbour
     child.rub(
         "towel", water, [water] { return amountOf(water) <= 0 || !shown("towel")(); }, 0.2F);
   }

@@ -14,6 +14,22 @@ const Target kShelf = at(5.2F, 1.7F);
 const Target kBlockBox = at(-0.4F, -1.16F);
 const Target kDustbin = at(-4.65F, -3.1F);
 
+std::string wet(int spot) {
+  return "wet" + std::to_string(spot);
+}
+
+float wetness(int spot) {
+  return engine::world().find(wet(spot))->get<engine::CanvasGroup>()->alpha;
+}
+
+// A spot is done, or the tool has gone because the whole window is.
+Condition wetAtLeast(int spot, float amount, std::string tool) {
+  return [=] { return wetness(spot) >= amount || !shown(tool)(); };
+}
+Condition wetAtMost(int spot, float amount, std::string tool) {
+  return [=] { return wetness(spot) <= amount || !shown(tool)(); };
+}
+
 void playTidyRoom(Player& child) {
   // The clothes into the laundry, the shoes onto the mat, counted on the badge.
   // Things are known by the names their kits give them: "DragObjects-", their kind and their index.
@@ -31,10 +47,13 @@ void playTidyRoom(Player& child) {
   child.wait(1);  // the board pops up
   child.shoot("the tool board");
   child.tap("sprayButton");
-  child.rub("sprayHolder/1", at(-4.25F, 2.1F));
+  // The two dirty spots are far apart on the window: the spray goes to each, and then the cloth.
+  for (int spot = 0; spot < 2; ++spot)
+    child.rub("sprayHolder/1", wet(spot), wetAtLeast(spot, 0.98F, "sprayHolder/1"), 0.2F);
   child.waitUntilPressable("clothButton");
   child.tap("clothButton");
-  child.rub("clothHolder/2", at(-4.25F, 2.1F));
+  for (int spot = 0; spot < 2; ++spot)
+    child.rub("clothHolder/2", wet(spot), wetAtMost(spot, 0.02F, "clothHolder/2"), 0.3F);
   child.expect(!shown("toolBoard")(), "the tool board goes once the window is clean");
   child.shoot("cleaned");
 

@@ -88,8 +88,10 @@ void playWorkshop(Player& child) {
     child.release();
     child.wait(0.3F);
   }
-  child.expect(engine::world().find("count") && engine::world().find("count")->get<engine::Text>()->text == "4/4",
-               "the counter shows every nut in the box");
+  int counted = 0;
+  for (const Obj place : engine::world().find("nutTray")->children())
+    counted += place->name == "filled" && place->shown();
+  child.expect(counted == 4, "the tray before the box shows every nut put away");
   child.waitUntilPressable("next");
   child.waitUntilPressable("more");
   child.wait(1);

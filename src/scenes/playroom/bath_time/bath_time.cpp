@@ -35,8 +35,10 @@ constexpr Vec2 kTeddy{0, 150};
 constexpr Vec2 kTubFront{0, -70};
 constexpr Vec2 kBar{0, 400};
 constexpr Vec2 kLeftRest{-620, 10};
-constexpr Vec2 kRightRest{600, 272};
+constexpr Vec2 kRightRest{600, 150};  // the shampoo bottle's foot, on the shelf
 constexpr Vec2 kFloorRest{650, -310};
+// Small enough that, carried to the top of Teddy's head, it stays clear of the banner.
+constexpr float kBottleScale = 0.8F;
 constexpr Vec2 kSpongeRest{-330, 40};
 constexpr Vec2 kHead{0, 230};
 constexpr Vec2 kThought{330, 340};
@@ -49,9 +51,11 @@ constexpr float kTubBottom = -1;
 constexpr float kTubTop = 3.5F;
 
 // On Teddy, from his middle.
-constexpr Vec2 kMudAt[] = {{-72, -20}, {48, 80}, {-96, 92}, {30, -118}};
+constexpr Vec2 kMudAt[] = {{-118, -40}, {48, 90}, {-96, 96}, {30, -118}};
 constexpr Vec2 kBlobAt[] = {{-64, 0}, {0, 26}, {64, 0}};
-constexpr Vec2 kDropAt[] = {{-90, 40}, {-20, 110}, {70, 60}, {96, -40}, {-50, -100}, {40, -150}};
+// The shower's water sits on his ears, the top of his head and his shoulders, so that the towel dries him round his
+// face.
+constexpr Vec2 kDropAt[] = {{-112, 108}, {112, 104}, {0, 130}, {-132, -80}, {132, -84}, {64, -112}};
 constexpr Vec2 kSparkleAt[] = {{-62, -28}, {62, -28}, {-110, 110}, {104, 100}, {0, -130}};
 
 struct Bath {
@@ -143,7 +147,7 @@ Ref<DragLimitControl> wipeMud(const Bath& bath) {
 }
 
 Ref<CleanToolControl> shampoo(const Bath& bath) {
-  const Obj bottle = toolAt(bath, pictures::shampoo, "shampoo", kRightRest);
+  const Obj bottle = toolAt(bath, pictures::shampoo, "shampoo", kRightRest, kBottleScale);
   const auto kit = bottle->add<CleanToolControl>();
   share(bath, *kit);
   kit->cleanId = CleanToolBase::kShampooBottle;
@@ -168,7 +172,8 @@ Ref<CleanToolControl> shampoo(const Bath& bath) {
   // The bottle tips from above and to the side, so Teddy's face stays in sight, and squeezes a stream onto the spot.
   kit->animShamp = group(screen, {.name = "pouring", .lift = 30, .hidden = true});
   sprite(kit->animShamp, pictures::stream, {.scale = {100, 90}, .angle = -41});
-  sprite(kit->animShamp, pictures::shampoo, {.at = {122, 132}, .scale = 75, .angle = 135});
+  // Turned about its foot: its middle stays up and to the side.
+  sprite(kit->animShamp, pictures::shampoo, {.at = {183, 193}, .scale = 75, .angle = 135});
   kit->arrow = group(screen, {.name = "rubHere", .lift = 30, .hidden = true});
   const Obj tip = sprite(kit->arrow, art::ui::arrow, {.at = {0, 90}, .scale = 85, .angle = -90});
   animateOnShow(tip, Clip("bob").position(tip, {{0, {0, 90}}, {0.4F, {0, 60}}, {0.8F, {0, 90}}}).looping());
@@ -245,6 +250,7 @@ Ref<CleanControl> rinse(const Bath& bath, const List<Obj>& foamOnHead) {
   kit->isParticleOnTypes[kShower] = true;
   kit->cleanParticles[kShower] = particles(shower,
                                            {.sprites = {art::effects::drop},
+                                            .colors = {rgb(0x6fc3ff), rgb(0xa8dcff)},
                                             .rate = 30,
                                             .loop = true,
                                             .area = {1, 0},
@@ -252,7 +258,8 @@ Ref<CleanControl> rinse(const Bath& bath, const List<Obj>& foamOnHead) {
                                             .spread = 20,
                                             .life = {0.5F, 0.7F},
                                             .speed = {3, 4},
-                                            .gravity = 6},
+                                            .gravity = 6,
+                                            .size = {0.5F, 0.8F}},
                                            {.at = {0, -10}, .hidden = true});
   kit->cleanParticles[kShower]->playOnShow = true;
   dragItem(shower, kit, &CleanControl::BeginDrag, &CleanControl::onDrag, &CleanControl::EndDrag);
@@ -264,7 +271,8 @@ Ref<CleanControl> rinse(const Bath& bath, const List<Obj>& foamOnHead) {
   for (int n = 0; n < kShower; ++n) kit->cleanIconBtn.push_back(mark(kit->panel, "noTool", {}));
   const Obj tile = piece(kit->panel, pictures::showerHook, {.name = "showerButton"});
   // The shower in its bracket nods, so that a child sees it is to be taken; tapped, it leaves the hook.
-  const Obj face = piece(tile, pictures::shower, {.at = {0, 30}, .scale = 0.8F});
+  // It stands in the bracket by its handle, which meets the hose below, its rose on top.
+  const Obj face = piece(tile, pictures::shower, {.at = {-29, 100}, .scale = 0.8F, .angle = -148});
   animateOnShow(face, Clip("nod").uniformScale(face, {{0, 0.8F}, {0.5F, 0.88F}, {1, 0.8F}}).looping());
   const Ref<Button> take = tile->add<Button>();
   take->onClick.add(kit, &CleanControl::EnableObj, kShower);

@@ -80,6 +80,9 @@ KitRoom kitRoom(const KitRoomPlan& plan) {
   const auto rain = props::confettiRain(kStage);
   rain->playOnShow = true;
   room.confetti = rain->object();
+  // It falls in the room, behind what stands in it, so that it never covers a face or the work.
+  room.confetti->setLayer(Layer::backdrop);
+  room.confetti->setOrder(1);
   room.confetti->hide();
 
   room.settings = props::soundFacade();

@@ -20,6 +20,7 @@
 #include "scenes/builders.h"
 #include "scenes/frame/persistent.h"
 #include "scenes/playroom/kits/kit_room.h"
+#include "scenes/playroom/kits/tally.h"
 
 namespace scenes::tidy_room {
 namespace {
@@ -38,7 +39,7 @@ namespace ext = ExtensionMethods;
 
 // In px of the pictures; (0, 0) is the middle of the stage.
 constexpr Vec2 kClock{120, 330};
-constexpr Vec2 kTopBar{630, 445};
+constexpr Vec2 kTopBar{630, 440};
 constexpr Vec2 kToolSpot{770, -320};
 constexpr Vec2 kToolBoard{600, 290};
 constexpr Vec2 kLaundry{-720, -110};
@@ -47,6 +48,8 @@ constexpr Vec2 kToyBox{600, -130};
 constexpr Vec2 kShelf{520, 170};
 constexpr Vec2 kBlockBox{-40, -116};  // standing on the floor
 constexpr Vec2 kTruck{330, -150};
+constexpr Vec2 kTruckTurns{430, -380};
+constexpr Vec2 kTruckGone{1150, -390};
 constexpr Vec2 kBinIn{-465, -330};
 constexpr Vec2 kBinOut{-1320, -330};
 
@@ -73,9 +76,10 @@ constexpr Vec2 kBlocks[] = {{-450, -260}, {150, -380}, {480, -250}};
 constexpr Vec2 kBlockSlots[] = {{-130, -126}, {-40, -126}, {50, -126}};
 constexpr Vec2 kPapers[] = {{-220, -235}, {-320, -250}, {120, -220}};
 constexpr Vec2 kCrumbs[] = {{-40, -280}, {90, -325}, {200, -280}, {-140, -315}};
-constexpr Vec2 kFluff[] = {{-560, 100}, {-490, 110}, {-420, 98}, {-350, 108}, {-280, 100}};
+constexpr Vec2 kFluff[] = {{-620, 100}, {-520, 110}, {-420, 98}, {-320, 108}, {-220, 100}};
 constexpr Vec2 kShelfDust[] = {{420, 150}, {520, 152}, {620, 150}};
-constexpr Vec2 kWindowSpots[] = {{-490, 250}, {-360, 170}};
+// Far enough apart that the spray and the cloth are seen going from one to the other; the nearer to the tools first.
+constexpr Vec2 kWindowSpots[] = {{-250, 230}, {-590, 270}};
 constexpr Vec2 kPuddles[] = {{-120, -300}, {170, -330}};
 
 struct Room {
@@ -127,6 +131,8 @@ void cleaningTools(const Room& made, CleaningManager& kit) {
   const Sprite tools[] = {art::house::duster, art::house::spray, art::house::sponge[0], art::house::mop};
   const Sprite puffs[] = {art::effects::puff, art::effects::drop, art::effects::bubble, art::effects::bubble};
   const char* names[] = {"duster", "spray", "cloth", "mop"};
+  // Small puffs, so that the tool stays in sight at its work: the duster's dust smallest, as its head is small.
+  const Range puffSizes[] = {{0.12F, 0.25F}, {0.3F, 0.5F}, {0.25F, 0.4F}, {0.25F, 0.4F}};
   for (int n = 0; n < 4; ++n) {
     // The holder sizes the tool, which pops up to its own full size.
     const Obj holder = group(screen, {.name = std::string(names[n]) + "Holder", .at = kToolSpot, .scale = 0.7F});
@@ -139,8 +145,13 @@ void cleaningTools(const Room& made, CleaningManager& kit) {
     kit.CleanPopup.push_back(coming);
     kit.CleanObjects.push_back(tool);
     kit.CleanParticle.push_back(
-        // Small puffs, so that the tool stays in sight at its work.
-        particles(tool, {.sprites = {puffs[n]}, .life = {0.4F, 0.8F}, .speed = {0.6F, 1.2F}, .size = {0.3F, 0.5F}},
+        particles(tool,
+                  {.sprites = {puffs[n]},
+                   // The spray's drops are water.
+                   .colors = n == 1 ? List<Color>{rgb(0x6fc3ff), rgb(0xa8dcff)} : List<Color>{Color{}},
+                   .life = {0.4F, 0.8F},
+                   .speed = {0.6F, 1.2F},
+                   .size = puffSizes[n]},
                   {.hidden = true}));
   }
   kit.isPopupAvailable = true;
@@ -152,8 +163,9 @@ void cleaningTools(const Room& made, CleaningManager& kit) {
 Ref<CleaningManager> tidyAndClean(const Room& made) {
   const Obj screen = made.room.screen;
   const auto kit = kitHolder(made, "roomCleaning", false)->add<CleaningManager>();
-  kit->popup = piece(screen, pictures::badge, {.name = "counter", .at = kTopBar, .lift = 30});
-  kit->dragCountText = label(kit->popup, "0/4", 48, {.at = {24, 0}, .color = rgb(0xc2366d)});
+  // The count: a star fills a hollow for each thing put away.
+  kit->popup = piece(screen, pictures::tally, {.name = "counter", .at = kTopBar, .lift = 30});
+  kit->dragCountText = tally(kit->popup, {.hollow = pictures::starHollow, .fill = art::ui::star, .fillScale = 0.5F});
   // Their kit names them by their kind.
   const Obj clothes = group(screen, {.name = "clothes"});
   for (int item = 0; item < 4; ++item) {
@@ -200,6 +212,7 @@ Ref<CleaningManager> cleanWindow(const Room& made, const CleaningManager& room) 
   for (const Vec2 at : kWindowSpots) {
     kit->dirtyMud.push_back(amountOf(screen, art::house::smudge, at, 1, 0.7F));
     kit->sprayWater.push_back(amountOf(screen, pictures::water, at, 0));
+    kit->sprayWater.back()->name = "wet" + std::to_string(kit->sprayWater.count() - 1);
   }
   kit->loader = made.loader;
   kit->bar = made.bar;
@@ -208,6 +221,8 @@ Ref<CleaningManager> cleanWindow(const Room& made, const CleaningManager& room) 
   kit->secondStick = room.secondStick;
   kit->isIconClean = true;
   kit->cleanObjPanel = group(screen, {.name = "toolBoard", .at = kToolBoard, .lift = 30});
+  // The tiles hang on a board on the wall.
+  piece(kit->cleanObjPanel, pictures::toolBoard, {.name = "board", .at = {0, -6}});
   // The board has no duster: its number keeps an empty place.
   kit->cleanIconBtn.push_back(mark(kit->cleanObjPanel, "noTool", {}));
   const Sprite faces[] = {art::house::spray, art::house::sponge[0]};
@@ -267,6 +282,15 @@ Ref<DragAndDropWithToolManager> carryBlocks(const Room& made) {
   kit->StarParticle = made.room.burst;
   dragItem(kit->DragTool, kit, &DragAndDropWithToolManager::beginDragTool, &DragAndDropWithToolManager::onDragTool,
            &DragAndDropWithToolManager::EndDragTool);
+  // Its work done, the truck drives off along the floor, in front of the toy box, and out of the room.
+  const Obj leaving =
+      piece(screen, pictures::truck, {.name = "truckLeaving", .at = kTruck, .lift = 25, .hidden = true});
+  animateOnShow(leaving, Clip("driveOff")
+                             .position(leaving, {{0, kTruck},
+                                                 {0.6F, kTruckTurns, Ease::easeInOutSine},
+                                                 {1.8F, kTruckGone, Ease::easeInQuad}})
+                             .angle(leaving, {{0, 0}, {0.3F, -8}, {0.6F, 0}, {0.9F, 3}, {1.2F, 0}}));
+  kit->onCompleteDrag.add(showing(leaving));
   return kit;
 }
 

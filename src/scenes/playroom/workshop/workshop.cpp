@@ -12,6 +12,7 @@
 #include "scenes/builders.h"
 #include "scenes/frame/persistent.h"
 #include "scenes/playroom/kits/kit_room.h"
+#include "scenes/playroom/kits/tally.h"
 
 namespace scenes {
 namespace {
@@ -37,7 +38,8 @@ constexpr Vec2 kSheetAway{1150, -290};
 constexpr Vec2 kSheetAt{600, -290};
 constexpr Vec2 kStickers[] = {{-70, 40}, {30, 40}, {-20, -50}};
 constexpr Vec2 kToolbox{-600, -290};
-constexpr Vec2 kNuts[] = {{-400, -370}, {-240, -395}, {290, -390}, {430, -360}};
+constexpr Vec2 kNuts[] = {{-370, -360}, {-240, -395}, {290, -390}, {430, -360}};
+constexpr Vec2 kTrayUnderBox{0, -150};
 constexpr Vec2 kNutPlaces[] = {{-84, 16}, {-28, 20}, {28, 16}, {84, 20}};  // inside the box, behind its front
 constexpr Vec2 kHubCaps[] = {{-300, -420}, {-40, -440}};
 constexpr float kDriverTip = -118;
@@ -244,7 +246,10 @@ struct Workshop {
     kit->toolHitObj = piece(kit->toolObj, {}, {.name = "held", .at = {0, -90}, .hidden = true});
     dragTool(kit->toolObj, kit, &DragToolManager::ToolBeginDrag, &DragToolManager::ToolDrag,
              &DragToolManager::ToolEndDrag);
-    kit->countTxt = label(box, "", 44, {.name = "count", .at = {0, -120}, .color = rgb(0x1f5f99)});
+    // The count is a tray on the bench before the box, its hollows filling with nuts.
+    const Obj tray = piece(holder, pictures::nutTray, {.name = "nutTray", .at = kToolbox + kTrayUnderBox});
+    kit->countTxt =
+        tally(tray, {.hollow = pictures::nutHollow, .fill = pictures::nut, .spacing = 74, .fillScale = 0.8F});
     kit->pickHitValue = 0.9F;
     kit->dropHitHitValue = 1.3F;
     kit->isDefaultStart = true;
