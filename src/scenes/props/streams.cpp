@@ -33,7 +33,7 @@ class Aim final : public Component {
     if (landing.needsContact && strands[0]->isEmitting() && !touchesTarget(toucher)) strands[0]->stop();
     const bool pouring = strands[0]->isEmitting();
     tip(vessel, pouring);
-    const Vec2 from = turned(vessel, vessel->toWorld()(spout));
+    const Vec2 from = drawnAt(vessel, vessel->toWorld()(spout));
 
     const Vec2 middle = target_->toWorld()(landing.at);
     const float ahead = std::clamp(from.x - vessel->position().x, -kThrow, kThrow);
@@ -84,7 +84,7 @@ class Aim final : public Component {
   }
 
   // Where a point of the vessel is drawn, as it is tipped on about its middle.
-  Vec2 turned(Obj vessel, Vec2 point) const {
+  Vec2 drawnAt(Obj vessel, Vec2 point) const {
     if (turn_ == 0) return point;
     const Vec2 middle = vessel->position().xy();
     const float c = std::cos(radians(turn_));
