@@ -71,7 +71,7 @@ void layOutDecoration(Ref<level2k> level) {
   decoration.dec3 =
       sprite(kStage, vases[0], {.name = "flowers", .at = {2.1F, 1.4F}, .scale = 0.7F, .order = 9, .hidden = true});
   decoration.dec4 =
-      sprite(kStage, frames[0], {.name = "picture", .at = {4.5F, 1.5F}, .scale = 0.7F, .order = 8, .hidden = true});
+      sprite(kStage, frames[0], {.name = "picture", .at = {4.62F, 1.6F}, .scale = 0.7F, .order = 8, .hidden = true});
 }
 
 }  // namespace scenes::house

@@ -60,11 +60,11 @@ void layOutFridgeClosing(level2k& level);
 void layOutTable(level2k& level);
 void layOutSink(level2k& level);
 void layOutDecoration(Ref<level2k> level);
-// The road from the table on.
-void layOutRoadFromTable(Ref<level2k> level);
+// The road from the table on. In a room whose wall on the left is bare, the washed plates go into a rack on it.
+void layOutRoadFromTable(Ref<level2k> level, bool platesOnTheWall = false);
 // What the room shows once it is being decorated: the work of the stages that the scene has, put away in it.
 void showTidiedToys(level2k& level);
-void showTableAndPlates(level2k& level);
+void showTableAndPlates(level2k& level, bool platesOnTheWall);
 void showPaintedDoor(level2k& level);
 void showCleanStove(level2k& level);
 

@@ -16,6 +16,7 @@ constexpr Vec2 kToyBasket{-6.7F, -2.75F};
 constexpr float kToyBasketScale = 0.8F;
 constexpr Vec2 kSideTable{2.9F, -2.05F};
 constexpr float kSideTableScale = 0.8F;
+constexpr Vec2 kPlateRack{-5.6F, 1.85F};  // on the wall on the left, above whoever stands below it
 // Where the shelf stands in the room that has it, the rooms without one have the painted door, or the clean stove.
 constexpr Vec2 kRoomDoor{-6.4F, 1.06F};
 constexpr float kRoomDoorScale = 0.7F;
@@ -45,15 +46,20 @@ void showTidiedToys(level2k& level) {
   showWhenSeen(toys, decorating(level));
 }
 
-void showTableAndPlates(level2k& level) {
+void showTableAndPlates(level2k& level, bool platesOnTheWall) {
   const Obj table =
       sprite(kStage, art::house::sideTable,
              {.name = "roomTable", .at = kSideTable, .scale = kSideTableScale, .order = kRoomOrder, .hidden = true});
-  // The mat that was sprayed clean, as it was chosen, and the five washed plates stacked on it.
+  // The mat that was sprayed clean, as it was chosen, and the five washed plates stacked on it, or in their rack.
   const Obj mat =
       sprite(table, art::house::mat[0], {.name = "roomMat", .at = {0, 0.05F}, .scale = {0.78F, 0.22F}, .lift = 1});
   showTheSame(mat, level.table.tablePlates->find("cleanMat"));
-  for (int i = 0; i < level.sink.platesW.count(); ++i) {
+  if (platesOnTheWall) {
+    const Obj rack = sprite(kStage, art::house::plateRack,
+                            {.name = "plateRack", .at = kPlateRack, .order = kRoomOrder, .hidden = true});
+    showWhenSeen(rack, decorating(level));
+  }
+  for (int i = 0; i < (platesOnTheWall ? 0 : level.sink.platesW.count()); ++i) {
     sprite(table, art::kitchen::plate,
            {.name = "washed" + std::to_string(i),
             .at = {0.4F, 0.32F + 0.1F * static_cast<float>(i)},

@@ -39,8 +39,9 @@ Obj endPanel(const WaysOn& ways, CardPlace place) {
   // On the wall the card is small, and its buttons larger on it, so that they stay as large to a finger.
   const bool onWall = place == CardPlace::wall;
   const float buttonScale = onWall ? 2.1F : 1.35F;
-  const float buttonStep = onWall ? 300 : 180;
-  const Pose cardPose = onWall                      ? Pose{.at = {421, -30}, .scale = 0.47F}
+  // On the wall it stands clear of the narrow stage's pillar and of the window's edge.
+  const float buttonStep = onWall ? 270 : 180;
+  const Pose cardPose = onWall                      ? Pose{.at = {452, -30}, .scale = 0.47F}
                         : place == CardPlace::aside ? Pose{.at = {385, -45}, .scale = 0.76F}
                                                     : Pose{.at = {0, -45}};
   const Obj card = image(panel, art::kitchen::endPanel, cardPose);

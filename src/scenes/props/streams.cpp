@@ -15,6 +15,7 @@ constexpr float kGravity = 14;
 constexpr float kShortestFlight = 0.2F;
 constexpr float kThrow = 0.65F;        // how far ahead of a tilted spout the stream likes to land
 constexpr float kHoverEasing = 0.22F;  // the share of the way that the vessel's picture goes in a frame
+constexpr float kTipped = 20;          // degrees from upright
 
 // Keeps a stream's particles on the parabola from the spout to the landing, and the spout above the landing.
 class Aim final : public Component {
@@ -36,7 +37,9 @@ class Aim final : public Component {
     const Vec2 middle = target_->toWorld()(landing.at);
     const float ahead = std::clamp(from.x - vessel->position().x, -kThrow, kThrow);
     const Vec2 to{std::clamp(from.x + ahead, middle.x - landing.width / 2, middle.x + landing.width / 2), middle.y};
-    const bool hovers = pouring && landing.clearance > 0;
+    const float turned = std::fmod(std::abs(vessel->angle()), 360.F);
+    const bool tipped = landing.hoversTipped && std::min(turned, 360 - turned) > kTipped;
+    const bool hovers = (pouring || tipped) && landing.clearance > 0;
     hover(vessel, hovers ? Vec2{to.x - ahead - from.x, std::max(0.0F, to.y + landing.clearance - from.y)} : Vec2{});
 
     object()->setPosition(from + offset_);

@@ -29,6 +29,9 @@ struct Landing {
   float clearance = 1.3F;
   // The stream runs only while the vessel's shape is on the target's, so it never seems to pour while nothing fills.
   bool needsContact = false;
+  // The vessel is drawn over the target, as it pours, from the moment it is tipped while its stream is shown, so that
+  // a step which tips it before it pours tips it over the target.
+  bool hoversTipped = false;
   Obj nozzle;  // the part whose shape meets the targets, if that is not the vessel itself
 };
 

@@ -2,21 +2,12 @@
 #include <string>
 
 #include "play/walkthrough.h"
+#include "play/walkthroughs/making_steps.h"
 
 namespace play {
 namespace {
 
-// Each ingredient pours as soon as it touches the bowl, and the next comes once it has gone.
-void pourTheDough(Player& child) {
-  for (const char* ingredient : {"flour", "waterjug", "Egg", "MilkJug", "Sugar"}) {
-    child.waitUntilPressable(ingredient);
-    child.drag(ingredient, "bowl");
-    if (std::string(ingredient) == "flour") {
-      child.wait(1.5F);
-      child.shoot("the flour pours");
-    }
-  }
-}
+using making::pourTheDough;
 
 const Walkthrough kCupcakeDough{"bakery/cupcake-dough", {.coins = 0, .interstitials = 1}, [](Player& child) {
                                   pourTheDough(child);

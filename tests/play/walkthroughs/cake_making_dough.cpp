@@ -4,6 +4,7 @@
 
 #include "game/levels/cake_making/cake_making.h"
 #include "play/walkthrough.h"
+#include "play/walkthroughs/making_steps.h"
 
 namespace play {
 namespace {
@@ -13,6 +14,13 @@ using game::CreamChain;
 
 bool barFull() {
   return CakeMakingManager::instance->statusSlider->value() >= CakeMakingManager::kBarDone;
+}
+
+// A pour is seen once it has run a while.
+void watchPour(Player& child, engine::Ref<engine::ParticleSystem> stream, const std::string& what) {
+  child.waitUntil([stream] { return stream->isEmitting(); }, what);
+  child.wait(1.5F);
+  child.shoot(what);
 }
 
 void dragEach(Player& child, std::initializer_list<const char*> items, const std::string& to) {
@@ -61,8 +69,11 @@ void crushTheCream(Player& child) {
   child.shoot("the cream is crushed");
   dragEach(child, {"creamform"}, "creambowl");
   dragEach(child, {"MilkJug", "Sugar", "powder1", "powder2"}, "creambowl");
+  child.wait(3);  // the berry powder has coloured it
   child.shoot("the cream bowl is full");
   dragEach(child, {"creambowl"}, "frypan");
+  watchPour(child, game::streamOf(CakeMakingManager::instance->cream.CreamBowl, CreamChain::kBowlStream),
+            "the cream pours into the pan");
 }
 
 void cookShapeAndChill(Player& child) {
@@ -76,21 +87,21 @@ void cookShapeAndChill(Player& child) {
   child.waitUntil([] { return CakeMakingManager::instance->cream.CreamShape->position().x > 0; },
                   "the shape comes for the pan");
   dragEach(child, {"frypan"}, "creamShape");
-  child.shoot("the pan fills the shape");
+  watchPour(child, game::streamOf(CakeMakingManager::instance->cream.FryPan, CreamChain::kPanPouring),
+            "the pan fills the shape");
   child.waitUntilPressable("creamShape");
   child.wait(1.2F);
   child.drag("creamShape", "fridge");
   child.waitUntilPressable("FridgeButton");
   child.hold("FridgeButton", barFull);
   child.shoot("the shape is chilled");
+  child.wait(2.5F);
+  child.shoot("the chilled cream is on the dough");
 }
 
 const Walkthrough kDough{
     "bakery/dough", {.coins = 0, .interstitials = 1}, [](Player& child) {
-      for (const char* ingredient : {"flour", "waterjug", "Egg", "MilkJug", "Sugar"}) {
-        child.waitUntilPressable(ingredient);
-        child.drag(ingredient, "bowl");
-      }
+      making::pourTheDough(child);
       child.waitUntilPressable("spoon");
       child.rub("spoon", "bowl", [] {
         const engine::Obj dough = CakeMakingManager::instance->MakingBowl->child(CakeMakingManager::kDoughLayer);
@@ -101,17 +112,23 @@ const Walkthrough kDough{
       crushTheCream(child);
       cookShapeAndChill(child);
       dragEach(child, {"JocerMachinne"}, "bowl");
+      watchPour(child,
+                CakeMakingManager::instance->fruits.JocerMachine->child(game::FruitJuicer::kPourStream)
+                    ->get<engine::ParticleSystem>(),
+                "the fruit pours onto the dough");
       child.waitUntilPressable("HandGrander");
       child.rub("HandGrander", "bowl", shown("levelUp"));
       // What was made is what the panel shows over: the dough with the egg in it, in view,
-      // and the chilled cream shape in the fridge.
+      // and the chilled cream turned out onto it.
       CakeMakingManager& m = *CakeMakingManager::instance;
       const engine::Obj bowl = m.MakingBowl;
       child.expect(bowl->child(CakeMakingManager::kDoughLayer)->alpha() >= CakeMakingManager::kDoughDone,
                    "the dough is smooth");
       child.expect(bowl->child(CakeMakingManager::kEggInBowl)->shown(), "the egg is in it");
       child.expect(shown("bowl")(), "the bowl is in view");
-      child.expect(m.cream.CreamShape->parent() == m.cream.Fridge, "the shape went in the fridge");
+      child.expect(
+          m.cream.CreamShape->parent() == bowl && m.cream.CreamShape->child(CreamChain::kShapeFilling)->shown(),
+          "the chilled cream is on the dough");
       child.expect(m.cream.CrushCounter == CreamChain::kCrushHits, "the cream took five hits");
       child.shoot("the dough is made");
       child.waitUntilPressable("endNext");

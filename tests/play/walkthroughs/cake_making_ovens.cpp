@@ -9,6 +9,7 @@ namespace play {
 namespace {
 
 constexpr float kOutOfTheOven = 3.4F;  // seconds after the bake
+constexpr float kLastTrayOut = -8.1F;  // the four trays' last, let out in front of the oven
 
 void fillAndBake(Player& child, int trays) {
   for (int i = 0; i < trays; ++i) {
@@ -32,8 +33,13 @@ void fillAndBake(Player& child, int trays) {
     child.wait(2.1F);
   }
   child.shoot("baked");
-  // The baked cake comes out onto the counter before the game goes on.
-  child.wait(kOutOfTheOven);
+  // The baked cakes come out onto the counter before the game goes on.
+  if (trays == 1) {
+    child.wait(kOutOfTheOven);
+  } else {
+    const engine::Obj last = child.waitUntilShown("tray" + std::to_string(trays - 1));
+    child.waitUntil([last] { return last->localPosition().y < kLastTrayOut; }, "the cakes to come out");
+  }
   if (shown("ovenManager")()) child.shoot("out of the oven");
 }
 

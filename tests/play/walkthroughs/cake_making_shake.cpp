@@ -53,6 +53,7 @@ void paintAFace(Player& child, int round) {
         spot, [spot] { return !spot->get<engine::Shape>()->enabled(); }, tip);
   }
   child.release();
+  child.wait(1);  // the sparkle of the painting fades
   if (round == 0) child.shoot("a face on the glass");
 }
 

@@ -49,7 +49,13 @@ void fryAndServe(Player& child) {
 }
 
 void dress(Player& child) {
-  for (int portion = 0; portion < 10; ++portion) child.drag(tagged("dummy"), "cone");
+  for (int portion = 0; portion < 10; ++portion) {
+    if (portion == 0) {
+      child.waitUntilPressable(tagged("dummy"));
+      child.shoot("the first topping on its plate");
+    }
+    child.drag(tagged("dummy"), "cone");
+  }
 }
 
 void eat(Player& child) {

@@ -21,7 +21,11 @@ void fillTheBowl(Player& child) {
   for (int egg = 0; egg < 2; ++egg) child.drag("egg", "bowl");
   child.drag("cheez", "bowl");
   for (int shaker = 0; shaker < 4; ++shaker) child.holdOver("saltM", "bowl");
-  for (int plate = 0; plate < 3; ++plate) child.drag(tagged("dummy3"), "bowl");
+  for (int plate = 0; plate < 3; ++plate) {
+    child.waitUntilPressable(tagged("dummy3"));
+    child.shoot("a vegetable's pieces on their plate");
+    child.drag(tagged("dummy3"), "bowl");
+  }
   child.rub("mixer2", "bowl");
 }
 

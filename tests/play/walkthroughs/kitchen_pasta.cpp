@@ -32,7 +32,11 @@ void diner::makePasta(Player& child) {
     child.rub("knife3", arrow, gone(arrow));
   }
   child.holdOver("oil", "stove");
-  for (int plate = 0; plate < 3; ++plate) child.drag(tagged("band"), "fryPan");
+  for (int plate = 0; plate < 3; ++plate) {
+    child.waitUntilPressable(tagged("band"));
+    child.shoot("a vegetable's pieces on their plate");
+    child.drag(tagged("band"), "fryPan");
+  }
   for (int shaker = 0; shaker < 3; ++shaker) child.holdOver("saltZ", "fryPan");
   for (int portion = 0; portion < 2; ++portion) child.drag("pastaZ", "fryPan");
   child.shoot("everything in the pan");

@@ -21,6 +21,18 @@ bool decoratedPiecesOnPlates() {
   return plates == 2;
 }
 
+// A plate whose every bite has been taken shows nothing more on it, even while the other plate is still being eaten.
+bool eatenPlatesAreEmpty() {
+  for (const Obj plate : engine::world().findAll([](engine::Object& each) { return each.name == "cone"; })) {
+    bool allTaken = true;
+    for (const Obj bite : plate->find("bites")->children()) {
+      allTaken = allTaken && bite->get<engine::SpriteMask>()->enabled();
+    }
+    if (allTaken && (plate->child(0)->shown() || plate->find("flag")->shown())) return false;
+  }
+  return true;
+}
+
 void decorate(Player& child) {
   // Each item goes on the two plates in turn, so each category is chosen twice.
   for (const char* category : {"0", "1", "2"}) {
@@ -50,7 +62,10 @@ void diner::makePotatoEgg(Player& child) {
   child.waitUntilPressable(tagged("block"));
   child.expect(decoratedPiecesOnPlates(), "the pieces that were decorated are eaten");
   child.shoot("the pieces, ready to eat");
-  for (int bite = 0; bite < 12; ++bite) child.tap(tagged("block"));
+  // Eleven bites empty one of the two plates of six.
+  for (int bite = 0; bite < 11; ++bite) child.tap(tagged("block"));
+  child.expect(eatenPlatesAreEmpty(), "a plate that has been eaten up is empty");
+  child.tap(tagged("block"));
   child.waitUntilPressable("endReplay");
   child.wait(1);
   child.shoot("the end");

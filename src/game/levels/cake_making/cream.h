@@ -39,6 +39,8 @@ struct Places {
   Vec3 fridgeGone{6, -3.52F};
   Vec3 bowlBack{-1.18F, -3.52F};
   Vec3 machineBack{2.38F, -3.18F};
+  Vec3 shapeOnDough{0.15F, 0.55F};  // local, in the dough bowl: the chilled cream turned out onto the dough
+  float shapeOnDoughScale = 1.25F;  // its size there, in the bowl's space
   // Where the hint next to the current target stands, local.
   Vec3 handByCrusher{-1.77F, -1.98F};
   Vec3 handByBowl{-1.22F, -1.98F};
@@ -140,6 +142,7 @@ class CreamChain {
  private:
   Routine stoveDone();
   Routine fridgeDone();
+  Routine turnOutShape();
 
   CakeMakingManager& m_;
   bool panStirred_ = false;  // the pan's stirring finishes once

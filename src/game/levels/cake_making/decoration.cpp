@@ -127,6 +127,7 @@ void ShakeDecoration::NextShake() {
     return;
   }
   NextShakeButton->hide();
+  CurrentCone->hide();  // the finished shake stands alone
   m_.levelUp->show();
   m_.FullParti->play();
   m_.ItemPlaceSound->play();

@@ -44,6 +44,8 @@ void CakeMakingManager::pour(Obj obj, Obj target, const Pour& how, Ref<AudioSour
     sound->play();
   }
   pulse(obj, false);
+  // Its stream is shown, still dry, so that it is aimed over the target as the item tips.
+  obj->child(kStream)->show();
   slideInWorld(obj, target->position() + how.over, kPourMove);
   tween::rotateTo(obj, {0, 0, how.tilt}, kPourMove);
   disarm(obj);

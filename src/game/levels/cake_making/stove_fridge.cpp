@@ -4,6 +4,12 @@
 #include "game/levels/cake_making/cream.h"
 
 namespace game {
+namespace {
+
+constexpr float kPanTipped = -28;  // degrees: the pan's lip dips over the shape as it fills it
+
+}  // namespace
+
 void CreamChain::StoveTouch(Obj obj) {
   slideInWorld(obj, stove->position() + kPlaces.panOnStove, 0.5F);
   freeze(obj);
@@ -94,6 +100,7 @@ void CreamChain::creamShapeTouch(Obj obj) {
   m_.waterSound->play();
   m_.fruits.fruitHandNew->hide();
   slideInWorld(obj, CreamShape->position() + kPlaces.panOverShape, 0.5F);
+  tween::rotateTo(obj, {0, 0, kPanTipped}, 0.5F);  // its lip over the shape
   freeze(obj);
   disarm(stove);
   disarm(FryPan);
@@ -114,6 +121,7 @@ Routine CreamChain::HideFryPan() {
   m_.waterSound->stop();
   if (const auto flow = pouring->get<ParticleSystem>()) flow->stop();
   pouring->hide();
+  tween::rotateTo(FryPan, {}, 0.3F);
   slideInWorld(FryPan, kPlaces.panGone, 1);
   slideInWorld(stove, kPlaces.stoveGone, 1);
   co_await seconds(1);
@@ -196,6 +204,7 @@ Routine CreamChain::fridgeDone() {
   m_.fruits.zoomBack();
   co_await seconds(1);
   const Obj machine = m_.fruits.JocerMachine;
+  m_.start(turnOutShape());
   slideInWorld(Fridge, kPlaces.fridgeGone, 1);
   slideInWorld(m_.MakingBowl, kPlaces.bowlBack, 1);
   slideInWorld(machine, kPlaces.machineBack, 1);
@@ -203,6 +212,21 @@ Routine CreamChain::fridgeDone() {
   becomeDraggable(machine);
   m_.fruits.fruitHandNew->setLocalPosition(kPlaces.handByMachine);
   pulse(machine, true);
+}
+
+// The chilled cream leaves the fridge with the bowl as it comes back, and is turned out of its mould onto the dough,
+// where it stays for the hand mixer and the end.
+Routine CreamChain::turnOutShape() {
+  adopt(CreamShape, m_.MakingBowl);
+  slide(CreamShape, kPlaces.shapeOnDough, 1);
+  tween::scaleTo(CreamShape, {.scale = Vec3::all(kPlaces.shapeOnDoughScale), .time = 1});
+  co_await seconds(1);
+  CreamShape->get<Graphic>()->setEnabled(false);
+  for (int i = 0; i < CreamShape->childCount(); ++i) {
+    if (i != kShapeFilling) CreamShape->child(i)->hide();
+  }
+  tween::punchScale(CreamShape, {.x = 0.1F, .y = -0.1F, .time = 0.6F});
+  m_.ItemPlaceSound->play();
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The full dough: the dough of the other mixing scenes, then four fruits blended in the shake machine, a cream crushed,
 // mixed in its bowl, cooked in the pan on the stove, shaped and chilled in the fridge, and at last the blended fruit
 // poured over the dough for the hand mixer.
+#include <algorithm>
+
 #include "art/bakery.h"
 #include "art/ice.h"
 #include "art/kitchen.h"
@@ -25,8 +27,12 @@ constexpr CreamChain::Places kCream = CreamChain::kPlaces;
 constexpr float kLeftOut = -7;
 constexpr float kRightOut = 7;
 constexpr float kBelow = -9;  // y of what waits under the stage
-constexpr Color kCreamColor = rgb(0xfff1d6);
-constexpr Color kCookedCream = rgb(0xffe0a8);
+// The cream is milk and sugar, coloured by the custard and then the berry powder: a strawberry cream, a little deeper
+// once cooked.
+constexpr Color kCreamColor = rgb(0xffb3c8);
+constexpr Color kCookedCream = rgb(0xf799b6);
+constexpr Color kCustard = rgb(0xffe27a);
+constexpr Color kBerry = rgb(0xffa8c0);
 constexpr float kPanScale = 0.5F;
 constexpr float kStoveScale = 0.5F;
 constexpr float kFridgeScale = 0.55F;
@@ -34,6 +40,7 @@ constexpr float kCabinetUp = 2.3F;             // the cabinet stands above the f
 constexpr float kPanStirredAtFirst = 0.7955F;  // five strokes of the spoon stir it
 constexpr Vec2 kButtonAt{1.25F, -3.55F};       // the stove's and the fridge's buttons, under the hint hand
 constexpr float kShapeScale = 0.7F;
+constexpr float kPourClearance = 0.9F;  // of a tipped mouth above what it pours into
 
 // A layer that grows up from the bottom of what holds it once its pulse is switched on.
 void growsIn(Obj layer, float time) {
@@ -61,7 +68,28 @@ Obj holdButton(Picture picture, const char* name, float scale) {
   return button;
 }
 
-// The glass bowl of the cream. Its children 3 and 4 grow in with the milk and the sugar; 7 is its stream.
+// A colour that spreads through what a bowl holds while a powder pours into it.
+class TintsWhilePoured final : public Component {
+ public:
+  Ref<ParticleSystem> stream;
+
+  void onFrame() override {
+    if (!stream->object()->active() || !stream->isEmitting()) return;
+    object()->setAlpha(std::min(1.F, object()->alpha() + world().frameTime() / kSpread));
+  }
+
+ private:
+  static constexpr float kSpread = 2.5F;  // seconds of pouring that colour the whole bowl
+};
+
+Obj tintedBy(Obj bowl, Picture picture, Color color, int lift) {
+  const Obj layer = sprite(bowl, picture, {.at = {0, -0.2F}, .color = color, .alpha = 0, .lift = lift});
+  layer->add<TintsWhilePoured>();
+  return layer;
+}
+
+// The glass bowl of the cream. Its children 3 and 4 grow in with the milk and the sugar; 7 is its stream; 8 and 9
+// colour it as the custard and the berry powder pour.
 Obj creamBowl() {
   namespace pictures = art::kitchen;
   const Obj bowl =
@@ -73,12 +101,14 @@ Obj creamBowl() {
   constexpr int kCreamy = 4;  // the cream's colours among the juices'
   const Obj milk = sprite(bowl, pictures::glassBowlJuice[kCreamy], {.at = {0, -0.2F}, .lift = 1});
   growsIn(milk, 1.2F);
-  const Obj sugar = sprite(bowl, pictures::glassBowlJuice[0],
-                           {.at = {0, 0.1F}, .scale = {0.9F, 0.5F}, .color = rgb(0xffd9e6), .lift = 2});
+  const Obj sugar = sprite(bowl, pictures::glassBowlJuice[kCreamy],
+                           {.at = {0, 0.1F}, .scale = {0.9F, 0.5F}, .color = rgb(0xffffff), .lift = 2});
   growsIn(sugar, 1.2F);
   sprite(bowl, pictures::glassBowlFront, {.lift = 6});
   props::shadow(bowl, -1.14F, 2.6F);
   props::stream(bowl, {-1.6F, 0.9F}, {props::Flow::liquid, kCreamColor});
+  tintedBy(bowl, pictures::glassBowlJuice[kCreamy], kCustard, 3);
+  tintedBy(bowl, pictures::glassBowlJuice[kCreamy + 1], kBerry, 4);
   box(bowl, {3.3F, 3}, {0, 0.4F}, Starts::off);
   return hears(bowl);
 }
@@ -90,10 +120,10 @@ Obj pan() {
   constexpr float kDown = -0.6F;
   const Obj made =
       group(kStage, {.name = "frypan", .at = {kLeftOut, -6}, .scale = kPanScale, .order = props::kOnStoveOrder});
-  const Obj cream = sprite(made, pictures::panOil, {.at = {0, 0.35F + kDown}, .color = kCreamColor, .lift = 1});
+  const Obj cream = sprite(made, art::bakery::panCream, {.at = {0, 0.35F + kDown}, .lift = 1});
   growsIn(cream, 2.5F);
-  sprite(made, pictures::panOil,
-         {.at = {0, 0.35F + kDown}, .color = kCookedCream, .alpha = kPanStirredAtFirst, .lift = 2});
+  sprite(made, art::bakery::panCream,
+         {.at = {0, 0.35F + kDown}, .color = rgb(0xffd2df), .alpha = kPanStirredAtFirst, .lift = 2});
   sprite(made, pictures::fryingPanRim, {.at = {0, 0.5F + kDown}, .lift = 3});
   const auto flow = props::stream(made, {1.2F, 0.3F + kDown}, {props::Flow::liquid, kCookedCream});
   flow->object()->setSiblingIndex(CreamChain::kPanPouring);
@@ -123,7 +153,7 @@ Obj creamShape() {
   const Obj mould = sprite(
       kStage, art::ice::mouldBack,
       {.name = "creamShape", .at = {kCream.shapeWaits.x, kBelow}, .scale = kShapeScale, .order = props::kVesselOrder});
-  const Obj filling = sprite(mould, art::ice::mouldColour[0], {.color = kCookedCream, .lift = 1});
+  const Obj filling = sprite(mould, art::ice::mouldColour[0], {.lift = 1});
   growsIn(filling, 2);
   sprite(mould, art::ice::mouldFront, {.lift = 2});
   box(mould, {1.6F, 2}, {}, Starts::off)->grip = {3.4F, 3.6F};
@@ -197,6 +227,8 @@ void buildDough() {
   c.Powder2 = cake_making::item(
       props::pourer(kStage, props::kBerryPowder.tippedRight(), intoCream,
                     {.name = "powder2", .tag = "mixingitem", .at = {kLeftOut, -3.8F}, .scale = 0.8F}));
+  c.CreamBowl->child(CreamChain::kBowlStream + 1)->get<TintsWhilePoured>()->stream = game::streamOf(c.Powder1);
+  c.CreamBowl->child(CreamChain::kBowlStream + 2)->get<TintsWhilePoured>()->stream = game::streamOf(c.Powder2);
   c.FryPan = pan();
   props::addPulse(c.FryPan);
   c.stove = stove();
@@ -210,8 +242,11 @@ void buildDough() {
 
   // Where each pour lands.
   const List<Obj> vessels{bowl, machine, c.CreamBowl};
-  props::aim(game::streamOf(level->MilkJug), {.targets = vessels, .at = {0, 1}, .width = 1, .clearance = 0});
-  props::aim(game::streamOf(level->Sugar), {.targets = vessels, .at = {0, 1}, .width = 1, .clearance = 0});
+  // Tipped, the milk and the sugar are drawn with their mouths over whichever they pour into.
+  for (const Obj pourer : {level->MilkJug, level->Sugar}) {
+    props::aim(game::streamOf(pourer),
+               {.targets = vessels, .at = {0, 1}, .width = 0.6F, .clearance = kPourClearance, .hoversTipped = true});
+  }
   props::aim(machine->child(game::FruitJuicer::kPourStream)->get<ParticleSystem>(),
              {.targets = {bowl}, .at = {0, 1}, .width = 1, .clearance = 0});
   props::aim(game::streamOf(c.CreamBowl, CreamChain::kBowlStream),

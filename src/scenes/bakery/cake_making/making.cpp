@@ -26,11 +26,12 @@ constexpr float kBowlScale = 0.85F;
 // in its parent's space, it stays in view.
 constexpr Vec2 kBowlShelf{0.9F, 0};
 constexpr float kItemScale = 0.85F;
-constexpr float kJugScale = 0.75F;  // the water jug is wide
-constexpr float kPourClearance = 0.4F;
-constexpr float kBarScale = 0.8F;  // the progress bar, within the narrow stage
-constexpr float kLeftOut = -7;     // x of what waits behind the left wall
-constexpr float kRightOut = 7;     // and of the right
+constexpr float kJugScale = 0.75F;      // the water jug is wide
+constexpr float kPourClearance = 1.1F;  // of a tipped mouth above what the bowl holds
+constexpr float kPourWidth = 0.5F;      // of the bowl's middle, where every stream lands
+constexpr float kBarScale = 0.8F;       // the progress bar, within the narrow stage
+constexpr float kLeftOut = -7;          // x of what waits behind the left wall
+constexpr float kRightOut = 7;          // and of the right
 // y of what waits under the stage: far enough below the view that nothing carried along its bottom edge meets it
 constexpr float kBelow = -12;
 constexpr Color kDough = rgb(0xf6d596);
@@ -51,13 +52,13 @@ class DoughFollowsBar final : public Component {
   }
 };
 
-// A layer that grows into the bowl when its pulse is switched on.
+// A layer that grows into the bowl when its pulse is switched on, as its ingredient pours.
 void growsIn(Obj layer) {
   layer->setScale({1, 0.02F, 1});
   const auto grow = layer->add<ScaleHelper2>();
   grow->FinalScale = {1, 1, 1};
-  grow->easeType = Ease::easeOutBack;
-  grow->time = 1.2F;
+  grow->easeType = Ease::easeInOutSine;
+  grow->time = 3.5F;  // it rises while the stream runs
   grow->setEnabled(false);
 }
 
@@ -87,10 +88,13 @@ Obj doughBowl(Obj parent) {
   return bowl;
 }
 
+// Tipped, each is drawn with its mouth over the middle of the bowl, its stream falling onto what the bowl holds.
 props::Landing intoTheBowl(Obj bowl) {
   props::Landing landing = props::intoBowl(bowl);
-  landing.clearance = kPourClearance;  // drawn tipped over the rim, its stream falling inside
+  landing.clearance = kPourClearance;
+  landing.width = kPourWidth;
   landing.needsContact = false;
+  landing.hoversTipped = true;
   return landing;
 }
 

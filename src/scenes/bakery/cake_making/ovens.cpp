@@ -2,10 +2,12 @@
 // warnings, and the panels of a spoiled cake.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
 #include "art/bakery.h"
+#include "art/cupcake.h"
 #include "art/effects.h"
 #include "art/kitchen.h"
 #include "art/oven.h"
@@ -13,6 +15,7 @@
 #include "game/frame/sound_bank.h"
 #include "game/levels/cake_making/oven.h"
 #include "scenes/builders.h"
+#include "scenes/props/baking_tray.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/hand.h"
@@ -56,6 +59,7 @@ struct Bake {
   // How large a tray's picture is in the tray, which the oven scales as it takes it in: the one-tray oven's small space
   // needs large pictures to keep a tray as large as the window.
   float picture = 2.5F;
+  bool cupcakes = false;  // six paper cups in a cupcake tray, in place of a cake tin
 };
 
 void growsIn(Obj layer, float size) {
@@ -67,6 +71,62 @@ void growsIn(Obj layer, float size) {
   grow->setEnabled(false);
 }
 
+// A picture that fades with another: the batter and the cakes of the other cups fade with the first cup's.
+class SameAlpha final : public Component {
+ public:
+  Obj source;
+
+  void onLateFrame() override { object()->setAlpha(source->alpha()); }
+};
+
+// The cupcake tray, as large as a cake tin: its six wells, each with a paper cup (child 1); the first cup's batter
+// (child 0) holds the baked and the burnt cupcake, and the other cups' batter, cakes and burnt cakes follow it.
+constexpr float kCupcakeTray = 1.5F;  // the tray's picture in the tray's space
+constexpr Vec2 kCupRim{0, 0.75F};     // from a well's middle, in the tray's picture
+constexpr float kCupScale = 0.7F;
+constexpr Color kBurntCup = rgb(0x5a3722);
+
+void cupcakeTray(Obj made) {
+  constexpr Vec2 kFirst = props::kWells[0] + kCupRim;
+  const Obj raw = sprite(made, art::cupcake::cupBatter, {.at = kFirst * kCupcakeTray, .lift = 1});
+  growsIn(raw, kCupcakeTray * kCupScale);
+  const Obj baked = sprite(raw, art::cupcake::cupBaked, {.alpha = 0});
+  const Obj burnt = sprite(raw, art::cupcake::cupBaked, {.color = kBurntCup, .hidden = true});
+  const Obj tin = sprite(made, art::oven::tray, {.scale = kCupcakeTray});
+  for (std::size_t i = 0; i < props::kWells.size(); ++i) {
+    const Vec2 well = props::kWells[i];
+    sprite(tin, art::oven::trayWell, {.at = well});
+    sprite(tin, art::cupcake::cup[static_cast<int>(i) % 6], {.at = well + kCupRim, .scale = kCupScale});
+    if (i == 0) continue;
+    const Vec2 offset = (well - props::kWells[0]) / kCupScale;  // in the first cup's space
+    for (const auto& [layer, color, picture] : {std::tuple{raw, rgb(0xffffff), art::cupcake::cupBatter},
+                                                std::tuple{baked, rgb(0xffffff), art::cupcake::cupBaked},
+                                                std::tuple{burnt, kBurntCup, art::cupcake::cupBaked}}) {
+      sprite(layer, picture, {.at = offset, .color = color, .alpha = layer->alpha()})->add<SameAlpha>()->source = layer;
+    }
+  }
+}
+
+// A tray that waits behind the wall takes no batter: its shape comes on once it sets off for the stage, so that the
+// bowl, carried behind the wall, cannot pour into a tray that the child could then never reach.
+class ShapeOnceComing final : public Component {
+ public:
+  void onStart() override {
+    object()->disable<BoxShape>();
+    waits_ = object()->position().xy();
+  }
+
+  void onFrame() override {
+    if ((object()->position().xy() - waits_).length() < kSetOff) return;
+    object()->enable<BoxShape>();
+    setEnabled(false);
+  }
+
+ private:
+  static constexpr float kSetOff = 0.05F;
+  Vec2 waits_;
+};
+
 // Child 0 is the batter, with the baked and the burnt cake in it; child 1 the tray it stands in.
 template <class Tool, class Collider>
 Obj tray(Obj parent, const Bake& bake, int index) {
@@ -77,12 +137,17 @@ Obj tray(Obj parent, const Bake& bake, int index) {
                                   .at = {kRightOut, kPlaces.tray.y},
                                   .scale = scale,
                                   .order = props::kOvenDoorOrder - 4});
-  const Obj raw = sprite(made, art::bakery::batter, {.color = bake.batter, .lift = 1});
-  growsIn(raw, bake.picture);
-  sprite(raw, art::bakery::baked, {.color = bake.baked, .alpha = 0});
-  sprite(raw, art::bakery::burnt, {.hidden = true});
-  sprite(made, art::bakery::tray, {.scale = bake.picture});
+  if (bake.cupcakes) {
+    cupcakeTray(made);
+  } else {
+    const Obj raw = sprite(made, art::bakery::batter, {.color = bake.batter, .lift = 1});
+    growsIn(raw, bake.picture);
+    sprite(raw, art::bakery::baked, {.color = bake.baked, .alpha = 0});
+    sprite(raw, art::bakery::burnt, {.hidden = true});
+    sprite(made, art::bakery::tray, {.scale = bake.picture});
+  }
   box(made, kTrayMiddle / scale)->grip = Vec2{3.6F, 1.9F} * bake.picture;
+  made->add<ShapeOnceComing>();
   props::draggable<Tool, Collider>(made);
   made->get<DragTool>()->setEnabled(false);
   return made;
@@ -137,8 +202,10 @@ struct DoubleOven {
   Obj button;
   Obj light;  // the glow in both windows
 };
-constexpr Vec2 kDoubleOvenAt{-0.55F, -0.25F};  // low enough that the heat gauge above it leaves its face in view
-constexpr float kDoubleOvenScale = 0.7F;
+// Low enough that the heat gauge above it leaves its face in view, and small enough that the four baked cakes, let out
+// to their places in its space, come out onto the counter in front of it.
+constexpr Vec2 kDoubleOvenAt{0.1F, 0.2F};
+constexpr float kDoubleOvenScale = 0.55F;
 constexpr Vec2 kUpperShelf{0, 1.36F};
 constexpr Vec2 kLowerShelf{0, -1.99F};
 constexpr float kShelfHalfHeight = 1.36F;  // from a door's hinge to its shelf's middle
@@ -262,7 +329,7 @@ constexpr Bake kChocolate{.batter = rgb(0xb07a5a), .baked = rgb(0x8a5436)};
 constexpr Bake kStrawberry{.batter = rgb(0xffc4d2), .baked = rgb(0xf0a070)};
 constexpr Bake kLemon{.batter = rgb(0xfff0a0), .baked = rgb(0xf0b850)};
 constexpr Bake kDonut{.batter = rgb(0xf7d08a), .baked = rgb(0xd98c45)};
-constexpr Bake kCupcake{.batter = rgb(0xffe0c0), .baked = rgb(0xe9a060)};
+constexpr Bake kCupcake{.batter = rgb(0xffe0c0), .baked = rgb(0xe9a060), .cupcakes = true};
 
 void oneTray(const Bake& bake) {
   buildOven<CakeMakingManager1, CakeMakingDrag, OvenCollider>(bake);

@@ -43,7 +43,34 @@ class SlicesToTheBack final : public Component {
   }
 };
 
+// While the finger holds the hand mixer against its vessel, the mixer is drawn between the vessel's back and its front,
+// so that its blade turns inside, behind the near wall, among what it mixes.
+class SinksInto final : public Component {
+ public:
+  Obj vessel;
+  int resting = props::kToolOrder;
+
+  void onLateFrame() override {
+    const Obj tool = object();
+    const Ref<Shape> inside = vessel->get<Shape>();
+    const bool dipped =
+        pointer().held() == tool && inside->enabled() && inside->outline().overlaps(tool->get<Shape>()->outline());
+    tool->setOrder(dipped ? vessel->find("front")->order() - 1 : resting);
+  }
+};
+
 }  // namespace
+
+Obj handMixerFor(Obj mixer, Obj vessel) {
+  // The mixer is held by its working end: with it this far over the vessel's middle, the blade's head is under the
+  // near rim and over the bottom.
+  constexpr Rect kBladeInside = Rect::around({0, 0.15F}, {1.8F, 0.3F});
+  props::dipInto(mixer, vessel, kBladeInside);
+  const auto sinks = mixer->add<SinksInto>();
+  sinks->vessel = vessel;
+  sinks->resting = mixer->order();
+  return mixer;
+}
 
 void vegetableBoard(levelFries& level, std::span<const props::Vegetable> kinds) {
   VegetableBoardStage& board = level.knife.vegetables;
@@ -56,6 +83,13 @@ void vegetableBoard(levelFries& level, std::span<const props::Vegetable> kinds) 
   for (std::size_t turn = 0; turn < board.vegetables.size(); ++turn) {
     board.vegetables[turn]->add<SlicesToTheBack>()->turn = static_cast<int>(turn);
   }
+}
+
+Obj threePieces(Obj parent, Sprite piece, Pose pose) {
+  pose.scale = Scale(pose.scale.x * 0.8F);
+  const Obj heap = sprite(parent, piece, pose);
+  for (const Vec2 at : {Vec2{0.52F, 0.06F}, Vec2{1.04F, 0}}) sprite(heap, piece, {.at = at, .angle = at.x * 30});
+  return heap;
 }
 
 Obj mixingBowl(float x, float scale, const std::function<void(Obj bowl)>& fill) {
@@ -98,7 +132,10 @@ Obj crackingEgg(Vec2 place) {
 }
 
 Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl) {
-  constexpr float kHeight = 2.6F;  // of the egg over the bowl
+  // The egg comes to rest over the back rim, is knocked down onto it and opens there, over the middle of the bowl.
+  constexpr float kHeight = 2.3F;  // of the egg over the bowl, before the knock
+  constexpr float kOnTheRim = 1.85F;
+  constexpr float kKnock = 0.75F;
   constexpr float kOpens = 1.05F;
   constexpr float kLands = 1.6F;
   const Obj top = egg->find("top");
@@ -111,9 +148,15 @@ Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl) {
                tween::moveTo(
                    egg, {.position = bowl->position() + Vec3{0.1F, kHeight}, .time = 0.5F, .ease = Ease::easeOutSine});
              })
+      .event(kKnock,
+             [egg, bowl] {
+               tween::moveTo(egg, {.position = bowl->position() + Vec3{0.1F, kOnTheRim},
+                                   .time = kOpens - kKnock - 0.1F,
+                                   .ease = Ease::easeInQuad});
+             })
       .rendered(egg, {{0, true}, {kOpens, false}})
       .rendered(yolk, {{0, false}, {kOpens, true}, {kLands, false}})
-      .position(yolk, {{kOpens, {}}, {kLands, {0, 0.6F - kHeight}, Ease::easeInQuad}})
+      .position(yolk, {{kOpens, {}}, {kLands, {0, 0.6F - kOnTheRim}, Ease::easeInQuad}})
       .alpha(yolkInBowl, {{kLands - 0.08F, 0}, {kLands, 1}});
   for (const auto& [half, side] : {std::pair{top, -1.0F}, std::pair{bottom, 1.0F}}) {
     clip.rendered(half, {{0, false}, {kOpens, true}})
@@ -128,8 +171,8 @@ void mealTable(levelFries& level, Vec2 treat) {
   level.characters = props::audience();
   level.table1 = group(kStage, {.name = "table1"});
   level.table2 = group(kStage, {.name = "table2", .hidden = true});
+  // The crumbs of a bite are the room's own, which stay close to the plate and off the diners' faces.
   level.eating.eatText = props::eatPrompt(kStage, treat);
-  level.eating.eatParticle = props::starBurst(kStage);
 }
 
 }  // namespace scenes::kitchen

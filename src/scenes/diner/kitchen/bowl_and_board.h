@@ -13,9 +13,14 @@ namespace scenes::kitchen {
 // The board and its knife wait below the stage, each under its place.
 void vegetableBoard(levelFries& level, std::span<const props::Vegetable> kinds);
 
+// Three pieces of a vegetable, as the board cut them, side by side: one, with the others as its children.
+Obj threePieces(Obj parent, Sprite piece, Pose pose);
+
 // The mixing bowl, named "bowl", below the stage under `x`: its back, then what `fill` puts in it as its children in
 // the order that the dish's steps count them, then its front. Its shape is off.
 Obj mixingBowl(float x, float scale, const std::function<void(Obj bowl)>& fill);
+// Makes the hand mixer, once it is held against `vessel` (which has a child "front"), turn its blade inside it.
+Obj handMixerFor(Obj mixer, Obj vessel);
 // The seasonings, which the bowl's layers take on: white specks, tinted.
 Obj seasoning(Obj bowl, Color color);
 
@@ -28,7 +33,7 @@ Obj crackingEgg(Vec2 place);
 Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl);
 
 // The diners who come to the table when the dish is served, the table they sit at, the prompt to take a bite over
-// `treat`, and the crumbs of a bite.
+// `treat`; the crumbs of a bite are the room's.
 void mealTable(levelFries& level, Vec2 treat);
 
 }  // namespace scenes::kitchen

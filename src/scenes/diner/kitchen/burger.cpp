@@ -202,8 +202,9 @@ void buildBurger() {
   layOutMeat(level);
   level.bowl = meatBowl();
   level.pours.saltsM = kitchen::shakers(kShakerPlace, level.bowl);
-  level.stirring.mixer =
-      kitchen::kitchenItem(props::handBlender(kStage, {.name = "mixer", .at = {Bowl::kMixerIn.x, kParked}}));
+  level.stirring.mixer = kitchen::handMixerFor(
+      kitchen::kitchenItem(props::handBlender(kStage, {.name = "mixer", .at = {Bowl::kMixerIn.x, kParked}})),
+      level.bowl);
   props::handClip(level.handIndi, "handIndiBowl", {Bowl::kBowlIn.xy() + Vec2{0, 1.4F}});
   layOutTray(level);
   kitchen::vegetableBoard(level, kVegetables);

@@ -133,8 +133,8 @@ Obj friesCone(Obj servings) {
     circle(bite, 0.4F, {}, Starts::off);
     kitchen::kitchenItem(bite, {.pulses = false});
   }
-  sprite(cone, art::kitchen::friesConeBack, {.lift = 0});
-  sprite(cone, art::kitchen::friesCone, {.lift = 3});
+  sprite(cone, art::kitchen::friesConeBack, {.name = "holder", .lift = 0});
+  sprite(cone, art::kitchen::friesCone, {.name = "holder", .lift = 3});
   box(cone, {1.8F, 2.6F}, {0, 0.3F}, Starts::off);
   cone->add<Body>();
   return cone;

@@ -180,6 +180,15 @@ Obj glassOf(levelFries& level, Sprite juice, float x) {
     circle(sip, kSipReach, {}, Starts::off);
     kitchenItem(sip, {.pulses = false});
   }
+  // Cream and foam lie on the juice, and go with its first sip; a rim of sugar, chocolate or stars stays on the glass.
+  props::cue(
+      glass,
+      [top = sips->child(0), rim = decorations->child(0)] {
+        const Sprite look = rim->get<SpriteRenderer>()->sprite;
+        const bool onTheJuice = look == art::drink::rim[0] || look == art::drink::rim[2] || look == art::drink::rim[5];
+        return rim->shown() && onTheJuice && top->get<SpriteMask>()->enabled();
+      },
+      [rim = decorations->child(0)] { rim->hide(); });
   props::shadow(glass, kFoot, 2.4F);
   box(glass, {2.6F, 4.4F}, {}, Starts::off);
   level.glasses.push_back(glass);
@@ -266,6 +275,9 @@ void buildKitchenJuices() {
       [stream] { props::recolour(stream, kOrangeJuice); });
   layOutDecoration(room.level);
   level.eating.eatText = props::eatPrompt(kStage, kPlaces.glassDecorated.xy(), "Drink!");
+  // The glasses are tall: the bubble stands further aside, so that the hand at the first sip leaves its word clear.
+  const Obj bubble = level.eating.eatText->child(0);
+  bubble->setLocalPosition(bubble->localPosition() + Vec3{1.3F, 0});
   addCues(level, room.frame.sounds);
 }
 

@@ -55,8 +55,9 @@ class PointsAtNextBite final : public Component {
   }
 };
 
-// The bites only take a fingertip each out of what lies on a plate, which leaves scraps standing once the dish is
-// gone: when every bite of both plates has been taken, what was on them goes too, and the clean plates stay.
+// The bites only take a fingertip each out of what lies on a plate, which leaves scraps standing once its food is
+// gone: when every bite of a plate has been taken, what was on it goes too, and the clean plate (or the cone, its
+// "holder") stays.
 class ClearsThePlates final : public Component {
  public:
   levelFries* level = nullptr;
@@ -64,25 +65,34 @@ class ClearsThePlates final : public Component {
   void onLateFrame() override {
     const game::kitchen::Eating::Meal meal = game::kitchen::Eating::mealOf(sceneName());
     if (meal.fromGlasses || !clearsPlates(level->dish()) || level->cones.size() < 2) return;
+    bool bothClear = true;
     for (std::size_t serving = 0; serving < 2; ++serving) {
       const Obj plate = level->cones[serving];
       if (plate->childCount() <= meal.group) return;
-      for (const Obj piece : plate->child(meal.group)->children()) {
-        if (!piece->active() || !piece->get<SpriteMask>()->enabled()) return;
+      if (eaten(plate->child(meal.group))) {
+        for (int child = 0; child < plate->childCount(); ++child) {
+          const Obj thing = plate->child(child);
+          if (child != meal.group && thing->name != "plate" && thing->name != "holder") thing->hide();
+        }
+      } else {
+        bothClear = false;
       }
     }
-    for (std::size_t serving = 0; serving < 2; ++serving) {
-      const Obj plate = level->cones[serving];
-      for (int child = 0; child < plate->childCount(); ++child) {
-        if (child != meal.group) plate->child(child)->hide();
-      }
+    if (bothClear) remove();
+  }
+
+  static bool eaten(Obj bites) {
+    if (bites->childCount() == 0) return false;
+    for (const Obj piece : bites->children()) {
+      if (!piece->active() || !piece->get<SpriteMask>()->enabled()) return false;
     }
-    remove();
+    return true;
   }
 
   static bool clearsPlates(levelFries::Dish dish) {
     using Dish = levelFries::Dish;
-    return dish == Dish::pasta || dish == Dish::burger || dish == Dish::omelette || dish == Dish::potatoEgg;
+    return dish == Dish::fries || dish == Dish::pasta || dish == Dish::burger || dish == Dish::omelette ||
+           dish == Dish::potatoEgg || dish == Dish::sandwich;
   }
 };
 

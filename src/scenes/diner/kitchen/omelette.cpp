@@ -37,14 +37,6 @@ constexpr float kCheesePlateX = 4;
 constexpr Vec3 kPouringBowl{1.3F, -0.6F};
 constexpr float kPouringBowlScale = 0.5F;
 
-// Three pieces of a vegetable, side by side: one, with the others as its children.
-Obj pieces(Obj parent, Sprite piece, Pose pose) {
-  pose.scale = Scale(pose.scale.x * 0.8F);
-  const Obj heap = sprite(parent, piece, pose);
-  for (const Vec2 at : {Vec2{0.52F, 0.06F}, Vec2{1.04F, 0}}) sprite(heap, piece, {.at = at, .angle = at.x * 30});
-  return heap;
-}
-
 // The bowl's children, in the order the steps count them: the first egg (and in it the second), the cheese, four
 // seasonings, the three vegetables, the mixed eggs and the mixer's splashes.
 Obj eggBowl() {
@@ -56,11 +48,12 @@ Obj eggBowl() {
     for (const Color spice : {rgb(0xffffff), rgb(0x3a2a22), rgb(0xe0452a), rgb(0x4fb04a)}) {
       kitchen::seasoning(bowl, spice);
     }
-    pieces(bowl, art::pizza::tomatoSlice, {.name = "tomato", .at = {-1.3F, 0.8F}, .lift = 3, .hidden = true});
-    pieces(bowl, art::pizza::pepperRing,
-           {.name = "pepper", .at = {-0.3F, 0.95F}, .scale = 0.8F, .lift = 3, .hidden = true});
-    pieces(bowl, art::pizza::mushroomSlice,
-           {.name = "mushroom", .at = {0.65F, 0.8F}, .scale = 0.8F, .lift = 3, .hidden = true});
+    kitchen::threePieces(bowl, art::pizza::tomatoSlice,
+                         {.name = "tomato", .at = {-1.3F, 0.8F}, .lift = 3, .hidden = true});
+    kitchen::threePieces(bowl, art::pizza::pepperRing,
+                         {.name = "pepper", .at = {-0.3F, 0.95F}, .scale = 0.8F, .lift = 3, .hidden = true});
+    kitchen::threePieces(bowl, art::pizza::mushroomSlice,
+                         {.name = "mushroom", .at = {0.65F, 0.8F}, .scale = 0.8F, .lift = 3, .hidden = true});
     sprite(bowl, art::kitchen::bowlBatter, {.name = "mixed", .alpha = 0, .lift = 3});
     props::splashes(bowl, rgb(0xffd84a), 2.6F, {.at = {0, 1}});
   });
@@ -102,20 +95,21 @@ void layOutPlates(levelFries& level) {
     const Obj plate = props::plate(
         kStage,
         {.name = "plateE" + std::to_string(i), .at = {Salad::kSidePlateIn.x, kParked}, .scale = 0.5F, .order = 40});
-    const Obj portion = pieces(plate, kinds[i],
-                               {.name = "saladE",
-                                .tag = Salad::kOmelettePortionTag,
-                                .at = {0, 0.3F},
-                                .scale = 2.2F,
-                                .lift = 2,
-                                .hidden = true});
-    box(portion, {2.2F, 1.6F}, {0.52F, 0.05F}, Starts::off);
+    const Obj portion = kitchen::threePieces(plate, kinds[i],
+                                             {.name = "saladE",
+                                              .tag = Salad::kOmelettePortionTag,
+                                              .at = {-0.67F, 0.3F},
+                                              .scale = 1.6F,
+                                              .lift = 2,
+                                              .hidden = true});
+    box(portion, {3, 2.6F}, {0.52F, 0.05F}, Starts::off);  // a fingertip wide, over the plate
     salad.platesVegeE.push_back(plate);
     salad.saladE.push_back(kitchen::kitchenItem(portion, {.pulses = false}));
   }
   for (int i = 6; i <= 8; ++i) salad.saldD.push_back(level.bowl->child(i));
-  level.stirring.mixer2 =
-      kitchen::kitchenItem(props::handBlender(kStage, {.name = "mixer2", .at = {Bowl::kMixerIn.x, kParked}}));
+  level.stirring.mixer2 = kitchen::handMixerFor(
+      kitchen::kitchenItem(props::handBlender(kStage, {.name = "mixer2", .at = {Bowl::kMixerIn.x, kParked}})),
+      level.bowl);
   level.stirring.bowl2 = pouringBowl();
 }
 

@@ -1,6 +1,7 @@
 // The pasta: a pot on a little stove of its own, three jars of sauce and three handfuls of dry pasta, and the mixer;
 // then the vegetables cut on their board, the pan with its oil, three plates of cut vegetables, three shakers and two
 // portions of cooked pasta, fried together, served on two plates and eaten.
+#include <iterator>
 #include <string>
 
 #include "art/bakery.h"
@@ -43,16 +44,19 @@ constexpr Vec2 kInPot[]{{-0.6F, 0.55F}, {0, 0.7F}, {0.6F, 0.55F}};       // the 
 constexpr Vec2 kCookedInPan[]{{-0.7F, 0.05F}, {0.7F, 0.05F}};
 constexpr int kBitesEach = 5;
 constexpr Vec2 kPortionGrip{2.4F, 1.8F};  // a fingertip's size, on the small holder
+// Where each vegetable's three pieces lie in the pan, in the space of its left place: across the oil, side by side.
+constexpr Vec2 kInPan[]{{-0.6F, -0.25F}, {0.9F, 0.3F}, {2.3F, -0.3F}};
 constexpr Color kSeasoningTints[]{rgb(0xe8623f), rgb(0x6fbf5a), rgb(0xf2c14e)};
 
 // The cut vegetables, fried with the pasta, on a heap of it.
 List<Obj> withVegetables(Obj heap) {
-  constexpr Vec2 kOnTop[]{{-0.5F, 0.05F}, {0.1F, 0.22F}, {0.55F, -0.02F}};
+  // Half of the nine pieces that went into the pan lie on each plate.
+  constexpr Vec2 kOnTop[]{{-0.5F, 0.05F}, {0.1F, 0.22F}, {0.55F, -0.02F}, {-0.2F, -0.22F}, {0.35F, -0.3F}};
   const Sprite kinds[]{art::pizza::tomatoSlice, art::pizza::pepperRing, art::pizza::mushroomSlice};
   List<Obj> pieces;
-  for (int i = 0; i < 3; ++i) {
-    pieces.push_back(
-        sprite(heap, kinds[i], {.at = kOnTop[i], .scale = 0.42F, .angle = static_cast<float>(i - 1) * 18, .lift = 1}));
+  for (std::size_t i = 0; i < std::size(kOnTop); ++i) {
+    pieces.push_back(sprite(heap, kinds[i % 3],
+                            {.at = kOnTop[i], .scale = 0.4F, .angle = static_cast<float>(i % 3) * 18 - 18, .lift = 1}));
   }
   return pieces;
 }
@@ -98,8 +102,8 @@ void layOutPot(levelFries& level) {
     box(dry, kPortionGrip, {}, Starts::off);
     level.pasta.pastaB.push_back(kitchen::kitchenItem(dry));
   }
-  level.stirring.mixer3 =
-      kitchen::kitchenItem(props::handBlender(kStage, {.name = "mixer3", .at = {kPlaces.mixer3.x, kParked}}));
+  level.stirring.mixer3 = kitchen::handMixerFor(
+      kitchen::kitchenItem(props::handBlender(kStage, {.name = "mixer3", .at = {kPlaces.mixer3.x, kParked}})), pot);
 }
 
 // The pan's further children: three layers of seasoning (4 to 6), and the cooked pasta's two portions (7 and 8), each a
@@ -129,12 +133,15 @@ void layOutPan(levelFries& level) {
   for (int i = 0; i < Salad::kPortions; ++i) {
     const Obj plate = props::plate(
         kStage, {.name = "plateP" + std::to_string(i), .at = {Salad::kSidePlateIn.x, kParked}, .scale = 0.5F});
-    const Obj portion = sprite(
-        plate, kinds[i], {.name = "saladP", .tag = Salad::kPastaPortionTag, .at = {0, 0.3F}, .scale = 2.2F, .lift = 2});
-    box(portion, {1.4F, 1.4F}, {}, Starts::off);
+    // Each plate brings the three pieces that the board cut of one vegetable, and all three land in the pan.
+    const Obj portion = kitchen::threePieces(
+        plate, kinds[i],
+        {.name = "saladP", .tag = Salad::kPastaPortionTag, .at = {-0.67F, 0.3F}, .scale = 1.6F, .lift = 2});
+    box(portion, {3, 2.6F}, {0.52F, 0.05F}, Starts::off);  // a fingertip wide, over the plate
     salad.platesVegeP.push_back(plate);
     salad.saladP.push_back(kitchen::kitchenItem(portion, {.pulses = false}));
-    salad.saldF.push_back(sprite(inPan, kinds[i], {.at = {0.7F * i, 0.1F * (i % 2)}, .lift = 2, .hidden = true}));
+    salad.saldF.push_back(kitchen::threePieces(
+        inPan, kinds[i], {.at = kInPan[i], .angle = 20.0F * static_cast<float>(i - 1), .lift = 2, .hidden = true}));
   }
 
   // Three of the shakers season the pan.

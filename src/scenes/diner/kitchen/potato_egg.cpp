@@ -1,6 +1,7 @@
 // The potato and egg pieces: four dirty potatoes washed under the tap; an egg cracked into the bowl and five
 // seasonings shaken over it; the bowl chilled in the fridge while its button is held, which sets the mixture into two
 // portions of pieces; the pieces fried in the pan, stirred and served on two plates, decorated, and eaten.
+#include <optional>
 #include <string>
 
 #include "art/bakery.h"
@@ -15,8 +16,10 @@
 #include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
 #include "scenes/props/eating.h"
+#include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
 #include "sound/fx.h"
 
@@ -40,17 +43,66 @@ constexpr Color kSeasonings[]{rgb(0xffffff), rgb(0xffffff), rgb(0x3a2a22), rgb(0
 constexpr Vec2 kPiecesInPortion[]{{-0.5F, 0.1F}, {0, 0.2F}, {0.5F, 0.1F}, {-0.25F, -0.2F}, {0.25F, -0.2F}};
 constexpr Vec2 kPortionsInBowl[]{{-0.75F, 0.55F}, {0.75F, 0.55F}};
 constexpr float kPieceScale = 1.1F;
-constexpr int kBitesEach = 6;
+// On a plate, the pieces lie in a heap at (0, 0.45), half as big again: one bite takes each, and the last the sauce and
+// what lies on it in the middle. The outer ones lean in a little, towards the middle of the plate and away from the
+// diners beside it.
+constexpr Vec2 kBitesOnPlate[]{{-0.62F, 0.66F}, {0, 0.77F}, {0.62F, 0.66F}, {-0.4F, 0.13F}, {0.4F, 0.13F}, {0, 0.47F}};
+constexpr float kBiteSize = 1.75F;
+constexpr Vec3 kButtonOnDoor{-2.66F, -2.06F};  // in the door's space: under its window, in the middle
+constexpr float kButtonScale = 0.64F;
 
-// A portion of raw pieces, each with its fried look over it, unseen until the stirring fries it.
+// A portion of cubes of potato, each with its fried look as its first child, unseen until the stirring fries it, and
+// its look once the egg and the seasonings have set on it in the fridge as its second.
 Obj portion(Obj bowl, Vec2 at) {
   const Obj made = group(bowl, {.name = "portion", .tag = "circle1", .at = at, .lift = 1});
   for (const Vec2 piece : kPiecesInPortion) {
-    const Obj raw = sprite(made, art::potato_egg::piece, {.at = piece, .scale = kPieceScale});
-    sprite(raw, art::potato_egg::pieceFried, {.alpha = 0, .lift = 1});
+    const Obj raw = sprite(made, art::potato_egg::potatoCube, {.at = piece, .scale = kPieceScale});
+    sprite(raw, art::potato_egg::pieceFried, {.alpha = 0, .lift = 2});
+    sprite(raw, art::potato_egg::piece, {.name = "set", .lift = 1, .hidden = true});
   }
   box(made, {2.4F, 1.8F}, {}, Starts::off);  // a fingertip's width, in the small bowl
   return kitchen::kitchenItem(made, {.pulses = false});
+}
+
+// When the chill hides the egg and the seasonings, they have set on the cubes.
+void setsInTheFridge(Obj bowl, const List<Obj>& portions) {
+  props::cue(
+      bowl, [egg = bowl->child(0)] { return !egg->shown(); },
+      [portions] {
+        for (const Obj made : portions) {
+          for (const Obj piece : made->children()) piece->find("set")->show();
+        }
+      });
+}
+
+// Once a potato is clean, its peel flies off in curls and it falls into cubes under the knife, which it carries away
+// to the bowl.
+void peeledAndDiced(levelFries& level) {
+  constexpr Vec2 kCubes[]{{-0.55F, 0.15F}, {0.25F, 0.25F}, {-0.15F, -0.3F}, {0.65F, -0.2F}, {-0.85F, -0.35F}};
+  constexpr float kPeeled = 0.35F;
+  const Ref<ParticleSystem> curls = props::peelCurls(kStage, rgb(0xc68843));
+  curls->emitter.burst = 12;  // a whole potato's peel
+  curls->emitter.size = {0.5F, 0.8F};
+  const Ref<AudioSource> knock = audio(level.tableItems, sound::fx::knife);
+  for (const Obj potato : level.potatos) {
+    const Obj dirt = potato->child(0);
+    const Obj cubes = group(potato, {.name = "cubes", .lift = 2, .hidden = true});
+    for (const Vec2 at : kCubes) sprite(cubes, art::potato_egg::potatoCube, {.at = at, .scale = 0.9F});
+    animate(potato, Clip("peelAndDice")
+                        .event(0.01F,
+                               [curls, potato] {
+                                 curls->object()->setPosition(potato->position());
+                                 curls->play();
+                               })
+                        .event(kPeeled, [knock] { knock->play(); })
+                        .rendered(potato, {{0, true}, {kPeeled, false}})
+                        .active(dirt, {{kPeeled, false}})
+                        .active(cubes, {{0, false}, {kPeeled, true}})
+                        .uniformScale(cubes, {{kPeeled, 0.75F}, {0.6F, 1, Ease::easeOutBack}}));
+    props::cue(
+        potato, [dirt] { return dirt->shown() && dirt->alpha() < 0.12F; },
+        [potato] { potato->get<Animation>()->play("peelAndDice"); });
+  }
 }
 
 // The bowl's children, in the order that the steps count them: the egg, five seasonings, and under them the two
@@ -61,6 +113,7 @@ void layOutBowl(levelFries& level) {
     for (const Color spice : kSeasonings) kitchen::seasoning(bowl, spice);
     for (const Vec2 at : kPortionsInBowl) level.cutsParent.push_back(portion(bowl, at));
   });
+  setsInTheFridge(level.bowl, level.cutsParent);
   // Lower than the other dishes' bowls: once chilled, the portions are ordered to lie over the pan, and they must still
   // lie inside this bowl, over its back and under its front, while they wait beside the stove.
   level.bowl->setOrder(kBowlOrder);
@@ -76,8 +129,16 @@ void layOutFridge(levelFries& level) {
   const Vec2 waiting = Fridge::kPlaces.fridgeGone.xy();
   const props::Fridge fridge = props::fridge(kStage, {.name = "fridge", .at = waiting});
   fridge.cabinet->add<Body>();
+  // The button sits on the door under its window, so that it never hides the bowl that chills behind the glass; the
+  // hint points at it there.
+  fridge.button->setLocalPosition(kButtonOnDoor);
+  fridge.button->setScale(Vec3{kButtonScale, kButtonScale, 1});
   kitchen::kitchenItem(fridge.button, {.pulses = false});
   fridge.button->name = "btnFridge";
+  props::overruleClip(level.handIndi, [button = fridge.button]() -> std::optional<Vec2> {
+    if (!button->get<Shape>()->enabled()) return std::nullopt;
+    return button->position().xy();
+  });
   game::FridgeStage& stage = level.fridgeSteps.stage;
   stage.fridge = fridge.cabinet;
   stage.fridgeDoor = fridge.door;
@@ -94,6 +155,8 @@ Obj decorationsOn(Obj plate) {
   sprite(decorations, {}, {.name = "topping", .at = {-0.7F, 0.3F}, .scale = 1.2F, .lift = 1, .hidden = true});
   sprite(decorations, {}, {.name = "flag", .at = {0.8F, 0.1F}, .lift = 2, .hidden = true});
   sprite(decorations, {}, {.name = "herbs", .at = {0, 0.4F}, .lift = 1, .hidden = true});
+  // They are eaten with the pieces that they lie on.
+  for (const Obj decoration : decorations->children()) decoration->get<SpriteRenderer>()->masking = Masking::outside;
   return decorations;
 }
 
@@ -101,7 +164,8 @@ Obj decorationsOn(Obj plate) {
 // away.
 Obj servingPlate(levelFries& level, float x) {
   return kitchen::servingPlate(
-      x, {.tag = "block", .count = kBitesEach, .first = {-0.5F, 0.45F}, .apart = 0.28F}, [&level](Obj plate) {
+      x, {.tag = "block", .count = 0, .first = {}, .apart = 0, .places = kBitesOnPlate, .size = kBiteSize},
+      [&level](Obj plate) {
         const Obj food = group(plate, {.name = "pieces", .at = {0, 0.45F}, .scale = 1.6F, .lift = 2, .hidden = true});
         for (const Vec2 at : kPiecesInPortion) {
           const Obj piece = sprite(food, art::potato_egg::pieceFried, {.at = at, .scale = kPieceScale});
@@ -138,6 +202,7 @@ void buildPotatoEgg() {
   const kitchen::Room room = kitchen::kitchenRoom();
   levelFries& level = *room.level;
   kitchen::washingSink(level, Fridge::kPotatoes);
+  peeledAndDiced(level);
   layOutBowl(level);
   layOutFridge(level);
   layOutPan(level);

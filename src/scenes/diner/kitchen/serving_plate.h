@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "scenes/diner/kitchen/kitchen_room.h"
 
@@ -13,6 +14,9 @@ struct Bites {
   int count;
   Vec2 first;
   float apart;
+  // Or, for food that lies in pieces, one bite on each: a plate is empty once all of them are taken.
+  std::span<const Vec2> places = {};
+  float size = 1.6F;
 };
 
 // A plate named "cone", as every serving is, below the stage under `x`. Its children are what `fill` puts on it, then a

@@ -13,7 +13,7 @@ void buildHouseBreakfast() {
   for (const auto* spots : {&level->floor.waterFloor, &level->floor.dustFloor, &level->floor.spider}) {
     for (const engine::Obj spot : *spots) spot->hide();
   }
-  house::layOutRoadFromTable(level);
+  house::layOutRoadFromTable(level, /*platesOnTheWall=*/true);
   house::layOutBreakfast(*level);
   house::layOutJuiceAndPlates(*level);
   level->breakfast.brushSpider = level->floor.brushSpider;

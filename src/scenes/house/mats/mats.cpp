@@ -6,7 +6,7 @@ namespace scenes {
 
 void buildHouseMats() {
   const Ref<game::level2k> level = house::houseLevel();
-  house::layOutRoadFromTable(level);
+  house::layOutRoadFromTable(level, /*platesOnTheWall=*/true);
   house::layOutMatGrid(level);
   level->openWith(level->mats, &game::MatChoice::gridMatCome);
 }

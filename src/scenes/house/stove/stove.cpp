@@ -6,7 +6,7 @@ namespace scenes {
 
 void buildHouseStove() {
   const Ref<game::level2k> level = house::houseLevel();
-  house::layOutRoadFromTable(level);
+  house::layOutRoadFromTable(level, /*platesOnTheWall=*/true);
   house::layOutStoveCleaning(*level);
   house::showCleanStove(*level);
   level->openWith(level->stove, &game::StoveCleaning::zoomInStoveCome);
