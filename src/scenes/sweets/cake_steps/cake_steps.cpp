@@ -185,7 +185,7 @@ void layOutOven(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen,
 props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout) {
   const Obj corner = layout.corner;
   const StoveCorner::Melt melt = layout.melt.value_or(StoveCorner::Melt{
-      art::covered_cake::chocJar, kChocolate, art::covered_cake::melted, art::covered_cake::spoonful});
+      art::covered_cake::chocJar, kChocolate, art::covered_cake::melted, art::covered_cake::spoonful, {-0.94F, 1.14F}});
   const props::Stove stove = props::stove(layout.place, {.name = "stove", .at = level.stoveStage.places().parked.xy()});
   level.stoveStage.stove = kit.pressable(stove.body);
   level.stoveStage.stoveSound = loopingAudio(kitchen.sounds, sound::fx::fire);
@@ -204,7 +204,7 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
   const auto tool = [&](const char* name, const props::Ingredient& ingredient) {
     return kit.item(props::pourer(corner, ingredient, intoPan, {.name = name, .at = {4.35F, kParked}}), {});
   };
-  level.stoveStage.powder3 = tool("powder3", {melt.jar, {-0.5F, 1.5F}, {props::Flow::chunks, melt.color}});
+  level.stoveStage.powder3 = tool("powder3", {melt.jar, melt.mouth, {props::Flow::chunks, melt.color}});
   level.stoveStage.oil = tool("oil", {art::covered_cake::oil, {-0.76F, 1.68F}, {props::Flow::liquid, rgb(0xffe27a)}});
 
   const auto spoon = [&](Pose pose, std::optional<Sprite> full) {

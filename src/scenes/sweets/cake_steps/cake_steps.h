@@ -84,12 +84,14 @@ struct StoveCorner {
   Obj corner;  // the parent of the tools
   Obj place;   // the stove's parent
   Sprite pieces;
-  // What melts, if not chocolate: the jar it comes in, its colour, what it melts into and a spoonful of that.
+  // What melts, if not chocolate: the jar it comes in, its colour, what it melts into and a spoonful of that, and where
+  // on the jar the pieces pour out from.
   struct Melt {
     Picture jar;
     Color color;
     Picture melted;
     Picture spoonful;
+    Vec2 mouth{-0.5F, 1.5F};
   };
   std::optional<Melt> melt;
 };
