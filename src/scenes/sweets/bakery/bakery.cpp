@@ -199,7 +199,7 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   const Obj sponge = sprite(cake, art::bakery::cake, {.name = "sponge", .at = {0, -0.4F}});
   sprite(sponge, art::bakery::filling[0], {.name = "filling", .lift = 1})->disable<SpriteRenderer>();
   sprite(sponge, art::bakery::rosettes[0], {.name = "rosettes", .lift = 2})->disable<SpriteRenderer>();
-  sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-0.75F, 1.38F}, .scale = 0.62F, .lift = 3})
+  sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-1.3F, 1.2F}, .scale = 0.62F, .lift = 3})
       ->disable<SpriteRenderer>();
   // The four juices, one in each quarter of the lower sponge.
   for (const Sprite juice : art::bakery::juice)
