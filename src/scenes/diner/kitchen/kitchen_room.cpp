@@ -5,6 +5,7 @@
 #include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
+#include "scenes/sweets/beside_the_card.h"
 #include "sound/fx.h"
 
 namespace scenes::kitchen {
@@ -128,6 +129,9 @@ Room kitchenRoom() {
   addSounds(*level, room.frame.sounds);
   layOutTables(*level);
   for (const Ref<ParticleSystem>& burst : level->explosion) keepClose(burst, 1);
+  // Every kitchen dish has been eaten by the end: the card stands in the middle, and its confetti keeps to the card,
+  // off the chef, the diners and the coins.
+  ending::confettiOverTheCard(*level);
   return room;
 }
 
