@@ -40,7 +40,7 @@ constexpr float kCabinetUp = 2.3F;             // the cabinet stands above the f
 constexpr float kPanStirredAtFirst = 0.7955F;  // five strokes of the spoon stir it
 constexpr Vec2 kButtonAt{1.25F, -3.55F};       // the stove's and the fridge's buttons, under the hint hand
 constexpr float kShapeScale = 0.7F;
-constexpr float kPourClearance = 0.9F;  // of a tipped mouth above what it pours into
+constexpr float kPourClearance = 0.45F;  // of a tipped mouth above what it pours into
 
 // A layer that grows up from the bottom of what holds it once its pulse is switched on.
 void growsIn(Obj layer, float time) {
@@ -244,8 +244,13 @@ void buildDough() {
   const List<Obj> vessels{bowl, machine, c.CreamBowl};
   // Tipped, the milk and the sugar are drawn with their mouths over whichever they pour into.
   for (const Obj pourer : {level->MilkJug, level->Sugar}) {
-    props::aim(game::streamOf(pourer),
-               {.targets = vessels, .at = {0, 1}, .width = 0.6F, .clearance = kPourClearance, .hoversTipped = true});
+    props::aim(game::streamOf(pourer), {.targets = vessels,
+                                        .at = {0, 1},
+                                        .width = 0.6F,
+                                        .clearance = kPourClearance,
+                                        .hoversTipped = true,
+                                        .lowers = true,
+                                        .nearest = true});
   }
   props::aim(machine->child(game::FruitJuicer::kPourStream)->get<ParticleSystem>(),
              {.targets = {bowl}, .at = {0, 1}, .width = 1, .clearance = 0});
