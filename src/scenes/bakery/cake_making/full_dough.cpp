@@ -155,6 +155,8 @@ Obj creamShape() {
       {.name = "creamShape", .at = {kCream.shapeWaits.x, kBelow}, .scale = kShapeScale, .order = props::kVesselOrder});
   const Obj filling = sprite(mould, art::ice::mouldColour[0], {.lift = 1});
   growsIn(filling, 2);
+  // The cream as it stands once turned out of the mould: a fluted dome, drawn in the filling's place.
+  sprite(filling, art::bakery::creamTurnedOut, {.name = std::string(game::CreamChain::kTurnedOut), .hidden = true});
   sprite(mould, art::ice::mouldFront, {.lift = 2});
   box(mould, {1.6F, 2}, {}, Starts::off)->grip = {3.4F, 3.6F};
   return hears(mould);
