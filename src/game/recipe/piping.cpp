@@ -45,6 +45,7 @@ bool Piping::pipe(int tool, Obj target, Sprite look) const {
     return false;
   }
   disarm(tools[tool]->child(nozzleChild));  // or it would wipe the other targets on its way home
+  tools[tool]->setOrder(orders.putDown);
   level.CoinMove();
   tick->show();
   return true;

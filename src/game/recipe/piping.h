@@ -19,11 +19,12 @@ struct Piping {
   int nozzleChild;  // of a tool: the shape that touches the targets
   int layerChild;   // of a target: the picture that the cream fills
   float tilt;       // of a tool in the hand
-  // The orders of a tool on the rack, in the hand, after it is put down and once the rack is done with.
+  // The orders of a tool on the rack, in the hand, after it is put down and once the rack is done with. One put down
+  // glides home over the tools that stayed, not behind them.
   struct Orders {
     int offered = 41;
     int held = 62;
-    int putDown = 41;
+    int putDown = 42;
     int finished = 41;
   };
   Orders orders{};

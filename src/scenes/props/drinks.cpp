@@ -60,8 +60,10 @@ Clip pourIntoGlass(std::string name, const Juicer& juicer, const TallGlass& glas
 
 FlavourMachine flavourMachine(Obj parent, const Pose& pose) {
   const Obj machine = sprite(parent, art::drink::machine, ordered(pose, kApplianceOrder));
-  const Obj button = sprite(machine, art::drink::machineButton, {.name = "btnMachine", .at = {0.05F, 2.2F}, .lift = 2});
-  box(button, {1.6F, 1.6F}, {}, Starts::off);
+  // Large enough for a small finger to find and hold.
+  const Obj button = sprite(machine, art::drink::machineButton,
+                            {.name = "btnMachine", .at = {0.05F, 2.2F}, .scale = 1.22F, .lift = 2});
+  box(button, {1.45F, 1.45F}, {}, Starts::off);
   particles(machine,
             {.sprites = {art::effects::drop},
              .colors = {rgb(0xfff3fb), rgb(0xffe3f0)},

@@ -143,6 +143,11 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    for (int i = 1; i < 5; ++i) child.tap(bite);
                                    expectEatenFromTheTop(child);
                                    for (int i = 5; i < 20; ++i) child.tap(bite);
+                                   const engine::Obj board = engine::world().find("cupCake")->find("board");
+                                   child.expect(
+                                       cake::looksOf(board) == "bakery/cake_board" &&
+                                           board->get<engine::SpriteRenderer>()->masking == engine::Masking::none,
+                                       "the board is left when the cake is eaten");
                                    cake::reachTheEnd(child);
                                  }};
 
@@ -170,31 +175,38 @@ const Walkthrough kTrayCakeCream{"sweets/tray-cake-cream", {.coins = 4, .interst
                                  }};
 
 // Two coins for each of the four juices, one for each bowl of cream, three for the chocolate and one for the piping.
-const Walkthrough kTrayCakeJuice{"sweets/tray-cake-juice", {.coins = 14, .interstitials = 1}, [](Player& child) {
-                                   for (int juice = 0; juice < 4; ++juice) {
-                                     child.waitUntilPressable("plate2");
-                                     if (juice == 0) child.shoot("the plate of fruit");
-                                     child.drag("plate2", "jugJuicer");
-                                     child.rub("grander2", "juicer");
-                                     child.holdOver("juicer", "juiceBowl");
-                                   }
-                                   child.holdOver("hanger/1", "creamBowl");
-                                   child.holdOver("hanger/3", "creamBowl");
-                                   child.shoot("two bowls of cream");
-                                   child.tap("tickBtn3");
-                                   child.waitUntil(shown("ovenPlace/oven"), "the oven");
-                                   bake(child);
-                                   meltChocolate(child);
-                                   cake::pipe(child);
-                                   decorate(child, "2");
-                                   // The orange and the grape creams of the syringes are in the cake and on it.
-                                   const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
-                                   const std::string creams = cake::variantOf(cake::looksOf(sponge->find("filling"))) +
-                                                              cake::variantOf(cake::looksOf(sponge->find("rosettes")));
-                                   child.expect(creams == "57" || creams == "75",
-                                                "the syringes' creams are the cake's, not " + creams);
-                                   cake::reachTheEnd(child);
-                                 }};
+const Walkthrough kTrayCakeJuice{
+    "sweets/tray-cake-juice", {.coins = 14, .interstitials = 1}, [](Player& child) {
+      for (int juice = 0; juice < 4; ++juice) {
+        child.waitUntilPressable("plate2");
+        if (juice == 0) child.shoot("the plate of fruit");
+        child.drag("plate2", "jugJuicer");
+        child.rub("grander2", "juicer");
+        child.holdOver("juicer", "juiceBowl");
+      }
+      child.holdOver("hanger/1", "creamBowl");
+      child.holdOver("hanger/3", "creamBowl");
+      child.shoot("two bowls of cream");
+      child.tap("tickBtn3");
+      child.waitUntil(shown("ovenPlace/oven"), "the oven");
+      bake(child);
+      meltChocolate(child);
+      cake::pipe(child);
+      decorate(child, "2");
+      // The orange and the grape creams of the syringes are in the cake and on it.
+      const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+      const std::string creams = cake::variantOf(cake::looksOf(sponge->find("filling"))) +
+                                 cake::variantOf(cake::looksOf(sponge->find("rosettes")));
+      child.expect(creams == "57" || creams == "75", "the syringes' creams are the cake's, not " + creams);
+      // And each of the four juices soaks its quarter of the sponge.
+      std::string juices;
+      for (const engine::Obj& layer : sponge->children()) {
+        if (layer->name == "juice") juices += cake::looksOf(layer) + " ";
+      }
+      child.expect(juices == "bakery/juice_0 bakery/juice_1 bakery/juice_2 bakery/juice_3 ",
+                   "the four juices are in the cake, not " + juices);
+      cake::reachTheEnd(child);
+    }};
 
 }  // namespace
 

@@ -11,6 +11,8 @@ void mixBatter(Player& child) {
   child.drag("cheez", "bowl");
   child.holdOver("milk", "bowl");
   child.drag("egg", "bowl");
+  child.wait(1.2F);
+  child.shoot("the egg cracks over the bowl");
   child.holdOver("sugar", "bowl");
   child.rub("grander", "bowlCollider");
   child.holdOver("bowl", "tray");
@@ -57,6 +59,8 @@ const Walkthrough kFlour{"sweets/covered-cake-flour", {.coins = 9, .interstitial
                            child.shoot("the second flour");
                            child.holdOver("milk", "bowl");
                            child.drag("egg", "bowl");
+                           child.wait(1.2F);
+                           child.shoot("the egg cracks over the bowl");
                            child.holdOver("sugar", "bowl");
                            child.rub("grander", "bowlCollider");
                            child.holdOver("bowl", "tray");
@@ -64,21 +68,20 @@ const Walkthrough kFlour{"sweets/covered-cake-flour", {.coins = 9, .interstitial
                          }};
 
 // The choice of cream and fruit pays nothing: three coins at the stove and one for the coat.
-const Walkthrough kTopping{"sweets/covered-cake-topping", {.coins = 4, .interstitials = 1}, [](Player& child) {
-                             child.tap("gridCream/3");
-                             child.tap("tickBtn");
-                             child.tap("platesF/1");
-                             child.shoot("cream and fruit on the cake");
-                             child.tap("tickBtn2");
-                             bakeAndCover(child);
-                             // The mint cream is piped round the dome, and the kiwi shows its shape under the coat.
-                             const engine::Obj dome = engine::world().find("finalCake");
-                             child.expect(cake::looksOf(dome->find("creamRing")) == "bakery/rosettes.3",
-                                          "the mint cream is round the cake");
-                             child.expect(cake::looksOf(dome->find("coatedFruit")) == "doll_cake/topping_1",
-                                          "the kiwi is under the chocolate");
-                             cake::expectDecoration(child, dome, "0", 3);
-                           }};
+const Walkthrough kTopping{
+    "sweets/covered-cake-topping", {.coins = 4, .interstitials = 1}, [](Player& child) {
+      child.tap("gridCream/3");
+      child.tap("tickBtn");
+      child.tap("platesF/1");
+      child.shoot("cream and fruit on the cake");
+      child.tap("tickBtn2");
+      bakeAndCover(child);
+      // The mint cream is piped round the dome, and the kiwi crowns it over the coat.
+      const engine::Obj dome = engine::world().find("finalCake");
+      child.expect(cake::looksOf(dome->find("creamRing")) == "bakery/rosettes.3", "the mint cream is round the cake");
+      child.expect(cake::looksOf(dome->find("coatedFruit")) == "doll_cake/topping_1", "the kiwi is on the chocolate");
+      cake::expectDecoration(child, dome, "0", 3);
+    }};
 
 }  // namespace
 }  // namespace play

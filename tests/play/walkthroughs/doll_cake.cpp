@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake_steps.h"
 #include "play/walkthroughs/cupcake_fruit.h"
@@ -8,6 +11,8 @@ namespace {
 void mixBatter(Player& child) {
   for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
   child.drag("egg", "bowl");
+  child.wait(1.2F);
+  child.shoot("the egg cracks over the bowl");
   child.holdOver("sugar", "bowl");
   child.rub("grander", "bowlCollider");
   child.holdOver("bowl", "tray");
@@ -19,6 +24,14 @@ void topIt(Player& child) {
   child.tap("tickBtn");
   child.tap("platesF/0");
   child.tap("tickBtn2");
+}
+
+// Whether the skirt of the finished dress has a row of kisses in this cream.
+bool kissesIn(const std::string& cream) {
+  const engine::Obj skirt = engine::world().find("finalCake")->find("skirt");
+  return std::ranges::any_of(skirt->children(), [&cream](engine::Obj part) {
+    return part->name == "kiss" && cake::looksOf(part) == "doll_cake/dress_kiss." + cream;
+  });
 }
 
 // One coin for the shelf, seven for the batter and the tin, one for the dress.
@@ -52,26 +65,34 @@ const Walkthrough kCones{"sweets/doll-cake-cones", {.coins = 3, .interstitials =
                            child.holdOver("hangerCone/1", "creamBowl");
                            child.tap("tickBtn4");
                            cake::decorate(child, "3");
+                           // The last cone's chocolate is piped round her skirt, and so is one of the first two.
+                           child.expect(kissesIn("1"), "the chocolate cream is on the dress");
+                           child.expect(kissesIn("0") || kissesIn("3"), "the other bowl's cream is on the dress");
                            cake::reachTheEnd(child);
                          }};
 
 // Eight coins for the four juices, one for each bowl of cream and one for the dress.
-const Walkthrough kShapes{"sweets/doll-cake-shapes", {.coins = 11, .interstitials = 1}, [](Player& child) {
-                            child.drag("shapes", "tray");
-                            child.waitUntilPressable("gridFruit/0");
-                            child.shoot("shapes in the batter");
-                            cutAndJuiceFruit(child);
-                            child.holdOver("hanger/0", "creamBowl");
-                            child.holdOver("hanger/2", "creamBowl");
-                            child.tap("tickBtn3");
-                            // The tin has taken presses since the shape press, so wait for the oven to come.
-                            child.waitUntil(shown("ovenPlace/oven"), "the oven");
-                            child.drag("tray", "oven");
-                            cake::bake(child);
-                            cake::pipe(child);
-                            cake::decorate(child, "0");
-                            cake::reachTheEnd(child);
-                          }};
+const Walkthrough kShapes{
+    "sweets/doll-cake-shapes", {.coins = 11, .interstitials = 1}, [](Player& child) {
+      child.drag("shapes", "tray");
+      child.waitUntilPressable("gridFruit/0");
+      child.shoot("shapes in the batter");
+      cutAndJuiceFruit(child);
+      child.holdOver("hanger/0", "creamBowl");
+      child.holdOver("hanger/2", "creamBowl");
+      child.tap("tickBtn3");
+      // The tin has taken presses since the shape press, so wait for the oven to come.
+      child.waitUntil(shown("ovenPlace/oven"), "the oven");
+      child.drag("tray", "oven");
+      cake::bake(child);
+      cake::pipe(child);
+      cake::decorate(child, "0");
+      // The shapes are baked into her skirt, and the two bowls' creams are piped round it.
+      child.expect(cake::looksOf(engine::world().find("finalCake")->find("shapes")) == "doll_cake/dress_shapes",
+                   "the hearts and stars are on the dress");
+      child.expect(kissesIn("0") && kissesIn("6"), "the pink and green creams are on the dress");
+      cake::reachTheEnd(child);
+    }};
 
 }  // namespace
 }  // namespace play

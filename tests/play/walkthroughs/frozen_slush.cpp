@@ -112,9 +112,10 @@ std::string pictureOf(engine::Obj part) {
   return part && part->sprite() ? std::string(part->sprite()->name) : "nothing";
 }
 
-// What was made is what is eaten: the treat is the glass filled, with its slush in the layers poured at every bite; the
-// cream with its topper and the ice go with the first bite, the garnish with the second, and the straw and the stick
-// chosen, with its two stamps, stay to the last.
+// What was made is what is eaten: the treat is the glass filled, with its slush in the layers poured at every bite. It
+// is eaten from the top down: the topper, the garnish and the top of the cream go with the first bite; the rest of the
+// cream, the ice cream from the machine's cups and the crushed ice with the second; the straw and the stick chosen,
+// with its two stamps, stay to the last.
 void expectTheTreat(Player& child) {
   using game::level5;
   const engine::Obj glass = level5::instance->CurrentGlass;
@@ -132,8 +133,16 @@ void expectTheTreat(Player& child) {
   const auto on = [&](int bite, const std::string& part) { return cake::looksOf(treat->child(bite)->find(part)); };
   child.expect(on(0, "cream") == "slush/cream_1" && on(0, "topper") == "cupcake/topper_1",
                "the cream and its topper are on top");
-  child.expect(on(0, "lump") == "ice/lump", "the crushed ice is on the slush");
-  child.expect(on(1, "garnish") == "slush/garnish_1", "the garnish is on it");
+  child.expect(pictureOf(treat->child(1)->find("cream")) == "slush/cream_1", "the first bite leaves some of the cream");
+  child.expect(on(1, "lump") == "ice/lump", "the crushed ice is on the slush");
+  child.expect(on(0, "garnish") == "slush/garnish_1", "the garnish is on it");
+  // Every scene that makes the ice cream crowns the glass with it, the creamed cups first.
+  const auto& cups = level5::instance->creamBowl;
+  const bool madeIceCream = !cups.empty() && cups[0]->name == "machineCollider" && cups[0]->child(0)->scale().x > 0.5F;
+  const engine::Obj scoops = treat->child(1)->find("scoops");
+  child.expect(!madeIceCream || (scoops && scoops->childCount() == 3 &&
+                                 cake::looksOf(scoops->child(0)->find("scoop")) == "ice/cup_scoop"),
+               "the ice cream made is on it");
   child.expect(on(2, "straw") == "slush/straw_1", "the straw is in it");
   const engine::Obj stick = treat->child(2)->find("scope");
   child.expect(cake::looksOf(stick) == "ice/stick_3" && stick->childCount() == 2 &&

@@ -3,7 +3,8 @@
 namespace game {
 namespace {
 
-const CakeLevel::Places kPlaces{.showsMixingTable = true};
+// After the cones the doll comes to where she stands after the piping, on the counter.
+const CakeLevel::Places kPlaces{.showsMixingTable = true, .cupCake = {0.07F, -1.55F}};
 
 }  // namespace
 

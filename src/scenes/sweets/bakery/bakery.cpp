@@ -31,6 +31,7 @@
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/bakery/bakery.h"
 #include "scenes/sweets/bakery/eaten_from_the_top.h"
+#include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
 #include "scenes/sweets/fruit_stage.h"
 #include "sound/fx.h"
@@ -44,7 +45,10 @@ using props::kParked;
 
 using bakery::kKit;
 
-enum SpongeChild { kFilling, kRosettes, kFruit };  // of the cake's picture
+enum SpongeChild { kFilling, kRosettes, kFruit, kJuices };  // of the cake's picture; the juices are four
+
+// At the end the dish steps left, out of the way of the card.
+constexpr float kCakeStepsAside = -1.5F;
 
 // The steps place the stove lower and further left than the counter's corner; this brings it beside the tray.
 constexpr Vec2 kStoveCorner = Vec2{1.77F, 1.41F} + kForward;
@@ -71,8 +75,9 @@ void layOutTray(level9& level) {
 
   const Obj coat = sprite(tray, pictures::coat, {.name = "coat", .at = {0, 0.02F}, .lift = 8});
   coat->get<SpriteRenderer>()->masking = Masking::inside;
+  // The spots lie on the sponge's top, where the coat is, so that the cone pipes onto the cake and not down the tin.
   props::pipingSpots(group(coat, {.name = "spots"}),
-                     {{-1.3F, -0.1F}, {-0.45F, -0.1F}, {0.45F, -0.1F}, {1.3F, -0.1F}, {-0.9F, -0.55F}, {0.9F, -0.55F}},
+                     {{-1.2F, 0.6F}, {-0.4F, 0.62F}, {0.4F, 0.62F}, {1.2F, 0.6F}, {-0.8F, 0.38F}, {0.8F, 0.38F}},
                      0.62F);
 }
 
@@ -113,19 +118,30 @@ void layOutMeal(level9& level, const props::Kitchen& kitchen, Obj dish, Obj last
   level.table2 = group(kStage, {.name = "table2", .hidden = true});
   level.eatText = props::eatPrompt(kStage, prompt);
   level.eatParticle = props::starBurst(kStage);
+  // Each bite's stars fly up off the dish, not out onto the children's faces beside it.
+  level.eatParticle->emitter.direction = 90;
+  level.eatParticle->emitter.spread = 100;
+  level.eatParticle->emitter.speed = {2, 6};
+  level.eatParticle->emitter.gravity = 1;
   level.eatSound = audio(kitchen.sounds, sound::fx::bite);
   props::praiseWhenEaten(dish, lastHelping);
 }
 
 // A photo of the cake to make, in a frame, with the button that takes it: a flash, and the photo is kept.
 void layOutPhoto(level9& level, const props::Kitchen& kitchen) {
-  const Obj frame = group(kStage, {.name = "zoomInPic", .at = {-2.46F, kParked}, .order = 70});
+  // The photo is taped to the wall above the counter, and the camera stands on the counter below it.
+  constexpr float kOnTheWall = 1.4F;
+  const Obj wall = group(kStage, {.name = "photoWall", .at = {0, kOnTheWall}});
+  const Obj frame = group(wall, {.name = "zoomInPic", .at = {-2.46F, kParked}, .order = 70});
   sprite(frame, art::bakery::photoFrame, {});
-  sprite(frame, art::bakery::cake, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});  // the cake that is made
+  // the cake that is made, on its board
+  sprite(frame, art::bakery::cakeBoard, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});
+  sprite(frame, art::bakery::cake, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});
   const Obj flash =
       sprite(frame, art::bakery::photoFrame, {.name = "flash", .color = rgb(0xffffff), .alpha = 0, .lift = 3});
   level.zoomInPic = frame;
-  const Obj camera = sprite(frame, art::bakery::camera, {.name = "btnPc", .at = {4.6F, -0.6F}, .lift = 4});
+  const Obj camera = sprite(frame, art::bakery::camera, {.name = "btnPc", .at = {4.6F, -0.6F - kOnTheWall}, .lift = 4});
+  props::shadow(camera, -0.75F, 1.9F);
   box(camera, {1.8F, 1.5F}, {}, Starts::off);
   level.btnPc = kKit.item(camera, {});
   animate(level.tableItems, Clip("picLoad")
@@ -148,7 +164,11 @@ enum class Tick : std::uint8_t { ends, eats };
 
 Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   const auto level = group(kStage, {.name = "level9"})->add<level9>();
-  const props::Kitchen kitchen = props::kitchen(level);
+  // A dish that is eaten leaves nothing to show beside the card.
+  const bool eaten = dish == Dish::pizza || tick == Tick::eats;
+  const props::Kitchen kitchen =
+      eaten ? props::kitchen(level) : ending::kitchenWithCardAside(level, art::kitchen::backdrop);
+  if (eaten) ending::confettiOverTheCard(*level);
   backdrops(*level).mix->show();
   layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
@@ -181,6 +201,9 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   sprite(sponge, art::bakery::rosettes[0], {.name = "rosettes", .lift = 2})->disable<SpriteRenderer>();
   sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-0.75F, 1.38F}, .scale = 0.62F, .lift = 3})
       ->disable<SpriteRenderer>();
+  // The four juices, one in each quarter of the lower sponge.
+  for (const Sprite juice : art::bakery::juice)
+    sprite(sponge, juice, {.name = "juice", .lift = 1})->disable<SpriteRenderer>();
   layOutDecoration(level, kKit, cake,
                    {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.1F}, 1.05F},
                      {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.5F}, 1},
@@ -198,6 +221,9 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   polygon(level->decoration.scope2, {{-2.3F, -1.1F}, {2.3F, -1.1F}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
   kKit.pressable(level->decoration.scope2);
   layOutOven(level, kKit, kitchen, false);
+  // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
+  sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
+  if (!eaten) ending::endBesideTheDish(*level, {cake, level->table}, kCakeStepsAside);
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
   props::chef(*level, [level] {
     return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stoveStage.stove) ||
@@ -269,7 +295,9 @@ void buildTrayCakeCandles() {
   cake->setLocalPosition(level->places().cupCake);
   level->finalCake = cake;
 
-  level->textB = sprite(cake, art::bakery::pattern, {.name = "textB", .at = {0, 1.25F}, .scale = 0.95F, .lift = 4});
+  // The ribbon lies on the glazed top, seen from the front, flattened as the top is.
+  level->textB =
+      sprite(cake, art::bakery::pattern, {.name = "textB", .at = {0, 0.88F}, .scale = {0.95F, 0.5F}, .lift = 4});
   level->textB->get<SpriteRenderer>()->masking = Masking::inside;
   props::pipingSpots(group(level->textB, {.name = "spots"}),
                      {{-1.7F, 0}, {-1.0F, 0.35F}, {-0.35F, 0}, {0.35F, -0.3F}, {1.0F, 0}, {1.7F, 0.3F}}, 0.7F);
@@ -286,9 +314,9 @@ void buildTrayCakeCandles() {
       sprite(corner, art::bakery::candles, {.name = "candles", .at = {-3.86F, kParked}, .order = props::kToolOrder});
   boxAround(candles, Starts::off);
   level->candles = kKit.item(candles, {});
-  // On the top of the cake, to the right, where they leave room for a crown.
+  // Stood in the top of the cake, to the right, where they leave room for a crown.
   level->candlesC =
-      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {1.15F, 1.75F}, .scale = 0.8F, .lift = 8});
+      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {1.25F, 1.22F}, .scale = 0.8F, .lift = 8});
   level->candlesC->disable<SpriteRenderer>();
   box(level->candlesC, {2.2F, 1.8F}, {0, 0.4F}, Starts::off);
   kKit.hears(level->candlesC);
@@ -309,7 +337,8 @@ void buildTrayCakeCones() {
   // The bites go over the cake and all that is put on it; each one takes away what lies under it.
   const Obj cake = level->cupCake;
   for (const Obj part : cake->children()) {
-    if (const auto picture = part->get<SpriteRenderer>()) picture->masking = Masking::outside;
+    const auto picture = part->get<SpriteRenderer>();
+    if (picture && part->name != "board") picture->masking = Masking::outside;
   }
   for (const Obj layer : cake->child(0)->children()) layer->get<SpriteRenderer>()->masking = Masking::outside;
   // And so do the stamps, which are copies of this one.
@@ -345,6 +374,7 @@ void buildTrayCakeCream() {
   const auto [level, kitchen] = buildBakery(Dish::cake);
   level->finalCake = group(kStage, {.name = "finalCake", .hidden = true});
   sprite(level->finalCake, art::bakery::cake, {});
+  sprite(level->finalCake, art::bakery::cakeBoard, {.lift = -1});
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::bakery::cake));
   // The cream chosen for the batter is inside the baked cake and piped along its glaze, and the fruit sits on top.
   const Obj sponge = level->cupCake->child(0);
@@ -364,6 +394,12 @@ void buildTrayCakeJuice() {
   fruit_stage::layOutJuices(
       *level, level->juices, [](Obj prop) { return kKit.item(prop, {}); }, level->batter.granderSOund);
   level->juices.mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
+  // Each juice poured into its bowl soaks its quarter of the cake's lower sponge.
+  const Obj sponge = level->cupCake->child(0);
+  for (int i = 0; i < JuiceStage::kJuices; ++i) {
+    looksLike(sponge->child(kJuices + i), {level->juices.injectionBowl[i]->child(0)}, {art::kitchen::glassBowlJuice[i]},
+              {art::bakery::juice[i]});
+  }
   layOutSyringes(level, kKit, kitchen);
   fillFromBowls(*level, SyringeStage::kCreamLayer);
   level->batter.bowl->hide();  // it was emptied into the tray

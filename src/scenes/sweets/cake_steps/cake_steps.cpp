@@ -37,6 +37,8 @@ using props::kParked;
 
 constexpr int kShelfItemOrder = 40;
 constexpr float kLeastGrip = 1.7F;  // well over the smallest press at 1280 x 720, however the thing is tilted
+constexpr float kPlateScale = 0.8F;
+constexpr float kFruitScale = 0.8F;
 // The tin stands lower than the steps' places, on the counter and in the oven.
 constexpr Vec2 kTinLowered{0, -0.74F};
 
@@ -71,11 +73,17 @@ void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& ki
   const std::array<Vec2, 4> places{
       {{-5.4F, -1.9F}, {-3.3F, -3.2F}, {6.5F, -3.2F}, {5.3F, -1.5F}}};  // clear of the tick
   for (int i = 0; i < 4; ++i) {
-    const Obj plate = sprite(level->cream.platesF, art::kitchen::plate, {.at = places.at(i), .scale = 0.8F});
-    const Obj fruit = sprite(
-        plate, fruits.at(i),
-        {.name = std::to_string(i), .tag = CreamChoiceStage::kFruitTag, .at = {0, 0.32F}, .scale = 0.68F, .lift = 1});
-    boxAround(fruit);
+    const Obj plate = sprite(level->cream.platesF, art::kitchen::plate, {.at = places.at(i), .scale = kPlateScale});
+    const Obj fruit = sprite(plate, fruits.at(i),
+                             {.name = std::to_string(i),
+                              .tag = CreamChoiceStage::kFruitTag,
+                              .at = {0, 0.32F},
+                              .scale = kFruitScale,
+                              .lift = 1});
+    // A low kiwi still takes presses on a square a finger can find.
+    const auto shape = boxAround(fruit);
+    const float leastGrip = kLeastGrip / (kPlateScale * kFruitScale);
+    shape->grip = {std::max(shape->size.x, leastGrip), std::max(shape->size.y, leastGrip)};
     kit.pressable(fruit);
   }
   props::soundCue(
@@ -127,73 +135,6 @@ void layOutCheese(BatterStage& batter, const Kit& kit, const Cheese& cheese) {
   inBowl->setSprite(cheese.inBowl);
   inBowl->setAlpha(1);
   inBowl->hide();
-}
-
-void layOutConeRack(SyringeStage& syringes, const Kit& kit) {
-  const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
-  syringes.hangerCone =
-      props::fillRack({.name = "hangerCone",
-                       .picture = art::cupcake::coneRack,
-                       .x = SyringeStage::kCupcakeRacks.cones.x,
-                       .middle = {0.3F, -1.05F},
-                       .toolsY = -1.7F,
-                       .tools = art::cupcake::cone,
-                       .colors = {rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)},
-                       .tag = SyringeStage::kConeTag,
-                       .nozzle = "coneCollider",
-                       .nozzleChild = SyringeStage::kConeNozzleChild,
-                       .landing = 0.3F},
-                      syringes.creamBowl, syringes.cones, syringes.conePos, makers);
-}
-
-constexpr std::array kConeBowls{0.75F, 2.65F};
-
-void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
-  const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
-  // Clear of the rack's last cone, which would hide the first bowl.
-  for (const float x : kConeBowls) {
-    level->syringes.creamBowl.push_back(
-        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
-                                 {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.55F}));
-  }
-  layOutConeRack(level->syringes, kit);
-  // The bowls come and go with the rack.
-  bowls->setParent(level->syringes.hangerCone);
-  bowls->setLocalPosition({-SyringeStage::kCupcakeRacks.cones.x, -0.9F});
-  level->syringes.coneSprites = art::doll_cake::bowlCream;
-  level->syringes.tickBtn4 =
-      props::tickButton(kitchen.hud, "tickBtn4", [level] { level->syringes.tickPressCone(); })->object();
-  props::handClip(level->handIndi, "handiNidsmallBowls", {{kConeBowls[0], -0.9F}, {kConeBowls[1], -0.9F}});
-}
-
-void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
-  const Obj bowls = group(kStage, {.name = "creamBowls"});
-  for (const float x : {-1.5F, 0.2F, 1.9F, 3.6F}) {
-    level->syringes.creamBowl.push_back(
-        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
-                                 {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.45F}));
-  }
-  const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
-  level->syringes.hanger =
-      props::fillRack({.name = "hanger",
-                       .picture = art::cupcake::syringeRack,
-                       .x = SyringeStage::kCupcakeRacks.syringes.x,
-                       .middle = {1.2F, -0.15F},
-                       .toolsY = -1,
-                       .tools = art::cupcake::syringe,
-                       .colors = {rgb(0xff7f98), rgb(0xffb954), rgb(0xa5e26a), rgb(0xc58af0)},
-                       .tag = SyringeStage::kSyringeTag,
-                       .nozzle = "injectionCollider",
-                       .nozzleChild = SyringeStage::kSyringeNozzleChild,
-                       .landing = 0.3F},
-                      level->syringes.creamBowl, level->syringes.creams, level->syringes.creamPos, makers);
-  bowls->setParent(level->syringes.hanger);
-  bowls->setLocalPosition({-SyringeStage::kCupcakeRacks.syringes.x, -1.2F});
-  level->syringes.creamSprite = {art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[5],
-                                 art::doll_cake::bowlCream[6], art::doll_cake::bowlCream[7]};
-  level->syringes.tickBtn3 =
-      props::tickButton(kitchen.hud, "tickBtn3", [level] { level->syringes.tickPress3(); })->object();
-  props::handClip(level->handIndi, "handiNidsmallBowls", {{-1.5F, -2}, {0.2F, -2}, {1.9F, -2}, {3.6F, -2}});
 }
 
 void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams) {
@@ -264,7 +205,7 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
     return kit.item(props::pourer(corner, ingredient, intoPan, {.name = name, .at = {4.35F, kParked}}), {});
   };
   level.stoveStage.powder3 = tool("powder3", {melt.jar, {-0.5F, 1.5F}, {props::Flow::chunks, melt.color}});
-  level.stoveStage.oil = tool("oil", {art::covered_cake::oil, {-0.15F, 2.05F}, {props::Flow::liquid, rgb(0xffe27a)}});
+  level.stoveStage.oil = tool("oil", {art::covered_cake::oil, {-0.76F, 1.68F}, {props::Flow::liquid, rgb(0xffe27a)}});
 
   const auto spoon = [&](Pose pose, std::optional<Sprite> full) {
     pose.order = props::kToolOrder;

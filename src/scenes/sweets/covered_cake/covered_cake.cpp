@@ -31,6 +31,8 @@ using namespace cake;
 using props::kParked;
 
 const Kit kKit = kitFor<level7DragTool, level7Collider>();
+// Over the sauce and beside the cherry, below the crown: the first thing the eye finds on the dome.
+constexpr Vec2 kFruitOnTheDome{0, 1.2F};
 
 Shelf coveredShelf() {
   Shelf shelf;
@@ -80,7 +82,7 @@ struct Scene {
 // A scene that starts further on has nothing on the shelf.
 Scene layOutCoveredCake(bool withShelf) {
   const auto level = group(kStage, {.name = "level7"})->add<level7>();
-  const props::Kitchen kitchen = props::kitchen(level);
+  const props::Kitchen kitchen = props::kitchen(level, art::kitchen::backdrop, props::CardPlace::aside);
   backdrops(*level);
   if (withShelf) {
     helper(level->shelf);
@@ -103,6 +105,7 @@ Scene layOutCoveredCake(bool withShelf) {
 
   level->finalCake = group(kStage, {.name = "finalCake", .at = {0.16F, kParked}, .order = 50});
   sprite(level->finalCake, art::covered_cake::final, {.at = {0, -0.4F}});
+  keepInViewAtTheEnd(*level, level->finalCake, {level->table});
   layOutDecoration(level, kKit, level->finalCake,
                    {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.25F}, 1.05F},
                      {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.6F}, 1},
@@ -139,11 +142,10 @@ void buildCoveredCakeFlour() {
 void buildCoveredCakeTopping() {
   const auto [level, kitchen] = layOutCoveredCake(false);
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final));
-  // Under the chocolate the fruit keeps its shape, in bumps on the top of the dome, and the cream of the batter is
+  // The fruit that topped the batter crowns the chocolate dome, in its own colours, and the cream of the batter is
   // piped round its foot.
   const Obj fruit = sprite(level->finalCake, art::doll_cake::topping[0],
-                           {.name = "coatedFruit", .at = {0, 1.5F}, .scale = 0.9F, .lift = 1});
-  fruit->get<SpriteRenderer>()->color = rgb(0xb07048);
+                           {.name = "coatedFruit", .at = kFruitOnTheDome, .scale = 1.05F, .lift = 8});
   looksLike(fruit, {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping, art::doll_cake::topping);
   const Obj cream = sprite(level->finalCake, art::bakery::rosettes[0],
                            {.name = "creamRing", .at = {0, -1.5F}, .scale = 1.25F, .lift = 2});

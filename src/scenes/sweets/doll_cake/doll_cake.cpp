@@ -1,6 +1,7 @@
 // The doll cake: nine things go back on the shelf, the batter is topped with a cream and a fruit and baked, and the
 // cake becomes the skirt of a doll.
 #include <array>
+#include <span>
 #include <string>
 
 #include "art/cupcake.h"
@@ -117,6 +118,50 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
       sound::voice::dressTheDoll);
 }
 
+// A row of cream kisses round the skirt, in the skirt's own units: how high, and how far out from the middle.
+struct KissRow {
+  float y;
+  float reach;
+};
+constexpr std::array kRowsOfFour{KissRow{-1.08F, 1.5F}, KissRow{-2.02F, 2.05F}, KissRow{-2.6F, 2.25F},
+                                 KissRow{-3.1F, 2.3F}};
+constexpr std::array kRowsOfTwo{KissRow{-1.08F, 1.5F}, KissRow{-2.6F, 2.25F}};
+constexpr float kKissStep = 0.5F;
+
+// The skirt of the finished cake, and the dress of the doll being dressed, which shows only where the cone has been.
+std::array<Obj, 2> skirts(const level6& level) {
+  return {level.finalCake->child(0), level.doll->child(level6::kDress)};
+}
+
+// What the child filled a bowl with, by syringe or by cone, is piped round the skirt: a row of kisses for each bowl,
+// in its cream's colour. A bowl left empty leaves its row out.
+void kissesFromBowls(const level6& level, const List<Obj>& bowls, int layer, std::span<const KissRow> rows) {
+  for (std::size_t i = 0; i < bowls.size() && i < rows.size(); ++i) {
+    const KissRow row = rows[i];
+    const int count = 1 + static_cast<int>(2 * row.reach / kKissStep);
+    const float step = 2 * row.reach / static_cast<float>(count - 1);
+    for (const Obj skirt : skirts(level)) {
+      const bool piped = skirt == level.doll->child(level6::kDress);
+      for (int k = 0; k < count; ++k) {
+        const Obj kiss = sprite(skirt, art::doll_cake::dressKiss[0],
+                                {.name = "kiss", .at = {-row.reach + step * static_cast<float>(k), row.y}, .lift = 2});
+        looksLike(kiss, {bowls[i]->child(layer)}, art::doll_cake::bowlCream, art::doll_cake::dressKiss);
+        if (piped) kiss->get<SpriteRenderer>()->masking = Masking::inside;
+      }
+    }
+  }
+}
+
+// The hearts and stars of the shape press are baked into the cake, and so into the skirt.
+void shapesOnTheSkirt(const level6& level) {
+  for (const Obj skirt : skirts(level)) {
+    const Obj shapes = sprite(skirt, art::doll_cake::dressShapes, {.name = "shapes", .lift = 1});
+    looksLike(shapes, {level.tray->child(CakeLevel::kTrayCream)}, {art::doll_cake::batterShapes},
+              {art::doll_cake::dressShapes});
+    if (skirt == level.doll->child(level6::kDress)) shapes->get<SpriteRenderer>()->masking = Masking::inside;
+  }
+}
+
 struct Scene {
   Ref<level6> level;
   props::Kitchen kitchen;
@@ -125,7 +170,7 @@ struct Scene {
 // A scene that starts further on has nothing on the shelf.
 Scene layOutDollCake(bool withShelf) {
   const auto level = group(kStage, {.name = "level6"})->add<level6>();
-  const props::Kitchen kitchen = props::kitchen(level);
+  const props::Kitchen kitchen = props::kitchen(level, art::kitchen::backdrop, props::CardPlace::aside);
   backdrops(*level);
   if (withShelf) {
     helper(level->shelf);
@@ -136,11 +181,12 @@ Scene layOutDollCake(bool withShelf) {
                         {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8, .hidden = true});
   layOutTin(*level, kKit, art::doll_cake::cream);
   layOutDoll(level, kitchen);
+  keepInViewAtTheEnd(*level, level->finalCake, {level->table});
   layOutDecoration(level, kKit, level->finalCake,
                    {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F},
                      {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.1F}, 1.15F},
                      {art::cupcake::topper, art::cupcake::topper, {0, -1.6F}, 1.2F}}},
-                   {{-2.8F, -3.3F}, {2.8F, -3.3F}, {2.2F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.2F, -1.2F}});
+                   {{-2.6F, -2.9F}, {2.6F, -2.9F}, {2.1F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.1F, -1.2F}});
   layOutChoice(level, kKit, kitchen, art::doll_cake::dress);
   layOutOven(level, kKit, kitchen);
   props::chef(*level, [level] {
@@ -171,6 +217,8 @@ void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
   level->tray->child(CakeLevel::kTrayCream)->setLocalPosition({});
 
   layOutSyringes(level, kKit, kitchen);
+  shapesOnTheSkirt(*level);
+  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kCreamLayer, kRowsOfFour);
 }
 
 }  // namespace
@@ -190,6 +238,7 @@ void buildDollCakeShapes() {
 void buildDollCakeCones() {
   const auto [level, kitchen] = layOutDollCake(false);
   layOutCones(level, kKit, kitchen);
+  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer, kRowsOfTwo);
   level->oven.finish();
   level->bgDec->show();
   level->openWith(level->syringes, &SyringeStage::creamConeCome);

@@ -1,6 +1,7 @@
 // The frozen slush, from the fruit to the end panel.
 #include <cmath>
 
+#include "art/kitchen.h"
 #include "scenes/builders.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
@@ -17,9 +18,17 @@ struct Recipe {
   props::Kitchen kitchen;
 };
 
-Recipe layOutRecipe() {
+// What else takes the chef's corner in one of the scenes.
+using CornerTaken = bool (*)(const level5& level);
+
+Recipe layOutRecipe(CornerTaken alsoTaken = nullptr) {
   const auto level = group(kStage, {.name = "level5"})->add<level5>();
-  const props::Kitchen kitchen = props::kitchen(level);
+  // The end card stands aside, so that the glass stays in view.
+  const props::Kitchen kitchen = props::kitchen(level, art::kitchen::backdrop, props::CardPlace::aside);
+  // Its confetti falls over the card alone, from under the coins, and leaves the glass and the chef clear.
+  level->explosion1->object()->setLocalPosition({5.4F, 3.6F});
+  level->explosion1->emitter.area = {5, 0.3F};
+  level->explosion1->emitter.spread = 20;
   frozen::layOutFruit(*level, kitchen);
   frozen::layOutMoulds(*level, kitchen);
   frozen::layOutIce(*level, kitchen);
@@ -27,9 +36,10 @@ Recipe layOutRecipe() {
   frozen::layOutMachines(*level);
   frozen::layOutGlass(*level, kitchen);
   frozen::layOutServing(*level, kitchen);
-  props::chef(*level, [level] {
+  props::chef(*level, [level, alsoTaken] {
     using props::isOnStage;
-    return isOnStage(level->cutting.CuttingTray) || isOnStage(level->moulds.hanger) || isOnStage(level->moulds.jug3) ||
+    return (alsoTaken != nullptr && alsoTaken(*level)) || isOnStage(level->cutting.CuttingTray) ||
+           isOnStage(level->moulds.hanger) || isOnStage(level->moulds.jug3) ||
            (isOnStage(level->bowlIce2) && level->bowlIce2->position().x < 0) || isOnStage(level->toppings.hangerDec) ||
            isOnStage(level->decoration.gridBtns) || (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3) ||
            (isOnStage(level->sideSteps.spoon) && std::abs(level->sideSteps.spoon->position().y) < kHalfHeight);
@@ -68,7 +78,10 @@ void buildFrozenSlushJuicer() {
 
 // The machine crushes the ice, which is spooned into four bowls before the glass.
 void buildFrozenSlushCrushedIce() {
-  const auto [level, kitchen] = layOutRecipe();
+  // Once the machine has gone, the big bowl is offered in her corner until all four bowls are full: she stays down
+  // until then, rather than bob up between two pours.
+  const auto [level, kitchen] = layOutRecipe(
+      [](const level5& made) { return props::isOnStage(made.bowlIce) && !props::isOnStage(made.machine); });
   frozen::layOutCrusher(*level, kitchen, {});
   frozen::crushIntoBowls(*level, kitchen);
   level->openAt(&SideSteps::machineIndi);

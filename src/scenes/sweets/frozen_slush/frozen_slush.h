@@ -25,6 +25,9 @@ inline Obj pressable(Obj object, props::Handling handling = {.pulses = false}) {
 // A thing that the steps only arm shows itself when it is armed.
 void showWhenArmed(Obj watcher, Obj thing);
 
+// The glass's child that holds the ice cream of the machine's cups, after the children that the level knows.
+inline constexpr int kScoops = 10;
+
 // The place that the grids of choices come to, less the steps' offset.
 inline constexpr Vec2 kGridPlace{5.65F, -0.55F};
 

@@ -1,5 +1,7 @@
 // The slush machine that the rack brings back, the cabinet of glasses, and the glasses that its taps fill.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "art/ice.h"
 #include "art/slush.h"
@@ -9,6 +11,7 @@
 #include "scenes/props/cue.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/ice_cream.h"
 #include "scenes/props/slush_machine.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
 #include "sound/fx.h"
@@ -40,7 +43,8 @@ Obj slot(Obj glass, const char* name, Vec2 at, float angle, int lift) {
 }
 
 // Children as the level knows them: 0 the topper, 1 the layers, 2 the back, 3 the front, 4 the crushed ice, 5 the
-// cream, 6 the garnish, 7 the stick, which takes the stamps, 8 its sparkle and 9 the straw.
+// cream, 6 the garnish, 7 the stick, which takes the stamps, 8 its sparkle and 9 the straw; then 10, the scoops of
+// ice cream from the machine's cups.
 Obj glassToFill(Obj tray, int number) {
   using props::kGlassMouth;
   const Obj glass =
@@ -61,8 +65,79 @@ Obj glassToFill(Obj tray, int number) {
   pressable(stick);
   props::touchSparkle(glass)->object()->setLocalPosition(inner({0, kGlassMouth}));
   slot(glass, "straw", {0.62F, kGlassMouth}, -13, props::kToppingLift);
+  group(glass, {.name = "scoops", .at = inner({0, kGlassMouth}), .scale = kInner, .lift = props::kToppingLift});
   box(glass, Vec2{3.2F, 4.4F} * kInner, Vec2{0, 0.2F} * kInner, Starts::off);
   return glass;
+}
+
+// Each frozen mould's fruit, on the slush of the tank of the mould's colour.
+void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
+  constexpr int kFrozen = 5;  // the mould's ice, which fades in as it freezes
+  constexpr int kColour = 3;
+  constexpr std::array<Vec2, 3> kOnTheSlush{{{-0.5F, 0.3F}, {0.05F, 0.45F}, {0.55F, 0.28F}}};
+  constexpr float kPieceSize = 0.32F;
+  for (int mould = 0; mould < std::ssize(moulds); ++mould) {
+    if (moulds[mould]->child(kFrozen)->alpha() < 0.5F) continue;
+    int tank = mould;
+    // The colour that settled in it, which the next pour leaves as it is.
+    const Obj colour = moulds[mould]->child(kColour)->child(0);
+    for (int k = 0; k < std::ssize(tanks); ++k) {
+      if (colour->alpha() > 0 && colour->sprite() == art::ice::mouldColour[k]) tank = k;
+    }
+    if (tank >= std::ssize(tanks)) continue;
+    // Two moulds of one colour: the second goes to a tank that has none.
+    for (int k = 0; k < std::ssize(tanks) && tanks[tank]->find("frozenFruit"); ++k) {
+      if (!tanks[k]->find("frozenFruit")) tank = k;
+    }
+    const Obj front = tanks[tank]->child(1);
+    for (int piece = 0; piece < 3; ++piece) {
+      const Obj fruit = moulds[mould]->child(piece);
+      if (!fruit->shown()) continue;
+      const Obj lying = sprite(tanks[tank], fruit->sprite(),
+                               {.name = "frozenFruit",
+                                .at = kOnTheSlush[piece],
+                                .scale = kPieceSize,
+                                .angle = 20.0F * static_cast<float>(piece - 1)});
+      lying->setSiblingIndex(front->siblingIndex());
+    }
+  }
+}
+
+// Where the scoops of ice cream sit on a glass's mouth, and how large they are there.
+constexpr std::array<Vec2, 3> kScoopPlaces{{{0, 0.3F}, {-1.05F, -0.05F}, {1.05F, -0.05F}}};
+constexpr float kScoopSize = 1.45F;
+
+// The ice cream that the machine made crowns the full glass: a scoop from each of three cups, the creamed ones
+// first, each with its sprinkles, set in a row along the glass's mouth as the glass comes out from under the tap. The
+// cups are taken as they are laid out, since a side stage may later give the list to its own bowls.
+void crownWithTheIceCream(level5& level) {
+  const Ref<level5> self(level);
+  props::cue(
+      level.tableItems, [self] { return self->CurrentGlass && self->CurrentGlass->shown(); },
+      [self, machineCups = level.creamBowl] {
+        const Obj scoops = self->CurrentGlass->child(kScoops);
+        if (scoops->childCount() > 0) return;
+        std::vector<Obj> cups;
+        for (const bool creamed : {true, false}) {
+          for (const Obj cup : machineCups) {
+            const bool made = cup->child(0)->scale().x > props::IceCreamMachine::kEmptyScoop + 0.1F;
+            if (made && (cup->child(0)->child(0)->alpha() > 0.5F) == creamed) cups.push_back(cup);
+          }
+        }
+        for (std::size_t i = 0; i < std::min(cups.size(), kScoopPlaces.size()); ++i) {
+          const Obj scoop = group(scoops, {.name = "iceCream", .at = kScoopPlaces[i], .scale = kScoopSize});
+          for (const Obj part : {cups[i]->child(0), cups[i]->child(3)}) {
+            const Obj copy = part->clone();
+            const Vec3 at = part->localPosition();
+            const Vec3 size = part->scale();
+            copy->setParent(scoop);
+            copy->setLocalPosition(at);
+            copy->setScale(size);
+            // Under the cream, whatever it stood in front of in its cup.
+            copy->setLift(0);
+          }
+        }
+      });
 }
 
 void layOutCabinet(level5& level) {
@@ -142,11 +217,14 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
     props::layerTemplates(*stage, number, kSlushPictures[number]);
   }
   layOutCabinet(level);
-  // When the rack comes back, it brings the machine in place of the moulds.
+  crownWithTheIceCream(level);
+  // When the rack comes back, it brings the machine in place of the moulds, and the frozen fruit of each mould lies
+  // in the tank of its colour.
   const Obj rack = level.hanger3->find("mouldRack");
   props::cue(
       level.tableItems, [cabinet = level.slushMachine.gridWaffles] { return cabinet->shown(); },
-      [rack, machine] {
+      [rack, machine, moulds = level.basketCollider, tanks = made.tanks] {
+        if (rack->shown()) fruitIntoTanks(moulds, tanks);
         rack->hide();
         machine->show();
       });

@@ -3,6 +3,7 @@
 
 #include "art/ice.h"
 #include "art/kitchen.h"
+#include "art/ui.h"
 #include "game/frame/motion_helpers.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/bowls.h"
@@ -28,17 +29,21 @@ constexpr Vec2 kStylesPlace{6.35F, -0.15F};
 constexpr int kIceOrder = 60;  // the frozen tray, in front of the bowl that the ice falls into
 
 void layOutTray(level5& level, const props::Kitchen& kitchen) {
-  level.tray.gridTray =
-      sprite(kStage, art::kitchen::tray, {.name = "gridTray", .at = kStylesPlace, .order = 20, .hidden = true});
+  // Each style lies on a tile of its own, as large as a fingertip needs, in a tray drawn taller to hold four.
+  constexpr float kStyleSize = 0.65F;
+  constexpr float kRowStep = 1.75F;
+  constexpr Vec2 kTile{2, 1.06F};
+  level.tray.gridTray = sprite(kStage, {}, {.name = "gridTray", .at = kStylesPlace, .order = 20, .hidden = true});
+  sprite(level.tray.gridTray, art::kitchen::tray, {.name = "backing", .scale = {1, 1.22F}});
   for (int style = 0; style < props::kTrayStyles; ++style) {
-    const Obj choice = props::trayStyle(level.tray.gridTray, style,
-                                        {.name = std::to_string(style),
-                                         .tag = level5::kTrayStyleTag,
-                                         .at = {0, 2.1F - 1.4F * static_cast<float>(style)},
-                                         .scale = 0.55F,
-                                         .order = 62});
-    // A flat tray takes presses on a band a fingertip tall.
-    choice->get<Shape>()->grip = {3.3F, 2.3F};
+    const Vec2 row{0, kRowStep * (1.5F - static_cast<float>(style))};
+    sprite(level.tray.gridTray, art::ui::tile, {.at = row, .scale = {kTile.x, kTile.y}, .lift = 1});
+    const Obj choice = props::trayStyle(
+        level.tray.gridTray, style,
+        {.name = std::to_string(style), .tag = level5::kTrayStyleTag, .at = row, .scale = kStyleSize, .order = 62});
+    // A flat tray takes presses on its whole tile.
+    const Vec2 tile = sizeOf(art::ui::tile);
+    choice->get<Shape>()->grip = {tile.x * kTile.x / kStyleSize, tile.y * kTile.y / kStyleSize};
     level.tray.trays.push_back(item(choice));
     level.tray.traySprites.push_back(art::ice::tray[style]);
     level.tray.traySprites2.push_back(art::ice::trayFrozen[style]);

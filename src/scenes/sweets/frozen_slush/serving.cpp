@@ -9,6 +9,7 @@
 #include "art/slush.h"
 #include "art/ui.h"
 #include "game/frame/sound_bank.h"
+#include "game/recipe/verbs.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
@@ -27,17 +28,35 @@ namespace {
 using props::kParked;
 
 constexpr Vec2 kTreatPlace = Toppings::kToppingPlaces.decoratedGlass.xy();
+// Where the glass that has been eaten stands beside the end card, clear of it and of the chef.
+constexpr Vec2 kBesideTheCard{-0.9F, kTreatPlace.y};
 // Where the steps' frame for the scoop stands: its rest lies in the bowl of crushed ice, and the place it pours from
 // over the glass.
 constexpr Vec2 kScoopFrame{-5.15F, -2.26F};
 // The two rows of stick tiles in their tray.
 constexpr std::array kStickRows{1.35F, -1.35F};
-// How much of the slush there is before each bite.
-constexpr std::array kLeft{1.0F, 0.6F, 0.33F};
+// Its two columns, far enough apart for tiles a fingertip wide.
+constexpr std::array kStickColumns{-0.94F, 0.94F};
+// How much of the slush there is before each bite: the first takes from the top only, the second half of the glass.
+constexpr std::array kLeft{1.0F, 1.0F, 0.45F};
 constexpr int kBites = static_cast<int>(kLeft.size());
+// How much of the cream the first bite leaves.
+constexpr float kCreamLeft = 0.62F;
 
-// When the treat is shown it takes the place of the glass, which has just been hidden: the first bite takes the
-// toppings, the ice and the stick, and each takes some of the slush.
+// A copy of the cream with a bite taken from its top: smaller, and still sitting where it sat.
+Obj bitten(Obj cream, float left) {
+  const Obj copy = cream->clone();
+  const Vec3 scale = cream->scale();
+  const float bottom = cream->sprite() ? boundsOf(*cream->sprite()).min.y * scale.y : 0;
+  copy->setScale(scale * left);
+  copy->setLocalPosition(cream->localPosition() + Vec3{0, bottom * (1 - left)});
+  return copy;
+}
+
+// When the treat is shown it takes the place of the glass, which has just been hidden. The bites eat it from the top
+// down, so that nothing is left standing on what has gone: the first takes the topper, the garnish and the top of
+// the cream; the second the rest of the cream, the ice cream, the crushed ice and half the slush; the last the rest,
+// with the stick and the straw.
 class Serving final : public Component {
  public:
   Ref<level5> level;
@@ -56,24 +75,30 @@ class Serving final : public Component {
       }
     }
     for (const auto [part, bite] : kBiteOf) {
-      if (!glass->child(part)->shown()) continue;
-      const Obj copy = glass->child(part)->clone();
-      adopt(copy, object()->child(bite));
-      if (part == level5::kDeco3) props::restOnSlush(copy, object()->child(bite)->child(0)->child(0), kLeft[bite]);
+      const Obj piece = glass->child(part);
+      if (!piece->shown()) continue;
+      adopt(piece->clone(), object()->child(bite));
+    }
+    // What the first bite leaves of the cream shows once the whole cream has gone.
+    if (const Obj cream = glass->child(level5::kDeco1); cream->shown()) {
+      const Obj rest = bitten(cream, kCreamLeft);
+      adopt(rest, object()->child(1));
+      rest->hide();
+      props::cue(
+          object(), [top = object()->child(0)] { return !top->shown(); }, [rest] { rest->show(); });
     }
     adopt(glass->child(2)->clone(), object());
     adopt(glass->child(3)->clone(), object());
   }
 
  private:
-  // The first bite takes what lies on top, the cream, its topper and the crushed ice; the second the garnish, which by
-  // then rests on the slush; the straw and the stick with its stamps stay in the glass until the last.
   struct Goes {
     int part;
     int bite;
   };
-  static constexpr std::array kBiteOf{Goes{level5::kDeco4, 0}, Goes{level5::kIceLayer, 0},     Goes{level5::kDeco1, 0},
-                                      Goes{level5::kDeco3, 1}, Goes{level5::kStickPicture, 2}, Goes{level5::kDeco2, 2}};
+  static constexpr std::array kBiteOf{
+      Goes{level5::kDeco4, 0}, Goes{level5::kDeco3, 0},        Goes{level5::kDeco1, 0}, Goes{level5::kIceLayer, 1},
+      Goes{kScoops, 1},        Goes{level5::kStickPicture, 2}, Goes{level5::kDeco2, 2}};
 
   static void adopt(Obj part, Obj parent) {
     const Vec3 position = part->localPosition();
@@ -94,13 +119,13 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
   showWhenArmed(level.tableItems, level.toppings.spoonIce);
   level.slushMachine.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
 
+  // A tray drawn wider than the others, for two columns of tiles a fingertip wide.
   level.toppings.gridStick =
-      sprite(kStage, art::kitchen::tray,
-             {.name = "gridStick", .at = kGridPlace + Vec2{13.7F, 0.4F}, .order = 20, .hidden = true});
+      sprite(kStage, {}, {.name = "gridStick", .at = kGridPlace + Vec2{13.7F, 0.4F}, .order = 20, .hidden = true});
+  sprite(level.toppings.gridStick, art::kitchen::tray, {.name = "backing", .scale = {1.1F, 1}});
   for (int kind = 0; kind < props::kSticks; ++kind) {
-    const Vec2 cell = props::kTrayCells[kind];
-    const Vec2 place{cell.x, kind < 2 ? kStickRows[0] : kStickRows[1]};
-    sprite(level.toppings.gridStick, art::ui::tile, {.at = place, .scale = {0.95F, 1.45F}});
+    const Vec2 place{kStickColumns[kind % 2], kind < 2 ? kStickRows[0] : kStickRows[1]};
+    sprite(level.toppings.gridStick, art::ui::tile, {.at = place, .scale = {1.12F, 1.45F}, .lift = 1});
     const Obj stick = props::stick(level.toppings.gridStick, kind,
                                    {.name = std::to_string(kind),
                                     .tag = level5::kStickTag,
@@ -108,7 +133,7 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
                                     .scale = 0.75F,
                                     .order = 62});
     // A slim stick takes presses on its whole tile.
-    stick->get<Shape>()->grip = {1.9F, 2.4F};
+    stick->get<Shape>()->grip = {2.2F, 2.4F};
     level.toppings.sticks.push_back(item(stick));
     level.toppings.stickSprite.push_back(art::ice::stick[kind]);
   }
@@ -170,6 +195,8 @@ void layOutTreat(level5& level, const props::Kitchen& kitchen) {
   box(treat, {2.6F, 3.6F}, {0, 0.1F}, Starts::off);
   treat->add<Serving>()->level = level;
   level.cakeEat = pressable(treat);
+  props::cue(
+      treat, [card = level.levelUp] { return card->shown(); }, [treat] { slideInWorld(treat, kBesideTheCard); });
   level.eating.eatText = props::eatPrompt(kStage, kTreatPlace + Vec2{0, 0.8F});
   level.eating.eatingSound = audio(kitchen.sounds, sound::fx::slurp);
   level.eating.crumbs = particles(treat,

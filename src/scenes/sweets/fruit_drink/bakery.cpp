@@ -7,6 +7,7 @@
 #include "art/berry_cake.h"
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
+#include "art/kitchen.h"
 #include "art/makeup.h"
 #include "game/levels/fruit_drink/fruit_drink.h"
 #include "scenes/builders.h"
@@ -20,6 +21,7 @@
 #include "scenes/props/kitchen.h"
 #include "scenes/props/racks.h"
 #include "scenes/props/stove.h"
+#include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
 #include "scenes/sweets/fruit_drink/fruit_drink.h"
 #include "sound/fx.h"
@@ -44,7 +46,7 @@ struct Scene {
 
 Scene bakeryKitchen() {
   const auto level = group(kStage, {.name = "level8"})->add<level8>();
-  return {level, props::kitchen(level)};
+  return {level, ending::kitchenWithCardAside(level, art::kitchen::backdrop)};
 }
 
 // The tin with its layers in the order that the steps know them, a baked cake in it; over the cake a glaze that shows
@@ -117,6 +119,7 @@ void buildFruitDrinkStove() {
                      {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.6F}, 1},
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1}}},
                    {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
+  ending::endBesideTheDish(*level, {bakery.finalCake}, -1.5F);
   props::chef(*level, [level] {
     return props::isOnStage(level->bakery.stoveStage.stove) || props::isOnStage(level->decoration.gridBtns);
   });
@@ -156,6 +159,7 @@ void buildFruitDrinkCones() {
                      {art::cupcake::topper, art::cupcake::topper, {0.5F, 2.05F}, 0.6F},
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.75F}, 0.6F}}},
                    {{-1.25F, 0.75F}, {1.25F, 0.75F}, {1.1F, 1.7F}, {0, 2.5F}, {-1.1F, 1.7F}});
+  ending::endBesideTheDish(*level, {bakery.cupCake}, -1.5F);
   props::chef(*level, [level] {
     return props::isOnStage(level->bakery.syringes.hangerCone) || props::isOnStage(level->decoration.gridBtns);
   });

@@ -20,6 +20,7 @@
 #include "scenes/props/kitchen.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/utensils.h"
+#include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/ice_stage.h"
 #include "sound/drink.h"
 #include "sound/fx.h"
@@ -200,11 +201,12 @@ void buildFruitDrink() {
 
 fruit_drink::Scene layOutFruitDrink() {
   const auto level = group(kStage, {.name = "level8"})->add<level8>();
-  const props::Kitchen kitchen = props::kitchen(level);
+  const props::Kitchen kitchen = ending::kitchenWithCardAside(level, art::kitchen::backdrop);
   layOutCutting(*level);
   const props::Juicer juicer = layOutJug(*level, kitchen.sounds);
   layOutIce(*level, kitchen.sounds);
   layOutDecoration(*level, layOutGlass(*level, kitchen, juicer));
+  ending::endBesideTheDish(*level, {level->glass}, -1.2F);
   addCues(*level, kitchen.sounds);
   props::chef(*level, [level] {
     return props::isOnStage(level->cutting.CuttingTray) || props::isOnStage(level->fridge) ||

@@ -1,5 +1,7 @@
 // The end of the recipe: the toppings and stamps, and the treat that is made of the very glass they went on.
+#include "art/effects.h"
 #include "art/slush.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
 #include "scenes/props/eating.h"
 #include "scenes/props/item.h"
@@ -10,12 +12,16 @@
 namespace scenes::slush {
 namespace {
 
-// How much of the slush there is before each bite.
-constexpr std::array kLeft{1.0F, 0.6F, 0.33F};
+// How much of the slush there is before each bite: the first takes from the top only, the second most of the glass.
+constexpr std::array kLeft{1.0F, 1.0F, 0.33F};
 constexpr int kBites = static_cast<int>(kLeft.size());
+// How much of the cream the first bite leaves.
+constexpr float kCreamLeft = 0.62F;
 
 // When the treat is shown, it copies the glass that has just been hidden. Each of its first three children gets
-// the slush as it is before that bite, and the stamps that go with the bite.
+// the slush as it is before that bite, and the stamps that go with the bite. The bites eat it from the top down, so
+// that nothing is left standing on what has gone: the first takes the garnish and the top of the cream, the second
+// the rest of the cream and most of the slush, the last the rest.
 class Serving final : public Component {
  public:
   Ref<level1> level;
@@ -40,9 +46,20 @@ class Serving final : public Component {
     }
     adopt(glass->find("back")->clone(), object());
     adopt(glass->find("front")->clone(), object());
-    level->decoration.dec1->setParent(object()->child(0));
-    level->decoration.dec3->setParent(object()->child(1));
-    props::restOnSlush(level->decoration.dec3, object()->child(1)->child(0)->child(0), kLeft[1]);
+    const Obj cream = level->decoration.dec1;
+    if (cream->shown() && cream->sprite()) {
+      // What the first bite leaves of the cream: smaller, still sitting where it sat, shown once the rest has gone.
+      const Obj rest = cream->clone();
+      const float bottom = boundsOf(*cream->sprite()).min.y * cream->scale().y;
+      adopt(rest, object()->child(1));
+      rest->setScale(cream->scale() * kCreamLeft);
+      rest->setLocalPosition(rest->localPosition() + Vec3{0, bottom * (1 - kCreamLeft)});
+      rest->hide();
+      props::cue(
+          object(), [top = object()->child(0)] { return !top->shown(); }, [rest] { rest->show(); });
+    }
+    cream->setParent(object()->child(0));
+    level->decoration.dec3->setParent(object()->child(0));
   }
 
  private:
@@ -95,6 +112,17 @@ void layOutTreat(level1& level) {
   level.iceCreamEat = props::draggable<level1DragTool>(treat, {.pulses = false});
   level.eating.eatText = props::eatPrompt(kStage, kServed);
   level.eating.eatingSound = audio(level.object(), sound::fx::slurp);
+  // Each bite sparkles over the glass alone, and leaves the children's faces clear.
+  level.eating.crumbs = particles(treat,
+                                  {.sprites = {art::effects::crystal, art::effects::sparkle, art::effects::drop},
+                                   .colors = {rgb(0xd3efff), rgb(0xffffff), rgb(0xff8fb0)},
+                                   .burst = 18,
+                                   .life = {0.4F, 0.7F},
+                                   .speed = {1.5F, 3},
+                                   .gravity = 2,
+                                   .size = {0.4F, 0.8F},
+                                   .spin = {-180, 180}},
+                                  {.name = "crumbs", .at = {0, props::kGlassMouth}, .layer = Layer::particle});
   audio(treat, sound::voice::timeToEat)->playOnShow = true;
   level.kids = props::audience();
 }

@@ -1,0 +1,43 @@
+// How a layer cake ends: the finished dish in full view beside the card that stands aside.
+#include <vector>
+
+#include "scenes/sweets/cake_steps/cake_steps.h"
+
+namespace scenes::cake {
+namespace {
+
+// Over the card that stands aside on the right, from under the coins, and narrower than the card: it falls clear of
+// the coins, of the dish and of the chef.
+constexpr Vec2 kConfettiOver{4.6F, 3.3F};
+constexpr float kConfettiWidth = 4.6F;
+constexpr Range kConfettiLife{1.7F, 2.3F};  // long enough to reach the foot of the card, not the counter's front
+
+// When the card shows, the dish steps to the left, clear of it, and what it stands on goes with it.
+class StepsAsideForTheCard final : public Component {
+ public:
+  Obj card;
+  std::vector<Obj> under;
+  void onLateFrame() override {
+    if (moved_ || !card->shown()) return;
+    moved_ = true;
+    slideInWorld(object(), object()->position() + kAside, 0.5F);
+    for (const Obj& thing : under) slideInWorld(thing, thing->position() + kAside, 0.5F);
+  }
+
+ private:
+  static constexpr Vec3 kAside{-1.5F, 0};
+  bool moved_ = false;
+};
+
+}  // namespace
+
+void keepInViewAtTheEnd(RecipeLevel& level, Obj dish, std::vector<Obj> under) {
+  const auto aside = dish->add<StepsAsideForTheCard>();
+  aside->card = level.levelUp;
+  aside->under = std::move(under);
+  level.explosion1->object()->setPosition(kConfettiOver);
+  level.explosion1->emitter.area = {kConfettiWidth, 0.4F};
+  level.explosion1->emitter.life = kConfettiLife;
+}
+
+}  // namespace scenes::cake

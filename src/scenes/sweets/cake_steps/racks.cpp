@@ -1,0 +1,113 @@
+// The racks of syringes and of cones, and the bowls that their cream fills.
+#include "scenes/props/racks.h"
+#include "art/cupcake.h"
+#include "art/doll_cake.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/hand.h"
+#include "scenes/sweets/cake_steps/cake_steps.h"
+
+namespace scenes::cake {
+namespace {
+
+// A tool let go on its way back to the rack passes in front of the others there, and takes its place among them once
+// it is home: it never seems to land behind its neighbours.
+class ComesHomeInFront final : public Component {
+ public:
+  Vec3 rest;
+  void onLateFrame() override {
+    const bool home = (object()->localPosition() - rest).length() < kHome;
+    if (!home && !raised_ && object()->order() < kInFront) {
+      raised_ = true;
+      below_ = object()->order();
+      object()->setOrder(kInFront);
+    } else if (home && raised_) {
+      raised_ = false;
+      if (object()->order() == kInFront) object()->setOrder(below_);
+    } else if (raised_ && object()->order() != kInFront) {
+      raised_ = false;  // picked up again, or put down by the level
+    }
+  }
+
+ private:
+  static constexpr float kHome = 0.05F;
+  static constexpr int kInFront = 55;  // over the rack's tools, under a tool in the hand
+  bool raised_ = false;
+  int below_ = 0;
+};
+
+void comeHomeInFront(const List<Obj>& tools, const List<Vec3>& rests) {
+  for (int i = 0; i < tools.count(); ++i) tools[i]->add<ComesHomeInFront>()->rest = rests[i];
+}
+
+}  // namespace
+
+void layOutConeRack(SyringeStage& syringes, const Kit& kit) {
+  const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
+  syringes.hangerCone =
+      props::fillRack({.name = "hangerCone",
+                       .picture = art::cupcake::coneRack,
+                       .x = SyringeStage::kCupcakeRacks.cones.x,
+                       .middle = {0.3F, -1.05F},
+                       .toolsY = -1.7F,
+                       .tools = art::cupcake::cone,
+                       .colors = {rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)},
+                       .tag = SyringeStage::kConeTag,
+                       .nozzle = "coneCollider",
+                       .nozzleChild = SyringeStage::kConeNozzleChild,
+                       .landing = 0.3F},
+                      syringes.creamBowl, syringes.cones, syringes.conePos, makers);
+  comeHomeInFront(syringes.cones, syringes.conePos);
+}
+
+constexpr std::array kConeBowls{0.75F, 2.65F};
+
+void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
+  const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
+  // Clear of the rack's last cone, which would hide the first bowl.
+  for (const float x : kConeBowls) {
+    level->syringes.creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.55F}));
+  }
+  layOutConeRack(level->syringes, kit);
+  // The bowls come and go with the rack.
+  bowls->setParent(level->syringes.hangerCone);
+  bowls->setLocalPosition({-SyringeStage::kCupcakeRacks.cones.x, -0.9F});
+  level->syringes.coneSprites = art::doll_cake::bowlCream;
+  level->syringes.tickBtn4 =
+      props::tickButton(kitchen.hud, "tickBtn4", [level] { level->syringes.tickPressCone(); })->object();
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{kConeBowls[0], -0.9F}, {kConeBowls[1], -0.9F}});
+}
+
+void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
+  const Obj bowls = group(kStage, {.name = "creamBowls"});
+  for (const float x : {-1.5F, 0.2F, 1.9F, 3.6F}) {
+    level->syringes.creamBowl.push_back(
+        props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
+                                 {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.45F}));
+  }
+  const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
+  level->syringes.hanger =
+      props::fillRack({.name = "hanger",
+                       .picture = art::cupcake::syringeRack,
+                       .x = SyringeStage::kCupcakeRacks.syringes.x,
+                       .middle = {1.2F, -0.15F},
+                       .toolsY = -1,
+                       .tools = art::cupcake::syringe,
+                       .colors = {rgb(0xff7f98), rgb(0xffb954), rgb(0xa5e26a), rgb(0xc58af0)},
+                       .tag = SyringeStage::kSyringeTag,
+                       .nozzle = "injectionCollider",
+                       .nozzleChild = SyringeStage::kSyringeNozzleChild,
+                       .landing = 0.3F},
+                      level->syringes.creamBowl, level->syringes.creams, level->syringes.creamPos, makers);
+  comeHomeInFront(level->syringes.creams, level->syringes.creamPos);
+  bowls->setParent(level->syringes.hanger);
+  bowls->setLocalPosition({-SyringeStage::kCupcakeRacks.syringes.x, -1.2F});
+  level->syringes.creamSprite = {art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[5],
+                                 art::doll_cake::bowlCream[6], art::doll_cake::bowlCream[7]};
+  level->syringes.tickBtn3 =
+      props::tickButton(kitchen.hud, "tickBtn3", [level] { level->syringes.tickPress3(); })->object();
+  props::handClip(level->handIndi, "handiNidsmallBowls", {{-1.5F, -2}, {0.2F, -2}, {1.9F, -2}, {3.6F, -2}});
+}
+
+}  // namespace scenes::cake
