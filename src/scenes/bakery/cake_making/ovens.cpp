@@ -44,7 +44,7 @@ constexpr float kOvenSpace = 0.34F;
 // went in stands in view behind the glass.
 constexpr Vec2 kWindowTarget{0.3F, 0.3F};
 constexpr Vec2 kTrayMiddle{1, 0.6F};
-constexpr float kBowlScale = 0.7F;
+constexpr float kBowlScale = 0.6F;
 constexpr float kTrayLook = 0.75F;  // how large a tray looks on the counter
 constexpr float kBelow = -9;
 constexpr float kRightOut = 7.2F;
