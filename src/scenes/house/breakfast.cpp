@@ -81,8 +81,8 @@ Clip eating(std::string name, Obj food, Vec3 mouth, bool drink) {
   const float plate = food->parent()->scale().x;
   const float scale = food->scale().x;
   const float held = scale * (drink ? 0.8F : 0.7F);
-  // Beside her mouth, not over it: a food's near edge at its corner, a straw's tip at it.
-  const Vec3 beside = mouth + (drink ? Vec3{0.09F, -0.97F} : Vec3{0.72F, -0.22F}) * (1 / plate);
+  // Beside her mouth and below her cheek, not over them: a food's near corner at her mouth's, a straw's tip at it.
+  const Vec3 beside = mouth + (drink ? Vec3{0.09F, -0.97F} : Vec3{0.74F, -0.4F}) * (1 / plate);
   food->get<SpriteRenderer>()->masking = Masking::outside;
   Clip clip(std::move(name));
   if (drink) {

@@ -31,6 +31,14 @@ constexpr Vec2 kRug{0, -2.7F};
 constexpr Vec2 kPicture{3.7F, 2.4F};
 constexpr float kFirstBlow = 0.25F;
 constexpr float kDriven = 0.5F;
+// The hammer's place in its toolbox; the top of a nail's head before its first blow, in the world; how far the
+// middle of the hammer's head lies from the hammer's middle, and its face from the head's middle once the hammer is
+// on its side; how high the hammer is lifted between blows.
+constexpr Vec3 kHammerHome{-5.4F, -2.4F};
+constexpr float kNailTop = -0.97F;
+constexpr float kHeadOff = 0.7F;
+constexpr float kHeadFace = 0.76F;
+constexpr float kRaise = 0.6F;
 
 // The view's own backdrop, so that it fills the stage wherever it stands.
 void backdrop(Obj view, Vec3 viewAt) {
@@ -191,9 +199,34 @@ void layOutChair(level2k& level) {
     box(nail, {1.2F, 1.4F}, {0, 0.3F}, Starts::off);
     chair.shadowNail.push_back(nail);
   }
-  const auto blow = [&](const char* name, Obj nail) {
+  // The hammer waits standing in a toolbox on the floor.
+  const Obj hammer = sprite(kStage, art::kitchen::hammer,
+                            {.name = "hammer", .at = kHammerHome, .scale = 0.75F, .order = kViewOrder + 10});
+  boxAround(hammer, Starts::off);
+  chair.hammer = item(hammer);
+  chair.hammerSound = audio(hammer, sound::fx::hammer);
+  sprite(kStage, art::house::toolbox,
+         {.name = "toolbox", .at = {-5.4F, -2.85F}, .scale = 0.8F, .order = kViewOrder + 11});
+  // Each blow: the hammer turns on its side over the nail, its head's face down, knocks the nail in twice, and goes
+  // back into its toolbox. The head lies off the hammer's middle, so the hammer stands beside the nail, its handle
+  // towards the chair's middle.
+  const auto blow = [&](const char* name, Obj nail, float side) {
     const Vec3 up = nail->localPosition();
+    const Vec2 at = DoorPainting::kView.xy() + kChair + Vec2{up.x, 0} * kChairScale;
+    const auto over = [&](float headTop) { return Vec3{at.x + side * kHeadOff, headTop + kHeadFace}; };
+    const Vec3 raised = over(kNailTop + kRaise);
+    const Vec3 first = over(kNailTop - kFirstBlow * kChairScale);
+    const Vec3 second = over(kNailTop - kDriven * kChairScale);
     return Clip(name)
+        .position(hammer, {{0, raised},
+                           {0.45F, raised},
+                           {0.58F, first, Ease::easeInQuad},
+                           {0.8F, raised, Ease::easeOutQuad},
+                           {0.95F, raised},
+                           {1.08F, second, Ease::easeInQuad},
+                           {1.3F, second},
+                           {1.6F, kHammerHome, Ease::easeInOutQuad}})
+        .angle(hammer, {{0, 0}, {0.3F, side * 90, Ease::easeOutQuad}, {1.3F, side * 90}, {1.6F, 0}})
         .position(nail, {{0, up},
                          {0.5F, up},
                          {0.58F, up - Vec3{0, kFirstBlow}, Ease::easeInQuad},
@@ -201,8 +234,8 @@ void layOutChair(level2k& level) {
                          {1.08F, up - Vec3{0, kDriven}, Ease::easeInQuad}})
         .angle(seat, {{0, 0}, {0.55F, 0}, {0.65F, 2}, {0.75F, -1}, {1.05F, 0}, {1.15F, 2}, {1.25F, -1}, {1.4F, 0}});
   };
-  animate(view, blow("hammerMove1", chair.shadowNail[0]));
-  animate(view, blow("hammerMove3", chair.shadowNail[1]));
+  animate(view, blow("hammerMove1", chair.shadowNail[0], 1));
+  animate(view, blow("hammerMove3", chair.shadowNail[1], -1));
   animate(view,
           Clip("chairDone")
               .uniformScale(seat,
@@ -218,15 +251,6 @@ void layOutChair(level2k& level) {
   const Obj legs = sprite(chair.fridgeBack, art::house::childLegs, {.at = {0, -0.45F}, .scale = 0.8F, .lift = 5});
   animateOnShow(legs, Clip("swing").angle(legs, {{0, -3}, {0.6F, 3}, {1.2F, -3}}).looping());
 
-  const Obj hammer = sprite(kStage, art::kitchen::hammer,
-                            {.name = "hammer", .at = {-5.4F, -2.4F}, .scale = 0.75F, .order = kViewOrder + 10});
-  boxAround(hammer, Starts::off);
-  chair.hammer = item(hammer);
-  chair.hammerSound = audio(hammer, sound::fx::hammer);
-  // The hammer waits standing in a toolbox on the floor.
-  sprite(kStage, art::house::toolbox,
-         {.name = "toolbox", .at = {-5.4F, -2.85F}, .scale = 0.8F, .order = kViewOrder + 11});
-
   const Obj brush = sprite(kStage, art::house::brush,
                            {.name = "brush",
                             .at = ChairRepair::kBrushRest.xy() + Vec2{0, kParked + 1.4F},
@@ -236,10 +260,11 @@ void layOutChair(level2k& level) {
   circle(tip, 0.3F, {}, Starts::off);
   boxAround(brush, Starts::off);
   chair.brush = item(brush);
-  // The brush waits standing in a pot of paint, which comes with it and goes once the chair is done.
+  // The brush waits standing in a pot of paint on the floor in front of the door, which comes with it and goes once the
+  // chair is done.
   const Obj pot = sprite(kStage, art::house::paintPot[3],
                          {.name = "brushPot",
-                          .at = ChairRepair::kBrushRest.xy() + Vec2{0, -0.85F},
+                          .at = ChairRepair::kBrushRest.xy() + Vec2{0, -1.45F},
                           .scale = 0.9F,
                           .order = kViewOrder + 11,
                           .hidden = true});

@@ -84,7 +84,7 @@ void layOutStoveCleaning(level2k& level) {
   // The table is laid, and the stove stands at its back, dirty.
   table.tablePlates->show();
   stove.stoveBack = sprite(table.tablePlates, art::house::cooker,
-                           {.name = "stoveBack", .at = {4.6F, -0.2F}, .scale = 0.9F, .order = 24});
+                           {.name = "stoveBack", .at = {4.6F, -0.15F}, .scale = 1.15F, .order = 24});
   sprite(stove.stoveBack, art::house::grease, {.name = "grease", .at = {-0.7F, 0.1F}, .scale = 0.6F, .lift = 1});
 
   // Close up, the stove stands on a kitchen counter of its own, large enough to wipe but whole, to the right of where

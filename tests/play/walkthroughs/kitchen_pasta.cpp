@@ -23,6 +23,7 @@ bool pastaOnPlates() {
 void diner::makePasta(Player& child) {
   for (int paste = 0; paste < 3; ++paste) child.holdOver("paste", "bowl5");
   for (int portion = 0; portion < 3; ++portion) child.drag("pastaB", "bowl5");
+  child.wait(1);  // the last handful drops in
   child.shoot("the pot filled");
   child.tap("stove2");
   child.rub("mixer3", "bowl5");

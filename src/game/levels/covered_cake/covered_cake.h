@@ -11,7 +11,12 @@ class level7 final : public CakeLevel {
  public:
   static constexpr int kShelfItems = 6;
   static constexpr int kCheeseInBowl = BatterStage::kPowder2Layer;
-  inline static constexpr BatterStage::Places kBatterPlaces = BatterStage::besideTheBowl(37);
+  // The milk is tipped over the bowl with its mouth down, so that it is seen to pour.
+  inline static constexpr BatterStage::Places kBatterPlaces = [] {
+    BatterStage::Places places = BatterStage::besideTheBowl(37);
+    places.milkLean = {110, -60};
+    return places;
+  }();
 
   inline static Ref<level7> instance;
   static Ref<level7> Instance() { return instance; }

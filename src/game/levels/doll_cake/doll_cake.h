@@ -11,6 +11,8 @@ class level6 final : public CakeLevel {
   static constexpr int kShelfItems = 9;
   enum DollChild { kDress = 1, kSpots };
   static constexpr Vec3 kConeWaits{-3.59F, -0.41F};  // beside the doll, to be picked up
+  // The milk is tipped over the bowl with its mouth down, so that it is seen to pour.
+  static constexpr float kMilkInHand = 110;
   // The tools come in at the bowl's right, and the sugar a little further.
   inline static constexpr BatterStage::Places kBatterPlaces{.powder = {4, -1},
                                                             .powderAway = {3.72F, -11.42F},
@@ -27,6 +29,7 @@ class level6 final : public CakeLevel {
                                                             .sugarAway = {3.07F, -10.54F},
                                                             .whisk = {5.07F, -0.8F},
                                                             .whiskAway = {3.07F, -10.54F},
+                                                            .milkLean = {kMilkInHand, -60},
                                                             .whiskAtRest = -51,
                                                             .bowlScale = 0.6F,
                                                             .bowlAtRest = 19};

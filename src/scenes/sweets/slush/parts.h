@@ -29,6 +29,9 @@ inline Obj carriedItem(Obj object) {
 void layOutBowls(level1& level);
 void layOutMachine(level1& level);
 void layOutTreat(level1& level);
+// For an end card aside of the glass: its confetti falls over the card alone, and the two children on the right duck
+// away as it comes.
+void makeRoomForTheCard(level1& level);
 
 // A tap of the slush's machines, handled by the slush's drag tool.
 Obj slushTap(Obj tap);

@@ -1,5 +1,6 @@
 #include "scenes/sweets/slush/slush.h"
 
+#include "art/kitchen.h"
 #include "scenes/builders.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
@@ -8,12 +9,13 @@
 
 namespace scenes {
 
-Ref<level1> layOutSlush() {
+Ref<level1> layOutSlush(props::CardPlace card) {
   const auto level = group(kStage, {.name = "level1"})->add<level1>();
-  props::kitchen(level);
+  props::kitchen(level, art::kitchen::backdrop, card);
   slush::layOutBowls(*level);
   slush::layOutMachine(*level);
   slush::layOutTreat(*level);
+  if (card == props::CardPlace::aside) slush::makeRoomForTheCard(*level);
   props::chef(*level, [level] {
     using props::isOnStage;
     const bool mixing = isOnStage(level->creamBowl[0]) && !isOnStage(level->hanger3);

@@ -1,6 +1,7 @@
 // The end of the recipe: the toppings and stamps, and the treat that is made of the very glass they went on.
 #include "art/effects.h"
 #include "art/slush.h"
+#include "game/recipe/verbs.h"
 #include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
 #include "scenes/props/eating.h"
@@ -125,6 +126,20 @@ void layOutTreat(level1& level) {
                                   {.name = "crumbs", .at = {0, props::kGlassMouth}, .layer = Layer::particle});
   audio(treat, sound::voice::timeToEat)->playOnShow = true;
   level.kids = props::audience();
+}
+
+void makeRoomForTheCard(level1& level) {
+  // From under the coins.
+  level.explosion1->object()->setLocalPosition({5.4F, 3.6F});
+  level.explosion1->emitter.area = {5, 0.3F};
+  level.explosion1->emitter.spread = 20;
+  for (const Obj kid : {level.kids[2], level.kids[3]}) {
+    props::cue(
+        kid, [card = level.levelUp] { return card->shown(); },
+        [kid] {
+          slideInWorld(kid, kid->position() + Vec3{0, -6});
+        });
+  }
 }
 
 }  // namespace scenes::slush
