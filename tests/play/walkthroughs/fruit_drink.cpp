@@ -79,8 +79,10 @@ const Walkthrough kFruitDrink{"sweets/fruit-drink", {.coins = 5, .interstitials 
 // Shapes are pressed into a batter first, which pays nothing; then the drink is made as ever.
 const Walkthrough kShapes{"sweets/fruit-drink-shapes", {.coins = 5, .interstitials = 1}, [](Player& child) {
                             child.drag("shapes", "tray");
-                            child.waitUntilPressable("gridFruit/0");
+                            // The press rests in the batter for a while, then lifts to show the shapes.
+                            child.wait(4.5F);
                             child.shoot("shapes in the batter");
+                            child.waitUntilPressable("gridFruit/0");
                             cutFruit(child);
                             fillJug(child);
                             flavour(child);

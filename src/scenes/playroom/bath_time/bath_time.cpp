@@ -37,6 +37,7 @@ constexpr Vec2 kBar{0, 400};
 constexpr Vec2 kLeftRest{-620, 10};
 constexpr Vec2 kRightRest{600, 150};  // the shampoo bottle's foot, on the shelf
 constexpr Vec2 kFloorRest{650, -310};
+constexpr Vec2 kBrushRest{-620, -330};  // on the bath mat, clear of the towel on its rail
 // Small enough that, carried to the top of Teddy's head, it stays clear of the banner.
 constexpr float kBottleScale = 0.8F;
 constexpr Vec2 kSpongeRest{-330, 40};
@@ -213,7 +214,7 @@ Ref<CleanControl> foam(const Bath& bath, const Ref<CleanToolControl>& shampooKit
   kit->cleaningOrder = "3";
   kit->soundIds = {kRubSound};
   // The holder sizes the tool, which pops up to its own full size.
-  const Obj brushHolder = group(screen, {.name = "brushHolder", .at = kLeftRest, .scale = 0.7F});
+  const Obj brushHolder = group(screen, {.name = "brushHolder", .at = kBrushRest, .scale = 0.7F});
   const Obj brush = piece(brushHolder, pictures::brush, {.name = "3", .angle = 135, .lift = 25, .hidden = true});
   kit->cleanObjs[kBrush] = brush;
   grip(brush, 0.7F);
@@ -222,7 +223,7 @@ Ref<CleanControl> foam(const Bath& bath, const Ref<CleanToolControl>& shampooKit
   kit->fadeValues[kBrush] = 0.011F;
   kit->cleanParticles[kBrush] =
       particles(brush, {.sprites = {art::effects::bubble}, .life = {0.4F, 0.7F}, .size = {0.35F, 0.6F}});
-  swingIn(bath, *kit, kBrush, brushHolder, kLeftRest - Vec2{240, 0}, kLeftRest);
+  swingIn(bath, *kit, kBrush, brushHolder, kBrushRest - Vec2{240, 0}, kBrushRest);
   dragItem(brush, kit, &CleanControl::BeginDrag, &CleanControl::onDrag, &CleanControl::EndDrag);
   for (int blob = 0; blob < 3; ++blob) {
     foamOnHead.push_back(amountOf(screen, art::house::foam, kHead + kBlobAt[blob], 0, 0.6F));

@@ -4,6 +4,7 @@
 // shelf; the truck carries the blocks to their box; the paper goes in the dustbin, whose lid opens as it comes near;
 // the little vacuum picks up the crumbs; the brush sweeps the fluff off the windowsill. Every step is a kit, and each
 // kit's completion opens the next.
+#include "scenes/playroom/tidy_room/tidy_room.h"
 #include "art/bath.h"
 #include "art/dressup.h"
 #include "art/effects.h"
@@ -23,7 +24,6 @@
 #include "scenes/playroom/kits/tally.h"
 
 namespace scenes::tidy_room {
-namespace {
 
 using namespace scenes::kits;
 using game::kits::CleaningManager;
@@ -37,10 +37,35 @@ using game::kits::FallingBody;
 namespace pictures = art::tidy;
 namespace ext = ExtensionMethods;
 
+// Something lying about that can be dragged once its turn comes.
+Obj looseThing(Obj parent, const Thing& thing, std::string name) {
+  const Obj made = piece(parent, thing.picture, {.name = std::move(name), .at = thing.at, .scale = thing.scale});
+  ext::EnableDrag(made, false);
+  return made;
+}
+
+// Room for a small finger round a thing, however small it is drawn.
+void grip(Obj thing, float scale) {
+  constexpr float kGrip = 70;
+  circle(thing, kGrip / scale);
+}
+
+Obj amountOf(Obj parent, Sprite picture, Vec2 at, float alpha, float scale) {
+  const Obj made = piece(parent, picture, {.at = at, .scale = scale});
+  ext::EnableDrag(made, false);
+  ext::setAlpha(made, alpha);
+  return made;
+}
+
+Obj kitHolder(const Room& room, std::string name, bool waits) {
+  return group(room.room.screen, {.name = std::move(name), .hidden = waits});
+}
+
+namespace {
+
 // In px of the pictures; (0, 0) is the middle of the stage.
 constexpr Vec2 kClock{120, 330};
 constexpr Vec2 kTopBar{630, 440};
-constexpr Vec2 kToolSpot{770, -320};
 constexpr Vec2 kToolBoard{600, 290};
 constexpr Vec2 kLaundry{-720, -110};
 constexpr Vec2 kShoeMat{-700, -400};
@@ -50,14 +75,7 @@ constexpr Vec2 kBlockBox{-40, -116};  // standing on the floor
 constexpr Vec2 kTruck{330, -150};
 constexpr Vec2 kTruckTurns{430, -380};
 constexpr Vec2 kTruckGone{1150, -390};
-constexpr Vec2 kBinIn{-465, -330};
-constexpr Vec2 kBinOut{-1320, -330};
 
-struct Thing {
-  Picture picture;
-  Vec2 at;
-  float scale;
-};
 // The clothes first, then the shoes.
 const Thing kClothes[] = {{art::dressup::top[0], {200, -170}, 0.45F},
                           {art::dressup::top[2], {520, -330}, 0.45F},
@@ -74,43 +92,10 @@ const Thing kToys[] = {{art::dressup::toy[0], {-330, -215}, 0.42F},
 const Vec2 kToysTidy[] = {{530, -62}, {610, -52}, {680, -66}, {440, 140}, {600, 140}};
 constexpr Vec2 kBlocks[] = {{-450, -260}, {150, -380}, {480, -250}};
 constexpr Vec2 kBlockSlots[] = {{-130, -126}, {-40, -126}, {50, -126}};
-constexpr Vec2 kPapers[] = {{-220, -235}, {-320, -250}, {120, -220}};
-constexpr Vec2 kCrumbs[] = {{-40, -280}, {90, -325}, {200, -280}, {-140, -315}};
-constexpr Vec2 kFluff[] = {{-620, 100}, {-520, 110}, {-420, 98}, {-320, 108}, {-220, 100}};
 constexpr Vec2 kShelfDust[] = {{420, 150}, {520, 152}, {620, 150}};
 // Far enough apart that the spray and the cloth are seen going from one to the other; the nearer to the tools first.
 constexpr Vec2 kWindowSpots[] = {{-250, 230}, {-590, 270}};
 constexpr Vec2 kPuddles[] = {{-120, -300}, {170, -330}};
-
-struct Room {
-  KitRoom room;
-  Obj loader;
-  Obj bar;
-};
-
-// Something lying about that can be dragged once its turn comes.
-Obj looseThing(Obj parent, const Thing& thing, std::string name) {
-  const Obj made = piece(parent, thing.picture, {.name = std::move(name), .at = thing.at, .scale = thing.scale});
-  ext::EnableDrag(made, false);
-  return made;
-}
-
-// Room for a small finger round a thing, however small it is drawn.
-void grip(Obj thing, float scale) {
-  constexpr float kGrip = 70;
-  circle(thing, kGrip / scale);
-}
-
-Obj amountOf(Obj parent, Sprite picture, Vec2 at, float alpha, float scale = 1) {
-  const Obj made = piece(parent, picture, {.at = at, .scale = scale});
-  ext::EnableDrag(made, false);
-  ext::setAlpha(made, alpha);
-  return made;
-}
-
-Obj kitHolder(const Room& room, std::string name, bool waits) {
-  return group(room.room.screen, {.name = std::move(name), .hidden = waits});
-}
 
 Room layOutRoom() {
   Room made{.room = kitRoom({.backdrop = pictures::playroom, .next = "playroom/workshop"})};
@@ -291,90 +276,6 @@ Ref<DragAndDropWithToolManager> carryBlocks(const Room& made) {
                                                  {1.8F, kTruckGone, Ease::easeInQuad}})
                              .angle(leaving, {{0, 0}, {0.3F, -8}, {0.6F, 0}, {0.9F, 3}, {1.2F, 0}}));
   kit->onCompleteDrag.add(showing(leaving));
-  return kit;
-}
-
-Ref<DustbinCleanup> throwAway(const Room& made) {
-  const Obj screen = made.room.screen;
-  const Obj holder = kitHolder(made, "dustbinCleanup", true);
-  const auto kit = holder->add<DustbinCleanup>();
-  kit->DragObjectParent = group(screen, {.name = "papers"});
-  for (int paper = 0; paper < 3; ++paper) {
-    const Thing thing{pictures::paper[paper], kPapers[paper], 1};
-    const Obj scrap = looseThing(kit->DragObjectParent, thing, {});
-    grip(scrap, 1);
-    dragItem(scrap, kit, &DustbinCleanup::beginDragItems, &DustbinCleanup::onDragItems, &DustbinCleanup::EndDragItems);
-  }
-  kit->DragEndObjectParent = group(screen, {.name = "thrownAway"});
-  kit->EndObjectVisible = false;
-  const Obj dustbin =
-      piece(holder, pictures::dustbin, {.name = std::string(DustbinCleanup::kDustbinName), .at = kBinOut, .lift = 20});
-  sprite(dustbin, pictures::lid, {.name = std::string(DustbinCleanup::kLidName), .at = {90, 100}, .scale = 100});
-  mark(holder, std::string(DustbinCleanup::kOutName), kBinOut);
-  mark(holder, std::string(DustbinCleanup::kInName), kBinIn);
-  kit->isStartMove = true;
-  kit->isEndMove = true;
-  kit->isSelfOff = true;
-  kit->CanLidAnimMode = true;
-  kit->HandArrow = made.room.hand;
-  kit->StarParticle = made.room.burst;
-  kit->OuterParent = made.room.held;
-  // The bin's face says enough: its count is kept, unseen, for the kit.
-  kit->dragCountText = label(group(dustbin, {.name = "count", .hidden = true}), "", 40, {});
-  return kit;
-}
-
-template <class Tool>
-Ref<Tool> cleaningTool(const Room& made, Sprite picture, std::string name, float scale) {
-  const Obj holder = group(made.room.screen, {.name = name + "Holder", .at = kToolSpot});
-  // Hidden by alpha, so that its kit starts with the scene and shows it when its turn comes.
-  const Obj tool = piece(holder, picture, {.name = std::move(name), .scale = scale, .lift = 25});
-  ext::VisibleObj(tool, false);
-  grip(tool, scale);
-  const auto kit = tool->template add<Tool>();
-  kit->hand = made.room.hand;
-  kit->loader = made.loader;
-  kit->bar = made.bar;
-  return kit;
-}
-
-Ref<CleanToolControl> vacuumCrumbs(const Room& made) {
-  const auto kit = cleaningTool<CleanToolControl>(made, pictures::vacuum, "vacuum", 0.8F);
-  for (int crumb = 0; crumb < 4; ++crumb) {
-    kit->dust.push_back(amountOf(made.room.screen, pictures::crumb, kCrumbs[crumb], 1));
-    kit->dust.back()->name = "crumb" + std::to_string(crumb);
-  }
-  kit->cleanId = CleanToolBase::kZoom;
-  kit->isLastHide = true;
-  kit->hitValue = 1;
-  kit->rewP = made.room.burst;
-  const Obj tool = kit->object();
-  const Ref<DragEvents> events = dragEvents(tool);
-  events->began.add(kit, &CleanToolBase::BeginDrag);
-  events->dragged.add(kit, &CleanToolBase::onDrag);
-  // It picks up what lies under it before it goes back.
-  events->ended.add(kit, &CleanToolBase::EndDragZoom);
-  events->ended.add(kit, &CleanToolBase::EndDrag);
-  return kit;
-}
-
-Ref<CleanToolSetup> sweepSill(const Room& made) {
-  const auto kit = cleaningTool<CleanToolSetup>(made, art::house::brush, "brush", 0.5F);
-  for (int piece = 0; piece < 5; ++piece) {
-    const Obj fluff = amountOf(made.room.screen, pictures::fluff, kFluff[piece], 1);
-    fluff->name = "fluff" + std::to_string(piece);
-    fluff->add<FallingBody>();
-    kit->dust.push_back(fluff);
-  }
-  kit->isRigBodyMode = true;
-  kit->fadeValue = 0.08F;
-  kit->hitValue = 0.8F;
-  kit->soundIndex = kRubSound;
-  kit->rotZ = 30;
-  kit->isLastHide = true;
-  kit->nextBtn = made.room.nextBtn;
-  kit->moreBtn = made.room.moreBtn;
-  dragTool(kit->object(), kit, &CleanToolBase::BeginDrag, &CleanToolBase::onDrag, &CleanToolBase::EndDrag);
   return kit;
 }
 

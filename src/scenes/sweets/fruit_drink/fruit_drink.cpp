@@ -31,7 +31,8 @@ namespace {
 
 using props::kParked;
 
-constexpr Color kJuice = rgb(0xffb347);
+// Berry powder and the cut fruit blend to a berry pink; the flavour machine then gives the glass its own colour.
+constexpr Color kJuice = rgb(0xff7fa0);
 constexpr int kJugOrder = props::kToolOrder + props::kVesselDepth + 2;
 constexpr int kOverJugOrder = kJugOrder + props::kVesselDepth + 3;
 
@@ -137,6 +138,8 @@ void layOutIce(level8& level, Obj sounds) {
 props::TallGlass layOutGlass(level8& level, const props::Kitchen& kitchen, const props::Juicer& juicer) {
   const props::TallGlass glass =
       props::tallGlass(kStage, art::drink::drink[0], {.name = "glass", .at = {-12.52F, -1.08F}});
+  // The glass fills with the blender's berry pink before the flavour machine colours it.
+  glass.juice->setSprite(art::drink::berryJuice);
   level.glass = glass.glass;
   level.scopeSprite = art::drink::drink;
   level.decoration.scope = props::draggable<level8DragTool>(glass.scope, {.pulses = false});
