@@ -27,12 +27,13 @@ class Aim final : public Component {
 
   void onLateFrame() override {
     const Obj vessel = object()->parent();
-    const Vec2 from = vessel->toWorld()(spout);
     const Obj toucher = landing.nozzle ? landing.nozzle : vessel;
     chooseTarget(toucher->position().xy());
     if (!target_) return;
     if (landing.needsContact && strands[0]->isEmitting() && !touchesTarget(toucher)) strands[0]->stop();
     const bool pouring = strands[0]->isEmitting();
+    tip(vessel, pouring);
+    const Vec2 from = drawnAt(vessel, vessel->toWorld()(spout));
 
     const Vec2 middle = target_->toWorld()(landing.at);
     const float ahead = std::clamp(from.x - vessel->position().x, -kThrow, kThrow);
@@ -50,8 +51,12 @@ class Aim final : public Component {
 
   void onDisable() override {
     offset_ = {};
+    turn_ = 0;
     object()->parent()->flourish.position = {};
+    object()->parent()->flourish.rotation = {};
   }
+
+  float pourLean = 0;  // how far the vessel is drawn tipped while it pours, if further than it is held; below 0, right
 
  private:
   void chooseTarget(Vec2 from) {
@@ -68,6 +73,27 @@ class Aim final : public Component {
   bool touchesTarget(Obj toucher) const {
     const Ref<Shape> shape = target_->get<Shape>();
     return shape->enabled() && shape->outline().overlaps(toucher->get<Shape>()->outline());
+  }
+
+  // A vessel is drawn tipped on, mouth down, while it pours, the way it is held or else the way its lean says, and
+  // comes back as it stops.
+  void tip(Obj vessel, bool pouring) {
+    const float lean = vessel->angle();
+    const float towards = std::abs(lean) < 1 ? pourLean : std::copysign(std::abs(pourLean), lean);
+    const float wanted = pouring && std::abs(towards) > std::abs(lean) ? towards - lean : 0;
+    if (turn_ == wanted) return;
+    turn_ = std::abs(wanted - turn_) < 0.5F ? wanted : turn_ + (wanted - turn_) * kHoverEasing;
+    vessel->flourish.rotation = {0, 0, turn_};
+  }
+
+  // Where a point of the vessel is drawn, as it is tipped on about its middle.
+  Vec2 drawnAt(Obj vessel, Vec2 point) const {
+    if (turn_ == 0) return point;
+    const Vec2 middle = vessel->position().xy();
+    const float c = std::cos(radians(turn_));
+    const float s = std::sin(radians(turn_));
+    const Vec2 d = point - middle;
+    return middle + Vec2{c * d.x - s * d.y, s * d.x + c * d.y};
   }
 
   void hover(Obj vessel, Vec2 wanted) {
@@ -88,6 +114,7 @@ class Aim final : public Component {
 
   Obj target_;
   Vec2 offset_;
+  float turn_ = 0;
 };
 
 Emitter falling(Sprite picture, Color color, float rate, Range size) {
@@ -185,6 +212,10 @@ void recolour(Ref<ParticleSystem> stream, Color color) {
     aiming->strands[static_cast<long long>(i)]->emitter.colors = made[i].colors;
   }
   aiming->splash->get<ParticleSystem>()->emitter.colors = splashOf(flow).colors;
+}
+
+void tipWhilePouring(Ref<ParticleSystem> stream, float lean) {
+  stream->object()->get<Aim>()->pourLean = lean;
 }
 
 void aim(Ref<ParticleSystem> stream, Landing landing) {

@@ -64,6 +64,7 @@ void layOutBatter(RecipeLevel& frame, BatterStage& batter, const std::function<O
   batter.powder2 = pourer("powder2", props::kCustardPowder, kToolsX, inBowl);
   batter.milk = pourer("milk", props::kMilk, look.milkX, inBowl);
   batter.milk->setAngle(look.milkTilt);
+  props::drainsInto(batter.milk, batter.bowlItems[BatterStage::kMilkLayer]);
   batter.sugar = pourer("sugar", props::kSugar, look.sugarX, inBowl);
   batter.egg = item(props::egg(counter, {.name = "egg", .at = {kEggX, kParked}}));
   animate(frame.tableItems,

@@ -43,6 +43,31 @@ TEST_F(Props, AStreamEndsInTheBowlWhereverThePourerIsHeldAgainstIt) {
   EXPECT_EQ(flour->flourish.position, Vec3{});
 }
 
+TEST_F(Props, ABottleHeldAtASlantPoursMouthDownWithItsCapOffAndEmpties) {
+  const Obj bowl = props::mixingBowl(kStage, {}, {}, {});
+  const Obj milk = props::pourer(kStage, props::kMilk, props::intoBowl(bowl), {.at = {1, 2}, .angle = 65});
+  for (const Obj thing : {bowl, milk}) thing->enable<Shape>();
+  const auto stream = milk->child(0)->get<ParticleSystem>();
+  const Obj contents = milk->find("contents");
+
+  stream->play();
+  run(1);
+  EXPECT_GT(milk->angle() + milk->flourish.rotation.z, 110) << "drawn with its mouth below its bottom";
+  EXPECT_EQ(milk->angle(), 65) << "as the hand holds it";
+  EXPECT_FALSE(milk->find("cap")->active());
+  const float half = contents->scale().y;
+  EXPECT_LT(half, 1);
+  run(1);
+  EXPECT_LT(contents->scale().y, half);
+
+  stream->stop();
+  run(1);
+  EXPECT_EQ(milk->flourish.rotation, Vec3{}) << "upright again in the hand once it stops";
+  stream->play();
+  run(3);
+  EXPECT_FALSE(contents->active()) << "empty";
+}
+
 TEST_F(Props, ACutFruitThatIsSetAsideLiesAtItsDestination) {
   const game::CuttingStage::Aside aside{.place = {0.26F, 0.6F}, .scale = {0.56F, 0.6F}};
   const Obj fruit = props::fruitToCut(props::cuttingBoard(kStage, {}), props::kKiwi, {0.4F, 0.54F}, aside, {-6, -1});

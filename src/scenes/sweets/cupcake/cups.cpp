@@ -30,9 +30,22 @@ class ShownWhileArmed final : public Component {
   void onLateFrame() override { object()->child(0)->setActive(object()->get<Shape>()->enabled()); }
 };
 
-void addDough(level2& level) {
+// The cuts show in the dough as far as the knife has gone.
+class ShowsTheCuts final : public Component {
+ public:
+  Ref<level2> level;
+  void onLateFrame() override {
+    if (pointer().held() == level->knife2) object()->setAlpha(std::max(object()->alpha(), level->fillValue / 0.9F));
+  }
+};
+
+void addDough(const Ref<level2>& owner) {
+  level2& level = *owner;
   level.mixtureTable = sprite(kStage, art::cupcake::dough,
                               {.name = "mixtureTable", .at = kDoughPlace, .alpha = 0, .order = kDoughOrder});
+  sprite(level.mixtureTable, art::cupcake::doughCuts, {.name = "cuts", .alpha = 0, .lift = 1})
+      ->add<ShowsTheCuts>()
+      ->level = owner;
   props::heapsUp(level.mixtureTable, {0.6F, 0});
   box(level.mixtureTable, {5, 3.4F}, {0.2F, 0.5F}, Starts::off);
   props::aim(
@@ -108,7 +121,7 @@ Obj placeOnTray(Obj tray, int number) {
 }  // namespace
 
 void layOutCups(Ref<level2> level, const props::Kitchen& kitchen) {
-  addDough(*level);
+  addDough(level);
   addPastryMat(*level);
   level->tray = item(props::bakingTray(kStage, art::cupcake::trayDough, {kTrayX, kParked}));
   for (int i = 0; i < level2::kCups; ++i) {

@@ -5,6 +5,7 @@
 #include "scenes/props/counter.h"
 #include "scenes/props/decoration.h"
 #include "scenes/props/eating.h"
+#include "scenes/props/effects.h"
 #include "scenes/sweets/cupcake/cupcake.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
@@ -123,6 +124,10 @@ void layOutServing(Ref<level2> level, const props::Kitchen& kitchen) {
   audio(level->cupCakeEat, sound::voice::timeToEat)->playOnShow = true;
   level->eating.eatText = props::eatPrompt(kStage, kPlace);
   level->eating.eatingSound = audio(kitchen.sounds, sound::fx::bite);
+  // A bite sparkles round the cupcake, and keeps off the faces of the children on either side.
+  level->eating.crumbs = props::starBurst(kStage, kPlace + Vec2{0, 1.2F});
+  level->eating.crumbs->emitter.speed = {1, 2.4F};
+  level->eating.crumbs->emitter.burst = 26;
 }
 
 }  // namespace scenes::cupcake

@@ -28,11 +28,24 @@ constexpr int kInBowl = props::kVesselOrder + 1;  // over the bowl's back, under
 constexpr float kOnTrolley = 0.62F;
 constexpr float kTrolleyX = 16.12F;
 
-// The whirls show as the dough forms.
+// The whirls show while the things in the bowl are mixed, and are gone once they have gathered into dough.
 class FollowsMix final : public Component {
  public:
   Obj mix;
-  void onLateFrame() override { object()->child(0)->setAlpha(std::min(1.0F, mix->alpha() * 2)); }
+  void onLateFrame() override {
+    const float made = std::min(1.0F, mix->alpha());
+    object()->child(0)->setAlpha(std::clamp(std::min(made / 0.3F, (0.95F - made) / 0.45F), 0.0F, 1.0F));
+  }
+};
+
+// Out of the batter the dough gathers, from a little in the middle into the ball that is turned out onto the table.
+class Gathers final : public Component {
+ public:
+  void onLateFrame() override {
+    const float made = std::min(1.0F, object()->parent()->alpha());
+    object()->setScale(kLumpScale * (0.5F + 0.5F * made));
+  }
+  static constexpr float kLumpScale = 0.9F;
 };
 
 Obj layer(Obj bowl, Sprite picture, Color color = {}) {
@@ -62,6 +75,8 @@ Obj machineBowl(level4& level, Obj table) {
   const Obj yolk = layer(bowl, pictures::bowlEgg);
   layer(bowl, pictures::bowlSugar);
   const Obj mix = layer(bowl, pictures::bowlMix, kDough);
+  sprite(mix, art::donuts::doughLump, {.at = {0, 0.8F}, .scale = Gathers::kLumpScale * 0.5F, .lift = 1})
+      ->add<Gathers>();
   level.mixtureParticleF = props::splashes(bowl, kDough, 2.6F, {.at = kRim, .order = kInBowl + 6});
   level.machineSound = loopingAudio(bowl, sound::fx::juicer);
   level.machineDoneSound = audio(bowl, sound::fx::ding);
@@ -99,6 +114,7 @@ void layOutBatter(level4& level, Obj table, const props::Kitchen& kitchen) {
   level.batter.powder2 =
       pourer(table, "powder2", props::kCustardPowder.tippedRight(), game::donut_batter::kPowder2Aside, bowl);
   level.batter.milk = pourer(table, "milk", props::kMilk.tippedRight(), game::donut_batter::kMilkAside, bowl);
+  props::drainsInto(level.batter.milk, bowl->child(level4::kMilkLayer));
   level.batter.sugar = pourer(table, "sugar", props::kSugar, game::donut_batter::kSugarAside, bowl);
   level.putALlThingsInChoclatemix = audio(kitchen.sounds, sound::voice::putItAllIn);
 }

@@ -77,7 +77,7 @@ void addPieces(level4& level, Obj table) {
                               .order = kDoughOrder + 1,
                               .hidden = true});
     sprite(piece, art::donuts::ball, {.at = {0, 0.05F}, .alpha = 0});
-    box(piece, {1.7F, 1.3F}, {}, Starts::off);
+    box(piece, {1.7F, 1.3F}, {}, Starts::off)->grip = {1.7F, 1.7F};
     level.itemD.push_back(item(piece));
   }
   // No picture: the child rubs the piece itself, which rounds under the finger.
@@ -117,7 +117,7 @@ Obj tray(level4& level) {
                               .hidden = true});
     sprite(donut, art::donuts::fried, {.name = "fried", .alpha = 0});
     const Obj glaze = sprite(donut, art::donuts::glaze[0], {.name = "glaze", .tag = level4::kStampTag, .alpha = 0});
-    box(glaze, {1.6F, 1.2F}, {0, -0.05F}, Starts::off);
+    box(glaze, {1.6F, 1.2F}, {0, -0.05F}, Starts::off)->grip = {1.7F, 1.62F};
     pressable(glaze);
     // In the pan a donut is drawn smaller than a fingertip, so it takes presses from a fingertip's width round it.
     // Where two reach, the front one is lifted; any donut may go to any place.

@@ -40,7 +40,7 @@ Obj fryingSpoon(Obj table) {
   nozzle->add<level4Collider>();
   sprite(spoon, art::kitchen::fryingSpoon, {.at = {0, -0.4F}});
   props::shadow(spoon, -2.5F, 1.2F);
-  box(spoon, {1.4F, 3.6F}, {0, -0.2F}, Starts::off);
+  box(spoon, {1.4F, 3.6F}, {0, -0.2F}, Starts::off)->grip = {1.7F, 3.6F};
   spoon->add<Body>();
   props::addPulse(spoon);
   return pressable(spoon);

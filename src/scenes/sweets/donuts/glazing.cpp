@@ -28,7 +28,7 @@ Obj jar(Obj rack, int number, Vec3 at, const List<Obj>& donuts) {
   box(nozzle, {0.05F, 0.05F}, {}, Starts::off);
   nozzle->add<level4Collider>();
   props::aim(stream, {.targets = donuts, .at = {0, 0.15F}, .clearance = 0.9F, .needsContact = true, .nozzle = nozzle});
-  box(jar, {1.4F, 1.9F}, {}, Starts::off);
+  box(jar, {1.4F, 1.9F}, {}, Starts::off)->grip = {1.9F, 1.9F};  // 116 px
   jar->add<Body>();
   const auto beat = jar->add<HeartBeatAnimationEffect>();
   beat->intensity = 1.06F;

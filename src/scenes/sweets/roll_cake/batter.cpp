@@ -49,9 +49,15 @@ void addIngredients(level3& level, Obj table) {
   level.batter.powder = pourer("powder", kCocoaPowder.tippedRight(), kPlaces.powder.x);
   level.batter.jug = pourer("jug", props::kWater, kPlaces.jug.x);
   level.batter.powder2 = pourer("powder2", props::kFlour.tippedRight(), kPlaces.powder2.x);
-  level.batter.milk = pourer("milk", props::kMilk.tippedRight(), kPlaces.milk.x);
+  // The bottle is tipped mouth down, and so is held higher to keep clear of the rim of this deep bowl.
+  props::Landing overTheRim = inBowl;
+  overTheRim.clearance = 1.9F;
+  level.batter.milk = item(props::pourer(table, props::kMilk.tippedRight(), overTheRim,
+                                         {.name = "milk", .at = {kPlaces.milk.x, kParked}, .scale = 0.78F}));
+  props::drainsInto(level.batter.milk, level.batter.bowl->child(level3::kMilkLayer));
   level.batter.sugar = pourer("sugar", props::kSugar, kPlaces.sugar.x);
   level.batter.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kParked}, .scale = 0.8F}));
+  level.batter.egg->get<Shape>()->grip = {2.05F, 2.05F};  // 116 px at its size
   animate(level.tableItems, props::cracking("eggMove2", level.batter.egg, level.batter.bowl,
                                             level.batter.bowl->child(level3::kEggLayer)));
 
@@ -100,7 +106,9 @@ void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen) {
   addWhisk(*level, table);
   level->bowl3 = tin(table);
   props::aim(streamOf(level->batter.bowl, level3::kBatterStream),
-             {.targets = {level->bowl3}, .at = {0, 0.2F}, .width = 1.6F, .clearance = 1.6F, .needsContact = true});
+             {.targets = {level->bowl3}, .at = {0, 0.2F}, .width = 1.6F, .clearance = 1.2F, .needsContact = true});
+  // The hand carries it upright; it is seen tipped over its right rim as the batter runs out.
+  props::tipWhilePouring(streamOf(level->batter.bowl, level3::kBatterStream), -48);
 
   props::handClip(level->handIndi, "handIndiBowl", {{-0.09F, 1.4F}});
   props::handClip(level->handIndi, "handIndiChocBowl", {{-0.09F, 1.2F}, {-4.51F, 0.3F}});

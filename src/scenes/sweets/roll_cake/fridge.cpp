@@ -44,7 +44,7 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen) {
                                  .at = level3::kFirstSetPlaces.ballToolGone.xy(),
                                  .scale = 0.8F,
                                  .order = props::kToolOrder}));
-  box(level->ballTool, {1.6F, 3.2F}, {0, 0.5F}, Starts::off);
+  box(level->ballTool, {1.6F, 3.2F}, {0, 0.5F}, Starts::off)->grip = {2.1F, 3.2F};  // 116 px at its size
 
   // The tin floats over the plate, tips the chocolate out as a ball, and leaves.
   animate(level->tableItems, Clip("putBall")

@@ -7,6 +7,7 @@
 #include "art/effects.h"
 #include "art/juice_bar.h"
 #include "art/kitchen.h"
+#include "art/roll_cake.h"
 #include "art/slush.h"
 #include "art/ui.h"
 #include "game/frame/heart_beat.h"
@@ -216,7 +217,7 @@ void layOutIce(level3& level, Obj sounds) {
   }
   const Obj jug =
       props::pourer(kStage, props::kWater.tippedRight(),
-                    {.targets = cells, .at = {0, 0}, .width = 0.3F, .clearance = 1.1F, .needsContact = true},
+                    {.targets = cells, .at = {0, 0}, .width = 0.3F, .clearance = 1.8F, .needsContact = true},
                     {.name = "jug2", .at = {jars.jug.x, kParked}, .order = props::kToolOrder});
   box(jug, {1.8F, 2.6F}, {0, 0.4F}, Starts::off);
   level.secondSet.jarsStage.jug2 = item(jug);
@@ -297,13 +298,19 @@ constexpr std::array kJarJuices{rgb(0xff8a5c), rgb(0xffd84a), rgb(0x9fe35f), rgb
 // Jars of juice for the mixing bowl, and the layers they pour into it.
 void layOutJars(level3& level, Obj sounds) {
   for (int i = 0; i < 5; ++i) {
-    const Obj jar = sprite(kStage, art::juice_bar::jar[i % 4],
+    // An open jar: the lid is off and the juice goes down as it pours, tipped mouth down.
+    const Obj jar = sprite(kStage, art::roll_cake::juiceJar,
                            {.name = std::to_string(i), .tag = JarsStage::kJarTag, .at = Vec2{0, -10}, .order = 41});
+    const Obj juice = sprite(jar, art::roll_cake::juiceJarJuice[i % 4], {.name = "juice", .at = {0, -0.96F}});
+    const auto stream = props::stream(jar, {-0.62F, 0.64F}, {props::Flow::liquid, kJarJuices.at(i % 4), 1});
+    sprite(jar, art::roll_cake::juiceJarGlass);
+    const Obj lid = sprite(jar, art::roll_cake::juiceJarLid, {.name = "lid"});
     sprite(jar, art::effects::sparkle, {.name = "shine", .at = {0.28F, 0.52F}, .scale = 0.4F, .lift = 1});
-    props::aim(props::stream(jar, {-0.62F, 0.9F}, {props::Flow::liquid, kJarJuices.at(i % 4), 1}),
-               props::intoBowl(level.batter.bowl));
+    props::aim(stream, props::intoBowl(level.batter.bowl));
+    props::tipWhilePouring(stream, 115);
+    props::drains(jar, stream, juice, boundsOf(art::roll_cake::juiceJarJuice[i % 4]).max.y, lid);
     jar->add<HeartBeatAnimationEffect>()->setEnabled(false);
-    box(jar, {1.4F, 2}, {}, Starts::off);
+    box(jar, {1.4F, 2}, {}, Starts::off)->grip = {1.7F, 2};
     level.secondSet.jars.push_back(item(jar, {.pulses = false}));
   }
   for (int i = 0; i < 4; ++i) {

@@ -110,6 +110,7 @@ void buildRollCakeMixer() {
   level->batter.bowl->setLocalPosition({game::SecondSet::kMixerPlaces.bowlPouring.x, -8});
   props::aim(streamOf(level->batter.bowl, level3::kBatterStream),
              {.targets = {level->secondSet.mixer.machineM}, .at = props::mixerMouth(), .width = 1, .clearance = 0});
+  props::tipWhilePouring(streamOf(level->batter.bowl, level3::kBatterStream), 0);  // it pours as it is held
   level->chocolateMachines.crushedChoclate->setAlpha(1);
   props::aim(
       streamOf(level->bowl2, 1),
@@ -143,7 +144,8 @@ void buildRollCakeJug() {
   const auto [level, set] = layOutFromTheRecipe(Part::ice);
   batterInTheTin(*level);
   // The tray leaves with the stove.
-  level->secondSet.trayIce->setParent(level->stove);
+  // It stands on the counter beside the stove's foot, clear of its front.
+  level->secondSet.trayIce->setParent(group(level->stove, {.name = "besideTheStove", .at = {-2.3F, 0.1F}}));
   level->secondSet.trayIce->setLocalPosition(game::SecondSet::kJarsPlaces.tray + game::SecondSet::kBelow);
   level->openWith(level->secondSet, &game::SecondSet::jugCome2);
 }

@@ -134,7 +134,10 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
     child->show();
   level->eating.eatText = props::eatPrompt(kStage, kTreatPlace + kOnTheCounter);
   level->eating.eatingSound = audio(kitchen.sounds, sound::fx::bite);
+  // A bite sparkles round the cake, and keeps off the faces of the children on either side.
   level->eating.crumbs = props::starBurst(kStage, kTreatPlace + kOnTheCounter + Vec2{0, 0.8F});
+  level->eating.crumbs->emitter.speed = {1, 2.4F};
+  level->eating.crumbs->emitter.burst = 26;
   const auto bank = kitchen.sounds->get<SoundManager23>();
   bank->cakeEatSpeaksSound = audio(kitchen.sounds, sound::voice::timeToEat);
   bank->cakeEatSpeaksSound2 = audio(kitchen.sounds, sound::voice::delicious);
