@@ -60,6 +60,8 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
     level.slushMachine.mixIcecream.push_back(props::heapsUp(tank->child(0), {0, -0.84F}));
     tank->child(0)->setAlpha(0);
   }
+  // No ice is crushed here: the child is handed a bowl already heaped with crushed ice to scoop from.
+  level.bowlIce2->child(0)->setAlpha(1);
 
   const Obj bowls = group(kStage, {.name = "smallBowls"});
   level.creamBowl.clear();

@@ -15,7 +15,7 @@ Ref<level1> layOutSlush(props::CardPlace card) {
   slush::layOutBowls(*level);
   slush::layOutMachine(*level);
   slush::layOutTreat(*level);
-  if (card == props::CardPlace::aside) slush::makeRoomForTheCard(*level);
+  if (card != props::CardPlace::middle) slush::makeRoomForTheCard(*level);
   props::chef(*level, [level] {
     using props::isOnStage;
     const bool mixing = isOnStage(level->creamBowl[0]) && !isOnStage(level->hanger3);

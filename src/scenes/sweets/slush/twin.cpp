@@ -88,8 +88,8 @@ void holdBackCategories(const DecorationStage& decoration, Event& mugIsFull) {
 }  // namespace scenes::slush
 
 void scenes::buildSlushTwin() {
-  // The second glass stands where an end card aside would.
-  const Ref<level1> level = layOutSlush(props::CardPlace::middle);
+  // The second glass stands where an end card aside would: the small card on the wall leaves both glasses in view.
+  const Ref<level1> level = layOutSlush(props::CardPlace::wall);
   const auto first = world().find("decoManager3")->get<decoManager3>();
   const auto second = slush::layOutSecondGlass(*level);
   const Obj bubble = level->eating.eatText->child(0);
