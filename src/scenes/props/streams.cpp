@@ -41,7 +41,8 @@ class Aim final : public Component {
     const float turned = std::fmod(std::abs(vessel->angle()), 360.F);
     const bool tipped = landing.hoversTipped && std::min(turned, 360 - turned) > kTipped;
     const bool hovers = (pouring || tipped) && landing.clearance > 0;
-    hover(vessel, hovers ? Vec2{to.x - ahead - from.x, std::max(0.0F, to.y + landing.clearance - from.y)} : Vec2{});
+    const float rise = to.y + landing.clearance - from.y;
+    hover(vessel, hovers ? Vec2{to.x - ahead - from.x, landing.lowers ? rise : std::max(0.0F, rise)} : Vec2{});
 
     object()->setPosition(from + offset_);
     splash->setPosition(to);
@@ -59,9 +60,11 @@ class Aim final : public Component {
 
  private:
   void chooseTarget(Vec2 from) {
-    const auto remoteness = [from](Obj target) {
+    const bool nearest = landing.nearest;
+    const auto remoteness = [from, nearest](Obj target) {
       const Ref<Shape> shape = target->get<Shape>();
       const bool over = shape && shape->outline().contains(from);
+      if (nearest) return std::tuple{false, !over, (target->position().xy() - from).length()};
       return std::tuple{shape && !shape->enabled(), !over, std::abs(target->position().x - from.x)};
     };
     if (!landing.targets.empty()) target_ = std::ranges::min(landing.targets, {}, remoteness);

@@ -32,6 +32,12 @@ struct Landing {
   // The vessel is drawn over the target, as it pours, from the moment it is tipped while its stream is shown, so that
   // a step which tips it before it pours tips it over the target.
   bool hoversTipped = false;
+  // The vessel is drawn down as well as up, so that a step which tips it high over the target still pours from just
+  // `clearance` above the landing.
+  bool lowers = false;
+  // Of several targets, the nearest one, up and down as well as across, whether or not its shape is on: for a vessel
+  // that a step carries to its pouring place by each target in turn.
+  bool nearest = false;
   Obj nozzle;  // the part whose shape meets the targets, if that is not the vessel itself
 };
 

@@ -10,6 +10,8 @@ namespace play {
 namespace {
 
 using game::CakeMakingManager;
+
+constexpr float kIntoThePour = 1.3F;  // seconds from a drop to a stream well under way
 using game::CreamChain;
 
 bool barFull() {
@@ -27,6 +29,8 @@ void dragEach(Player& child, std::initializer_list<const char*> items, const std
   for (const char* item : items) {
     child.waitUntilPressable(item);
     child.drag(item, to);
+    child.wait(kIntoThePour);
+    child.shoot(std::string(item) + " pours");
   }
 }
 

@@ -9,7 +9,7 @@ namespace play {
 namespace {
 
 constexpr float kOutOfTheOven = 3.4F;  // seconds after the bake
-constexpr float kLastTrayOut = -8.1F;  // the four trays' last, let out in front of the oven
+constexpr float kLastTrayOut = -7.3F;  // the four trays' last, let out in front of the oven
 
 void fillAndBake(Player& child, int trays) {
   for (int i = 0; i < trays; ++i) {

@@ -10,6 +10,8 @@ namespace {
 
 using game::CakeMakingManager;
 
+constexpr float kIntoThePour = 1.3F;  // seconds from a drop to a stream well under way
+
 bool isOpenSpot(engine::Object& spot, const std::string& tag) {
   const auto shape = spot.get<engine::Shape>();
   return spot.tag == tag && shape && shape->enabled();
@@ -30,6 +32,10 @@ void blend(Player& child, int round) {
   for (const char* pourer : {"MilkJug", "Sugar"}) {
     child.waitUntilPressable(pourer);
     child.drag(pourer, "JocerMachinne");
+    if (round == 0) {
+      child.wait(kIntoThePour);
+      child.shoot(std::string(pourer) + " pours");
+    }
   }
   child.waitUntilPressable("jucermachineButton");
   child.hold("jucermachineButton",

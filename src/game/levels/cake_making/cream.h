@@ -77,7 +77,8 @@ class CreamChain {
   static constexpr int kFridgeRunning = 2;
   static constexpr int kFridgeLight = 3;
   static constexpr int kFridgeIdle = 4;
-  static constexpr int kShapeFilling = 0;  // of the cream shape
+  static constexpr int kShapeFilling = 0;                      // of the cream shape
+  static constexpr std::string_view kTurnedOut = "turnedOut";  // the shape's cream, out of its mould
 
   using Places = cream::Places;
   static constexpr Places kPlaces{};

@@ -17,9 +17,11 @@ struct Shelf {
 };
 constexpr Shelf kShelves[kTrays] = {
     {{-1, 1.3F}, 0.7F}, {{1.2F, 1.3F}, 0.6F}, {{-1, -2.06F}, 0.5F}, {{1, -2.06F}, 0.4F}};
-// Where the trays go as the oven lets them out, and then on, out of sight.
-constexpr Vec3 kOut[kTrays] = {{0.28F, -5.37F}, {-0.12F, -7.8F}, {2.34F, -6.9F}, {2.34F, -8.2F}};
-constexpr Vec3 kGone[kTrays] = {{0.28F, -15.37F}, {-0.12F, -17.8F}, {2.67F, -16.4F}, {2.69F, -18.23F}};
+// Where the trays go as the oven lets them out: two by two on the counter in front of it, each as large as the child
+// carried it in; and then a little forward, where the four cakes stay in view.
+constexpr Vec3 kOut[kTrays] = {{-2.55F, -4.9F}, {2.2F, -4.9F}, {-2.55F, -7.4F}, {2.2F, -7.4F}};
+constexpr Vec3 kGone[kTrays] = {{-2.55F, -5.3F}, {2.2F, -5.3F}, {-2.55F, -7.8F}, {2.2F, -7.8F}};
+constexpr float kOutScale = 1.45F;
 constexpr Vec3 kSpoiled[kTrays] = {{0.28F, -5.37F}, {-0.12F, -7.8F}, {2.34F, -6.4F}, {2.34F, -8.23F}};
 
 bool inScene(std::string_view name) {
@@ -103,12 +105,17 @@ bool CakeMakingManager4::placeInOven(Obj tray) {
 }
 
 Routine CakeMakingManager4::takeOut() {
+  // The empty bowl goes first, to leave the counter in front of the oven to the four cakes.
+  slideInWorld(MakingBowl, kPlaces.bowlGone, 0.5F);
   co_await seconds(0.5F);
   co_await seconds(1);
   SoundManager23::play(&SoundManager23::DoorSound);
   OvenDoorOpen();
   co_await seconds(0.5F);
-  for (int i = 0; i < inOven.count() && i < kTrays; ++i) slide(inOven[i], kOut[i], 0.3F);
+  for (int i = 0; i < inOven.count() && i < kTrays; ++i) {
+    slide(inOven[i], kOut[i], 0.3F);
+    tween::scaleTo(inOven[i], Vec3::all(kOutScale), 0.5F);
+  }
   co_await seconds(1);
   resize(OvenDoor, {1, 1, 1}, kDoorTime);
   resize(OvenDoor2, {1, 1, 1}, kDoorTime);

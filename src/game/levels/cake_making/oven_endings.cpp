@@ -8,6 +8,12 @@ namespace game {
 
 using namespace oven_parts;
 
+namespace {
+// In the oven's space: the baked tray at the front of the counter, and how large it is shown there.
+constexpr Vec3 kShownAt{1.9F, -8.6F};
+constexpr float kShownScale = 1.6F;
+}  // namespace
+
 Routine OvenManager::finishing() {
   stop(&OvenManager::ActiveOven);
   if (cheersWhenDone()) SoundManager23::cheer();
@@ -39,16 +45,18 @@ Routine OvenManager::finishing() {
   goOn();
 }
 
-// The one-tray oven opens, and its tray slides out and down out of sight.
+// The one-tray oven opens, and its tray slides out and down to the front of the counter, where it stays in view.
 Routine OvenManager::takeOut() {
   co_await seconds(1.5F);
   play(&SoundManager23::DoorSound);
   OvenDoorOpen();
   co_await seconds(0.5F);
   const Obj tray = inOven[0];
+  // Out onto the counter in front of the oven, and large there, so that the child sees the cake that was baked.
   slide(tray, {1.57F, -5}, 0.3F);
+  tween::scaleTo(tray, Vec3::all(kShownScale), 0.6F);
   co_await seconds(1);
-  slide(tray, {2, -13.81F}, 0.3F);
+  slide(tray, kShownAt, 0.3F);
   co_await seconds(1);
   resize(OvenDoor, {1, 1, 1}, kDoorTime);
   const Vec3 at = tray->position();

@@ -225,6 +225,12 @@ Routine CreamChain::turnOutShape() {
   for (int i = 0; i < CreamShape->childCount(); ++i) {
     if (i != kShapeFilling) CreamShape->child(i)->hide();
   }
+  // Out of the mould the cream keeps the mould's fluted shape, in place of the filling's level top.
+  const Obj filling = CreamShape->child(kShapeFilling);
+  if (const Obj turnedOut = filling->find(kTurnedOut)) {
+    filling->get<Graphic>()->setEnabled(false);
+    turnedOut->show();
+  }
   tween::punchScale(CreamShape, {.x = 0.1F, .y = -0.1F, .time = 0.6F});
   m_.ItemPlaceSound->play();
 }

@@ -40,7 +40,7 @@ constexpr float kCabinetUp = 2.3F;             // the cabinet stands above the f
 constexpr float kPanStirredAtFirst = 0.7955F;  // five strokes of the spoon stir it
 constexpr Vec2 kButtonAt{1.25F, -3.55F};       // the stove's and the fridge's buttons, under the hint hand
 constexpr float kShapeScale = 0.7F;
-constexpr float kPourClearance = 0.9F;  // of a tipped mouth above what it pours into
+constexpr float kPourClearance = 0.45F;  // of a tipped mouth above what it pours into
 
 // A layer that grows up from the bottom of what holds it once its pulse is switched on.
 void growsIn(Obj layer, float time) {
@@ -155,6 +155,8 @@ Obj creamShape() {
       {.name = "creamShape", .at = {kCream.shapeWaits.x, kBelow}, .scale = kShapeScale, .order = props::kVesselOrder});
   const Obj filling = sprite(mould, art::ice::mouldColour[0], {.lift = 1});
   growsIn(filling, 2);
+  // The cream as it stands once turned out of the mould: a fluted dome, drawn in the filling's place.
+  sprite(filling, art::bakery::creamTurnedOut, {.name = std::string(game::CreamChain::kTurnedOut), .hidden = true});
   sprite(mould, art::ice::mouldFront, {.lift = 2});
   box(mould, {1.6F, 2}, {}, Starts::off)->grip = {3.4F, 3.6F};
   return hears(mould);
@@ -244,8 +246,13 @@ void buildDough() {
   const List<Obj> vessels{bowl, machine, c.CreamBowl};
   // Tipped, the milk and the sugar are drawn with their mouths over whichever they pour into.
   for (const Obj pourer : {level->MilkJug, level->Sugar}) {
-    props::aim(game::streamOf(pourer),
-               {.targets = vessels, .at = {0, 1}, .width = 0.6F, .clearance = kPourClearance, .hoversTipped = true});
+    props::aim(game::streamOf(pourer), {.targets = vessels,
+                                        .at = {0, 1},
+                                        .width = 0.6F,
+                                        .clearance = kPourClearance,
+                                        .hoversTipped = true,
+                                        .lowers = true,
+                                        .nearest = true});
   }
   props::aim(machine->child(game::FruitJuicer::kPourStream)->get<ParticleSystem>(),
              {.targets = {bowl}, .at = {0, 1}, .width = 1, .clearance = 0});

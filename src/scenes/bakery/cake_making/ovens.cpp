@@ -36,16 +36,16 @@ constexpr Places kPlaces = OvenManager::kPlaces;
 constexpr float kBarScale = 0.8F;
 // The oven as it is drawn, and its own space, where the trays go in and come out: a small space, so that a baked tray,
 // sent out to its places there, comes out onto the counter in front of the oven.
-constexpr Vec2 kOvenAt{-0.35F, 0.38F};
-constexpr float kOvenScale = 0.72F;
+constexpr Vec2 kOvenAt{-0.42F, -0.08F};
+constexpr float kOvenScale = 0.74F;
 constexpr Vec2 kWindow{-0.3F, -0.6F};  // in the oven's picture
-constexpr float kOvenSpace = 0.33F;
+constexpr float kOvenSpace = 0.34F;
 // Into the oven's window: a tray's middle first meets the middle of the window, so that a tray that stays where it
 // went in stands in view behind the glass.
 constexpr Vec2 kWindowTarget{0.3F, 0.3F};
 constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
-constexpr float kTrayLook = 0.6F;  // how large a tray looks on the counter
+constexpr float kTrayLook = 0.75F;  // how large a tray looks on the counter
 constexpr float kBelow = -9;
 constexpr float kRightOut = 7.2F;
 constexpr Vec2 kGaugeAt{0, 232};  // on the canvas, at the top of the narrow stage

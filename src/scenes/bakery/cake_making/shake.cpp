@@ -34,7 +34,7 @@ constexpr float kSpotRing = 0.12F;     // of the spots round a part's middle, in
 constexpr float kSpotPainted = 0.45F;  // a painted spot's scale: the five together just cover the part's picture
 constexpr float kSpotReach = 19;       // the touch circle, in the space of a waiting spot, which is tiny
 constexpr Color kFaceTint = rgb(0xffffff);
-constexpr float kPourClearance = 0.9F;  // of a tipped mouth above the machine's
+constexpr float kPourClearance = 0.35F;  // of a tipped mouth above the machine's
 
 // The glass, with the drink, its second layer and the topping; its face's three parts show only through their spots.
 Obj glass(CakeMakingManager& level) {
@@ -156,9 +156,12 @@ void buildShake() {
   glass(*level);
   // Tipped, the milk and the sugar are drawn with their mouths over the machine's.
   for (const Obj pourer : {level->MilkJug, level->Sugar}) {
-    props::aim(
-        game::streamOf(pourer),
-        {.targets = {machine}, .at = {0, 1.2F}, .width = 0.6F, .clearance = kPourClearance, .hoversTipped = true});
+    props::aim(game::streamOf(pourer), {.targets = {machine},
+                                        .at = {0, 1.2F},
+                                        .width = 0.6F,
+                                        .clearance = kPourClearance,
+                                        .hoversTipped = true,
+                                        .lowers = true});
   }
   props::aim(machine->child(FruitJuicer::kPourStream)->get<ParticleSystem>(),
              {.targets = {f.ShakeGlass}, .at = {0, 1}, .width = 1, .clearance = 0});
