@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/effects.h"
 #include "art/kitchen.h"
 #include "scenes/props/cue.h"
 #include "scenes/props/hand.h"
@@ -56,6 +57,19 @@ Obj eatPrompt(Obj parent, Vec2 treat, const char* words) {
 void praiseWhenEaten(Obj treat, Obj lastHelping) {
   soundCue(
       treat, [lastHelping] { return !lastHelping->active(); }, sound::voice::delicious);
+}
+
+Ref<ParticleSystem> slushBiteSparkles(Obj treat, Vec2 at) {
+  return particles(treat,
+                   {.sprites = {art::effects::crystal, art::effects::sparkle, art::effects::drop},
+                    .colors = {rgb(0xd3efff), rgb(0xffffff), rgb(0xff8fb0)},
+                    .burst = 18,
+                    .life = {0.4F, 0.7F},
+                    .speed = {1.5F, 3},
+                    .gravity = 2,
+                    .size = {0.4F, 0.8F},
+                    .spin = {-180, 180}},
+                   {.name = "crumbs", .at = at, .layer = Layer::particle});
 }
 
 void restOnSlush(Obj garnish, Obj layer, float left) {

@@ -20,6 +20,9 @@ Obj eatPrompt(Obj parent, Vec2 treat, const char* words = "Eat!");
 // The children say how good it was once this last helping is gone.
 void praiseWhenEaten(Obj treat, Obj lastHelping);
 
+// The sparkles of a bite of slush, thrown up at `at` on the glass alone, clear of the children's faces.
+Ref<ParticleSystem> slushBiteSparkles(Obj treat, Vec2 at);
+
 // A garnish that hung on the rim of a full glass, set upright on the slush that is left once a bite has taken the top
 // off: `left` of the height of `layer`, a layer of the slush, a little left of the middle where the straw is not.
 void restOnSlush(Obj garnish, Obj layer, float left);

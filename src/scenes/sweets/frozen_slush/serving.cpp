@@ -199,16 +199,7 @@ void layOutTreat(level5& level, const props::Kitchen& kitchen) {
       treat, [card = level.levelUp] { return card->shown(); }, [treat] { slideInWorld(treat, kBesideTheCard); });
   level.eating.eatText = props::eatPrompt(kStage, kTreatPlace + Vec2{0, 0.8F});
   level.eating.eatingSound = audio(kitchen.sounds, sound::fx::slurp);
-  level.eating.crumbs = particles(treat,
-                                  {.sprites = {art::effects::crystal, art::effects::sparkle, art::effects::drop},
-                                   .colors = {rgb(0xd3efff), rgb(0xffffff), rgb(0xff8fb0)},
-                                   .burst = 18,
-                                   .life = {0.4F, 0.7F},
-                                   .speed = {1.5F, 3},
-                                   .gravity = 2,
-                                   .size = {0.4F, 0.8F},
-                                   .spin = {-180, 180}},
-                                  {.name = "crumbs", .at = {0, 1.6F}, .layer = Layer::particle});
+  level.eating.crumbs = props::slushBiteSparkles(treat, {0, 1.6F});
   kitchen.sounds->get<SoundManager23>()->startSOund = audio(kitchen.sounds, sound::frozen::letsMakeSlush);
   kitchen.sounds->get<SoundManager23>()->cakeEatSpeaksSound = audio(kitchen.sounds, sound::voice::timeToEat);
   kitchen.sounds->get<SoundManager23>()->cakeEatSpeaksSound2 = audio(kitchen.sounds, sound::frozen::allGone);

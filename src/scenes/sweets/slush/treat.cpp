@@ -113,17 +113,7 @@ void layOutTreat(level1& level) {
   level.iceCreamEat = props::draggable<level1DragTool>(treat, {.pulses = false});
   level.eating.eatText = props::eatPrompt(kStage, kServed);
   level.eating.eatingSound = audio(level.object(), sound::fx::slurp);
-  // Each bite sparkles over the glass alone, and leaves the children's faces clear.
-  level.eating.crumbs = particles(treat,
-                                  {.sprites = {art::effects::crystal, art::effects::sparkle, art::effects::drop},
-                                   .colors = {rgb(0xd3efff), rgb(0xffffff), rgb(0xff8fb0)},
-                                   .burst = 18,
-                                   .life = {0.4F, 0.7F},
-                                   .speed = {1.5F, 3},
-                                   .gravity = 2,
-                                   .size = {0.4F, 0.8F},
-                                   .spin = {-180, 180}},
-                                  {.name = "crumbs", .at = {0, props::kGlassMouth}, .layer = Layer::particle});
+  level.eating.crumbs = props::slushBiteSparkles(treat, {0, props::kGlassMouth});
   audio(treat, sound::voice::timeToEat)->playOnShow = true;
   level.kids = props::audience();
 }
