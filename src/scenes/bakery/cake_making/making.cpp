@@ -163,6 +163,7 @@ Ref<CakeMakingManager> makingRoom() {
   level->SpeakingSound = audio(sounds, {}, "cheerOfTheBakery");
   level->SpeakingSoundClips = sound::voice::cheer;
   level->FullParti = level->explosion1;
+  props::confettiBesideTheStage(level->explosion1);
   level->statusSlider->object()->setScale(kBarScale);
   level->hand = props::pointingHand(kStage, "hand");
   level->hand->hide();
