@@ -17,6 +17,8 @@ void mixBatter(Player& child, bool secondPowder) {
   if (secondPowder) child.holdOver("powder2", "bowl");
   child.holdOver("milk", "bowl");
   child.drag("egg", "bowl");
+  child.wait(1.2F);
+  child.shoot("the egg cracks over the bowl");
   child.holdOver("sugar", "bowl");
   child.rub("grander", "bowlCollider");
 }

@@ -31,6 +31,7 @@
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/bakery/bakery.h"
 #include "scenes/sweets/bakery/eaten_from_the_top.h"
+#include "scenes/sweets/batter_stage.h"
 #include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
 #include "scenes/sweets/fruit_stage.h"
@@ -46,6 +47,9 @@ using props::kParked;
 using bakery::kKit;
 
 enum SpongeChild { kFilling, kRosettes, kFruit, kJuices };  // of the cake's picture; the juices are four
+
+// The rainbow slush's batter, as its big bowl holds it.
+constexpr Color kSlushBatter = rgb(0xffbfd9);
 
 // At the end the dish steps left, out of the way of the card.
 constexpr float kCakeStepsAside = -1.5F;
@@ -162,15 +166,35 @@ struct Made {
 // What the decoration's tick does: end the level, or lay the table for the cake to be eaten.
 enum class Tick : std::uint8_t { ends, eats };
 
-Made buildBakery(Dish dish, Tick tick = Tick::ends) {
+// The diner's dishes are made in the diner's kitchen, under its awning and menu, like its other dishes.
+enum class Room : std::uint8_t { bakery, diner };
+
+Made buildBakery(Dish dish, Tick tick = Tick::ends, Room room = Room::bakery) {
   const auto level = group(kStage, {.name = "level9"})->add<level9>();
   // A dish that is eaten leaves nothing to show beside the card.
   const bool eaten = dish == Dish::pizza || tick == Tick::eats;
-  const props::Kitchen kitchen =
-      eaten ? props::kitchen(level) : ending::kitchenWithCardAside(level, art::kitchen::backdrop);
+  const Sprite wall = room == Room::diner ? art::kitchen::dinerBackdrop : art::kitchen::backdrop;
+  const props::Kitchen kitchen = eaten ? props::kitchen(level, wall) : ending::kitchenWithCardAside(level, wall);
   if (eaten) ending::confettiOverTheCard(*level);
-  backdrops(*level).mix->show();
-  layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
+  const Backdrops walls = backdrops(*level);
+  walls.mix->show();
+  // In the diner the steps' walls are its own: the papered ones of the bakery never come in.
+  if (room == Room::diner) {
+    for (const Obj paper : {walls.mix, walls.fruits, walls.decoration}) paper->disable<SpriteRenderer>();
+  }
+  if (dish == Dish::batter) {
+    // This batter is carried on to the rainbow slush, whose big bowl holds it: berry powder makes it the slush's pink.
+    batter_stage::layOutBatter(*level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen,
+                               {.thirdLayer = art::kitchen::bowlBerry,
+                                .secondPowder = props::kBerryPowder,
+                                .batter = {art::kitchen::bowlMix, kSlushBatter, 0},
+                                .batterColor = kSlushBatter,
+                                .powderTilt = -70,
+                                .milkTilt = -60,
+                                .whiskClips = {"granderAni", "granderAni7"}});
+  } else {
+    layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
+  }
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
                         {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8});
   if (dish == Dish::batter) {
@@ -408,15 +432,15 @@ void buildTrayCakeJuice() {
 }
 
 void buildChocolateCake() {
-  buildBakery(Dish::cake);
+  buildBakery(Dish::cake, Tick::ends, Room::diner);
 }
 
 void buildPizza() {
-  buildBakery(Dish::pizza);
+  buildBakery(Dish::pizza, Tick::ends, Room::diner);
 }
 
 void buildBatter() {
-  buildBakery(Dish::batter);
+  buildBakery(Dish::batter, Tick::ends, Room::diner);
 }
 
 }  // namespace scenes
