@@ -131,31 +131,6 @@ void layOutMeal(level9& level, const props::Kitchen& kitchen, Obj dish, Obj last
   props::praiseWhenEaten(dish, lastHelping);
 }
 
-// A photo of the cake to make, in a frame, with the button that takes it: a flash, and the photo is kept.
-void layOutPhoto(level9& level, const props::Kitchen& kitchen) {
-  // The photo is taped to the wall above the counter, and the camera stands on the counter below it.
-  constexpr float kOnTheWall = 1.4F;
-  const Obj wall = group(kStage, {.name = "photoWall", .at = {0, kOnTheWall}});
-  const Obj frame = group(wall, {.name = "zoomInPic", .at = {-2.46F, kParked}, .order = 70});
-  sprite(frame, art::bakery::photoFrame, {});
-  // the cake that is made, on its board
-  sprite(frame, art::bakery::cakeBoard, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});
-  sprite(frame, art::bakery::cake, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});
-  const Obj flash =
-      sprite(frame, art::bakery::photoFrame, {.name = "flash", .color = rgb(0xffffff), .alpha = 0, .lift = 3});
-  level.zoomInPic = frame;
-  const Obj camera = sprite(frame, art::bakery::camera, {.name = "btnPc", .at = {4.6F, -0.6F - kOnTheWall}, .lift = 4});
-  props::shadow(camera, -0.75F, 1.9F);
-  box(camera, {1.8F, 1.5F}, {}, Starts::off);
-  level.btnPc = kKit.item(camera, {});
-  animate(level.tableItems, Clip("picLoad")
-                                .uniformScale(camera, {{0, 1}, {0.2F, 0.85F}, {0.4F, 1}})
-                                .alpha(flash, {{0.2F, 0}, {0.35F, 1}, {1.2F, 0}})
-                                .lasting(3));
-  props::soundCue(
-      kitchen.sounds, [camera] { return camera->get<Shape>()->enabled(); }, sound::voice::letsCook);
-}
-
 enum class Dish : std::uint8_t { cake, pizza, batter };
 
 struct Made {
@@ -292,7 +267,7 @@ void buildTrayCakeShelf() {
 // The tray cake, after a photo of it has been taken.
 void buildTrayCakePhoto() {
   const auto [level, kitchen] = buildBakery(Dish::cake);
-  layOutPhoto(*level, kitchen);
+  bakery::layOutPhoto(*level, kitchen);
   level->openWith(&level9::popUpCome);
 }
 
@@ -358,38 +333,8 @@ void buildTrayCakeCones() {
   level->tray->parent()->setLocalPosition({0, 2 * kParked});
   level->oven.finish();
 
-  // The bites go over the cake and all that is put on it; each one takes away what lies under it.
-  const Obj cake = level->cupCake;
-  for (const Obj part : cake->children()) {
-    const auto picture = part->get<SpriteRenderer>();
-    if (picture && part->name != "board") picture->masking = Masking::outside;
-  }
-  for (const Obj layer : cake->child(0)->children()) layer->get<SpriteRenderer>()->masking = Masking::outside;
-  // And so do the stamps, which are copies of this one.
-  level->decoration.IngredientPrefabe->get<SpriteRenderer>()->masking = Masking::outside;
-  const Obj bites = group(cake, {.name = "bites", .lift = 20});
-  bites->setSiblingIndex(level9::kBiteSpots);
-  const auto fromTheTop = bites->add<bakery::EatenFromTheTop>();
-  fromTheTop->columns.resize(bakery::kBiteColumns);
-  fromTheTop->places.resize(bakery::kBiteColumns);
-  for (int row = 0; row < bakery::kBiteRows; ++row) {
-    for (int column = 0; column < bakery::kBiteColumns; ++column) {
-      const Vec2 at{-2.1F + (1.05F * static_cast<float>(column)), -0.88F + (0.94F * static_cast<float>(row))};
-      // Larger than their spacing, so that eaten bites leave no lace between them, from the board to the cherry, and
-      // each a mouthful a finger can find.
-      const Obj bite = group(bites, {.name = std::to_string((row * bakery::kBiteColumns) + column),
-                                     .tag = level9::kBiteTag,
-                                     .at = at,
-                                     .scale = bakery::kBiteSize});
-      fromTheTop->columns[column].push_back(bite);
-      fromTheTop->places[column].push_back(bite->localPosition());
-      bite->add<SpriteMask>()->sprite = art::bakery::bite;
-      bite->disable<SpriteMask>();
-      circle(bite, 0.45F, {}, Starts::off);
-      kKit.pressable(bite);
-    }
-  }
-  layOutMeal(*level, kitchen, cake, bites->child(level9::kCupCakeBites - 1), {2.05F, -1.2F});
+  const Obj lastBite = bakery::layOutBites(*level);
+  layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
   level->openWith(level->syringes, &SyringeStage::creamConeCome);
 }
 
@@ -431,8 +376,11 @@ void buildTrayCakeJuice() {
   level->openWith(level->juices, &JuiceStage::juicerCome);
 }
 
+// The chocolate cake is decorated, then eaten by the diners.
 void buildChocolateCake() {
-  buildBakery(Dish::cake, Tick::ends, Room::diner);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
+  const Obj lastBite = bakery::layOutBites(*level);
+  layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
 }
 
 void buildPizza() {
