@@ -16,4 +16,10 @@ void layOutDough(level9& level, const props::Kitchen& kitchen);
 void layOutCutting(level9& level, const props::Kitchen& kitchen);
 void layOutPlate(level9& level, const props::Kitchen& kitchen);
 
+// A photo of the cake to make (photo.cpp), in a frame, with the camera that takes it.
+void layOutPhoto(level9& level, const props::Kitchen& kitchen);
+
+// The bites over the cake and all that is put on it (bites.cpp), eaten from the top down; returns the last of them.
+Obj layOutBites(level9& level);
+
 }  // namespace scenes::bakery
