@@ -247,6 +247,11 @@ fruit_drink::Scene layOutFruitDrink() {
   const props::TallGlass glass = layOutGlass(*level, kitchen, juicer);
   layOutDecoration(*level, glass);
   layOutSips(*level, glass);
+  // The cheers of each step burst behind the glass and the machines, so that what was just added stays in sight.
+  for (const Ref<ParticleSystem>& burst : level->explosion) {
+    burst->object()->setLayer(Layer::items);
+    burst->object()->setOrder(glass.glass->order() - 1);
+  }
   ending::endBesideTheDish(*level, {level->glass}, -1.2F);
   addCues(*level, kitchen.sounds);
   props::chef(*level, [level] {
