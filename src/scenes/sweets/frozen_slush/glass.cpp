@@ -231,7 +231,7 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
       {.at = kMachineFoot - kRackPlace, .scale = kMachineSize});
   level.slushMachine.tap = made.taps;
   level.sludChoose = audio(kitchen.sounds, sound::voice::fillTheGlass);
-  props::hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
+  props::hintAtTapsLeft(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize, made.taps);
 
   const auto stage = group(kStage, {.name = "DecoManager2"})->add<DecoManager2>();
   props::connect(*stage, made);
