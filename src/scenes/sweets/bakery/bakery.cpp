@@ -32,6 +32,7 @@
 #include "scenes/sweets/bakery/bakery.h"
 #include "scenes/sweets/bakery/eaten_from_the_top.h"
 #include "scenes/sweets/bakery/pipes_over_its_spots.h"
+#include "scenes/sweets/batter_stage.h"
 #include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
 #include "scenes/sweets/fruit_stage.h"
@@ -48,9 +49,13 @@ using bakery::buildBakery;
 using bakery::Dish;
 using bakery::kKit;
 using bakery::Made;
+using bakery::Room;
 using bakery::Tick;
 
 enum SpongeChild { kFilling, kRosettes, kFruit, kJuices };  // of the cake's picture; the juices are four
+
+// The rainbow slush's batter, as its big bowl holds it.
+constexpr Color kSlushBatter = rgb(0xffbfd9);
 
 // At the end the dish steps left, out of the way of the card.
 constexpr float kCakeStepsAside = -1.5F;
@@ -134,15 +139,32 @@ void layOutMeal(level9& level, const props::Kitchen& kitchen, Obj dish, Obj last
 
 }  // namespace
 
-Made bakery::buildBakery(Dish dish, Tick tick) {
+Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   const auto level = group(kStage, {.name = "level9"})->add<level9>();
   // A dish that is eaten leaves nothing to show beside the card.
   const bool eaten = dish == Dish::pizza || tick == Tick::eats;
-  const props::Kitchen kitchen =
-      eaten ? props::kitchen(level) : ending::kitchenWithCardAside(level, art::kitchen::backdrop);
+  const Sprite wall = room == Room::diner ? art::kitchen::dinerBackdrop : art::kitchen::backdrop;
+  const props::Kitchen kitchen = eaten ? props::kitchen(level, wall) : ending::kitchenWithCardAside(level, wall);
   if (eaten) ending::confettiOverTheCard(*level);
-  backdrops(*level).mix->show();
-  layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
+  const Backdrops walls = backdrops(*level);
+  walls.mix->show();
+  // In the diner the steps' walls are its own: the papered ones of the bakery never come in.
+  if (room == Room::diner) {
+    for (const Obj paper : {walls.mix, walls.fruits, walls.decoration}) paper->disable<SpriteRenderer>();
+  }
+  if (dish == Dish::batter) {
+    // This batter is carried on to the rainbow slush, whose big bowl holds it: berry powder makes it the slush's pink.
+    batter_stage::layOutBatter(*level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen,
+                               {.thirdLayer = art::kitchen::bowlBerry,
+                                .secondPowder = props::kBerryPowder,
+                                .batter = {art::kitchen::bowlMix, kSlushBatter, 0},
+                                .batterColor = kSlushBatter,
+                                .powderTilt = -70,
+                                .milkTilt = -60,
+                                .whiskClips = {"granderAni", "granderAni7"}});
+  } else {
+    layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
+  }
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
                         {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8});
   if (dish == Dish::batter) {
@@ -255,38 +277,8 @@ void buildTrayCakeCones() {
   level->tray->parent()->setLocalPosition({0, 2 * kParked});
   level->oven.finish();
 
-  // The bites go over the cake and all that is put on it; each one takes away what lies under it.
-  const Obj cake = level->cupCake;
-  for (const Obj part : cake->children()) {
-    const auto picture = part->get<SpriteRenderer>();
-    if (picture && part->name != "board") picture->masking = Masking::outside;
-  }
-  for (const Obj layer : cake->child(0)->children()) layer->get<SpriteRenderer>()->masking = Masking::outside;
-  // And so do the stamps, which are copies of this one.
-  level->decoration.IngredientPrefabe->get<SpriteRenderer>()->masking = Masking::outside;
-  const Obj bites = group(cake, {.name = "bites", .lift = 20});
-  bites->setSiblingIndex(level9::kBiteSpots);
-  const auto fromTheTop = bites->add<bakery::EatenFromTheTop>();
-  fromTheTop->columns.resize(bakery::kBiteColumns);
-  fromTheTop->places.resize(bakery::kBiteColumns);
-  for (int row = 0; row < bakery::kBiteRows; ++row) {
-    for (int column = 0; column < bakery::kBiteColumns; ++column) {
-      const Vec2 at{-2.1F + (1.05F * static_cast<float>(column)), -0.88F + (0.94F * static_cast<float>(row))};
-      // Larger than their spacing, so that eaten bites leave no lace between them, from the board to the cherry, and
-      // each a mouthful a finger can find.
-      const Obj bite = group(bites, {.name = std::to_string((row * bakery::kBiteColumns) + column),
-                                     .tag = level9::kBiteTag,
-                                     .at = at,
-                                     .scale = bakery::kBiteSize});
-      fromTheTop->columns[column].push_back(bite);
-      fromTheTop->places[column].push_back(bite->localPosition());
-      bite->add<SpriteMask>()->sprite = art::bakery::bite;
-      bite->disable<SpriteMask>();
-      circle(bite, 0.45F, {}, Starts::off);
-      kKit.pressable(bite);
-    }
-  }
-  layOutMeal(*level, kitchen, cake, bites->child(level9::kCupCakeBites - 1), {2.05F, -1.2F});
+  const Obj lastBite = bakery::layOutBites(*level);
+  layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
   level->openWith(level->syringes, &SyringeStage::creamConeCome);
 }
 
@@ -328,16 +320,19 @@ void buildTrayCakeJuice() {
   level->openWith(level->juices, &JuiceStage::juicerCome);
 }
 
+// The chocolate cake is decorated, then eaten by the diners.
 void buildChocolateCake() {
-  buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
+  const Obj lastBite = bakery::layOutBites(*level);
+  layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
 }
 
 void buildPizza() {
-  buildBakery(Dish::pizza);
+  buildBakery(Dish::pizza, Tick::ends, Room::diner);
 }
 
 void buildBatter() {
-  buildBakery(Dish::batter);
+  buildBakery(Dish::batter, Tick::ends, Room::diner);
 }
 
 }  // namespace scenes

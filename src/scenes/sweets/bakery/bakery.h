@@ -23,7 +23,10 @@ struct Made {
 // What the decoration's tick does: end the level, or lay the table for the cake to be eaten.
 enum class Tick : std::uint8_t { ends, eats };
 
-Made buildBakery(Dish dish, Tick tick = Tick::ends);
+// The diner's dishes are made in the diner's kitchen, under its awning and menu, like its other dishes.
+enum class Room : std::uint8_t { bakery, diner };
+
+Made buildBakery(Dish dish, Tick tick = Tick::ends, Room room = Room::bakery);
 
 // The pizza (pizza.cpp): the dough bowl, the dough tipped out of it and the rolling pin; three vegetables that come to
 // the board one by one, each with the arrow it is cut along; and the plate with the raw pizza, the baked one, its
@@ -31,5 +34,11 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends);
 void layOutDough(level9& level, const props::Kitchen& kitchen);
 void layOutCutting(level9& level, const props::Kitchen& kitchen);
 void layOutPlate(level9& level, const props::Kitchen& kitchen);
+
+// A photo of the cake to make (photo.cpp), in a frame, with the camera that takes it.
+void layOutPhoto(level9& level, const props::Kitchen& kitchen);
+
+// The bites over the cake and all that is put on it (bites.cpp), eaten from the top down; returns the last of them.
+Obj layOutBites(level9& level);
 
 }  // namespace scenes::bakery

@@ -1,12 +1,13 @@
 // The fruit drink's kitchen can also bake. These scenes open it further on, at a bakery step, and play on to its end:
 // berries melted on the stove glaze a cake through the cone; cones of berry cream fill bowls before a cupcake comes;
-// or a shape press marks a batter, and then the fruit for the drink is cut after all.
+// or a shape press cuts hearts and stars from a berry jelly, which wait in the glass for the drink made after them.
 #include <array>
 #include <string>
 
 #include "art/berry_cake.h"
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
+#include "art/drink.h"
 #include "art/kitchen.h"
 #include "art/makeup.h"
 #include "game/levels/fruit_drink/fruit_drink.h"
@@ -78,6 +79,16 @@ void layOutDecoration(level8& level, Obj dish, const std::array<Topping, 3>& top
                                   .stampLift = 6});
   audio(level.decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
   placeToppings(level.bakery, kKit, dish, toppings, std::move(stampArea));
+}
+
+// The hearts and stars pressed from the jelly lie at the foot of the glass when it comes, under the juice to be poured
+// over them; they float with the stamps and sink with the drink when it is tasted.
+void layOutJellyInTheGlass(level8& level) {
+  constexpr std::array<Vec2, 4> kPlaces{{{-0.45F, -1.45F}, {0.4F, -1.5F}, {-0.05F, -1.05F}, {0.5F, -0.8F}}};
+  for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+    sprite(level.decoration.scope, art::drink::jellyPiece[i % 2],
+           {.name = "jelly", .at = kPlaces[i], .scale = 0.85F, .angle = i % 2 == 0 ? -12.0F : 15.0F});
+  }
 }
 
 void decorationWall(level8& level) {
@@ -166,19 +177,24 @@ void buildFruitDrinkCones() {
   level->openWith(bakery.syringes, &SyringeStage::creamConeCome);
 }
 
-// A batter waits in its tin for the shape press. Once the shapes are pressed into it the tin goes, and the fruit for
-// the drink is chosen and cut after all: the drink is made to its end.
+// A berry jelly waits in its tin for the shape press. Once hearts and stars are pressed out of it the tin goes, and the
+// fruit for the drink is chosen and cut: the juice is poured over the jelly shapes in the glass, and the drink is made
+// to its end.
 void buildFruitDrinkShapes() {
   const auto [level, kitchen] = layOutFruitDrink();
   CakeSteps& bakery = level->bakery;
   const Obj tin = layOutTin(*level);
   tin->setLocalPosition({4.39F, -0.6F});
+  // The tin holds a berry jelly; the press cuts hearts and stars out of it, and those wait in the glass for the juice.
+  tin->child(CakeSteps::kTrayBatter)->setSprite(art::drink::jelly);
   tin->child(CakeSteps::kTrayBatter)->setAlpha(kOpaque);
+  tin->child(CakeSteps::kTrayCream)->setSprite(art::drink::jellyShapes);
   tin->child(CakeSteps::kTrayCoat)->hide();
+  layOutJellyInTheGlass(*level);
   // Held while the press is, the tin opens the oven's door: the oven waits out of sight.
   layOutOven(bakery, kKit, kitchen, false);
 
-  const Obj press = sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
+  const Obj press = sprite(kStage, art::drink::shapePress, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
   props::shadow(press, -1.75F, 5.6F);
   box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
   bakery.shapes = kKit.item(press, {});
