@@ -88,13 +88,15 @@ Scene layOutCoveredCake(bool withShelf) {
     helper(level->shelf);
     layOutShelf(level->shelf, kKit, coveredShelf());
   }
-  layOutBatter(*level, kKit, kitchen, art::covered_cake::bowlCheese, false);
+  // Where the second powder comes in place of the cheese, it is a second bag of flour.
+  layOutBatter(*level, kKit, kitchen, art::covered_cake::bowlCheese, false, &props::kFlour);
   layOutCheese(level->batter, kKit,
                {.parent = level->tableItems->child(0),
                 .plate = art::kitchen::plate,
                 .cheese = art::covered_cake::cheese,
                 .inBowl = art::covered_cake::bowlCheese,
-                .onPlate = 0.25F});
+                .onPlate = 0.25F,
+                .floats = true});
   // This cake's batter has no mixing corner of its own to come: it is made where the shelf was tidied.
   level->bgMix->show();
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
@@ -128,12 +130,14 @@ void buildCoveredCake() {
   layOutCoveredCake(true);
 }
 
-// The flour and the water are in the bowl, and a second flour fades in where the cheese would lie.
+// The flour and the water are in the bowl, and a second bag of flour heaps more flour beside the first.
 void buildCoveredCakeFlour() {
   const Ref<level7> level = layOutCoveredCake(false).level;
   level->batter.finishWater();
   const Obj third = level->batter.bowlItems[BatterStage::kPowder2Layer];
-  third->setSprite(art::kitchen::bowlCustard);
+  third->setSprite(art::kitchen::bowlFlour);
+  third->setLocalPosition({0.55F, 0.05F});  // heaped beside the first flour
+  third->setLift(1);
   third->setAlpha(0);
   third->show();
   level->openWith(level->batter, &BatterStage::powderCome2);
