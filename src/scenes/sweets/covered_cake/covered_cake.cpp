@@ -28,6 +28,9 @@ namespace scenes {
 namespace {
 
 using namespace cake;
+
+// The fruit's tick stands on the wall over the plates at the right, clear of every plate and of the tin.
+constexpr Vec3 kFruitTick{540, 70};
 using props::kParked;
 
 const Kit kKit = kitFor<level7DragTool, level7Collider>();
@@ -147,6 +150,7 @@ void buildCoveredCakeFlour() {
 void buildCoveredCakeTopping() {
   const auto [level, kitchen] = layOutCoveredCake(false);
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final));
+  level->tickBtn2->setLocalPosition(kFruitTick);
   // The fruit that topped the batter crowns the chocolate dome, in its own colours, and the cream of the batter is
   // piped round its foot.
   const Obj fruit = sprite(level->finalCake, art::doll_cake::topping[0],
