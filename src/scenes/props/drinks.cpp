@@ -14,7 +14,7 @@ const std::vector<Vec2> kInside{{-1.02F, 1.72F}, {1.02F, 1.72F}, {0.86F, -1.72F}
 
 TallGlass tallGlass(Obj parent, Sprite drink, const Pose& pose) {
   TallGlass glass;
-  glass.glass = sprite(parent, art::drink::glassBack, ordered(pose, kVesselOrder - 14));
+  glass.glass = sprite(parent, art::drink::tallGlassBack, ordered(pose, kVesselOrder - 14));
   glass.juice = sprite(glass.glass, art::drink::juice, {.name = "juice", .alpha = 0, .lift = 1});
   glass.drink = sprite(glass.glass, drink, {.name = "drink", .alpha = 0, .lift = 2});
   glass.scope = group(glass.glass, {.name = "scope", .lift = 3});
@@ -36,8 +36,10 @@ TallGlass tallGlass(Obj parent, Sprite drink, const Pose& pose) {
 Clip pourIntoGlass(std::string name, const Juicer& juicer, const TallGlass& glass) {
   constexpr float kPours = 0.6F;
   constexpr float kEmpty = 2.3F;
+  constexpr float kLow = 0.06F;      // of the juice's height, when the stream first reaches the foot
+  constexpr float kBottom = -1.82F;  // the foot of the juice, under its pivot
   const Obj jug = juicer.jug;
-  aim(juicer.stream, {.targets = {glass.glass}, .at = {0, -0.6F}, .width = 0.6F, .clearance = 0});
+  aim(juicer.stream, {.targets = {glass.glass}, .at = {0, -1.3F}, .width = 0.6F, .clearance = 0});
   juicer.stream->object()->setOrder(glass.glass->order() + 1);
   Clip clip(std::move(name));
   clip.event(0.01F,
@@ -50,7 +52,10 @@ Clip pourIntoGlass(std::string name, const Juicer& juicer, const TallGlass& glas
       .event(kPours, callback(juicer.stream, &ParticleSystem::play))
       .event(kEmpty, callback(juicer.stream, &ParticleSystem::stop))
       .alpha(jug->child(Juicer::juice), {{kPours, 1}, {kEmpty, 0, Ease::easeInQuad}})
-      .alpha(glass.juice, {{kPours + 0.2F, 0}, {kEmpty, 1}})
+      .alpha(glass.juice, {{kPours + 0.15F, 0}, {kPours + 0.3F, 1}})
+      // The juice rises from the foot of the glass while the stream runs.
+      .scale(glass.juice, {{kPours + 0.15F, {1, kLow, 1}}, {kEmpty, {1, 1, 1}, Ease::easeOutSine}})
+      .position(glass.juice, {{kPours + 0.15F, {0, kBottom * (1 - kLow)}}, {kEmpty, {0, 0}, Ease::easeOutSine}})
       .event(2.45F, [jug, seat = jug->localPosition()] {
         tween::moveTo(jug, {.position = seat, .time = 0.55F, .ease = Ease::easeInOutSine, .local = true});
       });

@@ -37,9 +37,12 @@ void fillJug(Player& child) {
 void flavour(Player& child) {
   look(child, "jugJuicer");
   child.drag("jugJuicer", "glass");
-  look(child, "gridMachine/tray/3");
-  child.tap("gridMachine/tray/3");
+  // The juice runs from the jug's spout into the glass and rises in it.
+  child.wait(1.1F);
+  child.shoot("the juice pours");
+  look(child, "gridMachine/tray/0");
   child.tap("gridMachine/tray/0");
+  child.tap("gridMachine/tray/3");
   child.tap("tickBtn2");
   child.hold("btnMachine");
 }
@@ -53,10 +56,10 @@ void decorate(Player& child) {
   child.tap("grid3/1");
   for (const Target& spot : {at(-0.4F, -0.8F), at(0.3F, 0.4F)}) child.tap(spot);
   child.tap("tickBtnDec");
-  // What was made is what is served: the drink has the strawberry flavour chosen last, the rim, straw and garnish
+  // What was made is what is served: the drink has the plum flavour chosen last, the rim, straw and garnish
   // chosen, and the two stamps pressed on the glass.
   const engine::Obj glass = engine::world().find("glass");
-  child.expect(cake::looksOf(glass->find("drink")) == "drink/drink.0", "the drink has the strawberry flavour");
+  child.expect(cake::looksOf(glass->find("drink")) == "drink/drink.3", "the drink has the plum flavour");
   child.expect(cake::looksOf(glass->find("rim")) == "drink/rim_0" &&
                    cake::looksOf(glass->find("straw")) == "drink/straw_1" &&
                    cake::looksOf(glass->find("garnish")) == "drink/garnish_2",
@@ -66,14 +69,24 @@ void decorate(Player& child) {
   child.expect(stamps == 2, "the two stamps are on the glass");
 }
 
+// Served beside the card, the drink is tasted: it is lower, and still the flavour chosen.
+void taste(Player& child) {
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
+  child.shoot("the first sip");
+  child.wait(2.5F);
+  child.shoot("the end");
+  const engine::Obj drink = engine::world().find("glass")->find("drink");
+  child.expect(drink->scale().y < 0.7F && cake::looksOf(drink) == "drink/drink.3",
+               "the plum drink is tasted from its glass");
+}
+
 const Walkthrough kFruitDrink{"sweets/fruit-drink", {.coins = 5, .interstitials = 1}, [](Player& child) {
                                 cutFruit(child);
                                 fillJug(child);
                                 flavour(child);
                                 decorate(child);
-                                child.waitUntilPressable("endReplay");
-                                child.wait(1);
-                                child.shoot("the end");
+                                taste(child);
                               }};
 
 // Shapes are pressed into a batter first, which pays nothing; then the drink is made as ever.
@@ -87,9 +100,7 @@ const Walkthrough kShapes{"sweets/fruit-drink-shapes", {.coins = 5, .interstitia
                             fillJug(child);
                             flavour(child);
                             decorate(child);
-                            child.waitUntilPressable("endReplay");
-                            child.wait(1);
-                            child.shoot("the end");
+                            taste(child);
                           }};
 
 }  // namespace

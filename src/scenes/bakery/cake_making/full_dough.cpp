@@ -33,6 +33,9 @@ constexpr Color kCreamColor = rgb(0xffb3c8);
 constexpr Color kCookedCream = rgb(0xf799b6);
 constexpr Color kCustard = rgb(0xffe27a);
 constexpr Color kBerry = rgb(0xffa8c0);
+// The four fruits blended, and the dough once the strawberry cream is mixed into it.
+constexpr Color kBlendedFruit = rgb(0xffa76e);
+constexpr Color kMixedDough = rgb(0xf9b0a4);
 constexpr float kPanScale = 0.5F;
 constexpr float kStoveScale = 0.5F;
 constexpr float kFridgeScale = 0.55F;
@@ -185,6 +188,39 @@ Obj fridge() {
   return made;
 }
 
+// The blended fruit and the chilled cream become part of the dough: the fruit's colour spreads through the bowl as the
+// machine pours into it, and as the hand mixer works, the cream sinks into the dough and turns it strawberry pink.
+class FruitAndCreamMixIn final : public Component {
+ public:
+  Ref<ParticleSystem> juice;  // the machine's stream
+  Ref<Slider> bar;            // the hand mixer's
+  Obj fruitLayer;
+  Obj creamLayer;
+  Obj cream;  // the chilled cream, once it is on the dough
+
+  void onFrame() override {
+    if (juice->object()->active() && juice->isEmitting()) {
+      fruitLayer->setAlpha(std::min(1.F, fruitLayer->alpha() + world().frameTime() / kSpread));
+    }
+    if (fruitLayer->alpha() < 1) return;
+    cake_making::carryToTheOven(kMixedDough);
+    // The bar goes as the mixing ends: what it had mixed is then all mixed.
+    const float mixed = bar->object()->active()   ? std::clamp(bar->value() / CakeMakingManager::kBarDone, 0.F, 1.F)
+                        : creamLayer->alpha() > 0 ? 1.F
+                                                  : 0.F;
+    creamLayer->setAlpha(std::max(creamLayer->alpha(), mixed));
+    if (const Obj dome = cream->find(CreamChain::kTurnedOut); dome && dome->active()) {
+      const float left = 1 - creamLayer->alpha();
+      dome->setAlpha(left);
+      dome->setScale({0.6F + 0.4F * left, 0.15F + 0.85F * left, 1});
+      if (left <= 0) dome->hide();
+    }
+  }
+
+ private:
+  static constexpr float kSpread = 2.5F;  // seconds of pouring that colour the whole dough
+};
+
 }  // namespace
 
 void buildDough() {
@@ -260,6 +296,16 @@ void buildDough() {
              {.targets = {c.FryPan}, .at = {0, 0.4F}, .width = 1, .clearance = 0});
   props::aim(game::streamOf(c.FryPan, CreamChain::kPanPouring),
              {.targets = {c.CreamShape}, .at = {0, 0.5F}, .width = 0.5F, .clearance = 0});
+
+  const auto juice = machine->child(game::FruitJuicer::kPourStream)->get<ParticleSystem>();
+  juice->emitter.colors = {kBlendedFruit};
+  const auto mixIn = bowl->add<FruitAndCreamMixIn>();
+  mixIn->juice = juice;
+  mixIn->bar = level->statusSlider;
+  mixIn->fruitLayer = sprite(bowl, art::kitchen::bowlMix, {.color = kBlendedFruit, .alpha = 0, .lift = 1});
+  mixIn->fruitLayer->setAlpha(0);
+  mixIn->creamLayer = sprite(bowl, art::kitchen::bowlMix, {.color = kMixedDough, .alpha = 0, .lift = 1});
+  mixIn->cream = c.CreamShape;
 }
 
 }  // namespace scenes

@@ -37,6 +37,11 @@ constexpr float kBelow = -12;
 constexpr Color kDough = rgb(0xf6d596);
 constexpr float kDoughAtFirst = 0.2F;  // how much of the dough shows before it is stirred
 
+std::optional<Color>& carried() {
+  static std::optional<Color> batter;
+  return batter;
+}
+
 // The hand mixer's bar is how far it has worked the dough: the dough layer thickens with it, to smooth as the bar
 // fills, and the ingredients under it sink into it.
 class DoughFollowsBar final : public Component {
@@ -135,7 +140,16 @@ Obj milkJug(Obj parent, Obj bowl, Vec2 waits) {
 
 }  // namespace
 
+void carryToTheOven(Color batter) {
+  carried() = batter;
+}
+
+std::optional<Color> carriedToTheOven() {
+  return carried();
+}
+
 Ref<CakeMakingManager> makingRoom() {
+  carried().reset();
   const auto level = group(kStage, {.name = "CakeMakingManager"})->add<CakeMakingManager>();
   const props::Kitchen kitchen = props::kitchen(level, art::bakery::stage, props::CardPlace::wall);
   props::narrowStage(art::bakery::wallLeft, art::bakery::wallRight);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "game/levels/cake_making/cake_making.h"
 #include "scenes/props/fruits.h"
@@ -24,5 +25,10 @@ Ref<CakeMakingManager> makingRoom();
 void layOutDough(CakeMakingManager& level, bool handMixer);
 // The board, the knife, the four fruits, the shake machine with its button, and the hints that go with them.
 void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds);
+
+// The dough that the full dough scene has mixed, which the plain oven that comes next bakes. A mixing scene that opens
+// forgets the last one.
+void carryToTheOven(Color batter);
+std::optional<Color> carriedToTheOven();
 
 }  // namespace scenes::cake_making

@@ -14,6 +14,7 @@
 #include "game/frame/motion_helpers.h"
 #include "game/frame/sound_bank.h"
 #include "game/levels/cake_making/oven.h"
+#include "scenes/bakery/cake_making/making.h"
 #include "scenes/builders.h"
 #include "scenes/props/baking_tray.h"
 #include "scenes/props/bowls.h"
@@ -328,6 +329,7 @@ constexpr Bake kVanilla{.batter = rgb(0xfbe6b0), .baked = rgb(0xe8a85c)};
 constexpr Bake kChocolate{.batter = rgb(0xb07a5a), .baked = rgb(0x8a5436)};
 constexpr Bake kStrawberry{.batter = rgb(0xffc4d2), .baked = rgb(0xf0a070)};
 constexpr Bake kLemon{.batter = rgb(0xfff0a0), .baked = rgb(0xf0b850)};
+constexpr Color kFruitBaked = rgb(0xec9c84);
 constexpr Bake kDonut{.batter = rgb(0xf7d08a), .baked = rgb(0xd98c45)};
 constexpr Bake kCupcake{.batter = rgb(0xffe0c0), .baked = rgb(0xe9a060), .cupcakes = true};
 
@@ -337,8 +339,14 @@ void oneTray(const Bake& bake) {
 
 }  // namespace
 
+// The plain oven bakes the full dough's fruit and cream dough when it comes from there.
 void buildOven() {
-  oneTray(kVanilla);
+  Bake bake = kVanilla;
+  if (const auto dough = cake_making::carriedToTheOven()) {
+    bake.batter = *dough;
+    bake.baked = kFruitBaked;
+  }
+  oneTray(bake);
 }
 void buildOven2() {
   oneTray(kChocolate);

@@ -196,6 +196,42 @@ void layOutDecoration(level8& level, const props::TallGlass& glass) {
                                   .stampLift = 1});
 }
 
+// Once the drink is served beside the card, it is tasted: two sips through the straw lower it, and what floats in it
+// sinks with it.
+void layOutSips(level8& level, const props::TallGlass& glass) {
+  constexpr float kBottom = -1.82F;  // the foot of the drink, under its pivot
+  constexpr std::array<std::array<float, 3>, 2> kSips{{{0.9F, 1.6F, 0.8F}, {2.3F, 3, 0.62F}}};  // from, to, level
+  Clip sips("sips");
+  for (const Obj& layer : {glass.juice, glass.drink}) {
+    Keys<Vec3> scale{{0, {1, 1, 1}}};
+    Keys<Vec3> place{{0, {0, 0}}};
+    for (const auto& [from, to, height] : kSips) {
+      scale.push_back({from, scale.back().value});
+      place.push_back({from, place.back().value});
+      scale.push_back({to, {1, height, 1}});
+      place.push_back({to, {0, kBottom * (1 - height)}});
+    }
+    sips.scale(layer, scale).position(layer, place);
+  }
+  const Ref<AudioSource> slurp = audio(glass.glass, sound::fx::slurp);
+  float before = 1;
+  for (const auto& [from, to, height] : kSips) {
+    sips.event(from, [slurp, scope = glass.scope, to = to, from = from, height = height, before] {
+      slurp->play();
+      for (const Obj& floating : scope->children()) {
+        const Vec3 at = floating->localPosition();
+        const float y = kBottom + (at.y - kBottom) * height / before;
+        tween::moveTo(floating, {.position = {at.x, y, at.z}, .time = to - from, .local = true});
+      }
+    });
+    before = height;
+  }
+  animate(level.tableItems, std::move(sips));
+  props::cue(
+      glass.glass, [card = level.levelUp] { return card->shown(); },
+      [table = level.tableItems] { table->get<Animation>()->play("sips"); });
+}
+
 }  // namespace
 
 void buildFruitDrink() {
@@ -208,7 +244,9 @@ fruit_drink::Scene layOutFruitDrink() {
   layOutCutting(*level);
   const props::Juicer juicer = layOutJug(*level, kitchen.sounds);
   layOutIce(*level, kitchen.sounds);
-  layOutDecoration(*level, layOutGlass(*level, kitchen, juicer));
+  const props::TallGlass glass = layOutGlass(*level, kitchen, juicer);
+  layOutDecoration(*level, glass);
+  layOutSips(*level, glass);
   ending::endBesideTheDish(*level, {level->glass}, -1.2F);
   addCues(*level, kitchen.sounds);
   props::chef(*level, [level] {
