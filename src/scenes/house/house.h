@@ -47,8 +47,10 @@ Ref<ParticleSystem> puffs(Obj parent, Color color, Vec2 at, float width);
 // The level in the room, with its sounds.
 Ref<level2k> houseLevel();
 
-// For a room whose stage leads nowhere: there is no end panel, and the home button in the corner is the way out.
-void endsWithoutPanel(level2k& level);
+// For a room whose stage leads nowhere: a small card on the wall opens a while after `cue` is seen (or is gone),
+// leaving the room's work in view, with the way home and the way to play the room again. It stands on the right
+// wall, or on the left one.
+void endsOnCard(Ref<level2k> level, Obj cue, bool whenSeen, float after, bool onTheLeft = false);
 
 // The road, in its order. Each may be laid out without those before it.
 void layOutTidying(level2k& level);

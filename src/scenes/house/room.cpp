@@ -10,6 +10,7 @@
 #include "art/shop.h"
 #include "art/ui.h"
 #include "scenes/house/house.h"
+#include "scenes/props/end_panel.h"
 #include "scenes/props/shelf.h"
 #include "scenes/props/shopping.h"
 #include "sound/fx.h"
@@ -24,6 +25,7 @@ constexpr int kBasketOrder = 50;
 constexpr float kShelfScale = 0.85F;
 constexpr Vec2 kConfettiOver{3.2F, 5.5F};
 constexpr float kConfettiWidth = 11;
+constexpr float kCardConfettiWidth = 5.5F;
 
 struct Thing {
   Picture picture;
@@ -224,10 +226,57 @@ Ref<level2k> houseLevel() {
   return level;
 }
 
-void endsWithoutPanel(level2k& level) {
-  level.levelUp->name.clear();
-  level.levelUp->destroy();
-  level.levelUp = group(kStage, {.name = "noEndPanel", .hidden = true});
+namespace {
+
+// Opens the end card a while after the room's last piece of work shows, once.
+class EndsWhenDone final : public Component {
+ public:
+  Ref<level2k> level;
+  Obj cue;
+  bool whenSeen = true;
+  float after = 0;
+
+  void onLateFrame() override {
+    if (cue->shown() != whenSeen) return;
+    after -= world().frameTime();
+    if (after > 0) return;
+    level->levelUpCall();
+    setEnabled(false);
+  }
+};
+
+}  // namespace
+
+void endsOnCard(Ref<level2k> level, Obj cue, bool whenSeen, float after, bool onTheLeft) {
+  level->levelUp->name.clear();
+  level->levelUp->destroy();
+  level->levelUp = props::endPanel({.home = callback(level, &RecipeLevel::home),
+                                    .replay = callback(level, &RecipeLevel::replay),
+                                    .next = callback(level, &RecipeLevel::Next)},
+                                   props::CardPlace::wall);
+  // Nothing comes after this room: home, or the same again.
+  level->levelUp->find("endNext")->hide();
+  const Obj home = level->levelUp->find("endHome");
+  const Obj again = level->levelUp->find("endReplay");
+  const Vec3 half = (again->localPosition() - home->localPosition()) * 0.5F;
+  home->setLocalPosition(home->localPosition() + half);
+  again->setLocalPosition(again->localPosition() + half);
+  const Obj card = home->parent();
+  if (onTheLeft) {
+    const Vec3 at = card->localPosition();
+    card->setLocalPosition({-at.x, at.y, at.z});
+  }
+  // The confetti falls from the card's top over the card and the floor below it, clear of the room's work.
+  const float cardX = card->localPosition().x / kCanvasUnitsPerUnit;
+  level->explosion1->object()->setPosition(Vec3{cardX, 3.1F});
+  level->explosion1->emitter.area = {kCardConfettiWidth, 0.4F};
+  level->explosion1->emitter.burst = 10;
+  level->explosion1->emitter.rate = 12;
+  const auto watch = group(kStage, {.name = "endsWhenDone"})->add<EndsWhenDone>();
+  watch->level = level;
+  watch->cue = cue;
+  watch->whenSeen = whenSeen;
+  watch->after = after;
 }
 
 void layOutTidying(level2k& level) {

@@ -26,9 +26,11 @@ constexpr float kChairScale = 0.9F;
 // The nails stand in the seat between the chair's posts, their tips just in; each blow drives one further in, until
 // only its head shows above the seat, whose top is at y -0.4.
 constexpr std::array<Vec2, ChairRepair::kNails> kNails{{{-0.8F, -0.42F}, {0.8F, -0.42F}}};
-// The rug under the chair's feet and the picture on the wall beside it, from the chair.
+// The rug under the chair's feet and the picture on the wall beside it, high, from the chair.
 constexpr Vec2 kRug{0, -2.7F};
-constexpr Vec2 kPicture{3.7F, 2.4F};
+constexpr Vec2 kPicture{4.0F, 3.35F};
+// Where the child who cheers stands, from the chair: on the floor on its right, below the picture.
+constexpr Vec2 kCheering{3.45F, -0.7F};
 constexpr float kFirstBlow = 0.25F;
 constexpr float kDriven = 0.5F;
 // The hammer's place in its toolbox; the top of a nail's head before its first blow, in the world; how far the
@@ -38,7 +40,15 @@ constexpr Vec3 kHammerHome{-5.4F, -2.4F};
 constexpr float kNailTop = -0.97F;
 constexpr float kHeadOff = 0.7F;
 constexpr float kHeadFace = 0.76F;
-constexpr float kRaise = 0.6F;
+constexpr float kRaise = 0.4F;
+
+// The algae on the glass fade as the film over it does, so that the glass clears little by little as it is wiped.
+class FadesWith final : public Component {
+ public:
+  Obj source;
+
+  void onLateFrame() override { object()->setAlpha(source->alpha()); }
+};
 
 // The view's own backdrop, so that it fills the stage wherever it stands.
 void backdrop(Obj view, Vec3 viewAt) {
@@ -51,9 +61,10 @@ void addFish(Aquarium& aquarium) {
     Vec2 from, to;
     float scale, time;
   };
-  constexpr std::array<Swim, 3> kSwims{{{{-2.1F, 1.0F}, {1.6F, 1.4F}, 0.9F, 6},
-                                        {{2.4F, -0.2F}, {-1.2F, 0.1F}, 0.75F, 5},
-                                        {{-1.0F, -0.9F}, {2.2F, -0.7F}, 0.6F, 7}}};
+  // Each keeps to a lane of its own, so that none ever swims over another's face.
+  constexpr std::array<Swim, 3> kSwims{{{{-2.1F, 1.4F}, {1.6F, 1.55F}, 0.9F, 6},
+                                        {{2.4F, 0.3F}, {-1.2F, 0.4F}, 0.75F, 5},
+                                        {{-1.0F, -0.75F}, {2.2F, -0.65F}, 0.6F, 7}}};
   for (int i = 0; i < std::ssize(kSwims); ++i) {
     const Swim& swim = kSwims.at(i);
     const Obj swimmer = group(aquarium.zoomInAq, {.name = "fish" + std::to_string(i), .at = swim.from});
@@ -102,7 +113,9 @@ void layOutAquarium(level2k& level) {
   box(aquarium.dustAq, {7.6F, 4.4F}, {}, Starts::off);
   aquarium.dustAqback = group(aquarium.zoomInAq, {.name = "dustAqback"});
   for (const Vec2 at : {Vec2{-2.4F, 1.6F}, Vec2{2.6F, -0.6F}, Vec2{0.4F, 1.9F}}) {
-    sprite(aquarium.dustAqback, art::house::smudge, {.at = at, .scale = 0.9F, .order = kViewOrder + 4});
+    sprite(aquarium.dustAqback, art::house::smudge, {.at = at, .scale = 0.9F, .order = kViewOrder + 4})
+        ->add<FadesWith>()
+        ->source = aquarium.dustAq;
   }
   addFish(aquarium);
   aquarium.mirrorParticle = puffs(aquarium.zoomInAq, rgb(0xffffff), {0, 0.5F}, 5);
@@ -207,32 +220,34 @@ void layOutChair(level2k& level) {
   chair.hammerSound = audio(hammer, sound::fx::hammer);
   sprite(kStage, art::house::toolbox,
          {.name = "toolbox", .at = {-5.4F, -2.85F}, .scale = 0.8F, .order = kViewOrder + 11});
-  // Each blow: the hammer turns on its side over the nail, its head's face down, knocks the nail in twice, and goes
+  // Each blow: the hammer turns on its side, its head's face down on the nail, knocks the nail in twice, and goes
   // back into its toolbox. The head lies off the hammer's middle, so the hammer stands beside the nail, its handle
   // towards the chair's middle.
   const auto blow = [&](const char* name, Obj nail, float side) {
     const Vec3 up = nail->localPosition();
     const Vec2 at = DoorPainting::kView.xy() + kChair + Vec2{up.x, 0} * kChairScale;
     const auto over = [&](float headTop) { return Vec3{at.x + side * kHeadOff, headTop + kHeadFace}; };
+    const Vec3 onNail = over(kNailTop);
     const Vec3 raised = over(kNailTop + kRaise);
     const Vec3 first = over(kNailTop - kFirstBlow * kChairScale);
     const Vec3 second = over(kNailTop - kDriven * kChairScale);
     return Clip(name)
-        .position(hammer, {{0, raised},
-                           {0.45F, raised},
-                           {0.58F, first, Ease::easeInQuad},
-                           {0.8F, raised, Ease::easeOutQuad},
-                           {0.95F, raised},
-                           {1.08F, second, Ease::easeInQuad},
+        .position(hammer, {{0, onNail},
+                           {0.3F, onNail},
+                           {0.42F, raised, Ease::easeOutQuad},
+                           {0.52F, first, Ease::easeInQuad},
+                           {0.8F, first},
+                           {0.92F, raised, Ease::easeOutQuad},
+                           {1.02F, second, Ease::easeInQuad},
                            {1.3F, second},
                            {1.6F, kHammerHome, Ease::easeInOutQuad}})
-        .angle(hammer, {{0, 0}, {0.3F, side * 90, Ease::easeOutQuad}, {1.3F, side * 90}, {1.6F, 0}})
+        .angle(hammer, {{0, 0}, {0.15F, side * 90, Ease::easeOutQuad}, {1.3F, side * 90}, {1.6F, 0}})
         .position(nail, {{0, up},
-                         {0.5F, up},
-                         {0.58F, up - Vec3{0, kFirstBlow}, Ease::easeInQuad},
-                         {1.0F, up - Vec3{0, kFirstBlow}},
-                         {1.08F, up - Vec3{0, kDriven}, Ease::easeInQuad}})
-        .angle(seat, {{0, 0}, {0.55F, 0}, {0.65F, 2}, {0.75F, -1}, {1.05F, 0}, {1.15F, 2}, {1.25F, -1}, {1.4F, 0}});
+                         {0.44F, up},
+                         {0.52F, up - Vec3{0, kFirstBlow}, Ease::easeInQuad},
+                         {0.94F, up - Vec3{0, kFirstBlow}},
+                         {1.02F, up - Vec3{0, kDriven}, Ease::easeInQuad}})
+        .angle(seat, {{0, 0}, {0.5F, 0}, {0.6F, 2}, {0.7F, -1}, {1.0F, 0}, {1.1F, 2}, {1.2F, -1}, {1.35F, 0}});
   };
   animate(view, blow("hammerMove1", chair.shadowNail[0], 1));
   animate(view, blow("hammerMove3", chair.shadowNail[1], -1));
@@ -245,8 +260,8 @@ void layOutChair(level2k& level) {
   box(chair.crack, {2.4F, 1.2F});
   chair.dustFridgeBack =
       sprite(seat, art::house::dust, {.name = "dust", .at = {-0.35F, -0.3F}, .scale = 0.6F, .lift = 3});
-  // Once the chair is mended, a child sits on it, cheering, and swings her legs.
-  chair.fridgeBack = group(seat, {.name = "seated", .hidden = true});
+  // Once the chair is mended, a child comes to stand beside it, cheering, so that the mended chair stays in view.
+  chair.fridgeBack = group(seat, {.name = "cheering", .at = kCheering, .hidden = true});
   sprite(chair.fridgeBack, art::kitchen::child[2], {.at = {0, 1.68F}, .scale = 0.8F, .lift = 4});
   const Obj legs = sprite(chair.fridgeBack, art::house::childLegs, {.at = {0, -0.45F}, .scale = 0.8F, .lift = 5});
   animateOnShow(legs, Clip("swing").angle(legs, {{0, -3}, {0.6F, 3}, {1.2F, -3}}).looping());

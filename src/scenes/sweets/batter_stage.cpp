@@ -14,22 +14,21 @@ namespace {
 
 using props::kParked;
 
-constexpr Color kBatterColor = rgb(0xffe19a);
 constexpr float kToolsX = 4;
 constexpr float kEggX = 3.07F;
 constexpr float kWhiskX = 5.07F;
 
-Obj mixingBowl(Obj parent, Sprite thirdLayer, float x) {
+Obj mixingBowl(Obj parent, const Look& look, float x) {
   namespace pictures = art::kitchen;
   return props::mixingBowl(parent,
                            {{pictures::bowlFlour},
                             {pictures::bowlWater},
-                            {thirdLayer},
+                            {look.thirdLayer},
                             {pictures::bowlMilk},
                             {pictures::bowlEgg},
                             {pictures::bowlSugar},
-                            {art::cupcake::bowlBatter}},
-                           {props::Flow::liquid, kBatterColor, 1.6F}, {.name = "bowl", .at = {x, kParked}});
+                            look.batter},
+                           {props::Flow::liquid, look.batterColor, 1.6F}, {.name = "bowl", .at = {x, kParked}});
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ void layOutBatter(RecipeLevel& frame, BatterStage& batter, const std::function<O
   const float bowlX = batter.places().bowl.x;
   const Vec2 rim = Vec2{bowlX, 0.3F} + kForward;
   const Obj counter = group(frame.tableItems, {.name = "batter", .at = kForward});
-  batter.bowl = item(mixingBowl(counter, look.thirdLayer, bowlX));
+  batter.bowl = item(mixingBowl(counter, look, bowlX));
   for (int i = 0; i < BatterStage::kBowlItems; ++i) batter.bowlItems.push_back(batter.bowl->child(i));
   props::heapsUp(batter.bowlItems[BatterStage::kPowderLayer], {0, 0.3F});
   if (look.heapsUp) props::heapsUp(batter.bowlItems[BatterStage::kPowder2Layer], {-0.72F, 0.55F});
@@ -61,7 +60,7 @@ void layOutBatter(RecipeLevel& frame, BatterStage& batter, const std::function<O
   batter.powder = pourer("powder", props::kFlour, kToolsX, throughSieve);
   batter.powder->setAngle(look.powderTilt);
   batter.jug = pourer("jug", props::kWater, kToolsX, inBowl);
-  batter.powder2 = pourer("powder2", props::kCustardPowder, kToolsX, inBowl);
+  batter.powder2 = pourer("powder2", look.secondPowder, kToolsX, inBowl);
   batter.milk = pourer("milk", props::kMilk, look.milkX, inBowl);
   batter.milk->setAngle(look.milkTilt);
   props::drainsInto(batter.milk, batter.bowlItems[BatterStage::kMilkLayer]);
@@ -76,7 +75,7 @@ void layOutBatter(RecipeLevel& frame, BatterStage& batter, const std::function<O
   box(batter.bowlCollider, {2.2F, 1.6F}, {}, Starts::off);
   props::dipInto(batter.grander, batter.bowlCollider, Rect::around({0, 0.1F}, {2, 0.4F}));
   frame.arrow = props::stirArrow(kStage, rim);
-  batter.mixParticle = props::splashes(batter.bowlCollider, kBatterColor, 2.4F, {.lift = props::kVesselDepth + 1});
+  batter.mixParticle = props::splashes(batter.bowlCollider, look.batterColor, 2.4F, {.lift = props::kVesselDepth + 1});
   for (const std::string_view clip : look.whiskClips)
     animate(frame.tableItems, props::stirring(std::string(clip), batter.grander));
   batter.eggCrackSound = audio(kitchen.sounds, sound::fx::eggCrack);

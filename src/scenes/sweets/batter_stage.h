@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "art/cupcake.h"
 #include "art/kitchen.h"
 #include "game/recipe/stages/batter.h"
+#include "scenes/props/bowls.h"
 #include "scenes/props/kitchen.h"
+#include "scenes/props/pourers.h"
 
 namespace scenes::batter_stage {
 
@@ -20,6 +23,10 @@ inline constexpr Vec2 kForward{0, -0.7F};
 struct Look {
   Sprite thirdLayer = art::kitchen::bowlCustard;  // the second powder in the bowl, or what is dropped in whole
   bool heapsUp = true;                            // the third layer heaps up, as a powder does
+  props::Ingredient secondPowder = props::kCustardPowder;
+  // The batter once it is whisked, and the colour of its splashes.
+  props::Filling batter{art::cupcake::bowlBatter};
+  Color batterColor = rgb(0xffe19a);
   // Across, where the milk and the sugar wait below the counter; the powders and the jug wait at x 4.
   float milkX = 4;
   float sugarX = 4;

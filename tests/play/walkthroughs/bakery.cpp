@@ -17,6 +17,8 @@ void mixBatter(Player& child, bool secondPowder) {
   if (secondPowder) child.holdOver("powder2", "bowl");
   child.holdOver("milk", "bowl");
   child.drag("egg", "bowl");
+  child.wait(1.2F);
+  child.shoot("the egg cracks over the bowl");
   child.holdOver("sugar", "bowl");
   child.rub("grander", "bowlCollider");
 }
@@ -82,7 +84,15 @@ const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .inter
                                     child.drag("egg", "bowl");
                                     child.holdOver("sugar", "bowl");
                                     child.rub("grander", "bowlCollider");
-                                    finishTheCake(child);
+                                    child.holdOver("bowl", "tray");
+                                    bake(child);
+                                    meltChocolate(child);
+                                    cake::pipe(child);
+                                    decorate(child, "1");
+                                    const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+                                    child.expect(cake::looksOf(sponge->find("cheese")) == "bakery/cheese_layer",
+                                                 "the cheese is baked into the cake");
+                                    cake::reachTheEnd(child);
                                   }};
 
 // The second cone's ribbon is the only coin: the candles and the decoration pay nothing.
@@ -210,8 +220,27 @@ const Walkthrough kTrayCakeJuice{
 
 }  // namespace
 
+// The chocolate cake is baked, coated and decorated, and the diners eat it: at the first bite it wears what was
+// chosen, and it goes from the top down to the board.
 void diner::makeChocolateCake(Player& child) {
-  bakeTheCake(child, false);
+  mixBatter(child, false);
+  child.holdOver("bowl", "tray");
+  bake(child);
+  meltChocolate(child);
+  cake::pipe(child);
+  decorate(child, "1");
+  const Target bite = where("a bite", [](engine::Object& it) {
+    const auto shape = it.get<engine::Shape>();
+    return it.tag == "circle1" && shape && shape->enabled();
+  });
+  child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the bites");
+  child.shoot("the chocolate cake to eat");
+  child.tap(bite);
+  cake::expectDecoration(child, engine::world().find("cupCake"), "1", 3);
+  for (int i = 1; i < 5; ++i) child.tap(bite);
+  expectEatenFromTheTop(child);
+  for (int i = 5; i < 20; ++i) child.tap(bite);
+  cake::reachTheEnd(child);
 }
 
 namespace {

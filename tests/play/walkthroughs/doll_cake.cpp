@@ -26,6 +26,14 @@ void topIt(Player& child) {
   child.tap("tickBtn2");
 }
 
+// The baked sponge comes out of its tin, and grows into the dome of her skirt.
+void turnOut(Player& child) {
+  child.wait(2.8F);
+  child.shoot("the sponge comes out of its tin");
+  child.wait(0.3F);
+  child.shoot("the sponge grows into the dome of her skirt");
+}
+
 // Whether the skirt of the finished dress has a row of kisses in this cream.
 bool kissesIn(const std::string& cream) {
   const engine::Obj skirt = engine::world().find("finalCake")->find("skirt");
@@ -43,6 +51,7 @@ const Walkthrough kDollCake{"sweets/doll-cake", {.coins = 9, .interstitials = 1}
                               child.drag("tray", "oven");
                               cake::burnAndRetry(child);
                               cake::bake(child);
+                              turnOut(child);
                               cake::pipe(child);
                               cake::decorate(child, "1");
                               // Her dress is the vanilla cream of the tin, with its strawberries round her waist.
@@ -85,6 +94,7 @@ const Walkthrough kShapes{
       child.waitUntil(shown("ovenPlace/oven"), "the oven");
       child.drag("tray", "oven");
       cake::bake(child);
+      turnOut(child);
       cake::pipe(child);
       cake::decorate(child, "0");
       // The shapes are baked into her skirt, and the two bowls' creams are piped round it.

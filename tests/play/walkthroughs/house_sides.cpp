@@ -55,6 +55,9 @@ const Walkthrough kAquarium{"house/aquarium", {.coins = 1, .interstitials = 1}, 
                               child.rub(level.aquarium.sponge, level.aquarium.dustAq);
                               child.wait(1);
                               child.shoot("the glass is clean");
+                              child.waitUntilPressable("endHome");
+                              child.wait(1);
+                              child.shoot("the end");
                             }};
 
 const Walkthrough kDoor{"house/door", {.coins = 8, .interstitials = 1}, [](Player& child) {
@@ -78,6 +81,9 @@ const Walkthrough kChair{"house/chair", {.coins = 2, .interstitials = 1}, [](Pla
                            child.waitUntilShown(level.chair.fridgeBack);
                            child.wait(1);
                            child.shoot("the chair is mended");
+                           child.waitUntilPressable("endHome");
+                           child.wait(1);
+                           child.shoot("the end");
                          }};
 
 const Walkthrough kBreakfast{"house/breakfast", {.coins = 8, .interstitials = 1}, [](Player& child) {

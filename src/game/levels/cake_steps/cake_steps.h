@@ -24,6 +24,17 @@
 
 namespace game {
 
+// The baked cake comes out of its tin as what it becomes: the tin fades where it stands while `dish` grows out of it,
+// from `fromScale` of its size with its middle `rise` over the tin's, on its way to `place` of its parent.
+struct TurnOut {
+  float fromScale;
+  Vec3 rise;
+  Vec3 place;
+  float fade = 0.5F;
+  float time = 0.8F;
+};
+void turnOut(Obj tin, Obj dish, const TurnOut& turn);
+
 class CakeSteps {
   RecipeLevel& level_;
 

@@ -25,8 +25,11 @@ void level6::onStart() {
   CakeLevel::onStart();
 }
 
+// The baked sponge is turned out of its tin onto the board, and grows there into the dome of her skirt, with the doll
+// in it; then the cone comes to pipe her dress.
 Routine level6::coneCome() {
-  slide(zoomInDoll, kCloseUp, 0.7F);
+  turnOut(tray, zoomInDoll, {.fromScale = kTurnedOutScale, .rise = kTurnedOutRise, .place = kCloseUp});
+  co_await seconds(0.5F);
   slide(Cone, kConeWaits, 0.7F);
   co_await seconds(0.9F);
   offerCone();

@@ -41,6 +41,9 @@ class level6 final : public CakeLevel {
   // Where the close-up is in view, and where it waits below and goes; the scene reads them too.
   static constexpr Vec3 kCloseUp{2.55F, 0.02F};
   static constexpr Vec3 kCloseUpGone{2.55F, -10.02F};
+  // The close-up starts over the baked cake in its tin, its dome as wide as the cake.
+  static constexpr float kTurnedOutScale = 0.5F;
+  static constexpr Vec3 kTurnedOutRise{0, -0.6F};
   Obj doll;
 
   level6();

@@ -35,6 +35,12 @@ constexpr float kSpotPainted = 0.45F;  // a painted spot's scale: the five toget
 constexpr float kSpotReach = 19;       // the touch circle, in the space of a waiting spot, which is tiny
 constexpr Color kFaceTint = rgb(0xffffff);
 constexpr float kPourClearance = 0.35F;  // of a tipped mouth above the machine's
+// The choice tiles, as large as three fit across the narrow stage, with their pictures filling them.
+constexpr float kTileScale = 1.12F;
+constexpr float kTileStep = 132;
+constexpr float kFaceIcon = 1.5F;
+constexpr float kGarnishIcon = 0.75F;
+constexpr float kRowAt = 196;  // under the banner
 
 // The glass, with the drink, its second layer and the topping; its face's three parts show only through their spots.
 Obj glass(CakeMakingManager& level) {
@@ -116,7 +122,7 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
   const auto stamps = art::drink::stamp;
   const auto garnishes = art::drink::garnish;
   for (int round = 0; round < FruitJuicer::kRounds; ++round) {
-    const Obj row = group(hud, {.name = "deco" + std::to_string(round), .at = {0, 250}, .hidden = true});
+    const Obj row = group(hud, {.name = "deco" + std::to_string(round), .at = {0, kRowAt}, .hidden = true});
     const Obj holder = group(hud, {.name = "grids" + std::to_string(round), .at = {0, -225}, .hidden = true});
     for (int part = 0; part < ShakeDecoration::kParts; ++part) {
       List<Sprite>& choices = *pictures[static_cast<std::size_t>(round * 3 + part)];
@@ -124,13 +130,16 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
         const int pick = (round + part * 2 + i) % 6;
         choices.push_back(part == 2 ? Sprite(garnishes[pick]) : Sprite(stamps[pick]));
       }
-      const auto open = button(row, art::ui::tile, {.name = std::to_string(part), .at = {-120.F + 120 * part, 0}});
-      image(open->object(), part == 2 ? garnishes[round] : stamps[(round + part) % 6], {.scale = 0.6F});
+      const auto open = button(
+          row, art::ui::tile, {.name = std::to_string(part), .at = {kTileStep * (part - 1.F), 0}, .scale = kTileScale});
+      image(open->object(), part == 2 ? garnishes[round] : stamps[(round + part) % 6],
+            {.scale = part == 2 ? kGarnishIcon : kFaceIcon});
       open->onClick.add(level, &CakeMakingManager::ShowGrid);
       const Obj grid = group(holder, {.name = "grid" + std::to_string(part), .at = {0, -450}});
       for (int i = 0; i < 3; ++i) {
-        const auto item = button(grid, art::ui::tile, {.name = std::to_string(i), .at = {-120.F + 120 * i, 0}});
-        image(item->object(), choices[i], {.scale = 0.6F});
+        const auto item = button(grid, art::ui::tile,
+                                 {.name = std::to_string(i), .at = {kTileStep * (i - 1.F), 0}, .scale = kTileScale});
+        image(item->object(), choices[i], {.scale = part == 2 ? kGarnishIcon : kFaceIcon});
         if (part == 0) item->onClick.add(level, &CakeMakingManager::Deco1Click);
         if (part == 1) item->onClick.add(level, &CakeMakingManager::Deco2Click);
         if (part == 2) item->onClick.add(level, &CakeMakingManager::Deco3Click);

@@ -7,7 +7,7 @@ namespace scenes {
 void buildHouseAquarium() {
   const Ref<game::level2k> level = house::houseLevel();
   house::layOutAquarium(*level);
-  house::endsWithoutPanel(*level);
+  house::endsOnCard(level, level->aquarium.dustAqback, false, 1.2F);
   level->openWith(level->aquarium, &game::Aquarium::AqCome);
 }
 

@@ -8,7 +8,7 @@ void buildHouseChair() {
   const Ref<game::level2k> level = house::houseLevel();
   house::layOutDoor(level);
   house::layOutChair(*level);
-  house::endsWithoutPanel(*level);
+  house::endsOnCard(level, level->chair.fridgeBack, true, 1.5F, true);
   level->openWith(level->chair, &game::ChairRepair::hammerCome);
 }
 

@@ -31,6 +31,8 @@
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/bakery/bakery.h"
 #include "scenes/sweets/bakery/eaten_from_the_top.h"
+#include "scenes/sweets/bakery/pipes_over_its_spots.h"
+#include "scenes/sweets/batter_stage.h"
 #include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
 #include "scenes/sweets/fruit_stage.h"
@@ -43,9 +45,17 @@ namespace {
 using namespace cake;
 using props::kParked;
 
+using bakery::buildBakery;
+using bakery::Dish;
 using bakery::kKit;
+using bakery::Made;
+using bakery::Room;
+using bakery::Tick;
 
 enum SpongeChild { kFilling, kRosettes, kFruit, kJuices };  // of the cake's picture; the juices are four
+
+// The rainbow slush's batter, as its big bowl holds it.
+constexpr Color kSlushBatter = rgb(0xffbfd9);
 
 // At the end the dish steps left, out of the way of the card.
 constexpr float kCakeStepsAside = -1.5F;
@@ -127,50 +137,34 @@ void layOutMeal(level9& level, const props::Kitchen& kitchen, Obj dish, Obj last
   props::praiseWhenEaten(dish, lastHelping);
 }
 
-// A photo of the cake to make, in a frame, with the button that takes it: a flash, and the photo is kept.
-void layOutPhoto(level9& level, const props::Kitchen& kitchen) {
-  // The photo is taped to the wall above the counter, and the camera stands on the counter below it.
-  constexpr float kOnTheWall = 1.4F;
-  const Obj wall = group(kStage, {.name = "photoWall", .at = {0, kOnTheWall}});
-  const Obj frame = group(wall, {.name = "zoomInPic", .at = {-2.46F, kParked}, .order = 70});
-  sprite(frame, art::bakery::photoFrame, {});
-  // the cake that is made, on its board
-  sprite(frame, art::bakery::cakeBoard, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});
-  sprite(frame, art::bakery::cake, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});
-  const Obj flash =
-      sprite(frame, art::bakery::photoFrame, {.name = "flash", .color = rgb(0xffffff), .alpha = 0, .lift = 3});
-  level.zoomInPic = frame;
-  const Obj camera = sprite(frame, art::bakery::camera, {.name = "btnPc", .at = {4.6F, -0.6F - kOnTheWall}, .lift = 4});
-  props::shadow(camera, -0.75F, 1.9F);
-  box(camera, {1.8F, 1.5F}, {}, Starts::off);
-  level.btnPc = kKit.item(camera, {});
-  animate(level.tableItems, Clip("picLoad")
-                                .uniformScale(camera, {{0, 1}, {0.2F, 0.85F}, {0.4F, 1}})
-                                .alpha(flash, {{0.2F, 0}, {0.35F, 1}, {1.2F, 0}})
-                                .lasting(3));
-  props::soundCue(
-      kitchen.sounds, [camera] { return camera->get<Shape>()->enabled(); }, sound::voice::letsCook);
-}
+}  // namespace
 
-enum class Dish : std::uint8_t { cake, pizza, batter };
-
-struct Made {
-  Ref<level9> level;
-  props::Kitchen kitchen;
-};
-
-// What the decoration's tick does: end the level, or lay the table for the cake to be eaten.
-enum class Tick : std::uint8_t { ends, eats };
-
-Made buildBakery(Dish dish, Tick tick = Tick::ends) {
+Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   const auto level = group(kStage, {.name = "level9"})->add<level9>();
   // A dish that is eaten leaves nothing to show beside the card.
   const bool eaten = dish == Dish::pizza || tick == Tick::eats;
-  const props::Kitchen kitchen =
-      eaten ? props::kitchen(level) : ending::kitchenWithCardAside(level, art::kitchen::backdrop);
+  const Sprite wall = room == Room::diner ? art::kitchen::dinerBackdrop : art::kitchen::backdrop;
+  const props::Kitchen kitchen = eaten ? props::kitchen(level, wall) : ending::kitchenWithCardAside(level, wall);
   if (eaten) ending::confettiOverTheCard(*level);
-  backdrops(*level).mix->show();
-  layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
+  const Backdrops walls = backdrops(*level);
+  walls.mix->show();
+  // In the diner the steps' walls are its own: the papered ones of the bakery never come in.
+  if (room == Room::diner) {
+    for (const Obj paper : {walls.mix, walls.fruits, walls.decoration}) paper->disable<SpriteRenderer>();
+  }
+  if (dish == Dish::batter) {
+    // This batter is carried on to the rainbow slush, whose big bowl holds it: berry powder makes it the slush's pink.
+    batter_stage::layOutBatter(*level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen,
+                               {.thirdLayer = art::kitchen::bowlBerry,
+                                .secondPowder = props::kBerryPowder,
+                                .batter = {art::kitchen::bowlMix, kSlushBatter, 0},
+                                .batterColor = kSlushBatter,
+                                .powderTilt = -70,
+                                .milkTilt = -60,
+                                .whiskClips = {"granderAni", "granderAni7"}});
+  } else {
+    layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
+  }
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
                         {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8});
   if (dish == Dish::batter) {
@@ -192,6 +186,8 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
 
   layOutTray(*level);
   layOutStove(*level, kitchen);
+  bakery::pipesOverItsSpots(level->Cone, level->tray->child(CakeLevel::kTrayCoat)->child(0),
+                            {.top = level->tray, .at = {0, 0.58F}, .width = 1.9F});
   const Obj standsAt = group(kStage, {.name = "cakePlace", .at = {-2, -0.3F}});
   const Obj cake = group(standsAt, {.name = "cupCake", .at = {2.05F, kParked}, .order = 50});
   // The cake, with the places for what the child makes before it: the cream inside it, the swirls of cream along its
@@ -223,7 +219,14 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   layOutOven(level, kKit, kitchen, false);
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
   sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
-  if (!eaten) ending::endBesideTheDish(*level, {cake, level->table}, kCakeStepsAside);
+  if (!eaten) {
+    ending::endBesideTheDish(*level, {cake, level->table}, kCakeStepsAside);
+    // The confetti starts below the buttons, the ad and the coins, and falls on the wall behind the cake alone.
+    const Obj confetti = level->explosion1->object();
+    confetti->setLocalPosition({-1.3F, 3.3F});
+    level->explosion1->emitter.area = {5.2F, 0.3F};
+    level->explosion1->emitter.spread = 16;
+  }
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
   props::chef(*level, [level] {
     return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stoveStage.stove) ||
@@ -234,8 +237,6 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends) {
   });
   return {level, kitchen};
 }
-
-}  // namespace
 
 // The first bowl of cream that is filled goes inside the cake, and the second in swirls along its glaze (or the first
 // again, if only one is).
@@ -265,64 +266,6 @@ void buildTrayCakeShelf() {
   level->openWith(level->shelf, &ShelfStage::itemsPlaceBlinkCome);
 }
 
-// The tray cake, after a photo of it has been taken.
-void buildTrayCakePhoto() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
-  layOutPhoto(*level, kitchen);
-  level->openWith(&level9::popUpCome);
-}
-
-// The flour and the water are in the bowl, and cream cheese goes in where the tray cake has its second flour. Its
-// board waits at the front of the counter, out of the way of the tools that come after it.
-void buildTrayCakeCheese() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
-  const Obj front = group(level->tableItems->child(0), {.name = "cheeseBoard", .at = {2.3F, -1.05F}});
-  layOutCheese(level->batter, kKit,
-               {.parent = front,
-                .plate = art::bakery::cheeseBoard,
-                .cheese = art::bakery::creamCheese,
-                .inBowl = art::bakery::bowlCheese,
-                .onPlate = 0.45F,
-                .plateOrder = 9});  // on the counter, behind the oven when it comes
-  level->batter.finishWater();
-  level->openWith(level->batter, &BatterStage::plateCheezCome);
-}
-
-// The cake is baked: a second cone pipes a ribbon of cream across it, and candles are set on it before it is decorated.
-void buildTrayCakeCandles() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
-  const Obj cake = level->cupCake;
-  cake->setLocalPosition(level->places().cupCake);
-  level->finalCake = cake;
-
-  // The ribbon lies on the glazed top, seen from the front, flattened as the top is.
-  level->textB =
-      sprite(cake, art::bakery::pattern, {.name = "textB", .at = {0, 0.88F}, .scale = {0.95F, 0.5F}, .lift = 4});
-  level->textB->get<SpriteRenderer>()->masking = Masking::inside;
-  props::pipingSpots(group(level->textB, {.name = "spots"}),
-                     {{-1.7F, 0}, {-1.0F, 0.35F}, {-0.35F, 0}, {0.35F, -0.3F}, {1.0F, 0}, {1.7F, 0.3F}}, 0.7F);
-
-  const Obj corner = group(kStage, {.name = "candleCorner", .at = kForward});
-  const Obj cone = props::pipingCone(corner, rgb(0xfffaf6), {.name = "cone2", .at = {-3.86F, kParked}, .order = 60});
-  cone->child(0)->name = "coneCollider2";
-  level->cone2 = kKit.item(cone, {});
-  props::coneGlass(cone, level9::kCornerPlace.xy());
-  kKit.hears(cone->child(0));
-  level->rubSound = audio(kitchen.sounds, sound::fx::rub);
-
-  const Obj candles =
-      sprite(corner, art::bakery::candles, {.name = "candles", .at = {-3.86F, kParked}, .order = props::kToolOrder});
-  boxAround(candles, Starts::off);
-  level->candles = kKit.item(candles, {});
-  // Stood in the top of the cake, to the right, where they leave room for a crown.
-  level->candlesC =
-      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {1.25F, 1.22F}, .scale = 0.8F, .lift = 8});
-  level->candlesC->disable<SpriteRenderer>();
-  box(level->candlesC, {2.2F, 1.8F}, {0, 0.4F}, Starts::off);
-  kKit.hears(level->candlesC);
-  level->openWith(&level9::coneCome2);
-}
-
 // The cake is baked and cones of cream fill bowls beside it; then the cupcake is decorated, and eaten in front of the
 // children, a bite at a time.
 void buildTrayCakeCones() {
@@ -334,38 +277,8 @@ void buildTrayCakeCones() {
   level->tray->parent()->setLocalPosition({0, 2 * kParked});
   level->oven.finish();
 
-  // The bites go over the cake and all that is put on it; each one takes away what lies under it.
-  const Obj cake = level->cupCake;
-  for (const Obj part : cake->children()) {
-    const auto picture = part->get<SpriteRenderer>();
-    if (picture && part->name != "board") picture->masking = Masking::outside;
-  }
-  for (const Obj layer : cake->child(0)->children()) layer->get<SpriteRenderer>()->masking = Masking::outside;
-  // And so do the stamps, which are copies of this one.
-  level->decoration.IngredientPrefabe->get<SpriteRenderer>()->masking = Masking::outside;
-  const Obj bites = group(cake, {.name = "bites", .lift = 20});
-  bites->setSiblingIndex(level9::kBiteSpots);
-  const auto fromTheTop = bites->add<bakery::EatenFromTheTop>();
-  fromTheTop->columns.resize(bakery::kBiteColumns);
-  fromTheTop->places.resize(bakery::kBiteColumns);
-  for (int row = 0; row < bakery::kBiteRows; ++row) {
-    for (int column = 0; column < bakery::kBiteColumns; ++column) {
-      const Vec2 at{-2.1F + (1.05F * static_cast<float>(column)), -0.88F + (0.94F * static_cast<float>(row))};
-      // Larger than their spacing, so that eaten bites leave no lace between them, from the board to the cherry, and
-      // each a mouthful a finger can find.
-      const Obj bite = group(bites, {.name = std::to_string((row * bakery::kBiteColumns) + column),
-                                     .tag = level9::kBiteTag,
-                                     .at = at,
-                                     .scale = bakery::kBiteSize});
-      fromTheTop->columns[column].push_back(bite);
-      fromTheTop->places[column].push_back(bite->localPosition());
-      bite->add<SpriteMask>()->sprite = art::bakery::bite;
-      bite->disable<SpriteMask>();
-      circle(bite, 0.45F, {}, Starts::off);
-      kKit.pressable(bite);
-    }
-  }
-  layOutMeal(*level, kitchen, cake, bites->child(level9::kCupCakeBites - 1), {2.05F, -1.2F});
+  const Obj lastBite = bakery::layOutBites(*level);
+  layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
   level->openWith(level->syringes, &SyringeStage::creamConeCome);
 }
 
@@ -407,16 +320,19 @@ void buildTrayCakeJuice() {
   level->openWith(level->juices, &JuiceStage::juicerCome);
 }
 
+// The chocolate cake is decorated, then eaten by the diners.
 void buildChocolateCake() {
-  buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
+  const Obj lastBite = bakery::layOutBites(*level);
+  layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
 }
 
 void buildPizza() {
-  buildBakery(Dish::pizza);
+  buildBakery(Dish::pizza, Tick::ends, Room::diner);
 }
 
 void buildBatter() {
-  buildBakery(Dish::batter);
+  buildBakery(Dish::batter, Tick::ends, Room::diner);
 }
 
 }  // namespace scenes
