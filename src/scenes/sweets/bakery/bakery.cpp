@@ -1,6 +1,8 @@
 // The bakery's dishes. Each begins with the batter in the bowl; the tray cake and the chocolate cake then bake it in a
 // square tray, grate chocolate into a pan on the stove, melt it with oil, pour it over the sponge through the cone and
 // decorate the cake. The batter alone goes on to the rainbow slush.
+#include <algorithm>
+
 #include "art/bakery.h"
 #include "art/covered_cake.h"
 #include "art/cupcake.h"
@@ -22,6 +24,7 @@
 #include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
+#include "scenes/props/hand.h"
 #include "scenes/props/kitchen.h"
 #include "scenes/props/piping_cone.h"
 #include "scenes/props/pourers.h"
@@ -32,6 +35,7 @@
 #include "scenes/sweets/bakery/bakery.h"
 #include "scenes/sweets/bakery/eaten_from_the_top.h"
 #include "scenes/sweets/bakery/pipes_over_its_spots.h"
+#include "scenes/sweets/bakery/tray_cake_staging.h"
 #include "scenes/sweets/batter_stage.h"
 #include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
@@ -195,7 +199,7 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   const Obj sponge = sprite(cake, art::bakery::cake, {.name = "sponge", .at = {0, -0.4F}});
   sprite(sponge, art::bakery::filling[0], {.name = "filling", .lift = 1})->disable<SpriteRenderer>();
   sprite(sponge, art::bakery::rosettes[0], {.name = "rosettes", .lift = 2})->disable<SpriteRenderer>();
-  sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-1.3F, 1.2F}, .scale = 0.62F, .lift = 3})
+  sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-1.3F, 1.02F}, .scale = 0.62F, .lift = 3})
       ->disable<SpriteRenderer>();
   // The four juices, one in each quarter of the lower sponge.
   for (const Sprite juice : art::bakery::juice)
@@ -262,6 +266,7 @@ void buildTrayCakeShelf() {
   shelf.strewn = {{-4.2F, -3.1F, -10}, {2.4F, -2.9F, 8},  {4.5F, -3.3F, -12},
                   {-1.9F, -3.0F, 12},  {0.4F, -3.5F, -6}, {-5.4F, -2.0F, 6}};
   layOutShelf(level->shelf, kKit, shelf);
+  level->shelf.fridgeItems->add<bakery::ShelfPlacesShowFaintly>()->places = level->shelf.itemsShadow;
   helper(level->shelf);
   level->openWith(level->shelf, &ShelfStage::itemsPlaceBlinkCome);
 }
@@ -279,6 +284,17 @@ void buildTrayCakeCones() {
 
   const Obj lastBite = bakery::layOutBites(*level);
   layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
+  // The hand points at the next mouthful, wherever the cake has been eaten down to.
+  props::overruleClip(level->eatText->child(1),
+                      [bites = level->cupCake->child(level9::kBiteSpots)] { return bakery::topBite(bites); });
+  // Each bite sparkles a little over the cake, not in a cloud that hides it.
+  Emitter& sparkles = level->eatParticle->emitter;
+  sparkles.burst = std::min(sparkles.burst, 12);
+  sparkles.speed = {1.2F, 3};
+  sparkles.size = {0.3F, 0.6F};
+  // The confetti falls on the wall, behind the card and the children, not over the card's words.
+  level->explosion1->object()->setLayer(Layer::backdrop);
+  level->explosion1->object()->setOrder(1);
   level->openWith(level->syringes, &SyringeStage::creamConeCome);
 }
 
@@ -296,6 +312,14 @@ void buildTrayCakeCream() {
   looksLike(sponge->child(kRosettes), cream, art::doll_cake::cream, art::bakery::rosettes);
   looksLike(sponge->child(kFruit), {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping,
             art::doll_cake::topping);
+  // They go onto the sponge once it is baked, not into the oven.
+  const auto after = level->tray->add<bakery::ToppedAfterBaking>();
+  after->tray = level->tray;
+  after->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};
+  after->baked = level->tray->child(CakeLevel::kTrayBaked);
+  after->ovenSide = 0.5F;
+  // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
+  backdrops(*level).fruits->disable<SpriteRenderer>();
   level->batter.finish();
   level->openWith(&CreamChoiceStage::creamGridCome);
 }
