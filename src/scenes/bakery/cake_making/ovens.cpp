@@ -84,7 +84,7 @@ class SameAlpha final : public Component {
 
 // The cupcake and the donut trays, as large as a cake tin: six wells (child 1), with a paper cup in each for cupcakes;
 // the first well's batter (child 0) holds the baked and the burnt cake, and the other wells' follow it.
-constexpr float kCupcakeTray = 1.5F;  // the tray's picture in the tray's space
+constexpr float kCupcakeTray = 1.3F;  // the tray's picture in the tray's space: small enough for the window
 constexpr Vec2 kCupRim{0, 0.75F};     // from a well's middle, in the tray's picture
 constexpr float kCupScale = 0.7F;
 constexpr Color kBurntCup = rgb(0x5a3722);
