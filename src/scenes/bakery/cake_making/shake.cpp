@@ -28,6 +28,7 @@ using game::FruitJuicer;
 constexpr Vec2 kGlassWaits{-7, -3};
 constexpr float kGlassScale = 0.55F;
 constexpr Vec2 kConeWaits{-7, 2.25F};
+constexpr Vec2 kConeStand{-0.7F, 0.8F};  // on the shelf under where the cone comes back to
 constexpr int kSpots = 5;
 constexpr float kFaceScale = 1.6F;
 constexpr float kSpotRing = 0.12F;     // of the spots round a part's middle, in its space
@@ -40,7 +41,9 @@ constexpr float kTileScale = 1.12F;
 constexpr float kTileStep = 132;
 constexpr float kFaceIcon = 1.5F;
 constexpr float kGarnishIcon = 0.75F;
-constexpr float kRowAt = 196;  // under the banner
+constexpr float kRowAt = 240;  // under the banner
+// Each round's shake is topped with what goes with its fruit: an orange wedge, a strawberry, mint, cherries.
+constexpr int kToppings[FruitJuicer::kRounds] = {2, 1, 4, 3};
 
 // The glass, with the drink, its second layer and the topping; its face's three parts show only through their spots.
 Obj glass(CakeMakingManager& level) {
@@ -54,8 +57,6 @@ Obj glass(CakeMakingManager& level) {
   rise->time = 2.5F;
   rise->setEnabled(false);
   sprite(made, pictures::bubblesLayer, {.lift = 2});
-  // Each round's shake is topped with what goes with its fruit: an orange wedge, a strawberry, mint, cherries.
-  constexpr int kToppings[FruitJuicer::kRounds] = {2, 1, 4, 3};
   sprite(made, pictures::garnish[kToppings[FruitJuicer::round()]], {.at = {0, 2.1F}, .lift = 6, .hidden = true});
   sprite(made, pictures::glassFront, {.lift = 5});
   box(made, {2.6F, 4.4F});
@@ -63,6 +64,43 @@ Obj glass(CakeMakingManager& level) {
   for (const Picture& round : pictures::shakeDrink) level.fruits.GlassShakeLayers.push_back(round);
   level.fruits.StrawbryGlassLayer = pictures::strawberryLayer;
   return made;
+}
+
+// Once the last shake is made the end shows it with the three made before it, which stand on the shelf behind, and the
+// choice tiles go.
+class TheEndShowsTheShakes final : public Component {
+ public:
+  Ref<CakeMakingManager> level;
+  Obj earlier;  // the shakes of the rounds before
+
+  void onLateFrame() override {
+    if (!level->levelUp || !level->levelUp->active() || earlier->active()) return;
+    earlier->show();
+    for (const Obj& row : level->decoration.DecoButtons) row->hide();
+    for (const Obj& grids : level->decoration.GridsParent) grids->hide();
+  }
+};
+
+constexpr float kShelfTop = 0.8F;  // the shelf behind the counter
+constexpr float kShelfGlass = 0.27F;
+constexpr float kGlassFoot = 2.22F;  // from the glass's middle to its foot, in its picture
+
+void earlierShakes(Ref<CakeMakingManager> level) {
+  const Obj shelf = group(kStage, {.name = "earlierShakes", .hidden = true});
+  for (int r = 0; r + 1 < FruitJuicer::kRounds; ++r) {
+    const Obj made = sprite(shelf, art::drink::glassBack,
+                            {.at = {1.F + 0.78F * static_cast<float>(r), kShelfTop + kGlassFoot * kShelfGlass},
+                             .scale = kShelfGlass,
+                             .order = props::kVesselOrder});
+    sprite(made, art::drink::shakeDrink[r], {.lift = 1});
+    if (r == 1) sprite(made, art::drink::strawberryLayer, {.lift = 2});
+    sprite(made, art::drink::glassFront, {.lift = 5});
+    sprite(made, art::drink::garnish[kToppings[r]], {.at = {0, 2.1F}, .lift = 6});
+  }
+  // On an object that is shown, so that it runs while the shelf waits hidden.
+  const auto end = group(kStage, {.name = "theEnd"})->add<TheEndShowsTheShakes>();
+  end->level = level;
+  end->earlier = shelf;
 }
 
 // A part of the face is drawn only where its spots have been painted. The parts stand far enough apart that no part's
@@ -109,6 +147,8 @@ Obj cone(CakeMakingManager& level) {
   d.Face3N = sprite(made, art::drink::stamp[2], {.at = {0, 1.6F}, .hidden = true});
   d.DummyFace = d.Face1N;
   d.CurrentCone = made;
+  // Between its turns it stands tip down in a tumbler on the shelf, where it comes back to.
+  sprite(kStage, art::bakery::coneStand, {.name = "coneStand", .at = kConeStand, .order = props::kToolOrder + 5});
   return made;
 }
 
@@ -182,6 +222,7 @@ void buildShake() {
   d.ButtonParti = props::starBurst(kStage);
   d.DecoParti = props::starBurst(f.ShakeGlass);
   decorationControls(level, world().find("hud"));
+  if (FruitJuicer::round() + 1 == FruitJuicer::kRounds) earlierShakes(level);
 }
 
 }  // namespace scenes

@@ -159,7 +159,14 @@ Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl) {
       .rendered(egg, {{0, true}, {kOpens, false}})
       .rendered(yolk, {{0, false}, {kOpens, true}, {kLands, false}})
       .position(yolk, {{kOpens, {}}, {kLands, {0, 0.6F - kOnTheRim}, Ease::easeInQuad}})
-      .alpha(yolkInBowl, {{kLands - 0.08F, 0}, {kLands, 1}});
+      // The yolk lands beside any that is in the bowl already: a second egg adds its own and takes none away.
+      .event(kLands, [yolkInBowl] {
+        if (yolkInBowl->alpha() >= 1 && yolkInBowl->childCount() > 0) {
+          yolkInBowl->child(0)->show();
+        } else {
+          yolkInBowl->setAlpha(1);
+        }
+      });
   for (const auto& [half, side] : {std::pair{top, -1.0F}, std::pair{bottom, 1.0F}}) {
     clip.rendered(half, {{0, false}, {kOpens, true}})
         .position(half, {{kOpens, {}}, {1.5F, {0.5F * side, -0.1F}, Ease::easeOutQuad}})

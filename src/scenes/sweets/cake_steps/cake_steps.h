@@ -103,6 +103,7 @@ struct Topping {
   List<Sprite> pictures;
   Vec2 at;
   float scale = 1;
+  int lift = 0;  // over the cake; none: the decoration's own, by the topping's place in the row
 };
 
 // The decoration, with its toppings placed on `cake`, which also takes stamps within the outline. Its tick ends the

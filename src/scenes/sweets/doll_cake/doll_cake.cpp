@@ -222,8 +222,10 @@ Scene layOutDollCake(bool withShelf) {
   keepInViewAtTheEnd(*level, level->finalCake, {level->table});
   layOutDecoration(level, kKit, level->finalCake,
                    {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F},
-                     {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.1F}, 1.15F},
-                     {art::cupcake::topper, art::cupcake::topper, {0, -1.6F}, 1.2F}}},
+                     // The sauce runs round the hem and the pick stands at her waist, so that the kisses, shapes and
+                     // stars piped on her skirt stay in view.
+                     {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.45F}, 0.9F},
+                     {art::cupcake::topper, art::cupcake::topper, {0, -0.75F}, 0.8F}}},
                    {{-2.6F, -2.9F}, {2.6F, -2.9F}, {2.1F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.1F, -1.2F}});
   layOutChoice(level, kKit, kitchen, art::doll_cake::dress);
   layOutOven(level, kKit, kitchen);
