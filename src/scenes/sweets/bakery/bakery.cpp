@@ -184,7 +184,11 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     level->tray = level->plate;  // until the confirm makes it the tray, the oven's cue watches its unseen place
     layOutOven(level, kKit, kitchen, false);
     level->tray = {};
-    props::chef(*level, [level] { return props::isOnStage(level->plateVeg) || level->eatText->shown(); });
+    // She ducks as soon as the diners come to the table, so she never peeks out from behind them.
+    props::chef(*level, [level] {
+      return props::isOnStage(level->plateVeg) || level->eatText->shown() ||
+             (!level->characters.empty() && level->characters[0]->shown());
+    });
     return {level, kitchen};
   }
 
