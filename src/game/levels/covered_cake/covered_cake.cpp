@@ -11,7 +11,7 @@ level7::level7()
     : CakeLevel({.next = "level8", .replay = "level7"}, kPlaces, {},
                 {.shelfItems = kShelfItems,
                  .batter = kBatterPlaces,
-                 .batterRows = {.cheese = true, .whiskClip = "granderAni7"}}) {
+                 .batterRows = {.cheese = true, .bowlEmpties = true, .whiskClip = "granderAni7"}}) {
   batter.links.afterWater = [this] { return batter.plateCheezCome(); };
   batter.links.afterBatter = [this] { return oven.OvenCome(); };
   batter.links.replacedByMilk = [this] { return batter.plateCheez; };

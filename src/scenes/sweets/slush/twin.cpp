@@ -65,7 +65,7 @@ Ref<DecoManager> layOutSecondGlass(level1& level) {
                           {.scale = kMachineSize / kHangerScale});
   level.tap2 = made.taps;
   level.decoration.handIndi2 = level.handIndi;  // a stamp on either glass sends the one hand away
-  props::hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
+  props::hintAtTapsLeft(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize, made.taps);
 
   const auto stage = group(kStage, {.name = "DecoManager"})->add<DecoManager>();
   props::connect(*stage, made);
