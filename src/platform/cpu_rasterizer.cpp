@@ -11,6 +11,7 @@
 #include "platform/patch_layout.h"
 #include "platform/pixel_batch.h"
 #include "platform/sdl.h"
+#include "platform/side_by_side.h"
 #include "platform/stroke_cover.h"
 
 namespace platform {
@@ -198,48 +199,74 @@ void CpuRasterizer::draw(const Patch& patch, const Rect& clip) {
   paint(frame_, patch, clip);
 }
 
+// A whole frame, drawn after a scene change or when the window was uncovered, is shared out in bands of rows; the
+// moving parts of a frame are small, and are drawn on this thread. Every pixel comes out the same either way: it is
+// worked out on its own, in whole numbers, from where it lies.
 void CpuRasterizer::drawInOrder(const Rect& area, std::span<const Step> steps) {
-  for (std::size_t first = 0; first < steps.size(); first += Cover::kMostStrokes) {
-    drawRunInOrder(area, steps.subspan(first, std::min(Cover::kMostStrokes, steps.size() - first)));
-  }
+  constexpr int kLeastSharedPixels = 256 * 256;
+  constexpr int kBands = 8;
+  const int top = pixelFrom(area.min.y);
+  const int rows = pixelFrom(area.max.y) - top;
+  const int bands = (pixelFrom(area.max.x) - pixelFrom(area.min.x)) * rows >= kLeastSharedPixels ? kBands : 1;
+  if (std::ssize(scratch_) < bands) scratch_.resize(bands);
+  const auto drawBand = [&](std::size_t band) {
+    Rect part = area;
+    if (bands > 1) {
+      part.min.y = static_cast<float>(top + rows * static_cast<int>(band) / bands);
+      part.max.y = static_cast<float>(top + rows * (static_cast<int>(band) + 1) / bands);
+    }
+    for (std::size_t first = 0; first < steps.size(); first += Cover::kMostStrokes) {
+      drawRunInOrder(scratch_[band], part, steps.subspan(first, std::min(Cover::kMostStrokes, steps.size() - first)));
+    }
+  };
+  if (bands == 1) return drawBand(0);
+  sideBySide(bands, drawBand);
 }
 
 // A stroke is left out where a later one of its run hides it, and those of a run before are drawn whole under it.
-void CpuRasterizer::drawRunInOrder(const Rect& area, std::span<const Step> steps) {
+void CpuRasterizer::drawRunInOrder(Scratch& scratch, const Rect& area, std::span<const Step> steps) {
   const Place place{pixelFrom(area.min.x), pixelFrom(area.min.y)};
   const int width = pixelFrom(area.max.x) - place.left;
   const int height = pixelFrom(area.max.y) - place.top;
   if (width <= 0 || height <= 0) return;
-  lastOpaque_.assign(static_cast<std::size_t>(width) * height, Cover::kNone);
-  Cover cover{place, width, lastOpaque_.data()};
-  hidden_.assign(steps.size(), false);
+  scratch.lastOpaque.assign(static_cast<std::size_t>(width) * height, Cover::kNone);
+  Cover cover{place, width, scratch.lastOpaque.data()};
+  std::vector<bool>& hidden = scratch.hidden;
+  hidden.assign(steps.size(), false);
   for (std::size_t i = steps.size(); i-- > 0;) {
     const Step& step = steps[i];
-    hidden_[i] =
+    hidden[i] =
         markCover(cover, *step.patch, step.clip.cutTo(area), frame_.width, i, step.masking == engine::Masking::none);
   }
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
-    if (hidden_[i]) continue;
+    if (hidden[i]) continue;
     if (step.masking == engine::Masking::none) {
       paint(frame_, *step.patch, step.clip.cutTo(area), nullptr, {}, -1, &cover, i);
     } else {
-      drawMasked(*step.patch, step.clip.cutTo(area), step.masking, step.masks);
+      drawMasked(scratch, *step.patch, step.clip.cutTo(area), step.masking, step.masks);
     }
   }
 }
 
 void CpuRasterizer::drawMasked(const Patch& patch, const Rect& clip, engine::Masking masking,
                                std::span<const Patch> masks) {
+  if (scratch_.empty()) scratch_.resize(1);
+  drawMasked(scratch_[0], patch, clip, masking, masks);
+}
+
+void CpuRasterizer::drawMasked(Scratch& scratch, const Patch& patch, const Rect& clip, engine::Masking masking,
+                               std::span<const Patch> masks) {
+  Bitmap& coverage = scratch.coverage;
   const Rect box = Rect::enclosing(patch.corners).cutTo(clip);
   if (!(box.min.x < box.max.x && box.min.y < box.max.y)) return;
   // What the masks cover is kept only for the patch's box, which is as a rule a small part of the frame.
   const Place place{pixelFrom(box.min.x), pixelFrom(box.min.y)};
-  resize(coverage_, pixelFrom(box.max.x) - place.left, pixelFrom(box.max.y) - place.top);
-  std::ranges::fill(coverage_.pixels, 0);
-  for (const Patch& mask : masks) paint(coverage_, mask, box, nullptr, place, frame_.width);
+  resize(coverage, pixelFrom(box.max.x) - place.left, pixelFrom(box.max.y) - place.top);
+  std::ranges::fill(coverage.pixels, 0);
+  for (const Patch& mask : masks) paint(coverage, mask, box, nullptr, place, frame_.width);
 
-  const Stencil stencil{coverage_, place, masking == engine::Masking::inside};
+  const Stencil stencil{coverage, place, masking == engine::Masking::inside};
   paint(frame_, patch, box, &stencil);
 }
 

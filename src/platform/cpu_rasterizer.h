@@ -37,7 +37,19 @@ class CpuRasterizer final : public Rasterizer {
   void present() override;
 
  private:
-  void drawRunInOrder(const engine::Rect& area, std::span<const Step> steps);
+  // What drawing one area in order needs besides the frame. A large area is drawn in bands of rows on several cores
+  // at once, each with its own.
+  struct Scratch {
+    Bitmap coverage;  // what the masks of one patch cover, within its box
+    // For each pixel of the area drawn in order, the last patch to paint it opaque, by its number and one (0 for none);
+    // and whether later patches hide all of a patch.
+    std::vector<std::uint16_t> lastOpaque;
+    std::vector<bool> hidden;
+  };
+
+  void drawRunInOrder(Scratch& scratch, const engine::Rect& area, std::span<const Step> steps);
+  void drawMasked(Scratch& scratch, const Patch& patch, const engine::Rect& clip, engine::Masking masking,
+                  std::span<const Patch> masks);
 
   SDL_Window* window_;
   Bitmap frame_;
@@ -46,11 +58,7 @@ class CpuRasterizer final : public Rasterizer {
   // The window's pixels at the last present. A resize replaces them.
   using Screen = std::tuple<const void*, const void*, int, int>;
   Screen screen_;
-  Bitmap coverage_;  // what the masks of one patch cover, within its box
-  // For each pixel of the area drawn in order, the last patch to paint it opaque, by its number and one (0 for none);
-  // and whether later patches hide all of a patch.
-  std::vector<std::uint16_t> lastOpaque_;
-  std::vector<bool> hidden_;
+  std::vector<Scratch> scratch_;  // one a band
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/mixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -60,25 +59,34 @@ class QuietTerminal {
 }  // namespace
 
 Mixer::Mixer(std::filesystem::path folder) : folder_(std::move(folder)) {
-  // No change of format is allowed, so SDL converts for the device and the sounds stay as they were rendered.
+  // No change of format is allowed, so SDL converts for the device and the sounds stay as they were rendered. The
+  // voices are blended here, where volume glides and a voice can start in the middle of its sound.
   {
     const QuietTerminal quiet;
-    open_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      const SDL_AudioSpec wanted{.freq = kSampleRate,
+                                 .format = AUDIO_S16SYS,
+                                 .channels = 2,
+                                 .samples = kBufferSamples,
+                                 .callback = fill,
+                                 .userdata = this};
+      device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+      if (device_ == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
   }
+  open_ = device_ != 0;
   if (!open_) {
     log::info("There is no sound device, so the game plays silently: ", SDL_GetError());
     return;
   }
-  // The library's own channels change volume in steps, which clicks, and cannot start in the middle of a sound.
-  Mix_HookMusic(fill, this);
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 Mixer::~Mixer() {
   if (!open_) return;
   if (loading_.valid()) loading_.wait();
-  Mix_HookMusic(nullptr, nullptr);
-  Mix_CloseAudio();
-  Mix_Quit();
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Mixer::preload(const std::set<engine::AudioClip>& wanted) {

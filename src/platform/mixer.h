@@ -49,6 +49,7 @@ class Mixer {
   static void fill(void* mixer, std::uint8_t* stream, int bytes);
 
   std::filesystem::path folder_;
+  std::uint32_t device_ = 0;  // SDL's, while open
   bool open_ = false;
   Library library_;  // a sound that could not be read stays here as null, so that it is tried and reported once
   std::future<Library> loading_;

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
@@ -19,6 +20,26 @@ bool videoDriverIs(std::string_view name) {
   return name == SDL_GetCurrentVideoDriver();
 }
 
+#ifdef __LINUX__
+// The game takes no typed text, so X's input method need not read the keyboard's table of compose sequences while
+// the window opens, which takes a tenth of the time to the first frame. It is named only meanwhile: programs that the
+// game opens, such as a browser, still get theirs.
+class WithoutComposeTable {
+ public:
+  WithoutComposeTable() : named_(std::getenv("XCOMPOSEFILE") != nullptr) {
+    if (!named_) setenv("XCOMPOSEFILE", "/dev/null", 1);
+  }
+  ~WithoutComposeTable() {
+    if (!named_) unsetenv("XCOMPOSEFILE");
+  }
+  WithoutComposeTable(const WithoutComposeTable&) = delete;
+  WithoutComposeTable& operator=(const WithoutComposeTable&) = delete;
+
+ private:
+  bool named_;
+};
+#endif
+
 Subsystem startVideo() {
   SDL_SetHint("SDL_APP_NAME", "Tiny Whisk");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -27,6 +48,7 @@ Subsystem startVideo() {
 #ifdef __LINUX__
   // Without this variable there is no Wayland to find, and looking for one prints a message of its own.
   if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) SDL_setenv("SDL_VIDEODRIVER", "x11", 0);
+  const WithoutComposeTable withoutComposeTable;
 #endif
   return Subsystem(SDL_INIT_VIDEO);
 }

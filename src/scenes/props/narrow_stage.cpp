@@ -1,5 +1,6 @@
 #include "scenes/props/narrow_stage.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace scenes::props {
@@ -16,6 +17,31 @@ Obj edge(const char* side) {
   box(strip, {kEdgeThickness, kEdgeHeight});
   return strip;
 }
+
+constexpr int kConfettiOrder = kWallOrder + 5;  // over the walls, under the HUD's controls
+constexpr float kConfettiMargin = 0.8F;         // of a wall's width, left clear at each of its sides
+constexpr float kConfettiBelowTop = 2.6F;       // under the top of the view, clear of the buttons
+constexpr float kConfettiDepth = 1.2F;          // of where it is born, so that it does not start as one line
+
+// Each rain stays over the middle of its wall, and across its width, wherever the camera's zoom has taken the view.
+class BesideTheStage final : public Component {
+ public:
+  Ref<ParticleSystem> left;
+  Ref<ParticleSystem> right;
+
+  void onLateFrame() override {
+    const Camera& camera = world().camera();
+    const Vec2 middle = camera.object()->position().xy();
+    const float screen = camera.size * kCanvasSize.x / kCanvasSize.y;
+    const float stage = camera.size * kNarrowAspect;
+    for (const auto& [rain, side] : {std::pair{left, -1.F}, std::pair{right, 1.F}}) {
+      rain->object()->setPosition({middle.x + side * (screen + stage) / 2, middle.y + camera.size - kConfettiBelowTop});
+      rain->emitter.area = {std::max(0.1F, screen - stage - 2 * kConfettiMargin), kConfettiDepth};
+    }
+    if (left->isEmitting() && !right->isEmitting()) right->play();
+    if (!left->isEmitting() && right->isEmitting()) right->stop();
+  }
+};
 
 Ref<NarrowStage> stageOf() {
   const Obj holder = world().find("narrowStage");
@@ -52,6 +78,19 @@ void narrowStage(Sprite leftWall, Sprite rightWall) {
   stage->leftEdge = edge("left");
   stage->rightEdge = edge("right");
   stage->onLateFrame();
+}
+
+void confettiBesideTheStage(Ref<ParticleSystem> rain) {
+  const Obj twin =
+      particles(rain->object()->parent(), rain->emitter, {.name = rain->object()->name + "Right"})->object();
+  for (const Obj made : {rain->object(), twin}) {
+    made->setLayer(Layer::ui);
+    made->setOrder(kConfettiOrder);
+  }
+  const auto keeps = rain->object()->add<BesideTheStage>();
+  keeps->left = rain;
+  keeps->right = twin->get<ParticleSystem>();
+  keeps->onLateFrame();
 }
 
 }  // namespace scenes::props

@@ -33,4 +33,8 @@ class NarrowStage final : public Component {
 // edge; the edges; and the camera's first size and place.
 void narrowStage(Sprite leftWall, Sprite rightWall);
 
+// A rain of confetti made to fall over the walls on both sides of the stage, under the buttons and the coin counter,
+// so that the stage and the dish on it stay in clear view: it gets a twin for the right wall, which falls with it.
+void confettiBesideTheStage(Ref<ParticleSystem> rain);
+
 }  // namespace scenes::props

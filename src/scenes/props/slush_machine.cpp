@@ -1,7 +1,12 @@
 #include "scenes/props/slush_machine.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "art/slush.h"
 #include "game/frame/motion_helpers.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/streams.h"
 #include "sound/fx.h"
@@ -66,6 +71,34 @@ void hintAtTaps(Obj hand, std::string clip, Vec2 foot, float size) {
   std::vector<Vec2> taps;
   for (const float x : kColumns) taps.insert(taps.begin(), foot + Vec2{x, kTapHeight} * size);
   handClip(hand, std::move(clip), taps);
+}
+
+void hintAtTapsLeft(Obj hand, const std::string& clip, Vec2 foot, float size, const List<Obj>& taps) {
+  hintAtTaps(hand, clip, foot, size);
+  const auto poured = std::make_shared<std::vector<bool>>(taps.count(), false);
+  // A tap turns while it pours, with the hand out of the way.
+  for (int colour = 0; colour < taps.count(); ++colour) {
+    const Obj tap = taps[colour];
+    cue(
+        tap, [tap] { return tap->get<RotateHelper>()->enabled(); }, [poured, colour] { (*poured)[colour] = true; });
+  }
+  overruleClip(hand, [hand, taps, poured]() -> std::optional<Vec2> {
+    bool any = false;
+    bool open = false;  // the taps take presses only while the glass is being filled
+    for (int colour = 0; colour < taps.count(); ++colour) {
+      any = any || (*poured)[colour];
+      open = open || taps[colour]->get<Shape>()->enabled();
+    }
+    if (!any || !open || !hand->shown()) return std::nullopt;
+    // The taps stand from right to left.
+    for (int colour = taps.count() - 1; colour >= 0; --colour) {
+      if (!(*poured)[colour]) {
+        hand->get<Animation>()->stop();  // its tour would take it back to the first tap
+        return taps[colour]->position().xy();
+      }
+    }
+    return std::nullopt;
+  });
 }
 
 void connect(SlushGlass& stage, const SlushMachine& machine) {

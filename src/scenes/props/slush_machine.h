@@ -58,6 +58,9 @@ struct SlushTaps {
 SlushMachine slushMachine(Obj parent, Sprite shell, const SlushTaps& taps, const Pose& pose);
 // Gives the hand a clip that visits the taps from left to right, of a machine that will stand there, that large.
 void hintAtTaps(Obj hand, std::string clip, Vec2 foot, float size);
+// The same, and once a tap has poured, the hand holds on the leftmost of the machine's taps that has not, while the
+// taps are open: it shows what is left to pour rather than a tap that is done.
+void hintAtTapsLeft(Obj hand, const std::string& clip, Vec2 foot, float size, const List<Obj>& taps);
 // Lets the stage pour from this machine.
 void connect(SlushGlass& stage, const SlushMachine& machine);
 // Makes the stage's four layer templates for one glass.

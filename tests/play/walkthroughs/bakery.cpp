@@ -84,7 +84,15 @@ const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .inter
                                     child.drag("egg", "bowl");
                                     child.holdOver("sugar", "bowl");
                                     child.rub("grander", "bowlCollider");
-                                    finishTheCake(child);
+                                    child.holdOver("bowl", "tray");
+                                    bake(child);
+                                    meltChocolate(child);
+                                    cake::pipe(child);
+                                    decorate(child, "1");
+                                    const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+                                    child.expect(cake::looksOf(sponge->find("cheese")) == "bakery/cheese_layer",
+                                                 "the cheese is baked into the cake");
+                                    cake::reachTheEnd(child);
                                   }};
 
 // The second cone's ribbon is the only coin: the candles and the decoration pay nothing.

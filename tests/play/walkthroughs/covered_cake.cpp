@@ -26,6 +26,12 @@ void meltChocolate(Player& child) {
   for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
 }
 
+// The covered cake comes out of its tin onto the stand, and grows into the dome.
+void turnOut(Player& child) {
+  child.wait(1.35F);
+  child.shoot("the covered cake comes out of its tin");
+}
+
 // Three stamps on the dome.
 void decorate(Player& child, const std::string& choice) {
   cake::decorate(child, choice, {at(-1.2F, -0.9F), at(1.4F, -0.7F), at(0.2F, 0.4F)});
@@ -39,6 +45,7 @@ const Walkthrough kCoveredCake{"sweets/covered-cake", {.coins = 11, .interstitia
                                  cake::bake(child);
                                  meltChocolate(child);
                                  cake::pipe(child);
+                                 turnOut(child);
                                  decorate(child, "2");
                                  cake::expectDecoration(child, engine::world().find("finalCake"), "2", 3);
                                  cake::reachTheEnd(child);
@@ -49,6 +56,7 @@ void bakeAndCover(Player& child) {
   cake::bake(child);
   meltChocolate(child);
   cake::pipe(child);
+  turnOut(child);
   decorate(child, "0");
   cake::reachTheEnd(child);
 }

@@ -26,6 +26,14 @@ void topIt(Player& child) {
   child.tap("tickBtn2");
 }
 
+// The baked sponge comes out of its tin, and grows into the dome of her skirt.
+void turnOut(Player& child) {
+  child.wait(2.8F);
+  child.shoot("the sponge comes out of its tin");
+  child.wait(0.3F);
+  child.shoot("the sponge grows into the dome of her skirt");
+}
+
 // Whether the skirt of the finished dress has a row of kisses in this cream.
 bool kissesIn(const std::string& cream) {
   const engine::Obj skirt = engine::world().find("finalCake")->find("skirt");
@@ -43,6 +51,7 @@ const Walkthrough kDollCake{"sweets/doll-cake", {.coins = 9, .interstitials = 1}
                               child.drag("tray", "oven");
                               cake::burnAndRetry(child);
                               cake::bake(child);
+                              turnOut(child);
                               cake::pipe(child);
                               cake::decorate(child, "1");
                               // Her dress is the vanilla cream of the tin, with its strawberries round her waist.
@@ -58,39 +67,44 @@ const Walkthrough kDollCake{"sweets/doll-cake", {.coins = 9, .interstitials = 1}
                             }};
 
 // A coin for each bowl filled from a cone; the decoration pays nothing.
-const Walkthrough kCones{"sweets/doll-cake-cones", {.coins = 3, .interstitials = 1}, [](Player& child) {
+const Walkthrough kCones{"sweets/doll-cake-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {
                            child.holdOver("hangerCone/0", "creamBowl");
-                           child.holdOver("hangerCone/3", "creamBowl");
-                           child.shoot("two bowls of cream");
                            child.holdOver("hangerCone/1", "creamBowl");
+                           child.shoot("two bowls of cream");
                            child.tap("tickBtn4");
+                           child.wait(1.7F);
+                           child.shoot("the cake comes out of its tin as her skirt");
                            cake::decorate(child, "3");
-                           // The last cone's chocolate is piped round her skirt, and so is one of the first two.
+                           // The pink and the chocolate creams are piped round her skirt.
+                           child.expect(kissesIn("0"), "the pink cream is on the dress");
                            child.expect(kissesIn("1"), "the chocolate cream is on the dress");
-                           child.expect(kissesIn("0") || kissesIn("3"), "the other bowl's cream is on the dress");
                            cake::reachTheEnd(child);
                          }};
 
 // Eight coins for the four juices, one for each bowl of cream and one for the dress.
 const Walkthrough kShapes{
-    "sweets/doll-cake-shapes", {.coins = 11, .interstitials = 1}, [](Player& child) {
+    "sweets/doll-cake-shapes", {.coins = 13, .interstitials = 1}, [](Player& child) {
       child.drag("shapes", "tray");
       child.waitUntilPressable("gridFruit/0");
       child.shoot("shapes in the batter");
       cutAndJuiceFruit(child);
-      child.holdOver("hanger/0", "creamBowl");
-      child.holdOver("hanger/2", "creamBowl");
+      // Each syringe into a bowl of its own.
+      for (int i = 0; i < 4; ++i) {
+        child.holdOver("hanger/" + std::to_string(i), engine::world().find("creamBowls")->child(i));
+      }
       child.tap("tickBtn3");
       // The tin has taken presses since the shape press, so wait for the oven to come.
       child.waitUntil(shown("ovenPlace/oven"), "the oven");
       child.drag("tray", "oven");
       cake::bake(child);
+      turnOut(child);
       cake::pipe(child);
       cake::decorate(child, "0");
-      // The shapes are baked into her skirt, and the two bowls' creams are piped round it.
+      // The shapes are baked into her skirt, and the four bowls' creams are piped round it.
       child.expect(cake::looksOf(engine::world().find("finalCake")->find("shapes")) == "doll_cake/dress_shapes",
                    "the hearts and stars are on the dress");
-      child.expect(kissesIn("0") && kissesIn("6"), "the pink and green creams are on the dress");
+      child.expect(kissesIn("0") && kissesIn("5") && kissesIn("6") && kissesIn("7"),
+                   "the red, orange, green and purple creams are on the dress");
       cake::reachTheEnd(child);
     }};
 

@@ -140,9 +140,20 @@ void expectTheTreat(Player& child) {
   const auto& cups = level5::instance->creamBowl;
   const bool madeIceCream = !cups.empty() && cups[0]->name == "machineCollider" && cups[0]->child(0)->scale().x > 0.5F;
   const engine::Obj scoops = treat->child(1)->find("scoops");
-  child.expect(!madeIceCream || (scoops && scoops->childCount() == 3 &&
-                                 cake::looksOf(scoops->child(0)->find("scoop")) == "ice/cup_scoop"),
-               "the ice cream made is on it");
+  const auto named = [&scoops](const std::string& name) {
+    int count = 0;
+    for (int i = 0; scoops && i < scoops->childCount(); ++i) count += scoops->child(i)->name == name ? 1 : 0;
+    return count;
+  };
+  child.expect(
+      !madeIceCream || (named("iceCream") == 3 && cake::looksOf(scoops->child(0)->find("scoop")) == "ice/cup_scoop"),
+      "the ice cream made is on it");
+  // The fruit frozen in the moulds comes down from the tanks onto the glass.
+  bool frozeFruit = false;
+  for (const engine::Obj& mould : level5::instance->basketCollider) {
+    frozeFruit = frozeFruit || (mould->child(0)->shown() && mould->child(level5::kFrozen)->alpha() > 0.5F);
+  }
+  child.expect(!frozeFruit || named("frozenFruit") > 0, "the frozen fruit is on it");
   child.expect(on(2, "straw") == "slush/straw_1", "the straw is in it");
   const engine::Obj stick = treat->child(2)->find("scope");
   child.expect(cake::looksOf(stick) == "ice/stick_3" && stick->childCount() == 2 &&

@@ -25,6 +25,8 @@ void cutFruit(Player& child) {
 
 void fillJug(Player& child) {
   child.drag("plate2", "jugJuicer");
+  child.wait(0.5F);
+  child.shoot("the fruit slides into the jug");
   for (const char* ingredient : {"powder", "jug", "sugar"}) child.holdOver(ingredient, "jugJuicer");
   look(child, "trayIce");
   child.drag("trayIce", "bowlIce");
@@ -89,18 +91,24 @@ const Walkthrough kFruitDrink{"sweets/fruit-drink", {.coins = 5, .interstitials 
                                 taste(child);
                               }};
 
-// Shapes are pressed into a batter first, which pays nothing; then the drink is made as ever.
+// Hearts and stars are pressed from a jelly first, which pays nothing; then the drink is made over them as ever, and
+// they are in the glass that is tasted.
 const Walkthrough kShapes{"sweets/fruit-drink-shapes", {.coins = 5, .interstitials = 1}, [](Player& child) {
                             child.drag("shapes", "tray");
                             // The press rests in the batter for a while, then lifts to show the shapes.
                             child.wait(4.5F);
-                            child.shoot("shapes in the batter");
+                            child.shoot("shapes in the jelly");
                             child.waitUntilPressable("gridFruit/0");
                             cutFruit(child);
                             fillJug(child);
                             flavour(child);
                             decorate(child);
                             taste(child);
+                            int jelly = 0;
+                            for (const engine::Obj& piece : engine::world().find("glass")->find("scope")->children()) {
+                              jelly += cake::looksOf(piece).starts_with("drink/jelly_piece");
+                            }
+                            child.expect(jelly == 4, "the jelly shapes pressed are in the drink");
                           }};
 
 }  // namespace

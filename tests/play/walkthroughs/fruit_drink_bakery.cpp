@@ -6,18 +6,26 @@
 namespace play {
 namespace {
 
-// A coin each for the berries, the oil, the stirring and the glaze; the decoration pays nothing.
-const Walkthrough kStove{"sweets/fruit-drink-stove", {.coins = 4, .interstitials = 1}, [](Player& child) {
-                           child.holdOver("powder3", "stove");
-                           child.holdOver("oil", "stove");
-                           child.tap("stove");
-                           child.rub("spoonD", "choclateChip");
-                           child.shoot("the glaze");
-                           for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
-                           cake::pipe(child);
-                           cake::decorate(child, "2");
-                           cake::reachTheEnd(child);
-                         }};
+// A coin each for the berries, the syrup, the stirring and the piping; the decoration pays nothing. The glass of milk
+// that the syrup was piped into is the one decorated and tasted.
+const Walkthrough kStove{
+    "sweets/fruit-drink-stove", {.coins = 4, .interstitials = 1}, [](Player& child) {
+      child.holdOver("powder3", "stove");
+      child.holdOver("oil", "stove");
+      child.tap("stove");
+      child.rub("spoonD", "choclateChip");
+      child.shoot("the syrup");
+      for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
+      cake::pipe(child);
+      cake::decorate(child, "2", {at(-1.7F, -0.9F), at(-1.0F, -0.3F), at(-1.4F, 0.6F)});
+      cake::reachTheEnd(child);
+      child.wait(2.5F);
+      child.shoot("tasted");
+      const engine::Obj glass = engine::world().find("finalCake");
+      cake::expectDecoration(child, glass, "2", 3);
+      child.expect(cake::looksOf(glass->find("syrup")) == "drink/syrup" && glass->find("milk")->scale().y < 0.7F,
+                   "the berry milk is tasted from its glass");
+    }};
 
 // A coin for each bowl filled from a cone; the decoration pays nothing.
 const Walkthrough kCones{"sweets/fruit-drink-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {

@@ -18,7 +18,11 @@ void cutTheVegetables(Player& child) {
 }
 
 void fillTheBowl(Player& child) {
-  for (int egg = 0; egg < 2; ++egg) child.drag("egg", "bowl");
+  for (int egg = 0; egg < 2; ++egg) {
+    child.drag("egg", "bowl");
+    child.wait(1.1F);
+    child.shoot("the egg cracks over the bowl");
+  }
   child.drag("cheez", "bowl");
   for (int shaker = 0; shaker < 4; ++shaker) child.holdOver("saltM", "bowl");
   for (int plate = 0; plate < 3; ++plate) {

@@ -40,6 +40,7 @@ void diner::makePasta(Player& child) {
   }
   for (int shaker = 0; shaker < 3; ++shaker) child.holdOver("saltZ", "fryPan");
   for (int portion = 0; portion < 2; ++portion) child.drag("pastaZ", "fryPan");
+  child.wait(0.6F);  // the second portion lands
   child.shoot("everything in the pan");
   child.tap("stove");
   child.rub("spoonD", "fryPan");

@@ -48,6 +48,8 @@ void decorate(Player& child) {
 void diner::makePotatoEgg(Player& child) {
   for (int potato = 0; potato < 4; ++potato) child.hold("tap");
   child.holdOver("egg", "bowl");
+  child.wait(0.6F);
+  child.shoot("the egg cracks over the bowl");
   for (int shaker = 0; shaker < 5; ++shaker) child.holdOver("saltM", "bowl");
   child.shoot("the seasoned bowl");
   child.drag("bowl", "fridge");

@@ -80,6 +80,11 @@ void playKitchen(Player& child) {
     if (image->sprite->name == "play_kitchen/blueberry" || image->sprite->name == "play_kitchen/strawberry") ++berries;
   }
   child.expect(berries == 5, "the pancake has all five berries on it");
+  child.shoot("the first bite");
+  child.drag("feed2/0", "mouth");
+  child.drag("feed3/0", "mouth");
+  child.waitUntil([] { return showing("crumbs"); }, "the last bite to be eaten");
+  child.expect(!showing("pancakeOnPlate") && !showing("syrupOnPancake"), "Teddy has eaten his pancake up");
   child.waitUntilPressable("next");
   child.waitUntilPressable("more");
   child.wait(1);

@@ -68,8 +68,13 @@ void bake(Player& child) {
 
 void roll(Player& child) {
   for (const float column : {-0.7F, -2.3F, -3.65F}) {
+    // Halfway up, the strip is half rolled: the roll at the pin, the rest of the strip still flat.
     child.waitUntilPressable("rollTool");
-    child.drag("rollTool", at(column, 1.9F));
+    child.press("rollTool");
+    child.carryTo(at(column, -0.5F));
+    child.shoot("halfway up the strip");
+    child.carryTo(at(column, 1.9F));
+    child.release();
     child.waitUntilPressable("rollTool");
     child.drag("rollTool", "plateRool");
   }
@@ -105,6 +110,13 @@ void expectTheTreat(Player& child) {
   child.expect(made == eaten, "the rolls eaten have the glazes they were given");
   child.expect(cake::looksOf(treat->find("cup")) == "kitchen/dessert_cup.2", "the rolls are in the cup chosen");
   child.expect(sprinkles == 3, "the three sprinkles stamped are on the rolls");
+  int fruit = 0;
+  for (int roll = 0; roll < game::level3::kRolls; ++roll) {
+    for (const engine::Obj& part : treat->child(roll)->children()) fruit += part->name == "fruit" ? 1 : 0;
+  }
+  // A cake that comes rolled has no fruit of the child's in it.
+  const int dropped = game::level3::instance->toppings.newFrut.empty() ? 0 : 1;
+  child.expect(fruit == dropped, "the strawberry dropped on the sheet is rolled up in one of the rolls eaten");
 }
 
 void sprinkleAndEat(Player& child) {

@@ -13,6 +13,7 @@ CakeSteps::CakeSteps(RecipeLevel& level, DecorationStage& decoration, const Plac
       stoveStage(level, places.stove, rows.stove, Cone, rubSound),
       decoration(decoration),
       juices(level, kJuicePlaces, {.pours = rows.fruitAndJuices, .masherGrinds = rows.masherGrinds}),
+      syringes(level, places_.racks, tray),  // it keeps a reference to the places, which are copied below
       places_(places),
       rows_(rows) {
   shelf.links.cleared = [this] {

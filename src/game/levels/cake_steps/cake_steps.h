@@ -24,6 +24,17 @@
 
 namespace game {
 
+// The baked cake comes out of its tin as what it becomes: the tin fades where it stands while `dish` grows out of it,
+// from `fromScale` of its size with its middle `rise` over the tin's, on its way to `place` of its parent.
+struct TurnOut {
+  float fromScale;
+  Vec3 rise;
+  Vec3 place;
+  float fade = 0.5F;
+  float time = 0.8F;
+};
+void turnOut(Obj tin, Obj dish, const TurnOut& turn);
+
 class CakeSteps {
   RecipeLevel& level_;
 
@@ -44,6 +55,8 @@ class CakeSteps {
     // Where the oven waits for the tray, and where the tray stands in it.
     OvenStage::Places oven;
     CreamChoiceStage::Places cream;
+    // Where the racks of syringes and of cones come, and where the tray waits beside them.
+    SyringeStage::Places racks = SyringeStage::kCupcakeRacks;
   };
 
   // Which touches the steps answer. A level that has its own steps for the same things leaves these out.
@@ -136,7 +149,7 @@ class CakeSteps {
   // The juices, whose pour switches off a cream bowl, and the syringes and cones of cream: the cupcake's.
   inline static constexpr JuiceStage::Places kJuicePlaces = JuiceStage::onTheCounter("putFruit2");
   JuiceStage juices;
-  SyringeStage syringes{level_, SyringeStage::kCupcakeRacks, tray};
+  SyringeStage syringes;
 
   Routine cupCakeCome();
 

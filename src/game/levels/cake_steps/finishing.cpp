@@ -1,8 +1,31 @@
 // What becomes of the cake once it is baked: the cone pipes over it, and the finished cake comes to be decorated.
+#include "game/frame/extension_methods.h"
 #include "game/frame/sound_bank.h"
 #include "game/levels/cake_steps/cake_level.h"
 
 namespace game {
+namespace {
+
+void fadeWhole(Obj thing, float from, float to, float time) {
+  if (!thing->get<CanvasGroup>()) thing->add<CanvasGroup>();
+  ExtensionMethods::setAlpha(thing, from);
+  ExtensionMethods::ValueUpdate(thing, from, to, time,
+                                [thing](float alpha) { ExtensionMethods::setAlpha(thing, alpha); });
+}
+
+}  // namespace
+
+void turnOut(Obj tin, Obj dish, const TurnOut& turn) {
+  stopTweens({tin});  // it fades where it stands
+  const Vec3 grown = dish->scale();
+  dish->setPosition(tin->position() + turn.rise);
+  dish->setScale(grown * turn.fromScale);
+  dish->show();
+  fadeWhole(dish, 0, 1, turn.fade);
+  fadeWhole(tin, 1, 0, turn.fade);
+  slide(dish, turn.place, turn.time);
+  resize(dish, grown, turn.time);
+}
 
 void CakeSteps::addConeRules() {
   level_.rules().onPress(named("cone"), [this](Obj cone) {

@@ -11,7 +11,7 @@ level7::level7()
     : CakeLevel({.next = "level8", .replay = "level7"}, kPlaces, {},
                 {.shelfItems = kShelfItems,
                  .batter = kBatterPlaces,
-                 .batterRows = {.cheese = true, .whiskClip = "granderAni7"}}) {
+                 .batterRows = {.cheese = true, .bowlEmpties = true, .whiskClip = "granderAni7"}}) {
   batter.links.afterWater = [this] { return batter.plateCheezCome(); };
   batter.links.afterBatter = [this] { return oven.OvenCome(); };
   batter.links.replacedByMilk = [this] { return batter.plateCheez; };
@@ -20,6 +20,17 @@ level7::level7()
   links.pipedLayer = [this] { return tray->child(kTrayCoat); };
   links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };
   links.coneAimsAt = [this] { return tray; };
+  links.afterPiping = [this] { return coneDone(); };
+}
+
+// The covered cake is turned out of its tin onto the stand, and grows there into the dome that is decorated.
+Routine level7::coneDone() {
+  co_await seconds(1.2F);
+  bgDec->show();
+  turnOut(tray, finalCake, {.fromScale = kTurnedOutScale, .rise = kTurnedOutRise, .place = kDecorated});
+  co_await seconds(0.9F);
+  slide(tray, {-1.34F, -10.25F}, 0.1F);
+  start(decGridCome());
 }
 
 void level7::onStart() {

@@ -21,8 +21,14 @@ class level7 final : public CakeLevel {
   inline static Ref<level7> instance;
   static Ref<level7> Instance() { return instance; }
 
+  // The finished dome starts over the covered cake in its tin, as wide as it, and comes to be decorated.
+  static constexpr float kTurnedOutScale = 0.55F;
+  static constexpr Vec3 kTurnedOutRise{0, 0.1F};
+  static constexpr Vec3 kDecorated{0.16F, -1.03F};
+
   level7();
   void onStart() override;
+  Routine coneDone();
 };
 
 class level7DragTool final : public CakeDragTool {

@@ -3,14 +3,20 @@
 namespace game {
 namespace {
 
-// After the cones the doll comes to where she stands after the piping, on the counter.
-const CakeLevel::Places kPlaces{.showsMixingTable = true, .cupCake = {0.07F, -1.55F}};
+// After the cones the doll comes to where she stands after the piping, on the counter. Beside the racks, the tin waits
+// at the counter's far end, clear of the bowls and their tick.
+constexpr SyringeStage::Places kRacks = [] {
+  SyringeStage::Places racks = SyringeStage::kCupcakeRacks;
+  racks.tray = {7.2F, -1.17F};
+  return racks;
+}();
+const CakeLevel::Places kPlaces{.showsMixingTable = true, .cupCake = {0.07F, -1.55F}, .racks = kRacks};
 
 }  // namespace
 
 level6::level6()
     : CakeLevel({.next = "level7", .replay = "level6"}, kPlaces, {},
-                {.shelfItems = kShelfItems, .batter = kBatterPlaces, .batterRows = {}}) {
+                {.shelfItems = kShelfItems, .batter = kBatterPlaces, .batterRows = {.bowlEmpties = true}}) {
   batter.links.afterBatter = [this] { return cream.creamGridCome(); };
   links.afterBaking = [this] { return coneCome(); };
   links.afterPiping = [this] { return coneDone(); };
@@ -18,6 +24,7 @@ level6::level6()
   links.spotHolder = [this] { return doll->child(kSpots); };
   links.coneAimsAt = [this] { return doll; };
   links.coneExit = {-3.59F, -10.41F};
+  syringes.links.afterCones = [this] { return dressedDollComes(); };
 }
 
 void level6::onStart() {
@@ -25,11 +32,22 @@ void level6::onStart() {
   CakeLevel::onStart();
 }
 
+// The baked sponge is turned out of its tin onto the board, and grows there into the dome of her skirt, with the doll
+// in it; then the cone comes to pipe her dress.
 Routine level6::coneCome() {
-  slide(zoomInDoll, kCloseUp, 0.7F);
+  turnOut(tray, zoomInDoll, {.fromScale = kTurnedOutScale, .rise = kTurnedOutRise, .place = kCloseUp});
+  co_await seconds(0.5F);
   slide(Cone, kConeWaits, 0.7F);
   co_await seconds(0.9F);
   offerCone();
+}
+
+// After the cones, the baked cake is turned out of its tin as her skirt, with the creams of the bowls piped round it.
+Routine level6::dressedDollComes() {
+  co_await seconds(1);
+  turnOut(tray, finalCake, {.fromScale = kDressedFromScale, .rise = kDressedRise, .place = places().cupCake});
+  co_await seconds(0.9F);
+  start(decGridCome());
 }
 
 Routine level6::coneDone() {

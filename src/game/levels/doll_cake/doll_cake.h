@@ -32,7 +32,7 @@ class level6 final : public CakeLevel {
                                                             .milkLean = {kMilkInHand, -60},
                                                             .whiskAtRest = -51,
                                                             .bowlScale = 0.6F,
-                                                            .bowlAtRest = 19};
+                                                            .bowlAtRest = 0};
 
   inline static Ref<level6> instance;
   static Ref<level6> Instance() { return instance; }
@@ -41,6 +41,12 @@ class level6 final : public CakeLevel {
   // Where the close-up is in view, and where it waits below and goes; the scene reads them too.
   static constexpr Vec3 kCloseUp{2.55F, 0.02F};
   static constexpr Vec3 kCloseUpGone{2.55F, -10.02F};
+  // The close-up starts over the baked cake in its tin, its dome as wide as the cake.
+  static constexpr float kTurnedOutScale = 0.5F;
+  static constexpr Vec3 kTurnedOutRise{0, -0.6F};
+  // The dressed doll, where she comes straight from the tin: her skirt over the cake in it, as wide as it.
+  static constexpr float kDressedFromScale = 0.6F;
+  static constexpr Vec3 kDressedRise{0, 0.9F};
   Obj doll;
 
   level6();
@@ -48,6 +54,7 @@ class level6 final : public CakeLevel {
 
   Routine coneCome();
   Routine coneDone();
+  Routine dressedDollComes();
 };
 
 class level6DragTool final : public CakeDragTool {

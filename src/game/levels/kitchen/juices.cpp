@@ -257,6 +257,8 @@ Routine Juices::juicerCome2() {
   slot(1)->hide();
   slot(2)->hide();
   const Obj first = slot(0);
+  // The orange's place in the jug stays empty until the orange is dropped in: shown now, it would hang over the jug.
+  first->hide();
   first->setSprite(orangeSprites[kPreparedOrange]);
   first->setLocalPosition(kPlaces.orangeInJug);
   for (const int layer : {kWater, kSugar, kJuice}) level_.jugJuicer->child(layer)->setAlpha(0);

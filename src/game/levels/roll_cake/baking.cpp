@@ -73,9 +73,10 @@ void level3::skip() {
   }
   for (const Obj grains : toppings.sugarLayer->children()) grains->setAlpha(0);
   for (const Obj grains : toppings.powderLayer->children()) grains->setAlpha(0);
-  for (Obj& fruit : toppings.newFrut) {
-    if (fruit) fruit->destroy();
-    fruit = {};
+  // The fruit is baked into the sheet: it stays, to be rolled up with its strip, and goes under the pin as the strip
+  // does.
+  for (const Obj fruit : toppings.newFrut) {
+    if (fruit) fruit->get<SpriteRenderer>()->masking = Masking::outside;
   }
   choclateLayer->hide();
   burntLayer->hide();

@@ -2,6 +2,8 @@
 // the roll to the plate.
 #include "game/levels/roll_cake/rolling.h"
 
+#include <array>
+
 #include "game/levels/roll_cake/roll_cake.h"
 
 namespace game {
@@ -11,6 +13,15 @@ constexpr Vec3 kFirstColumn{-0.7F, -2};
 constexpr Vec3 kSecondColumn{-2.3F, -2};
 constexpr Vec3 kThirdColumn{-3.65F, -2};
 constexpr Vec3 kRollOnPin{0, 1.2F};
+// The roll starts as a small curl at the pin and grows to its full size as the strip is rolled up into it.
+constexpr float kRollScale = 0.8F;
+constexpr float kFirstCurl = 0.4F;
+// The fruit baked on a strip shows in the face of its roll, at most this many slices, each at this size.
+constexpr int kSlicesInRoll = 2;
+constexpr float kSliceScale = 0.3F;
+constexpr std::array kSlicesOnRoll{Vec3{-0.22F, -0.12F}, Vec3{0.24F, -0.26F}};
+// How far from the middle of a strip a slice of fruit is still on it.
+constexpr float kOnTheStrip = 0.8F;
 
 }  // namespace
 
@@ -109,10 +120,16 @@ void Rolling::roolMake(Obj piece, Obj pieces, int roll) {
   piece->enable<SpriteMask>();
   disarm(piece);
   const Obj rolled = roolsCut[roll];
+  if (!rolled->shown()) fillRoll(rolled, pieces);
   rolled->show();
-  rolled->setLocalPosition(roolTool->localPosition() + kRollOnPin);
+  const float grown = kFirstCurl + (1 - kFirstCurl) * static_cast<float>(MaskCounter) / static_cast<float>(count);
+  rolled->setScale(kRollScale * grown);
+  rolled->setLocalPosition(roolTool->localPosition() + kRollOnPin * grown);
   level_.advanceBar(1.0F / static_cast<float>(count));
   if (MaskCounter < count) return;
+
+  // What was baked on the strip is inside the roll now.
+  for (const Obj fruit : fruitOn(pieces)) fruit->hide();
 
   retire(roolTool);
   level_.clearBar();
@@ -136,7 +153,9 @@ Routine Rolling::roolToolBlink() {
 void Rolling::roolMoveToPlateFun(Obj /*plate*/) {
   isPlateTurn = false;
   roolsCut[rollCount]->hide();
-  plateRool->child(rollCount)->show();
+  const Obj served = plateRool->child(rollCount);
+  fillRoll(served, rollCount == 0 ? roolMask1 : rollCount == 1 ? roolMask2 : roolMask3);
+  served->show();
   disarm(plateRool);
   retire(roolTool);
   level_.celebrate();
@@ -149,6 +168,34 @@ void Rolling::roolMoveToPlateFun(Obj /*plate*/) {
     slide(roolTool, {-2.3F, -12});
     slide(level_.machine3, {-2.23F, -10.3F});
     level_.start(level_.glazeAndCups.colorCome());
+  }
+}
+
+List<Obj> Rolling::fruitOn(Obj pieces) const {
+  const float middle = pieces->child(0)->localPosition().x;
+  List<Obj> on;
+  for (const Obj fruit : level_.toppings.newFrut) {
+    if (fruit && std::abs(fruit->localPosition().x - middle) < kOnTheStrip) on.push_back(fruit);
+  }
+  return on;
+}
+
+// The slices show on the roll's face, each kind of fruit once, the last dropped first.
+void Rolling::fillRoll(Obj roll, Obj pieces) const {
+  for (const Obj old : roll->children()) {
+    if (old->name == "fruit") old->destroy();
+  }
+  List<Sprite> kinds;
+  const List<Obj> on = fruitOn(pieces);
+  for (auto fruit = on.rbegin(); fruit != on.rend() && std::ssize(kinds) < kSlicesInRoll; ++fruit) {
+    if (std::ranges::find(kinds, (*fruit)->sprite()) == kinds.end()) kinds.push_back((*fruit)->sprite());
+  }
+  for (int i = 0; i < std::ssize(kinds); ++i) {
+    const Obj slice = Object::create("fruit", roll);
+    slice->add<SpriteRenderer>()->sprite = kinds[i];
+    slice->setLift(1);
+    slice->setScale(kSliceScale);
+    slice->setLocalPosition(kSlicesOnRoll.at(i));
   }
 }
 

@@ -42,6 +42,9 @@ class Rolling {
   // The pin's home becomes its new column.
   void setOutFrom(Vec3 column) const;
   Routine nextRoll(Vec3 column, std::string_view clip, Obj pieces);
+  // The fruit baked on the strip of these pieces, and the roll made of it with its slices in its face.
+  List<Obj> fruitOn(Obj pieces) const;
+  void fillRoll(Obj roll, Obj pieces) const;
 
   level3& level_;
 };

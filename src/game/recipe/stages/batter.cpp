@@ -330,6 +330,7 @@ void BatterStage::mixturePourInTray() {
                     .sound = level_.waterSound,
                     .stream = streamOf(bowl, kBowlStream),
                     .fadesIn = trayLayer(kTrayBatter),
+                    .fadesOut = rows_.bowlEmpties ? List<Obj>{bowlItems[kBatterLayer]} : List<Obj>{},
                     .rest = places_.pouring})) {
     return;
   }

@@ -109,6 +109,7 @@ class BatterStage {
     bool cheese = false;        // the cheese may come in place of the second powder
     bool sieveShakes = false;   // the sieve shakes as the powder pours through it, and settles after
     bool pours = true;          // the bowl pours into the tray
+    bool bowlEmpties = false;   // and its batter sinks as the tray fills, so that it is seen to move, not to double
     bool whisks = true;         // the whisk answers touches here; a level whose whisk stirs twice has its own
     bool pointsAtBowl = false;  // a tool in the hand has the hand point at the bowl, rather than play its clip
     bool cracksEgg = true;      // the egg answers touches here

@@ -1,6 +1,7 @@
 // The fruit and the shake machine that the milkshake rounds and the full dough share: the board, the knife, four
 // fruits cut along two lines each, the machine with its lid, and its button and hints.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "art/bakery.h"
@@ -47,6 +48,32 @@ class BlendFollowsBar final : public Component {
   float blended_ = 0;
 };
 
+// To pour, the machine's jug is lifted off its motor and tipped: the motor stays standing on the counter where the
+// machine last stood still, until the jug is upright again and back on it.
+class MotorStaysDown final : public Component {
+ public:
+  Obj motor;     // the machine's own, which goes with the jug
+  Obj standing;  // the same picture, on the counter
+
+  void onLateFrame() override {
+    const Obj machine = object();
+    const Vec3 at = machine->position();
+    const bool tipped = std::abs(machine->angle()) > kUpright;
+    if (!tipped && (at - last_).xy().length() < kStill && at.y < kOnTheCounter) rest_ = at;
+    last_ = at;
+    motor->setActive(!tipped);
+    standing->setActive(tipped);
+    if (tipped) standing->setPosition(rest_ + motor->localPosition() * machine->scale().x);
+  }
+
+ private:
+  static constexpr float kUpright = 1;           // degrees
+  static constexpr float kStill = 0.001F;        // of a move in a frame
+  static constexpr float kOnTheCounter = -2.7F;  // what stands higher is carried or pouring
+  Vec3 last_;
+  Vec3 rest_{FruitJuicer::kMachineIn};
+};
+
 // The round's fruit, in three pieces that lie together until they are cut apart along its two lines.
 Obj fruit(int round, const props::Fruit& kind) {
   const Obj whole = group(
@@ -77,7 +104,7 @@ Obj shakeMachine(CakeMakingManager& level) {
   // Its jug's handle is on the right, so the jug stands a little left of the machine's place, clear of the edge.
   constexpr float kLeft = -0.45F;
   sprite(machine, pictures::jugLid, {.at = {0.56F + kLeft, 1.6F}, .lift = 6});
-  sprite(machine, pictures::juicerBase, {.at = {kLeft, -1.4F}});
+  const Obj motor = sprite(machine, pictures::juicerBase, {.at = {kLeft, -1.4F}});
   sprite(machine, pictures::jugBack, {.at = {kLeft, 0}, .lift = 1});
   group(machine);
   sprite(machine, pictures::jugFront, {.at = {kLeft, 0}, .lift = 5});
@@ -97,6 +124,10 @@ Obj shakeMachine(CakeMakingManager& level) {
   machine->add<Body>();
   props::addPulse(machine);
   machine->add<BlendFollowsBar>()->bar = level.statusSlider;
+  const auto stays = machine->add<MotorStaysDown>();
+  stays->motor = motor;
+  stays->standing = sprite(kStage, pictures::juicerBase,
+                           {.name = "motor", .scale = kMachineScale, .order = props::kApplianceOrder, .hidden = true});
   level.fruits.JocerMachine = machine;
   for (const Picture& round : art::bakery::shakeJug) level.fruits.JugShakeLayers.push_back(round);
   return machine;

@@ -302,9 +302,9 @@ void buildDough() {
   const auto mixIn = bowl->add<FruitAndCreamMixIn>();
   mixIn->juice = juice;
   mixIn->bar = level->statusSlider;
-  mixIn->fruitLayer = sprite(bowl, art::kitchen::bowlMix, {.color = kBlendedFruit, .alpha = 0, .lift = 1});
+  mixIn->fruitLayer = sprite(bowl, art::bakery::doughMixed, {.color = kBlendedFruit, .alpha = 0, .lift = 1});
   mixIn->fruitLayer->setAlpha(0);
-  mixIn->creamLayer = sprite(bowl, art::kitchen::bowlMix, {.color = kMixedDough, .alpha = 0, .lift = 1});
+  mixIn->creamLayer = sprite(bowl, art::bakery::doughMixed, {.color = kMixedDough, .alpha = 0, .lift = 1});
   mixIn->cream = c.CreamShape;
 }
 

@@ -57,6 +57,18 @@ class DoughFollowsBar final : public Component {
   }
 };
 
+// The dough's layer counts how far it is stirred in its alpha; what shows is the smooth dough, which comes as the
+// stirring goes on, from nothing in the empty bowl to all of it once the dough is done.
+class DoughShowsStirred final : public Component {
+ public:
+  Obj counts;
+
+  void onLateFrame() override {
+    const float stirred = (counts->alpha() - kDoughAtFirst) / (CakeMakingManager::kDoughDone - kDoughAtFirst);
+    object()->setAlpha(std::clamp(stirred, 0.F, 1.F));
+  }
+};
+
 // A layer that grows into the bowl when its pulse is switched on, as its ingredient pours.
 void growsIn(Obj layer) {
   layer->setScale({1, 0.02F, 1});
@@ -84,6 +96,10 @@ Obj doughBowl(Obj parent) {
     growsIn(bowl->child(layer));
   }
   bowl->child(CakeMakingManager::kEggInBowl)->hide();
+  const Obj counts = bowl->child(CakeMakingManager::kDoughLayer);
+  counts->get<Graphic>()->setEnabled(false);
+  const Obj smooth = sprite(counts, art::bakery::doughMixed, {.color = kDough, .alpha = 0});
+  smooth->add<DoughShowsStirred>()->counts = counts;
   // Its shape keeps to the bowl itself: once the bowl has gone below the stage, nothing carried along the stage's
   // bottom edge reaches it.
   const auto shape = bowl->get<BoxShape>();
@@ -163,6 +179,7 @@ Ref<CakeMakingManager> makingRoom() {
   level->SpeakingSound = audio(sounds, {}, "cheerOfTheBakery");
   level->SpeakingSoundClips = sound::voice::cheer;
   level->FullParti = level->explosion1;
+  props::confettiBesideTheStage(level->explosion1);
   level->statusSlider->object()->setScale(kBarScale);
   level->hand = props::pointingHand(kStage, "hand");
   level->hand->hide();

@@ -8,6 +8,7 @@
 
 #include "art/bakery.h"
 #include "art/cupcake.h"
+#include "art/donuts.h"
 #include "art/effects.h"
 #include "art/kitchen.h"
 #include "art/oven.h"
@@ -61,6 +62,7 @@ struct Bake {
   // needs large pictures to keep a tray as large as the window.
   float picture = 2.5F;
   bool cupcakes = false;  // six paper cups in a cupcake tray, in place of a cake tin
+  bool donuts = false;    // six rings of dough in a donut tray, in place of a cake tin
 };
 
 void growsIn(Obj layer, float size) {
@@ -80,29 +82,43 @@ class SameAlpha final : public Component {
   void onLateFrame() override { object()->setAlpha(source->alpha()); }
 };
 
-// The cupcake tray, as large as a cake tin: its six wells, each with a paper cup (child 1); the first cup's batter
-// (child 0) holds the baked and the burnt cupcake, and the other cups' batter, cakes and burnt cakes follow it.
+// The cupcake and the donut trays, as large as a cake tin: six wells (child 1), with a paper cup in each for cupcakes;
+// the first well's batter (child 0) holds the baked and the burnt cake, and the other wells' follow it.
 constexpr float kCupcakeTray = 1.5F;  // the tray's picture in the tray's space
 constexpr Vec2 kCupRim{0, 0.75F};     // from a well's middle, in the tray's picture
 constexpr float kCupScale = 0.7F;
 constexpr Color kBurntCup = rgb(0x5a3722);
 
-void cupcakeTray(Obj made) {
-  constexpr Vec2 kFirst = props::kWells[0] + kCupRim;
-  const Obj raw = sprite(made, art::cupcake::cupBatter, {.at = kFirst * kCupcakeTray, .lift = 1});
-  growsIn(raw, kCupcakeTray * kCupScale);
-  const Obj baked = sprite(raw, art::cupcake::cupBaked, {.alpha = 0});
-  const Obj burnt = sprite(raw, art::cupcake::cupBaked, {.color = kBurntCup, .hidden = true});
+// What stands in each well of a six-well tray: the raw picture, which rises in as the batter pours, the baked one that
+// it turns into, and how each stands in its well.
+struct Wells {
+  Picture raw;
+  Picture baked;
+  Vec2 rim;     // from a well's middle
+  float scale;  // of each, in the tray's picture
+  bool cups;    // a paper cup in each well
+};
+constexpr Wells kCupcakeWells{art::cupcake::cupBatter, art::cupcake::cupBaked, kCupRim, kCupScale, true};
+// A donut ring stands a little up out of its well, so that its hole shows.
+constexpr Wells kDonutWells{art::donuts::ring, art::donuts::fried, {0, 0.3F}, 0.82F, false};
+
+void wellTray(Obj made, const Wells& look) {
+  const Vec2 first = props::kWells[0] + look.rim;
+  const Obj raw = sprite(made, look.raw, {.at = first * kCupcakeTray, .lift = 1});
+  growsIn(raw, kCupcakeTray * look.scale);
+  const Obj baked = sprite(raw, look.baked, {.alpha = 0});
+  const Obj burnt = sprite(raw, look.baked, {.color = kBurntCup, .hidden = true});
   const Obj tin = sprite(made, art::oven::tray, {.scale = kCupcakeTray});
   for (std::size_t i = 0; i < props::kWells.size(); ++i) {
     const Vec2 well = props::kWells[i];
     sprite(tin, art::oven::trayWell, {.at = well});
-    sprite(tin, art::cupcake::cup[static_cast<int>(i) % 6], {.at = well + kCupRim, .scale = kCupScale});
+    if (look.cups)
+      sprite(tin, art::cupcake::cup[static_cast<int>(i) % 6], {.at = well + look.rim, .scale = look.scale});
     if (i == 0) continue;
-    const Vec2 offset = (well - props::kWells[0]) / kCupScale;  // in the first cup's space
-    for (const auto& [layer, color, picture] : {std::tuple{raw, rgb(0xffffff), art::cupcake::cupBatter},
-                                                std::tuple{baked, rgb(0xffffff), art::cupcake::cupBaked},
-                                                std::tuple{burnt, kBurntCup, art::cupcake::cupBaked}}) {
+    const Vec2 offset = (well - props::kWells[0]) / look.scale;  // in the first well's space
+    for (const auto& [layer, color, picture] :
+         {std::tuple{raw, rgb(0xffffff), look.raw}, std::tuple{baked, rgb(0xffffff), look.baked},
+          std::tuple{burnt, kBurntCup, look.baked}}) {
       sprite(layer, picture, {.at = offset, .color = color, .alpha = layer->alpha()})->add<SameAlpha>()->source = layer;
     }
   }
@@ -138,8 +154,8 @@ Obj tray(Obj parent, const Bake& bake, int index) {
                                   .at = {kRightOut, kPlaces.tray.y},
                                   .scale = scale,
                                   .order = props::kOvenDoorOrder - 4});
-  if (bake.cupcakes) {
-    cupcakeTray(made);
+  if (bake.cupcakes || bake.donuts) {
+    wellTray(made, bake.cupcakes ? kCupcakeWells : kDonutWells);
   } else {
     const Obj raw = sprite(made, art::bakery::batter, {.color = bake.batter, .lift = 1});
     growsIn(raw, bake.picture);
@@ -239,6 +255,7 @@ Ref<Level> buildOven(const Bake& bake) {
   props::narrowStage(art::bakery::wallLeft, art::bakery::wallRight);
   level->statusSlider->object()->setScale(kBarScale);
   level->FullParti = level->explosion1;
+  props::confettiBesideTheStage(level->explosion1);
   level->OopsSound = audio(kitchen.sounds, sound::fx::oops);
   const auto bank = kitchen.sounds->get<SoundManager23>();
   bank->LiquadSound = audio(kitchen.sounds, sound::fx::pour, "batterPours");
@@ -326,11 +343,11 @@ Ref<Level> buildOven(const Bake& bake) {
 
 // The cakes' colours, from the batter to the baked sponge.
 constexpr Bake kVanilla{.batter = rgb(0xfbe6b0), .baked = rgb(0xe8a85c)};
-constexpr Bake kChocolate{.batter = rgb(0xb07a5a), .baked = rgb(0x8a5436)};
-constexpr Bake kStrawberry{.batter = rgb(0xffc4d2), .baked = rgb(0xf0a070)};
+constexpr Bake kChocolate{.batter = rgb(0xb07a5a), .baked = rgb(0xa86a4c)};
+constexpr Bake kStrawberry{.batter = rgb(0xffc4d2), .baked = rgb(0xffb2ae)};
 constexpr Bake kLemon{.batter = rgb(0xfff0a0), .baked = rgb(0xf0b850)};
-constexpr Color kFruitBaked = rgb(0xec9c84);
-constexpr Bake kDonut{.batter = rgb(0xf7d08a), .baked = rgb(0xd98c45)};
+constexpr Color kFruitBaked = rgb(0xfbb09a);
+constexpr Bake kDonut{.batter = rgb(0xf7d08a), .baked = rgb(0xd98c45), .donuts = true};
 constexpr Bake kCupcake{.batter = rgb(0xffe0c0), .baked = rgb(0xe9a060), .cupcakes = true};
 
 void oneTray(const Bake& bake) {

@@ -28,6 +28,7 @@ using game::FruitJuicer;
 constexpr Vec2 kGlassWaits{-7, -3};
 constexpr float kGlassScale = 0.55F;
 constexpr Vec2 kConeWaits{-7, 2.25F};
+constexpr Vec2 kConeStand{-0.7F, 0.8F};  // on the shelf under where the cone comes back to
 constexpr int kSpots = 5;
 constexpr float kFaceScale = 1.6F;
 constexpr float kSpotRing = 0.12F;     // of the spots round a part's middle, in its space
@@ -35,6 +36,14 @@ constexpr float kSpotPainted = 0.45F;  // a painted spot's scale: the five toget
 constexpr float kSpotReach = 19;       // the touch circle, in the space of a waiting spot, which is tiny
 constexpr Color kFaceTint = rgb(0xffffff);
 constexpr float kPourClearance = 0.35F;  // of a tipped mouth above the machine's
+// The choice tiles, as large as three fit across the narrow stage, with their pictures filling them.
+constexpr float kTileScale = 1.12F;
+constexpr float kTileStep = 132;
+constexpr float kFaceIcon = 1.5F;
+constexpr float kGarnishIcon = 0.75F;
+constexpr float kRowAt = 240;  // under the banner
+// Each round's shake is topped with what goes with its fruit: an orange wedge, a strawberry, mint, cherries.
+constexpr int kToppings[FruitJuicer::kRounds] = {2, 1, 4, 3};
 
 // The glass, with the drink, its second layer and the topping; its face's three parts show only through their spots.
 Obj glass(CakeMakingManager& level) {
@@ -48,8 +57,6 @@ Obj glass(CakeMakingManager& level) {
   rise->time = 2.5F;
   rise->setEnabled(false);
   sprite(made, pictures::bubblesLayer, {.lift = 2});
-  // Each round's shake is topped with what goes with its fruit: an orange wedge, a strawberry, mint, cherries.
-  constexpr int kToppings[FruitJuicer::kRounds] = {2, 1, 4, 3};
   sprite(made, pictures::garnish[kToppings[FruitJuicer::round()]], {.at = {0, 2.1F}, .lift = 6, .hidden = true});
   sprite(made, pictures::glassFront, {.lift = 5});
   box(made, {2.6F, 4.4F});
@@ -57,6 +64,43 @@ Obj glass(CakeMakingManager& level) {
   for (const Picture& round : pictures::shakeDrink) level.fruits.GlassShakeLayers.push_back(round);
   level.fruits.StrawbryGlassLayer = pictures::strawberryLayer;
   return made;
+}
+
+// Once the last shake is made the end shows it with the three made before it, which stand on the shelf behind, and the
+// choice tiles go.
+class TheEndShowsTheShakes final : public Component {
+ public:
+  Ref<CakeMakingManager> level;
+  Obj earlier;  // the shakes of the rounds before
+
+  void onLateFrame() override {
+    if (!level->levelUp || !level->levelUp->active() || earlier->active()) return;
+    earlier->show();
+    for (const Obj& row : level->decoration.DecoButtons) row->hide();
+    for (const Obj& grids : level->decoration.GridsParent) grids->hide();
+  }
+};
+
+constexpr float kShelfTop = 0.8F;  // the shelf behind the counter
+constexpr float kShelfGlass = 0.27F;
+constexpr float kGlassFoot = 2.22F;  // from the glass's middle to its foot, in its picture
+
+void earlierShakes(Ref<CakeMakingManager> level) {
+  const Obj shelf = group(kStage, {.name = "earlierShakes", .hidden = true});
+  for (int r = 0; r + 1 < FruitJuicer::kRounds; ++r) {
+    const Obj made = sprite(shelf, art::drink::glassBack,
+                            {.at = {1.F + 0.78F * static_cast<float>(r), kShelfTop + kGlassFoot * kShelfGlass},
+                             .scale = kShelfGlass,
+                             .order = props::kVesselOrder});
+    sprite(made, art::drink::shakeDrink[r], {.lift = 1});
+    if (r == 1) sprite(made, art::drink::strawberryLayer, {.lift = 2});
+    sprite(made, art::drink::glassFront, {.lift = 5});
+    sprite(made, art::drink::garnish[kToppings[r]], {.at = {0, 2.1F}, .lift = 6});
+  }
+  // On an object that is shown, so that it runs while the shelf waits hidden.
+  const auto end = group(kStage, {.name = "theEnd"})->add<TheEndShowsTheShakes>();
+  end->level = level;
+  end->earlier = shelf;
 }
 
 // A part of the face is drawn only where its spots have been painted. The parts stand far enough apart that no part's
@@ -103,6 +147,8 @@ Obj cone(CakeMakingManager& level) {
   d.Face3N = sprite(made, art::drink::stamp[2], {.at = {0, 1.6F}, .hidden = true});
   d.DummyFace = d.Face1N;
   d.CurrentCone = made;
+  // Between its turns it stands tip down in a tumbler on the shelf, where it comes back to.
+  sprite(kStage, art::bakery::coneStand, {.name = "coneStand", .at = kConeStand, .order = props::kToolOrder + 5});
   return made;
 }
 
@@ -116,7 +162,7 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
   const auto stamps = art::drink::stamp;
   const auto garnishes = art::drink::garnish;
   for (int round = 0; round < FruitJuicer::kRounds; ++round) {
-    const Obj row = group(hud, {.name = "deco" + std::to_string(round), .at = {0, 250}, .hidden = true});
+    const Obj row = group(hud, {.name = "deco" + std::to_string(round), .at = {0, kRowAt}, .hidden = true});
     const Obj holder = group(hud, {.name = "grids" + std::to_string(round), .at = {0, -225}, .hidden = true});
     for (int part = 0; part < ShakeDecoration::kParts; ++part) {
       List<Sprite>& choices = *pictures[static_cast<std::size_t>(round * 3 + part)];
@@ -124,13 +170,16 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
         const int pick = (round + part * 2 + i) % 6;
         choices.push_back(part == 2 ? Sprite(garnishes[pick]) : Sprite(stamps[pick]));
       }
-      const auto open = button(row, art::ui::tile, {.name = std::to_string(part), .at = {-120.F + 120 * part, 0}});
-      image(open->object(), part == 2 ? garnishes[round] : stamps[(round + part) % 6], {.scale = 0.6F});
+      const auto open = button(
+          row, art::ui::tile, {.name = std::to_string(part), .at = {kTileStep * (part - 1.F), 0}, .scale = kTileScale});
+      image(open->object(), part == 2 ? garnishes[round] : stamps[(round + part) % 6],
+            {.scale = part == 2 ? kGarnishIcon : kFaceIcon});
       open->onClick.add(level, &CakeMakingManager::ShowGrid);
       const Obj grid = group(holder, {.name = "grid" + std::to_string(part), .at = {0, -450}});
       for (int i = 0; i < 3; ++i) {
-        const auto item = button(grid, art::ui::tile, {.name = std::to_string(i), .at = {-120.F + 120 * i, 0}});
-        image(item->object(), choices[i], {.scale = 0.6F});
+        const auto item = button(grid, art::ui::tile,
+                                 {.name = std::to_string(i), .at = {kTileStep * (i - 1.F), 0}, .scale = kTileScale});
+        image(item->object(), choices[i], {.scale = part == 2 ? kGarnishIcon : kFaceIcon});
         if (part == 0) item->onClick.add(level, &CakeMakingManager::Deco1Click);
         if (part == 1) item->onClick.add(level, &CakeMakingManager::Deco2Click);
         if (part == 2) item->onClick.add(level, &CakeMakingManager::Deco3Click);
@@ -173,6 +222,7 @@ void buildShake() {
   d.ButtonParti = props::starBurst(kStage);
   d.DecoParti = props::starBurst(f.ShakeGlass);
   decorationControls(level, world().find("hud"));
+  if (FruitJuicer::round() + 1 == FruitJuicer::kRounds) earlierShakes(level);
 }
 
 }  // namespace scenes

@@ -109,12 +109,14 @@ Obj seasoning(Obj bowl, Color color) {
 
 List<Obj> shakers(Vec2 place, Obj bowl) {
   constexpr Color kSpices[]{rgb(0xffffff), rgb(0xffffff), rgb(0x3a2a22), rgb(0xe0452a), rgb(0x4fb04a)};
+  // Each shaker's body is the colour of what it shakes: salt, salt, pepper, paprika and herbs.
+  constexpr int kBodies[]{1, 1, 2, 3, 4};
   List<Obj> made;
   for (int i = 0; i < 5; ++i) {
     const Obj tool = group(kStage, {.name = "saltM", .at = {place.x, kParked}, .order = props::kToolOrder});
     const auto stream = props::stream(tool, {0, 1.0F}, {props::Flow::grains, kSpices[i], 0.7F});
     props::aim(stream, {.targets = {bowl}, .at = {0, 0.7F}, .width = 2.4F, .clearance = 1.2F, .needsContact = true});
-    sprite(tool, art::roll_cake::cocoaShaker[i % 2], {.scale = 0.8F});
+    sprite(tool, art::roll_cake::cocoaShaker[kBodies[i]], {.scale = 0.8F});
     box(tool, {1.4F, 2.1F}, {}, Starts::off);
     made.push_back(kitchenItem(tool));
   }
@@ -157,7 +159,14 @@ Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl) {
       .rendered(egg, {{0, true}, {kOpens, false}})
       .rendered(yolk, {{0, false}, {kOpens, true}, {kLands, false}})
       .position(yolk, {{kOpens, {}}, {kLands, {0, 0.6F - kOnTheRim}, Ease::easeInQuad}})
-      .alpha(yolkInBowl, {{kLands - 0.08F, 0}, {kLands, 1}});
+      // The yolk lands beside any that is in the bowl already: a second egg adds its own and takes none away.
+      .event(kLands, [yolkInBowl] {
+        if (yolkInBowl->alpha() >= 1 && yolkInBowl->childCount() > 0) {
+          yolkInBowl->child(0)->show();
+        } else {
+          yolkInBowl->setAlpha(1);
+        }
+      });
   for (const auto& [half, side] : {std::pair{top, -1.0F}, std::pair{bottom, 1.0F}}) {
     clip.rendered(half, {{0, false}, {kOpens, true}})
         .position(half, {{kOpens, {}}, {1.5F, {0.5F * side, -0.1F}, Ease::easeOutQuad}})

@@ -64,7 +64,7 @@ List<Obj> withVegetables(Obj heap) {
 // The pot's children, in the order that the steps count them: three layers of sauce, three handfuls of dry pasta,
 // the cooked pasta that the mixing makes, and its splashes.
 void layOutPot(levelFries& level) {
-  const Obj pot = sprite(kStage, art::kitchen::bowlBack,
+  const Obj pot = sprite(kStage, art::pasta::potBack,
                          {.name = "bowl5", .at = {kPlaces.pot.x, kParked}, .scale = kPotScale, .order = 46});
   for (int i = 0; i < 3; ++i) {
     sprite(pot, art::pasta::potLayer[i], {.at = {0, 0.55F - (0.1F * i)}, .alpha = 0, .lift = 1 + i});
@@ -72,7 +72,7 @@ void layOutPot(levelFries& level) {
   for (const Vec2 at : kInPot) sprite(pot, art::pasta::dryPasta, {.at = at, .scale = 0.9F, .lift = 4, .hidden = true});
   sprite(pot, art::pasta::cookedPasta, {.name = "cooked", .at = {0, 0.6F}, .scale = 1.3F, .alpha = 0, .lift = 5});
   props::splashes(pot, rgb(0xff7a52), 2.6F, {.at = {0, 1}});
-  sprite(pot, art::kitchen::bowlFront, {.name = "front", .lift = props::kVesselDepth + 4});
+  sprite(pot, art::pasta::potFront, {.name = "front", .lift = props::kVesselDepth + 4});
   box(pot, {4.2F, 3.7F}, {0, 0.4F}, Starts::off);
   pot->add<Body>();
   level.pours.bowl5 = pot;
@@ -132,7 +132,7 @@ void layOutPan(levelFries& level) {
   const Sprite kinds[]{art::pizza::tomatoSlice, art::pizza::pepperRing, art::pizza::mushroomSlice};
   for (int i = 0; i < Salad::kPortions; ++i) {
     const Obj plate = props::plate(
-        kStage, {.name = "plateP" + std::to_string(i), .at = {Salad::kSidePlateIn.x, kParked}, .scale = 0.5F});
+        kStage, {.name = "plateP" + std::to_string(i), .at = {Salad::kSidePlateIn.x, kParked}, .scale = 0.72F});
     // Each plate brings the three pieces that the board cut of one vegetable, and all three land in the pan.
     const Obj portion = kitchen::threePieces(
         plate, kinds[i],

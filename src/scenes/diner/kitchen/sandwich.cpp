@@ -4,6 +4,7 @@
 // sandwich is pressed in the sandwich press, served on its plate, decorated and eaten.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "art/bakery.h"
@@ -334,6 +335,13 @@ void buildSandwich() {
   layOutDecoration(room.level, fillings);
   level.eating.eatText = props::eatPrompt(kStage, kTreat);
   kitchen::seatDiners(level, room.frame.sounds);
+  // The sandwiches are served further apart than the other dishes: the diners stand back from them a little, so that
+  // no head hides a plate.
+  constexpr float kStandBack[]{-0.2F, -0.55F, 0.55F, 0.2F};
+  for (std::size_t i = 0; i < level.characters.size() && i < std::size(kStandBack); ++i) {
+    const Obj diner = level.characters[i];
+    diner->setLocalPosition(diner->localPosition() + Vec3{kStandBack[i], 0});
+  }
 }
 
 }  // namespace scenes

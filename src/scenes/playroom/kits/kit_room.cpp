@@ -77,6 +77,10 @@ KitRoom kitRoom(const KitRoomPlan& plan) {
   finger->show();
 
   room.burst = props::starBurst(kStage);
+  // A good drop bursts behind what stands in the room, so that it shines round Teddy and the work and never covers
+  // a face or what was just put in place.
+  room.burst->object()->setLayer(Layer::items);
+  room.burst->object()->setOrder(-1);
   const auto rain = props::confettiRain(kStage);
   rain->playOnShow = true;
   room.confetti = rain->object();

@@ -1,6 +1,8 @@
 // The play kitchen. Teddy comes to the table and puts on his chef's hat and bib; the child fries him a pancake on the
 // toy stove and blends a strawberry smoothie, takes a plate from the pile and lays his place, dots the pancake with
-// berries, pours syrup on it, and feeds him a bite of it.
+// berries, pours syrup on it, and feeds it to him in three bites.
+#include <array>
+
 #include "art/play_kitchen.h"
 
 #include "art/kitchen.h"
@@ -59,13 +61,22 @@ constexpr Vec2 kStrawberries[] = {{-512, -162}, {-448, -162}};
 constexpr Vec2 kSyrupOnPancake{-480, -138};
 constexpr Vec2 kPouring{-430, -100};  // clear of Teddy's face and bib
 constexpr Vec2 kBite{-250, -250};
-constexpr Vec2 kBiteMark{-400, -146};  // at the pancake's edge, past the syrup
+constexpr Vec2 kBiteMark{-400, -146};      // at the pancake's edge, past the syrup
+constexpr Vec2 kBiteMarkLeft{-560, -146};  // at its other edge
+constexpr int kBites = 3;
 constexpr Vec2 kYum{-380, 250};
 constexpr float kTeddyScale = 0.6F;
 constexpr float kInPan = 0.55F;  // the pancake and its batter, in the pan
 constexpr float kPourTime = 1.2F;
 constexpr float kJugScale = 0.55F;  // kept clear of the shelf's top and the screen's
 constexpr Vec2 kIntoGlass{0, 60};   // where the smoothie lands, in the glass's px
+
+// A berry that dots the pancake, wherever the child dropped it.
+bool isBerry(Obj thing) {
+  const auto image = thing->get<Image>();
+  return image && image->sprite &&
+         (image->sprite->name == pictures::blueberry.name || image->sprite->name == pictures::strawberry.name);
+}
 
 // A switch that can be pressed only once a kit allows it.
 Ref<Button> switchButton(Obj parent, Sprite picture, std::string name, Vec2 at) {
@@ -298,19 +309,44 @@ struct Kitchen {
     return kit;
   }
 
-  Ref<SimpleDragManager> feed() const {
-    const auto kit = placer("feed");
-    kit->hitValue = 1.5F;
-    kit->mouth = mark(teddy, "mouth", (kMouth - kTeddySeat) * (1 / kTeddyScale));
-    kit->animFood = piece(room.held, {}, {.name = "eaten", .hidden = true});
-    const Obj bite = piece(kit->object(), pictures::bite, {.name = "0", .at = kBite, .hidden = true});
-    dragItem(bite, kit, &SimpleDragManager::BeginDrag, &SimpleDragManager::Drag, &SimpleDragManager::EndDragFeed);
-    kit->dragObjs = {bite};
-    kit->dragObjsCount = 1;
-    kit->curFoodId = 0;
-    // The pancake keeps the mark of the bite Teddy ate.
-    kit->OnComplete.add(showing(place(pictures::biteMark, "bitten", kBiteMark)));
-    return kit;
+  // Teddy eats his pancake in three bites, fed one after the other: the first and the second leave their marks at
+  // the pancake's edges, and the last leaves only crumbs and syrup on his plate.
+  std::array<Ref<SimpleDragManager>, kBites> feed() const {
+    std::array<Ref<SimpleDragManager>, kBites> bites;
+    const Obj mouth = mark(teddy, "mouth", (kMouth - kTeddySeat) * (1 / kTeddyScale));
+    const Obj eaten = piece(room.held, {}, {.name = "eaten", .hidden = true});
+    for (int i = 0; i < kBites; ++i) {
+      const auto kit = placer(i == 0 ? std::string("feed") : log::join("feed", i + 1));
+      kit->hitValue = 1.5F;
+      kit->mouth = mouth;
+      kit->animFood = eaten;
+      const Obj bite = piece(kit->object(), pictures::bite, {.name = "0", .at = kBite, .hidden = true});
+      dragItem(bite, kit, &SimpleDragManager::BeginDrag, &SimpleDragManager::Drag, &SimpleDragManager::EndDragFeed);
+      kit->dragObjs = {bite};
+      kit->dragObjsCount = 1;
+      kit->curFoodId = 0;
+      if (i > 0) bites[i - 1]->OnComplete.add(kit, &SimpleDragManager::StartDrag);
+      bites[i] = kit;
+    }
+    bites[0]->OnComplete.add(showing(place(pictures::biteMark, "bitten", kBiteMark)));
+    bites[1]->OnComplete.add(showing(place(pictures::biteMarkLeft, "bitten", kBiteMarkLeft)));
+    // The blueberry at that edge went with the second bite.
+    bites[1]->OnComplete.add([counter = counter] {
+      for (const Obj thing : counter->children()) {
+        if (isBerry(thing) && thing->localPosition().x < kBiteMarkLeft.x + 30) thing->hide();
+      }
+    });
+    const Obj crumbs = place(pictures::crumbs, "crumbs", kPancakeOnPlate);
+    bites[2]->OnComplete.add([counter = counter, crumbs] {
+      for (const Obj thing : counter->children()) {
+        if (isBerry(thing) || thing->name == "pancakeOnPlate" || thing->name == "syrupOnPancake" ||
+            thing->name == "bitten") {
+          thing->hide();
+        }
+      }
+      crumbs->show();
+    });
+    return bites;
   }
 };
 
@@ -361,10 +397,10 @@ void buildPlayKitchen() {
   berries->OnComplete.add(syrup, &MixToolControl::StartTool);
   // The berries go back in the fridge once the pancake is dotted.
   for (const Obj berry : berries->dragObjs) berries->OnComplete.add(hiding(berry));
-  const auto feed = kitchen.feed();
-  syrup->OnComplete.add(feed, &SimpleDragManager::StartDrag);
-  feed->OnComplete.add(blender, &DragControl::ShowFinalGroup);
-  feed->OnComplete.add(showing(kitchen.room.confetti));
+  const auto bites = kitchen.feed();
+  syrup->OnComplete.add(bites.front(), &SimpleDragManager::StartDrag);
+  bites.back()->OnComplete.add(blender, &DragControl::ShowFinalGroup);
+  bites.back()->OnComplete.add(showing(kitchen.room.confetti));
   blender->nextBtn = kitchen.room.nextBtn;
   blender->moreBtn = kitchen.room.moreBtn;
 }

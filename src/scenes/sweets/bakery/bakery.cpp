@@ -1,6 +1,8 @@
 // The bakery's dishes. Each begins with the batter in the bowl; the tray cake and the chocolate cake then bake it in a
 // square tray, grate chocolate into a pan on the stove, melt it with oil, pour it over the sponge through the cone and
 // decorate the cake. The batter alone goes on to the rainbow slush.
+#include <algorithm>
+
 #include "art/bakery.h"
 #include "art/covered_cake.h"
 #include "art/cupcake.h"
@@ -22,6 +24,7 @@
 #include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
+#include "scenes/props/hand.h"
 #include "scenes/props/kitchen.h"
 #include "scenes/props/piping_cone.h"
 #include "scenes/props/pourers.h"
@@ -31,6 +34,8 @@
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/bakery/bakery.h"
 #include "scenes/sweets/bakery/eaten_from_the_top.h"
+#include "scenes/sweets/bakery/pipes_over_its_spots.h"
+#include "scenes/sweets/bakery/tray_cake_staging.h"
 #include "scenes/sweets/batter_stage.h"
 #include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
@@ -44,7 +49,12 @@ namespace {
 using namespace cake;
 using props::kParked;
 
+using bakery::buildBakery;
+using bakery::Dish;
 using bakery::kKit;
+using bakery::Made;
+using bakery::Room;
+using bakery::Tick;
 
 enum SpongeChild { kFilling, kRosettes, kFruit, kJuices };  // of the cake's picture; the juices are four
 
@@ -131,20 +141,9 @@ void layOutMeal(level9& level, const props::Kitchen& kitchen, Obj dish, Obj last
   props::praiseWhenEaten(dish, lastHelping);
 }
 
-enum class Dish : std::uint8_t { cake, pizza, batter };
+}  // namespace
 
-struct Made {
-  Ref<level9> level;
-  props::Kitchen kitchen;
-};
-
-// What the decoration's tick does: end the level, or lay the table for the cake to be eaten.
-enum class Tick : std::uint8_t { ends, eats };
-
-// The diner's dishes are made in the diner's kitchen, under its awning and menu, like its other dishes.
-enum class Room : std::uint8_t { bakery, diner };
-
-Made buildBakery(Dish dish, Tick tick = Tick::ends, Room room = Room::bakery) {
+Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   const auto level = group(kStage, {.name = "level9"})->add<level9>();
   // A dish that is eaten leaves nothing to show beside the card.
   const bool eaten = dish == Dish::pizza || tick == Tick::eats;
@@ -191,6 +190,8 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends, Room room = Room::bakery) {
 
   layOutTray(*level);
   layOutStove(*level, kitchen);
+  bakery::pipesOverItsSpots(level->Cone, level->tray->child(CakeLevel::kTrayCoat)->child(0),
+                            {.top = level->tray, .at = {0, 0.58F}, .width = 1.9F});
   const Obj standsAt = group(kStage, {.name = "cakePlace", .at = {-2, -0.3F}});
   const Obj cake = group(standsAt, {.name = "cupCake", .at = {2.05F, kParked}, .order = 50});
   // The cake, with the places for what the child makes before it: the cream inside it, the swirls of cream along its
@@ -198,7 +199,7 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends, Room room = Room::bakery) {
   const Obj sponge = sprite(cake, art::bakery::cake, {.name = "sponge", .at = {0, -0.4F}});
   sprite(sponge, art::bakery::filling[0], {.name = "filling", .lift = 1})->disable<SpriteRenderer>();
   sprite(sponge, art::bakery::rosettes[0], {.name = "rosettes", .lift = 2})->disable<SpriteRenderer>();
-  sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-1.3F, 1.2F}, .scale = 0.62F, .lift = 3})
+  sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-1.3F, 1.02F}, .scale = 0.62F, .lift = 3})
       ->disable<SpriteRenderer>();
   // The four juices, one in each quarter of the lower sponge.
   for (const Sprite juice : art::bakery::juice)
@@ -214,6 +215,20 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends, Room room = Room::bakery) {
   // its front with the glaze.
   level->decoration.dec1->setLocalPosition({0, 0.38F});
   level->decoration.dec1->setScale({1.12F, 0.42F, 1});
+  if (room == Room::bakery) {
+    // The topper stands at the right of the crown and in front of it, whole.
+    level->decoration.dec2->setLocalPosition({1.35F, 1.45F});
+    level->decoration.dec2->setLift(8);
+    // The trays of choices are a little larger, so that each choice is wide enough for a small finger, and they open
+    // a little further in, whole within the screen.
+    for (const Obj grid : level->decoration.decGrids) grid->setScale(1.11F);
+    level->decoration.gridPos2->setLocalPosition(level->decoration.gridPos2->localPosition() - Vec3{0.28F, 0, 0});
+    // A finished step's burst is a handful of stars around the work, not a cloud that hides it.
+    for (const Ref<ParticleSystem>& burst : level->explosion) {
+      burst->emitter.burst = std::min(burst->emitter.burst, 16);
+      burst->emitter.size = {0.35F, 0.65F};
+    }
+  }
   // The glazed top takes stamps, and so do the sponge's front and the board below it, like sprinkles scattered on
   // the dish; neither reaches the mat. The two meet in the drips of the glaze.
   level->decoration.scope2 = group(cake, {.name = "scope2"});
@@ -222,7 +237,14 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends, Room room = Room::bakery) {
   layOutOven(level, kKit, kitchen, false);
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
   sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
-  if (!eaten) ending::endBesideTheDish(*level, {cake, level->table}, kCakeStepsAside);
+  if (!eaten) {
+    ending::endBesideTheDish(*level, {cake, level->table}, kCakeStepsAside);
+    // The confetti starts below the buttons, the ad and the coins, and falls on the wall behind the cake alone.
+    const Obj confetti = level->explosion1->object();
+    confetti->setLocalPosition({-1.3F, 3.3F});
+    level->explosion1->emitter.area = {5.2F, 0.3F};
+    level->explosion1->emitter.spread = 16;
+  }
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
   props::chef(*level, [level] {
     return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->stoveStage.stove) ||
@@ -233,8 +255,6 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends, Room room = Room::bakery) {
   });
   return {level, kitchen};
 }
-
-}  // namespace
 
 // The first bowl of cream that is filled goes inside the cake, and the second in swirls along its glaze (or the first
 // again, if only one is).
@@ -260,66 +280,9 @@ void buildTrayCakeShelf() {
   shelf.strewn = {{-4.2F, -3.1F, -10}, {2.4F, -2.9F, 8},  {4.5F, -3.3F, -12},
                   {-1.9F, -3.0F, 12},  {0.4F, -3.5F, -6}, {-5.4F, -2.0F, 6}};
   layOutShelf(level->shelf, kKit, shelf);
+  level->shelf.fridgeItems->add<bakery::ShelfPlacesShowFaintly>()->places = level->shelf.itemsShadow;
   helper(level->shelf);
   level->openWith(level->shelf, &ShelfStage::itemsPlaceBlinkCome);
-}
-
-// The tray cake, after a photo of it has been taken.
-void buildTrayCakePhoto() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
-  bakery::layOutPhoto(*level, kitchen);
-  level->openWith(&level9::popUpCome);
-}
-
-// The flour and the water are in the bowl, and cream cheese goes in where the tray cake has its second flour. Its
-// board waits at the front of the counter, out of the way of the tools that come after it.
-void buildTrayCakeCheese() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
-  const Obj front = group(level->tableItems->child(0), {.name = "cheeseBoard", .at = {2.3F, -1.05F}});
-  layOutCheese(level->batter, kKit,
-               {.parent = front,
-                .plate = art::bakery::cheeseBoard,
-                .cheese = art::bakery::creamCheese,
-                .inBowl = art::bakery::bowlCheese,
-                .onPlate = 0.45F,
-                .plateOrder = 9});  // on the counter, behind the oven when it comes
-  level->batter.finishWater();
-  level->openWith(level->batter, &BatterStage::plateCheezCome);
-}
-
-// The cake is baked: a second cone pipes a ribbon of cream across it, and candles are set on it before it is decorated.
-void buildTrayCakeCandles() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
-  const Obj cake = level->cupCake;
-  cake->setLocalPosition(level->places().cupCake);
-  level->finalCake = cake;
-
-  // The ribbon lies on the glazed top, seen from the front, flattened as the top is.
-  level->textB =
-      sprite(cake, art::bakery::pattern, {.name = "textB", .at = {0, 0.88F}, .scale = {0.95F, 0.5F}, .lift = 4});
-  level->textB->get<SpriteRenderer>()->masking = Masking::inside;
-  props::pipingSpots(group(level->textB, {.name = "spots"}),
-                     {{-1.7F, 0}, {-1.0F, 0.35F}, {-0.35F, 0}, {0.35F, -0.3F}, {1.0F, 0}, {1.7F, 0.3F}}, 0.7F);
-
-  const Obj corner = group(kStage, {.name = "candleCorner", .at = kForward});
-  const Obj cone = props::pipingCone(corner, rgb(0xfffaf6), {.name = "cone2", .at = {-3.86F, kParked}, .order = 60});
-  cone->child(0)->name = "coneCollider2";
-  level->cone2 = kKit.item(cone, {});
-  props::coneGlass(cone, level9::kCornerPlace.xy());
-  kKit.hears(cone->child(0));
-  level->rubSound = audio(kitchen.sounds, sound::fx::rub);
-
-  const Obj candles =
-      sprite(corner, art::bakery::candles, {.name = "candles", .at = {-3.86F, kParked}, .order = props::kToolOrder});
-  boxAround(candles, Starts::off);
-  level->candles = kKit.item(candles, {});
-  // Stood in the top of the cake, to the right, where they leave room for a crown.
-  level->candlesC =
-      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {1.25F, 1.22F}, .scale = 0.8F, .lift = 8});
-  level->candlesC->disable<SpriteRenderer>();
-  box(level->candlesC, {2.2F, 1.8F}, {0, 0.4F}, Starts::off);
-  kKit.hears(level->candlesC);
-  level->openWith(&level9::coneCome2);
 }
 
 // The cake is baked and cones of cream fill bowls beside it; then the cupcake is decorated, and eaten in front of the
@@ -335,6 +298,17 @@ void buildTrayCakeCones() {
 
   const Obj lastBite = bakery::layOutBites(*level);
   layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
+  // The hand points at the next mouthful, wherever the cake has been eaten down to.
+  props::overruleClip(level->eatText->child(1),
+                      [bites = level->cupCake->child(level9::kBiteSpots)] { return bakery::topBite(bites); });
+  // Each bite sparkles a little over the cake, not in a cloud that hides it.
+  Emitter& sparkles = level->eatParticle->emitter;
+  sparkles.burst = std::min(sparkles.burst, 12);
+  sparkles.speed = {1.2F, 3};
+  sparkles.size = {0.3F, 0.6F};
+  // The confetti falls on the wall, behind the card and the children, not over the card's words.
+  level->explosion1->object()->setLayer(Layer::backdrop);
+  level->explosion1->object()->setOrder(1);
   level->openWith(level->syringes, &SyringeStage::creamConeCome);
 }
 
@@ -352,6 +326,14 @@ void buildTrayCakeCream() {
   looksLike(sponge->child(kRosettes), cream, art::doll_cake::cream, art::bakery::rosettes);
   looksLike(sponge->child(kFruit), {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping,
             art::doll_cake::topping);
+  // They go onto the sponge once it is baked, not into the oven.
+  const auto after = level->tray->add<bakery::ToppedAfterBaking>();
+  after->tray = level->tray;
+  after->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};
+  after->baked = level->tray->child(CakeLevel::kTrayBaked);
+  after->ovenSide = 0.5F;
+  // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
+  backdrops(*level).fruits->disable<SpriteRenderer>();
   level->batter.finish();
   level->openWith(&CreamChoiceStage::creamGridCome);
 }

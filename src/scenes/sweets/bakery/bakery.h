@@ -1,6 +1,8 @@
 // What the bakery's scene files share.
 #pragma once
 
+#include <cstdint>
+
 #include "game/levels/bakery/bakery.h"
 #include "scenes/props/kitchen.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
@@ -8,6 +10,23 @@
 namespace scenes::bakery {
 
 inline const cake::Kit kKit = cake::kitFor<level9DragTool, level9Collider>();
+
+// The bakery's kitchen, with what every dish of it shares: the batter, and for a cake the tray, the stove, the cone,
+// the cake on its board, its decoration and the oven (bakery.cpp).
+enum class Dish : std::uint8_t { cake, pizza, batter };
+
+struct Made {
+  Ref<level9> level;
+  props::Kitchen kitchen;
+};
+
+// What the decoration's tick does: end the level, or lay the table for the cake to be eaten.
+enum class Tick : std::uint8_t { ends, eats };
+
+// The diner's dishes are made in the diner's kitchen, under its awning and menu, like its other dishes.
+enum class Room : std::uint8_t { bakery, diner };
+
+Made buildBakery(Dish dish, Tick tick = Tick::ends, Room room = Room::bakery);
 
 // The pizza (pizza.cpp): the dough bowl, the dough tipped out of it and the rolling pin; three vegetables that come to
 // the board one by one, each with the arrow it is cut along; and the plate with the raw pizza, the baked one, its

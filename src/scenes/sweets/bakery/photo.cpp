@@ -6,19 +6,48 @@
 #include "sound/voice.h"
 
 namespace scenes::bakery {
+namespace {
 
 using props::kParked;
+
+// Once the photo that was taken has gone down, a small print of it stays taped to the wall at the left, through the
+// whole bake and beside the finished cake at the end, so that the child can hold the two side by side.
+class KeepsThePhoto final : public Component {
+ public:
+  Obj taken;
+  Obj kept;
+
+  void onLateFrame() override {
+    if (kept->shown()) return;
+    // The photo is up on the wall above this height, and on its way down below half of its parking depth.
+    constexpr float kUp = -1;
+    const float y = taken->localPosition().y;
+    if (y > kUp) up_ = true;
+    if (up_ && y < kParked / 2) kept->show();
+  }
+
+ private:
+  bool up_ = false;
+};
+
+// The photo's card, with the cake on its board in it.
+Obj photoCard(Obj parent, const Pose& pose) {
+  const Obj card = group(parent, pose);
+  sprite(card, art::bakery::photoFrame, {});
+  sprite(card, art::bakery::cakeBoard, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});
+  sprite(card, art::bakery::cake, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});
+  return card;
+}
+
+}  // namespace
 
 // A photo of the cake to make, in a frame, with the button that takes it: a flash, and the photo is kept.
 void layOutPhoto(level9& level, const props::Kitchen& kitchen) {
   // The photo is taped to the wall above the counter, and the camera stands on the counter below it.
   constexpr float kOnTheWall = 1.4F;
   const Obj wall = group(kStage, {.name = "photoWall", .at = {0, kOnTheWall}});
-  const Obj frame = group(wall, {.name = "zoomInPic", .at = {-2.46F, kParked}, .order = 70});
-  sprite(frame, art::bakery::photoFrame, {});
   // the cake that is made, on its board
-  sprite(frame, art::bakery::cakeBoard, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});
-  sprite(frame, art::bakery::cake, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});
+  const Obj frame = photoCard(wall, {.name = "zoomInPic", .at = {-2.46F, kParked}, .order = 70});
   const Obj flash =
       sprite(frame, art::bakery::photoFrame, {.name = "flash", .color = rgb(0xffffff), .alpha = 0, .lift = 3});
   level.zoomInPic = frame;
@@ -32,6 +61,15 @@ void layOutPhoto(level9& level, const props::Kitchen& kitchen) {
                                 .lasting(3));
   props::soundCue(
       kitchen.sounds, [camera] { return camera->get<Shape>()->enabled(); }, sound::voice::letsCook);
+  const auto keeps = wall->add<KeepsThePhoto>();
+  keeps->taken = frame;
+  keeps->kept = photoCard(kStage, {.name = "keptPhoto",
+                                   .at = {-5.4F, 1.7F},
+                                   .scale = 0.45F,
+                                   .angle = -6,
+                                   .layer = Layer::backdrop,
+                                   .order = 2,
+                                   .hidden = true});
 }
 
 }  // namespace scenes::bakery

@@ -302,7 +302,11 @@ void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<
   DecorationStage& fields = level.decoration;
   const auto topping = [cake](const Topping& topping, int lift) {
     return sprite(cake, {},
-                  {.name = "topping", .at = topping.at, .scale = topping.scale, .lift = lift, .hidden = true});
+                  {.name = "topping",
+                   .at = topping.at,
+                   .scale = topping.scale,
+                   .lift = topping.lift != 0 ? topping.lift : lift,
+                   .hidden = true});
   };
   fields.dec1 = topping(toppings[0], 7);
   fields.decSprites1 = toppings[0].pictures;

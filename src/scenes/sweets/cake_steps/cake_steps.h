@@ -103,6 +103,7 @@ struct Topping {
   List<Sprite> pictures;
   Vec2 at;
   float scale = 1;
+  int lift = 0;  // over the cake; none: the decoration's own, by the topping's place in the row
 };
 
 // The decoration, with its toppings placed on `cake`, which also takes stamps within the outline. Its tick ends the
@@ -114,8 +115,9 @@ void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<
                    std::vector<Vec2> stampArea);
 Backdrops backdrops(CakeSteps& level);
 
-// For a kitchen whose end card stands aside: the dish steps to the left of the card, and the confetti falls over the
-// card, so that what the child made stays in view and clear of the celebration. What the dish stands on goes with it.
+// For a kitchen whose end card stands aside: the dish steps to the left of the card, and the confetti falls on the wall
+// behind them both, so that what the child made and the card's buttons stay in view and clear of the celebration. What
+// the dish stands on goes with it.
 void keepInViewAtTheEnd(RecipeLevel& level, Obj dish, std::vector<Obj> under = {});
 
 // The helper who makes room once the shelf is tidy.

@@ -6,10 +6,11 @@
 namespace scenes::cake {
 namespace {
 
-// Over the card that stands aside on the right, from under the coins, and narrower than the card: it falls clear of
-// the coins, of the dish and of the chef.
-constexpr Vec2 kConfettiOver{4.6F, 3.3F};
-constexpr float kConfettiWidth = 4.6F;
+// The confetti falls on the wall, behind the dish and the card: from right of the chef's hat to the card's far edge,
+// from under the coins. It never crosses the dish, the card's words and buttons, a face or the coins.
+constexpr Vec2 kConfettiOver{1.4F, 3.3F};
+constexpr float kConfettiWidth = 9.4F;
+constexpr int kOverTheWalls = 4;            // over the kitchen's walls, and under everything on the counter
 constexpr Range kConfettiLife{1.7F, 2.3F};  // long enough to reach the foot of the card, not the counter's front
 
 // When the card shows, the dish steps to the left, clear of it, and what it stands on goes with it.
@@ -35,7 +36,10 @@ void keepInViewAtTheEnd(RecipeLevel& level, Obj dish, std::vector<Obj> under) {
   const auto aside = dish->add<StepsAsideForTheCard>();
   aside->card = level.levelUp;
   aside->under = std::move(under);
-  level.explosion1->object()->setPosition(kConfettiOver);
+  const Obj confetti = level.explosion1->object();
+  confetti->setLayer(Layer::backdrop);
+  confetti->setOrder(kOverTheWalls);
+  confetti->setPosition(kConfettiOver);
   level.explosion1->emitter.area = {kConfettiWidth, 0.4F};
   level.explosion1->emitter.life = kConfettiLife;
 }

@@ -35,6 +35,36 @@ class ComesHomeInFront final : public Component {
   int below_ = 0;
 };
 
+// A bowl keeps the cream it was filled with while another tool passes over it or starts to fill it again: the bowl's
+// other layer, which its tools never fill, shows the kept cream until the new one is all in.
+class KeepsItsCream final : public Component {
+ public:
+  int layer = 0;
+  int keeper = 1;
+  void onLateFrame() override {
+    const Obj filled = object()->child(layer);
+    const Obj kept = object()->child(keeper);
+    if (filled->alpha() >= 1) {
+      kept_ = filled->sprite();
+      kept->setAlpha(0);
+    } else if (kept_) {
+      kept->setSprite(kept_);
+      kept->setAlpha(1);
+    }
+  }
+
+ private:
+  Sprite kept_;
+};
+
+void keepTheirCream(const List<Obj>& bowls, int layer) {
+  for (const Obj bowl : bowls) {
+    const auto keeps = bowl->add<KeepsItsCream>();
+    keeps->layer = layer;
+    keeps->keeper = 1 - layer;
+  }
+}
+
 void comeHomeInFront(const List<Obj>& tools, const List<Vec3>& rests) {
   for (int i = 0; i < tools.count(); ++i) tools[i]->add<ComesHomeInFront>()->rest = rests[i];
 }
@@ -70,6 +100,7 @@ void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kit
                                  {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.55F}));
   }
   layOutConeRack(level->syringes, kit);
+  keepTheirCream(level->syringes.creamBowl, SyringeStage::kConeCreamLayer);
   // The bowls come and go with the rack.
   bowls->setParent(level->syringes.hangerCone);
   bowls->setLocalPosition({-SyringeStage::kCupcakeRacks.cones.x, -0.9F});
@@ -79,9 +110,13 @@ void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kit
   props::handClip(level->handIndi, "handiNidsmallBowls", {{kConeBowls[0], -0.9F}, {kConeBowls[1], -0.9F}});
 }
 
+// Clear of the rack's legs, and of the tin at the counter's end.
+constexpr std::array kSyringeBowls{-0.45F, 1.4F, 3.25F, 5.1F};
+constexpr Vec3 kTickOverTheTin{520, 40};
+
 void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
   const Obj bowls = group(kStage, {.name = "creamBowls"});
-  for (const float x : {-1.5F, 0.2F, 1.9F, 3.6F}) {
+  for (const float x : kSyringeBowls) {
     level->syringes.creamBowl.push_back(
         props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
                                  {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.45F}));
@@ -101,13 +136,17 @@ void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& 
                        .landing = 0.3F},
                       level->syringes.creamBowl, level->syringes.creams, level->syringes.creamPos, makers);
   comeHomeInFront(level->syringes.creams, level->syringes.creamPos);
+  keepTheirCream(level->syringes.creamBowl, SyringeStage::kCreamLayer);
   bowls->setParent(level->syringes.hanger);
   bowls->setLocalPosition({-SyringeStage::kCupcakeRacks.syringes.x, -1.2F});
   level->syringes.creamSprite = {art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[5],
                                  art::doll_cake::bowlCream[6], art::doll_cake::bowlCream[7]};
   level->syringes.tickBtn3 =
       props::tickButton(kitchen.hud, "tickBtn3", [level] { level->syringes.tickPress3(); })->object();
-  props::handClip(level->handIndi, "handiNidsmallBowls", {{-1.5F, -2}, {0.2F, -2}, {1.9F, -2}, {3.6F, -2}});
+  props::handClip(level->handIndi, "handiNidsmallBowls",
+                  {{kSyringeBowls[0], -2}, {kSyringeBowls[1], -2}, {kSyringeBowls[2], -2}, {kSyringeBowls[3], -2}});
+  // Over the tin at the counter's end, clear of the bowls.
+  level->syringes.tickBtn3->setLocalPosition(kTickOverTheTin);
 }
 
 }  // namespace scenes::cake

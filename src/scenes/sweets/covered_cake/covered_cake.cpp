@@ -107,9 +107,10 @@ Scene layOutCoveredCake(bool withShelf) {
   sprite(level->finalCake, art::covered_cake::final, {.at = {0, -0.4F}});
   keepInViewAtTheEnd(*level, level->finalCake, {level->table});
   layOutDecoration(level, kKit, level->finalCake,
-                   {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.25F}, 1.05F},
-                     {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.6F}, 1},
-                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1}}},
+                   // The sauce runs down the dome under the pick and the crown, which stand well inside its outline.
+                   {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.25F}, 1.05F, 5},
+                     {art::cupcake::topper, art::cupcake::topper, {0.7F, 1.2F}, 1, 6},
+                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1, 7}}},
                    {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
   layOutOven(level, kKit, kitchen);
   props::chef(*level, [level] {

@@ -1,5 +1,6 @@
 // The doll cake: nine things go back on the shelf, the batter is topped with a cream and a fruit and baked, and the
 // cake becomes the skirt of a doll.
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -128,6 +129,37 @@ constexpr std::array kRowsOfFour{KissRow{-1.08F, 1.5F}, KissRow{-2.02F, 2.05F}, 
 constexpr std::array kRowsOfTwo{KissRow{-1.08F, 1.5F}, KissRow{-2.6F, 2.25F}};
 constexpr float kKissStep = 0.5F;
 
+// Where the dressed doll comes straight from the tin, her kisses are piped on once she is in view: row by row, from the
+// waist down, each one swelling out of its nozzle.
+class PipedInTurn final : public Component {
+ public:
+  Obj dish;
+  float delay = 0;
+  void onLateFrame() override {
+    if (done_) return;
+    if (!started_) {
+      if (dish->position().y < kInView) {
+        object()->setScale({0, 0, 1});
+        return;
+      }
+      started_ = true;
+      start_ = world().time();
+    }
+    const float grown = std::clamp((static_cast<float>(world().time() - start_) - delay) / kSwell, 0.0F, 1.0F);
+    object()->setScale({grown, grown, 1});
+    done_ = grown >= 1;
+  }
+
+ private:
+  static constexpr float kInView = -5;
+  static constexpr float kSwell = 0.2F;
+  bool started_ = false;
+  bool done_ = false;
+  double start_ = 0;
+};
+constexpr float kFirstKiss = 0.7F;  // once the skirt has grown out of the tin
+constexpr float kKissRowTime = 0.45F;
+
 // The skirt of the finished cake, and the dress of the doll being dressed, which shows only where the cone has been.
 std::array<Obj, 2> skirts(const level6& level) {
   return {level.finalCake->child(0), level.doll->child(level6::kDress)};
@@ -135,7 +167,8 @@ std::array<Obj, 2> skirts(const level6& level) {
 
 // What the child filled a bowl with, by syringe or by cone, is piped round the skirt: a row of kisses for each bowl,
 // in its cream's colour. A bowl left empty leaves its row out.
-void kissesFromBowls(const level6& level, const List<Obj>& bowls, int layer, std::span<const KissRow> rows) {
+void kissesFromBowls(const level6& level, const List<Obj>& bowls, int layer, std::span<const KissRow> rows,
+                     bool pipedInView = false) {
   for (std::size_t i = 0; i < bowls.size() && i < rows.size(); ++i) {
     const KissRow row = rows[i];
     const int count = 1 + static_cast<int>(2 * row.reach / kKissStep);
@@ -147,6 +180,11 @@ void kissesFromBowls(const level6& level, const List<Obj>& bowls, int layer, std
                                 {.name = "kiss", .at = {-row.reach + step * static_cast<float>(k), row.y}, .lift = 2});
         looksLike(kiss, {bowls[i]->child(layer)}, art::doll_cake::bowlCream, art::doll_cake::dressKiss);
         if (piped) kiss->get<SpriteRenderer>()->masking = Masking::inside;
+        if (!piped && pipedInView) {
+          const auto turn = kiss->add<PipedInTurn>();
+          turn->dish = level.finalCake;
+          turn->delay = kFirstKiss + kKissRowTime * static_cast<float>(i) + kKissStep * 0.1F * static_cast<float>(k);
+        }
       }
     }
   }
@@ -184,8 +222,10 @@ Scene layOutDollCake(bool withShelf) {
   keepInViewAtTheEnd(*level, level->finalCake, {level->table});
   layOutDecoration(level, kKit, level->finalCake,
                    {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F},
-                     {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.1F}, 1.15F},
-                     {art::cupcake::topper, art::cupcake::topper, {0, -1.6F}, 1.2F}}},
+                     // The sauce runs round the hem and the pick stands at her waist, so that the kisses, shapes and
+                     // stars piped on her skirt stay in view.
+                     {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.45F}, 0.9F},
+                     {art::cupcake::topper, art::cupcake::topper, {0, -0.75F}, 0.8F}}},
                    {{-2.6F, -2.9F}, {2.6F, -2.9F}, {2.1F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.1F, -1.2F}});
   layOutChoice(level, kKit, kitchen, art::doll_cake::dress);
   layOutOven(level, kKit, kitchen);
@@ -238,7 +278,7 @@ void buildDollCakeShapes() {
 void buildDollCakeCones() {
   const auto [level, kitchen] = layOutDollCake(false);
   layOutCones(level, kKit, kitchen);
-  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer, kRowsOfTwo);
+  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer, kRowsOfTwo, true);
   level->oven.finish();
   level->bgDec->show();
   level->openWith(level->syringes, &SyringeStage::creamConeCome);

@@ -25,10 +25,14 @@ Recipe layOutRecipe(CornerTaken alsoTaken = nullptr) {
   const auto level = group(kStage, {.name = "level5"})->add<level5>();
   // The end card stands aside, so that the glass stays in view.
   const props::Kitchen kitchen = props::kitchen(level, art::kitchen::backdrop, props::CardPlace::aside);
-  // Its confetti falls over the card alone, from under the coins, and leaves the glass and the chef clear.
-  level->explosion1->object()->setLocalPosition({5.4F, 3.6F});
-  level->explosion1->emitter.area = {5, 0.3F};
-  level->explosion1->emitter.spread = 20;
+  // Its confetti falls on the wall behind the card, from under the coins: never over the card's buttons, the coins,
+  // the glass or the chef.
+  const Obj confetti = level->explosion1->object();
+  confetti->setLocalPosition({4.6F, 2.9F});
+  confetti->setLayer(Layer::backdrop);
+  confetti->setOrder(1);
+  level->explosion1->emitter.area = {4, 0.3F};
+  level->explosion1->emitter.spread = 12;
   frozen::layOutFruit(*level, kitchen);
   frozen::layOutMoulds(*level, kitchen);
   frozen::layOutIce(*level, kitchen);

@@ -110,11 +110,34 @@ constexpr float kScoopSize = 1.45F;
 // The ice cream that the machine made crowns the full glass: a scoop from each of three cups, the creamed ones
 // first, each with its sprinkles, set in a row along the glass's mouth as the glass comes out from under the tap. The
 // cups are taken as they are laid out, since a side stage may later give the list to its own bowls.
-void crownWithTheIceCream(level5& level) {
+// The frozen fruit of the lollies, which lay on the tanks' slush, comes down with it: a piece from each tank is set
+// along the glass's mouth in front of the scoops, so that what the child cut and froze is on what is eaten.
+void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
+  constexpr std::array<Vec2, 4> kAlongTheMouth{{{1.7F, -0.42F}, {-1.7F, -0.42F}, {0.5F, -0.6F}, {-0.5F, -0.6F}}};
+  constexpr float kPieceSize = 0.4F;
+  std::size_t placed = 0;
+  for (const Obj tank : tanks) {
+    List<Obj> fruit;
+    for (const Obj& part : tank->children()) {
+      if (part->name == "frozenFruit") fruit.push_back(part);
+    }
+    if (fruit.empty() || placed == kAlongTheMouth.size()) continue;
+    const Obj piece = fruit[fruit.count() / 2];
+    sprite(scoops, piece->sprite(),
+           {.name = "frozenFruit",
+            .at = kAlongTheMouth[placed],
+            .scale = kPieceSize,
+            .angle = placed % 2 == 0 ? -28.0F : 28.0F,
+            .lift = 2});
+    ++placed;
+  }
+}
+
+void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
   const Ref<level5> self(level);
   props::cue(
       level.tableItems, [self] { return self->CurrentGlass && self->CurrentGlass->shown(); },
-      [self, machineCups = level.creamBowl] {
+      [self, machineCups = level.creamBowl, tanks] {
         const Obj scoops = self->CurrentGlass->child(kScoops);
         if (scoops->childCount() > 0) return;
         std::vector<Obj> cups;
@@ -137,6 +160,7 @@ void crownWithTheIceCream(level5& level) {
             copy->setLift(0);
           }
         }
+        crownWithTheFrozenFruit(scoops, tanks);
       });
 }
 
@@ -207,7 +231,7 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
       {.at = kMachineFoot - kRackPlace, .scale = kMachineSize});
   level.slushMachine.tap = made.taps;
   level.sludChoose = audio(kitchen.sounds, sound::voice::fillTheGlass);
-  props::hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
+  props::hintAtTapsLeft(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize, made.taps);
 
   const auto stage = group(kStage, {.name = "DecoManager2"})->add<DecoManager2>();
   props::connect(*stage, made);
@@ -217,7 +241,7 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
     props::layerTemplates(*stage, number, kSlushPictures[number]);
   }
   layOutCabinet(level);
-  crownWithTheIceCream(level);
+  crownWithTheIceCream(level, made.tanks);
   // When the rack comes back, it brings the machine in place of the moulds, and the frozen fruit of each mould lies
   // in the tank of its colour.
   const Obj rack = level.hanger3->find("mouldRack");

@@ -1,4 +1,6 @@
 // The ice tray and its styles, the fridge, and the hammer, wrapper and bowls in which the ice is crushed.
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "art/ice.h"
@@ -147,6 +149,7 @@ void chillTheBowl(level5& level) {
   const Obj bowl = level.batter.bowl;
   const Obj fridge = level.fridgeStage.fridge;
   const std::string ownTag = bowl->tag;
+  const auto chilled = std::make_shared<bool>(false);
   bowl->tag = level5::kGlassTag;
   bowl->setLocalPosition(level5::kBatterPlaces.bowl);
   level.batter.grander->setLocalPosition(level5::kBatterPlaces.whisk);
@@ -160,10 +163,23 @@ void chillTheBowl(level5& level) {
       [bowl] { resize(bowl, Vec3::all(kInTheFridge)); });
   props::cue(
       level.tableItems, [bowl] { return bowl->tag == level5::kGlassTag && bowl->position().x > 10; },
-      [bowl, ownTag] {
+      [bowl, ownTag, chilled] {
         bowl->tag = ownTag;
         bowl->setScale(1);
+        *chilled = true;
       });
+  // It comes back for the batter still cold from the fridge, breathing frost, until the batter is whisked in it.
+  const Ref<ParticleSystem> cold = props::frost(bowl, {3, 0.8F}, {.name = "cold", .at = {0, 0.9F}, .lift = 8});
+  const Obj mix = bowl->child(level5::kBowlMix);
+  props::cue(
+      level.tableItems,
+      [bowl, mix, chilled] {
+        return *chilled && std::abs(bowl->position().x) < 5 && std::abs(bowl->position().y) < 3.5F &&
+               mix->alpha() < 0.5F;
+      },
+      [cold] { cold->play(); });
+  props::cue(
+      level.tableItems, [mix, chilled] { return *chilled && mix->alpha() >= 0.5F; }, [cold] { cold->stop(); });
 }
 
 }  // namespace scenes::frozen

@@ -46,23 +46,16 @@ void batterMade(level5& level) {
   batter.sugar->setLocalPosition(kPlaces.sugar);
 }
 
-// Each mould has its three pieces, a colour and its water. The rack waits above until the mixer is tinted, and its
-// freeze button stands on its right, clear of the mixer.
+// The moulds hold the mixer's cherry batter, and nothing else: no fruit is cut in this scene. The rack waits above
+// until the mixer is tinted, and its freeze button stands on its right, clear of the mixer.
 void mouldsFilled(level5& level) {
+  constexpr int kCherry = 0;  // the pink of the moulds' colours, the berry powder's
   level.moulds.btn1->setLocalPosition({3.3F, level.moulds.btn1->localPosition().y});
   for (int i = 0; i < level5::kMoulds; ++i) {
     const Obj mould = level.basketCollider[i];
-    for (int piece = 0; piece < 3; ++piece) {
-      const Obj placed = mould->child(piece);
-      placed->show();
-      placed->setLocalPosition(placed->localPosition() - Vec3{0, props::Mould::kPieceDrop});
-    }
     const Obj settled = mould->child(level5::kPouredColour)->child(level5::kSettledColour);
-    settled->setSprite(level.moulds.creamSprite[i]);
+    settled->setSprite(level.moulds.creamSprite[kCherry]);
     settled->setAlpha(1);
-    const Obj water = mould->child(level5::kWater);
-    water->enable<Graphic>();
-    water->setScale({0.43F, 0.43F, 0});
   }
 }
 
@@ -116,7 +109,13 @@ void makesRoomForTheRack(level5& level) {
       });
   props::cue(
       level.tableItems, [rack, stage] { return *stage == Stage::aside && rack->position().y < kRackGone; },
-      [stage] { *stage = Stage::beside; });
+      [self = Ref(&level), stage] {
+        *stage = Stage::beside;
+        // Its batter is in the moulds now: the mixer's bowl stands empty beside them.
+        const Obj machine = self->sideSteps.mixer.machineM;
+        machine->child(props::Mixer::mixture)->setAlpha(0);
+        machine->child(props::Mixer::topping)->setAlpha(0);
+      });
   props::cue(
       level.tableItems, [rack, stage] { return *stage == Stage::beside && rack->position().y > kRackGone; },
       [stand, stage] {

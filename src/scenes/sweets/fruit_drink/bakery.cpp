@@ -1,12 +1,14 @@
 // The fruit drink's kitchen can also bake. These scenes open it further on, at a bakery step, and play on to its end:
-// berries melted on the stove glaze a cake through the cone; cones of berry cream fill bowls before a cupcake comes;
-// or a shape press marks a batter, and then the fruit for the drink is cut after all.
+// berries melted on the stove are piped as a syrup into a glass of milk; cones of berry cream fill bowls before a
+// cupcake comes; or a shape press cuts hearts and stars from a berry jelly, which wait in the glass for the drink made
+// after them.
 #include <array>
 #include <string>
 
 #include "art/berry_cake.h"
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
+#include "art/drink.h"
 #include "art/kitchen.h"
 #include "art/makeup.h"
 #include "game/levels/fruit_drink/fruit_drink.h"
@@ -17,6 +19,7 @@
 #include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
 #include "scenes/props/doll.h"
+#include "scenes/props/drinks.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/kitchen.h"
 #include "scenes/props/racks.h"
@@ -38,6 +41,9 @@ const Kit kKit = kitFor<level8DragTool, level8Collider>();
 constexpr Color kBerry = rgb(0xe0507f);
 // The tin stands lower than the steps' places.
 constexpr Vec2 kTinLowered{0, -0.74F};
+// The tall glass stands higher than the tin, with its foot on the counter; served, it comes back to the same place.
+constexpr Vec2 kGlassRaised{0, 0.29F};
+constexpr Vec2 kServedOffset{-1.5F, 1.07F};
 
 struct Scene {
   Ref<level8> level;
@@ -80,6 +86,76 @@ void layOutDecoration(level8& level, Obj dish, const std::array<Topping, 3>& top
   placeToppings(level.bakery, kKit, dish, toppings, std::move(stampArea));
 }
 
+// The hearts and stars pressed from the jelly lie at the foot of the glass when it comes, under the juice to be poured
+// over them; they float with the stamps and sink with the drink when it is tasted.
+void layOutJellyInTheGlass(level8& level) {
+  constexpr std::array<Vec2, 4> kPlaces{{{-0.45F, -1.45F}, {0.4F, -1.5F}, {-0.05F, -1.05F}, {0.5F, -0.8F}}};
+  for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+    sprite(level.decoration.scope, art::drink::jellyPiece[i % 2],
+           {.name = "jelly", .at = kPlaces[i], .scale = 0.85F, .angle = i % 2 == 0 ? -12.0F : 15.0F});
+  }
+}
+
+// A tall glass of cold milk, with the layers in the order that the steps know a tin's; over the milk the berry syrup,
+// which shows only in the spots that the cone has visited. It stands on the counter once it has come.
+void layOutMilkGlass(level8& level) {
+  const Obj raised = group(kStage, {.name = "glassPlace", .at = kGlassRaised});
+  const Obj glass = sprite(raised, art::drink::tallGlassBack, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
+  sprite(glass, art::drink::milk, {.name = "batter", .lift = 1});
+  for (const char* unused : {"shaped", "fruit", "burnt", "baked"}) sprite(glass, {}, {.name = unused, .hidden = true});
+  const Obj syrup = sprite(glass, art::drink::syrup, {.name = "coat", .lift = 2});
+  syrup->get<SpriteRenderer>()->masking = Masking::inside;
+  props::pipingSpots(group(syrup, {.name = "spots"}),
+                     {{-0.45F, 1.2F},
+                      {0.45F, 1.2F},
+                      {-0.5F, 0.3F},
+                      {0.5F, 0.3F},
+                      {-0.45F, -0.6F},
+                      {0.45F, -0.6F},
+                      {-0.35F, -1.4F},
+                      {0.35F, -1.4F}},
+                     0.55F);
+  sprite(glass, art::drink::glassFront, {.name = "front", .lift = 4});
+  props::shadow(glass, props::TallGlass::kFoot, 2.4F);
+  box(glass, {2.6F, 4.4F}, {}, Starts::off);
+  level.bakery.tray = kKit.item(glass, {});
+}
+
+// The same glass, served: the milk with its syrup, which is decorated like any drink of this kitchen. It comes where
+// the piped glass stood.
+struct DrinkGlass {
+  Obj milk;
+  Obj syrup;
+};
+DrinkGlass layOutServedGlass(level8& level) {
+  constexpr int kFront = 6;  // over the straw, under the rim and the garnish
+  const Obj place = group(kStage, {.name = "servedPlace", .at = kServedOffset});
+  const Obj glass = group(place, {.name = "finalCake", .at = {0.16F, kParked}, .order = 50});
+  level.bakery.finalCake = glass;
+  sprite(glass, art::drink::tallGlassBack, {});
+  const DrinkGlass served{sprite(glass, art::drink::milk, {.name = "milk", .lift = 1}),
+                          sprite(glass, art::drink::syrup, {.name = "syrup", .lift = 2})};
+  sprite(glass, art::drink::glassFront, {.name = "front", .lift = kFront});
+  props::shadow(glass, props::TallGlass::kFoot, 2.4F);
+
+  props::decoration(Ref(&level), {.toppings = {art::drink::rimChoice, art::drink::strawChoice, art::drink::garnish},
+                                  .stamps = art::drink::stamp,
+                                  .stampLift = 3});
+  audio(level.decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
+  const float mouth = props::TallGlass::kMouth;
+  placeToppings(level.bakery, kKit, glass,
+                {{{art::drink::rimChoice, art::drink::rim, {0, mouth}, 1},
+                  {art::drink::strawChoice, art::drink::straw, {0.45F, mouth - 0.2F}, 1},
+                  {art::drink::garnish, art::drink::garnish, {-0.98F, mouth}, 1}}},
+                {{-0.95F, 1.6F}, {0.95F, 1.6F}, {0.8F, -1.7F}, {-0.8F, -1.7F}});
+  level.decoration.dec2->setAngle(-12);
+  level.decoration.dec3->setAngle(12);
+  level.decoration.dec3->setLift(kFront + 2);
+  level.decoration.dec1->setLift(kFront + 1);
+  level.decoration.dec2->setLift(kFront - 1);
+  return served;
+}
+
 void decorationWall(level8& level) {
   level.bakery.bgDec = sprite(kStage, art::doll_cake::wall[2],
                               {.name = "bgDec", .at = {0, 0.4F}, .layer = Layer::backdrop, .lift = 3, .hidden = true});
@@ -87,14 +163,15 @@ void decorationWall(level8& level) {
 
 }  // namespace
 
-// The baked cake is out of the oven. Dried berries and oil go into the pan, the stove is lit with a tap, a spoon stirs
-// them into a glaze, two spoonfuls fill the cone, and the cone glazes the cake before it is decorated.
+// Dried berries and syrup go into the pan, the stove is lit with a tap, a spoon stirs them into a berry syrup, two
+// spoonfuls fill the cone, and the cone pipes the syrup into a tall glass of cold milk, which is decorated and tasted.
 void buildFruitDrinkStove() {
   const auto [level, kitchen] = bakeryKitchen();
   CakeSteps& bakery = level->bakery;
-  decorationWall(*level);
-  layOutTin(*level);
-  level->bakery.oven.finish();
+  // The milk is decorated where it was piped, in the same kitchen.
+  level->bakery.bgDec =
+      sprite(kStage, art::kitchen::backdrop, {.name = "bgDec", .layer = Layer::backdrop, .lift = 3, .hidden = true});
+  layOutMilkGlass(*level);
 
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
   layOutStove(
@@ -110,16 +187,20 @@ void buildFruitDrinkStove() {
       [filling = bakery.Cone->child(CakeSteps::kConeFilling), spoon = bakery.stoveStage.spoonD2] {
         return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1.2F;
       },
-      sound::voice::coverTheCake);
+      sound::voice::fillTheGlass);
+  // The jar lets round dried berries tumble into the pan.
+  for (const Obj& part : bakery.stoveStage.powder3->children()) {
+    if (const auto stream = part->get<ParticleSystem>()) stream->emitter.sprites = {art::drink::berryBit};
+  }
 
-  bakery.finalCake = group(kStage, {.name = "finalCake", .at = {0.16F, kParked}, .order = 50});
-  sprite(bakery.finalCake, art::berry_cake::final, {.at = {0, -0.4F}});
-  layOutDecoration(*level, bakery.finalCake,
-                   {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.25F}, 1.05F},
-                     {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.6F}, 1},
-                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1}}},
-                   {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
+  const DrinkGlass served = layOutServedGlass(*level);
+  // The cheers burst behind the glass, so that what was just put on it stays in sight.
+  for (const Ref<ParticleSystem>& burst : level->explosion) {
+    burst->object()->setLayer(Layer::items);
+    burst->object()->setOrder(bakery.finalCake->order() - 1);
+  }
   ending::endBesideTheDish(*level, {bakery.finalCake}, -1.5F);
+  fruit_drink::tasteInSips(*level, bakery.finalCake, {served.milk, served.syrup}, level->decoration.scope);
   props::chef(*level, [level] {
     return props::isOnStage(level->bakery.stoveStage.stove) || props::isOnStage(level->decoration.gridBtns);
   });
@@ -166,19 +247,24 @@ void buildFruitDrinkCones() {
   level->openWith(bakery.syringes, &SyringeStage::creamConeCome);
 }
 
-// A batter waits in its tin for the shape press. Once the shapes are pressed into it the tin goes, and the fruit for
-// the drink is chosen and cut after all: the drink is made to its end.
+// A berry jelly waits in its tin for the shape press. Once hearts and stars are pressed out of it the tin goes, and the
+// fruit for the drink is chosen and cut: the juice is poured over the jelly shapes in the glass, and the drink is made
+// to its end.
 void buildFruitDrinkShapes() {
   const auto [level, kitchen] = layOutFruitDrink();
   CakeSteps& bakery = level->bakery;
   const Obj tin = layOutTin(*level);
   tin->setLocalPosition({4.39F, -0.6F});
+  // The tin holds a berry jelly; the press cuts hearts and stars out of it, and those wait in the glass for the juice.
+  tin->child(CakeSteps::kTrayBatter)->setSprite(art::drink::jelly);
   tin->child(CakeSteps::kTrayBatter)->setAlpha(kOpaque);
+  tin->child(CakeSteps::kTrayCream)->setSprite(art::drink::jellyShapes);
   tin->child(CakeSteps::kTrayCoat)->hide();
+  layOutJellyInTheGlass(*level);
   // Held while the press is, the tin opens the oven's door: the oven waits out of sight.
   layOutOven(bakery, kKit, kitchen, false);
 
-  const Obj press = sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
+  const Obj press = sprite(kStage, art::drink::shapePress, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
   props::shadow(press, -1.75F, 5.6F);
   box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
   bakery.shapes = kKit.item(press, {});

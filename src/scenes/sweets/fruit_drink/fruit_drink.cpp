@@ -196,13 +196,19 @@ void layOutDecoration(level8& level, const props::TallGlass& glass) {
                                   .stampLift = 1});
 }
 
-// Once the drink is served beside the card, it is tasted: two sips through the straw lower it, and what floats in it
-// sinks with it.
-void layOutSips(level8& level, const props::TallGlass& glass) {
+}  // namespace
+
+void buildFruitDrink() {
+  layOutFruitDrink();
+}
+
+namespace fruit_drink {
+
+void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating) {
   constexpr float kBottom = -1.82F;  // the foot of the drink, under its pivot
   constexpr std::array<std::array<float, 3>, 2> kSips{{{0.9F, 1.6F, 0.8F}, {2.3F, 3, 0.62F}}};  // from, to, level
   Clip sips("sips");
-  for (const Obj& layer : {glass.juice, glass.drink}) {
+  for (const Obj& layer : layers) {
     Keys<Vec3> scale{{0, {1, 1, 1}}};
     Keys<Vec3> place{{0, {0, 0}}};
     for (const auto& [from, to, height] : kSips) {
@@ -213,30 +219,26 @@ void layOutSips(level8& level, const props::TallGlass& glass) {
     }
     sips.scale(layer, scale).position(layer, place);
   }
-  const Ref<AudioSource> slurp = audio(glass.glass, sound::fx::slurp);
+  const Ref<AudioSource> slurp = audio(glass, sound::fx::slurp);
   float before = 1;
   for (const auto& [from, to, height] : kSips) {
-    sips.event(from, [slurp, scope = glass.scope, to = to, from = from, height = height, before] {
+    sips.event(from, [slurp, floating, to = to, from = from, height = height, before] {
       slurp->play();
-      for (const Obj& floating : scope->children()) {
-        const Vec3 at = floating->localPosition();
+      for (const Obj& piece : floating->children()) {
+        const Vec3 at = piece->localPosition();
         const float y = kBottom + (at.y - kBottom) * height / before;
-        tween::moveTo(floating, {.position = {at.x, y, at.z}, .time = to - from, .local = true});
+        tween::moveTo(piece, {.position = {at.x, y, at.z}, .time = to - from, .local = true});
       }
     });
     before = height;
   }
   animate(level.tableItems, std::move(sips));
   props::cue(
-      glass.glass, [card = level.levelUp] { return card->shown(); },
+      glass, [card = level.levelUp] { return card->shown(); },
       [table = level.tableItems] { table->get<Animation>()->play("sips"); });
 }
 
-}  // namespace
-
-void buildFruitDrink() {
-  layOutFruitDrink();
-}
+}  // namespace fruit_drink
 
 fruit_drink::Scene layOutFruitDrink() {
   const auto level = group(kStage, {.name = "level8"})->add<level8>();
@@ -246,7 +248,12 @@ fruit_drink::Scene layOutFruitDrink() {
   layOutIce(*level, kitchen.sounds);
   const props::TallGlass glass = layOutGlass(*level, kitchen, juicer);
   layOutDecoration(*level, glass);
-  layOutSips(*level, glass);
+  fruit_drink::tasteInSips(*level, glass.glass, {glass.juice, glass.drink}, glass.scope);
+  // The cheers of each step burst behind the glass and the machines, so that what was just added stays in sight.
+  for (const Ref<ParticleSystem>& burst : level->explosion) {
+    burst->object()->setLayer(Layer::items);
+    burst->object()->setOrder(glass.glass->order() - 1);
+  }
   ending::endBesideTheDish(*level, {level->glass}, -1.2F);
   addCues(*level, kitchen.sounds);
   props::chef(*level, [level] {

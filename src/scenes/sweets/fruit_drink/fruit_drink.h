@@ -12,6 +12,10 @@ struct Scene {
   props::Kitchen kitchen;
 };
 
+// Once the drink is served beside the card, it is tasted: two sips through the straw lower its layers, which stand on
+// the glass's foot, and what floats in it sinks with them.
+void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating);
+
 }  // namespace fruit_drink
 
 // Everything that the drink's road uses, from the cutting board to the decoration.

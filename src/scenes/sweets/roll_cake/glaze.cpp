@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kBottleOrder = 63;
 constexpr float kCupSpacing = 1.6F;
+// The glaze bottles stand apart on their rack, each clear of the next.
+constexpr float kGlazeSpacing = 1.4F;
+constexpr float kGlazeRackScale = 0.76F;
 constexpr std::array kGlazes{rgb(0x6b3517), rgb(0xff7ea6), rgb(0xfff8ee), rgb(0xb58cff)};
 
 }  // namespace
@@ -30,15 +33,16 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
   for (int i = 0; i < props::kGlazes; ++i) level->glazeAndCups.colorSprite.push_back(art::roll_cake::glaze[i]);
 
   level->glazeAndCups.gridColors = group(kStage, {.name = "gridColors", .at = {kRackAnchor.x + 1, props::kParked}});
-  props::bottleRack(level->glazeAndCups.gridColors, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
+  props::bottleRack(level->glazeAndCups.gridColors,
+                    {.at = {0, -0.7F}, .scale = kGlazeRackScale, .order = kBottleOrder + 2});
   for (int i = 0; i < props::kGlazes; ++i) {
-    const Vec3 rest = level->toppings.creamPos[i];
+    const Vec3 rest{(static_cast<float>(i) - 1.5F) * kGlazeSpacing, 0.2F};
     const Obj bottle = group(
         level->glazeAndCups.gridColors,
         {.name = std::to_string(i), .tag = level3::kGlazeBottleTag, .at = rest, .scale = 0.4F, .order = kBottleOrder});
     const auto stream = props::stream(bottle, {0, 2.4F}, {props::Flow::cream, kGlazes.at(i), 1.1F});
     props::aim(stream, {.targets = level->glazeAndCups.colorLayers, .clearance = 0.6F, .needsContact = true});
-    props::glazeBottle(bottle, i, {.at = {0, 0.4F}, .scale = 2.6F});
+    props::glazeBottle(bottle, i, {.at = {0, 0.4F}, .scale = 2.2F});
     box(bottle, {3, 3.8F}, {0, 0.6F}, Starts::off);
     item(bottle, {.pulses = false});
     addHeartbeat(bottle);

@@ -34,6 +34,9 @@ constexpr float kCornerEdge = -3.5F;
 void keepOneBurst(level3& level) {
   for (std::size_t i = 1; i < level.explosion.size(); ++i) level.explosion[i]->object()->destroy();
   level.explosion.resize(1);
+  // Near the work and no further, so that it stays off the faces of the chef and the children.
+  level.explosion[0]->emitter.speed = {1.5F, 4.5F};
+  level.explosion[0]->emitter.burst = 30;
 }
 
 }  // namespace roll_cake

@@ -19,8 +19,11 @@
 namespace scenes::roll_cake {
 namespace {
 
+constexpr const char* kStampName = "stamp";
 constexpr Vec2 kTreatPlace = level3::kDecoratedPlate.xy();
 constexpr int kTreatOrder = 40;
+// The cup of rolls is served large, the finished dish the children have come for.
+constexpr float kTreatScale = 1.0F;
 constexpr int kStampOrder = 60;
 constexpr std::array<Vec2, 6> kCells{
     {{-0.84F, 1.72F}, {0.84F, 1.72F}, {-0.84F, 0}, {0.84F, 0}, {-0.84F, -1.72F}, {0.84F, -1.72F}}};
@@ -45,28 +48,34 @@ Obj sprinkleGrid(Ref<level3> level) {
   return controls;
 }
 
-// When the treat is shown, it takes the looks of the decorated plate that it replaces: each roll its glaze, the cup
-// the one chosen, and the sprinkles stamped, each on the roll nearest to where it was pressed, so it goes with that
-// bite.
+// When the treat is shown, it takes the looks of the decorated plate that it replaces: each roll its glaze and the
+// fruit rolled up in it, the cup the one chosen, and the sprinkles stamped, each on the roll nearest to where it was
+// pressed, so it goes with that bite. A roll bitten shows what is left of it, with its glaze, fruit and sprinkles.
 class Serving final : public Component {
  public:
   Ref<level3> level;
+  List<Sprite> bittenGlazes;  // as the glazes, named while the scene is built
 
   void onEnable() override {
     const Obj plate = level->rolling.plateRool;
-    List<Obj> bites;
-    for (int i = 0; i < level3::kRolls; ++i) bites.push_back(object()->child(i));
-    for (const Obj bite : bites) {
-      const Obj roll = nearest(level->glazeAndCups.roolP, bite->position());
+    bites_.clear();
+    bitten_.clear();
+    for (int i = 0; i < level3::kRolls; ++i) {
+      bites_.push_back(object()->child(i));
+      bitten_.push_back(object()->find("bitten" + std::to_string(i)));
+    }
+    for (int i = 0; i < level3::kRolls; ++i) {
+      const Obj roll = nearest(level->glazeAndCups.roolP, bites_[i]->position());
       const Obj glaze = roll->find("glaze");
-      const Obj coat = bite->child(kGlaze);
-      coat->setSprite(glaze->sprite());
-      if (glaze->alpha() > 0) {
-        coat->show();
-      } else {
-        coat->hide();
+      const bool glazed = glaze->alpha() > 0;
+      for (const Obj bite : {bites_[i], bitten_[i]}) {
+        const Obj coat = bite->child(kGlaze);
+        coat->setSprite(bite == bites_[i] ? glaze->sprite() : bittenGlaze(glaze->sprite()));
+        coat->setActive(glazed);
+        copyFruit(roll, bite);
       }
-      bite->child(kSprinkles)->hide();
+      bites_[i]->child(kSprinkles)->hide();
+      bitten_[i]->hide();
     }
     const Obj cup = plate->child(level3::kPlateCup);
     const Obj servedCup = object()->find("cup");
@@ -74,16 +83,54 @@ class Serving final : public Component {
     servedCup->child(0)->setSprite(cup->child(0)->sprite());
     for (const Obj stamp : level->rollDec->children()) {
       const Vec3 at = stamp->position();
-      stamp->setParent(nearest(bites, at));
+      stamp->setParent(nearest(bites_, at));
       stamp->setPosition(at);
+    }
+  }
+
+  // Once a roll is bitten, what is left of it shows in its place, and keeps the sprinkles that were on it.
+  void onFrame() override {
+    for (int i = 0; i < std::ssize(bites_); ++i) {
+      if (bites_[i]->shown() || bitten_[i]->shown()) continue;
+      for (const Obj stamp : bites_[i]->children()) {
+        if (stamp->name != kStampName) continue;
+        const Vec3 at = stamp->position();
+        stamp->setParent(bitten_[i]);
+        stamp->setPosition(at);
+      }
+      bitten_[i]->show();
     }
   }
 
  private:
   enum BiteChild { kGlaze, kSprinkles };
 
+  List<Obj> bites_;
+  List<Obj> bitten_;
+
   static Obj nearest(const List<Obj>& things, Vec3 to) {
     return std::ranges::min(things, {}, [to](Obj thing) { return (thing->position() - to).length(); });
+  }
+
+  Sprite bittenGlaze(Sprite whole) const {
+    for (std::size_t i = 0; i < art::roll_cake::glaze.size(); ++i) {
+      if (whole == Sprite(art::roll_cake::glaze.at(i))) return bittenGlazes.at(i);
+    }
+    return whole;
+  }
+
+  static void copyFruit(Obj from, Obj to) {
+    for (const Obj old : to->children()) {
+      if (old->name == "fruit") old->destroy();
+    }
+    for (const Obj fruit : from->children()) {
+      if (fruit->name != "fruit") continue;
+      const Obj slice = Object::create("fruit", to);
+      slice->add<SpriteRenderer>()->sprite = fruit->sprite();
+      slice->setLift(1);
+      slice->setScale(fruit->scale());
+      slice->setLocalPosition(fruit->localPosition());
+    }
   }
 };
 
@@ -91,7 +138,7 @@ Obj treat(Ref<level3> level) {
   const Obj eaten = group(counterOf(level), {.name = "cakeEat",
                                              .tag = level3::kTreatTag,
                                              .at = kTreatPlace,
-                                             .scale = 0.8F,
+                                             .scale = kTreatScale,
                                              .order = kTreatOrder,
                                              .hidden = true});
   const std::array places{Vec2{0.42F, 0.65F}, Vec2{-0.17F, 0.02F}, Vec2{-0.88F, 0.67F}};
@@ -103,7 +150,14 @@ Obj treat(Ref<level3> level) {
     sprite(roll, art::roll_cake::sprinkle[0], {.at = {0.1F, 0.45F}, .scale = 0.8F, .lift = 3});
   }
   props::dessertCup(eaten, 0, {.name = "cup", .at = {-0.23F, -0.55F}, .lift = 1});
-  eaten->add<Serving>()->level = level;
+  for (int i = 0; i < level3::kRolls; ++i) {
+    const Obj left = sprite(eaten, art::roll_cake::rollBitten,
+                            {.name = "bitten" + std::to_string(i), .at = places.at(i) + Vec2{-0.23F, 0}, .lift = 3});
+    sprite(left, art::roll_cake::glazeBitten[0], {.at = {0, 0.25F}, .lift = 2});
+  }
+  const auto serving = eaten->add<Serving>();
+  serving->level = level;
+  for (const Picture& glaze : art::roll_cake::glazeBitten) serving->bittenGlazes.push_back(glaze);
   box(eaten, {4.4F, 3.6F}, {-0.2F, 0.2F}, Starts::off);
   props::praiseWhenEaten(eaten, eaten->child(level3::kRolls - 1));
   return pressable(eaten);
@@ -116,7 +170,7 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
   DecorationStage& sprinkles = level->decoration;
   for (const Picture& picture : art::roll_cake::sprinkle) sprinkles.AppliedIng.push_back(picture);
   sprinkles.IngredientPrefabe = sprite(kStage, art::roll_cake::sprinkle[0],
-                                       {.name = "stamp", .scale = 1.3F, .order = kStampOrder, .hidden = true});
+                                       {.name = kStampName, .scale = 1.3F, .order = kStampOrder, .hidden = true});
   sprinkles.decApplySound = audio(kitchen.sounds, sound::fx::apply);
 
   level->rollDec = group(level->rolling.plateRool, {.name = "rollDec", .hidden = true});
@@ -129,15 +183,16 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
   props::handAt(level->Tickbtn6, {3.72F, -2.45F});
 
   level->cakeEat = treat(level);
-  for (const Obj child :
-       props::audience(group(level->cakeEat, {.name = "audience", .at = (kTreatPlace + kOnTheCounter) * -1.25F})))
+  for (const Obj child : props::audience(
+           group(level->cakeEat, {.name = "audience", .at = (kTreatPlace + kOnTheCounter) * (-1 / kTreatScale)})))
     child->show();
   level->eating.eatText = props::eatPrompt(kStage, kTreatPlace + kOnTheCounter);
   level->eating.eatingSound = audio(kitchen.sounds, sound::fx::bite);
   // A bite sparkles round the cake, and keeps off the faces of the children on either side.
   level->eating.crumbs = props::starBurst(kStage, kTreatPlace + kOnTheCounter + Vec2{0, 0.8F});
-  level->eating.crumbs->emitter.speed = {1, 2.4F};
-  level->eating.crumbs->emitter.burst = 26;
+  // A few, and quick to fly clear, so the bitten roll shows.
+  level->eating.crumbs->emitter.speed = {3, 4.5F};
+  level->eating.crumbs->emitter.burst = 8;
   const auto bank = kitchen.sounds->get<SoundManager23>();
   bank->cakeEatSpeaksSound = audio(kitchen.sounds, sound::voice::timeToEat);
   bank->cakeEatSpeaksSound2 = audio(kitchen.sounds, sound::voice::delicious);

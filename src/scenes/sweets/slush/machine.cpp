@@ -147,7 +147,7 @@ void layOutMachine(level1& level) {
   level.mixIcecream = made.slush;
   level.tap = made.taps;
   level.icecreamPutInMachine = audio(level.object(), sound::voice::pourIntoMachine);
-  props::hintAtTaps(level.handIndi, "handIndiPop4", kMachineFoot, 1);
+  props::hintAtTapsLeft(level.handIndi, "handIndiPop4", kMachineFoot, 1, made.taps);
   for (int colour = 0; colour < props::kSlushColours; ++colour) {
     const Obj bowl = level.creamBowl[colour];
     props::heapsUp(made.slush[colour], {0, -0.84F})->setAlpha(0);

@@ -119,10 +119,13 @@ void layOutTreat(level1& level) {
 }
 
 void makeRoomForTheCard(level1& level) {
-  // From under the coins.
-  level.explosion1->object()->setLocalPosition({5.4F, 3.6F});
-  level.explosion1->emitter.area = {5, 0.3F};
-  level.explosion1->emitter.spread = 20;
+  // From under the coins, on the wall behind the card: never over its buttons, the coins or the glass.
+  const Obj confetti = level.explosion1->object();
+  confetti->setLocalPosition({4.6F, 2.9F});
+  confetti->setLayer(Layer::backdrop);
+  confetti->setOrder(1);
+  level.explosion1->emitter.area = {4, 0.3F};
+  level.explosion1->emitter.spread = 12;
   for (const Obj kid : {level.kids[2], level.kids[3]}) {
     props::cue(
         kid, [card = level.levelUp] { return card->shown(); },

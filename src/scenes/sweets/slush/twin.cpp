@@ -1,4 +1,8 @@
 // The twin slush: once the first glass is full, a second machine brings a mug for a friend.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "art/slush.h"
 #include "scenes/builders.h"
 #include "scenes/sweets/slush/parts.h"
@@ -61,7 +65,7 @@ Ref<DecoManager> layOutSecondGlass(level1& level) {
                           {.scale = kMachineSize / kHangerScale});
   level.tap2 = made.taps;
   level.decoration.handIndi2 = level.handIndi;  // a stamp on either glass sends the one hand away
-  props::hintAtTaps(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize);
+  props::hintAtTapsLeft(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize, made.taps);
 
   const auto stage = group(kStage, {.name = "DecoManager"})->add<DecoManager>();
   props::connect(*stage, made);
@@ -72,6 +76,36 @@ Ref<DecoManager> layOutSecondGlass(level1& level) {
   stage->GridTickButton = group(stage->object(), {.name = "GridTickButton", .hidden = true});
   return stage;
 }
+
+// The friend drinks the mug along with the bear glass: each bite of the glass takes as much from the mug, the first
+// its garnish and stamped top, the last the rest of its slush, so that both are finished together.
+class DrinksAlong final : public Component {
+ public:
+  Obj treat;
+  Obj mug;
+
+  void onLateFrame() override {
+    constexpr std::array kLeftAfter{1.0F, 0.33F, 0.0F};
+    constexpr int kGarnish = 1;
+    constexpr int kTop = 2;
+    if (!treat->shown()) return;
+    int eaten = 0;
+    for (int bite = 0; bite < treat->childCount(); ++bite) eaten += treat->child(bite)->shown() ? 0 : 1;
+    if (eaten == eaten_ || eaten == 0) return;
+    eaten_ = eaten;
+    const Obj garnished = mug->child(0);
+    garnished->child(kGarnish)->hide();
+    garnished->child(kTop)->hide();
+    const float left = kLeftAfter[std::min<std::size_t>(eaten - 1, kLeftAfter.size() - 1)];
+    for (const Obj& layer : mug->child(1)->children()) {
+      float& fill = layer->get<Image>()->fill;
+      fill = std::min(fill, left);
+    }
+  }
+
+ private:
+  int eaten_ = 0;
+};
 
 // The first glass calls the categories in too early: until the mug is full, they are sent to a place off stage.
 void holdBackCategories(const DecorationStage& decoration, Event& mugIsFull) {
@@ -98,5 +132,8 @@ void scenes::buildSlushTwin() {
   const Obj friendOnTheLeft = level->kids[1];
   friendOnTheLeft->setPosition(friendOnTheLeft->position() - Vec3{slush::kRoomForTheBear, 0});
   first->handedOver.add([level] { level->start(level->juiceMachineCome()); });
+  const auto along = group(kStage, {.name = "drinksAlong"})->add<slush::DrinksAlong>();
+  along->treat = level->iceCreamEat;
+  along->mug = second->CurrentGlass;
   slush::holdBackCategories(level->decoration, second->handedOver);
 }

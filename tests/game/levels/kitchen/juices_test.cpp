@@ -49,6 +49,8 @@ TEST_F(JuicesTest, ThreeApplePiecesDropIntoTheirSlotsAndTheWaterComes) {
 
 TEST_F(JuicesTest, TheOrangeIsPeeledInFourStrokesAndTurnsTheJuicesToTheSecondGlass) {
   openAt(&levelFries::juices, &Juices::cuttingBoardCome3);
+  // As the apple left them: its three pieces in their slots.
+  for (int piece = 0; piece < Juices::kApplePieces; ++piece) slot(piece)->show();
   runUntil([&] { return isArmed(juices().orangeCollider); });
   EXPECT_EQ(level->cuttingBoard, juices().cuttingBoard2);
   for (int stroke = 0; stroke < Juices::kOrangeStrokes; ++stroke) {
@@ -64,6 +66,8 @@ TEST_F(JuicesTest, TheOrangeIsPeeledInFourStrokesAndTurnsTheJuicesToTheSecondGla
   EXPECT_EQ(juices().orangeP->sprite(), juices().orangeSprites[Juices::kPreparedOrange]);
   // The jug is emptied for the orange, which is one piece.
   runUntil([&] { return isArmed(juices().orangeP); });
+  // Its place in the jug waits empty: the orange only shows there once it is dropped in.
+  EXPECT_FALSE(slot(0)->shown());
   EXPECT_FALSE(slot(1)->shown());
   EXPECT_EQ(level->jugJuicer->child(Juices::kJuice)->alpha(), 0);
   EXPECT_EQ(level->jugJuicer->child(Juices::kJuice)->sprite(), juices().juiceSprite);

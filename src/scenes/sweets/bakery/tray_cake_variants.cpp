@@ -1,0 +1,95 @@
+// The tray cakes that begin in a way of their own: with a photo of the cake to make, with a wedge of cheese in the
+// batter, or with a second cone and candles.
+#include "art/bakery.h"
+#include "game/levels/bakery/bakery.h"
+#include "scenes/builders.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/doll.h"
+#include "scenes/props/piping_cone.h"
+#include "scenes/props/shelf.h"
+#include "scenes/sweets/bakery/bakery.h"
+#include "scenes/sweets/bakery/pipes_over_its_spots.h"
+#include "scenes/sweets/cake_steps/cake_steps.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes {
+namespace {
+
+using namespace cake;
+using bakery::buildBakery;
+using bakery::Dish;
+using bakery::kKit;
+using props::kParked;
+
+}  // namespace
+
+// The tray cake, after a photo of it has been taken.
+void buildTrayCakePhoto() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  bakery::layOutPhoto(*level, kitchen);
+  level->openWith(&level9::popUpCome);
+}
+
+// The flour and the water are in the bowl, and a wedge of cheese goes in where the tray cake has its second flour. Its
+// board waits at the front of the counter, out of the way of the tools that come after it.
+void buildTrayCakeCheese() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const Obj front = group(level->tableItems->child(0), {.name = "cheeseBoard", .at = {2.3F, -1.05F}});
+  layOutCheese(level->batter, kKit,
+               {.parent = front,
+                .plate = art::bakery::cheeseBoard,
+                .cheese = art::bakery::cheeseWedge,
+                .inBowl = art::bakery::bowlCheese,
+                .onPlate = 0.12F,
+                .plateOrder = 9});  // on the counter, behind the oven when it comes
+  // Its chunks float on the milk, the egg and the sugar that follow, until the whisk mixes them all into the batter.
+  level->batter.bowl->child(BatterStage::kPowder2Layer)->setLift(2);
+  level->batter.bowl->child(BatterStage::kBatterLayer)->setLift(3);
+  // And it is baked into the cake, a layer of it through the sponge.
+  const Obj layer = sprite(level->cupCake->child(0), art::bakery::cheeseLayer, {.name = "cheese", .lift = 1});
+  layer->disable<SpriteRenderer>();
+  looksLike(layer, {level->batter.bowl->child(BatterStage::kPowder2Layer)}, {art::bakery::bowlCheese},
+            {art::bakery::cheeseLayer});
+  level->batter.finishWater();
+  level->openWith(level->batter, &BatterStage::plateCheezCome);
+}
+
+// The cake is baked: a second cone pipes a ribbon of cream across it, and candles are set on it before it is decorated.
+void buildTrayCakeCandles() {
+  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const Obj cake = level->cupCake;
+  cake->setLocalPosition(level->places().cupCake);
+  level->finalCake = cake;
+
+  // The ribbon lies on the glazed top, seen from the front, flattened as the top is.
+  level->textB =
+      sprite(cake, art::bakery::pattern, {.name = "textB", .at = {0, 0.88F}, .scale = {0.95F, 0.5F}, .lift = 4});
+  level->textB->get<SpriteRenderer>()->masking = Masking::inside;
+  props::pipingSpots(group(level->textB, {.name = "spots"}),
+                     {{-1.7F, 0}, {-1.0F, 0.35F}, {-0.35F, 0}, {0.35F, -0.3F}, {1.0F, 0}, {1.7F, 0.3F}}, 0.7F);
+
+  const Obj corner = group(kStage, {.name = "candleCorner", .at = kForward});
+  const Obj cone = props::pipingCone(corner, rgb(0xfffaf6), {.name = "cone2", .at = {-3.86F, kParked}, .order = 60});
+  cone->child(0)->name = "coneCollider2";
+  level->cone2 = kKit.item(cone, {});
+  props::coneGlass(cone, level9::kCornerPlace.xy());
+  kKit.hears(cone->child(0));
+  bakery::pipesOverItsSpots(cone, level->textB->child(0), {.top = cake, .at = {0, 0.88F}, .width = 2.6F});
+  level->rubSound = audio(kitchen.sounds, sound::fx::rub);
+
+  const Obj candles =
+      sprite(corner, art::bakery::candles, {.name = "candles", .at = {-3.86F, kParked}, .order = props::kToolOrder});
+  boxAround(candles, Starts::off);
+  level->candles = kKit.item(candles, {});
+  // Pushed into the top of the cake, at its left, where they leave the middle to a crown and the right to a topper.
+  level->candlesC =
+      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {-1.45F, 1.22F}, .scale = 0.7F, .lift = 8});
+  level->candlesC->disable<SpriteRenderer>();
+  box(level->candlesC, {2.2F, 1.8F}, {0, 0.4F}, Starts::off);
+  kKit.hears(level->candlesC);
+  level->openWith(&level9::coneCome2);
+}
+
+}  // namespace scenes
