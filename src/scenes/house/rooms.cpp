@@ -14,6 +14,8 @@ namespace scenes::house {
 namespace {
 
 constexpr int kViewOrder = 60;
+constexpr Vec3 kAquariumBar{-445, -300};
+constexpr float kAquariumBarScale = 0.72F;
 constexpr float kCanvasScale = 1 / kCanvasUnitsPerUnit;
 // The door, in the door view's space.
 constexpr Vec2 kDoor{-2.2F, 1.0F};
@@ -154,6 +156,9 @@ void layOutAquarium(level2k& level) {
                              .hidden = true});
   boxAround(sponge, Starts::off);
   aquarium.sponge = item(sponge);
+  // The bar lies on the floor on the left, clear of the cabinet's doors.
+  level.statusSlider->object()->setLocalPosition(kAquariumBar);
+  level.statusSlider->object()->setScale(kAquariumBarScale);
   props::handClip(level.handIndi, "handIndiAqu",
                   {Aquarium::kView.xy() + Vec2{-2, 1.4F}, Aquarium::kView.xy() + Vec2{2, -0.6F}});
 }
