@@ -345,11 +345,16 @@ void buildTrayCakeJuice() {
   fruit_stage::layOutJuices(
       *level, level->juices, [](Obj prop) { return kKit.item(prop, {}); }, level->batter.granderSOund);
   level->juices.mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
-  // Each juice poured into its bowl soaks its quarter of the cake's lower sponge.
+  // Each juice poured into its bowl swirls into its quarter of the batter in the tray, and soaks that quarter of the
+  // cake's lower sponge once it is baked.
   const Obj sponge = level->cupCake->child(0);
   for (int i = 0; i < JuiceStage::kJuices; ++i) {
-    looksLike(sponge->child(kJuices + i), {level->juices.injectionBowl[i]->child(0)}, {art::kitchen::glassBowlJuice[i]},
-              {art::bakery::juice[i]});
+    const Obj bowl = level->juices.injectionBowl[i]->child(0);
+    looksLike(sponge->child(kJuices + i), {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juice[i]});
+    const Obj swirl = sprite(level->tray, art::bakery::juiceSwirl[i],
+                             {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .lift = 2});
+    swirl->disable<SpriteRenderer>();
+    looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
   }
   layOutSyringes(level, kKit, kitchen);
   fillFromBowls(*level, SyringeStage::kCreamLayer);
