@@ -45,6 +45,7 @@ bool kissesIn(const std::string& cream) {
 // One coin for the shelf, seven for the batter and the tin, one for the dress.
 const Walkthrough kDollCake{"sweets/doll-cake", {.coins = 9, .interstitials = 1}, [](Player& child) {
                               cake::tidyShelf(child, 9);
+                              child.wait(0.8F);
                               child.shoot("the shelf is tidy");
                               mixBatter(child);
                               topIt(child);

@@ -46,7 +46,13 @@ void decorate(Player& child) {
 }  // namespace
 
 void diner::makePotatoEgg(Player& child) {
-  for (int potato = 0; potato < 4; ++potato) child.hold("tap");
+  for (int potato = 0; potato < 4; ++potato) {
+    child.hold("tap");
+    if (potato > 0) continue;
+    child.shoot("the first potato washed and peeled");
+    child.wait(0.3F);
+    child.shoot("the knife cuts it");
+  }
   child.holdOver("egg", "bowl");
   child.wait(0.6F);
   child.shoot("the egg cracks over the bowl");

@@ -75,11 +75,14 @@ void setsInTheFridge(Obj bowl, const List<Obj>& portions) {
       });
 }
 
-// Once a potato is clean, its peel flies off in curls and it falls into cubes under the knife, which it carries away
-// to the bowl.
+// Once a potato is clean, its peel flies off in curls and the peeled potato is seen whole; then the knife comes down
+// on it and it falls into cubes, which it carries away to the bowl.
 void peeledAndDiced(levelFries& level) {
   constexpr Vec2 kCubes[]{{-0.55F, 0.15F}, {0.25F, 0.25F}, {-0.15F, -0.3F}, {0.65F, -0.2F}, {-0.85F, -0.35F}};
-  constexpr float kPeeled = 0.35F;
+  constexpr float kPeeled = 0.05F;
+  constexpr float kKnifeIn = 0.35F;
+  constexpr float kCut = 0.6F;
+  constexpr float kKnifeOut = 0.85F;
   const Ref<ParticleSystem> curls = props::peelCurls(kStage, rgb(0xc68843));
   curls->emitter.burst = 12;  // a whole potato's peel
   curls->emitter.size = {0.5F, 0.8F};
@@ -88,19 +91,27 @@ void peeledAndDiced(levelFries& level) {
     const Obj dirt = potato->child(0);
     const Obj cubes = group(potato, {.name = "cubes", .lift = 2, .hidden = true});
     for (const Vec2 at : kCubes) sprite(cubes, art::potato_egg::potatoCube, {.at = at, .scale = 0.9F});
+    const Obj peeled = sprite(potato, art::kitchen::potatoPeeled, {.name = "peeled", .lift = 1, .hidden = true});
+    const Obj knife =
+        sprite(potato, art::kitchen::knife, {.name = "knife", .scale = 0.55F, .angle = 165, .lift = 4, .hidden = true});
     animate(potato, Clip("peelAndDice")
                         .event(0.01F,
                                [curls, potato] {
                                  curls->object()->setPosition(potato->position());
                                  curls->play();
                                })
-                        .event(kPeeled, [knock] { knock->play(); })
+                        .event(kCut, [knock] { knock->play(); })
                         .rendered(potato, {{0, true}, {kPeeled, false}})
                         .active(dirt, {{kPeeled, false}})
-                        .active(cubes, {{0, false}, {kPeeled, true}})
-                        .uniformScale(cubes, {{kPeeled, 0.75F}, {0.6F, 1, Ease::easeOutBack}}));
+                        .active(peeled, {{0, false}, {kPeeled, true}, {kCut, false}})
+                        .active(knife, {{0, false}, {kKnifeIn, true}, {kKnifeOut, false}})
+                        .position(knife, {{kKnifeIn, {-0.95F, 2.5F}},
+                                          {kCut, {-0.6F, 0.9F}, Ease::easeInQuad},
+                                          {kKnifeOut, {-1.2F, 2.7F}, Ease::easeOutQuad}})
+                        .active(cubes, {{0, false}, {kCut, true}})
+                        .uniformScale(cubes, {{kCut, 0.75F}, {kCut + 0.25F, 1, Ease::easeOutBack}}));
     props::cue(
-        potato, [dirt] { return dirt->shown() && dirt->alpha() < 0.12F; },
+        potato, [dirt] { return dirt->shown() && dirt->alpha() < 0.01F; },
         [potato] { potato->get<Animation>()->play("peelAndDice"); });
   }
 }

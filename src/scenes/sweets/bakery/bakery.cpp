@@ -215,6 +215,20 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // its front with the glaze.
   level->decoration.dec1->setLocalPosition({0, 0.38F});
   level->decoration.dec1->setScale({1.12F, 0.42F, 1});
+  if (room == Room::bakery) {
+    // The topper stands at the right of the crown and in front of it, whole.
+    level->decoration.dec2->setLocalPosition({1.35F, 1.45F});
+    level->decoration.dec2->setLift(8);
+    // The trays of choices are a little larger, so that each choice is wide enough for a small finger, and they open
+    // a little further in, whole within the screen.
+    for (const Obj grid : level->decoration.decGrids) grid->setScale(1.11F);
+    level->decoration.gridPos2->setLocalPosition(level->decoration.gridPos2->localPosition() - Vec3{0.28F, 0, 0});
+    // A finished step's burst is a handful of stars around the work, not a cloud that hides it.
+    for (const Ref<ParticleSystem>& burst : level->explosion) {
+      burst->emitter.burst = std::min(burst->emitter.burst, 16);
+      burst->emitter.size = {0.35F, 0.65F};
+    }
+  }
   // The glazed top takes stamps, and so do the sponge's front and the board below it, like sprinkles scattered on
   // the dish; neither reaches the mat. The two meet in the drips of the glaze.
   level->decoration.scope2 = group(cake, {.name = "scope2"});

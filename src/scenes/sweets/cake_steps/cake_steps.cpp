@@ -41,6 +41,9 @@ constexpr float kPlateScale = 0.8F;
 constexpr float kFruitScale = 0.8F;
 // The tin stands lower than the steps' places, on the counter and in the oven.
 constexpr Vec2 kTinLowered{0, -0.74F};
+// The cheese's pieces in the bowl: over the milk, and under the bowl's front.
+constexpr int kOverTheMilk = 2;
+constexpr Vec3 kOnTheSurface{0.45F, 0.3F};
 
 // The column waits aside, where it would still be in view: it shows only on its way to its place.
 class ShownNearHome final : public Component {
@@ -116,10 +119,11 @@ void layOutShelf(ShelfStage& stage, const Kit& kit, const Shelf& shelf) {
 }
 
 void layOutBatter(RecipeLevel& frame, BatterStage& batter, const Kit& kit, const props::Kitchen& kitchen,
-                  Sprite thirdLayer, bool heapsUp) {
+                  Sprite thirdLayer, bool heapsUp, const props::Ingredient* secondPowder) {
   batter_stage::layOutBatter(frame, batter, [&kit](Obj thing) { return kit.item(thing, {}); }, kitchen,
                              {.thirdLayer = thirdLayer,
                               .heapsUp = heapsUp,
+                              .secondPowder = secondPowder ? *secondPowder : props::kCustardPowder,
                               .powderTilt = -70,
                               .milkTilt = -60,
                               .whiskClips = {"granderAni", "granderAni7"}});
@@ -134,6 +138,10 @@ void layOutCheese(BatterStage& batter, const Kit& kit, const Cheese& cheese) {
   const Obj inBowl = batter.bowl->child(BatterStage::kPowder2Layer);
   inBowl->setSprite(cheese.inBowl);
   inBowl->setAlpha(1);
+  if (cheese.floats) {
+    inBowl->setLift(kOverTheMilk);
+    inBowl->setLocalPosition(kOnTheSurface);
+  }
   inBowl->hide();
 }
 

@@ -9,6 +9,7 @@
 #include "game/levels/cake_steps/cake_level.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
+#include "scenes/props/pourers.h"
 #include "scenes/props/stove.h"
 
 namespace scenes::cake {
@@ -48,11 +49,12 @@ struct Backdrops {
 
 void layOutShelf(ShelfStage& stage, const Kit& kit, const Shelf& shelf);
 // The bowl's third layer is the second powder's, which heaps up, or else what is dropped in whole.
+// The second powder is the custard's, unless it is given.
 void layOutBatter(RecipeLevel& frame, BatterStage& batter, const Kit& kit, const props::Kitchen& kitchen,
-                  Sprite thirdLayer, bool heapsUp);
+                  Sprite thirdLayer, bool heapsUp, const props::Ingredient* secondPowder = nullptr);
 inline void layOutBatter(CakeLevel& level, const Kit& kit, const props::Kitchen& kitchen, Sprite thirdLayer,
-                         bool heapsUp) {
-  layOutBatter(level, level.batter, kit, kitchen, thirdLayer, heapsUp);
+                         bool heapsUp, const props::Ingredient* secondPowder = nullptr) {
+  layOutBatter(level, level.batter, kit, kitchen, thirdLayer, heapsUp, secondPowder);
 }
 // The cheese on its plate, which slides to where the batter's tools wait, and the cheese as it lies in the bowl.
 struct Cheese {
@@ -60,6 +62,8 @@ struct Cheese {
   Sprite plate, cheese, inBowl;
   float onPlate;  // how high the cheese sits on its plate
   int plateOrder = 38;
+  // Its pieces float on what is in the bowl, in sight over the milk that follows, until the whisk mixes them in.
+  bool floats = false;
 };
 void layOutCheese(BatterStage& batter, const Kit& kit, const Cheese& cheese);
 // A tin with its five layers, over a parent that lowers it to the counter.

@@ -28,6 +28,9 @@ namespace scenes {
 namespace {
 
 using namespace cake;
+
+// The fruit's tick stands on the wall over the plates at the right, clear of every plate and of the tin.
+constexpr Vec3 kFruitTick{540, 70};
 using props::kParked;
 
 const Kit kKit = kitFor<level7DragTool, level7Collider>();
@@ -88,13 +91,15 @@ Scene layOutCoveredCake(bool withShelf) {
     helper(level->shelf);
     layOutShelf(level->shelf, kKit, coveredShelf());
   }
-  layOutBatter(*level, kKit, kitchen, art::covered_cake::bowlCheese, false);
+  // Where the second powder comes in place of the cheese, it is a second bag of flour.
+  layOutBatter(*level, kKit, kitchen, art::covered_cake::bowlCheese, false, &props::kFlour);
   layOutCheese(level->batter, kKit,
                {.parent = level->tableItems->child(0),
                 .plate = art::kitchen::plate,
                 .cheese = art::covered_cake::cheese,
                 .inBowl = art::covered_cake::bowlCheese,
-                .onPlate = 0.25F});
+                .onPlate = 0.25F,
+                .floats = true});
   // This cake's batter has no mixing corner of its own to come: it is made where the shelf was tidied.
   level->bgMix->show();
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
@@ -128,12 +133,14 @@ void buildCoveredCake() {
   layOutCoveredCake(true);
 }
 
-// The flour and the water are in the bowl, and a second flour fades in where the cheese would lie.
+// The flour and the water are in the bowl, and a second bag of flour heaps more flour beside the first.
 void buildCoveredCakeFlour() {
   const Ref<level7> level = layOutCoveredCake(false).level;
   level->batter.finishWater();
   const Obj third = level->batter.bowlItems[BatterStage::kPowder2Layer];
-  third->setSprite(art::kitchen::bowlCustard);
+  third->setSprite(art::kitchen::bowlFlour);
+  third->setLocalPosition({0.55F, 0.05F});  // heaped beside the first flour
+  third->setLift(1);
   third->setAlpha(0);
   third->show();
   level->openWith(level->batter, &BatterStage::powderCome2);
@@ -143,6 +150,7 @@ void buildCoveredCakeFlour() {
 void buildCoveredCakeTopping() {
   const auto [level, kitchen] = layOutCoveredCake(false);
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final));
+  level->tickBtn2->setLocalPosition(kFruitTick);
   // The fruit that topped the batter crowns the chocolate dome, in its own colours, and the cream of the batter is
   // piped round its foot.
   const Obj fruit = sprite(level->finalCake, art::doll_cake::topping[0],

@@ -34,6 +34,9 @@ namespace scenes {
 namespace {
 
 using namespace cake;
+
+// The fruit's tick stands on the wall over the plates at the right, clear of every plate and of the tin.
+constexpr Vec3 kFruitTick{540, 70};
 using props::kParked;
 
 const Kit kKit = kitFor<level6DragTool, level6Collider>();
@@ -228,6 +231,7 @@ Scene layOutDollCake(bool withShelf) {
                      {art::cupcake::topper, art::cupcake::topper, {0, -0.75F}, 0.8F}}},
                    {{-2.6F, -2.9F}, {2.6F, -2.9F}, {2.1F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.1F, -1.2F}});
   layOutChoice(level, kKit, kitchen, art::doll_cake::dress);
+  level->tickBtn2->setLocalPosition(kFruitTick);
   layOutOven(level, kKit, kitchen);
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||

@@ -1,5 +1,8 @@
 // Four small bowls that take glitter, are stirred with a spoon and poured into the slush machine's tanks, for a scene
 // that starts with the glitter.
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "art/effects.h"
@@ -27,6 +30,37 @@ constexpr Vec2 kSurface{0, 0.52F};
 constexpr int kSmallBowlOrder = 40;
 constexpr std::array<Color, 4> kGlitterColours{rgb(0xff5fb5), rgb(0xf0b400), rgb(0x2f9fe8), rgb(0x9a5fe0)};
 
+// What a bowl shows of its glitter and of its stirring. The shaker's picture would cover the bowl's slush with the
+// shaker's colour, so the glitter shows as sparkles of that colour on the bowl's own slush; and what the stirring
+// brings is the bowl's own colour blended, at its surface, with those sparkles still in it.
+class GlitterInTheSlush final : public Component {
+ public:
+  Obj glitter;
+  Sprite blend;
+  Vec3 surface;
+  List<Obj> sparkles;
+
+  void onLateFrame() override {
+    const Obj kept = glitter->child(0);
+    for (const Obj layer : {glitter, kept}) {
+      for (int bottle = 0; bottle < std::ssize(art::ice::glitter); ++bottle) {
+        if (layer->sprite() == art::ice::glitter[bottle]) bottle_ = bottle;
+      }
+      if (layer->sprite() != blend) layer->setSprite(blend);
+    }
+    glitter->setLocalPosition(surface);
+    const float shows = bottle_ < 0 ? 0 : std::max(glitter->alpha(), kept->alpha());
+    for (const Obj sparkle : sparkles) {
+      Color tint = kGlitterColours[bottle_ < 0 ? 0 : bottle_];
+      tint.a = shows;
+      sparkle->get<Graphic>()->color = tint;
+    }
+  }
+
+ private:
+  int bottle_ = -1;
+};
+
 // Children, as the level knows them: 0 the mixture and 1 the cream, which the stirring takes away; 2 the glitter,
 // unseen, which keeps a finished pour in its own child; 3 the splashes of stirring, and 4 the stream into a tank.
 Obj smallBowl(Obj parent, int colour) {
@@ -42,6 +76,15 @@ Obj smallBowl(Obj parent, int colour) {
   props::stream(bowl, {1.02F, 0.6F}, {props::Flow::liquid, props::kSlushTints[colour], 0.8F})->object()->setLift(6);
   sprite(bowl, art::slush::bowlFront[colour], {.lift = 5});
   box(bowl, {1.8F, 3.2F}, {0, 0.6F}, Starts::off);
+  const auto look = bowl->add<GlitterInTheSlush>();
+  look->glitter = glitter;
+  look->blend = art::slush::bowlBlend[colour];
+  look->surface = glitter->localPosition();
+  constexpr std::array<Vec2, 5> kSparkles{
+      {{-0.5F, 0.62F}, {-0.12F, 0.5F}, {0.3F, 0.66F}, {0.55F, 0.48F}, {0.08F, 0.74F}}};
+  for (const Vec2 at : kSparkles) {
+    look->sparkles.push_back(sprite(bowl, art::effects::sparkle, {.at = at, .scale = 0.22F, .alpha = 0, .lift = 3}));
+  }
   return item(bowl);
 }
 

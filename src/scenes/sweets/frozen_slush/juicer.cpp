@@ -1,5 +1,6 @@
 // The juicer, for a scene that starts with it: a plate of each of four fruits goes into the jug, the juicer is held,
 // and the juice is poured into a small bowl, before the spoon.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -37,7 +38,10 @@ class JuiceOfTheFruit final : public Component {
     const int plate = level->sideSteps.juicing.fruitCounter;
     if (plate == shown_ || plate < 0 || plate >= std::ssize(kFruitJuices)) return;
     shown_ = plate;
-    juice->get<SpriteRenderer>()->color = kFruitJuices.at(plate);
+    // The colour only: how much juice there is stays as it was.
+    Color colour = kFruitJuices.at(plate);
+    colour.a = juice->alpha();
+    juice->get<SpriteRenderer>()->color = colour;
     props::recolour(stream, kFruitJuices.at(plate));
   }
 
@@ -57,6 +61,25 @@ class JuiceFills final : public Component {
       return;
     juice->setAlpha(std::min(1.0F, juice->alpha() + 1 / (kPourTime * kFramesPerSecond)));
   }
+};
+
+// The jug starts empty, and empties as it pours: the juicer makes the juice, and the bowl takes it.
+class JugEmpties final : public Component {
+ public:
+  Obj juice;
+  Ref<ParticleSystem> stream;
+
+  void onLateFrame() override {
+    if (!stream->isEmitting()) {
+      full_ = -1;
+      return;
+    }
+    if (full_ < 0) full_ = juice->alpha();
+    juice->setAlpha(std::max(0.0F, juice->alpha() - full_ / (kPourTime * kFramesPerSecond)));
+  }
+
+ private:
+  float full_ = -1;  // how much there was when the pour began
 };
 
 }  // namespace
@@ -109,6 +132,10 @@ void layOutJuicer(level5& level) {
         clock->after(0.5F, [jug] { slide(jug, {0, 2.2F}, 0.6F); });
       });
   props::aim(made.stream, {.targets = level.creamBowl, .at = {0, 0.4F}, .width = 0.4F, .clearance = 1.4F});
+  juicing.juice->setAlpha(0);
+  const auto empties = made.jug->add<JugEmpties>();
+  empties->juice = juicing.juice;
+  empties->stream = made.stream;
   const auto fruitJuice = made.jug->add<JuiceOfTheFruit>();
   fruitJuice->level = level;
   fruitJuice->juice = juicing.juice;
