@@ -183,6 +183,7 @@ void CakeMakingManager::HandGranderTouch() {
   mixerDone_ = true;
   ps->stop();
   statusSlider->object()->hide();
+  stopItem(HandGrander);  // so that it goes, and does not glide back to where it was picked up
   slideInWorld(HandGrander, kPlaces.mixerGone, kComeTime);
   JocerMachineSound->stop();
   start(Complte());

@@ -64,11 +64,12 @@ inline bool meetsAt(Obj self, Obj item, Vec3 pickUp, Obj edge) {
 // until the finger is lifted. A tweened item that passes the edge is left alone, and so is one that was taken up
 // against the edge, half behind the wall: sending it back there would leave it for ever out of reach. That is also
 // so of one taken up beside the wall by a part of its picture far from its middle: the finger brings its middle
-// under it, which takes the item into the edge at the first move, every time it is taken up.
+// under it, which takes the item into the edge at the first move, every time it is taken up. One that has done its work
+// under the finger no longer follows it: only its step's tween, taking it away, brings it to the edge.
 template <class Tool>
 void bounceOffEdge(Obj self, Obj edge) {
   const auto tool = self->getAbove<Tool>();
-  if (!tool || !tool->isHeld()) return;
+  if (!tool || !tool->isHeld() || tool->isStop) return;
   const Obj item = tool->object();
   if (meetsAt(self, item, tool->startPos, edge) || meetsAt(self, item, tool->grabbedAt, edge)) return;
   tool->isStop = true;

@@ -11,7 +11,7 @@ void buildCupcakeDough() {
 
 void buildDonutDough() {
   const auto level = cake_making::makingRoom();
-  cake_making::layOutDough(*level, true);
+  cake_making::layOutDough(*level, true, cake_making::kDonutDough);
 }
 
 }  // namespace scenes

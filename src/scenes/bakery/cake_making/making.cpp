@@ -30,12 +30,14 @@ constexpr float kJugScale = 0.75F;      // the water jug is wide
 constexpr float kPourClearance = 1.1F;  // of a tipped mouth above what the bowl holds
 constexpr float kPourWidth = 0.5F;      // of the bowl's middle, where every stream lands
 constexpr float kBarScale = 0.8F;       // the progress bar, within the narrow stage
+constexpr float kBarAt = 268;           // its height on the canvas
 constexpr float kLeftOut = -7;          // x of what waits behind the left wall
 constexpr float kRightOut = 7;          // and of the right
 // y of what waits under the stage: far enough below the view that nothing carried along its bottom edge meets it
 constexpr float kBelow = -12;
-constexpr Color kDough = rgb(0xf6d596);
 constexpr float kDoughAtFirst = 0.2F;  // how much of the dough shows before it is stirred
+// Where a stirring tool's working end goes, from the bowl's middle: across the dough, just behind the front rim.
+constexpr Rect kInTheBowl{{-1.2F, 0.3F}, {1.2F, 0.8F}};
 
 std::optional<Color>& carried() {
   static std::optional<Color> batter;
@@ -69,6 +71,26 @@ class DoughShowsStirred final : public Component {
   }
 };
 
+// The spoon and the hand mixer, held in the bowl, work down in the dough: they are drawn behind the bowl's front wall,
+// and over what it holds, with their working end kept within the bowl's mouth.
+class WorksInTheBowl final : public Component {
+ public:
+  Obj bowl;
+
+  void onLateFrame() override {
+    const Obj tool = object();
+    const Ref<Shape> vessel = bowl->get<Shape>();
+    const bool in = pointer().held() == tool && vessel->enabled() && tool->get<Shape>()->enabled() &&
+                    vessel->outline().overlaps(tool->get<Shape>()->outline());
+    tool->setOrder(in ? props::kVesselOrder + props::kVesselDepth - 1 : props::kToolOrder);
+  }
+};
+
+void worksInTheBowl(Obj tool, Obj bowl) {
+  tool->add<WorksInTheBowl>()->bowl = bowl;
+  props::dipInto(tool, bowl, kInTheBowl);
+}
+
 // A layer that grows into the bowl when its pulse is switched on, as its ingredient pours.
 void growsIn(Obj layer) {
   layer->setScale({1, 0.02F, 1});
@@ -79,7 +101,7 @@ void growsIn(Obj layer) {
   grow->setEnabled(false);
 }
 
-Obj doughBowl(Obj parent) {
+Obj doughBowl(Obj parent, Color doughColor) {
   namespace pictures = art::kitchen;
   const Obj bowl =
       props::mixingBowl(parent,
@@ -88,8 +110,8 @@ Obj doughBowl(Obj parent) {
                          {pictures::bowlEgg, {}, 1},
                          {pictures::bowlMilk, {}, 1},
                          {pictures::bowlSugar, {}, 1},
-                         {pictures::bowlMix, kDough, kDoughAtFirst}},
-                        {props::Flow::liquid, kDough},
+                         {pictures::bowlMix, doughColor, kDoughAtFirst}},
+                        {props::Flow::liquid, doughColor},
                         {.name = "bowl", .at = {kPlaces.bowl.x - kBowlShelf.x, kBelow}, .scale = kBowlScale});
   for (const int layer : {CakeMakingManager::kFlourLayer, CakeMakingManager::kWaterLayer, CakeMakingManager::kMilkLayer,
                           CakeMakingManager::kSugarLayer}) {
@@ -98,7 +120,7 @@ Obj doughBowl(Obj parent) {
   bowl->child(CakeMakingManager::kEggInBowl)->hide();
   const Obj counts = bowl->child(CakeMakingManager::kDoughLayer);
   counts->get<Graphic>()->setEnabled(false);
-  const Obj smooth = sprite(counts, art::bakery::doughMixed, {.color = kDough, .alpha = 0});
+  const Obj smooth = sprite(counts, art::bakery::doughMixed, {.color = doughColor, .alpha = 0});
   smooth->add<DoughShowsStirred>()->counts = counts;
   // Its shape keeps to the bowl itself: once the bowl has gone below the stage, nothing carried along the stage's
   // bottom edge reaches it.
@@ -181,16 +203,18 @@ Ref<CakeMakingManager> makingRoom() {
   level->FullParti = level->explosion1;
   props::confettiBesideTheStage(level->explosion1);
   level->statusSlider->object()->setScale(kBarScale);
+  // Up on the wall under the banner, clear of the counter's edge and the cupboards.
+  level->statusSlider->object()->setLocalPosition({0, kBarAt});
   level->hand = props::pointingHand(kStage, "hand");
   level->hand->hide();
   return level;
 }
 
-void layOutDough(CakeMakingManager& level, bool handMixer) {
-  const Obj bowl = doughBowl(group(kStage, {.name = "counter", .at = kBowlShelf}));
+void layOutDough(CakeMakingManager& level, bool handMixer, Color doughColor) {
+  const Obj bowl = doughBowl(group(kStage, {.name = "counter", .at = kBowlShelf}), doughColor);
   level.MakingBowl = bowl;
   level.hand->setPosition(kPlaces.bowl + Vec3{0, 1.6F});
-  level.ps = props::splashes(bowl, kDough, 2.6F, {.at = {0, 0.8F}, .order = props::kVesselOrder + 8});
+  level.ps = props::splashes(bowl, doughColor, 2.6F, {.at = {0, 0.8F}, .order = props::kVesselOrder + 8});
   level.Flour = pourer(kStage, "flour", props::kFlour, bowl, {kLeftOut, kPlaces.flour.y});
   level.WaterJug = pourer(kStage, "waterjug", props::kWater, bowl, {kLeftOut, kPlaces.nextItem.y}, kJugScale);
   props::addPulse(level.WaterJug->child(CakeMakingManager::kItemPulse));  // its picture, which bobs as it empties
@@ -206,6 +230,7 @@ void layOutDough(CakeMakingManager& level, bool handMixer) {
                             .order = props::kToolOrder});
   box(spoon, {1.7F, 2.8F}, {0, -0.4F});
   level.spoon = item(spoon);
+  worksInTheBowl(spoon, bowl);
   const Obj mixer = props::handBlender(kStage, {.name = "HandGrander", .at = {kRightOut, kPlaces.mixer.y}});
   mixer->setAngle(0);  // upright, clear of the stage's edge
   // Only its blades work the dough, and they keep clear of the edge as they go round the bowl.
@@ -215,6 +240,7 @@ void layOutDough(CakeMakingManager& level, bool handMixer) {
   blades->grip = {1.7F, 3.9F};
   arm(mixer);
   level.HandGrander = item(mixer);
+  worksInTheBowl(mixer, bowl);
   if (!handMixer) {
     level.HandGrander->hide();
     return;

@@ -21,8 +21,11 @@ inline Obj item(Obj object) {
 
 // The room, the bar, the sounds and the panel; the camera and the walls of the narrow stage.
 Ref<CakeMakingManager> makingRoom();
+// The dough as it is mixed: a pale cake batter, and the donuts' richer, golden dough.
+inline constexpr Color kCakeDough = rgb(0xf6d596);
+inline constexpr Color kDonutDough = rgb(0xf8c466);
 // The bowl, the flour, the water, the egg, the milk and the sugar, and the spoon or the hand mixer.
-void layOutDough(CakeMakingManager& level, bool handMixer);
+void layOutDough(CakeMakingManager& level, bool handMixer, Color dough = kCakeDough);
 // The board, the knife, the four fruits, the shake machine with its button, and the hints that go with them.
 void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds);
 

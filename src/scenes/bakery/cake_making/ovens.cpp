@@ -347,7 +347,7 @@ constexpr Bake kChocolate{.batter = rgb(0xb07a5a), .baked = rgb(0xa86a4c)};
 constexpr Bake kStrawberry{.batter = rgb(0xffc4d2), .baked = rgb(0xffb2ae)};
 constexpr Bake kLemon{.batter = rgb(0xfff0a0), .baked = rgb(0xf0b850)};
 constexpr Color kFruitBaked = rgb(0xfbb09a);
-constexpr Bake kDonut{.batter = rgb(0xf7d08a), .baked = rgb(0xd98c45), .donuts = true};
+constexpr Bake kDonut{.batter = rgb(0xf8c466), .baked = rgb(0xd98c45), .donuts = true};
 constexpr Bake kCupcake{.batter = rgb(0xffe0c0), .baked = rgb(0xe9a060), .cupcakes = true};
 
 void oneTray(const Bake& bake) {

@@ -5,6 +5,7 @@
 
 #include "game/levels/bakery/bakery.h"
 #include "scenes/props/kitchen.h"
+#include "scenes/sweets/batter_stage.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
 
 namespace scenes::bakery {
@@ -34,6 +35,12 @@ Made buildBakery(Dish dish, Tick tick = Tick::ends, Room room = Room::bakery);
 void layOutDough(level9& level, const props::Kitchen& kitchen);
 void layOutCutting(level9& level, const props::Kitchen& kitchen);
 void layOutPlate(level9& level, const props::Kitchen& kitchen);
+
+// The diner's batters (diner_batters.cpp): the berry batter that goes on to the rainbow slush, and the cocoa batter of
+// the chocolate cake, whose sponge is this colour.
+inline constexpr Color kCocoaSponge = rgb(0xc48a62);
+batter_stage::Look berryBatter();
+batter_stage::Look cocoaBatter();
 
 // A photo of the cake to make (photo.cpp), in a frame, with the camera that takes it.
 void layOutPhoto(level9& level, const props::Kitchen& kitchen);

@@ -2,6 +2,7 @@
 // batter, or with a second cone and candles.
 #include "art/bakery.h"
 #include "game/levels/bakery/bakery.h"
+#include "game/recipe/verbs.h"
 #include "scenes/builders.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
@@ -22,6 +23,28 @@ using bakery::buildBakery;
 using bakery::Dish;
 using bakery::kKit;
 using props::kParked;
+
+// The cheese's board leaves the counter once the cheese is in the bowl, so that no empty board waits through the
+// rest of the cake.
+class BoardGoesWithTheCheese final : public Component {
+ public:
+  Obj board;
+  Obj cheese;
+
+  void onLateFrame() override {
+    if (cheese->shown()) {
+      seen_ = true;
+      return;
+    }
+    if (!seen_ || gone_) return;
+    gone_ = true;
+    slide(board, {board->localPosition().x, kParked}, 0.5F);
+  }
+
+ private:
+  bool seen_ = false;
+  bool gone_ = false;
+};
 
 }  // namespace
 
@@ -52,6 +75,9 @@ void buildTrayCakeCheese() {
   layer->disable<SpriteRenderer>();
   looksLike(layer, {level->batter.bowl->child(BatterStage::kPowder2Layer)}, {art::bakery::bowlCheese},
             {art::bakery::cheeseLayer});
+  const auto goes = front->add<BoardGoesWithTheCheese>();
+  goes->board = level->batter.plateCheez;
+  goes->cheese = level->batter.cheez;
   level->batter.finishWater();
   level->openWith(level->batter, &BatterStage::plateCheezCome);
 }

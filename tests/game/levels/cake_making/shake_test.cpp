@@ -88,6 +88,27 @@ TEST_F(ShakeTest, AnItemTakenUpAgainstTheEdgeIsNotSentBackThere) {
   }
 }
 
+// An item that has done its work while the finger still holds it, like the hand mixer once the dough is smooth, is sent
+// away by its step: passing the edge on its way, it is not brought back to where it was taken up.
+TEST_F(ShakeTest, ADoneItemSentAwayPastTheEdgeIsNotBroughtBack) {
+  open(0);
+  const Obj knife = level->fruits.Knife;
+  const auto edges = world().findAll([](Object& any) { return any.name == "Black Strip" && any.tag == "right"; });
+  ASSERT_EQ(edges.size(), 1U);
+  const Vec3 lay{1.5F, -3.64F};
+  knife->setPosition(lay);
+  frames(2);
+  press(lay);
+  moveTo(lay + Vec3{-0.5F, 0.2F});
+  knife->get<MakingDrag>()->setFrozen(true);
+  const Vec3 away = lay + Vec3{2.5F, 0};
+  knife->setPosition(away);
+  bounceOffEdge<MakingDrag>(knife, edges.front());
+  frames(1);
+  EXPECT_TRUE(isNear(knife->position(), away, 0.05F));
+  release(away);
+}
+
 // An item whose middle lies beside the edge, taken up by its side nearest the wall, comes to the finger and so meets
 // the edge at the first move. Sent back each time, it could never be carried off; it follows the finger instead.
 TEST_F(ShakeTest, AnItemTakenUpByItsSideNearTheEdgeFollowsTheFinger) {
