@@ -254,6 +254,23 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   return {level, kitchen};
 }
 
+// The decorated cake is eaten in front of the children, a bite at a time from the top down.
+void bakery::serveToTheChildren(level9& level, const props::Kitchen& kitchen) {
+  const Obj lastBite = layOutBites(level);
+  layOutMeal(level, kitchen, level.cupCake, lastBite, {2.05F, -1.2F});
+  // The hand points at the next mouthful, wherever the cake has been eaten down to.
+  props::overruleClip(level.eatText->child(1),
+                      [bites = level.cupCake->child(level9::kBiteSpots)] { return topBite(bites); });
+  // Each bite sparkles a little over the cake, not in a cloud that hides it.
+  Emitter& sparkles = level.eatParticle->emitter;
+  sparkles.burst = std::min(sparkles.burst, 12);
+  sparkles.speed = {1.2F, 3};
+  sparkles.size = {0.3F, 0.6F};
+  // The confetti falls on the wall, behind the card and the children, not over the card's words.
+  level.explosion1->object()->setLayer(Layer::backdrop);
+  level.explosion1->object()->setOrder(1);
+}
+
 // The first bowl of cream that is filled goes inside the cake, and the second in swirls along its glaze (or the first
 // again, if only one is).
 void fillFromBowls(level9& level, int creamLayer) {
@@ -265,12 +282,13 @@ void fillFromBowls(level9& level, int creamLayer) {
 }
 
 void buildTrayCake() {
-  buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
+  bakery::serveToTheChildren(*level, kitchen);
 }
 
 // The tray cake, after the shelf has been tidied: its jars and tins, spread over the counter, go back in their places.
 void buildTrayCakeShelf() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   Shelf shelf;
   for (const int thing : {7, 1, 3, 5, 0, 6}) shelf.things.push_back(art::shelf::item[thing]);
   for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kUpperBoard});
@@ -280,6 +298,7 @@ void buildTrayCakeShelf() {
   layOutShelf(level->shelf, kKit, shelf);
   level->shelf.fridgeItems->add<bakery::ShelfPlacesShowFaintly>()->places = level->shelf.itemsShadow;
   helper(level->shelf);
+  bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->shelf, &ShelfStage::itemsPlaceBlinkCome);
 }
 
@@ -294,25 +313,13 @@ void buildTrayCakeCones() {
   level->tray->parent()->setLocalPosition({0, 2 * kParked});
   level->oven.finish();
 
-  const Obj lastBite = bakery::layOutBites(*level);
-  layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
-  // The hand points at the next mouthful, wherever the cake has been eaten down to.
-  props::overruleClip(level->eatText->child(1),
-                      [bites = level->cupCake->child(level9::kBiteSpots)] { return bakery::topBite(bites); });
-  // Each bite sparkles a little over the cake, not in a cloud that hides it.
-  Emitter& sparkles = level->eatParticle->emitter;
-  sparkles.burst = std::min(sparkles.burst, 12);
-  sparkles.speed = {1.2F, 3};
-  sparkles.size = {0.3F, 0.6F};
-  // The confetti falls on the wall, behind the card and the children, not over the card's words.
-  level->explosion1->object()->setLayer(Layer::backdrop);
-  level->explosion1->object()->setOrder(1);
+  bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->syringes, &SyringeStage::creamConeCome);
 }
 
 // The batter is in the tray: a cream and a fruit are chosen for it before it is baked.
 void buildTrayCakeCream() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   level->finalCake = group(kStage, {.name = "finalCake", .hidden = true});
   sprite(level->finalCake, art::bakery::cake, {});
   sprite(level->finalCake, art::bakery::cakeBoard, {.lift = -1});
@@ -333,13 +340,14 @@ void buildTrayCakeCream() {
   // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
   backdrops(*level).fruits->disable<SpriteRenderer>();
   level->batter.finish();
+  bakery::serveToTheChildren(*level, kitchen);
   level->openWith(&CreamChoiceStage::creamGridCome);
 }
 
 // The batter is in the tray. Four fruits are juiced one after the other, each into its bowl, and syringes of cream
 // fill bowls before the tray is baked.
 void buildTrayCakeJuice() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   fruit_stage::layOutJuices(
       *level, level->juices, [](Obj prop) { return kKit.item(prop, {}); }, level->batter.granderSOund);
   level->juices.mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
@@ -358,6 +366,7 @@ void buildTrayCakeJuice() {
   fillFromBowls(*level, SyringeStage::kCreamLayer);
   level->batter.bowl->hide();  // it was emptied into the tray
   for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
+  bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->juices, &JuiceStage::juicerCome);
 }
 
