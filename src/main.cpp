@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "engine/log.h"
@@ -55,12 +56,15 @@ void play(const Options& options) {
     throw platform::FatalError("Tiny Whisk cannot make sure that it is the only copy using the preferences in " +
                                file.path().string() + ", as " + file.whyUnclaimed());
   }
-  platform::Shell shell(options.fullScreen);
-  engine::World world(
-      {.catalogue = &catalogue, .device = &shell, .preferences = file.load(), .seed = std::random_device()()});
-  world.screenSize = shell.screenSize();
+  // A window takes a while to open: the first scene is built before, and its pictures are loaded meanwhile. It is
+  // built for the usual size of window, as if the window were then resized.
+  std::optional<platform::Shell> shell;  // outlives the world
+  engine::World world({.catalogue = &catalogue, .preferences = file.load(), .seed = std::random_device()()});
   world.open(*first);
-  shell.run(world, file);
+  shell.emplace(options.fullScreen, platform::PicturesAhead(world.manifest().pictures));
+  world.useDevice(*shell);
+  world.screenSize = shell->screenSize();
+  shell->run(world, file);
 }
 
 }  // namespace

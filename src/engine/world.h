@@ -114,6 +114,9 @@ class World {
   Pointer pointer;
   Camera& camera() const { return *camera_; }
   Device& device() const { return *device_; }
+  // For a machine that is made after the world, such as a window that opens while the first scene is being loaded.
+  // It must outlive the world.
+  void useDevice(Device& device) { device_ = &device; }
 
   // For the engine's own parts.
   Systems& systems() const { return *systems_; }

@@ -221,6 +221,9 @@ void CpuRasterizer::drawInOrder(const Rect& area, std::span<const Step> steps) {
   };
   if (bands == 1) return drawBand(0);
   sideBySide(bands, drawBand);
+  // What a whole frame needed is not kept for the small areas of the frames after it: a scene's later pictures take
+  // its room.
+  for (Scratch& scratch : scratch_) scratch.lastOpaque = {};
 }
 
 // A stroke is left out where a later one of its run hides it, and those of a run before are drawn whole under it.

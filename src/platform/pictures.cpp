@@ -28,6 +28,35 @@ Bitmap loadBitmap(const engine::Picture& picture) {
   return expand(loadPicture(picture));
 }
 
+namespace {
+
+// The largest go first, or one core would start on a backdrop when the others are done.
+std::vector<engine::Sprite> largestFirst(std::vector<engine::Sprite> sprites) {
+  std::ranges::sort(sprites, std::greater{}, [](engine::Sprite sprite) { return sprite->width * sprite->height; });
+  return sprites;
+}
+
+}  // namespace
+
+PicturesAhead::PicturesAhead(const std::set<engine::Sprite>& wanted) {
+  loaded_ = later([sprites = largestFirst({wanted.begin(), wanted.end()})] {
+    std::vector<std::pair<engine::Sprite, TrimmedBitmap>> loaded(sprites.size());
+    sideBySide(sprites.size(), [&](std::size_t i) { loaded[i] = {sprites[i], loadPicture(*sprites[i])}; });
+    return loaded;
+  });
+}
+
+PicturesAhead::~PicturesAhead() {
+  if (loaded_.valid()) loaded_.wait();
+}
+
+void Pictures::take(PicturesAhead ahead) {
+  if (!ahead.loaded_.valid()) return;
+  for (auto& [sprite, bitmap] : ahead.loaded_.get()) {
+    if (!slot(sprite)) slot(sprite) = rasterizer_.upload(std::move(bitmap));
+  }
+}
+
 void Pictures::keepOnly(const std::set<engine::Sprite>& wanted) {
   finishPreparing();
   auto before = std::exchange(textures_, {});
@@ -38,8 +67,7 @@ void Pictures::keepOnly(const std::set<engine::Sprite>& wanted) {
   }
   before.clear();
 
-  // The largest go first, or one core would start on a backdrop when the others are done.
-  std::ranges::sort(missing, std::greater{}, [](engine::Sprite sprite) { return sprite->width * sprite->height; });
+  missing = largestFirst(std::move(missing));
   if (rasterizer_.uploadsOnAnyThread()) {
     return sideBySide(missing.size(), [&](std::size_t i) {
       textures_[missing[i].id()] = rasterizer_.upload(loadPicture(*missing[i]));
@@ -57,7 +85,7 @@ void Pictures::prepare(const std::set<engine::Sprite>& wanted) {
     if (!slot(sprite)) missing.push_back(sprite);
   }
   if (missing.empty()) return;
-  std::ranges::sort(missing, std::greater{}, [](engine::Sprite sprite) { return sprite->width * sprite->height; });
+  missing = largestFirst(std::move(missing));
   preparing_.insert(missing.begin(), missing.end());
   prepared_ = later([missing = std::move(missing)] {
     Loaded loaded(missing.size());

@@ -18,10 +18,27 @@ namespace platform {
 TrimmedBitmap loadPicture(const engine::Picture& picture);
 Bitmap loadBitmap(const engine::Picture& picture);
 
+// Pictures loaded on other threads before there is anything to show them on, such as the first scene's while the
+// window opens. If no one takes them, they are waited for.
+class PicturesAhead {
+ public:
+  PicturesAhead() = default;
+  explicit PicturesAhead(const std::set<engine::Sprite>& wanted);
+  PicturesAhead(PicturesAhead&&) noexcept = default;
+  PicturesAhead& operator=(PicturesAhead&&) = delete;
+  ~PicturesAhead();
+
+ private:
+  friend class Pictures;
+  std::future<std::vector<std::pair<engine::Sprite, TrimmedBitmap>>> loaded_;
+};
+
 class Pictures {
  public:
   explicit Pictures(Rasterizer& rasterizer) : rasterizer_(rasterizer) {}
 
+  // Takes in those loaded ahead, which stay until the next `keepOnly` unless it wants them.
+  void take(PicturesAhead ahead);
   // Afterwards exactly these are loaded.
   void keepOnly(const std::set<engine::Sprite>& wanted);
   // Starts to load those that are not, on other threads, and returns at once.

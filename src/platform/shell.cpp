@@ -80,8 +80,10 @@ std::filesystem::path soundFolder() {
 
 }  // namespace
 
-Shell::Shell(bool fullScreen) : window_(fullScreen), renderer_(window_.rasterizer()), mixer_(soundFolder()) {
+Shell::Shell(bool fullScreen, PicturesAhead ahead)
+    : window_(fullScreen), renderer_(window_.rasterizer()), mixer_(soundFolder()) {
   tuneHeap();
+  renderer_.pictures().take(std::move(ahead));
 }
 
 void Shell::run(engine::World& world, PreferencesFile& file) {

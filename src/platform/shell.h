@@ -14,7 +14,8 @@ namespace platform {
 class Shell final : public engine::Device {
  public:
   // Throws a FatalError if there is no display or the game's files are missing.
-  explicit Shell(bool fullScreen = false);
+  // The pictures loaded ahead are the first scene's, which then need not wait for them.
+  explicit Shell(bool fullScreen = false, PicturesAhead ahead = {});
 
   // Plays until the game quits, the window is closed or the process is told to end, and keeps the preferences saved.
   // A FatalError, such as a missing picture, ends it too, once the preferences are saved.

@@ -1,5 +1,6 @@
 // The breakfast table: the girl, the stove and its pan, the toaster, the fruit, the juicer, and the three plates.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "art/bakery.h"
@@ -29,6 +30,8 @@ constexpr Vec2 kPan{-0.2F, 0.5F};        // on the stove
 constexpr Vec3 kEggInPan{-0.34F, 0.6F};  // from the stove, where the fried egg lies
 constexpr Vec2 kSlice1{10.6F, -3.6F};
 constexpr Vec2 kSlice2{12.0F, -3.6F};
+constexpr float kTipped = 125;
+constexpr float kKnifeLying = 90;  // a pouring bottle's turn, its mouth down
 
 using Places = Breakfast::Places;
 constexpr Places kAt = Breakfast::kPlaces;
@@ -42,6 +45,21 @@ Obj thing(Obj table, Picture picture, std::string name, Vec3 at, float scale, in
   grabbable(made);
   return made;
 }
+
+// A bottle's drops fall only while its mouth is down, not while it is carried upright to where it pours.
+class PoursWhenTipped final : public Component {
+ public:
+  Ref<ParticleSystem> drops;
+  float rate = 0;
+
+  void onLateFrame() override {
+    const float turn = std::fmod(std::abs(object()->angle()), 360.0F);
+    drops->emitter.rate = turn > kPouring && turn < 360 - kPouring ? rate : 0;
+  }
+
+ private:
+  static constexpr float kPouring = 95;
+};
 
 // What a bottle pours, as its first child: drops that fall from its neck.
 Ref<ParticleSystem> pouring(Obj bottle, Color color, Vec2 neck) {
@@ -60,14 +78,23 @@ Ref<ParticleSystem> pouring(Obj bottle, Color color, Vec2 neck) {
                                 .pointsAhead = true},
                                {.at = neck, .layer = Layer::particle});
   drops->object()->setSiblingIndex(0);
+  const auto tipped = bottle->add<PoursWhenTipped>();
+  tipped->drops = drops;
+  tipped->rate = drops->emitter.rate;
   return drops;
 }
 
-// A bottle that tips over its target while it pours, and stands up beside it again.
+// A bottle that tips over its target as it comes to it, its mouth down, pours, and stands up beside it again.
 Clip tipping(std::string name, Obj bottle, Vec3 over, Vec3 beside) {
   return Clip(std::move(name))
-      .position(bottle, {{0, bottle->localPosition()}, {0.4F, over, Ease::easeOutQuad}, {2.4F, over}, {2.8F, beside}})
-      .angle(bottle, {{0, 0}, {0.4F, 0}, {0.7F, 115, Ease::easeOutQuad}, {2.2F, 115}, {2.6F, 0}});
+      .position(bottle, {{0, bottle->localPosition()}, {0.25F, over, Ease::easeOutQuad}, {2.4F, over}, {2.8F, beside}})
+      .angle(bottle, {{0, 0}, {0.25F, kTipped, Ease::easeOutQuad}, {2.2F, kTipped}, {2.6F, 0}});
+}
+
+// Where a tipped bottle stands so that its mouth is right above `target`: its neck is `neck` above its middle.
+Vec3 tippedOver(Vec3 target, float neck) {
+  constexpr float kRadians = kTipped * 3.14159265F / 180;
+  return target + Vec3{neck * std::sin(kRadians), -neck * std::cos(kRadians)};
 }
 
 // How the girl eats what is brought to her mouth, which is `mouth` in the space of its plate: it is taken from the
@@ -81,8 +108,9 @@ Clip eating(std::string name, Obj food, Vec3 mouth, bool drink) {
   const float plate = food->parent()->scale().x;
   const float scale = food->scale().x;
   const float held = scale * (drink ? 0.8F : 0.7F);
-  // Beside her mouth and below her cheek, not over them: a food's near corner at her mouth's, a straw's tip at it.
-  const Vec3 beside = mouth + (drink ? Vec3{0.09F, -0.97F} : Vec3{0.74F, -0.4F}) * (1 / plate);
+  // At her mouth, not over her face: a food's near corner at her mouth's corner; a glass below her chin, its straw's
+  // tip at her lips.
+  const Vec3 beside = mouth + (drink ? Vec3{-0.2F, -1.3F} : Vec3{0.5F, -0.05F}) * (1 / plate);
   food->get<SpriteRenderer>()->masking = Masking::outside;
   Clip clip(std::move(name));
   if (drink) {
@@ -189,16 +217,31 @@ void layOutBreakfast(level2k& level) {
   breakfast.eggCrackSound = audio(breakfast.egg, sound::fx::eggCrack);
   breakfast.stoveSound = loopingAudio(breakfast.stove, sound::fx::sizzle);
   const Vec3 overPan = kAt.stove + Vec3{-0.6F, 2.3F};
-  clips.add(tipping("oilMove", breakfast.oil, overPan, kAt.stove + Vec3{-2.2F, 0.3F}));
-  // The egg is lifted over the pan, then drops into it, where it fries.
+  // The oil's mouth over the pan's middle, a hand's breadth above it.
+  const Vec3 panMiddle = kAt.stove + Vec3{kPan.x * 0.6F - 0.3F, 1.55F};
+  clips.add(tipping("oilMove", breakfast.oil, tippedOver(panMiddle, 1.5F * 0.45F), kAt.stove + Vec3{-2.2F, 0.3F}));
+  // The egg is lifted over the pan and cracks on its rim: the shell opens in two, the yolk falls into the pan, where
+  // it fries, and the empty halves are put aside.
   const Vec3 inPan = kAt.stove + kEggInPan;
+  const Obj cracked = group(table, {.name = "crackedEgg", .at = overPan, .scale = 0.55F, .hidden = true});
+  const Obj top = sprite(cracked, art::kitchen::eggTop, {.order = kOrder + 5});
+  const Obj bottom = sprite(cracked, art::kitchen::eggBottom, {.order = kOrder + 5});
+  const Obj yolk = sprite(table, art::kitchen::eggYolk,
+                          {.name = "fallingYolk", .at = overPan, .scale = 0.5F, .order = kOrder + 4, .hidden = true});
   clips.add(Clip("eggMove")
-                .position(breakfast.egg, {{0, Vec3{kEgg.x, kEgg.y}},
-                                          {0.6F, overPan, Ease::easeOutQuad},
-                                          {0.75F, overPan},
-                                          {1.0F, inPan, Ease::easeInQuad}})
-                .active(breakfast.egg, {{0, true}, {1, false}})
-                .alpha(fried, {{0, 0}, {1, 0}, {2.2F, 0.7F}}));
+                .position(breakfast.egg, {{0, Vec3{kEgg.x, kEgg.y}}, {0.25F, overPan, Ease::easeOutQuad}})
+                .angle(breakfast.egg, {{0, 0}, {0.25F, 0}, {0.32F, -12}, {0.4F, 0}})
+                .active(breakfast.egg, {{0, true}, {0.4F, false}})
+                .active(cracked, {{0, false}, {0.4F, true}, {1.7F, false}})
+                .position(top, {{0.4F, Vec3{}}, {0.7F, Vec3{-0.9F, 0.5F}, Ease::easeOutQuad}})
+                .angle(top, {{0.4F, 0}, {0.7F, 35, Ease::easeOutQuad}})
+                .position(bottom, {{0.4F, Vec3{}}, {0.7F, Vec3{0.9F, 0.1F}, Ease::easeOutQuad}})
+                .angle(bottom, {{0.4F, 0}, {0.7F, -30, Ease::easeOutQuad}})
+                .alpha(top, {{0, 1}, {1.3F, 1}, {1.7F, 0}})
+                .alpha(bottom, {{0, 1}, {1.3F, 1}, {1.7F, 0}})
+                .active(yolk, {{0, false}, {0.42F, true}, {0.8F, false}})
+                .position(yolk, {{0.42F, overPan}, {0.8F, inPan + Vec3{0, 0.2F}, Ease::easeInQuad}})
+                .alpha(fried, {{0, 0}, {0.7F, 0}, {0.85F, 0.5F}, {2.2F, 0.7F}}));
   clips.add(Clip("stoveOn").active(flame, {{0, true}, {6, false}}).alpha(fried, {{0, 0.7F}, {6, 1}}));
 
   // The toast.
@@ -227,8 +270,11 @@ void layOutBreakfast(level2k& level) {
           .angle(breakfast.machine2, {{0, 0}, {0.2F, 2}, {0.4F, -2}, {0.6F, 2}, {0.8F, -2}, {1, 0}, {3.2F, 0}})
           .active(inSlots[0], {{0, true}, {3.4F, false}})
           .active(inSlots[1], {{0, true}, {3.4F, false}})
-          .active(toast[0], {{0, false}, {3.4F, true}})
-          .active(toast[1], {{0, false}, {3.4F, true}})
+          // The bread browns in the slots as the toaster works, and pops up toasted.
+          .active(toast[0], {{0, true}})
+          .active(toast[1], {{0, true}})
+          .alpha(toast[0], {{0, 0}, {0.3F, 0.1F}, {3.2F, 1}})
+          .alpha(toast[1], {{0, 0}, {0.3F, 0.1F}, {3.2F, 1}})
           .position(
               toast[0],
               {{3.4F, Vec3{-0.5F, 1.1F}}, {3.7F, Vec3{-0.5F, 1.8F}, Ease::easeOutQuad}, {4.2F, Vec3{-0.5F, 1.5F}}})
@@ -250,17 +296,21 @@ void layOutJuiceAndPlates(level2k& level) {
                          {.name = "cut", .at = {0, 0.9F}, .scale = 2.2F, .lift = 1, .hidden = true});
   box(breakfast.plate2, {4.2F, 2.4F}, {0, 0.5F}, Starts::off);
   breakfast.plate2 = item(breakfast.plate2);
+  // The knife lies on the table; it cuts blade down, from just above the orange to the plate.
   breakfast.knife = item(thing(table, art::kitchen::knife, "knife", parked(kAt.knife), 0.55F, 6));
+  breakfast.knife->setAngle(kKnifeLying);
   const auto cutting = [&](std::string name, bool leaves) {
     const Vec3 rest = kAt.knife;
-    const Vec3 over = kAt.fruitPlate + Vec3{0.4F, 1.3F};
+    const Vec3 over = kAt.fruitPlate + Vec3{0.1F, 2.6F};
+    const Vec3 through = over - Vec3{0, 1.4F};
     Clip clip(std::move(name));
     clip.position(breakfast.knife, {{0, rest},
                                     {0.4F, over, Ease::easeOutQuad},
-                                    {0.8F, over - Vec3{0, 0.7F}},
+                                    {0.8F, through},
                                     {1.2F, over},
-                                    {1.6F, over - Vec3{0, 0.7F}},
+                                    {1.6F, through},
                                     {2.0F, leaves ? parked(rest) : rest}});
+    clip.angle(breakfast.knife, {{0, kKnifeLying}, {0.4F, 180, Ease::easeOutQuad}, {1.6F, 180}, {2.0F, kKnifeLying}});
     return clip;
   };
   clips.add(cutting("knifeMove1", false));
@@ -299,9 +349,12 @@ void layOutJuiceAndPlates(level2k& level) {
           .angle(breakfast.plate2, {{0, 0}, {0.5F, 0}, {0.8F, -60}})
           .active(breakfast.fruits, {{0, false}, {0.9F, true}})
           .active(breakfast.plate2, {{0, true}, {1.3F, false}}));
-  clips.add(tipping("milkMove", breakfast.milk, overJug, kAt.milk).alpha(juice, {{0, 0}, {0.7F, 0}, {2.2F, 0.5F}}));
-  clips.add(
-      tipping("sugarMove", breakfast.sugar, overJug, kAt.sugar).alpha(juice, {{0, 0.5F}, {0.7F, 0.5F}, {2.2F, 1}}));
+  // The milk's and the sugar's mouths come over the jug's opening, and what they pour rises in it.
+  const Vec3 jugMouth = kAt.juicer + Vec3{-0.1F, 2.7F};
+  clips.add(tipping("milkMove", breakfast.milk, tippedOver(jugMouth, 1.5F * 0.45F), kAt.milk)
+                .alpha(juice, {{0, 0}, {0.5F, 0}, {2.2F, 0.5F}}));
+  clips.add(tipping("sugarMove", breakfast.sugar, tippedOver(jugMouth, 1.2F * 0.45F), kAt.sugar)
+                .alpha(juice, {{0, 0.5F}, {0.5F, 0.5F}, {2.2F, 1}}));
 
   // The three plates of breakfast, each with its food.
   const std::array<Picture, Breakfast::kFoods> foods{art::house::friedEgg, art::house::bread[1],

@@ -156,9 +156,11 @@ void layOutFridge(level2k& level) {
   hideWhenGone(old, fridge.fridgeBack);
   showWhenGone(fresh, fridge.fridgeBack);
 
-  const Obj sponge = sprite(
-      kStage, art::house::sponge[0],
-      {.name = "sponge2", .at = {FridgeCleaning::kPlaces.sponge.x, kParked}, .scale = 0.9F, .order = kBasketOrder + 2});
+  const Obj sponge = sprite(kStage, art::house::sponge[0],
+                            {.name = "sponge2",
+                             .at = {FridgeCleaning::kPlaces.sponge.x, kParked},
+                             .scale = 1.25F,
+                             .order = kBasketOrder + 2});
   boxAround(sponge, Starts::off);
   fridge.sponge2 = item(sponge);
   props::handClip(level.handIndi, "handIndiFridgeNew",

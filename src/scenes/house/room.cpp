@@ -23,9 +23,10 @@ constexpr int kSpotOrder = 12;
 constexpr int kToolOrder = 55;
 constexpr int kBasketOrder = 50;
 constexpr float kShelfScale = 0.85F;
-constexpr Vec2 kConfettiOver{3.2F, 5.5F};
-constexpr float kConfettiWidth = 11;
+constexpr float kCardConfettiFrom = 3.1F;
 constexpr float kCardConfettiWidth = 5.5F;
+constexpr int kCardConfettiBurst = 10;
+constexpr float kCardConfettiRate = 12;
 
 struct Thing {
   Picture picture;
@@ -213,13 +214,27 @@ Ref<ParticleSystem> puffs(Obj parent, Color color, Vec2 at, float width) {
                    {.at = at, .layer = Layer::particle});
 }
 
+namespace {
+
+// The confetti of the end falls from the card's top over the card and the floor below it, clear of the coin counter
+// and of the room's work.
+void confettiOverCard(level2k& level) {
+  const Obj card = level.levelUp->find("endHome")->parent();
+  const float cardX = card->localPosition().x / kCanvasUnitsPerUnit;
+  level.explosion1->object()->setPosition(Vec3{cardX, kCardConfettiFrom});
+  level.explosion1->emitter.area = {kCardConfettiWidth, 0.4F};
+  level.explosion1->emitter.burst = kCardConfettiBurst;
+  level.explosion1->emitter.rate = kCardConfettiRate;
+}
+
+}  // namespace
+
 Ref<level2k> houseLevel() {
   const auto level = group(kStage, {.name = "level2k"})->add<level2k>();
-  const props::Kitchen kitchen = props::kitchen(level, art::house::room);
+  // The end card stands on the wall, so that the whole room the child has put right stays in view.
+  const props::Kitchen kitchen = props::kitchen(level, art::house::room, props::CardPlace::wall);
   level->rubSound = audio(kitchen.sounds, sound::fx::rub);
-  // The confetti of the end falls over the card and the room, not over the chef who cheers on the left.
-  level->explosion1->object()->setPosition(kConfettiOver);
-  level->explosion1->emitter.area = {kConfettiWidth, 0.4F};
+  confettiOverCard(*level);
   // The panel's middle button leads on to another dish, not back to this room.
   const Obj another = level->levelUp->find("endReplay");
   another->setSprite(art::ui::buttonPlay);
@@ -266,12 +281,7 @@ void endsOnCard(Ref<level2k> level, Obj cue, bool whenSeen, float after, bool on
     const Vec3 at = card->localPosition();
     card->setLocalPosition({-at.x, at.y, at.z});
   }
-  // The confetti falls from the card's top over the card and the floor below it, clear of the room's work.
-  const float cardX = card->localPosition().x / kCanvasUnitsPerUnit;
-  level->explosion1->object()->setPosition(Vec3{cardX, 3.1F});
-  level->explosion1->emitter.area = {kCardConfettiWidth, 0.4F};
-  level->explosion1->emitter.burst = 10;
-  level->explosion1->emitter.rate = 12;
+  confettiOverCard(*level);
   const auto watch = group(kStage, {.name = "endsWhenDone"})->add<EndsWhenDone>();
   watch->level = level;
   watch->cue = cue;

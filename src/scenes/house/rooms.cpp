@@ -1,5 +1,6 @@
 // The aquarium, the door that is painted and the chair that is mended: rooms that a scene of their own starts.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "art/house.h"
@@ -13,13 +14,19 @@ namespace scenes::house {
 namespace {
 
 constexpr int kViewOrder = 60;
+constexpr Vec3 kAquariumBar{-445, -300};
+constexpr float kAquariumBarScale = 0.72F;
 constexpr float kCanvasScale = 1 / kCanvasUnitsPerUnit;
 // The door, in the door view's space.
 constexpr Vec2 kDoor{-2.2F, 1.0F};
 constexpr std::array<Vec2, 8> kPaintSpots{
     {{-1.1F, 2.4F}, {1.0F, 2.5F}, {0, 1.2F}, {-1.1F, 0}, {1.0F, -0.1F}, {0, -1.3F}, {-1.0F, -2.5F}, {1.0F, -2.4F}}};
-constexpr Vec2 kColourGrid{5.0F, 0.6F};
-constexpr std::array<Vec2, 5> kPotCells{{{-95, 150}, {95, 150}, {-95, 0}, {95, 0}, {0, -150}}};
+// The pots stand on the wall on the right, clear of the coin counter and the lamp above, and their tick below on the
+// left of them, clear of their rim and of the door.
+constexpr Vec2 kColourGrid{5.6F, -0.05F};
+constexpr Vec2 kColourPanel{350, 460};
+constexpr std::array<Vec2, 5> kPotCells{{{-85, 140}, {85, 140}, {-85, 0}, {85, 0}, {0, -140}}};
+constexpr Vec3 kColourTick{130, -255};
 // The chair, in front of the door.
 constexpr Vec2 kChair{2.4F, -0.6F};
 constexpr float kChairScale = 0.9F;
@@ -48,6 +55,23 @@ class FadesWith final : public Component {
   Obj source;
 
   void onLateFrame() override { object()->setAlpha(source->alpha()); }
+};
+
+// The paint of the pots, in their order, that a brush dipped in one carries on its bristles.
+constexpr std::array<std::uint32_t, 5> kPaints{0xffb3c7, 0xa8e08e, 0x9fd3ff, 0xffd36e, 0xc9b3ff};
+
+// The door's brush carries the colour last chosen.
+class CarriesChosenPaint final : public Component {
+ public:
+  const DoorPainting* door = nullptr;
+
+  void onLateFrame() override {
+    const int chosen = door->colorCount;
+    if (chosen < 0 || chosen >= std::ssize(kPaints)) return;
+    const float alpha = object()->alpha();
+    object()->get<SpriteRenderer>()->color = rgb(kPaints.at(chosen));
+    object()->setAlpha(alpha);
+  }
 };
 
 // The view's own backdrop, so that it fills the stage wherever it stands.
@@ -132,6 +156,9 @@ void layOutAquarium(level2k& level) {
                              .hidden = true});
   boxAround(sponge, Starts::off);
   aquarium.sponge = item(sponge);
+  // The bar lies on the floor on the left, clear of the cabinet's doors.
+  level.statusSlider->object()->setLocalPosition(kAquariumBar);
+  level.statusSlider->object()->setScale(kAquariumBarScale);
   props::handClip(level.handIndi, "handIndiAqu",
                   {Aquarium::kView.xy() + Vec2{-2, 1.4F}, Aquarium::kView.xy() + Vec2{2, -0.6F}});
 }
@@ -170,14 +197,15 @@ void layOutDoor(Ref<level2k> level) {
   const Obj controls = canvas("colours", Layer::ui, 5);
   door.gridPos1 = group(kStage, {.name = "gridPos1", .at = kColourGrid});
   door.gridColor = group(controls, {.name = "gridColor", .at = (kColourGrid + Vec2{10, 0}) * kCanvasUnitsPerUnit});
-  image(door.gridColor, art::ui::panel, {.size = {380, 500}});
+  image(door.gridColor, art::ui::panel, {.size = kColourPanel});
   for (int i = 0; i < std::ssize(kPotCells); ++i) {
-    button(door.gridColor, art::house::paintPot[i], {.name = std::to_string(i), .at = kPotCells.at(i), .scale = 0.85F})
+    button(door.gridColor, art::house::paintPot[i], {.name = std::to_string(i), .at = kPotCells.at(i), .scale = 0.8F})
         ->onClick.add(level, [](level2k& owner) { owner.door.PiantBoxClick(); });
   }
   door.tickBtn2 =
       props::tickButton(controls, "tickBtn2", callback(level, [](level2k& owner) { owner.door.TickPaointPress(); }))
           ->object();
+  door.tickBtn2->setLocalPosition(kColourTick);
 
   const Obj brush =
       sprite(kStage, art::house::brush,
@@ -186,6 +214,7 @@ void layOutDoor(Ref<level2k> level) {
   circle(tip, 0.3F, {}, Starts::off);
   tip->add<level2kCollider>();
   tip->setSiblingIndex(0);
+  sprite(brush, art::house::brushPaint, {.name = "paint", .lift = 1})->add<CarriesChosenPaint>()->door = &door;
   boxAround(brush, Starts::off);
   door.brush1 = pressable(brush, {});
   brush->add<Body>();
@@ -273,6 +302,8 @@ void layOutChair(level2k& level) {
                             .order = kViewOrder + 10});
   const Obj tip = group(brush, {.name = "bristles", .at = {0, 1.05F}});
   circle(tip, 0.3F, {}, Starts::off);
+  // Dipped in the pot it waits in.
+  sprite(brush, art::house::brushPaint, {.name = "paint", .color = rgb(kPaints.at(3)), .lift = 1});
   boxAround(brush, Starts::off);
   chair.brush = item(brush);
   // The brush waits standing in a pot of paint on the floor in front of the door, which comes with it and goes once the

@@ -32,6 +32,24 @@ class SoilsTheChosenMat final : public Component {
   }
 };
 
+// The stove's wiping place lies over the grime still to wipe: the left burner's, then the right's, so that the
+// sponge cleans where the dirt is.
+class WipesWhereTheDirtIs final : public Component {
+ public:
+  Obj collider;
+  Obj first;
+  Obj second;
+
+  void onLateFrame() override {
+    const Obj dirt = first->alpha() > 0 ? first : second;
+    const Vec3 at = dirt->localPosition();
+    collider->setLocalPosition({at.x, at.y + kAboveTheDirt, 0});
+  }
+
+ private:
+  static constexpr float kAboveTheDirt = 0.05F;
+};
+
 // The grid stands on the wall above the mat, clear of it and of the buttons in the corner, and comes from and leaves
 // to the left, far enough to be wholly out of view.
 constexpr Vec2 kMatGrid{-2.3F, 1.5F};
@@ -41,6 +59,7 @@ constexpr int kStoveOrder = 70;
 constexpr float kStoveClose = 1.35F;
 // Where the stove stands in its close-up, from the close-up's place.
 constexpr Vec3 kStoveAside{3.3F, 0};
+constexpr float kBucketBelowSponge = -0.35F;
 
 }  // namespace
 
@@ -101,17 +120,19 @@ void layOutStoveCleaning(level2k& level) {
   stove.dustStove2 = sprite(cooker, art::house::grease,
                             {.name = "dustStove2", .at = {0.9F, 0.1F}, .scale = {-0.75F, 0.75F}, .lift = 1});
   stove.stoveCollider = group(cooker, {.name = "stoveCollider", .at = {0, 0.1F}});
-  box(stove.stoveCollider, {3.4F, 0.8F}, {}, Starts::off);
+  box(stove.stoveCollider, {1.7F, 0.8F}, {}, Starts::off);
+  const auto wipes = cooker->add<WipesWhereTheDirtIs>();
+  wipes->collider = stove.stoveCollider;
+  wipes->first = stove.dustStove1;
+  wipes->second = stove.dustStove2;
   const Vec2 hob = StoveCleaning::kView.xy() + kStoveAside.xy();
   stove.dustParticleStove = puffs(kStage, rgb(0xdff3ff), hob + Vec2{-1.2F, 0.25F}, 2);
   stove.bubblesStove = puffs(kStage, rgb(0xffffff), hob + Vec2{1.2F, 0.25F}, 2);
-  // The rest of the counter: a board with a rolling pin on it, and a jug of water at the back.
-  sprite(stove.zoomInStove, art::kitchen::cuttingBoard,
-         {.name = "board", .at = Vec3{-5.2F, -1.3F}, .scale = 0.75F, .order = kStoveOrder});
-  sprite(stove.zoomInStove, art::kitchen::rollingPin,
-         {.name = "rollingPin", .at = Vec3{-5.3F, -1.3F}, .scale = 0.6F, .order = kStoveOrder + 1});
-  sprite(stove.zoomInStove, art::kitchen::waterJug,
-         {.name = "jug", .at = {-2.6F, 0.35F}, .scale = 0.8F, .order = kStoveOrder});
+  // The rest of the counter is for the cleaning: a bucket of soapy water, where the sponges wait between rubs.
+  sprite(stove.zoomInStove, art::house::bucket,
+         {.name = "bucket",
+          .at = StoveCleaning::kSpongeRest + Vec3{0, kBucketBelowSponge} - StoveCleaning::kView,
+          .order = kStoveOrder});
 
   const std::array<Obj*, 2> sponges{&stove.sponge4, &stove.sponge5};
   for (int i = 0; i < 2; ++i) {

@@ -107,7 +107,7 @@ void layOutSink(level2k& level) {
   const Obj sponge = sprite(kStage, art::house::sponge[2],
                             {.name = "sponge3",
                              .at = DishWashing::kPlaces.sponge.xy(),
-                             .scale = 0.9F,
+                             .scale = 1.3F,
                              .order = kPlateOrder + 8,
                              .hidden = true});
   boxAround(sponge, Starts::off);

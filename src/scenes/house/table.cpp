@@ -20,7 +20,7 @@ constexpr Vec2 kMat{-3.0F, -2.3F};
 constexpr Vec2 kBottle{-2.2F, 0};
 constexpr float kBottleScale = 0.9F;
 constexpr Vec2 kNozzle = kBottle + Vec2{0.52F, 0.92F} * kBottleScale;
-constexpr float kMistDirection = -25;  // a little below the nozzle's line, towards the mat
+constexpr float kMistDirection = -55;  // down from the nozzle, onto the mat below it
 
 struct Thing {
   Picture picture;
@@ -28,12 +28,13 @@ struct Thing {
   float scale;
 };
 
+// Left on the mat, whole on it, where they were used.
 std::array<Thing, TableClearing::kItems> usedThings() {
   return {{{art::house::cup[0], {-5.8F, -1.2F}, 0.8F},
            {art::kitchen::plate, {-3.4F, -2.1F}, 0.55F},
            {art::house::cup[2], {-1.0F, -1.3F}, 0.8F},
-           {art::house::bread[1], {-4.5F, -3.3F}, 0.6F},
-           {art::kitchen::dessertCup[1], {-1.3F, -3.4F}, 0.45F}}};
+           {art::house::bread[1], {-4.6F, -2.85F}, 0.6F},
+           {art::kitchen::dessertCup[1], {-1.5F, -2.95F}, 0.45F}}};
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ void layOutTable(level2k& level) {
   mist->emitter.turnsWithObject = true;
   mist->emitter.spread = 40;
   mist->emitter.speed = {2, 3.5F};
-  mist->emitter.gravity = 0.5F;
+  mist->emitter.gravity = 1.5F;
   sprite(spray, art::house::spray, {.at = kBottle, .scale = kBottleScale});
   // Over the bottle and the place below its nozzle, so that it is found by its picture and cleans where it sprays.
   box(spray, {3.5F, 2.1F}, {kBottle.x / 2, -0.05F}, Starts::off);

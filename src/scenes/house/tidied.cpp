@@ -15,7 +15,7 @@ constexpr int kRoomOrder = 6;  // over the room, under the decorations and the c
 constexpr Vec2 kToyBasket{-6.7F, -2.75F};
 constexpr float kToyBasketScale = 0.8F;
 constexpr Vec2 kSideTable{2.9F, -2.05F};
-constexpr float kSideTableScale = 0.8F;
+constexpr float kSideTableScale = 1.0F;
 constexpr Vec2 kPlateRack{-5.6F, 1.85F};  // on the wall on the left, above whoever stands below it
 // Where the shelf stands in the room that has it, the rooms without one have the painted door, or the clean stove.
 constexpr Vec2 kRoomDoor{-6.4F, 1.06F};
@@ -50,9 +50,10 @@ void showTableAndPlates(level2k& level, bool platesOnTheWall) {
   const Obj table =
       sprite(kStage, art::house::sideTable,
              {.name = "roomTable", .at = kSideTable, .scale = kSideTableScale, .order = kRoomOrder, .hidden = true});
-  // The mat that was sprayed clean, as it was chosen, and the five washed plates stacked on it, or in their rack.
+  // The mat that was sprayed clean, as it was chosen, laid over the table so that its front hangs down and its
+  // design shows, and the five washed plates stacked on it, or in their rack.
   const Obj mat =
-      sprite(table, art::house::mat[0], {.name = "roomMat", .at = {0, 0.05F}, .scale = {0.78F, 0.22F}, .lift = 1});
+      sprite(table, art::house::mat[0], {.name = "roomMat", .at = {0, -0.22F}, .scale = {0.74F, 0.44F}, .lift = 1});
   showTheSame(mat, level.table.tablePlates->find("cleanMat"));
   if (platesOnTheWall) {
     const Obj rack = sprite(kStage, art::house::plateRack,

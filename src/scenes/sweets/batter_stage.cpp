@@ -21,7 +21,7 @@ constexpr float kWhiskX = 5.07F;
 Obj mixingBowl(Obj parent, const Look& look, float x) {
   namespace pictures = art::kitchen;
   return props::mixingBowl(parent,
-                           {{pictures::bowlFlour},
+                           {look.firstLayer,
                             {pictures::bowlWater},
                             {look.thirdLayer},
                             {pictures::bowlMilk},
@@ -57,7 +57,7 @@ void layOutBatter(RecipeLevel& frame, BatterStage& batter, const std::function<O
   throughSieve.width = 1;
   throughSieve.at.y = 1.4F;
   throughSieve.clearance = 2;
-  batter.powder = pourer("powder", props::kFlour, kToolsX, throughSieve);
+  batter.powder = pourer("powder", look.firstPowder, kToolsX, throughSieve);
   batter.powder->setAngle(look.powderTilt);
   batter.jug = pourer("jug", props::kWater, kToolsX, inBowl);
   batter.powder2 = pourer("powder2", look.secondPowder, kToolsX, inBowl);

@@ -23,6 +23,9 @@ inline constexpr Vec2 kForward{0, -0.7F};
 struct Look {
   Sprite thirdLayer = art::kitchen::bowlCustard;  // the second powder in the bowl, or what is dropped in whole
   bool heapsUp = true;                            // the third layer heaps up, as a powder does
+  // The first powder, sieved in, and its heap in the bowl.
+  props::Ingredient firstPowder = props::kFlour;
+  props::Filling firstLayer{art::kitchen::bowlFlour};
   props::Ingredient secondPowder = props::kCustardPowder;
   // The batter once it is whisked, and the colour of its splashes.
   props::Filling batter{art::cupcake::bowlBatter};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,13 +45,51 @@ void decorate(Player& child, const std::string& choice) {
   cake::expectDecoration(child, engine::world().find("cupCake"), choice, 3);
 }
 
+// The first bites, wherever they are taken, come off the top of the cake, so that its crown and fruit are not left
+// standing on air.
+void expectEatenFromTheTop(Player& child) {
+  const engine::Obj bites = engine::world().find("cupCake")->find("bites");
+  float lowestEaten = 1e9F;
+  float highestLeft = -1e9F;
+  for (const engine::Obj& spot : bites->children()) {
+    const float y = spot->localPosition().y;
+    if (spot->get<engine::SpriteMask>()->enabled())
+      lowestEaten = std::min(lowestEaten, y);
+    else
+      highestLeft = std::max(highestLeft, y);
+  }
+  child.expect(lowestEaten > highestLeft, "the cake is eaten from the top down");
+}
+
+// The decorated cake is eaten in front of the children, twenty bites from the top down: at the first bite it is
+// what was made.
+void eatTheCake(Player& child, const std::function<void()>& atTheFirstBite) {
+  const Target bite = where("a bite", [](engine::Object& it) {
+    const auto shape = it.get<engine::Shape>();
+    return it.tag == "circle1" && shape && shape->enabled();
+  });
+  child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the bites");
+  child.shoot("the cake to eat");
+  child.tap(bite);
+  atTheFirstBite();
+  for (int i = 1; i < 5; ++i) child.tap(bite);
+  expectEatenFromTheTop(child);
+  for (int i = 5; i < 20; ++i) child.tap(bite);
+  cake::reachTheEnd(child);
+}
+
+// It wears the decoration that was chosen.
+void expectDecorated(Player& child, const std::string& choice) {
+  cake::expectDecoration(child, engine::world().find("cupCake"), choice, 3);
+}
+
 void finishTheCake(Player& child) {
   child.holdOver("bowl", "tray");
   bake(child);
   meltChocolate(child);
   cake::pipe(child);
   decorate(child, "1");
-  cake::reachTheEnd(child);
+  eatTheCake(child, [&] { expectDecorated(child, "1"); });
 }
 
 void bakeTheCake(Player& child, bool secondPowder) {
@@ -89,10 +128,12 @@ const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .inter
                                     meltChocolate(child);
                                     cake::pipe(child);
                                     decorate(child, "1");
-                                    const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
-                                    child.expect(cake::looksOf(sponge->find("cheese")) == "bakery/cheese_layer",
-                                                 "the cheese is baked into the cake");
-                                    cake::reachTheEnd(child);
+                                    eatTheCake(child, [&] {
+                                      expectDecorated(child, "1");
+                                      const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+                                      child.expect(cake::looksOf(sponge->find("cheese")) == "bakery/cheese_layer",
+                                                   "the cheese is baked into the cake");
+                                    });
                                   }};
 
 // The second cone's ribbon is the only coin: the candles and the decoration pay nothing.
@@ -102,9 +143,11 @@ const Walkthrough kTrayCakeCandles{"sweets/tray-cake-candles", {.coins = 1, .int
                                      child.waitUntilShown("categories");
                                      child.shoot("the candles on the cake");
                                      decorate(child, "2");
-                                     child.expect(cake::looksOf(engine::world().find("candlesC")) != "nothing",
-                                                  "the candles are on the decorated cake");
-                                     cake::reachTheEnd(child);
+                                     eatTheCake(child, [&] {
+                                       expectDecorated(child, "2");
+                                       child.expect(cake::looksOf(engine::world().find("candlesC")) != "nothing",
+                                                    "the candles are on the decorated cake");
+                                     });
                                    }};
 
 // What was made is what is eaten: at the first bite the cake has the creams of the cones that filled the bowls, in it
@@ -117,22 +160,6 @@ void expectTheCakeToEat(Player& child, const std::vector<std::string>& cones) {
   child.expect(cake::variantOf(cake::looksOf(sponge->find("rosettes"))) == cones[1],
                "the cream of the second bowl is along its glaze");
   cake::expectDecoration(child, cake, "0", 3);
-}
-
-// The first bites, wherever they are taken, come off the top of the cake, so that its crown and fruit are not left
-// standing on air.
-void expectEatenFromTheTop(Player& child) {
-  const engine::Obj bites = engine::world().find("cupCake")->find("bites");
-  float lowestEaten = 1e9F;
-  float highestLeft = -1e9F;
-  for (const engine::Obj& spot : bites->children()) {
-    const float y = spot->localPosition().y;
-    if (spot->get<engine::SpriteMask>()->enabled())
-      lowestEaten = std::min(lowestEaten, y);
-    else
-      highestLeft = std::max(highestLeft, y);
-  }
-  child.expect(lowestEaten > highestLeft, "the cake is eaten from the top down");
 }
 
 // A coin for each bowl filled from a cone; then the cupcake is decorated and eaten, twenty bites.
@@ -174,14 +201,16 @@ const Walkthrough kTrayCakeCream{"sweets/tray-cake-cream", {.coins = 4, .interst
                                    cake::pipe(child);
                                    decorate(child, "3");
                                    // The strawberry cream and the kiwi are in the decorated cake and on it.
-                                   const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
-                                   for (const char* layer : {"filling", "rosettes"}) {
-                                     child.expect(cake::variantOf(cake::looksOf(sponge->find(layer))) == "0",
-                                                  std::string("the strawberry cream is the cake's ") + layer);
-                                   }
-                                   child.expect(cake::looksOf(sponge->find("fruit")) == "doll_cake/topping_1",
-                                                "the kiwi is on the cake");
-                                   cake::reachTheEnd(child);
+                                   eatTheCake(child, [&] {
+                                     expectDecorated(child, "3");
+                                     const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+                                     for (const char* layer : {"filling", "rosettes"}) {
+                                       child.expect(cake::variantOf(cake::looksOf(sponge->find(layer))) == "0",
+                                                    std::string("the strawberry cream is the cake's ") + layer);
+                                     }
+                                     child.expect(cake::looksOf(sponge->find("fruit")) == "doll_cake/topping_1",
+                                                  "the kiwi is on the cake");
+                                   });
                                  }};
 
 // Two coins for each of the four juices, one for each bowl of cream, three for the chocolate and one for the piping.
@@ -203,19 +232,21 @@ const Walkthrough kTrayCakeJuice{
       meltChocolate(child);
       cake::pipe(child);
       decorate(child, "2");
-      // The orange and the grape creams of the syringes are in the cake and on it.
-      const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
-      const std::string creams = cake::variantOf(cake::looksOf(sponge->find("filling"))) +
-                                 cake::variantOf(cake::looksOf(sponge->find("rosettes")));
-      child.expect(creams == "57" || creams == "75", "the syringes' creams are the cake's, not " + creams);
-      // And each of the four juices soaks its quarter of the sponge.
-      std::string juices;
-      for (const engine::Obj& layer : sponge->children()) {
-        if (layer->name == "juice") juices += cake::looksOf(layer) + " ";
-      }
-      child.expect(juices == "bakery/juice_0 bakery/juice_1 bakery/juice_2 bakery/juice_3 ",
-                   "the four juices are in the cake, not " + juices);
-      cake::reachTheEnd(child);
+      eatTheCake(child, [&] {
+        expectDecorated(child, "2");
+        // The orange and the grape creams of the syringes are in the cake and on it.
+        const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+        const std::string creams = cake::variantOf(cake::looksOf(sponge->find("filling"))) +
+                                   cake::variantOf(cake::looksOf(sponge->find("rosettes")));
+        child.expect(creams == "57" || creams == "75", "the syringes' creams are the cake's, not " + creams);
+        // And each of the four juices soaks its quarter of the sponge.
+        std::string juices;
+        for (const engine::Obj& layer : sponge->children()) {
+          if (layer->name == "juice") juices += cake::looksOf(layer) + " ";
+        }
+        child.expect(juices == "bakery/juice_0 bakery/juice_1 bakery/juice_2 bakery/juice_3 ",
+                     "the four juices are in the cake, not " + juices);
+      });
     }};
 
 }  // namespace

@@ -86,8 +86,9 @@ const Walkthrough kCones{"sweets/doll-cake-cones", {.coins = 2, .interstitials =
 const Walkthrough kShapes{
     "sweets/doll-cake-shapes", {.coins = 13, .interstitials = 1}, [](Player& child) {
       child.drag("shapes", "tray");
-      child.waitUntilPressable("gridFruit/0");
+      child.wait(4.5F);
       child.shoot("shapes in the batter");
+      child.waitUntilPressable("gridFruit/0");
       cutAndJuiceFruit(child);
       // Each syringe into a bowl of its own.
       for (int i = 0; i < 4; ++i) {

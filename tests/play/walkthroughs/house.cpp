@@ -22,6 +22,7 @@ void tidy(Player& child) {
   for (int i = 0; i < game::Tidying::kShelfItems; ++i) {
     child.drag(level.tidying.shelf.itemP[i], placeOf(level.tidying.shelf.itemsShadow[i]));
   }
+  child.wait(0.6F);
   child.shoot("the shelf is tidy");
 }
 
@@ -40,6 +41,7 @@ void cleanTheFridge(Player& child) {
   for (int i = 0; i < game::FridgeCleaning::kBlocks; ++i) {
     child.drag(level.fridge.blocks.itemP[i], placeOf(level.fridge.blocks.itemsShadow[i]));
   }
+  child.wait(0.6F);
   child.shoot("the fridge is full again");
 }
 
@@ -64,6 +66,7 @@ void decorate(Player& child) {
     child.tap("categories/" + std::string(category));
     child.tap("grid" + std::string(category) + "/" + choice);
   }
+  child.wait(0.6F);
   child.shoot("the room is decorated");
   child.tap("tickBtnDec");
   child.waitUntilPressable("endNext");

@@ -69,6 +69,7 @@ const Walkthrough kDoor{"house/door", {.coins = 8, .interstitials = 1}, [](Playe
                             child.holdOver(level.door.brush1, spot,
                                            [spot] { return !spot->get<engine::Shape>()->enabled(); });
                           }
+                          child.wait(0.6F);
                           child.shoot("a blue door");
                           child.tap("tickBtn2");
                           fromTheTable(child);

@@ -161,11 +161,30 @@ const Walkthrough kGlitter{"sweets/roll-cake-glitter", {.coins = 2}, [](Player& 
                              cupAndServe(child);
                            }};
 
+// The juices poured on the chocolate are whisked into it: none lies on top any more, and the chocolate has taken their
+// colour, which the rolls that are eaten keep.
+void expectJuicesWhiskedIn(Player& child) {
+  for (const engine::Obj juice : game::level3::instance->secondSet.jarsStage.juiceBowl) {
+    child.expect(juice->alpha() <= 0, "no juice lies unwhisked on the chocolate");
+  }
+  const auto coloured = [](engine::Obj thing) {
+    const engine::Color colour = thing->get<engine::SpriteRenderer>()->color;
+    return colour.r != colour.g || colour.g != colour.b;
+  };
+  const engine::Obj batter = game::level3::instance->batter.bowl->child(game::level3::kBatterLayer);
+  const engine::Color chocolate = engine::rgb(0x5b2c14);  // the batter's own colour, with nothing whisked into it
+  const engine::Color whisked = batter->get<engine::SpriteRenderer>()->color;
+  child.expect(whisked.r < chocolate.r && whisked.g < chocolate.g,
+               "the whisked chocolate has taken the juices' colour");
+  child.expect(coloured(game::level3::instance->rolling.roolsCut[0]), "what is made of it takes the same colour");
+}
+
 const Walkthrough kFridge{"sweets/roll-cake-fridge", {.coins = 11}, [](Player& child) {
                             child.tap("fridge");
                             for (const int jar : {0, 3}) child.holdOver(numberedAs("flower", jar), "bowl");
                             child.tap("tickBtn");
                             child.rub("grander", "bowl");
+                            expectJuicesWhiskedIn(child);
                             child.holdOver("bowl", "bowl3");
                             chill(child);
                             top(child);

@@ -81,7 +81,7 @@ struct RollCakeLayout {
                                                             .milkLean = {-65, 0}};
 
   // Where the fridge takes the tin in, and where the tin comes out.
-  inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, -0.5F},
+  inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, -1.93F},
                                                             .trayInsideScale = {0.7F, 0.7F, 0},
                                                             .trayOut = {-1.61F, 0.61F},
                                                             .trayOutScale = {0.9F, 0.9F, 0}};

@@ -118,6 +118,7 @@ class level3 final : public RecipeLevel, public RollCakeLayout {
   void stoveOn();
   Routine granderCome();
   void granderRub();
+  List<Obj> juicesOnTheBatter() const;
   Routine stoveDone();
   void mixPour2();
 

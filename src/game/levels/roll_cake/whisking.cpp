@@ -1,5 +1,7 @@
 // The egg cracks into the bowl; the stove is lit with a tap on its knob, the whisk turns it all into a glossy batter,
 // and the batter is poured into the tin.
+#include <algorithm>
+
 #include "game/levels/roll_cake/roll_cake.h"
 
 namespace game {
@@ -115,6 +117,15 @@ Routine level3::granderCome() {
   isToolDone = false;
 }
 
+// The layers after the batter's own, the juices of a bowl that jars have poured into, those that show.
+List<Obj> level3::juicesOnTheBatter() const {
+  List<Obj> juices;
+  for (int i = kBowlItems; i < bowlItems.count(); ++i) {
+    if (bowlItems[i]->alpha() > 0) juices.push_back(bowlItems[i]);
+  }
+  return juices;
+}
+
 void level3::granderRub() {
   mixSound->keepPlaying();
   mixParticle->play();
@@ -124,6 +135,8 @@ void level3::granderRub() {
     rattle(bowlItems[i], {0, 0.16F}, 0.4F);
     bowlItems[i]->setAlpha(i == kBatterLayer ? fillValue : 1 - fillValue);
   }
+  // Juice poured on the batter before this whisking is whisked into it too.
+  for (const Obj juice : juicesOnTheBatter()) juice->setAlpha(std::min(std::min(juice->alpha(), 1.0F), 1 - fillValue));
   if (fillValue < 0.9F) return;
 
   isToolDone = true;
@@ -135,6 +148,7 @@ void level3::granderRub() {
   clearBar();
   stopTweens(bowlItems);
   for (int i = 0; i < kBowlItems; ++i) bowlItems[i]->setAlpha(i == kBatterLayer ? kOpaque : 0);
+  for (const Obj juice : juicesOnTheBatter()) juice->setAlpha(0);
   celebrate();
   mixSound->stop();
   streamOf(stove, kFlame)->stop();

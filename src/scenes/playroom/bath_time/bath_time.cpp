@@ -56,7 +56,7 @@ constexpr Vec2 kMudAt[] = {{-118, -40}, {48, 90}, {-96, 96}, {30, -118}};
 constexpr Vec2 kBlobAt[] = {{-64, 0}, {0, 26}, {64, 0}};
 // The shower's water sits on his ears, the top of his head and his shoulders, so that the towel dries him round his
 // face.
-constexpr Vec2 kDropAt[] = {{-112, 108}, {112, 104}, {0, 130}, {-132, -80}, {132, -84}, {64, -112}};
+constexpr Vec2 kDropAt[] = {{-96, 84}, {96, 80}, {0, 78}, {-132, -80}, {132, -84}, {64, -112}};
 constexpr Vec2 kSparkleAt[] = {{-62, -28}, {62, -28}, {-110, 110}, {104, 100}, {0, -130}};
 
 struct Bath {
@@ -279,6 +279,11 @@ Ref<CleanControl> rinse(const Bath& bath, const List<Obj>& foamOnHead) {
   take->onClick.add(kit, &CleanControl::EnableObj, kShower);
   take->onClick.add(hiding(face));
   kit->cleanIconBtn.push_back(tile);
+  // Once Teddy is rinsed the shower hangs back in its bracket on the wall.
+  const Obj hungUp = group(screen, {.name = "showerHungUp", .at = kShowerHook, .lift = 22, .hidden = true});
+  sprite(hungUp, pictures::showerHook, {.scale = 100});
+  sprite(hungUp, pictures::shower, {.at = {-29, 100}, .scale = 80, .angle = -148});
+  kit->OnComplete.add(showing(hungUp));
   return kit;
 }
 
@@ -308,8 +313,10 @@ Ref<CleanToolControl> powder(const Bath& bath) {
   const auto kit = puff->add<CleanToolControl>();
   share(bath, *kit);
   for (int spot = 0; spot < 5; ++spot) {
-    kit->dust.push_back(amountOf(bath.teddy, spot < 2 ? art::effects::heart : art::effects::sparkle, kSparkleAt[spot],
-                                 0, 1.2F, spot < 2 ? rgb(0xff8fb4) : rgb(0xffd54a)));
+    // His cheeks take a soft blush of powder; the sparkles twinkle on his ears and chin.
+    kit->dust.push_back(spot < 2
+                            ? amountOf(bath.teddy, pictures::blush, kSparkleAt[spot], 0)
+                            : amountOf(bath.teddy, art::effects::sparkle, kSparkleAt[spot], 0, 1.2F, rgb(0xffd54a)));
     kit->dust.back()->name = "sparkle" + std::to_string(spot);
   }
   kit->isPlusMode = true;
@@ -317,7 +324,9 @@ Ref<CleanToolControl> powder(const Bath& bath) {
   kit->fadeValue = 0.04F;
   kit->soundIndex = kSparkleSound;
   kit->isVibrate = true;
-  kit->cleanParticle = particles(puff, {.sprites = {art::effects::twinkle}, .life = {0.4F, 0.8F}, .speed = {0.5F, 1}});
+  // Small twinkles, so that Teddy's eyes and smile stay in sight while he is powdered.
+  kit->cleanParticle = particles(
+      puff, {.sprites = {art::effects::twinkle}, .life = {0.4F, 0.7F}, .speed = {0.8F, 1.4F}, .size = {0.25F, 0.45F}});
   kit->isParticleOnType = false;
   kit->particleEmitRate = 1;
   kit->eyes = bath.eyes;

@@ -15,8 +15,8 @@ namespace scenes::kits {
 namespace {
 
 constexpr std::string_view kHub = "selection";
-constexpr Vec2 kNextAt{540, -262};
-constexpr Vec2 kMoreAt{400, -262};
+constexpr Vec2 kNextAt{540, -228};  // clear of the bottom edge, where small wrists rest
+constexpr Vec2 kMoreAt{400, -228};
 constexpr Vec2 kAboveFingertip{0.1F, 0.9F};  // of the pointing hand, which leans
 constexpr float kSmallestPress = 165;        // px of the pictures: 119 of a 1280 x 720 screen
 constexpr Vec2 kRise{0, 80};

@@ -27,7 +27,10 @@ constexpr Vec2 kLidAt{90, 100};  // on the bin, where it hinges
 constexpr float kRollTime = 0.9F;
 constexpr Vec2 kPapers[] = {{-220, -235}, {-320, -250}, {120, -220}};
 constexpr Vec2 kCrumbs[] = {{-40, -280}, {90, -325}, {200, -280}, {-140, -315}};
-constexpr Vec2 kFluff[] = {{-620, 100}, {-520, 110}, {-420, 98}, {-320, 108}, {-220, 100}};
+// Right of the laundry basket, so that what is swept off the sill falls to the floor.
+constexpr Vec2 kFluff[] = {{-545, 100}, {-480, 110}, {-415, 98}, {-350, 108}, {-285, 100}};
+constexpr float kPaperScale = 1.4F;
+constexpr float kCrumbScale = 1.5F;
 
 template <class Tool>
 Ref<Tool> cleaningTool(const Room& made, Sprite picture, std::string name, float scale) {
@@ -51,9 +54,9 @@ Ref<DustbinCleanup> throwAway(const Room& made) {
   const auto kit = holder->add<DustbinCleanup>();
   kit->DragObjectParent = group(screen, {.name = "papers"});
   for (int paper = 0; paper < 3; ++paper) {
-    const Thing thing{pictures::paper[paper], kPapers[paper], 1};
+    const Thing thing{pictures::paper[paper], kPapers[paper], kPaperScale};
     const Obj scrap = looseThing(kit->DragObjectParent, thing, {});
-    grip(scrap, 1);
+    grip(scrap, kPaperScale);
     dragItem(scrap, kit, &DustbinCleanup::beginDragItems, &DustbinCleanup::onDragItems, &DustbinCleanup::EndDragItems);
   }
   kit->DragEndObjectParent = group(screen, {.name = "thrownAway"});
@@ -83,9 +86,9 @@ Ref<DustbinCleanup> throwAway(const Room& made) {
 }
 
 Ref<CleanToolControl> vacuumCrumbs(const Room& made) {
-  const auto kit = cleaningTool<CleanToolControl>(made, pictures::vacuum, "vacuum", 0.8F);
+  const auto kit = cleaningTool<CleanToolControl>(made, pictures::vacuum, "vacuum", 1.05F);
   for (int crumb = 0; crumb < 4; ++crumb) {
-    kit->dust.push_back(amountOf(made.room.screen, pictures::crumb, kCrumbs[crumb], 1));
+    kit->dust.push_back(amountOf(made.room.screen, pictures::crumb, kCrumbs[crumb], 1, kCrumbScale));
     kit->dust.back()->name = "crumb" + std::to_string(crumb);
   }
   kit->cleanId = CleanToolBase::kZoom;
@@ -103,7 +106,7 @@ Ref<CleanToolControl> vacuumCrumbs(const Room& made) {
 }
 
 Ref<CleanToolSetup> sweepSill(const Room& made) {
-  const auto kit = cleaningTool<CleanToolSetup>(made, art::house::brush, "brush", 0.5F);
+  const auto kit = cleaningTool<CleanToolSetup>(made, art::house::brush, "brush", 0.85F);
   for (int piece = 0; piece < 5; ++piece) {
     const Obj fluff = amountOf(made.room.screen, pictures::fluff, kFluff[piece], 1);
     fluff->name = "fluff" + std::to_string(piece);

@@ -77,17 +77,18 @@ constexpr Vec2 kTruckTurns{430, -380};
 constexpr Vec2 kTruckGone{1150, -390};
 
 // The clothes first, then the shoes.
-const Thing kClothes[] = {{art::dressup::top[0], {200, -170}, 0.45F},
-                          {art::dressup::top[2], {520, -330}, 0.45F},
-                          {art::dressup::shoes[0], {720, -220}, 0.65F},
-                          {art::dressup::boots[0], {-60, -210}, 0.65F}};
+// What lies about is drawn large enough for a small hand to take; put away, it is drawn at the size of its place.
+const Thing kClothes[] = {{art::dressup::top[0], {200, -170}, 0.58F},
+                          {art::dressup::top[2], {520, -330}, 0.58F},
+                          {art::dressup::shoes[0], {720, -220}, 0.9F},
+                          {art::dressup::boots[0], {-60, -210}, 0.85F}};
 const Vec2 kClothesTidy[] = {{-750, -70}, {-690, -90}, {-755, -385}, {-645, -385}};
 // The toys for the box first, then those for the shelf.
-const Thing kToys[] = {{art::dressup::toy[0], {-330, -215}, 0.42F},
-                       {art::dressup::toy[1], {300, -390}, 0.55F},
-                       {art::shop::duck, {-200, -400}, 0.45F},
-                       {art::shop::drum, {60, -300}, 0.45F},
-                       {art::shop::train, {-40, -425}, 0.45F}};
+const Thing kToys[] = {{art::dressup::toy[0], {-330, -215}, 0.55F},
+                       {art::dressup::toy[1], {300, -390}, 0.66F},
+                       {art::shop::duck, {-200, -400}, 0.56F},
+                       {art::shop::drum, {60, -300}, 0.56F},
+                       {art::shop::train, {-40, -425}, 0.56F}};
 // Those in the toy box sit low, so that its front hides their lower halves.
 const Vec2 kToysTidy[] = {{530, -62}, {610, -52}, {680, -66}, {440, 140}, {600, 140}};
 constexpr Vec2 kBlocks[] = {{-450, -260}, {150, -380}, {480, -250}};
@@ -195,7 +196,7 @@ Ref<CleaningManager> cleanWindow(const Room& made, const CleaningManager& room) 
   kit->isPopupAvailable = true;
   kit->soundStartIndex = kRubSound;
   for (const Vec2 at : kWindowSpots) {
-    kit->dirtyMud.push_back(amountOf(screen, art::house::smudge, at, 1, 0.7F));
+    kit->dirtyMud.push_back(amountOf(screen, pictures::windowSmudge, at, 1, 0.7F));
     kit->sprayWater.push_back(amountOf(screen, pictures::water, at, 0));
     kit->sprayWater.back()->name = "wet" + std::to_string(kit->sprayWater.count() - 1);
   }

@@ -48,6 +48,9 @@ constexpr float kDriverLying = -90;
 // Lamps on the car are drawn at its scale; a loose lamp is the same size to the eye.
 constexpr float kLampScale = 0.9F;
 constexpr float kLooseLampScale = kLampScale * kCarScale;
+// What lies loose on the bench or the floor is drawn larger than it sits on the car, so that a small hand can take it.
+constexpr float kLooseScale = 1.5F;
+constexpr float kSheetScale = 1.35F;
 
 struct Workshop {
   KitRoom room;
@@ -89,7 +92,8 @@ struct Workshop {
     kit->isDefaultStart = true;
     for (int i = 0; i < 2; ++i) {
       kit->group0EndObjs.push_back(slot(pictures::wheel, "wheel", kWheelSlots[i]));
-      const Obj wheel = piece(room.screen, pictures::wheel, {.name = log::join(i, "-0"), .at = kLeftItems[i]});
+      const Obj wheel =
+          piece(room.screen, pictures::wheel, {.name = log::join(i, "-0"), .at = kLeftItems[i], .scale = kLooseScale});
       dragItem(wheel, kit, &ScrewSetup::BeginDragGroup, &ScrewSetup::Drag, &ScrewSetup::EndDragGroup);
       kit->dragObjs.push_back(wheel);
     }
@@ -110,9 +114,9 @@ struct Workshop {
     kit->hitValue = 0.8F;
     for (int i = 0; i < 2; ++i) {
       kit->group1EndObjs.push_back(slot(pictures::lamp, "lamp", kLampSlots[i], kLampScale));
-      const Obj lamp =
-          piece(room.screen, pictures::lampLoose,
-                {.name = log::join(i, "-1"), .at = kLeftItems[i], .scale = kLooseLampScale, .hidden = true});
+      const Obj lamp = piece(
+          room.screen, pictures::lampLoose,
+          {.name = log::join(i, "-1"), .at = kLeftItems[i], .scale = kLooseLampScale * kLooseScale, .hidden = true});
       dragItem(lamp, kit, &DragGroupTool::BeginDragGroup, &DragGroupTool::Drag, &DragGroupTool::EndDragGroup);
       kit->dragObjs.push_back(lamp);
     }
@@ -193,7 +197,8 @@ struct Workshop {
   }
 
   Ref<DragToolSetup> stickers(Obj holder) const {
-    const Obj sheet = piece(holder, pictures::stickerSheet, {.name = "stickerSheet", .at = kSheetAway});
+    const Obj sheet =
+        piece(holder, pictures::stickerSheet, {.name = "stickerSheet", .at = kSheetAway, .scale = kSheetScale});
     const auto kit = sheet->add<DragToolSetup>();
     kit->hand = room.hand;
     kit->rewP = room.burst;
@@ -219,7 +224,9 @@ struct Workshop {
           piece(car, pictures::nut, {.name = "capOnWheel", .at = at, .scale = 0.7F, .hidden = true}));
     }
     kit->dropPos = kit->endItems[0];
-    for (const Vec2 at : kHubCaps) kit->items.push_back(piece(holder, pictures::nut, {.name = "cap", .at = at}));
+    for (const Vec2 at : kHubCaps) {
+      kit->items.push_back(piece(holder, pictures::nut, {.name = "cap", .at = at, .scale = kLooseScale}));
+    }
     kit->toolObj = piece(holder, pictures::magnet, {.name = "capMagnet", .at = kRightTool, .hidden = true});
     kit->toolHitObj = piece(kit->toolObj, {}, {.name = "held", .at = {0, -90}, .hidden = true});
     dragTool(kit->toolObj, kit, &DragToolManager::ToolBeginDrag, &DragToolManager::ToolDrag,
@@ -241,7 +248,9 @@ struct Workshop {
       kit->endItems.push_back(piece(box, pictures::nut, {.name = "nutInBox", .at = at, .scale = 0.6F, .hidden = true}));
     }
     piece(box, pictures::toolboxFront, {.name = "front"});
-    for (const Vec2 at : kNuts) kit->items.push_back(piece(holder, pictures::nut, {.name = "nut", .at = at}));
+    for (const Vec2 at : kNuts) {
+      kit->items.push_back(piece(holder, pictures::nut, {.name = "nut", .at = at, .scale = kLooseScale}));
+    }
     kit->toolObj = piece(holder, pictures::magnet, {.name = "magnet", .at = kRightTool, .hidden = true});
     kit->toolHitObj = piece(kit->toolObj, {}, {.name = "held", .at = {0, -90}, .hidden = true});
     dragTool(kit->toolObj, kit, &DragToolManager::ToolBeginDrag, &DragToolManager::ToolDrag,

@@ -58,9 +58,6 @@ using bakery::Tick;
 
 enum SpongeChild { kFilling, kRosettes, kFruit, kJuices };  // of the cake's picture; the juices are four
 
-// The rainbow slush's batter, as its big bowl holds it.
-constexpr Color kSlushBatter = rgb(0xffbfd9);
-
 // At the end the dish steps left, out of the way of the card.
 constexpr float kCakeStepsAside = -1.5F;
 
@@ -69,11 +66,11 @@ constexpr Vec2 kStoveCorner = Vec2{1.77F, 1.41F} + kForward;
 
 // The square tray: batter (with its shine), two unseen places, the burnt and the baked sponge (each with its top),
 // and the chocolate coat that the cone reveals spot by spot.
-void layOutTray(level9& level) {
+void layOutTray(level9& level, Color sponge) {
   namespace pictures = art::bakery;
   const Obj lowered = group(kStage, {.name = "trayPlace", .at = {0, -0.74F}});
   const Obj tray = sprite(lowered, pictures::tray, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
-  const Obj batter = sprite(tray, pictures::batter, {.name = "batter", .alpha = 0, .lift = 1});
+  const Obj batter = sprite(tray, pictures::batter, {.name = "batter", .color = sponge, .alpha = 0, .lift = 1});
   sprite(batter, pictures::batterShine, {.alpha = 0, .lift = 1});
   // A cream and a fruit, where a scene has them chosen, sit on top of the sponge and of its chocolate.
   sprite(tray, art::doll_cake::cream[0], {.name = "cream", .at = {0, 0.35F}, .scale = 0.6F, .lift = 9, .hidden = true});
@@ -81,7 +78,7 @@ void layOutTray(level9& level) {
          {.name = "fruit", .at = {0, 0.65F}, .scale = 0.5F, .lift = 10, .hidden = true});
   const Obj burnt = sprite(tray, pictures::burnt, {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(burnt, pictures::burntTop, {.alpha = 0, .lift = 1});
-  const Obj baked = sprite(tray, pictures::baked, {.name = "baked", .alpha = 0, .lift = 4});
+  const Obj baked = sprite(tray, pictures::baked, {.name = "baked", .color = sponge, .alpha = 0, .lift = 4});
   sprite(baked, pictures::bakedTop, {.alpha = 0, .lift = 1});
   box(tray, {3.6F, 2}, {0, 0.2F}, Starts::off);
   level.tray = kKit.item(tray, {});
@@ -156,16 +153,11 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   if (room == Room::diner) {
     for (const Obj paper : {walls.mix, walls.fruits, walls.decoration}) paper->disable<SpriteRenderer>();
   }
-  if (dish == Dish::batter) {
-    // This batter is carried on to the rainbow slush, whose big bowl holds it: berry powder makes it the slush's pink.
-    batter_stage::layOutBatter(*level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen,
-                               {.thirdLayer = art::kitchen::bowlBerry,
-                                .secondPowder = props::kBerryPowder,
-                                .batter = {art::kitchen::bowlMix, kSlushBatter, 0},
-                                .batterColor = kSlushBatter,
-                                .powderTilt = -70,
-                                .milkTilt = -60,
-                                .whiskClips = {"granderAni", "granderAni7"}});
+  const bool chocolate = dish == Dish::cake && room == Room::diner;
+  if (dish == Dish::batter || chocolate) {
+    batter_stage::layOutBatter(
+        *level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen,
+        dish == Dish::batter ? bakery::berryBatter() : bakery::cocoaBatter());
   } else {
     layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
   }
@@ -184,11 +176,17 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     level->tray = level->plate;  // until the confirm makes it the tray, the oven's cue watches its unseen place
     layOutOven(level, kKit, kitchen, false);
     level->tray = {};
-    props::chef(*level, [level] { return props::isOnStage(level->plateVeg) || level->eatText->shown(); });
+    // She ducks as soon as the diners come to the table, so she never peeks out from behind them.
+    props::chef(*level, [level] {
+      return props::isOnStage(level->plateVeg) || level->eatText->shown() ||
+             (!level->characters.empty() && level->characters[0]->shown());
+    });
     return {level, kitchen};
   }
 
-  layOutTray(*level);
+  // The chocolate cake's sponge is the cocoa batter's colour, from the tray to the bite.
+  const Color spongeColour = chocolate ? bakery::kCocoaSponge : rgb(0xffffff);
+  layOutTray(*level, spongeColour);
   layOutStove(*level, kitchen);
   bakery::pipesOverItsSpots(level->Cone, level->tray->child(CakeLevel::kTrayCoat)->child(0),
                             {.top = level->tray, .at = {0, 0.58F}, .width = 1.9F});
@@ -196,7 +194,7 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   const Obj cake = group(standsAt, {.name = "cupCake", .at = {2.05F, kParked}, .order = 50});
   // The cake, with the places for what the child makes before it: the cream inside it, the swirls of cream along its
   // glaze and the fruit on top. Each shows only in a scene where it is made.
-  const Obj sponge = sprite(cake, art::bakery::cake, {.name = "sponge", .at = {0, -0.4F}});
+  const Obj sponge = sprite(cake, art::bakery::cake, {.name = "sponge", .at = {0, -0.4F}, .color = spongeColour});
   sprite(sponge, art::bakery::filling[0], {.name = "filling", .lift = 1})->disable<SpriteRenderer>();
   sprite(sponge, art::bakery::rosettes[0], {.name = "rosettes", .lift = 2})->disable<SpriteRenderer>();
   sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-1.3F, 1.02F}, .scale = 0.62F, .lift = 3})
@@ -256,6 +254,23 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   return {level, kitchen};
 }
 
+// The decorated cake is eaten in front of the children, a bite at a time from the top down.
+void bakery::serveToTheChildren(level9& level, const props::Kitchen& kitchen) {
+  const Obj lastBite = layOutBites(level);
+  layOutMeal(level, kitchen, level.cupCake, lastBite, {2.05F, -1.2F});
+  // The hand points at the next mouthful, wherever the cake has been eaten down to.
+  props::overruleClip(level.eatText->child(1),
+                      [bites = level.cupCake->child(level9::kBiteSpots)] { return topBite(bites); });
+  // Each bite sparkles a little over the cake, not in a cloud that hides it.
+  Emitter& sparkles = level.eatParticle->emitter;
+  sparkles.burst = std::min(sparkles.burst, 12);
+  sparkles.speed = {1.2F, 3};
+  sparkles.size = {0.3F, 0.6F};
+  // The confetti falls on the wall, behind the card and the children, not over the card's words.
+  level.explosion1->object()->setLayer(Layer::backdrop);
+  level.explosion1->object()->setOrder(1);
+}
+
 // The first bowl of cream that is filled goes inside the cake, and the second in swirls along its glaze (or the first
 // again, if only one is).
 void fillFromBowls(level9& level, int creamLayer) {
@@ -267,12 +282,13 @@ void fillFromBowls(level9& level, int creamLayer) {
 }
 
 void buildTrayCake() {
-  buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
+  bakery::serveToTheChildren(*level, kitchen);
 }
 
 // The tray cake, after the shelf has been tidied: its jars and tins, spread over the counter, go back in their places.
 void buildTrayCakeShelf() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   Shelf shelf;
   for (const int thing : {7, 1, 3, 5, 0, 6}) shelf.things.push_back(art::shelf::item[thing]);
   for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kUpperBoard});
@@ -282,6 +298,7 @@ void buildTrayCakeShelf() {
   layOutShelf(level->shelf, kKit, shelf);
   level->shelf.fridgeItems->add<bakery::ShelfPlacesShowFaintly>()->places = level->shelf.itemsShadow;
   helper(level->shelf);
+  bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->shelf, &ShelfStage::itemsPlaceBlinkCome);
 }
 
@@ -296,25 +313,13 @@ void buildTrayCakeCones() {
   level->tray->parent()->setLocalPosition({0, 2 * kParked});
   level->oven.finish();
 
-  const Obj lastBite = bakery::layOutBites(*level);
-  layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
-  // The hand points at the next mouthful, wherever the cake has been eaten down to.
-  props::overruleClip(level->eatText->child(1),
-                      [bites = level->cupCake->child(level9::kBiteSpots)] { return bakery::topBite(bites); });
-  // Each bite sparkles a little over the cake, not in a cloud that hides it.
-  Emitter& sparkles = level->eatParticle->emitter;
-  sparkles.burst = std::min(sparkles.burst, 12);
-  sparkles.speed = {1.2F, 3};
-  sparkles.size = {0.3F, 0.6F};
-  // The confetti falls on the wall, behind the card and the children, not over the card's words.
-  level->explosion1->object()->setLayer(Layer::backdrop);
-  level->explosion1->object()->setOrder(1);
+  bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->syringes, &SyringeStage::creamConeCome);
 }
 
 // The batter is in the tray: a cream and a fruit are chosen for it before it is baked.
 void buildTrayCakeCream() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   level->finalCake = group(kStage, {.name = "finalCake", .hidden = true});
   sprite(level->finalCake, art::bakery::cake, {});
   sprite(level->finalCake, art::bakery::cakeBoard, {.lift = -1});
@@ -335,26 +340,33 @@ void buildTrayCakeCream() {
   // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
   backdrops(*level).fruits->disable<SpriteRenderer>();
   level->batter.finish();
+  bakery::serveToTheChildren(*level, kitchen);
   level->openWith(&CreamChoiceStage::creamGridCome);
 }
 
 // The batter is in the tray. Four fruits are juiced one after the other, each into its bowl, and syringes of cream
 // fill bowls before the tray is baked.
 void buildTrayCakeJuice() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   fruit_stage::layOutJuices(
       *level, level->juices, [](Obj prop) { return kKit.item(prop, {}); }, level->batter.granderSOund);
   level->juices.mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
-  // Each juice poured into its bowl soaks its quarter of the cake's lower sponge.
+  // Each juice poured into its bowl swirls into its quarter of the batter in the tray, and soaks that quarter of the
+  // cake's lower sponge once it is baked.
   const Obj sponge = level->cupCake->child(0);
   for (int i = 0; i < JuiceStage::kJuices; ++i) {
-    looksLike(sponge->child(kJuices + i), {level->juices.injectionBowl[i]->child(0)}, {art::kitchen::glassBowlJuice[i]},
-              {art::bakery::juice[i]});
+    const Obj bowl = level->juices.injectionBowl[i]->child(0);
+    looksLike(sponge->child(kJuices + i), {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juice[i]});
+    const Obj swirl = sprite(level->tray, art::bakery::juiceSwirl[i],
+                             {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .lift = 2});
+    swirl->disable<SpriteRenderer>();
+    looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
   }
   layOutSyringes(level, kKit, kitchen);
   fillFromBowls(*level, SyringeStage::kCreamLayer);
   level->batter.bowl->hide();  // it was emptied into the tray
   for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
+  bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->juices, &JuiceStage::juicerCome);
 }
 

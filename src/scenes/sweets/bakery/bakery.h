@@ -5,6 +5,7 @@
 
 #include "game/levels/bakery/bakery.h"
 #include "scenes/props/kitchen.h"
+#include "scenes/sweets/batter_stage.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
 
 namespace scenes::bakery {
@@ -35,10 +36,20 @@ void layOutDough(level9& level, const props::Kitchen& kitchen);
 void layOutCutting(level9& level, const props::Kitchen& kitchen);
 void layOutPlate(level9& level, const props::Kitchen& kitchen);
 
+// The diner's batters (diner_batters.cpp): the berry batter that goes on to the rainbow slush, and the cocoa batter of
+// the chocolate cake, whose sponge is this colour.
+inline constexpr Color kCocoaSponge = rgb(0xc48a62);
+batter_stage::Look berryBatter();
+batter_stage::Look cocoaBatter();
+
 // A photo of the cake to make (photo.cpp), in a frame, with the camera that takes it.
 void layOutPhoto(level9& level, const props::Kitchen& kitchen);
 
 // The bites over the cake and all that is put on it (bites.cpp), eaten from the top down; returns the last of them.
 Obj layOutBites(level9& level);
+
+// The children who come to eat the decorated tray cake, its bites and the hand that points at the next one
+// (bakery.cpp), for a kitchen built for a dish that is eaten.
+void serveToTheChildren(level9& level, const props::Kitchen& kitchen);
 
 }  // namespace scenes::bakery

@@ -2,6 +2,7 @@
 // the shelf's places are faint until they are filled, and the hand at the meal points at the next mouthful.
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "scenes/stage.h"
@@ -43,14 +44,20 @@ class ShelfPlacesShowFaintly final : public Component {
   }
 };
 
-// Of the bites still to take, the one at the top of the cake: each column is eaten from its top down.
+// Of the bites still to take, the one at the top of the cake, and of those the nearest its middle, where its crown and
+// fruit are: each column is eaten from its top down.
 inline std::optional<Vec2> topBite(Obj bites) {
+  constexpr float kSameRow = 0.01F;
+  const float middle = bites->position().x;
   std::optional<Vec2> best;
   for (const Obj& bite : bites->children()) {
     const auto shape = bite->get<CircleShape>();
     if (!bite->active() || !shape || !shape->enabled()) continue;
     const Vec2 at = bite->position().xy();
-    if (!best || at.y > best->y + 0.01F) best = at;
+    const bool higher = best && at.y > best->y + kSameRow;
+    const bool nearer =
+        best && std::abs(at.y - best->y) <= kSameRow && std::abs(at.x - middle) < std::abs(best->x - middle);
+    if (!best || higher || nearer) best = at;
   }
   return best;
 }

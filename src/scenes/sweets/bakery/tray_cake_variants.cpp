@@ -2,6 +2,7 @@
 // batter, or with a second cone and candles.
 #include "art/bakery.h"
 #include "game/levels/bakery/bakery.h"
+#include "game/recipe/verbs.h"
 #include "scenes/builders.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
@@ -21,21 +22,45 @@ using namespace cake;
 using bakery::buildBakery;
 using bakery::Dish;
 using bakery::kKit;
+using bakery::Tick;
 using props::kParked;
+
+// The cheese's board leaves the counter once the cheese is in the bowl, so that no empty board waits through the
+// rest of the cake.
+class BoardGoesWithTheCheese final : public Component {
+ public:
+  Obj board;
+  Obj cheese;
+
+  void onLateFrame() override {
+    if (cheese->shown()) {
+      seen_ = true;
+      return;
+    }
+    if (!seen_ || gone_) return;
+    gone_ = true;
+    slide(board, {board->localPosition().x, kParked}, 0.5F);
+  }
+
+ private:
+  bool seen_ = false;
+  bool gone_ = false;
+};
 
 }  // namespace
 
 // The tray cake, after a photo of it has been taken.
 void buildTrayCakePhoto() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   bakery::layOutPhoto(*level, kitchen);
+  bakery::serveToTheChildren(*level, kitchen);
   level->openWith(&level9::popUpCome);
 }
 
 // The flour and the water are in the bowl, and a wedge of cheese goes in where the tray cake has its second flour. Its
 // board waits at the front of the counter, out of the way of the tools that come after it.
 void buildTrayCakeCheese() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   const Obj front = group(level->tableItems->child(0), {.name = "cheeseBoard", .at = {2.3F, -1.05F}});
   layOutCheese(level->batter, kKit,
                {.parent = front,
@@ -52,13 +77,17 @@ void buildTrayCakeCheese() {
   layer->disable<SpriteRenderer>();
   looksLike(layer, {level->batter.bowl->child(BatterStage::kPowder2Layer)}, {art::bakery::bowlCheese},
             {art::bakery::cheeseLayer});
+  const auto goes = front->add<BoardGoesWithTheCheese>();
+  goes->board = level->batter.plateCheez;
+  goes->cheese = level->batter.cheez;
   level->batter.finishWater();
+  bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->batter, &BatterStage::plateCheezCome);
 }
 
 // The cake is baked: a second cone pipes a ribbon of cream across it, and candles are set on it before it is decorated.
 void buildTrayCakeCandles() {
-  const auto [level, kitchen] = buildBakery(Dish::cake);
+  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   const Obj cake = level->cupCake;
   cake->setLocalPosition(level->places().cupCake);
   level->finalCake = cake;
@@ -89,6 +118,7 @@ void buildTrayCakeCandles() {
   level->candlesC->disable<SpriteRenderer>();
   box(level->candlesC, {2.2F, 1.8F}, {0, 0.4F}, Starts::off);
   kKit.hears(level->candlesC);
+  bakery::serveToTheChildren(*level, kitchen);
   level->openWith(&level9::coneCome2);
 }
 

@@ -90,6 +90,8 @@ void layOutConeRack(SyringeStage& syringes, const Kit& kit) {
 }
 
 constexpr std::array kConeBowls{0.75F, 2.65F};
+// The racks' ticks stand on the wall over the tin at the counter's end, clear of the bowls.
+constexpr Vec3 kTickOverTheTin{520, 40};
 
 void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
   const Obj bowls = group(kStage, {.name = "creamBowls", .at = {0, -1.55F}});
@@ -107,12 +109,12 @@ void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kit
   level->syringes.coneSprites = art::doll_cake::bowlCream;
   level->syringes.tickBtn4 =
       props::tickButton(kitchen.hud, "tickBtn4", [level] { level->syringes.tickPressCone(); })->object();
+  level->syringes.tickBtn4->setLocalPosition(kTickOverTheTin);
   props::handClip(level->handIndi, "handiNidsmallBowls", {{kConeBowls[0], -0.9F}, {kConeBowls[1], -0.9F}});
 }
 
 // Clear of the rack's legs, and of the tin at the counter's end.
 constexpr std::array kSyringeBowls{-0.45F, 1.4F, 3.25F, 5.1F};
-constexpr Vec3 kTickOverTheTin{520, 40};
 
 void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen) {
   const Obj bowls = group(kStage, {.name = "creamBowls"});

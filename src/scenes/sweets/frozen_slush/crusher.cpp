@@ -47,8 +47,8 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
   level.iceFall = level.machine->find("snow")->get<ParticleSystem>();
 
   // The crushed ice fills the bowl under the machine, and pours from it as its child 0.
-  const Obj crushed =
-      sprite(level.bowlIce, art::kitchen::iceCrushed, {.name = "crushed", .at = {0, -0.4F}, .alpha = 0, .lift = 2});
+  const Obj crushed = sprite(level.bowlIce, art::kitchen::iceCrushed,
+                             {.name = "crushed", .at = {0, 0.25F}, .scale = 0.9F, .alpha = 0, .lift = 2});
   level.sideSteps.crushedIce = crushed;
   const Obj rack = group(level.hanger3, {.name = "iceBowls", .at = {-2.17F, kBowlsHeight}});
   for (int i = 0; i < 4; ++i) {
@@ -66,6 +66,8 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
                     .clearance = 1.4F,
                     .needsContact = true});
   level.slushMachine.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
+  // The glass's crushed ice is spooned from the big bowl, which the machine has filled.
+  level.bowlIce2->child(0)->setAlpha(1);
   // The rack brings the slush machine from the start.
   level.hanger3->find("mouldRack")->hide();
   level.hanger3->find("slushMachine")->show();

@@ -18,6 +18,15 @@ struct Recipe {
   props::Kitchen kitchen;
 };
 
+// While the glass is filled at the taps she steps down, so that she is out of the way before the bowl of crushed ice
+// comes into her corner for the glass.
+bool tapsOpen(const level5& level) {
+  for (const Obj& tap : level.slushMachine.tap) {
+    if (tap->get<Shape>()->enabled()) return true;
+  }
+  return false;
+}
+
 // What else takes the chef's corner in one of the scenes.
 using CornerTaken = bool (*)(const level5& level);
 
@@ -46,7 +55,8 @@ Recipe layOutRecipe(CornerTaken alsoTaken = nullptr) {
            isOnStage(level->moulds.hanger) || isOnStage(level->moulds.jug3) ||
            (isOnStage(level->bowlIce2) && level->bowlIce2->position().x < 0) || isOnStage(level->toppings.hangerDec) ||
            isOnStage(level->decoration.gridBtns) || (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3) ||
-           (isOnStage(level->sideSteps.spoon) && std::abs(level->sideSteps.spoon->position().y) < kHalfHeight);
+           (isOnStage(level->sideSteps.spoon) && std::abs(level->sideSteps.spoon->position().y) < kHalfHeight) ||
+           tapsOpen(*level);
   });
   return {level, kitchen};
 }
@@ -111,6 +121,8 @@ void buildFrozenSlushFridge() {
 void buildFrozenSlushTaps() {
   const auto [level, kitchen] = layOutRecipe();
   frozen::tickOpensTheLevelsTaps(*level);
+  // No ice is crushed here: the bowl that the glass's ice is spooned from comes heaped with it.
+  level->bowlIce2->child(0)->setAlpha(1);
   level->openAt(&level5::wafferCome);
 }
 

@@ -76,6 +76,7 @@ void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
   constexpr int kColour = 3;
   constexpr std::array<Vec2, 3> kOnTheSlush{{{-0.5F, 0.3F}, {0.05F, 0.45F}, {0.55F, 0.28F}}};
   constexpr float kPieceSize = 0.32F;
+  constexpr float kLumpSize = 2.4F;  // an ice lump is drawn much smaller than a piece of fruit
   for (int mould = 0; mould < std::ssize(moulds); ++mould) {
     if (moulds[mould]->child(kFrozen)->alpha() < 0.5F) continue;
     int tank = mould;
@@ -85,6 +86,22 @@ void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
       if (colour->alpha() > 0 && colour->sprite() == art::ice::mouldColour[k]) tank = k;
     }
     if (tank >= std::ssize(tanks)) continue;
+    // A mould of batter alone gives a frozen lump of its colour, on the slush of that colour.
+    bool fruity = false;
+    for (int piece = 0; piece < 3; ++piece) fruity = fruity || moulds[mould]->child(piece)->shown();
+    if (!fruity) {
+      const Obj front = tanks[tank]->child(1);
+      int lumps = 0;
+      for (const Obj& part : tanks[tank]->children()) lumps += part->name == "frozenFruit" ? 1 : 0;
+      const Obj lump = sprite(tanks[tank], art::ice::lump,
+                              {.name = "frozenFruit",
+                               .at = kOnTheSlush[std::clamp(lumps, 0, 2)] + Vec2{0, 0.05F * static_cast<float>(lumps)},
+                               .scale = kPieceSize * kLumpSize,
+                               .angle = 25.0F * static_cast<float>(lumps - 1)});
+      lump->get<Graphic>()->color = props::kSlushTints[tank];
+      lump->setSiblingIndex(front->siblingIndex());
+      continue;
+    }
     // Two moulds of one colour: the second goes to a tank that has none.
     for (int k = 0; k < std::ssize(tanks) && tanks[tank]->find("frozenFruit"); ++k) {
       if (!tanks[k]->find("frozenFruit")) tank = k;
@@ -115,21 +132,35 @@ constexpr float kScoopSize = 1.45F;
 void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
   constexpr std::array<Vec2, 4> kAlongTheMouth{{{1.7F, -0.42F}, {-1.7F, -0.42F}, {0.5F, -0.6F}, {-0.5F, -0.6F}}};
   constexpr float kPieceSize = 0.4F;
-  std::size_t placed = 0;
+  constexpr float kOnTheTank = 0.32F;  // the size of a piece of fruit on a tank
+  std::vector<List<Obj>> fruit;
   for (const Obj tank : tanks) {
-    List<Obj> fruit;
+    List<Obj> onIt;
     for (const Obj& part : tank->children()) {
-      if (part->name == "frozenFruit") fruit.push_back(part);
+      if (part->name == "frozenFruit") onIt.push_back(part);
     }
-    if (fruit.empty() || placed == kAlongTheMouth.size()) continue;
-    const Obj piece = fruit[fruit.count() / 2];
-    sprite(scoops, piece->sprite(),
-           {.name = "frozenFruit",
-            .at = kAlongTheMouth[placed],
-            .scale = kPieceSize,
-            .angle = placed % 2 == 0 ? -28.0F : 28.0F,
-            .lift = 2});
-    ++placed;
+    // The middle piece first.
+    if (onIt.count() > 2) std::swap(onIt[0], onIt[1]);
+    fruit.push_back(onIt);
+  }
+  // A piece from each tank in turn, until the mouth has its four.
+  std::size_t placed = 0;
+  for (int round = 0; placed < kAlongTheMouth.size(); ++round) {
+    bool any = false;
+    for (const List<Obj>& onIt : fruit) {
+      if (round >= onIt.count() || placed == kAlongTheMouth.size()) continue;
+      any = true;
+      const Obj piece = onIt[round];
+      const Obj laid = sprite(scoops, piece->sprite(),
+                              {.name = "frozenFruit",
+                               .at = kAlongTheMouth[placed],
+                               .scale = kPieceSize * piece->scale().x / kOnTheTank,
+                               .angle = placed % 2 == 0 ? -28.0F : 28.0F,
+                               .lift = 2});
+      laid->get<Graphic>()->color = piece->get<Graphic>()->color;
+      ++placed;
+    }
+    if (!any) break;
   }
 }
 
@@ -251,6 +282,14 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
         if (rack->shown()) fruitIntoTanks(moulds, tanks);
         rack->hide();
         machine->show();
+      });
+  // The bowl of crushed ice comes to the glass from straight below its place in the chef's corner, rather than across
+  // the counter from wherever it was put away.
+  props::cue(
+      level.tableItems, [cabinet = level.slushMachine.gridWaffles] { return cabinet->shown(); },
+      [bowl = level.bowlIce2] {
+        constexpr Vec2 kBelowItsPlace{-4.58F, -6.2F};
+        if (bowl->position().y < -5 && !tween::count(bowl)) bowl->setLocalPosition(kBelowItsPlace);
       });
   props::handClip(level.handIndi, "handIndiPop", {kTrayMiddle + Vec2{0, 0.6F}});
   stage->Grid = level.slushMachine.gridWaffles;

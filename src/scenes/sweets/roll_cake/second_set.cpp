@@ -292,9 +292,6 @@ void layOutGlitter(level3& level, Obj sounds) {
   glitter.glitterSound = loopingAudio(sounds, sound::juiceBar::glitter);
 }
 
-// The juices of the jars, as their pictures' variants and the layers they pour: coral, yellow, green and purple.
-constexpr std::array kJarJuices{rgb(0xff8a5c), rgb(0xffd84a), rgb(0x9fe35f), rgb(0xb58cf0)};
-
 // Jars of juice for the mixing bowl, and the layers they pour into it.
 void layOutJars(level3& level, Obj sounds) {
   for (int i = 0; i < 5; ++i) {

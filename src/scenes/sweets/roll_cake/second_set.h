@@ -3,6 +3,7 @@
 // them lays all of it out under the stage, beside the recipe, and says where it starts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -13,6 +14,9 @@
 #include "scenes/props/kitchen.h"
 
 namespace scenes::roll_cake {
+
+// The juices of the jars, as their pictures' variants and the layers they pour: coral, yellow, green and purple.
+inline constexpr std::array kJarJuices{rgb(0xff8a5c), rgb(0xffd84a), rgb(0x9fe35f), rgb(0xb58cf0)};
 
 // Its parts, in the order in which it is laid out.
 enum class SecondPart : std::uint8_t { mixer, creamBowls, fruit, juicer, slush, ice, glitter, jars };
@@ -36,6 +40,10 @@ SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen, cons
 
 // The slush machine, its glass and the glass's decoration.
 Ref<DecoManager> layOutSlush(Ref<level3> level, const props::Kitchen& kitchen);
+
+// The juices whisked into the chocolate colour it, in the bowl and in all that is made of it after, to the rolls
+// that are eaten.
+void juicesColourTheChocolate(Ref<level3> level);
 
 // A glass of the slush machine that a scene hands the level at the start, full and topped with ice.
 Obj presetGlass(Ref<level3> level, const SecondSet& set, int glass);

@@ -143,6 +143,8 @@ void buildRollCakeIce() {
 void buildRollCakeJug() {
   const auto [level, set] = layOutFromTheRecipe(Part::ice);
   batterInTheTin(*level);
+  // The bowl has gone to the sink once its batter is in the tin: the stove is bare but for the tray beside it.
+  level->batter.bowl->setLocalPosition({level3::kFirstSetPlaces.bowlOnStove.x, props::kParked});
   // The tray leaves with the stove.
   // It stands on the counter beside the stove's foot, clear of its front.
   level->secondSet.trayIce->setParent(group(level->stove, {.name = "besideTheStove", .at = {-2.3F, 0.1F}}));
@@ -178,6 +180,7 @@ void buildRollCakeFridge() {
   });
   roll_cake::pressable(level->fridgeStage.fridge);
   rebind(level->tickBtn, callback(level, &level3::tickChocPress), callback(level, &level3::tickJarsPress));
+  roll_cake::juicesColourTheChocolate(level);
   level->openWith(&level3::fridgeCome2);
 }
 

@@ -1,0 +1,39 @@
+// The diner's own batters: berry pink for the batter carried on to the rainbow slush, and cocoa for the chocolate
+// cake.
+#include "scenes/sweets/bakery/bakery.h"
+
+namespace scenes::bakery {
+namespace {
+
+// The rainbow slush's batter, as its big bowl holds it.
+constexpr Color kSlushBatter = rgb(0xffbfd9);
+constexpr Color kCocoa = rgb(0x8a5a3c);
+
+constexpr props::Ingredient kCocoaPowder{art::kitchen::cocoaPowder, {-0.35F, 1.05F}, {props::Flow::powder, kCocoa}};
+
+// The bakery's batters tip the flour and the milk as they lie, and whisk with its two clips.
+batter_stage::Look dinerLook() {
+  return {.powderTilt = -70, .milkTilt = -60, .whiskClips = {"granderAni", "granderAni7"}};
+}
+
+}  // namespace
+
+batter_stage::Look berryBatter() {
+  batter_stage::Look look = dinerLook();
+  look.thirdLayer = art::kitchen::bowlBerry;
+  look.secondPowder = props::kBerryPowder;
+  look.batter = {art::kitchen::bowlMix, kSlushBatter, 0};
+  look.batterColor = kSlushBatter;
+  return look;
+}
+
+batter_stage::Look cocoaBatter() {
+  batter_stage::Look look = dinerLook();
+  look.firstPowder = kCocoaPowder;
+  look.firstLayer = {art::kitchen::bowlFlour, kCocoa, 0};
+  look.batter = {art::kitchen::bowlMix, kCocoaSponge, 0};
+  look.batterColor = kCocoaSponge;
+  return look;
+}
+
+}  // namespace scenes::bakery
