@@ -121,6 +121,8 @@ void buildFrozenSlushFridge() {
 void buildFrozenSlushTaps() {
   const auto [level, kitchen] = layOutRecipe();
   frozen::tickOpensTheLevelsTaps(*level);
+  // No ice is crushed here: the bowl that the glass's ice is spooned from comes heaped with it.
+  level->bowlIce2->child(0)->setAlpha(1);
   level->openAt(&level5::wafferCome);
 }
 
