@@ -66,6 +66,50 @@ void showTheChoice(Obj grid, Obj decoration, const Choices& choices) {
   }
 }
 
+// A donut eaten leaves what is left of it after one bite, glaze, toppings and all, in its place on the tray.
+class Leftovers final : public Component {
+ public:
+  Ref<level4> level;
+  Sprite bite;  // named while the scene is built
+
+  void onFrame() override {
+    // From the first call to eat: before it the donuts come and go as they are made.
+    if (level->eating.eatText->active()) invited_ = true;
+    if (!invited_) return;
+    left_.resize(level->shapes.size());
+    for (std::size_t i = 0; i < left_.size(); ++i) {
+      const Obj donut = level->shapes[i];
+      if (left_[i] || donut->active()) continue;
+      left_[i] = leftOf(donut);
+    }
+  }
+
+ private:
+  static constexpr Vec2 kBite{0.62F, 0.15F};  // the donut's right side, clear of its neighbours
+
+  List<Obj> left_;
+  bool invited_ = false;
+
+  // It is only to be seen: nothing of it is pressed or eaten again, and its pictures give way to the bite.
+  static void quieten(Obj thing) {
+    thing->tag = MealStage::kUntagged;
+    if (const auto shape = thing->get<Shape>()) shape->remove();
+    if (const auto picture = thing->get<SpriteRenderer>()) picture->masking = Masking::outside;
+    for (const Obj part : thing->children()) quieten(part);
+  }
+
+  Obj leftOf(Obj donut) const {
+    const Obj left = donut->clone();
+    left->name = "bitten" + donut->name;
+    left->setParent(donut->parent());
+    left->setLocalPosition(donut->localPosition());
+    quieten(left);
+    group(left, {.name = "bite", .at = kBite})->add<SpriteMask>()->sprite = bite;
+    left->show();
+    return left;
+  }
+};
+
 // The grids change the buttons' sizes to mark the choice, and leave their last child alone.
 void endGridsWithSpace(const DecorationStage& toppings) {
   for (const Obj grid : toppings.decGrids) group(grid, {.name = "space"});
@@ -95,6 +139,9 @@ void layOutServing(Ref<level4> level, const props::Kitchen& kitchen) {
   level->eating.eatText = props::eatPrompt(kStage, kServed + Vec2{0, 0.4F});
   level->eating.eatingSound = audio(kitchen.sounds, sound::fx::bite);
   const Obj guests = group(kStage, {.name = "guests"});
+  const auto leftovers = guests->add<Leftovers>();
+  leftovers->level = level;
+  leftovers->bite = art::donuts::bite;
   const List<Obj> children = props::audience(guests);
   props::cue(
       guests, [prompt = level->eating.eatText] { return prompt->active(); },

@@ -19,7 +19,8 @@ namespace {
 using props::kParked;
 
 constexpr Vec2 kPlate{-6.2F, -0.75F};
-constexpr std::array<Vec2, 5> kOnPlate{{{-0.85F, 0.3F}, {-0.6F, 0.85F}, {0, 0.05F}, {0.85F, 0.35F}, {0.55F, 0.85F}}};
+// Close together, so that the cut pieces, which lie a little apart, stay on the plate.
+constexpr std::array<Vec2, 5> kOnPlate{{{-0.5F, 0.3F}, {-0.3F, 0.8F}, {0.1F, 0.1F}, {0.55F, 0.35F}, {0.35F, 0.8F}}};
 
 void layOutTray(level5& level) {
   CuttingStage& cutting = level.cutting;
