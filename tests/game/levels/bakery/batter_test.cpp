@@ -111,7 +111,8 @@ TEST_F(BakeryTest, BatterToolsLeanTheirOwnWayAndEveryFinishIsCheered) {
   EXPECT_TRUE(cheered()) << "the door shut on the tray";
 }
 
-// The cheese drops once however long it touches the bowl, pays no coin, and the milk takes the jug's place.
+// The cheese drops once however long it touches the bowl, pays no coin, and the milk takes the jug's place; its empty
+// board leaves the counter.
 TEST_F(BakeryTest, TheCheeseDropsOnceAndTheMilkTakesTheJugsPlace) {
   openAt("sweets/tray-cake-cheese", &BatterStage::plateCheezCome);
   ASSERT_TRUE(isArmed(level->batter.cheez));
@@ -128,7 +129,7 @@ TEST_F(BakeryTest, TheCheeseDropsOnceAndTheMilkTakesTheJugsPlace) {
   EXPECT_EQ(coins(), 0);
   EXPECT_TRUE(isArmed(level->batter.milk));
   EXPECT_NEAR(level->batter.jug->localPosition().y, -10.32F, 1e-3F) << "the jug would wait under the milk";
-  EXPECT_NEAR(level->batter.plateCheez->localPosition().y, 0.32F, 1e-3F) << "the board stays where it came";
+  EXPECT_LT(level->batter.plateCheez->localPosition().y, -5) << "the empty board would stay on the counter";
 }
 
 }  // namespace
