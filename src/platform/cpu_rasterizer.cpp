@@ -199,12 +199,13 @@ void CpuRasterizer::draw(const Patch& patch, const Rect& clip) {
   paint(frame_, patch, clip);
 }
 
-// A whole frame, drawn after a scene change or when the window was uncovered, is shared out in bands of rows; the
-// moving parts of a frame are small, and are drawn on this thread. Every pixel comes out the same either way: it is
-// worked out on its own, in whole numbers, from where it lies.
+// A whole frame, drawn after a scene change or when the window was uncovered, is shared out in bands of rows, one for
+// each thread that draws; what moves in a frame, even a large pulse, is drawn on this thread, as each band pays again
+// for working out every stroke's place. Every pixel comes out the same either way: it is worked out on its own, in
+// whole numbers, from where it lies.
 void CpuRasterizer::drawInOrder(const Rect& area, std::span<const Step> steps) {
-  constexpr int kLeastSharedPixels = 256 * 256;
-  constexpr int kBands = 8;
+  constexpr int kLeastSharedPixels = 640 * 360;
+  constexpr int kBands = 4;
   const int top = pixelFrom(area.min.y);
   const int rows = pixelFrom(area.max.y) - top;
   const int bands = (pixelFrom(area.max.x) - pixelFrom(area.min.x)) * rows >= kLeastSharedPixels ? kBands : 1;
