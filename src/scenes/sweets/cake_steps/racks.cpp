@@ -5,6 +5,7 @@
 #include "scenes/props/bowls.h"
 #include "scenes/props/hand.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
+#include "scenes/sweets/syringe_rack.h"
 
 namespace scenes::cake {
 namespace {
@@ -125,18 +126,7 @@ void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& 
   }
   const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
   level->syringes.hanger =
-      props::fillRack({.name = "hanger",
-                       .picture = art::cupcake::syringeRack,
-                       .x = SyringeStage::kCupcakeRacks.syringes.x,
-                       .middle = {1.2F, -0.15F},
-                       .toolsY = -1,
-                       .tools = art::cupcake::syringe,
-                       .colors = {rgb(0xff7f98), rgb(0xffb954), rgb(0xa5e26a), rgb(0xc58af0)},
-                       .tag = SyringeStage::kSyringeTag,
-                       .nozzle = "injectionCollider",
-                       .nozzleChild = SyringeStage::kSyringeNozzleChild,
-                       .landing = 0.3F},
-                      level->syringes.creamBowl, level->syringes.creams, level->syringes.creamPos, makers);
+      fillSyringeRack(level->syringes, {rgb(0xff7f98), rgb(0xffb954), rgb(0xa5e26a), rgb(0xc58af0)}, 0.3F, makers);
   comeHomeInFront(level->syringes.creams, level->syringes.creamPos);
   keepTheirCream(level->syringes.creamBowl, SyringeStage::kCreamLayer);
   bowls->setParent(level->syringes.hanger);

@@ -11,6 +11,7 @@
 #include "scenes/props/racks.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/cupcake/cupcake.h"
+#include "scenes/sweets/syringe_rack.h"
 
 namespace scenes::cupcake {
 namespace {
@@ -72,19 +73,7 @@ void layOutCream(Ref<level2> level, const props::Kitchen& kitchen) {
   }
   props::handClip(level->handIndi, "handiNidsmallBowls", {{2.3F, -0.4F}, {4.06F, -0.4F}, {5.8F, -0.4F}});
 
-  level->syringes.hanger =
-      props::fillRack({.name = "hanger",
-                       .picture = art::cupcake::syringeRack,
-                       .x = SyringeStage::kCupcakeRacks.syringes.x,
-                       .middle = {1.2F, -0.15F},
-                       .toolsY = -1,
-                       .tools = art::cupcake::syringe,
-                       .colors = kFillings,
-                       .tag = SyringeStage::kSyringeTag,
-                       .nozzle = "injectionCollider",
-                       .nozzleChild = SyringeStage::kSyringeNozzleChild,
-                       .landing = 0.45F},
-                      level->syringes.creamBowl, level->syringes.creams, level->syringes.creamPos, kMakers);
+  level->syringes.hanger = fillSyringeRack(level->syringes, kFillings, 0.45F, kMakers);
   level->syringes.creamSprite = art::cupcake::cupCream;
   level->syringes.tickBtn3 = tick(kitchen.hud, "tickBtn3", [level] { level->syringes.tickPress3(); });
 
