@@ -36,6 +36,7 @@ using props::kParked;
 const Kit kKit = kitFor<level7DragTool, level7Collider>();
 // Over the sauce and beside the cherry, below the crown: the first thing the eye finds on the dome.
 constexpr Vec2 kFruitOnTheDome{0, 1.2F};
+constexpr float kFlourPours = 115;
 
 Shelf coveredShelf() {
   Shelf shelf;
@@ -93,6 +94,9 @@ Scene layOutCoveredCake(bool withShelf) {
   }
   // Where the second powder comes in place of the cheese, it is a second bag of flour.
   layOutBatter(*level, kKit, kitchen, art::covered_cake::bowlCheese, false, &props::kFlour);
+  // The hand holds the flour upright; it is drawn tipped mouth down over the sieve while it pours, so that the flour
+  // is seen to fall.
+  props::tipWhilePouring(level->batter.powder->child(0)->get<ParticleSystem>(), kFlourPours);
   layOutCheese(level->batter, kKit,
                {.parent = level->tableItems->child(0),
                 .plate = art::kitchen::plate,

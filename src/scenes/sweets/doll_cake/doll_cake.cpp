@@ -42,6 +42,7 @@ using props::kParked;
 const Kit kKit = kitFor<level6DragTool, level6Collider>();
 
 constexpr int kCloseUpOrder = 56;
+constexpr float kFlourPours = 115;
 constexpr float kDollScale = 0.75F;
 
 Shelf dollShelf() {
@@ -218,6 +219,9 @@ Scene layOutDollCake(bool withShelf) {
     layOutShelf(level->shelf, kKit, dollShelf());
   }
   layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
+  // The hand holds the flour upright; it is drawn tipped mouth down over the sieve while it pours, so that the flour
+  // is seen to fall.
+  props::tipWhilePouring(level->batter.powder->child(0)->get<ParticleSystem>(), kFlourPours);
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
                         {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8, .hidden = true});
   layOutTin(*level, kKit, art::doll_cake::cream);
