@@ -41,7 +41,9 @@ constexpr float kBarScale = 0.8F;
 constexpr Vec2 kOvenAt{-0.42F, -0.08F};
 constexpr float kOvenScale = 0.74F;
 constexpr Vec2 kWindow{-0.3F, -0.6F};  // in the oven's picture
-constexpr float kOvenSpace = 0.34F;
+constexpr float kOvenSpace = 0.45F;
+// The knob, larger than the oven's own: the one thing the child holds, again and again, for the whole bake.
+constexpr float kKnobLook = 1.32F;
 // Into the oven's window: a tray's middle first meets the middle of the window, so that a tray that stays where it
 // went in stands in view behind the glass.
 constexpr Vec2 kWindowTarget{0.3F, 0.3F};
@@ -49,7 +51,8 @@ constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
 constexpr float kTrayLook = 0.75F;  // how large a tray looks on the counter
 constexpr float kBelow = -9;
-constexpr float kRightOut = 7.2F;
+// Just behind the right wall, so that a tray sliding in is soon wholly in view.
+constexpr float kRightOut = 4.9F;
 constexpr Vec2 kGaugeAt{0, 232};  // on the canvas, at the top of the narrow stage
 constexpr float kGaugeTravel = 340;
 
@@ -102,13 +105,17 @@ constexpr Wells kCupcakeWells{art::cupcake::cupBatter, art::cupcake::cupBaked, k
 // A donut ring stands a little up out of its well, so that its hole shows.
 constexpr Wells kDonutWells{art::donuts::ring, art::donuts::fried, {0, 0.3F}, 0.82F, false};
 
+// The tray's picture hangs below its middle and the cups stand above it: raised by this, the cups and the tray stand
+// round the middle that the oven's window takes in, so that the tray stays behind the glass.
+constexpr Vec2 kWellTrayRaise{0, 1.2F};
+
 void wellTray(Obj made, const Wells& look) {
   const Vec2 first = props::kWells[0] + look.rim;
-  const Obj raw = sprite(made, look.raw, {.at = first * kCupcakeTray, .lift = 1});
+  const Obj raw = sprite(made, look.raw, {.at = first * kCupcakeTray + kWellTrayRaise, .lift = 1});
   growsIn(raw, kCupcakeTray * look.scale);
   const Obj baked = sprite(raw, look.baked, {.alpha = 0});
   const Obj burnt = sprite(raw, look.baked, {.color = kBurntCup, .hidden = true});
-  const Obj tin = sprite(made, art::oven::tray, {.scale = kCupcakeTray});
+  const Obj tin = sprite(made, art::oven::tray, {.at = kWellTrayRaise, .scale = kCupcakeTray});
   for (std::size_t i = 0; i < props::kWells.size(); ++i) {
     const Vec2 well = props::kWells[i];
     sprite(tin, art::oven::trayWell, {.at = well});
@@ -205,6 +212,7 @@ props::Oven singleOven() {
   props::Oven oven = props::oven(space, (kOvenAt - window) / kOvenSpace);
   oven.body->name = "ovenBody";
   oven.body->setScale(kOvenScale / kOvenSpace);
+  oven.button->setScale(kKnobLook);
   box(space, kWindowTarget / kOvenSpace);
   space->add<Body>();
   oven.body = space;
@@ -227,6 +235,7 @@ constexpr Vec2 kUpperShelf{0, 1.36F};
 constexpr Vec2 kLowerShelf{0, -1.99F};
 constexpr float kShelfHalfHeight = 1.36F;  // from a door's hinge to its shelf's middle
 constexpr Vec2 kKnobAt{3.72F, 1.4F};
+constexpr float kDoubleKnobLook = 1.9F;  // the knob, larger than the oven's own, as on the one-tray oven
 constexpr float kFourTrayPicture = 0.8F;
 
 DoubleOven doubleOven() {
@@ -237,8 +246,8 @@ DoubleOven doubleOven() {
   };
   const Obj upper = door(kUpperShelf);
   const Obj lower = door(kLowerShelf);
-  const Obj button = sprite(body, art::oven::button, {.name = "btnOven", .at = kKnobAt});
-  box(button, {3.6F, 3.6F}, {}, Starts::off);  // large enough for a small finger
+  const Obj button = sprite(body, art::oven::button, {.name = "btnOven", .at = kKnobAt, .scale = kDoubleKnobLook});
+  box(button, {2.2F, 2.2F}, {}, Starts::off);  // a little beyond the knob, for a small finger
   const Obj light = group(body, {.hidden = true});
   for (const Vec2 shelf : {kUpperShelf, kLowerShelf}) {
     sprite(light, art::oven::glow, {.at = shelf, .scale = {1.25F, 1}, .lift = 1});
@@ -321,9 +330,9 @@ Ref<Level> buildOven(const Bake& bake) {
   level->Shape2 = trays[bake.trays > 1 ? 1 : 0];
   level->Shape3 = trays[bake.trays > 2 ? 2 : 0];
 
-  level->AnimatedHand1 = props::pointingHand(kStage, "bowlHand");
-  level->AnimatedHand1->setPosition(kPlaces.tray + Vec3{0, 1.9F});
-  level->pingpongHand = props::pointingHand(kStage, "trayHand");
+  // The hands show the drags, from the bowl to the tray and from the tray into the oven, and then press the knob.
+  level->AnimatedHand1 = props::strokingHand(kStage, "bowlHand", kPlaces.bowl.xy(), kPlaces.tray.xy());
+  level->pingpongHand = props::strokingHand(kStage, "trayHand", kPlaces.tray.xy(), level->Oven->position().xy());
   level->OvenHand = props::pointingHand(kStage, "ovenHand");
   level->OvenHand->setPosition(level->Ovenbtn->position() + Vec3{0, 1});
 
