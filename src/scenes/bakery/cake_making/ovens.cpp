@@ -12,6 +12,7 @@
 #include "art/effects.h"
 #include "art/kitchen.h"
 #include "art/oven.h"
+#include "art/tins.h"
 #include "game/frame/motion_helpers.h"
 #include "game/frame/sound_bank.h"
 #include "game/levels/cake_making/oven.h"
@@ -56,10 +57,23 @@ constexpr float kRightOut = 4.9F;
 constexpr Vec2 kGaugeAt{0, 232};  // on the canvas, at the top of the narrow stage
 constexpr float kGaugeTravel = 340;
 
+// The tin a cake bakes in, with its batter, its sponge and its burnt top, all drawn round the tin's middle.
+struct Tin {
+  Picture tray;
+  Picture batter;
+  Picture baked;
+  Picture burnt;
+};
+constexpr Tin kLoafTin{art::bakery::tray, art::bakery::batter, art::bakery::baked, art::bakery::burnt};
+constexpr Tin kRoundTin{art::tins::roundTin, art::tins::roundBatter, art::tins::roundBaked, art::tins::roundBurnt};
+constexpr Tin kHeartTin{art::tins::heartTin, art::tins::heartBatter, art::tins::heartBaked, art::tins::heartBurnt};
+constexpr Tin kRingTin{art::tins::ringTin, art::tins::ringBatter, art::tins::ringBaked, art::tins::ringBurnt};
+
 // What one oven scene bakes.
 struct Bake {
   Color batter;
   Color baked;
+  Tin tin = kLoafTin;
   int trays = 1;
   // How large a tray's picture is in the tray, which the oven scales as it takes it in: the one-tray oven's small space
   // needs large pictures to keep a tray as large as the window.
@@ -164,11 +178,11 @@ Obj tray(Obj parent, const Bake& bake, int index) {
   if (bake.cupcakes || bake.donuts) {
     wellTray(made, bake.cupcakes ? kCupcakeWells : kDonutWells);
   } else {
-    const Obj raw = sprite(made, art::bakery::batter, {.color = bake.batter, .lift = 1});
+    const Obj raw = sprite(made, bake.tin.batter, {.color = bake.batter, .lift = 1});
     growsIn(raw, bake.picture);
-    sprite(raw, art::bakery::baked, {.color = bake.baked, .alpha = 0});
-    sprite(raw, art::bakery::burnt, {.hidden = true});
-    sprite(made, art::bakery::tray, {.scale = bake.picture});
+    sprite(raw, bake.tin.baked, {.color = bake.baked, .alpha = 0});
+    sprite(raw, bake.tin.burnt, {.hidden = true});
+    sprite(made, bake.tin.tray, {.scale = bake.picture});
   }
   box(made, kTrayMiddle / scale)->grip = Vec2{3.6F, 1.9F} * bake.picture;
   made->add<ShapeOnceComing>();
@@ -352,9 +366,10 @@ Ref<Level> buildOven(const Bake& bake) {
 
 // The cakes' colours, from the batter to the baked sponge.
 constexpr Bake kVanilla{.batter = rgb(0xfbe6b0), .baked = rgb(0xe8a85c)};
-constexpr Bake kChocolate{.batter = rgb(0xb07a5a), .baked = rgb(0xa86a4c)};
-constexpr Bake kStrawberry{.batter = rgb(0xffc4d2), .baked = rgb(0xffb2ae)};
-constexpr Bake kLemon{.batter = rgb(0xfff0a0), .baked = rgb(0xf0b850)};
+// Each of the other cakes in a tin of its own: chocolate in a round tin, strawberry in a heart, lemon in a ring.
+constexpr Bake kChocolate{.batter = rgb(0xa8704e), .baked = rgb(0x9a5e40), .tin = kRoundTin};
+constexpr Bake kStrawberry{.batter = rgb(0xffb8c8), .baked = rgb(0xf8a4a8), .tin = kHeartTin};
+constexpr Bake kLemon{.batter = rgb(0xfff09a), .baked = rgb(0xf2c45a), .tin = kRingTin};
 constexpr Color kFruitBaked = rgb(0xfbb09a);
 constexpr Bake kDonut{.batter = rgb(0xf8c466), .baked = rgb(0xd98c45), .donuts = true};
 constexpr Bake kCupcake{.batter = rgb(0xffe0c0), .baked = rgb(0xe9a060), .cupcakes = true};
