@@ -274,7 +274,7 @@ DoubleOven doubleOven() {
 template <class Level, class Tool, class Collider>
 Ref<Level> buildOven(const Bake& bake) {
   const auto level = group(kStage, {.name = "ovenManager"})->add<Level>();
-  const props::Kitchen kitchen = props::kitchen(level, art::bakery::stage, props::CardPlace::wall);
+  const props::Kitchen kitchen = props::kitchen(level, art::bakery::stageOven, props::CardPlace::wall);
   props::narrowStage(art::bakery::wallLeft, art::bakery::wallRight);
   level->statusSlider->object()->setScale(kBarScale);
   level->FullParti = level->explosion1;
