@@ -79,10 +79,8 @@ void showPaintedDoor(level2k& level) {
   showWhenSeen(door, decorating(level));
 }
 
-void showCleanStove(level2k& level) {
-  const Obj stove =
-      sprite(kStage, art::house::cooker, {.name = "roomStove", .at = kRoomStove, .order = kRoomOrder, .hidden = true});
-  showWhenSeen(stove, decorating(level));
+Obj roomStove() {
+  return sprite(kStage, art::house::cooker, {.name = "roomStove", .at = kRoomStove, .order = kRoomOrder});
 }
 
 }  // namespace scenes::house
