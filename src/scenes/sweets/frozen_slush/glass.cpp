@@ -130,7 +130,8 @@ constexpr float kScoopSize = 1.45F;
 // The frozen fruit of the lollies, which lay on the tanks' slush, comes down with it: a piece from each tank is set
 // along the glass's mouth in front of the scoops, so that what the child cut and froze is on what is eaten.
 void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
-  constexpr std::array<Vec2, 4> kAlongTheMouth{{{1.7F, -0.42F}, {-1.7F, -0.42F}, {0.5F, -0.6F}, {-0.5F, -0.6F}}};
+  // Within the mouth, tucked into the top of the slush in front of the scoops, so that each rests on something.
+  constexpr std::array<Vec2, 4> kAlongTheMouth{{{0.8F, -0.12F}, {-0.8F, -0.12F}, {0.27F, -0.28F}, {-0.27F, -0.28F}}};
   constexpr float kPieceSize = 0.4F;
   constexpr float kOnTheTank = 0.32F;  // the size of a piece of fruit on a tank
   std::vector<List<Obj>> fruit;
@@ -155,7 +156,7 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
                               {.name = "frozenFruit",
                                .at = kAlongTheMouth[placed],
                                .scale = kPieceSize * piece->scale().x / kOnTheTank,
-                               .angle = placed % 2 == 0 ? -28.0F : 28.0F,
+                               .angle = placed % 2 == 0 ? -18.0F : 18.0F,
                                .lift = 2});
       laid->get<Graphic>()->color = piece->get<Graphic>()->color;
       ++placed;
@@ -195,7 +196,26 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
       });
 }
 
-void layOutCabinet(level5& level) {
+// The glass that stands under the taps is not also in the cabinet: its cubby is left empty until another glass is
+// chosen in its place, even though the cabinet shows all its glasses again each time one is let go.
+class ChosenLeavesItsCubby final : public Component {
+ public:
+  Ref<DecoManager2> stage;
+
+  void onLateFrame() override {
+    const Obj current = stage->CurrentGlass;
+    for (const Obj& glass : object()->children()) {
+      if (glass->tag != level5::kGlassChoiceTag) continue;
+      const bool underTheTaps = current && current->shown() && current->name == glass->name;
+      if (underTheTaps)
+        glass->disable<Graphic>();
+      else
+        glass->enable<Graphic>();
+    }
+  }
+};
+
+void layOutCabinet(level5& level, Ref<DecoManager2> stage) {
   level.slushMachine.gridWaffles = sprite(kStage, art::slush::cabinet,
                                           {.name = "gridWaffles",
                                            .at = kGridPlace + Vec2{13.7F, 0.4F},
@@ -212,6 +232,7 @@ void layOutCabinet(level5& level) {
     box(glass, {1.7F, 1.9F}, {}, Starts::off);
     level.slushMachine.waffles.push_back(item(glass));
   }
+  level.slushMachine.gridWaffles->add<ChosenLeavesItsCubby>()->stage = stage;
 }
 
 // Four unseen strips side by side over the machine, so that a glass dropped anywhere on it is chosen.
@@ -271,7 +292,7 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
     stage->Glasses2.push_back(glassToFill(tray, number));
     props::layerTemplates(*stage, number, kSlushPictures[number]);
   }
-  layOutCabinet(level);
+  layOutCabinet(level, stage);
   crownWithTheIceCream(level, made.tanks);
   // When the rack comes back, it brings the machine in place of the moulds, and the frozen fruit of each mould lies
   // in the tank of its colour.
@@ -283,13 +304,12 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
         rack->hide();
         machine->show();
       });
-  // The bowl of crushed ice comes to the glass from straight below its place in the chef's corner, rather than across
-  // the counter from wherever it was put away.
+  // The bowl of crushed ice waits on the counter in the chef's corner while the glass is chosen and filled, rather
+  // than rising through the cabinet fronts once the glass is full.
   props::cue(
       level.tableItems, [cabinet = level.slushMachine.gridWaffles] { return cabinet->shown(); },
       [bowl = level.bowlIce2] {
-        constexpr Vec2 kBelowItsPlace{-4.58F, -6.2F};
-        if (bowl->position().y < -5 && !tween::count(bowl)) bowl->setLocalPosition(kBelowItsPlace);
+        if (bowl->position().y < -5 && !tween::count(bowl)) bowl->setLocalPosition(Toppings::kToppingPlaces.iceBowl);
       });
   props::handClip(level.handIndi, "handIndiPop", {kTrayMiddle + Vec2{0, 0.6F}});
   stage->Grid = level.slushMachine.gridWaffles;
