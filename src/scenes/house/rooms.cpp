@@ -1,4 +1,5 @@
 // The aquarium, the door that is painted and the chair that is mended: rooms that a scene of their own starts.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,15 +40,19 @@ constexpr Vec2 kPicture{4.0F, 3.35F};
 // Where the child who cheers stands, from the chair: on the floor on its right, below the picture.
 constexpr Vec2 kCheering{3.45F, -0.7F};
 constexpr float kFirstBlow = 0.25F;
+// Driven home, the nail's head lies flat on the seat and its tip stays inside it.
 constexpr float kDriven = 0.5F;
 // The hammer's place in its toolbox; the top of a nail's head before its first blow, in the world; how far the
 // middle of the hammer's head lies from the hammer's middle, and its face from the head's middle once the hammer is
 // on its side; how high the hammer is lifted between blows.
 constexpr Vec3 kHammerHome{-5.4F, -2.4F};
-constexpr float kNailTop = -0.97F;
+constexpr float kNailTop = -1.19F;
 constexpr float kHeadOff = 0.7F;
 constexpr float kHeadFace = 0.76F;
 constexpr float kRaise = 0.4F;
+// Where the brush's pot stands, from where the brush rests; the bar lies on the floor on the left, clear of the rug,
+// as in the aquarium.
+constexpr Vec2 kPaintCorner{9.3F, 0};
 
 // The algae on the glass fade as the film over it does, so that the glass clears little by little as it is wiped.
 class FadesWith final : public Component {
@@ -55,6 +60,20 @@ class FadesWith final : public Component {
   Obj source;
 
   void onLateFrame() override { object()->setAlpha(source->alpha()); }
+};
+
+// The fresh paint comes in as the crack it covers fades, and stays.
+class PaintsOver final : public Component {
+ public:
+  Obj crack;
+
+  void onLateFrame() override {
+    if (crack->shown()) painted_ = std::max(painted_, 1 - crack->alpha());
+    object()->setAlpha(painted_);
+  }
+
+ private:
+  float painted_ = 0;
 };
 
 // The paint of the pots, in their order, that a brush dipped in one carries on its bristles.
@@ -287,15 +306,22 @@ void layOutChair(level2k& level) {
 
   chair.crack = sprite(seat, art::house::crack, {.name = "crack", .at = {0, 2.65F}, .lift = 3, .hidden = true});
   box(chair.crack, {2.4F, 1.2F});
+  // The rail's new coat, yellow as the brush's paint.
+  sprite(seat, art::house::railPaint, {.name = "railPaint", .lift = 2})->add<PaintsOver>()->crack = chair.crack;
+  // Splinters from the crack lie on the rail's top, and the brush sweeps them away as it paints.
   chair.dustFridgeBack =
-      sprite(seat, art::house::dust, {.name = "dust", .at = {-0.35F, -0.3F}, .scale = 0.6F, .lift = 3});
+      sprite(seat, art::house::dust, {.name = "dust", .at = {0.75F, 2.95F}, .scale = 0.4F, .lift = 3, .hidden = true});
+  chair.dustFridgeBack->add<FadesWith>()->source = chair.crack;
+  showWhenSeen(chair.dustFridgeBack, chair.crack);
   // Once the chair is mended, a child comes to stand beside it, cheering, so that the mended chair stays in view.
   chair.fridgeBack = group(seat, {.name = "cheering", .at = kCheering, .hidden = true});
   sprite(chair.fridgeBack, art::kitchen::child[2], {.at = {0, 1.68F}, .scale = 0.8F, .lift = 4});
   const Obj legs = sprite(chair.fridgeBack, art::house::childLegs, {.at = {0, -0.45F}, .scale = 0.8F, .lift = 5});
   animateOnShow(legs, Clip("swing").angle(legs, {{0, -3}, {0.6F, 3}, {1.2F, -3}}).looping());
 
-  const Obj brush = sprite(kStage, art::house::brush,
+  // The brush and its pot stand on the floor on the right of the chair, clear of the door.
+  const Obj corner = group(kStage, {.name = "paintCorner", .at = kPaintCorner});
+  const Obj brush = sprite(corner, art::house::brush,
                            {.name = "brush",
                             .at = ChairRepair::kBrushRest.xy() + Vec2{0, kParked + 1.4F},
                             .scale = 0.9F,
@@ -308,14 +334,16 @@ void layOutChair(level2k& level) {
   chair.brush = item(brush);
   // The brush waits standing in a pot of paint on the floor in front of the door, which comes with it and goes once the
   // chair is done.
-  const Obj pot = sprite(kStage, art::house::paintPot[3],
+  const Obj pot = sprite(corner, art::house::paintPot[3],
                          {.name = "brushPot",
                           .at = ChairRepair::kBrushRest.xy() + Vec2{0, -1.45F},
                           .scale = 0.9F,
                           .order = kViewOrder + 11,
                           .hidden = true});
   showWhenSeen(pot, chair.crack);
-  hideWhenGone(pot, chair.dustFridgeBack);
+  hideWhenGone(pot, chair.brush);
+  level.statusSlider->object()->setLocalPosition(kAquariumBar);
+  level.statusSlider->object()->setScale(kAquariumBarScale);
 }
 
 }  // namespace scenes::house

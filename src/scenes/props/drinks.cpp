@@ -3,6 +3,7 @@
 #include "art/drink.h"
 #include "art/effects.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
 
 namespace scenes::props {
 namespace {
@@ -82,7 +83,31 @@ FlavourMachine flavourMachine(Obj parent, const Pose& pose) {
              .size = {0.35F, 0.5F},
              .pointsAhead = true},
             {.name = "drops", .at = {-0.1F, 1.05F}, .order = kVesselOrder - 13});
-  return {machine, button};
+  const Obj window = sprite(machine, art::drink::machineWindow[0],
+                            {.name = "window", .at = {-1.05F, 2.04F}, .lift = 1, .hidden = true});
+  return {machine, button, window};
+}
+
+void showFlavourInMachine(const FlavourMachine& machine, Obj drink, const List<Sprite>& flavours,
+                          std::function<bool()> picked) {
+  // Each flavour's drops: its pale and its full colour, as the window's syrup has them.
+  constexpr std::array<std::array<Color, 2>, 5> kDrops{{{rgb(0xffc2d3), rgb(0xff6f95)},
+                                                        {rgb(0xffd98a), rgb(0xffa22e)},
+                                                        {rgb(0xcdf2a4), rgb(0x8ad84c)},
+                                                        {rgb(0xe2c4fb), rgb(0xb878ec)},
+                                                        {rgb(0xffb8b0), rgb(0xff5a5a)}}};
+  const Ref<ParticleSystem> drops = machine.machine->child(1)->get<ParticleSystem>();
+  for (std::size_t i = 0; i < flavours.size() && i < kDrops.size(); ++i) {
+    const Sprite flavour = flavours[i];
+    const Sprite syrup = art::drink::machineWindow[i];
+    cue(
+        machine.machine, [drink, flavour, picked] { return picked() && drink->sprite() == flavour; },
+        [window = machine.window, syrup, drops, colours = kDrops[i]] {
+          window->setSprite(syrup);
+          window->show();
+          drops->emitter.colors = {colours[0], colours[1]};
+        });
+  }
 }
 
 Obj fruitCrate(Obj parent, const Pose& pose) {

@@ -7,6 +7,7 @@
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake_steps.h"
 #include "play/walkthroughs/diner.h"
+#include "play/walkthroughs/slush.h"
 
 namespace play {
 namespace {
@@ -334,9 +335,12 @@ namespace {
 // Six for the batter, three for the vegetables and one for the cheese.
 const Walkthrough kPizza{"diner/pizza", {.coins = 10, .interstitials = 1}, diner::makePizza};
 
-const Walkthrough kBatter{"diner/batter", {.coins = 6, .interstitials = 1}, [](Player& child) {
+// The batter is carried on into the slush's bowls, and the slush made of it is eaten: six coins for the batter and
+// four for the slush.
+const Walkthrough kBatter{"diner/batter", {.coins = 10, .interstitials = 1}, [](Player& child) {
                             diner::makeBatter(child);
                             child.waitForScene("sweets/slush");
+                            makeSlush(child);
                           }};
 
 }  // namespace

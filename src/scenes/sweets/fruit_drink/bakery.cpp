@@ -44,6 +44,7 @@ constexpr Vec2 kTinLowered{0, -0.74F};
 // The tall glass stands higher than the tin, with its foot on the counter; served, it comes back to the same place.
 constexpr Vec2 kGlassRaised{0, 0.29F};
 constexpr Vec2 kServedOffset{-1.5F, 1.07F};
+constexpr int kServedFront = 6;  // the served glass's front: over the straw, under the rim and the garnish
 
 struct Scene {
   Ref<level8> level;
@@ -128,7 +129,7 @@ struct DrinkGlass {
   Obj syrup;
 };
 DrinkGlass layOutServedGlass(level8& level) {
-  constexpr int kFront = 6;  // over the straw, under the rim and the garnish
+  constexpr int kFront = kServedFront;
   const Obj place = group(kStage, {.name = "servedPlace", .at = kServedOffset});
   const Obj glass = group(place, {.name = "finalCake", .at = {0.16F, kParked}, .order = 50});
   level.bakery.finalCake = glass;
@@ -200,7 +201,8 @@ void buildFruitDrinkStove() {
     burst->object()->setOrder(bakery.finalCake->order() - 1);
   }
   ending::endBesideTheDish(*level, {bakery.finalCake}, -1.5F);
-  fruit_drink::tasteInSips(*level, bakery.finalCake, {served.milk, served.syrup}, level->decoration.scope);
+  fruit_drink::tasteInSips(*level, bakery.finalCake, {served.milk, served.syrup}, level->decoration.scope,
+                           {level->decoration.dec1, fruit_drink::floatingRims(), kServedFront - 1});
   props::chef(*level, [level] {
     return props::isOnStage(level->bakery.stoveStage.stove) || props::isOnStage(level->decoration.gridBtns);
   });

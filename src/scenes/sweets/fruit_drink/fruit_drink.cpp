@@ -160,6 +160,8 @@ props::TallGlass layOutGlass(level8& level, const props::Kitchen& kitchen, const
                                         callback(self, &level8::changeMachine));
   level.bakery.tickBtn2 =
       props::tickButton(kitchen.hud, "tickBtn2", callback(self, &level8::tickMachinepress))->object();
+  props::showFlavourInMachine(machine, glass.drink, level.scopeSprite,
+                              [tick = level.bakery.tickBtn2] { return tick->shown(); });
   return glass;
 }
 
@@ -204,9 +206,18 @@ void buildFruitDrink() {
 
 namespace fruit_drink {
 
-void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating) {
-  constexpr float kBottom = -1.82F;  // the foot of the drink, under its pivot
+List<Sprite> floatingRims() {
+  return {art::drink::rim[0], art::drink::rim[2], art::drink::rim[5]};
+}
+
+void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating, const Topping& topping) {
+  constexpr float kBottom = -1.82F;       // the foot of the drink, under its pivot
+  constexpr float kSurface = 1.72F;       // the top of a full glass's drink
+  constexpr float kOnTheDrink = 0.1F;     // a topping's pivot, over the surface that it rests on
+  constexpr float kInsideTheBrim = 0.8F;  // a topping heaped over the brim, against one that fits inside it
   constexpr std::array<std::array<float, 3>, 2> kSips{{{0.9F, 1.6F, 0.8F}, {2.3F, 3, 0.62F}}};  // from, to, level
+  // The glass narrows towards its foot; how wide it is inside at a height, against its brim.
+  const auto widthAt = [](float y) { return (0.86F + 0.16F * (y + 1.72F) / 3.44F) / 1.02F; };
   Clip sips("sips");
   for (const Obj& layer : layers) {
     Keys<Vec3> scale{{0, {1, 1, 1}}};
@@ -220,15 +231,27 @@ void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating) {
     sips.scale(layer, scale).position(layer, place);
   }
   const Ref<AudioSource> slurp = audio(glass, sound::fx::slurp);
+  // A topping that floats rides down on the drink, inside the glass; one that dresses the brim stays on it.
+  const auto rides = [topping] {
+    if (!topping.rim || !topping.rim->shown()) return false;
+    return std::ranges::find(topping.floats, topping.rim->sprite()) != topping.floats.end();
+  };
   float before = 1;
   for (const auto& [from, to, height] : kSips) {
-    sips.event(from, [slurp, floating, to = to, from = from, height = height, before] {
+    sips.event(from, [slurp, floating, topping, rides, widthAt, to = to, from = from, height = height, before] {
       slurp->play();
       for (const Obj& piece : floating->children()) {
         const Vec3 at = piece->localPosition();
         const float y = kBottom + (at.y - kBottom) * height / before;
         tween::moveTo(piece, {.position = {at.x, y, at.z}, .time = to - from, .local = true});
       }
+      if (!rides()) return;
+      const float surface = kBottom + (kSurface - kBottom) * height;
+      const float fits = widthAt(surface) * kInsideTheBrim;
+      const Obj rim = topping.rim;
+      rim->setLift(topping.sunkLift);
+      tween::moveTo(rim, {.position = {0, surface + kOnTheDrink, 0}, .time = to - from, .local = true});
+      tween::scaleTo(rim, Vec3{fits, fits, 1}, to - from);
     });
     before = height;
   }
@@ -248,7 +271,8 @@ fruit_drink::Scene layOutFruitDrink() {
   layOutIce(*level, kitchen.sounds);
   const props::TallGlass glass = layOutGlass(*level, kitchen, juicer);
   layOutDecoration(*level, glass);
-  fruit_drink::tasteInSips(*level, glass.glass, {glass.juice, glass.drink}, glass.scope);
+  fruit_drink::tasteInSips(*level, glass.glass, {glass.juice, glass.drink}, glass.scope,
+                           {glass.rim, fruit_drink::floatingRims(), props::kVesselDepth + 1});
   // The cheers of each step burst behind the glass and the machines, so that what was just added stays in sight.
   for (const Ref<ParticleSystem>& burst : level->explosion) {
     burst->object()->setLayer(Layer::items);

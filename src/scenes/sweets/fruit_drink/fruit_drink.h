@@ -12,9 +12,19 @@ struct Scene {
   props::Kitchen kitchen;
 };
 
+// What is put on top of the drink: the rim's place, the rim pictures that float on the drink (cream and foam, not a
+// sugared or dipped brim), and the lift that puts it under the glass's front once it has sunk into the glass.
+struct Topping {
+  Obj rim;
+  List<Sprite> floats;
+  int sunkLift = 0;
+};
+// The cream, foam and heart that float on this kitchen's drinks.
+List<Sprite> floatingRims();
+
 // Once the drink is served beside the card, it is tasted: two sips through the straw lower its layers, which stand on
-// the glass's foot, and what floats in it sinks with them.
-void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating);
+// the glass's foot, and what floats in it sinks with them, a floating topping too.
+void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating, const Topping& topping);
 
 }  // namespace fruit_drink
 
