@@ -6,6 +6,7 @@
 #include "art/ice.h"
 #include "art/slush.h"
 #include "art/ui.h"
+#include "game/frame/extension_methods.h"
 #include "game/stages/slush_glass.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
@@ -196,25 +197,6 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
       });
 }
 
-// The glass that stands under the taps is not also in the cabinet: its cubby is left empty until another glass is
-// chosen in its place, even though the cabinet shows all its glasses again each time one is let go.
-class ChosenLeavesItsCubby final : public Component {
- public:
-  Ref<DecoManager2> stage;
-
-  void onLateFrame() override {
-    const Obj current = stage->CurrentGlass;
-    for (const Obj& glass : object()->children()) {
-      if (glass->tag != level5::kGlassChoiceTag) continue;
-      const bool underTheTaps = current && current->shown() && current->name == glass->name;
-      if (underTheTaps)
-        glass->disable<Graphic>();
-      else
-        glass->enable<Graphic>();
-    }
-  }
-};
-
 void layOutCabinet(level5& level, Ref<DecoManager2> stage) {
   level.slushMachine.gridWaffles = sprite(kStage, art::slush::cabinet,
                                           {.name = "gridWaffles",
@@ -232,7 +214,7 @@ void layOutCabinet(level5& level, Ref<DecoManager2> stage) {
     box(glass, {1.7F, 1.9F}, {}, Starts::off);
     level.slushMachine.waffles.push_back(item(glass));
   }
-  level.slushMachine.gridWaffles->add<ChosenLeavesItsCubby>()->stage = stage;
+  props::chosenLeavesItsCubby(level.slushMachine.gridWaffles, level5::kGlassChoiceTag, *stage);
 }
 
 // Four unseen strips side by side over the machine, so that a glass dropped anywhere on it is chosen.
@@ -263,9 +245,16 @@ Obj layOutTick(level5& level, Ref<DecoManager2> stage, Obj places) {
                           .uniformScale(face, {{0, 1.25F}, {0.5F, 1.4F}, {1, 1.25F}})
                           .looping());
   tick->onClick.add(stage, &DecoManager2::GridTickClick);
-  tick->onClick.add([stage, places, cabinet = level.slushMachine.gridWaffles] {
+  // The cabinet fades as it slides away, so that none of it is left standing at the edge while the glass is filled.
+  const Ref<CanvasGroup> look = level.slushMachine.gridWaffles->add<CanvasGroup>();
+  tick->onClick.add([stage, places, look, cabinet = level.slushMachine.gridWaffles] {
+    constexpr float kFade = 0.3F;
     places->hide();
-    stage->after(0.5F, [cabinet] { cabinet->hide(); });
+    ExtensionMethods::ValueUpdate(cabinet, 1, 0, kFade, [look](float alpha) { look->alpha = alpha; });
+    stage->after(0.5F, [cabinet, look] {
+      cabinet->hide();
+      look->alpha = 1;
+    });
   });
   return face;
 }
