@@ -29,10 +29,11 @@ Routine nothingMore() {
 }  // namespace
 
 level9::level9()
-    : CakeLevel({}, kPlaces, {.stove = {.gratesChocolate = true, .oilTilt = 62}},
-                {.shelfItems = kShelfItems,
-                 .batter = kBatterPlaces,
-                 .batterRows = {.cheese = true, .toppedTrayLayers = true, .whiskClip = "granderAni7"}}) {
+    : CakeLevel(
+          {}, kPlaces, {.stove = {.gratesChocolate = true, .oilTilt = 62}},
+          {.shelfItems = kShelfItems,
+           .batter = kBatterPlaces,
+           .batterRows = {.cheese = true, .bowlEmpties = true, .toppedTrayLayers = true, .whiskClip = "granderAni7"}}) {
   entry = [this] { return batter.bowlCome(); };
   batter.links.afterWater = [this] { return afterWater(); };
   batter.links.afterWhisk = [this] { return afterWhisk(); };

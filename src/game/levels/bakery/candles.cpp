@@ -36,7 +36,8 @@ Routine level9::coneCome2() {
 
 void level9::cone2Apply(Obj collision) {
   if (!pipeSpot(cone2, textB->child(0), collision, piped2_)) return;
-  textB->get<SpriteRenderer>()->masking = Masking::none;
+  // The ribbon is whole now, and is eaten with the cake under it: the bites, not the spots, mask it from here on.
+  textB->get<SpriteRenderer>()->masking = Masking::outside;
   finishPiping(cone2, {3.59F, -10.41F});
   start(candlesCome());
 }

@@ -205,7 +205,9 @@ TEST_F(BakeryTest, TheSecondPipingBringsTheCandlesThatLeadToTheDecoration) {
   level->cone2Apply(spots[spots.count() - 2]);
   level->cone2Apply(spots[spots.count() - 1]);
   EXPECT_EQ(coins(), 1) << "the last spot need not be touched, and touching it pays nothing more";
-  EXPECT_EQ(level->textB->get<SpriteRenderer>()->masking, Masking::none);
+  // Whole once piped: no spot masks it any more, and the bites at the meal take it away with the cake under it.
+  EXPECT_EQ(level->textB->get<SpriteRenderer>()->masking, Masking::outside);
+  for (const Obj spot : spots) EXPECT_FALSE(spot->get<SpriteMask>()->enabled());
   run(2);
   ASSERT_TRUE(isArmed(level->candles));
   arm(level->candlesC);
