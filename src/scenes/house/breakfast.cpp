@@ -101,8 +101,8 @@ Vec3 tippedOver(Vec3 target, float neck) {
 // child's hand to the side of her mouth, and while she chews it goes a bite at a time, until the last is gone; a drink
 // she sips through its straw until the glass is empty, and the glass goes back to its plate.
 Clip eating(std::string name, Obj food, Vec3 mouth, bool drink) {
-  constexpr float kTaken = 0.3F;
-  constexpr std::array<float, 4> kBites{0.85F, 1.45F, 2.05F, 2.65F};  // she chews from 0.5 s to 3 s
+  // The first bite is taken as the food reaches her; she chews from 0.5 s to 3 s.
+  constexpr std::array<float, 4> kBites{0.3F, 0.95F, 1.6F, 2.25F};
   constexpr float kDone = 2.95F;
   const Vec3 onPlate = food->localPosition();
   const float plate = food->parent()->scale().x;
@@ -110,7 +110,7 @@ Clip eating(std::string name, Obj food, Vec3 mouth, bool drink) {
   const float held = scale * (drink ? 0.8F : 0.7F);
   // At her mouth, not over her face: a food's near corner at her mouth's corner; a glass below her chin, its straw's
   // tip at her lips.
-  const Vec3 beside = mouth + (drink ? Vec3{-0.2F, -1.3F} : Vec3{0.5F, -0.05F}) * (1 / plate);
+  const Vec3 beside = mouth + (drink ? Vec3{-0.2F, -1.3F} : Vec3{0.85F, -0.15F}) * (1 / plate);
   food->get<SpriteRenderer>()->masking = Masking::outside;
   Clip clip(std::move(name));
   if (drink) {
@@ -130,11 +130,11 @@ Clip eating(std::string name, Obj food, Vec3 mouth, bool drink) {
     }
     clip.position(sip, std::move(sips));
     clip.position(food, {{0, beside}, {kDone, beside}, {kDone + 0.4F, onPlate}});
-    clip.uniformScale(food, {{0, scale}, {kTaken, held}, {kDone, held}, {kDone + 0.4F, scale}});
+    clip.uniformScale(food, {{0, held}, {kDone, held}, {kDone + 0.4F, scale}});
     return clip;
   }
   clip.position(food, {{0, beside}});
-  clip.uniformScale(food, {{0, scale}, {kTaken, held}});
+  clip.uniformScale(food, {{0, held}});
   // Each bite is taken from the edge nearest her mouth, a little further in than the last.
   constexpr std::array<Vec2, 4> kBitten{{{-0.9F, 0.12F}, {-0.5F, -0.18F}, {-0.1F, 0.16F}, {0.35F, -0.1F}}};
   for (std::size_t k = 0; k < kBites.size(); ++k) {
@@ -178,7 +178,9 @@ void layOutBreakfast(level2k& level) {
           .looping());
   breakfast.girlAnimator->transitions = {{.from = "smile", .to = "chew", .flag = "needFood"},
                                          {.from = "chew", .to = "smile", .flag = "needFood", .flagValue = false}};
-  breakfast.mouthCollider = group(girl, {.name = "mouthCollider", .at = kMouth});
+  // What she is given is taken from the child's hand as it comes beside her face, on the side of the plates, so
+  // that it is never carried over her face.
+  breakfast.mouthCollider = group(girl, {.name = "mouthCollider", .at = kMouth + Vec2{1.5F, -0.2F}});
   box(breakfast.mouthCollider, {1.4F, 1.2F}, {}, Starts::off);
 
   // The egg.
@@ -216,7 +218,7 @@ void layOutBreakfast(level2k& level) {
   breakfast.oilSound = audio(breakfast.oil, sound::fx::pour);
   breakfast.eggCrackSound = audio(breakfast.egg, sound::fx::eggCrack);
   breakfast.stoveSound = loopingAudio(breakfast.stove, sound::fx::sizzle);
-  const Vec3 overPan = kAt.stove + Vec3{-0.6F, 2.3F};
+  const Vec3 overPan = kAt.stove + Vec3{-0.6F, 1.95F};  // just above the pan's rim
   // The oil's mouth over the pan's middle, a hand's breadth above it.
   const Vec3 panMiddle = kAt.stove + Vec3{kPan.x * 0.6F - 0.3F, 1.55F};
   clips.add(tipping("oilMove", breakfast.oil, tippedOver(panMiddle, 1.5F * 0.45F), kAt.stove + Vec3{-2.2F, 0.3F}));
@@ -229,19 +231,19 @@ void layOutBreakfast(level2k& level) {
   const Obj yolk = sprite(table, art::kitchen::eggYolk,
                           {.name = "fallingYolk", .at = overPan, .scale = 0.5F, .order = kOrder + 4, .hidden = true});
   clips.add(Clip("eggMove")
-                .position(breakfast.egg, {{0, Vec3{kEgg.x, kEgg.y}}, {0.25F, overPan, Ease::easeOutQuad}})
-                .angle(breakfast.egg, {{0, 0}, {0.25F, 0}, {0.32F, -12}, {0.4F, 0}})
-                .active(breakfast.egg, {{0, true}, {0.4F, false}})
-                .active(cracked, {{0, false}, {0.4F, true}, {1.7F, false}})
-                .position(top, {{0.4F, Vec3{}}, {0.7F, Vec3{-0.9F, 0.5F}, Ease::easeOutQuad}})
-                .angle(top, {{0.4F, 0}, {0.7F, 35, Ease::easeOutQuad}})
-                .position(bottom, {{0.4F, Vec3{}}, {0.7F, Vec3{0.9F, 0.1F}, Ease::easeOutQuad}})
-                .angle(bottom, {{0.4F, 0}, {0.7F, -30, Ease::easeOutQuad}})
+                .position(breakfast.egg, {{0, Vec3{kEgg.x, kEgg.y}}, {0.2F, overPan, Ease::easeOutQuad}})
+                .angle(breakfast.egg, {{0, 0}, {0.2F, 0}, {0.25F, -12}, {0.3F, 0}})
+                .active(breakfast.egg, {{0, true}, {0.3F, false}})
+                .active(cracked, {{0, false}, {0.3F, true}, {1.7F, false}})
+                .position(top, {{0.3F, Vec3{}}, {0.6F, Vec3{-0.9F, 0.5F}, Ease::easeOutQuad}})
+                .angle(top, {{0.3F, 0}, {0.6F, 35, Ease::easeOutQuad}})
+                .position(bottom, {{0.3F, Vec3{}}, {0.6F, Vec3{0.9F, 0.1F}, Ease::easeOutQuad}})
+                .angle(bottom, {{0.3F, 0}, {0.6F, -30, Ease::easeOutQuad}})
                 .alpha(top, {{0, 1}, {1.3F, 1}, {1.7F, 0}})
                 .alpha(bottom, {{0, 1}, {1.3F, 1}, {1.7F, 0}})
-                .active(yolk, {{0, false}, {0.42F, true}, {0.8F, false}})
-                .position(yolk, {{0.42F, overPan}, {0.8F, inPan + Vec3{0, 0.2F}, Ease::easeInQuad}})
-                .alpha(fried, {{0, 0}, {0.7F, 0}, {0.85F, 0.5F}, {2.2F, 0.7F}}));
+                .active(yolk, {{0, false}, {0.32F, true}, {0.6F, false}})
+                .position(yolk, {{0.32F, overPan}, {0.6F, inPan + Vec3{0, 0.2F}, Ease::easeInQuad}})
+                .alpha(fried, {{0, 0}, {0.5F, 0}, {0.65F, 0.5F}, {2.2F, 0.7F}}));
   clips.add(Clip("stoveOn").active(flame, {{0, true}, {6, false}}).alpha(fried, {{0, 0.7F}, {6, 1}}));
 
   // The toast.
@@ -357,8 +359,8 @@ void layOutJuiceAndPlates(level2k& level) {
                 .alpha(juice, {{0, 0.5F}, {0.5F, 0.5F}, {2.2F, 1}}));
 
   // The three plates of breakfast, each with its food.
-  const std::array<Picture, Breakfast::kFoods> foods{art::house::friedEgg, art::house::bread[1],
-                                                     art::house::juiceGlass};
+  // Both slices that were toasted are served, one leant on the other.
+  const std::array<Picture, Breakfast::kFoods> foods{art::house::friedEgg, art::house::toasts, art::house::juiceGlass};
   const Vec3 mouth = Vec3{kGirl.x, kGirl.y} + Vec3{kMouth.x, kMouth.y} * kGirlScale - Vec3{kTable.x, kTable.y};
   for (int i = 0; i < Breakfast::kFoods; ++i) {
     const Obj plate =
@@ -370,7 +372,7 @@ void layOutJuiceAndPlates(level2k& level) {
                             {.name = "food" + std::to_string(i),
                              .tag = "food",
                              .at = {0, drink ? 0.2F : 0.6F},
-                             .scale = drink ? 1.6F : 1.9F,
+                             .scale = i == 0 ? 1.9F : 1.6F,
                              .lift = 1});
     grabbable(food);
     breakfast.food.push_back(item(food, {.frozen = false}));

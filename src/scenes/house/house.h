@@ -68,7 +68,8 @@ void layOutRoadFromTable(Ref<level2k> level, bool platesOnTheWall = false);
 void showTidiedToys(level2k& level);
 void showTableAndPlates(level2k& level, bool platesOnTheWall);
 void showPaintedDoor(level2k& level);
-void showCleanStove(level2k& level);
+// The stove that stands on the room's floor, by the wall on the left: it is there from the start.
+Obj roomStove();
 
 }  // namespace scenes::house
 

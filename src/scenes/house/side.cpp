@@ -58,7 +58,7 @@ constexpr std::array<Vec2, 4> kMatCells{{{-105, 65}, {105, 65}, {-105, -65}, {10
 constexpr int kStoveOrder = 70;
 constexpr float kStoveClose = 1.35F;
 // Where the stove stands in its close-up, from the close-up's place.
-constexpr Vec3 kStoveAside{3.3F, 0};
+constexpr Vec3 kStoveAside{3.6F, 0};
 constexpr float kBucketBelowSponge = -0.35F;
 
 }  // namespace
@@ -100,17 +100,16 @@ void layOutMatGrid(Ref<level2k> level) {
 void layOutStoveCleaning(level2k& level) {
   StoveCleaning& stove = level.stove;
   TableClearing& table = level.table;
-  // The table is laid, and the stove stands at its back, dirty.
+  // The table is laid. The stove stands on the floor of the room by the wall, dirty, where it stays once it is clean.
   table.tablePlates->show();
-  stove.stoveBack = sprite(table.tablePlates, art::house::cooker,
-                           {.name = "stoveBack", .at = {4.6F, -0.15F}, .scale = 1.15F, .order = 24});
+  stove.stoveBack = roomStove();
   sprite(stove.stoveBack, art::house::grease, {.name = "grease", .at = {-0.7F, 0.1F}, .scale = 0.6F, .lift = 1});
 
-  // Close up, the stove stands on a kitchen counter of its own, large enough to wipe but whole, to the right of where
-  // the sponges wait, so that they lie on the counter beside it and not over its face.
+  // Close up, the stove stands on the room's floor against its wall, large enough to wipe but whole, to the right of
+  // where the sponges wait in their bucket beside it, so that they are never over its face.
   stove.zoomInStove = group(kStage, {.name = "zoomInStove", .at = {StoveCleaning::kView.x, kParked}});
-  sprite(stove.zoomInStove, art::kitchen::backdrop,
-         {.name = "kitchen", .at = Vec3{} - StoveCleaning::kView, .order = kStoveOrder - 1});
+  sprite(stove.zoomInStove, art::house::room,
+         {.name = "room", .at = Vec3{} - StoveCleaning::kView, .order = kStoveOrder - 1});
   const Obj cooker = sprite(stove.zoomInStove, art::house::cooker,
                             {.name = "cooker", .at = kStoveAside, .scale = kStoveClose, .order = kStoveOrder});
   animate(stove.zoomInStove,
@@ -128,7 +127,7 @@ void layOutStoveCleaning(level2k& level) {
   const Vec2 hob = StoveCleaning::kView.xy() + kStoveAside.xy();
   stove.dustParticleStove = puffs(kStage, rgb(0xdff3ff), hob + Vec2{-1.2F, 0.25F}, 2);
   stove.bubblesStove = puffs(kStage, rgb(0xffffff), hob + Vec2{1.2F, 0.25F}, 2);
-  // The rest of the counter is for the cleaning: a bucket of soapy water, where the sponges wait between rubs.
+  // Beside it on the floor, a bucket of soapy water, where the sponges wait between rubs.
   sprite(stove.zoomInStove, art::house::bucket,
          {.name = "bucket",
           .at = StoveCleaning::kSpongeRest + Vec3{0, kBucketBelowSponge} - StoveCleaning::kView,

@@ -44,7 +44,9 @@ Obj endPanel(const WaysOn& ways, CardPlace place) {
   const Pose cardPose = onWall                      ? Pose{.at = {452, -30}, .scale = 0.47F}
                         : place == CardPlace::aside ? Pose{.at = {385, -45}, .scale = 0.76F}
                                                     : Pose{.at = {0, -45}};
-  const Obj card = image(panel, art::kitchen::endPanel, cardPose);
+  Pose namedCard = cardPose;
+  namedCard.name = "card";
+  const Obj card = image(panel, art::kitchen::endPanel, namedCard);
   Clip opening("open");
   popIn(opening, card, 0.01F);
   popIn(opening, image(card, art::kitchen::endStar, {.at = {-165, 190}, .scale = 0.85F, .angle = 16}), 0.3F);

@@ -23,7 +23,11 @@ void meltChocolate(Player& child) {
   child.holdOver("oil", "stove");
   child.tap("stove");
   child.rub("spoonD", "choclateChip");
-  for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
+  for (int spoonful = 0; spoonful < 2; ++spoonful) {
+    child.drag("spoonD2", "cone");
+    child.wait(0.4F);
+    child.shoot("the spoonful runs into the cone");
+  }
 }
 
 // The covered cake comes out of its tin onto the stand, and grows into the dome.

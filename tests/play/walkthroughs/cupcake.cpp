@@ -15,6 +15,8 @@ using game::level2;
 void mixBatter(Player& child) {
   for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
   child.drag("egg", "bowl");
+  child.wait(1.2F);
+  child.shoot("the egg cracks over the bowl");
   child.holdOver("sugar", "bowl");
   child.rub("grander", "bowlCollider");
 }
@@ -100,9 +102,11 @@ void eat(Player& child, const Made& made, const std::string& choice) {
   child.shoot("the end");
 }
 
-const Walkthrough kCupcake{"sweets/cupcake", {.coins = 25, .interstitials = 1}, [](Player& child) {
+// Every juice goes into the cupcakes, and every cupcake is frosted; the last, the sixth, with the second juice and the
+// mint cone.
+const Walkthrough kCupcake{"sweets/cupcake", {.coins = 35, .interstitials = 1}, [](Player& child) {
                              makeCupcakes(child);
-                             const Made made{.liner = "4", .filling = "0", .frosting = "3"};
+                             const Made made{.liner = "5", .filling = "1", .frosting = "3"};
                              decorate(child, made, "0");
                              eat(child, made, "0");
                            }};
@@ -137,11 +141,14 @@ void makeCupcakes(Player& child) {
   mixBatter(child);
   fillCups(child);
   cutAndJuiceFruit(child);
-  child.holdOver("hanger/0", "place4");
+  for (int i = 0; i < level2::kCups; ++i)
+    child.holdOver("hanger/" + std::to_string(i % 4), "place" + std::to_string(i));
   child.tap("tickBtn3");
   child.drag("tray", "oven");
   bake(child);
-  child.holdOver("hangerCone/3", "place4");
+  for (int i = 0; i < level2::kCups; ++i) {
+    child.holdOver("hangerCone/" + std::to_string((i + 3) % 5), "place" + std::to_string(i));
+  }
   child.tap("tickBtn4");
 }
 

@@ -54,7 +54,7 @@ void diner::makePotatoEgg(Player& child) {
     child.shoot("the knife cuts it");
   }
   child.holdOver("egg", "bowl");
-  child.wait(0.6F);
+  child.wait(1.2F);
   child.shoot("the egg cracks over the bowl");
   for (int shaker = 0; shaker < 5; ++shaker) child.holdOver("saltM", "bowl");
   child.shoot("the seasoned bowl");

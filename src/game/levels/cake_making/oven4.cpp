@@ -17,12 +17,12 @@ struct Shelf {
 };
 constexpr Shelf kShelves[kTrays] = {
     {{-1, 1.3F}, 0.7F}, {{1.2F, 1.3F}, 0.6F}, {{-1, -2.06F}, 0.5F}, {{1, -2.06F}, 0.4F}};
-// Where the trays go as the oven lets them out: two by two on the counter in front of it, each as large as the child
-// carried it in, the front pair a little in front of the back pair so that they stand one behind the other; and then a
-// little forward, where the four cakes stay in view.
-constexpr Vec3 kOut[kTrays] = {{-2.55F, -6}, {2.2F, -6}, {-2.55F, -7.4F}, {2.2F, -7.4F}};
-constexpr Vec3 kGone[kTrays] = {{-2.55F, -6.4F}, {2.2F, -6.4F}, {-2.55F, -7.8F}, {2.2F, -7.8F}};
-constexpr float kOutScale = 1.45F;
+// Where the trays go as the oven lets them out: two by two on the counter in front of it, each a little larger than on
+// the oven's top shelf as it comes nearer, the front pair in front of the back pair and clear of it, so that the four
+// cakes stand one behind the other; and then a little forward, where they stay in view.
+constexpr Vec3 kOut[kTrays] = {{-2.55F, -6}, {2.2F, -6}, {-2.55F, -7.8F}, {2.2F, -7.8F}};
+constexpr Vec3 kGone[kTrays] = {{-2.55F, -6.4F}, {2.2F, -6.4F}, {-2.55F, -8.2F}, {2.2F, -8.2F}};
+constexpr float kOutScale = 0.95F;
 constexpr Vec3 kSpoiled[kTrays] = {{0.28F, -5.37F}, {-0.12F, -7.8F}, {2.34F, -6.4F}, {2.34F, -8.23F}};
 
 bool inScene(std::string_view name) {

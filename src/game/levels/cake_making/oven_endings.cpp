@@ -10,8 +10,8 @@ using namespace oven_parts;
 
 namespace {
 // In the oven's space: the baked tray at the front of the counter, and how large it is shown there.
-constexpr Vec3 kShownAt{1.9F, -8.6F};
-constexpr float kShownScale = 1.6F;
+constexpr Vec3 kShownAt{1.43F, -6.5F};
+constexpr float kShownScale = 0.75F;
 }  // namespace
 
 Routine OvenManager::finishing() {
@@ -52,7 +52,7 @@ Routine OvenManager::takeOut() {
   OvenDoorOpen();
   co_await seconds(0.5F);
   const Obj tray = inOven[0];
-  // Out onto the counter in front of the oven, and large there, so that the child sees the cake that was baked.
+  // Out onto the counter in front of the oven, a little larger there than in the oven, as it comes nearer.
   slide(tray, {1.57F, -5}, 0.3F);
   tween::scaleTo(tray, Vec3::all(kShownScale), 0.6F);
   co_await seconds(1);

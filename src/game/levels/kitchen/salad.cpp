@@ -122,6 +122,8 @@ Routine Salad::plateIn(const Plates& plates) {
   portion->show();
   arm(portion);
   freeze(portion, false);
+  // A burger's plate brings two portions, and both are seen on it from the start; the second is taken in its turn.
+  if (plates.placed == &Salad::saldB && saladCount + 1 < static_cast<int>(salad.size())) salad[saladCount + 1]->show();
 }
 
 void Salad::place(const Plates& plates, Obj target) {

@@ -174,6 +174,8 @@ void level3::mixPour2() {
                           .sound = waterSound,
                           .stream = streamOf(batter.bowl, kBatterStream),
                           .fadesIn = {bowl3->child(0)},
+                          // the bowl is seen to empty as the tin fills
+                          .fadesOut = {bowlItems[kBatterLayer]},
                           .rest = kFirstSetPlaces.bowlOnStove});
   if (!done) return;
   isToolDone = true;

@@ -12,6 +12,7 @@
 #include "art/effects.h"
 #include "art/kitchen.h"
 #include "art/oven.h"
+#include "art/tins.h"
 #include "game/frame/motion_helpers.h"
 #include "game/frame/sound_bank.h"
 #include "game/levels/cake_making/oven.h"
@@ -41,7 +42,9 @@ constexpr float kBarScale = 0.8F;
 constexpr Vec2 kOvenAt{-0.42F, -0.08F};
 constexpr float kOvenScale = 0.74F;
 constexpr Vec2 kWindow{-0.3F, -0.6F};  // in the oven's picture
-constexpr float kOvenSpace = 0.34F;
+constexpr float kOvenSpace = 0.45F;
+// The knob, larger than the oven's own: the one thing the child holds, again and again, for the whole bake.
+constexpr float kKnobLook = 1.32F;
 // Into the oven's window: a tray's middle first meets the middle of the window, so that a tray that stays where it
 // went in stands in view behind the glass.
 constexpr Vec2 kWindowTarget{0.3F, 0.3F};
@@ -49,14 +52,28 @@ constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
 constexpr float kTrayLook = 0.75F;  // how large a tray looks on the counter
 constexpr float kBelow = -9;
-constexpr float kRightOut = 7.2F;
+// Just behind the right wall, so that a tray sliding in is soon wholly in view.
+constexpr float kRightOut = 4.9F;
 constexpr Vec2 kGaugeAt{0, 232};  // on the canvas, at the top of the narrow stage
 constexpr float kGaugeTravel = 340;
+
+// The tin a cake bakes in, with its batter, its sponge and its burnt top, all drawn round the tin's middle.
+struct Tin {
+  Picture tray;
+  Picture batter;
+  Picture baked;
+  Picture burnt;
+};
+constexpr Tin kLoafTin{art::bakery::tray, art::bakery::batter, art::bakery::baked, art::bakery::burnt};
+constexpr Tin kRoundTin{art::tins::roundTin, art::tins::roundBatter, art::tins::roundBaked, art::tins::roundBurnt};
+constexpr Tin kHeartTin{art::tins::heartTin, art::tins::heartBatter, art::tins::heartBaked, art::tins::heartBurnt};
+constexpr Tin kRingTin{art::tins::ringTin, art::tins::ringBatter, art::tins::ringBaked, art::tins::ringBurnt};
 
 // What one oven scene bakes.
 struct Bake {
   Color batter;
   Color baked;
+  Tin tin = kLoafTin;
   int trays = 1;
   // How large a tray's picture is in the tray, which the oven scales as it takes it in: the one-tray oven's small space
   // needs large pictures to keep a tray as large as the window.
@@ -102,13 +119,17 @@ constexpr Wells kCupcakeWells{art::cupcake::cupBatter, art::cupcake::cupBaked, k
 // A donut ring stands a little up out of its well, so that its hole shows.
 constexpr Wells kDonutWells{art::donuts::ring, art::donuts::fried, {0, 0.3F}, 0.82F, false};
 
+// The tray's picture hangs below its middle and the cups stand above it: raised by this, the cups and the tray stand
+// round the middle that the oven's window takes in, so that the tray stays behind the glass.
+constexpr Vec2 kWellTrayRaise{0, 1.2F};
+
 void wellTray(Obj made, const Wells& look) {
   const Vec2 first = props::kWells[0] + look.rim;
-  const Obj raw = sprite(made, look.raw, {.at = first * kCupcakeTray, .lift = 1});
+  const Obj raw = sprite(made, look.raw, {.at = first * kCupcakeTray + kWellTrayRaise, .lift = 1});
   growsIn(raw, kCupcakeTray * look.scale);
   const Obj baked = sprite(raw, look.baked, {.alpha = 0});
   const Obj burnt = sprite(raw, look.baked, {.color = kBurntCup, .hidden = true});
-  const Obj tin = sprite(made, art::oven::tray, {.scale = kCupcakeTray});
+  const Obj tin = sprite(made, art::oven::tray, {.at = kWellTrayRaise, .scale = kCupcakeTray});
   for (std::size_t i = 0; i < props::kWells.size(); ++i) {
     const Vec2 well = props::kWells[i];
     sprite(tin, art::oven::trayWell, {.at = well});
@@ -157,11 +178,11 @@ Obj tray(Obj parent, const Bake& bake, int index) {
   if (bake.cupcakes || bake.donuts) {
     wellTray(made, bake.cupcakes ? kCupcakeWells : kDonutWells);
   } else {
-    const Obj raw = sprite(made, art::bakery::batter, {.color = bake.batter, .lift = 1});
+    const Obj raw = sprite(made, bake.tin.batter, {.color = bake.batter, .lift = 1});
     growsIn(raw, bake.picture);
-    sprite(raw, art::bakery::baked, {.color = bake.baked, .alpha = 0});
-    sprite(raw, art::bakery::burnt, {.hidden = true});
-    sprite(made, art::bakery::tray, {.scale = bake.picture});
+    sprite(raw, bake.tin.baked, {.color = bake.baked, .alpha = 0});
+    sprite(raw, bake.tin.burnt, {.hidden = true});
+    sprite(made, bake.tin.tray, {.scale = bake.picture});
   }
   box(made, kTrayMiddle / scale)->grip = Vec2{3.6F, 1.9F} * bake.picture;
   made->add<ShapeOnceComing>();
@@ -205,6 +226,7 @@ props::Oven singleOven() {
   props::Oven oven = props::oven(space, (kOvenAt - window) / kOvenSpace);
   oven.body->name = "ovenBody";
   oven.body->setScale(kOvenScale / kOvenSpace);
+  oven.button->setScale(kKnobLook);
   box(space, kWindowTarget / kOvenSpace);
   space->add<Body>();
   oven.body = space;
@@ -227,6 +249,7 @@ constexpr Vec2 kUpperShelf{0, 1.36F};
 constexpr Vec2 kLowerShelf{0, -1.99F};
 constexpr float kShelfHalfHeight = 1.36F;  // from a door's hinge to its shelf's middle
 constexpr Vec2 kKnobAt{3.72F, 1.4F};
+constexpr float kDoubleKnobLook = 1.9F;  // the knob, larger than the oven's own, as on the one-tray oven
 constexpr float kFourTrayPicture = 0.8F;
 
 DoubleOven doubleOven() {
@@ -237,8 +260,8 @@ DoubleOven doubleOven() {
   };
   const Obj upper = door(kUpperShelf);
   const Obj lower = door(kLowerShelf);
-  const Obj button = sprite(body, art::oven::button, {.name = "btnOven", .at = kKnobAt});
-  box(button, {3.6F, 3.6F}, {}, Starts::off);  // large enough for a small finger
+  const Obj button = sprite(body, art::oven::button, {.name = "btnOven", .at = kKnobAt, .scale = kDoubleKnobLook});
+  box(button, {2.2F, 2.2F}, {}, Starts::off);  // a little beyond the knob, for a small finger
   const Obj light = group(body, {.hidden = true});
   for (const Vec2 shelf : {kUpperShelf, kLowerShelf}) {
     sprite(light, art::oven::glow, {.at = shelf, .scale = {1.25F, 1}, .lift = 1});
@@ -251,7 +274,7 @@ DoubleOven doubleOven() {
 template <class Level, class Tool, class Collider>
 Ref<Level> buildOven(const Bake& bake) {
   const auto level = group(kStage, {.name = "ovenManager"})->add<Level>();
-  const props::Kitchen kitchen = props::kitchen(level, art::bakery::stage, props::CardPlace::wall);
+  const props::Kitchen kitchen = props::kitchen(level, art::bakery::stageOven, props::CardPlace::wall);
   props::narrowStage(art::bakery::wallLeft, art::bakery::wallRight);
   level->statusSlider->object()->setScale(kBarScale);
   level->FullParti = level->explosion1;
@@ -321,9 +344,9 @@ Ref<Level> buildOven(const Bake& bake) {
   level->Shape2 = trays[bake.trays > 1 ? 1 : 0];
   level->Shape3 = trays[bake.trays > 2 ? 2 : 0];
 
-  level->AnimatedHand1 = props::pointingHand(kStage, "bowlHand");
-  level->AnimatedHand1->setPosition(kPlaces.tray + Vec3{0, 1.9F});
-  level->pingpongHand = props::pointingHand(kStage, "trayHand");
+  // The hands show the drags, from the bowl to the tray and from the tray into the oven, and then press the knob.
+  level->AnimatedHand1 = props::strokingHand(kStage, "bowlHand", kPlaces.bowl.xy(), kPlaces.tray.xy());
+  level->pingpongHand = props::strokingHand(kStage, "trayHand", kPlaces.tray.xy(), level->Oven->position().xy());
   level->OvenHand = props::pointingHand(kStage, "ovenHand");
   level->OvenHand->setPosition(level->Ovenbtn->position() + Vec3{0, 1});
 
@@ -343,9 +366,10 @@ Ref<Level> buildOven(const Bake& bake) {
 
 // The cakes' colours, from the batter to the baked sponge.
 constexpr Bake kVanilla{.batter = rgb(0xfbe6b0), .baked = rgb(0xe8a85c)};
-constexpr Bake kChocolate{.batter = rgb(0xb07a5a), .baked = rgb(0xa86a4c)};
-constexpr Bake kStrawberry{.batter = rgb(0xffc4d2), .baked = rgb(0xffb2ae)};
-constexpr Bake kLemon{.batter = rgb(0xfff0a0), .baked = rgb(0xf0b850)};
+// Each of the other cakes in a tin of its own: chocolate in a round tin, strawberry in a heart, lemon in a ring.
+constexpr Bake kChocolate{.batter = rgb(0xa8704e), .baked = rgb(0x9a5e40), .tin = kRoundTin};
+constexpr Bake kStrawberry{.batter = rgb(0xffb8c8), .baked = rgb(0xf8a4a8), .tin = kHeartTin};
+constexpr Bake kLemon{.batter = rgb(0xfff09a), .baked = rgb(0xf2c45a), .tin = kRingTin};
 constexpr Color kFruitBaked = rgb(0xfbb09a);
 constexpr Bake kDonut{.batter = rgb(0xf8c466), .baked = rgb(0xd98c45), .donuts = true};
 constexpr Bake kCupcake{.batter = rgb(0xffe0c0), .baked = rgb(0xe9a060), .cupcakes = true};

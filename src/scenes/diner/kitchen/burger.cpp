@@ -146,20 +146,26 @@ Obj burgerPlate(float x) {
   return plate;
 }
 
-// Five plates of two portions: the burgers' salad and their top buns.
+// Five plates of two portions: the burgers' salad and their top buns. Both portions of a plate lie on it in a little
+// heap, the first in front, so that the plate shows what it brings until its last portion is taken.
 void layOutSalad(levelFries& level) {
+  struct InHeap {
+    Vec2 at;
+    int lift;
+  };
+  constexpr InHeap kHeap[]{{{0.3F, 0.1F}, 3}, {{-0.3F, 0.38F}, 2}};
   Salad& salad = level.salad;
   for (int k = 0; k < 5; ++k) {
     const Obj plate = props::plate(
         kStage,
-        {.name = "plateS" + std::to_string(k), .at = {Salad::kBurgerPlateIn.x, kParked}, .scale = 0.55F, .order = 40});
-    for (const float x : {-1.0F, 1.0F}) {
+        {.name = "plateS" + std::to_string(k), .at = {Salad::kBurgerPlateIn.x, kParked}, .scale = 0.8F, .order = 40});
+    for (const InHeap& place : kHeap) {
       const Obj portion = layer(plate, kLayers[k],
                                 {.name = "salad",
                                  .tag = Salad::kBurgerPortionTag,
-                                 .at = {x, 0.25F},
-                                 .scale = 1.4F,
-                                 .lift = 2,
+                                 .at = place.at,
+                                 .scale = 1.5F,
+                                 .lift = place.lift,
                                  .hidden = true});
       box(portion, {1.8F, 1.6F}, {}, Starts::off);
       salad.salad.push_back(kitchen::kitchenItem(portion, {.pulses = false}));

@@ -66,8 +66,12 @@ List<Obj> withVegetables(Obj heap) {
 void layOutPot(levelFries& level) {
   const Obj pot = sprite(kStage, art::pasta::potBack,
                          {.name = "bowl5", .at = {kPlaces.pot.x, kParked}, .scale = kPotScale, .order = 46});
+  // The tomato fills the pot; the pesto and the cream lie on it in smaller pools, so that each stays in sight until
+  // the mixing stirs them into one red sauce.
+  constexpr Vec2 kPools[]{{0, 0.55F}, {-0.42F, 0.5F}, {0.5F, 0.52F}};
+  constexpr float kPoolSizes[]{1, 0.55F, 0.4F};
   for (int i = 0; i < 3; ++i) {
-    sprite(pot, art::pasta::potLayer[i], {.at = {0, 0.55F - (0.1F * i)}, .alpha = 0, .lift = 1 + i});
+    sprite(pot, art::pasta::potLayer[i], {.at = kPools[i], .scale = kPoolSizes[i], .alpha = 0, .lift = 1 + i});
   }
   for (const Vec2 at : kInPot) sprite(pot, art::pasta::dryPasta, {.at = at, .scale = 0.9F, .lift = 4, .hidden = true});
   sprite(pot, art::pasta::cookedPasta, {.name = "cooked", .at = {0, 0.6F}, .scale = 1.3F, .alpha = 0, .lift = 5});

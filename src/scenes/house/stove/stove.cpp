@@ -8,7 +8,6 @@ void buildHouseStove() {
   const Ref<game::level2k> level = house::houseLevel();
   house::layOutRoadFromTable(level, /*platesOnTheWall=*/true);
   house::layOutStoveCleaning(*level);
-  house::showCleanStove(*level);
   level->openWith(level->stove, &game::StoveCleaning::zoomInStoveCome);
 }
 

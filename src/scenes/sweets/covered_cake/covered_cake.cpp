@@ -36,6 +36,7 @@ using props::kParked;
 const Kit kKit = kitFor<level7DragTool, level7Collider>();
 // Over the sauce and beside the cherry, below the crown: the first thing the eye finds on the dome.
 constexpr Vec2 kFruitOnTheDome{0, 1.2F};
+constexpr float kFlourPours = 115;
 
 Shelf coveredShelf() {
   Shelf shelf;
@@ -47,9 +48,39 @@ Shelf coveredShelf() {
   return shelf;
 }
 
+// Each spoonful is poured into the cone: once the spoon stands over it, it tips over the cone's mouth and the melted
+// chocolate runs from it while the cone fills.
+class PoursTheSpoonful final : public Component {
+ public:
+  Ref<ParticleSystem> stream;
+  Obj spoonful;
+  Obj filling;  // of the cone, which slides down into it
+  void onLateFrame() override {
+    constexpr float kFilled = 0.9F;  // how high the filling stands in the cone once it is in
+    const bool pouring =
+        object()->shown() && !spoonful->shown() && filling->shown() && filling->localPosition().y > kFilled;
+    if (pouring && !stream->isEmitting()) stream->play();
+    if (!pouring && stream->isEmitting()) stream->stop();
+  }
+};
+
+void pourTheSpoonfuls(level7& level) {
+  constexpr Vec2 kSpoonTip{0, -0.85F};
+  constexpr float kTippedOver = 105;
+  const Obj spoon = level.stoveStage.spoonD2;
+  const Ref<ParticleSystem> stream = props::stream(spoon, kSpoonTip, {props::Flow::liquid, kChocolate, 0.8F});
+  props::aim(stream, {.targets = {level.Cone}, .at = {0, 1.2F}, .width = 0.5F, .clearance = 0.5F, .lowers = true});
+  props::tipWhilePouring(stream, kTippedOver);
+  const auto pours = spoon->add<PoursTheSpoonful>();
+  pours->stream = stream;
+  pours->spoonful = spoon->child(0);
+  pours->filling = level.Cone->child(level7::kConeFilling);
+}
+
 void layOutStove(level7& level, const props::Kitchen& kitchen) {
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
   layOutStove(level, kKit, kitchen, {.corner = corner, .place = corner, .pieces = art::covered_cake::chips});
+  pourTheSpoonfuls(level);
   level.rubSound = audio(kitchen.sounds, sound::fx::stir);
 
   props::soundCue(
@@ -93,6 +124,9 @@ Scene layOutCoveredCake(bool withShelf) {
   }
   // Where the second powder comes in place of the cheese, it is a second bag of flour.
   layOutBatter(*level, kKit, kitchen, art::covered_cake::bowlCheese, false, &props::kFlour);
+  // The hand holds the flour upright; it is drawn tipped mouth down over the sieve while it pours, so that the flour
+  // is seen to fall.
+  props::tipWhilePouring(level->batter.powder->child(0)->get<ParticleSystem>(), kFlourPours);
   layOutCheese(level->batter, kKit,
                {.parent = level->tableItems->child(0),
                 .plate = art::kitchen::plate,

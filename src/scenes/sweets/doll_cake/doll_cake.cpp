@@ -2,6 +2,7 @@
 // cake becomes the skirt of a doll.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "scenes/props/cue.h"
 #include "scenes/props/decoration.h"
 #include "scenes/props/doll.h"
+#include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/kitchen.h"
 #include "scenes/props/piping_cone.h"
@@ -42,6 +44,7 @@ using props::kParked;
 const Kit kKit = kitFor<level6DragTool, level6Collider>();
 
 constexpr int kCloseUpOrder = 56;
+constexpr float kFlourPours = 115;
 constexpr float kDollScale = 0.75F;
 
 Shelf dollShelf() {
@@ -120,6 +123,47 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
   props::soundCue(
       kitchen.sounds, [closeUp = level->zoomInDoll] { return closeUp->localPosition().y > -0.5F; },
       sound::voice::dressTheDoll);
+}
+
+// Where the doll's face is in view, the cheers burst at the hem of her skirt and the hand points at the skirt, where
+// the stamps go, so that nothing covers her face. Elsewhere they are where the work is.
+constexpr Vec2 kHem{0, -3.3F};
+constexpr Vec2 kSkirtMiddle{0.9F, -1.9F};
+
+class KeepsOffHerFace final : public Component {
+ public:
+  Obj work;  // where the bursts go, elsewhere
+  Ref<level6> level;
+  void onLateFrame() override {
+    if (const std::optional<Obj> doll = dollInView()) {
+      object()->setPosition((*doll)->toWorld()(kHem));
+    } else {
+      object()->setPosition(work->position().xy());
+    }
+  }
+  std::optional<Obj> dollInView() const {
+    if (inView(level->zoomInDoll)) return level->doll;
+    if (inView(level->finalCake)) return level->finalCake;
+    return std::nullopt;
+  }
+  static bool inView(Obj thing) {
+    constexpr Rect kScreen = Rect::around({}, {18, 10});
+    return thing->shown() && kScreen.contains(thing->position().xy());
+  }
+};
+
+void keepOffHerFace(Ref<level6> level) {
+  const Obj spot = group(kStage, {.name = "cheerSpot"});
+  const auto keeps = spot->add<KeepsOffHerFace>();
+  keeps->work = level->explosion[0]->object()->parent();
+  keeps->level = level;
+  for (const Ref<ParticleSystem>& burst : level->explosion) burst->object()->setActive(false);
+  level->explosion = props::bursts(spot, {});
+  props::overruleClip(level->handIndi, [level]() -> std::optional<Vec2> {
+    if (!props::isOnStage(level->decoration.gridBtns) || !KeepsOffHerFace::inView(level->finalCake))
+      return std::nullopt;
+    return level->finalCake->toWorld()(kSkirtMiddle);
+  });
 }
 
 // A row of cream kisses round the skirt, in the skirt's own units: how high, and how far out from the middle.
@@ -218,10 +262,14 @@ Scene layOutDollCake(bool withShelf) {
     layOutShelf(level->shelf, kKit, dollShelf());
   }
   layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
+  // The hand holds the flour upright; it is drawn tipped mouth down over the sieve while it pours, so that the flour
+  // is seen to fall.
+  props::tipWhilePouring(level->batter.powder->child(0)->get<ParticleSystem>(), kFlourPours);
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
                         {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8, .hidden = true});
   layOutTin(*level, kKit, art::doll_cake::cream);
   layOutDoll(level, kitchen);
+  keepOffHerFace(level);
   keepInViewAtTheEnd(*level, level->finalCake, {level->table});
   layOutDecoration(level, kKit, level->finalCake,
                    {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F},

@@ -88,7 +88,7 @@ class Serving final : public Component {
     }
   }
 
-  // Once a roll is bitten, what is left of it shows in its place, and keeps the sprinkles that were on it.
+  // Once a roll is bitten, what is left of it shows in its place, and keeps the sprinkles that were on what is left.
   void onFrame() override {
     for (int i = 0; i < std::ssize(bites_); ++i) {
       if (bites_[i]->shown() || bitten_[i]->shown()) continue;
@@ -97,6 +97,7 @@ class Serving final : public Component {
         const Vec3 at = stamp->position();
         stamp->setParent(bitten_[i]);
         stamp->setPosition(at);
+        if (eaten(stamp->localPosition())) stamp->hide();
       }
       bitten_[i]->show();
     }
@@ -107,6 +108,22 @@ class Serving final : public Component {
 
   List<Obj> bites_;
   List<Obj> bitten_;
+
+  // Whether a place on a roll is in the bite taken out of its right side, as the bitten picture draws it.
+  static bool eaten(Vec3 at) {
+    struct Tooth {
+      Vec2 at;
+      float radius;
+    };
+    constexpr std::array<Tooth, 5> kBite{{{{0.16F, 0.73F}, 0.29F},
+                                          {{0.47F, 0.49F}, 0.31F},
+                                          {{0.65F, 0.13F}, 0.31F},
+                                          {{0.6F, -0.26F}, 0.29F},
+                                          {{0.39F, -0.6F}, 0.23F}}};
+    return std::ranges::any_of(kBite, [at](const Tooth& tooth) {
+      return (Vec2{at.x, at.y} - tooth.at).length() < tooth.radius;
+    });
+  }
 
   static Obj nearest(const List<Obj>& things, Vec3 to) {
     return std::ranges::min(things, {}, [to](Obj thing) { return (thing->position() - to).length(); });
@@ -130,6 +147,8 @@ class Serving final : public Component {
       slice->setLift(1);
       slice->setScale(fruit->scale());
       slice->setLocalPosition(fruit->localPosition());
+      // What was rolled up where the bite is has been eaten with it.
+      if (to->name.starts_with("bitten") && eaten(fruit->localPosition())) slice->hide();
     }
   }
 };
