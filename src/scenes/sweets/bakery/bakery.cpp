@@ -34,6 +34,7 @@
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/bakery/bakery.h"
 #include "scenes/sweets/bakery/eaten_from_the_top.h"
+#include "scenes/sweets/bakery/empties_into.h"
 #include "scenes/sweets/bakery/pipes_over_its_spots.h"
 #include "scenes/sweets/bakery/tray_cake_staging.h"
 #include "scenes/sweets/batter_stage.h"
@@ -373,6 +374,8 @@ void buildTrayCakeJuice() {
 // The chocolate cake is decorated, then eaten by the diners.
 void buildChocolateCake() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
+  bakery::emptiesInto(level->batter.bowl->child(BatterStage::kBatterLayer),
+                      level->batter.tray->child(BatterStage::kTrayBatter));
   const Obj lastBite = bakery::layOutBites(*level);
   layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
 }
