@@ -37,6 +37,7 @@ const Kit kKit = kitFor<level7DragTool, level7Collider>();
 // Over the sauce and beside the cherry, below the crown: the first thing the eye finds on the dome.
 constexpr Vec2 kFruitOnTheDome{0, 1.2F};
 constexpr float kFlourPours = 115;
+constexpr int kPicks = 10;  // over the stamps
 
 Shelf coveredShelf() {
   Shelf shelf;
@@ -147,9 +148,10 @@ Scene layOutCoveredCake(bool withShelf) {
   keepInViewAtTheEnd(*level, level->finalCake, {level->table});
   layOutDecoration(level, kKit, level->finalCake,
                    // The sauce runs down the dome under the pick and the crown, which stand well inside its outline.
+                   // They stand in front of the stamps, which are stuck on the dome.
                    {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.25F}, 1.05F, 5},
-                     {art::cupcake::topper, art::cupcake::topper, {0.7F, 1.2F}, 1, 6},
-                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1, 7}}},
+                     {art::cupcake::topper, art::cupcake::topper, {0.7F, 1.2F}, 1, kPicks},
+                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1, kPicks + 1}}},
                    {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
   layOutOven(level, kKit, kitchen);
   props::chef(*level, [level] {
