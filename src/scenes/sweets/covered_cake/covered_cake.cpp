@@ -187,13 +187,13 @@ void buildCoveredCakeTopping() {
   const auto [level, kitchen] = layOutCoveredCake(false);
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final));
   level->tickBtn2->setLocalPosition(kFruitTick);
-  // The fruit that topped the batter crowns the chocolate dome, in its own colours, and the cream of the batter is
-  // piped round its foot.
+  // The cream and the fruit that topped the batter top the chocolate dome as they topped the batter: the cream piped
+  // over its top, and the fruit in the middle of it, each in its own colours.
   const Obj fruit = sprite(level->finalCake, art::doll_cake::topping[0],
                            {.name = "coatedFruit", .at = kFruitOnTheDome, .scale = 1.05F, .lift = 8});
   looksLike(fruit, {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping, art::doll_cake::topping);
   const Obj cream = sprite(level->finalCake, art::bakery::rosettes[0],
-                           {.name = "creamRing", .at = {0, -1.5F}, .scale = 1.25F, .lift = 2});
+                           {.name = "creamRing", .at = {0, 0.45F}, .scale = 0.92F, .lift = 7});
   looksLike(cream, {level->tray->child(CakeLevel::kTrayCream)}, art::doll_cake::cream, art::bakery::rosettes);
   level->batter.finish();
   level->openWith(&CreamChoiceStage::creamGridCome);
