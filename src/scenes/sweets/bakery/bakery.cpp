@@ -147,7 +147,12 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   const bool eaten = dish == Dish::pizza || tick == Tick::eats;
   const Sprite wall = room == Room::diner ? art::kitchen::dinerBackdrop : art::kitchen::backdrop;
   const props::Kitchen kitchen = eaten ? props::kitchen(level, wall) : ending::kitchenWithCardAside(level, wall);
-  if (eaten) ending::confettiOverTheCard(*level);
+  // The pizza's card keeps its confetti behind it, clear of the words and the stars.
+  if (dish == Dish::pizza) {
+    ending::confettiBehindTheCard(*level);
+  } else if (eaten) {
+    ending::confettiOverTheCard(*level);
+  }
   const Backdrops walls = backdrops(*level);
   walls.mix->show();
   // In the diner the steps' walls are its own: the papered ones of the bakery never come in.
