@@ -79,7 +79,9 @@ void layOutTray(level9& level, Color sponge) {
          {.name = "fruit", .at = {0, 0.65F}, .scale = 0.5F, .lift = 10, .hidden = true});
   const Obj burnt = sprite(tray, pictures::burnt, {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(burnt, pictures::burntTop, {.alpha = 0, .lift = 1});
-  const Obj baked = sprite(tray, pictures::baked, {.name = "baked", .color = sponge, .alpha = 0, .lift = 4});
+  // A pale sponge bakes to a golden crust in the oven, so that the bake is seen through its door.
+  const Color crust = sponge == rgb(0xffffff) ? rgb(0xf7cf8a) : sponge;
+  const Obj baked = sprite(tray, pictures::baked, {.name = "baked", .color = crust, .alpha = 0, .lift = 4});
   sprite(baked, pictures::bakedTop, {.alpha = 0, .lift = 1});
   box(tray, {3.6F, 2}, {0, 0.2F}, Starts::off);
   level.tray = kKit.item(tray, {});
@@ -381,6 +383,8 @@ void buildChocolateCake() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
   bakery::emptiesInto(level->batter.bowl->child(BatterStage::kBatterLayer),
                       level->batter.tray->child(BatterStage::kTrayBatter));
+  // The mat makes way for the stove, which would otherwise stand half on it.
+  props::comesUpWhile(level->table, [stove = level->stoveStage.stove] { return !props::isOnStage(stove); });
   const Obj lastBite = bakery::layOutBites(*level);
   layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
 }
