@@ -57,7 +57,7 @@ void layOutPhoto(level9& level, const props::Kitchen& kitchen) {
   level.btnPc = kKit.item(camera, {});
   animate(level.tableItems, Clip("picLoad")
                                 .uniformScale(camera, {{0, 1}, {0.2F, 0.85F}, {0.4F, 1}})
-                                .alpha(flash, {{0.1F, 0}, {0.16F, 0.8F}, {0.28F, 0}})
+                                .alpha(flash, {{0.1F, 0}, {0.15F, 0.8F}, {0.28F, 0}})
                                 .lasting(3));
   props::soundCue(
       kitchen.sounds, [camera] { return camera->get<Shape>()->enabled(); }, sound::voice::letsCook);
