@@ -86,9 +86,11 @@ Routine level9::popUpCome() {
   co_await seconds(0.8F);
   arm(btnPc);
   pulse(btnPc, true);
+  pointAt(btnPc, 1);
 }
 
 Routine level9::picLoad() {
+  handIndi->hide();
   retire(btnPc);
   tableClips().play("picLoad");
   co_await seconds(3);

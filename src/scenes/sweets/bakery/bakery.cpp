@@ -381,8 +381,7 @@ void buildTrayCakeJuice() {
 // The chocolate cake is decorated, then eaten by the diners.
 void buildChocolateCake() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
-  bakery::emptiesInto(level->batter.bowl->child(BatterStage::kBatterLayer),
-                      level->batter.tray->child(BatterStage::kTrayBatter));
+  bakery::emptiesIntoTheTray(level->batter);
   // The mat makes way for the stove, which would otherwise stand half on it.
   props::comesUpWhile(level->table, [stove = level->stoveStage.stove] { return !props::isOnStage(stove); });
   const Obj lastBite = bakery::layOutBites(*level);
