@@ -135,6 +135,8 @@ const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .inter
                                     child.drag("cheez", "bowl");
                                     child.holdOver("milk", "bowl");
                                     child.drag("egg", "bowl");
+                                    child.wait(1.2F);
+                                    child.shoot("the egg cracks over the bowl");
                                     child.holdOver("sugar", "bowl");
                                     child.rub("grander", "bowlCollider");
                                     child.holdOver("bowl", "tray");

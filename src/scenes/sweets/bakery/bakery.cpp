@@ -79,7 +79,9 @@ void layOutTray(level9& level, Color sponge) {
          {.name = "fruit", .at = {0, 0.65F}, .scale = 0.5F, .lift = 10, .hidden = true});
   const Obj burnt = sprite(tray, pictures::burnt, {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(burnt, pictures::burntTop, {.alpha = 0, .lift = 1});
-  const Obj baked = sprite(tray, pictures::baked, {.name = "baked", .color = sponge, .alpha = 0, .lift = 4});
+  // A pale sponge bakes to a golden crust in the oven, so that the bake is seen through its door.
+  const Color crust = sponge == rgb(0xffffff) ? rgb(0xf7cf8a) : sponge;
+  const Obj baked = sprite(tray, pictures::baked, {.name = "baked", .color = crust, .alpha = 0, .lift = 4});
   sprite(baked, pictures::bakedTop, {.alpha = 0, .lift = 1});
   box(tray, {3.6F, 2}, {0, 0.2F}, Starts::off);
   level.tray = kKit.item(tray, {});
@@ -147,7 +149,12 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   const bool eaten = dish == Dish::pizza || tick == Tick::eats;
   const Sprite wall = room == Room::diner ? art::kitchen::dinerBackdrop : art::kitchen::backdrop;
   const props::Kitchen kitchen = eaten ? props::kitchen(level, wall) : ending::kitchenWithCardAside(level, wall);
-  if (eaten) ending::confettiOverTheCard(*level);
+  // The pizza's card keeps its confetti behind it, clear of the words and the stars.
+  if (dish == Dish::pizza) {
+    ending::confettiBehindTheCard(*level);
+  } else if (eaten) {
+    ending::confettiOverTheCard(*level);
+  }
   const Backdrops walls = backdrops(*level);
   walls.mix->show();
   // In the diner the steps' walls are its own: the papered ones of the bakery never come in.
@@ -374,8 +381,9 @@ void buildTrayCakeJuice() {
 // The chocolate cake is decorated, then eaten by the diners.
 void buildChocolateCake() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
-  bakery::emptiesInto(level->batter.bowl->child(BatterStage::kBatterLayer),
-                      level->batter.tray->child(BatterStage::kTrayBatter));
+  bakery::emptiesIntoTheTray(level->batter);
+  // The mat makes way for the stove, which would otherwise stand half on it.
+  props::comesUpWhile(level->table, [stove = level->stoveStage.stove] { return !props::isOnStage(stove); });
   const Obj lastBite = bakery::layOutBites(*level);
   layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
 }

@@ -17,7 +17,7 @@ Ref<level2> layOutRecipe() {
   const auto level = group(kStage, {.name = "level2"})->add<level2>();
   const props::Kitchen kitchen = props::kitchen(level);
   batter_stage::layOutBatter(*level, level->batter, [](Obj thing) { return cupcake::item(thing); }, kitchen,
-                             {.milkX = 3.07F, .sugarX = 3.07F});
+                             {.milkX = 3.07F, .sugarX = 3.07F, .eggHeight = 2.3F});
   cupcake::layOutCups(level, kitchen);
   cupcake::layOutCream(level, kitchen);
   cupcake::layOutBaking(level, kitchen);

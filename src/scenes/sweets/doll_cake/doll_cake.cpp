@@ -2,6 +2,7 @@
 // cake becomes the skirt of a doll.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -86,6 +87,28 @@ class SameSkirt final : public Component {
   void onLateFrame() override { object()->setSprite(cake->child(0)->sprite()); }
 };
 
+// The cone is held by its tip, and stands up from it; over the doll it leans away from her face, to the side of the
+// skirt it pipes, so that it never covers her face. Its tip, and the cream, stay where the finger is.
+class LeansOffHerFace final : public Component {
+ public:
+  Obj doll;
+  void onLateFrame() override {
+    constexpr float kLean = 35;
+    constexpr float kEasing = 0.25F;
+    const Obj cone = object();
+    const Obj picture = cone->child(0)->child(0);  // under the tip, which it stands up from
+    float wanted = 0;
+    if (pointer().held() == cone && doll->shown()) {
+      wanted = cone->child(0)->position().x < doll->position().x ? kLean : -kLean;
+    }
+    lean_ = std::abs(wanted - lean_) < 0.5F ? wanted : lean_ + (wanted - lean_) * kEasing;
+    picture->flourish.rotation = {0, 0, lean_};
+  }
+
+ private:
+  float lean_ = 0;
+};
+
 void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
   const Obj served = group(kStage, {.name = "served", .at = {0, 1.1F}});
   level->finalCake =
@@ -117,6 +140,7 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
   level->Cone = kKit.item(props::pipingCone(kStage, rgb(0xffb3cd), {.at = {-3.59F, kParked}, .order = 60}), {});
   kKit.hears(level->Cone->child(0));
   props::coneGlass(level->Cone, level6::kConeWaits.xy());
+  level->Cone->add<LeansOffHerFace>()->doll = level->doll;
   const auto pipes = level->Cone->add<PipesTheChosenCream>();
   pipes->cream = level->tray->child(CakeLevel::kTrayCream);
   pipes->stream = level->Cone->child(1)->get<ParticleSystem>();  // the cone's stream, after its tip

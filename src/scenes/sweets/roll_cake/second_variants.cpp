@@ -171,7 +171,7 @@ void buildRollCakeFridge() {
   const auto [level, set] = layOutFromTheRecipe(Part::jars);
   level->batter.bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
   level->batter.bowl->setLocalPosition({level3::kFridgePlaces.bowlInside.x, -10});
-  level->batter.bowl->setScale(0.62F);
+  level->batter.bowl->setScale(0.56F);
   bowlFitsTheFridge(*level);
   // The bowl goes back onto the stove once it has filled the tin, as it does in the recipe, and the two leave together
   // as the tin goes to the fridge.
