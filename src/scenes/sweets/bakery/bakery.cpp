@@ -229,6 +229,9 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     // a little further in, whole within the screen.
     for (const Obj grid : level->decoration.decGrids) grid->setScale(1.11F);
     level->decoration.gridPos2->setLocalPosition(level->decoration.gridPos2->localPosition() - Vec3{0.28F, 0, 0});
+    // The tick keeps clear of the larger tray of choices, below its left corner and off the cake's board.
+    const Obj tick = level->decoration.tickBtnDec;
+    tick->setLocalPosition(tick->localPosition() - Vec3{30, 40, 0});
     // A finished step's burst is a handful of stars around the work, not a cloud that hides it.
     for (const Ref<ParticleSystem>& burst : level->explosion) {
       burst->emitter.burst = std::min(burst->emitter.burst, 16);
