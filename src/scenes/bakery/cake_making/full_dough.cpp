@@ -290,8 +290,9 @@ void buildDough() {
                                         .lowers = true,
                                         .nearest = true});
   }
+  // The jug is drawn with its spout over the bowl as it pours the blended fruit in.
   props::aim(machine->child(game::FruitJuicer::kPourStream)->get<ParticleSystem>(),
-             {.targets = {bowl}, .at = {0, 1}, .width = 1, .clearance = 0});
+             {.targets = {bowl}, .at = {0, 1}, .width = 1, .clearance = 1.2F, .hoversTipped = true});
   props::aim(game::streamOf(c.CreamBowl, CreamChain::kBowlStream),
              {.targets = {c.FryPan}, .at = {0, 0.4F}, .width = 1, .clearance = 0});
   props::aim(game::streamOf(c.FryPan, CreamChain::kPanPouring),
@@ -299,6 +300,7 @@ void buildDough() {
 
   const auto juice = machine->child(game::FruitJuicer::kPourStream)->get<ParticleSystem>();
   juice->emitter.colors = {kBlendedFruit};
+  props::recolour(juice, kBlendedFruit);
   const auto mixIn = bowl->add<FruitAndCreamMixIn>();
   mixIn->juice = juice;
   mixIn->bar = level->statusSlider;

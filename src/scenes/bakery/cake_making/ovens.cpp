@@ -371,8 +371,8 @@ constexpr Bake kChocolate{.batter = rgb(0xa8704e), .baked = rgb(0x9a5e40), .tin 
 constexpr Bake kStrawberry{.batter = rgb(0xffb8c8), .baked = rgb(0xf8a4a8), .tin = kHeartTin};
 constexpr Bake kLemon{.batter = rgb(0xfff09a), .baked = rgb(0xf2c45a), .tin = kRingTin};
 constexpr Color kFruitBaked = rgb(0xfbb09a);
-constexpr Bake kDonut{.batter = rgb(0xf8c466), .baked = rgb(0xd98c45), .donuts = true};
-constexpr Bake kCupcake{.batter = rgb(0xffe0c0), .baked = rgb(0xe9a060), .cupcakes = true};
+constexpr Bake kDonut{.batter = cake_making::kDonutDough, .baked = rgb(0xd98c45), .donuts = true};
+constexpr Bake kCupcake{.batter = cake_making::kCakeDough, .baked = rgb(0xe9a060), .cupcakes = true};
 
 void oneTray(const Bake& bake) {
   buildOven<CakeMakingManager1, CakeMakingDrag, OvenCollider>(bake);
