@@ -128,7 +128,8 @@ Obj pan() {
   sprite(made, art::bakery::panCream,
          {.at = {0, 0.35F + kDown}, .color = rgb(0xffd2df), .alpha = kPanStirredAtFirst, .lift = 2});
   sprite(made, pictures::fryingPanRim, {.at = {0, 0.5F + kDown}, .lift = 3});
-  const auto flow = props::stream(made, {1.2F, 0.3F + kDown}, {props::Flow::liquid, kCookedCream});
+  // It pours over the lip across from its handle.
+  const auto flow = props::stream(made, {-1.9F, 0.3F + kDown}, {props::Flow::liquid, kCookedCream});
   flow->object()->setSiblingIndex(CreamChain::kPanPouring);
   flow->object()->hide();
   const auto bubbles = props::splashes(made, kCreamColor, 3, {.at = {0, 0.6F + kDown}, .lift = 4});
