@@ -292,10 +292,12 @@ void layOutJuiceAndPlates(level2k& level) {
   // The fruit, and the knife.
   breakfast.plate2 = sprite(table, art::kitchen::plate,
                             {.name = "plate2", .at = parked(kAt.fruitPlate), .scale = 0.45F, .order = kOrder});
-  const Obj whole =
-      sprite(breakfast.plate2, art::fruit::orange, {.name = "whole", .at = {0, 1.3F}, .scale = 1.1F, .lift = 1});
-  const Obj cut = sprite(breakfast.plate2, art::fruit::orangeSlice,
-                         {.name = "cut", .at = {0, 0.9F}, .scale = 2.2F, .lift = 1, .hidden = true});
+  // The orange, whole until the knife cuts it in two; once cut it stays cut, whatever brings the plate back.
+  const Obj onPlate = group(breakfast.plate2, {.name = "fruitOnPlate"});
+  const Obj whole = sprite(onPlate, art::fruit::orange, {.name = "whole", .at = {0, 1.3F}, .scale = 1.1F, .lift = 1});
+  const Obj cut = sprite(breakfast.plate2, art::fruit::orangeHalves,
+                         {.name = "cut", .at = {0, 0.95F}, .scale = 1.35F, .lift = 1, .hidden = true});
+  hideWhenSeen(whole, cut);
   box(breakfast.plate2, {4.2F, 2.4F}, {0, 0.5F}, Starts::off);
   breakfast.plate2 = item(breakfast.plate2);
   // The knife lies on the table; it cuts blade down, from just above the orange to the plate.
@@ -317,8 +319,6 @@ void layOutJuiceAndPlates(level2k& level) {
   };
   clips.add(cutting("knifeMove1", false));
   clips.add(cutting("knifeMove2", true));
-  (void)whole;
-  (void)cut;
 
   // The juicer, its jug and what goes into it.
   breakfast.juicer = sprite(table, art::kitchen::juicerBase,
@@ -328,8 +328,8 @@ void layOutJuiceAndPlates(level2k& level) {
   const Obj jug = sprite(breakfast.juicer, art::kitchen::jugBack, {.name = "jugBack", .at = {0, 1.6F}, .lift = 1});
   breakfast.jug = group(jug, {.name = "jug"});
   box(breakfast.jug, {2.6F, 2.6F}, {0, 0.2F}, Starts::off);
-  breakfast.fruits =
-      sprite(jug, art::fruit::orangeSlice, {.name = "fruits", .at = {0, -0.2F}, .lift = 1, .hidden = true});
+  breakfast.fruits = sprite(jug, art::fruit::orangeHalves,
+                            {.name = "fruits", .at = {0, -0.75F}, .scale = 0.7F, .lift = 1, .hidden = true});
   // Orange juice, the colour of its fruit.
   const Obj juice =
       sprite(jug, art::kitchen::jugJuice, {.name = "juice", .color = rgb(0xffa12e), .alpha = 0, .lift = 2});

@@ -22,10 +22,12 @@ List<Sprite> all(const auto& pictures) {
 constexpr Vec2 kCategories{7.93F, -0.2F};
 constexpr Vec2 kTray{0.75F, 1.55F};
 constexpr Vec2 kTick{5.75F, -3.3F};
-// The tray holds four choices, two by two, each tile as large as a small finger needs.
-constexpr float kTraySide = 3.52F;
+// The tray holds four choices, two by two, each tile as large as a small finger needs: larger than other books have
+// them.
+constexpr float kTraySide = 3.95F;
+constexpr float kTileScale = 1.12F;
 constexpr float kTrayRim = 60;  // px of the tray's picture that keep their shape
-constexpr std::array<Vec2, 4> kTrayCells{{{-0.83F, 0.83F}, {0.83F, 0.83F}, {-0.83F, -0.83F}, {0.83F, -0.83F}}};
+constexpr std::array<Vec2, 4> kTrayCells{{{-0.93F, 0.93F}, {0.93F, 0.93F}, {-0.93F, -0.93F}, {0.93F, -0.93F}}};
 
 }  // namespace
 
@@ -49,7 +51,9 @@ void layOutDecoration(Ref<level2k> level) {
     tray->size = Vec2{kTraySide, kTraySide} * kCanvasUnitsPerUnit;
     tray->rim = kTrayRim;
     for (int i = 0; i < std::ssize(kTrayCells); ++i) {
-      grid->find(std::to_string(i))->setLocalPosition(kTrayCells.at(i) * kCanvasUnitsPerUnit);
+      const Obj tile = grid->find(std::to_string(i));
+      tile->setLocalPosition(kTrayCells.at(i) * kCanvasUnitsPerUnit);
+      tile->setScale(tile->scale().x * kTileScale);
     }
   }
   // They come in from the right, where they wait.

@@ -1,5 +1,6 @@
 // The fridge, as the room shows it and close up: the old things to clear, the dirt, and the new things to put away.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "art/covered_cake.h"
@@ -27,6 +28,25 @@ constexpr float kBottomShelf = -2.45F;
 constexpr Vec2 kRoomShelves{0, 0.1F};
 constexpr float kRoomScale = 0.78F;
 constexpr float kRoomSpread = 1.25F;
+// While the fridge is open close up, the bar lies on the floor on its right, clear of the fridge's foot.
+constexpr Vec3 kFridgeBar{430, -250};
+constexpr float kFridgeBarScale = 0.72F;
+
+// Moves the bar beside the open fridge while it is in view, and back to where the other stages have it after. It
+// watches from an object that is never hidden.
+class BarBesideTheFridge final : public Component {
+ public:
+  Obj view;
+  Obj bar;
+  Vec3 home;
+  Vec3 homeScale;
+
+  void onLateFrame() override {
+    const bool inView = view->shown() && std::abs(view->position().y - FridgeCleaning::kPlaces.view.y) < 1;
+    bar->setLocalPosition(inView ? kFridgeBar : home);
+    bar->setScale(inView ? Vec3{kFridgeBarScale, kFridgeBarScale, 1} : homeScale);
+  }
+};
 
 struct Thing {
   Picture picture;
@@ -132,6 +152,11 @@ void layOutFridge(level2k& level) {
                                 .at = {FridgeCleaning::kPlaces.view.x, kParked},
                                 .scale = kViewScale,
                                 .order = kViewOrder});
+  const auto bar = group(kStage, {.name = "fridgeBar"})->add<BarBesideTheFridge>();
+  bar->view = fridge.zoomInFridge;
+  bar->bar = level.statusSlider->object();
+  bar->home = bar->bar->localPosition();
+  bar->homeScale = bar->bar->scale();
   // Its first child is what shows while the work goes on, the second what shows once it is done.
   fridge.zoomInFridge->disable<SpriteRenderer>();
   const Obj open = sprite(fridge.zoomInFridge, art::house::fridgeInside, {.name = "open"});

@@ -1,6 +1,7 @@
 // The room, the toys and the shelf, and the floor with its three tools.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "art/effects.h"
@@ -63,6 +64,7 @@ constexpr std::array<Vec2, Tidying::kShelfItems> kStrewn{{{-8.2F, -4.5F},
                                                           {1.4F, -4.6F},
                                                           {2.6F, -4.2F}}};
 constexpr Vec2 kShelfPlace{-4.7F, 0.15F};
+constexpr std::uint32_t kGhost = 0xd2b8e0;
 
 void addToys(level2k& level) {
   BasketDrop& drop = level.tidying.toys;
@@ -102,6 +104,8 @@ void addShelf(level2k& level) {
   ShelfStage& stage = level.tidying.shelf;
   stage.fridgeItems = shelf.board;
   stage.itemsShadow = shelf.outlines;
+  // Where a thing goes shows as a pale ghost of it, which cannot be taken for a dirty thing on the shelf.
+  for (const Obj outline : stage.itemsShadow) outline->get<SpriteRenderer>()->color = rgb(kGhost);
   // The vase is smaller than the jars.
   stage.itemsShadow[9]->setScale(0.45F);
   for (int i = 0; i < Tidying::kShelfItems; ++i) {

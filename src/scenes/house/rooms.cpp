@@ -191,7 +191,7 @@ void layOutDoor(Ref<level2k> level) {
                            {.name = "lowerColor", .at = kDoor, .scale = 0.95F, .order = kViewOrder + 2});
   door.upperColor =
       sprite(door.zoomInDoor, art::house::door[0],
-             {.name = "upperColor", .at = kDoor, .scale = 0.95F, .order = kViewOrder + 3, .hidden = true});
+             {.name = "upperColor", .at = kDoor, .scale = 0.95F, .order = kViewOrder + 4, .hidden = true});
   door.upperColor->get<SpriteRenderer>()->masking = Masking::inside;
   for (int i = 0; i < std::ssize(kPaintSpots); ++i) {
     const Obj spot = group(door.zoomInDoor, {.name = "spot" + std::to_string(i),
@@ -206,11 +206,12 @@ void layOutDoor(Ref<level2k> level) {
     circle(spot, 0.45F, {}, Starts::off);
     door.colorMask1.push_back(spot);
   }
+  // The crack and the scuff are on the old door, under the new paint, which covers them as it is laid.
   door.paintCrack = sprite(door.zoomInDoor, art::house::crack,
-                           {.name = "paintCrack", .at = kDoor + Vec2{0, -1.6F}, .order = kViewOrder + 4});
+                           {.name = "paintCrack", .at = kDoor + Vec2{0, -1.6F}, .order = kViewOrder + 3});
   door.dustFridgeBack =
       sprite(door.zoomInDoor, art::house::smudge,
-             {.name = "scuff", .at = kDoor + Vec2{0.6F, 1.8F}, .scale = 0.8F, .order = kViewOrder + 4});
+             {.name = "scuff", .at = kDoor + Vec2{0.6F, 1.8F}, .scale = 0.8F, .order = kViewOrder + 3});
   for (const auto& colour : art::house::door) door.doorColorSprites.push_back(colour);
 
   const Obj controls = canvas("colours", Layer::ui, 5);

@@ -52,9 +52,9 @@ class WipesWhereTheDirtIs final : public Component {
 
 // The grid stands on the wall above the mat, clear of it and of the buttons in the corner, and comes from and leaves
 // to the left, far enough to be wholly out of view.
-constexpr Vec2 kMatGrid{-2.3F, 1.5F};
-constexpr Vec2 kMatPanel{440, 280};
-constexpr std::array<Vec2, 4> kMatCells{{{-105, 65}, {105, 65}, {-105, -65}, {105, -65}}};
+constexpr Vec2 kMatGrid{-2.0F, 1.3F};
+constexpr Vec2 kMatPanel{480, 290};
+constexpr std::array<Vec2, 4> kMatCells{{{-118, 70}, {118, 70}, {-118, -70}, {118, -70}}};
 constexpr int kStoveOrder = 70;
 constexpr float kStoveClose = 1.35F;
 // Where the stove stands in its close-up, from the close-up's place.
@@ -83,7 +83,7 @@ void layOutMatGrid(Ref<level2k> level) {
   mats.gridMat = group(controls, {.name = "gridMat", .at = (kMatGrid + MatChoice::kAside.xy()) * kCanvasUnitsPerUnit});
   image(mats.gridMat, art::ui::panel, {.size = kMatPanel});
   for (int i = 0; i < std::ssize(kMatCells); ++i) {
-    button(mats.gridMat, art::house::mat[i], {.name = std::to_string(i), .at = kMatCells.at(i), .scale = 0.38F})
+    button(mats.gridMat, art::house::mat[i], {.name = std::to_string(i), .at = kMatCells.at(i), .scale = 0.45F})
         ->onClick.add(level, [](level2k& owner) { owner.mats.changeMat(); });
   }
   mats.decApplySound = audio(controls, sound::fx::apply);

@@ -18,8 +18,9 @@ constexpr Vec2 kSideTable{2.9F, -2.05F};
 constexpr float kSideTableScale = 1.0F;
 constexpr Vec2 kPlateRack{-5.6F, 1.85F};  // on the wall on the left, above whoever stands below it
 // Where the shelf stands in the room that has it, the rooms without one have the painted door, or the clean stove.
-constexpr Vec2 kRoomDoor{-6.4F, 1.06F};
-constexpr float kRoomDoorScale = 0.7F;
+// The door stands on the floor by the wall on the left, its top clear of the buttons above it.
+constexpr Vec2 kRoomDoor{-6.4F, 0.5F};
+constexpr float kRoomDoorScale = 0.65F;
 constexpr Vec2 kRoomStove{-6.2F, -0.9F};
 
 // The cue that the room is being decorated: the row of categories comes in.
@@ -74,9 +75,10 @@ void showPaintedDoor(level2k& level) {
   const Obj door =
       sprite(kStage, art::house::doorOld,
              {.name = "roomDoor", .at = kRoomDoor, .scale = kRoomDoorScale, .order = kRoomOrder, .hidden = true});
-  // The door takes its new paint at the end of its stage, and keeps it here.
+  // The door takes its new paint at the end of its stage, and keeps it here: it stands in the room from then on, behind
+  // the door's close-up, so that it is there when the close-up goes.
   showTheSame(door, level.door.lowerColor);
-  showWhenSeen(door, decorating(level));
+  showWhenGone(door, level.door.dustFridgeBack);
 }
 
 Obj roomStove() {

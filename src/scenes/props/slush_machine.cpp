@@ -43,7 +43,31 @@ Obj tap(Obj body, int colour, const SlushTaps& taps) {
   return taps.handled(knob);
 }
 
+class ChosenLeavesItsCubby final : public Component {
+ public:
+  std::string tag;
+  Ref<SlushGlass> stage;
+
+  void onLateFrame() override {
+    const Obj current = stage->CurrentGlass;
+    for (const Obj& glass : object()->children()) {
+      if (glass->tag != tag) continue;
+      if (current && current->shown() && current->name == glass->name) {
+        glass->disable<Graphic>();
+      } else {
+        glass->enable<Graphic>();
+      }
+    }
+  }
+};
+
 }  // namespace
+
+void chosenLeavesItsCubby(Obj cabinet, const std::string& tag, SlushGlass& stage) {
+  const Ref<ChosenLeavesItsCubby> watch = cabinet->add<ChosenLeavesItsCubby>();
+  watch->tag = tag;
+  watch->stage = Ref(&stage);
+}
 
 SlushMachine slushMachine(Obj parent, Sprite shell, const SlushTaps& taps, const Pose& pose) {
   const Obj body = sprite(parent, shell, pose);

@@ -63,6 +63,10 @@ void hintAtTaps(Obj hand, std::string clip, Vec2 foot, float size);
 void hintAtTapsLeft(Obj hand, const std::string& clip, Vec2 foot, float size, const List<Obj>& taps);
 // Lets the stage pour from this machine.
 void connect(SlushGlass& stage, const SlushMachine& machine);
+// The glass that stands under the taps is not also in the cabinet: the cubby of the stage's current glass stays empty
+// while that glass is shown, however often the cabinet shows its glasses again, until another is chosen in its place.
+// The cabinet's glasses carry `tag` and the names of the stage's glasses.
+void chosenLeavesItsCubby(Obj cabinet, const std::string& tag, SlushGlass& stage);
 // Makes the stage's four layer templates for one glass.
 void layerTemplates(SlushGlass& stage, int glass, const std::array<Picture, kSlushColours>& pictures);
 

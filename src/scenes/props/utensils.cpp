@@ -93,8 +93,7 @@ Obj egg(Obj parent, const Pose& pose) {
   return item;
 }
 
-Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl) {
-  constexpr float kHeight = 2.9F;  // of the egg over the bowl
+Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl, float height) {
   constexpr float kKnock = 1;
   constexpr float kOpens = 1.25F;
   constexpr float kLands = 1.8F;
@@ -104,9 +103,9 @@ Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl) {
   Clip clip(std::move(name));
   // A tween, not a key: the egg starts from wherever it met the bowl.
   clip.event(0.01F,
-             [egg, bowl] {
+             [egg, bowl, height] {
                tween::moveTo(
-                   egg, {.position = bowl->position() + Vec3{0.1F, kHeight}, .time = 0.5F, .ease = Ease::easeOutSine});
+                   egg, {.position = bowl->position() + Vec3{0.1F, height}, .time = 0.5F, .ease = Ease::easeOutSine});
              })
       .active(egg->find("shadow"), {{0, false}})
       .angle(whole, {{0, 0}, {0.5F, 90}})
@@ -114,7 +113,7 @@ Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl) {
       .sprite(whole, {{kKnock, art::kitchen::eggCracked}})
       .active(whole, {{kOpens, false}})
       .active(yolk, {{kOpens, true}, {kLands, false}})
-      .position(yolk, {{kOpens, {}}, {kLands, {0, 0.7F - kHeight}, Ease::easeInQuad}})
+      .position(yolk, {{kOpens, {}}, {kLands, {0, 0.7F - height}, Ease::easeInQuad}})
       .alpha(yolkInBowl, {{kLands - 0.08F, 0}, {kLands, 1}})
       .active(egg, {{2.2F, false}});
   for (const auto& [half, side] : {std::pair{egg->find("top"), -1.0F}, std::pair{egg->find("bottom"), 1.0F}}) {

@@ -25,8 +25,8 @@ Obj hammer(Obj parent, const Pose& pose);
 Obj sieve(Obj parent, const Pose& pose);
 
 Obj egg(Obj parent, const Pose& pose);
-// The egg floats over the mixing bowl, is knocked after one second and opens; its yolk falls and becomes `yolkInBowl`,
-// which fades in, and the shell vanishes.
-Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl);
+// The egg floats `height` over the mixing bowl's middle, is knocked after one second and opens; its yolk falls and
+// becomes `yolkInBowl`, which fades in, and the shell vanishes.
+Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl, float height = 2.9F);
 
 }  // namespace scenes::props

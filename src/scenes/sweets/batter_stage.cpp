@@ -66,8 +66,8 @@ void layOutBatter(RecipeLevel& frame, BatterStage& batter, const std::function<O
   props::drainsInto(batter.milk, batter.bowlItems[BatterStage::kMilkLayer]);
   batter.sugar = pourer("sugar", props::kSugar, look.sugarX, inBowl);
   batter.egg = item(props::egg(counter, {.name = "egg", .at = {kEggX, kParked}}));
-  animate(frame.tableItems,
-          props::cracking("eggMove2", batter.egg, batter.bowl, batter.bowl->child(BatterStage::kEggLayer)));
+  animate(frame.tableItems, props::cracking("eggMove2", batter.egg, batter.bowl,
+                                            batter.bowl->child(BatterStage::kEggLayer), look.eggHeight));
   props::handClip(frame.handIndi, "handIndiBowl", {rim + Vec2{0, 0.3F}});
 
   batter.grander = item(props::whisk(counter, {.name = "grander", .at = {kWhiskX, kParked}}));

@@ -37,6 +37,7 @@ struct Look {
   float powderTilt = 0;
   float milkTilt = 0;
   std::vector<std::string_view> whiskClips{"granderAni"};
+  float eggHeight = 2.9F;  // where the egg cracks, over the bowl's middle
 };
 
 // Lays out the bowl in the frame's table items; `item` makes a thing draggable for the level.

@@ -23,6 +23,20 @@ inline void confettiOverTheCard(RecipeLevel& level) {
   level.explosion1->emitter.spread = kNearlyStraightDown;
 }
 
+// For the card in the middle, where it must leave its words and stars clear: the card and the chef are drawn in front
+// of the confetti, which falls no wider than the card, so that what shows of it rains down above the card, between
+// the stars, and never reaches a face or the coins.
+inline void confettiBehindTheCard(RecipeLevel& level) {
+  constexpr float kCardWide = 7.6F;
+  constexpr float kNearlyStraightDown = 16;
+  constexpr int kInFront = 120;  // over the confetti's order
+  level.explosion1->emitter.area = {kCardWide, 0.4F};
+  level.explosion1->emitter.spread = kNearlyStraightDown;
+  for (const char* part : {"card", "chef"}) {
+    if (const Obj found = level.levelUp->find(part)) found->setLift(kInFront);
+  }
+}
+
 class StepsAsideForTheCard final : public Component {
  public:
   Obj card;

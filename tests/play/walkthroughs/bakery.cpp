@@ -37,7 +37,19 @@ void meltChocolate(Player& child) {
   child.rub("choclate", "crusher");
   child.holdOver("oil", "stove");
   child.rub("spoonD", "choclateChip");
-  for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
+  for (int spoonful = 0; spoonful < 2; ++spoonful) {
+    child.waitUntilPressable("spoonD2");
+    child.shoot("a spoonful waits");
+    child.drag("spoonD2", "cone");
+  }
+}
+
+// The covered sponge is turned out of its tin onto its board before it is decorated.
+void turnOut(Player& child) {
+  child.wait(1.2F);
+  child.shoot("the tin turns over");
+  child.wait(1);
+  child.shoot("the tin is lifted off");
 }
 
 // Two stamps on the cake's front and one on its top; then the cake wears what was chosen.
@@ -89,6 +101,7 @@ void finishTheCake(Player& child) {
   bake(child);
   meltChocolate(child);
   cake::pipe(child);
+  turnOut(child);
   decorate(child, "1");
   eatTheCake(child, [&] { expectDecorated(child, "1"); });
 }
@@ -122,12 +135,15 @@ const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .inter
                                     child.drag("cheez", "bowl");
                                     child.holdOver("milk", "bowl");
                                     child.drag("egg", "bowl");
+                                    child.wait(1.2F);
+                                    child.shoot("the egg cracks over the bowl");
                                     child.holdOver("sugar", "bowl");
                                     child.rub("grander", "bowlCollider");
                                     child.holdOver("bowl", "tray");
                                     bake(child);
                                     meltChocolate(child);
                                     cake::pipe(child);
+                                    turnOut(child);
                                     decorate(child, "1");
                                     eatTheCake(child, [&] {
                                       expectDecorated(child, "1");
@@ -200,6 +216,7 @@ const Walkthrough kTrayCakeCream{"sweets/tray-cake-cream", {.coins = 4, .interst
                                    bake(child);
                                    meltChocolate(child);
                                    cake::pipe(child);
+                                   turnOut(child);
                                    decorate(child, "3");
                                    // The strawberry cream and the kiwi are in the decorated cake and on it.
                                    eatTheCake(child, [&] {
@@ -232,6 +249,7 @@ const Walkthrough kTrayCakeJuice{
       bake(child);
       meltChocolate(child);
       cake::pipe(child);
+      turnOut(child);
       decorate(child, "2");
       eatTheCake(child, [&] {
         expectDecorated(child, "2");
@@ -260,6 +278,7 @@ void diner::makeChocolateCake(Player& child) {
   bake(child);
   meltChocolate(child);
   cake::pipe(child);
+  turnOut(child);
   decorate(child, "1");
   const Target bite = where("a bite", [](engine::Object& it) {
     const auto shape = it.get<engine::Shape>();

@@ -120,6 +120,7 @@ const Walkthrough kShapes{"sweets/cupcake-shapes", {.coins = 20, .interstitials 
                             };
                             child.drag("shapes", "tray");
                             child.waitUntilShown("place0");
+                            child.wait(0.8F);  // for the cheer to fly clear of the cups
                             child.shoot("six cups");
                             cutAndJuiceFruit(child);
                             pipeAll("hanger/", 4);

@@ -19,7 +19,6 @@ void mixBatter(Player& child) {
 }
 
 void topIt(Player& child) {
-  child.tap("gridCream/1");
   child.tap("gridCream/2");
   child.tap("tickBtn");
   child.tap("platesF/0");

@@ -90,8 +90,10 @@ void fillGlass(Player& child) {
   child.drag("gridWaffles/1", "places/1");
   child.drag("gridWaffles/2", "places/2");
   child.tap("GridTickButton");
-  child.hold("slushMachine/3", elapsed(1.2F));
-  child.hold("slushMachine/0", elapsed(1.5F));
+  // A layer from each of the four taps, so that every colour made is in the glass.
+  child.hold("slushMachine/3", elapsed(0.8F));
+  child.hold("slushMachine/0", elapsed(1.1F));
+  child.hold("slushMachine/2", elapsed(1.4F));
   child.hold("slushMachine/1");
 }
 

@@ -1,4 +1,4 @@
-// The play kitchen, from Teddy coming to the table to his first bite of the pancake.
+// The play kitchen, from Teddy coming to the table to his first bite of the pancake and his smoothie drunk up.
 #include <stdexcept>
 
 #include "engine/world.h"
@@ -53,6 +53,7 @@ void playKitchen(Player& child) {
   child.wait(1);  // it pops up from the pile
   child.drag("Plate", placeOf("counter", "plate"));
   child.expect(showing("plate") && !showing("Plate"), "the plate from the pile lies on the table");
+  child.shoot("the smoothie pours");
   child.drag("panOnStove/0", placeOf("counter", "pancakeOnPlate"));
   child.drag("layThePlace/1", placeOf("counter", "glassOnTable"));
   child.drag("layThePlace/0-0", placeOf("counter", "0-0"));
@@ -85,6 +86,13 @@ void playKitchen(Player& child) {
   child.drag("feed3/0", "mouth");
   child.waitUntil([] { return showing("crumbs"); }, "the last bite to be eaten");
   child.expect(!showing("pancakeOnPlate") && !showing("syrupOnPancake"), "Teddy has eaten his pancake up");
+  child.drag("drink/0", "mouth");
+  child.waitUntil(
+      [] {
+        const Obj glass = engine::world().find("glassOnTable");
+        return glass && glass->shown() && glass->sprite()->name == "play_kitchen/glass_empty";
+      },
+      "Teddy to drink his smoothie up");
   child.waitUntilPressable("next");
   child.waitUntilPressable("more");
   child.wait(1);

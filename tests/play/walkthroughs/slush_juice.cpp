@@ -22,6 +22,10 @@ void makeJuice(Player& child) {
   child.holdOver("wrapper", "jugJuicer");
   child.hold("juicer");
   child.drag("jugJuicer", "bowl");
+  child.wait(1.1F);
+  child.shoot("the juice pours into the bowl");
+  child.wait(1.5F);
+  child.shoot("the bowl of juice");
   child.shoot("the fridge");
   child.drag("bowl", "fridge");
   child.hold("btnFridge");

@@ -89,7 +89,8 @@ class level9 final : public CakeLevel {
   // A second cone pipes a pattern onto the finished cake, candles are set on it, and after its decoration the cupcake
   // is eaten a bite at a time (candles.cpp).
   static constexpr int kCupCakeBites = 20;
-  static constexpr Vec3 kCornerPlace{-3.86F, -0.34F};  // where the second cone, and then the candles, wait
+  static constexpr Vec3 kCornerPlace{-3.86F, -0.34F};  // where the second cone waits
+  static constexpr Vec3 kCandlesWait{-3.86F, -1.25F};  // and the candles, standing on the counter in front
   static constexpr int kBiteSpots = 4;                 // the cupcake's child
   static constexpr const char* kBiteTag = "circle1";
 

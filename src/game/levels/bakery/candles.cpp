@@ -44,7 +44,7 @@ void level9::cone2Apply(Obj collision) {
 
 Routine level9::candlesCome() {
   co_await seconds(0.8F);
-  slide(candles, kCornerPlace, 0.7F);
+  slide(candles, kCandlesWait, 0.7F);
   co_await seconds(0.3F);
   offer(candles);
 }
@@ -53,7 +53,12 @@ Routine level9::candlesMove() {
   disarm(candlesC);
   retire(candles);
   co_await seconds(0.1F);
-  co_await lowerOnto(candles, candlesC);
+  // Straight down into the top of the cake, at the size they stand there, rather than held high above it first.
+  dragSound->play();
+  slideInWorld(candles, candlesC->position(), 0.25F);
+  resize(candles, candlesC->scale(), 0.25F);
+  co_await seconds(0.25F);
+  candles->hide();
   candlesC->enable<SpriteRenderer>();
   co_await seconds(0.3F);
   celebrate();

@@ -24,13 +24,15 @@
 
 namespace game {
 
-// The baked cake comes out of its tin as what it becomes: the tin fades where it stands while `dish` grows out of it,
-// from `fromScale` of its size with its middle `rise` over the tin's, on its way to `place` of its parent.
+// The baked cake comes out of its tin as what it becomes: `dish` shows in front of the tin, whole at once, and grows
+// out of it, from `fromScale` of its size with its middle `rise` over the tin's, on its way to `place` of its parent,
+// while the tin fades behind it. Neither is seen through the other for more than a blink.
 struct TurnOut {
   float fromScale;
   Vec3 rise;
   Vec3 place;
-  float fade = 0.5F;
+  float fade = 0.35F;     // of the tin
+  float dishFade = 0.1F;  // of the dish, coming
   float time = 0.8F;
 };
 void turnOut(Obj tin, Obj dish, const TurnOut& turn);

@@ -21,7 +21,7 @@ void turnOut(Obj tin, Obj dish, const TurnOut& turn) {
   dish->setPosition(tin->position() + turn.rise);
   dish->setScale(grown * turn.fromScale);
   dish->show();
-  fadeWhole(dish, 0, 1, turn.fade);
+  fadeWhole(dish, 0, 1, turn.dishFade);
   fadeWhole(tin, 1, 0, turn.fade);
   slide(dish, turn.place, turn.time);
   resize(dish, grown, turn.time);

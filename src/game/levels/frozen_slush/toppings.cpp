@@ -56,7 +56,7 @@ void Toppings::addRules() {
 
 Routine Toppings::iceCome() {
   spoonIce->child(level_.itemDropCount)->show();
-  slide(level_.bowlIce2, {-4.58F, -1.22F}, 0.7F);
+  slide(level_.bowlIce2, kToppingPlaces.iceBowl, 0.7F);
   co_await seconds(0.5F);
   offer(spoonIce);
 }

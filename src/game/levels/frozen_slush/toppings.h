@@ -10,15 +10,16 @@ class level5;
 
 class Toppings {
  public:
-  // Where the scoop rests, where the rack comes in and waits, and where the glass goes for its decoration (the treat
-  // stands there after it).
+  // Where the scoop rests, where the rack comes in and waits, where the glass goes for its decoration (the treat
+  // stands there after it), and where the bowl of crushed ice waits for the scoop.
   struct ToppingPlaces {
-    Vec3 scoop, stampsIn, stampsAway, decoratedGlass;
+    Vec3 scoop, stampsIn, stampsAway, decoratedGlass, iceBowl;
   };
   inline static constexpr ToppingPlaces kToppingPlaces{.scoop = {0.85F, 0.68F},
                                                        .stampsIn = {-2.23F, -1.79F},
                                                        .stampsAway = {-2.23F, -11.79F},
-                                                       .decoratedGlass = {0.7F, -1}};
+                                                       .decoratedGlass = {0.7F, -1},
+                                                       .iceBowl = {-4.58F, -1.22F}};
 
   explicit Toppings(level5& level) : level_(level) {}
   Toppings(const Toppings&) = delete;

@@ -81,7 +81,9 @@ struct RollCakeLayout {
                                                             .milkLean = {-65, 0}};
 
   // Where the fridge takes the tin in, and where the tin comes out.
-  inline static constexpr FridgeStage::Places kFridgePlaces{.trayInside = {4.45F, -1.93F},
+  // The bowl stands on the shelf, clear of the one above.
+  inline static constexpr FridgeStage::Places kFridgePlaces{.bowlInside = {4.45F, -1.4F},
+                                                            .trayInside = {4.45F, -1.93F},
                                                             .trayInsideScale = {0.7F, 0.7F, 0},
                                                             .trayOut = {-1.61F, 0.61F},
                                                             .trayOutScale = {0.9F, 0.9F, 0}};

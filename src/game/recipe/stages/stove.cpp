@@ -2,6 +2,9 @@
 // jar poured into the pan, or a bar grated over the crusher; oil goes in after it either way.
 #include "game/recipe/stages/stove.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace game {
 namespace {
 
@@ -13,6 +16,21 @@ constexpr Vec3 kToolGone{4.35F, -10.28F};
 constexpr Vec3 kBarPlace{3.57F, -0.25F};
 constexpr float kSpoonAtRest = -36;
 constexpr float kGratedAway = 0.005F;  // of the bar's size, at each stroke
+
+// The spoon that rests in the pan leans its handle on the rim; over the cone's mouth it leans the other way, its bowl
+// lowest, and the chocolate slides out of it.
+constexpr float kSpoonInPan = -20;
+constexpr float kSpoonTipped = 55;
+constexpr Vec2 kBowlInPan{0.35F, 0.12F};
+constexpr Vec2 kBowlOverCone{0, 1.95F};  // just over the cone's mouth, from the cone
+
+// Where the spoon's middle is, for its bowl to be at `bowl` while it is turned `angle` degrees.
+Vec3 spoonFor(Vec3 bowl, float angle) {
+  const float turn = angle * std::numbers::pi_v<float> / 180;
+  // The bowl hangs straight below the middle of the upright spoon, and turns with it.
+  const Vec2 offset{StoveStage::kSpoonBowl * std::sin(turn), -StoveStage::kSpoonBowl * std::cos(turn)};
+  return bowl - Vec3{offset.x, offset.y, 0};
+}
 
 }  // namespace
 
@@ -193,6 +211,10 @@ void StoveStage::spoonDRUb(Obj Collision) {
   }
   disarm(spoonD->child(0));
   spoonD->hide();
+  if (rows_.spoonsFromThePan) {
+    spoonD2->setPosition(restInThePan());
+    spoonD2->setAngle(kSpoonInPan);
+  }
   spoonD2->show();
   tween::stop(choclateChip);
   choclateChip->setLocalPosition(places_.chips);
@@ -210,7 +232,11 @@ Routine StoveStage::spoonD2Come() {
   co_await seconds(0.5F);
   slide(cone_, kConeWaits, 0.7F);
   spoonD2->child(0)->show();
-  slide(spoonD2, places_.spoonful);
+  if (rows_.spoonsFromThePan) {
+    slideInWorld(spoonD2, restInThePan(), 0.3F);
+  } else {
+    slide(spoonD2, places_.spoonful);
+  }
   co_await seconds(0.5F);
   spoonD2->show();
   offer(spoonD2);
@@ -221,15 +247,43 @@ Routine StoveStage::spoond2Move() {
   retire(spoonD2);
   co_await seconds(0.1F);
   level_.dragSound->play();
-  slide(spoonD2, {5.03F, 1.55F}, 0.3F);
-  co_await seconds(0.4F);
+  const Vec3 overCone = cone_->position() + Vec3{kBowlOverCone.x, kBowlOverCone.y, 0};
+  if (rows_.spoonsFromThePan) {
+    // The spoon swings over to the cone and tips as it comes, its bowl ending just over the mouth.
+    const Vec3 from = spoonD2->position() - spoonFor({}, spoonD2->angle());  // where its bowl is
+    const float startAngle = spoonD2->angle();
+    constexpr int kSteps = 6;
+    for (int step = 1; step <= kSteps; ++step) {
+      const float done = static_cast<float>(step) / kSteps;
+      const float angle = startAngle + ((kSpoonTipped - startAngle) * done);
+      spoonD2->setAngle(angle);
+      spoonD2->setPosition(spoonFor(from + ((overCone - from) * done), angle));
+      co_await seconds(0.04F);
+    }
+    // What is left in the pan goes down by the spoonful: a smaller pool, lower in the pan, then none.
+    const Obj melted = meltedLayer();
+    if (spoonD2Count == 1) {
+      melted->setAlpha(0);
+    } else {
+      melted->setScale({melted->scale().x * 0.78F, melted->scale().y * 0.7F, 1});
+      melted->setLocalPosition(melted->localPosition() - Vec3{0, 0.06F, 0});
+    }
+  } else {
+    slide(spoonD2, {5.03F, 1.55F}, 0.3F);
+    co_await seconds(0.4F);
+  }
   spoonD2->child(0)->hide();
   const Obj filling = cone_->child(kConeFilling);
   filling->show();
   filling->setLocalPosition({0.06F, 1.71F});
   slide(filling, {0.06F, 0.85F});
   co_await seconds(0.5F);
-  slide(spoonD2, places_.spoonful);
+  if (rows_.spoonsFromThePan) {
+    spoonD2->setAngle(kSpoonInPan);
+    slideInWorld(spoonD2, restInThePan(), 0.3F);
+  } else {
+    slide(spoonD2, places_.spoonful);
+  }
   co_await seconds(0.3F);
   level_.celebrate();
   links.cheer();
@@ -239,6 +293,10 @@ Routine StoveStage::spoond2Move() {
   } else {
     level_.start(links.next());
   }
+}
+
+Vec3 StoveStage::restInThePan() const {
+  return spoonFor(meltedLayer()->position() + Vec3{kBowlInPan.x, kBowlInPan.y, 0}, kSpoonInPan);
 }
 
 void StoveStage::leave() {

@@ -16,6 +16,8 @@ class StoveStage {
   static constexpr int kMeltedLayer = 1;            // of the pan that holds the chocolate
   static constexpr int kConeFilling = 2;            // of the cone: the chocolate that slides into it
   static constexpr Vec3 kConeWaits{4.95F, -0.75F};  // where the cone stands to be filled, and to be picked up
+  static constexpr float kSpoonBowl = 0.45F;        // how far the carrying spoon's bowl, with its spoonful, hangs
+                                                    // below its middle
 
   // Where things stand, local to their parents; the covered cake's unless a level says otherwise. The scene builder
   // reads them too.
@@ -33,6 +35,9 @@ class StoveStage {
     // pieces leave the pan as they melt, and the stove needs no tap.
     bool gratesChocolate = false;
     float oilTilt = 65;
+    // The full spoon rests in the pan rather than on the counter, tips each spoonful into the cone's mouth, and the
+    // chocolate in the pan goes down with each one, the pan empty after the last.
+    bool spoonsFromThePan = false;
   };
 
   struct Links {
@@ -88,6 +93,8 @@ class StoveStage {
   Routine toolToStove(Obj tool);
   bool pourOnStove(Obj tool, Ref<AudioSource> sound, Obj layer);
   Obj meltedLayer() const { return choclateChip->parent()->child(kMeltedLayer); }
+  // Where the full spoon rests in the pan, in the world, for the level whose spoon rests there.
+  Vec3 restInThePan() const;
 
   RecipeLevel& level_;
   Places places_;

@@ -109,17 +109,6 @@ void keepClose(const Ref<ParticleSystem>& burst, float reach) {
   emitter.gravity = 2.5F;
 }
 
-// The card and the chef are drawn in front of the confetti; it falls no wider than the card, so that what shows of it
-// rains down above the card, between the stars, and never reaches the diners or the coins.
-void confettiBehindTheCard(levelFries& level) {
-  constexpr float kCardWide = 8.2F;
-  constexpr int kInFront = 120;  // over the confetti's order
-  level.explosion1->emitter.area = {kCardWide, 0.4F};
-  for (const char* part : {"card", "chef"}) {
-    if (const Obj found = level.levelUp->find(part)) found->setLift(kInFront);
-  }
-}
-
 void layOutTables(levelFries& level) {
   level.table1 = group(kStage, {.name = "table1"});
   level.table2 =
@@ -142,8 +131,7 @@ Room kitchenRoom() {
   for (const Ref<ParticleSystem>& burst : level->explosion) keepClose(burst, 1);
   // Every kitchen dish has been eaten by the end: the card stands in the middle, and its confetti falls behind the card
   // and the chef, never over the words, the stars, a face or the coins.
-  ending::confettiOverTheCard(*level);
-  confettiBehindTheCard(*level);
+  ending::confettiBehindTheCard(*level);
   return room;
 }
 

@@ -34,8 +34,9 @@ constexpr float kBowlScale = 0.72F;
 constexpr Vec2 kEggPlace{5, 0};
 constexpr Vec2 kShakerPlace{4.75F, 0};
 constexpr float kCheesePlateX = 4;
-constexpr Vec3 kPouringBowl{1.3F, -0.6F};
-constexpr float kPouringBowlScale = 0.5F;
+// The mixed bowl stands here, well on the counter, and keeps most of its size so that it does not seem to shrink.
+constexpr Vec3 kPouringBowl{1.4F, -1.05F};
+constexpr float kPouringBowlScale = 0.64F;
 
 // The bowl's children, in the order the steps count them: the first egg (and in it the second), the cheese, four
 // seasonings, the three vegetables, the mixed eggs and the mixer's splashes.
@@ -140,6 +141,9 @@ Obj omelettePlate(float x) {
 // The pan holds the poured eggs as two halves, which fry and are served one by one.
 void layOutPan(levelFries& level) {
   const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, kPouringBowl.xy(), [&level](Obj pan) {
+    // The pan comes to the stove buttered, so that the eggs go into a greased pan; the oil poured later runs round
+    // them.
+    sprite(pan, art::kitchen::panOil, {.name = "butter", .at = {0, 0.06F}, .alpha = 0.7F, .lift = 1});
     for (const float x : {-0.72F, 0.72F}) {
       const Obj half = group(pan, {.name = "omelette", .tag = "circle1", .lift = 2, .hidden = true});
       const Obj raw = sprite(half, art::kitchen::omeletteRaw, {.at = {x, 0.05F}, .scale = 0.85F});

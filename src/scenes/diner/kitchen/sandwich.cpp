@@ -228,17 +228,24 @@ void layOutFillings(const kitchen::Room& room, const List<Sprite>& fillings) {
   levelFries& level = *room.level;
   Sandwich& sandwich = level.sandwich;
   const Obj table = level.cones[0]->parent();
-  sandwich.plateVeg = props::plate(table, {.name = "plateVeg", .at = {kPlaces.plateVeg.x, kParked}, .scale = 0.95F});
-  constexpr Vec2 kButtons[]{{-1.35F, 1.0F}, {0, 1.15F}, {1.35F, 1.0F}, {-0.7F, 0.15F}, {0.7F, 0.15F}};
-  constexpr float kScales[]{1.2F, 0.6F, 1.3F, 0.8F, 1.2F};
+  // The fillings lie in a row on a long board that reaches left of its place, clear of the first sandwich, each
+  // with room for a whole fingertip and none touching the next.
+  constexpr float kApart = 1.62F;
+  constexpr float kFirst = -6.5F;
+  constexpr float kOnBoard = -0.3F;
+  constexpr float kScales[]{1.5F, 0.95F, 1.6F, 1.15F, 1.5F};
+  constexpr Vec2 kFingertip{1.62F, 1.62F};
+  sandwich.plateVeg = group(table, {.name = "plateVeg", .at = {kPlaces.plateVeg.x, kParked}, .order = 40});
+  sprite(sandwich.plateVeg, art::kitchen::cuttingBoard,
+         {.name = "board", .at = {kFirst + (2 * kApart) + 0.05F, -0.2F}, .scale = {1.25F, 0.8F}});
   for (int i = 0; i < fillings.count(); ++i) {
     const Obj button = sprite(sandwich.plateVeg, fillings[i],
                               {.name = std::to_string(i),
                                .tag = Sandwich::kFillingTag,
-                               .at = kButtons[i],
+                               .at = {kFirst + (kApart * static_cast<float>(i)), kOnBoard},
                                .scale = kScales[i],
-                               .lift = 2 + (i / 3)});
-    box(button, Vec2{1.35F, 1.3F} / kScales[i]);
+                               .lift = 2});
+    box(button, kFingertip / kScales[i]);
     kitchen::kitchenItem(button, {.pulses = false});
   }
   sandwich.breadF = level.cones[0]->child(Sandwich::kBuilt);

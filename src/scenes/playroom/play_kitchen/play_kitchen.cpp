@@ -1,6 +1,6 @@
 // The play kitchen. Teddy comes to the table and puts on his chef's hat and bib; the child fries him a pancake on the
 // toy stove and blends a strawberry smoothie, takes a plate from the pile and lays his place, dots the pancake with
-// berries, pours syrup on it, and feeds it to him in three bites.
+// berries, pours syrup on it, and feeds it to him in three bites before he drinks his smoothie.
 #include <array>
 
 #include "art/play_kitchen.h"
@@ -15,6 +15,7 @@
 #include "scenes/builders.h"
 #include "scenes/frame/persistent.h"
 #include "scenes/playroom/kits/kit_room.h"
+#include "scenes/playroom/play_kitchen/feeding.h"
 
 namespace scenes {
 namespace {
@@ -30,7 +31,6 @@ constexpr Vec2 kTeddySeat{-560, 50};
 constexpr Vec2 kTable{-520, -170};
 constexpr Vec2 kBib{-560, -66};
 constexpr Vec2 kHat{-560, 130};
-constexpr Vec2 kMouth{-558, 16};
 // Things waiting on the counter stand on its top, clear of the stove: each its own place, its foot at the top's middle.
 constexpr float kCounterTop = -14;
 constexpr Vec2 kHatWaits{60, kCounterTop + 60};
@@ -45,10 +45,11 @@ constexpr Vec2 kPanStart{40, 36};
 constexpr Vec2 kKnob{420, 84};       // on the cooker's front
 constexpr Vec2 kBarFrame{420, 180};  // on the stove's back, under the pan
 constexpr float kBarHalf = 160;
-constexpr Vec2 kBlender{760, 74};
-constexpr Vec2 kBlenderLid{760, 372};
-constexpr Vec2 kMixerButton{760, 30};
-constexpr Vec2 kJar[] = {{760, 150}, {760, 200}, {760, 240}, {760, 245}};
+constexpr Vec2 kBlender{725, 74};  // its handle clear of the screen's edge
+constexpr Vec2 kBlenderLid = kBlender + Vec2{0, 298};
+constexpr Vec2 kMixerButton = kBlender + Vec2{0, -44};
+constexpr Vec2 kJar[] = {kBlender + Vec2{0, 76}, kBlender + Vec2{0, 126}, kBlender + Vec2{0, 166},
+                         kBlender + Vec2{0, 171}};
 constexpr Vec2 kPlate{-480, -168};
 constexpr Vec2 kPlatePile{90, 14};
 constexpr Vec2 kPancakeOnPlate{-480, -150};
@@ -60,23 +61,13 @@ constexpr Vec2 kBlueberries[] = {{-545, -146}, {-480, -128}, {-415, -146}};
 constexpr Vec2 kStrawberries[] = {{-512, -162}, {-448, -162}};
 constexpr Vec2 kSyrupOnPancake{-480, -138};
 constexpr Vec2 kPouring{-430, -100};  // clear of Teddy's face and bib
-constexpr Vec2 kBite{-250, -250};
-constexpr Vec2 kBiteMark{-400, -146};      // at the pancake's edge, past the syrup
-constexpr Vec2 kBiteMarkLeft{-560, -146};  // at its other edge
-constexpr int kBites = 3;
 constexpr Vec2 kYum{-380, 250};
 constexpr float kTeddyScale = 0.6F;
 constexpr float kInPan = 0.55F;  // the pancake and its batter, in the pan
 constexpr float kPourTime = 1.2F;
 constexpr float kJugScale = 0.55F;  // kept clear of the shelf's top and the screen's
 constexpr Vec2 kIntoGlass{0, 60};   // where the smoothie lands, in the glass's px
-
-// A berry that dots the pancake, wherever the child dropped it.
-bool isBerry(Obj thing) {
-  const auto image = thing->get<Image>();
-  return image && image->sprite &&
-         (image->sprite->name == pictures::blueberry.name || image->sprite->name == pictures::strawberry.name);
-}
+constexpr float kSmoothiePour = 1.8F;
 
 // A switch that can be pressed only once a kit allows it.
 Ref<Button> switchButton(Obj parent, Sprite picture, std::string name, Vec2 at) {
@@ -240,7 +231,8 @@ struct Kitchen {
     return kit;
   }
 
-  Ref<SimpleDragManager> layThePlace(Obj pancakeInPan) const {
+  // The blender's jar is lifted off its base and poured into Teddy's glass, and is put back empty.
+  Ref<SimpleDragManager> layThePlace(Obj pancakeInPan, Obj blender) const {
     const auto kit = placer("layThePlace");
     kit->endObjs = {place(pictures::pancake, "pancakeOnPlate", kPancakeOnPlate, 0.8F),
                     place(pictures::glass, "glassOnTable", kGlassAt)};
@@ -248,10 +240,23 @@ struct Kitchen {
     // The smoothie is poured into the glass as it comes: the clear glass above the smoothie shrinks as it fills.
     const Obj clear = piece(glass, pictures::glassEmpty, {.name = "clear"});
     clear->get<Image>()->fillFrom = Image::FillFrom::top;
-    const Obj jug = piece(glass, pictures::pitcherPouring[1],
-                          {.name = "smoothieJug", .at = kIntoGlass, .scale = kJugScale, .hidden = true});
-    animateOnShow(
-        glass, Clip("pourSmoothie").active(jug, {{0, true}, {kPourTime, false}}).fill(clear, {{0, 1}, {kPourTime, 0}}));
+    const Obj jar = piece(glass, pictures::blenderJarPouring,
+                          {.name = "smoothieJar", .at = kIntoGlass, .scale = 0.8F, .hidden = true});
+    const Obj lid = counter->find("lidOnJar");
+    animateOnShow(glass, Clip("pourSmoothie")
+                             .active(jar, {{0, true}, {kSmoothiePour, false}})
+                             .fill(clear, {{0, 1}, {0.2F, 1}, {kSmoothiePour, 0}})
+                             .event(0,
+                                    [blender, lid, base = Sprite(pictures::blenderBase)] {
+                                      blender->setSprite(base);
+                                      lid->hide();
+                                    })
+                             .event(kSmoothiePour, [kit, glass, blender, lid, whole = Sprite(pictures::blender)] {
+                               blender->setSprite(whole);
+                               lid->show();
+                               ExtensionMethods::EnableDrag(glass, true);
+                               kit->StartDrag();
+                             }));
     kit->dragObjs = {pancakeInPan, glass};
     for (const Obj item : kit->dragObjs) {
       dragItem(item, kit, &SimpleDragManager::BeginDragRunObj, &SimpleDragManager::DragRunObj,
@@ -303,50 +308,17 @@ struct Kitchen {
     kit->soundIndex = kPourSound;
     kit->startRotateZ = 40;
     kit->isLastHide = true;
-    kit->fadeObjs = {place(pictures::syrup, "syrupOnPancake", kSyrupOnPancake)};
+    // It stays inside the bites that Teddy will take from the pancake's edges, and runs under the berries, which stay
+    // bright on top of it.
+    const Obj poured = place(pictures::syrup, "syrupOnPancake", kSyrupOnPancake, 0.8F);
+    const List<Obj> onCounter = counter->children();
+    for (int i = 0; i < onCounter.count(); ++i) {
+      if (onCounter[i]->name == "pancakeOnPlate") poured->setSiblingIndex(i + 1);
+    }
+    kit->fadeObjs = {poured};
     kit->animObjs = {place(pictures::syrupPouring, "pouring", kPouring)};
     dragTool(bottle, kit, &MixToolControl::BeginDrag, &MixToolControl::onDrag, &MixToolControl::EndDrag);
     return kit;
-  }
-
-  // Teddy eats his pancake in three bites, fed one after the other: the first and the second leave their marks at
-  // the pancake's edges, and the last leaves only crumbs and syrup on his plate.
-  std::array<Ref<SimpleDragManager>, kBites> feed() const {
-    std::array<Ref<SimpleDragManager>, kBites> bites;
-    const Obj mouth = mark(teddy, "mouth", (kMouth - kTeddySeat) * (1 / kTeddyScale));
-    const Obj eaten = piece(room.held, {}, {.name = "eaten", .hidden = true});
-    for (int i = 0; i < kBites; ++i) {
-      const auto kit = placer(i == 0 ? std::string("feed") : log::join("feed", i + 1));
-      kit->hitValue = 1.5F;
-      kit->mouth = mouth;
-      kit->animFood = eaten;
-      const Obj bite = piece(kit->object(), pictures::bite, {.name = "0", .at = kBite, .hidden = true});
-      dragItem(bite, kit, &SimpleDragManager::BeginDrag, &SimpleDragManager::Drag, &SimpleDragManager::EndDragFeed);
-      kit->dragObjs = {bite};
-      kit->dragObjsCount = 1;
-      kit->curFoodId = 0;
-      if (i > 0) bites[i - 1]->OnComplete.add(kit, &SimpleDragManager::StartDrag);
-      bites[i] = kit;
-    }
-    bites[0]->OnComplete.add(showing(place(pictures::biteMark, "bitten", kBiteMark)));
-    bites[1]->OnComplete.add(showing(place(pictures::biteMarkLeft, "bitten", kBiteMarkLeft)));
-    // The blueberry at that edge went with the second bite.
-    bites[1]->OnComplete.add([counter = counter] {
-      for (const Obj thing : counter->children()) {
-        if (isBerry(thing) && thing->localPosition().x < kBiteMarkLeft.x + 30) thing->hide();
-      }
-    });
-    const Obj crumbs = place(pictures::crumbs, "crumbs", kPancakeOnPlate);
-    bites[2]->OnComplete.add([counter = counter, crumbs] {
-      for (const Obj thing : counter->children()) {
-        if (isBerry(thing) || thing->name == "pancakeOnPlate" || thing->name == "syrupOnPancake" ||
-            thing->name == "bitten") {
-          thing->hide();
-        }
-      }
-      crumbs->show();
-    });
-    return bites;
   }
 };
 
@@ -383,12 +355,15 @@ void buildPlayKitchen() {
     riseIn(pile);
     riseIn(taken);
   });
-  const auto lay = kitchen.layThePlace(pancakeInPan);
-  // The place is laid once the plate is on the table.
-  // The smoothie has gone from the blender into Teddy's glass by the time the glass comes.
-  dragEvents(plate->dragObj)->ended.add([lay, laid = plate->targetObj, blended = blender->mixerItems[3]] {
+  const auto lay = kitchen.layThePlace(pancakeInPan, blender->mixerP);
+  // Once the plate is on the table, the smoothie is poured from the blender into Teddy's glass, and then the place is
+  // laid.
+  const Obj glass = lay->dragObjs[1];
+  dragEvents(plate->dragObj)->ended.add([lay, glass, laid = plate->targetObj, blended = blender->mixerItems[3]] {
     if (!laid->shown()) return;
-    lay->StartDrag();
+    ExtensionMethods::EnableDrag(glass, false);
+    lay->object()->show();
+    glass->show();
     blended->hide();
   });
   const auto berries = kitchen.dotWithBerries();
@@ -397,10 +372,11 @@ void buildPlayKitchen() {
   berries->OnComplete.add(syrup, &MixToolControl::StartTool);
   // The berries go back in the fridge once the pancake is dotted.
   for (const Obj berry : berries->dragObjs) berries->OnComplete.add(hiding(berry));
-  const auto bites = kitchen.feed();
-  syrup->OnComplete.add(bites.front(), &SimpleDragManager::StartDrag);
-  bites.back()->OnComplete.add(blender, &DragControl::ShowFinalGroup);
-  bites.back()->OnComplete.add(showing(kitchen.room.confetti));
+  const play_kitchen::Meal meal =
+      play_kitchen::feedTeddy({&kitchen.room, kitchen.counter, kitchen.teddy, kTeddySeat, kTeddyScale, kGlassAt});
+  syrup->OnComplete.add(meal.first, &SimpleDragManager::StartDrag);
+  meal.last->OnComplete.add(blender, &DragControl::ShowFinalGroup);
+  meal.last->OnComplete.add(showing(kitchen.room.confetti));
   blender->nextBtn = kitchen.room.nextBtn;
   blender->moreBtn = kitchen.room.moreBtn;
 }

@@ -25,7 +25,7 @@ namespace pictures = art::workshop;
 constexpr Vec2 kCar{0, -180};
 constexpr float kCarScale = 1.25F;
 constexpr Vec2 kWheelSlots[] = {{-124, -60}, {124, -60}};
-constexpr Vec2 kLampSlots[] = {{-190, -34}, {196, -34}};  // on the bumpers
+constexpr Vec2 kLampSlots[] = {{-168, -34}, {180, -34}};  // on the bumpers, flush with the car's ends
 constexpr Vec2 kKeySlot{-238, 14};                        // out of the car's back
 constexpr float kKeyAngle = 90;                           // its stem into the car
 constexpr Vec2 kFlagSlot{0, 152};
@@ -38,7 +38,7 @@ constexpr Vec2 kSheetAway{1150, -290};
 constexpr Vec2 kSheetAt{600, -290};
 constexpr Vec2 kStickers[] = {{-70, 40}, {30, 40}, {-20, -50}};
 constexpr Vec2 kToolbox{-600, -290};
-constexpr Vec2 kNuts[] = {{-370, -360}, {-240, -395}, {290, -390}, {430, -360}};
+constexpr Vec2 kNuts[] = {{-370, -330}, {-240, -360}, {290, -355}, {430, -330}};  // clear of the screen's foot
 constexpr Vec2 kTrayUnderBox{0, -150};
 constexpr Vec2 kNutPlaces[] = {{-84, 16}, {-28, 20}, {28, 16}, {84, 20}};  // inside the box, behind its front
 constexpr Vec2 kHubCaps[] = {{-300, -420}, {-40, -440}};
@@ -215,17 +215,17 @@ struct Workshop {
     return kit;
   }
 
-  // The magnet carries a cap to whichever wheel it is let go over.
+  // The magnet carries a hub cap to whichever wheel it is let go over.
   Ref<DragToolManager> hubCaps(Obj holder) const {
     const auto kit = holder->add<DragToolManager>();
     kit->isIndividualEndHitMode = true;
     for (const Vec2 at : kWheelSlots) {
       kit->endItems.push_back(
-          piece(car, pictures::nut, {.name = "capOnWheel", .at = at, .scale = 0.7F, .hidden = true}));
+          piece(car, pictures::hubCap, {.name = "capOnWheel", .at = at, .scale = 0.75F, .hidden = true}));
     }
     kit->dropPos = kit->endItems[0];
     for (const Vec2 at : kHubCaps) {
-      kit->items.push_back(piece(holder, pictures::nut, {.name = "cap", .at = at, .scale = kLooseScale}));
+      kit->items.push_back(piece(holder, pictures::hubCap, {.name = "cap", .at = at, .scale = kLooseScale}));
     }
     kit->toolObj = piece(holder, pictures::magnet, {.name = "capMagnet", .at = kRightTool, .hidden = true});
     kit->toolHitObj = piece(kit->toolObj, {}, {.name = "held", .at = {0, -90}, .hidden = true});
@@ -255,10 +255,11 @@ struct Workshop {
     kit->toolHitObj = piece(kit->toolObj, {}, {.name = "held", .at = {0, -90}, .hidden = true});
     dragTool(kit->toolObj, kit, &DragToolManager::ToolBeginDrag, &DragToolManager::ToolDrag,
              &DragToolManager::ToolEndDrag);
-    // The count is a tray on the bench before the box, its hollows filling with nuts.
+    // The count is a tray on the bench before the box: a star lights in it for each nut put away, so that no nut is
+    // seen twice.
     const Obj tray = piece(holder, pictures::nutTray, {.name = "nutTray", .at = kToolbox + kTrayUnderBox});
-    kit->countTxt =
-        tally(tray, {.hollow = pictures::nutHollow, .fill = pictures::nut, .spacing = 74, .fillScale = 0.8F});
+    kit->countTxt = tally(
+        tray, {.hollow = pictures::tallyStarHollow, .fill = pictures::tallyStar, .spacing = 74, .fillScale = 0.9F});
     kit->pickHitValue = 0.9F;
     kit->dropHitHitValue = 1.3F;
     kit->isDefaultStart = true;

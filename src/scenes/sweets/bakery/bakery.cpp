@@ -34,6 +34,7 @@
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/bakery/bakery.h"
 #include "scenes/sweets/bakery/eaten_from_the_top.h"
+#include "scenes/sweets/bakery/empties_into.h"
 #include "scenes/sweets/bakery/pipes_over_its_spots.h"
 #include "scenes/sweets/bakery/tray_cake_staging.h"
 #include "scenes/sweets/batter_stage.h"
@@ -146,7 +147,12 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   const bool eaten = dish == Dish::pizza || tick == Tick::eats;
   const Sprite wall = room == Room::diner ? art::kitchen::dinerBackdrop : art::kitchen::backdrop;
   const props::Kitchen kitchen = eaten ? props::kitchen(level, wall) : ending::kitchenWithCardAside(level, wall);
-  if (eaten) ending::confettiOverTheCard(*level);
+  // The pizza's card keeps its confetti behind it, clear of the words and the stars.
+  if (dish == Dish::pizza) {
+    ending::confettiBehindTheCard(*level);
+  } else if (eaten) {
+    ending::confettiOverTheCard(*level);
+  }
   const Backdrops walls = backdrops(*level);
   walls.mix->show();
   // In the diner the steps' walls are its own: the papered ones of the bakery never come in.
@@ -373,6 +379,8 @@ void buildTrayCakeJuice() {
 // The chocolate cake is decorated, then eaten by the diners.
 void buildChocolateCake() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
+  bakery::emptiesInto(level->batter.bowl->child(BatterStage::kBatterLayer),
+                      level->batter.tray->child(BatterStage::kTrayBatter));
   const Obj lastBite = bakery::layOutBites(*level);
   layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
 }

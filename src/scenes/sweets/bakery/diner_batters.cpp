@@ -13,7 +13,8 @@ constexpr props::Ingredient kCocoaPowder{art::kitchen::cocoaPowder, {-0.35F, 1.0
 
 // The bakery's batters tip the flour and the milk as they lie, and whisk with its two clips.
 batter_stage::Look dinerLook() {
-  return {.powderTilt = -70, .milkTilt = -60, .whiskClips = {"granderAni", "granderAni7"}};
+  // The egg cracks just over the rim, not up by the back wall.
+  return {.powderTilt = -70, .milkTilt = -60, .whiskClips = {"granderAni", "granderAni7"}, .eggHeight = 2.3F};
 }
 
 }  // namespace

@@ -47,6 +47,23 @@ class BoardGoesWithTheCheese final : public Component {
   bool gone_ = false;
 };
 
+// The candles are blown out when the children come to eat the cake: no cake is eaten with its candles burning.
+class BlownOutAtTheMeal final : public Component {
+ public:
+  Ref<level9> level;
+  Obj candles;
+  Sprite out;  // made while the scene is built, so that it is loaded with it
+
+  void onLateFrame() override {
+    if (out_ || level->characters.empty() || !level->characters[0]->shown()) return;
+    out_ = true;
+    candles->get<SpriteRenderer>()->sprite = out;
+  }
+
+ private:
+  bool out_ = false;
+};
+
 }  // namespace
 
 // The tray cake, after a photo of it has been taken.
@@ -118,6 +135,10 @@ void buildTrayCakeCandles() {
   level->candlesC->disable<SpriteRenderer>();
   box(level->candlesC, {2.2F, 1.8F}, {0, 0.4F}, Starts::off);
   kKit.hears(level->candlesC);
+  const auto blown = level->candlesC->add<BlownOutAtTheMeal>();
+  blown->level = level;
+  blown->candles = level->candlesC;
+  blown->out = art::bakery::candlesOut;
   bakery::serveToTheChildren(*level, kitchen);
   level->openWith(&level9::coneCome2);
 }

@@ -218,7 +218,7 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
   const auto spoon = [&](Pose pose, std::optional<Sprite> full) {
     pose.order = props::kToolOrder;
     const Obj made = group(corner, pose);
-    if (full) sprite(made, *full, {.at = {0, -0.45F}, .lift = 1});
+    if (full) sprite(made, *full, {.at = {0, -StoveStage::kSpoonBowl}, .lift = 1});
     sprite(made, art::shelf::item[8], {.at = {0, 1.05F}, .angle = 180});
     box(made, {1, 2.2F}, {0, 0.3F}, Starts::off);
     return kit.item(made, {});

@@ -1,5 +1,6 @@
 // The chocolate-covered cake: six things go back on the shelf, a batter with cheese in it is baked, chocolate melts on
 // the stove, and a cone covers the cake with it.
+#include <optional>
 #include <string>
 
 #include "art/bakery.h"
@@ -37,6 +38,7 @@ const Kit kKit = kitFor<level7DragTool, level7Collider>();
 // Over the sauce and beside the cherry, below the crown: the first thing the eye finds on the dome.
 constexpr Vec2 kFruitOnTheDome{0, 1.2F};
 constexpr float kFlourPours = 115;
+constexpr int kPicks = 10;  // over the stamps
 
 Shelf coveredShelf() {
   Shelf shelf;
@@ -108,6 +110,24 @@ void layOutCoat(level7& level) {
 
 namespace {
 
+// Once let go over the bowl the cheese drops into it: it is drawn inside the bowl, behind its front and in front of its
+// back, and lower than where it is carried to, so that it ends in the milk, where its pieces float, not over the rim.
+class DropsIn final : public Component {
+ public:
+  void onLateFrame() override {
+    constexpr Vec3 kIntoTheMilk{0, -0.55F};
+    constexpr int kInsideTheBowl = props::kVesselOrder + 2;
+    const Ref<DragTool> tool = object()->get<DragTool>();
+    const bool dropping = tool && tool->isStop && object()->shown();
+    object()->flourish.position = dropping ? kIntoTheMilk : Vec3{};
+    if (!order_) order_ = object()->order();
+    object()->setOrder(dropping ? kInsideTheBowl : *order_);
+  }
+
+ private:
+  std::optional<int> order_;
+};
+
 struct Scene {
   Ref<level7> level;
   props::Kitchen kitchen;
@@ -134,6 +154,7 @@ Scene layOutCoveredCake(bool withShelf) {
                 .inBowl = art::covered_cake::bowlCheese,
                 .onPlate = 0.25F,
                 .floats = true});
+  level->batter.cheez->add<DropsIn>();
   // This cake's batter has no mixing corner of its own to come: it is made where the shelf was tidied.
   level->bgMix->show();
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
@@ -147,9 +168,10 @@ Scene layOutCoveredCake(bool withShelf) {
   keepInViewAtTheEnd(*level, level->finalCake, {level->table});
   layOutDecoration(level, kKit, level->finalCake,
                    // The sauce runs down the dome under the pick and the crown, which stand well inside its outline.
+                   // They stand in front of the stamps, which are stuck on the dome.
                    {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.25F}, 1.05F, 5},
-                     {art::cupcake::topper, art::cupcake::topper, {0.7F, 1.2F}, 1, 6},
-                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1, 7}}},
+                     {art::cupcake::topper, art::cupcake::topper, {0.7F, 1.2F}, 1, kPicks},
+                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1, kPicks + 1}}},
                    {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
   layOutOven(level, kKit, kitchen);
   props::chef(*level, [level] {
@@ -173,7 +195,7 @@ void buildCoveredCakeFlour() {
   level->batter.finishWater();
   const Obj third = level->batter.bowlItems[BatterStage::kPowder2Layer];
   third->setSprite(art::kitchen::bowlFlour);
-  third->setLocalPosition({0.55F, 0.05F});  // heaped beside the first flour
+  third->setLocalPosition({0.62F, 0.2F});  // heaped up beside the first flour, a second peak
   third->setLift(1);
   third->setAlpha(0);
   third->show();
@@ -185,13 +207,13 @@ void buildCoveredCakeTopping() {
   const auto [level, kitchen] = layOutCoveredCake(false);
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final));
   level->tickBtn2->setLocalPosition(kFruitTick);
-  // The fruit that topped the batter crowns the chocolate dome, in its own colours, and the cream of the batter is
-  // piped round its foot.
+  // The cream and the fruit that topped the batter top the chocolate dome as they topped the batter: the cream piped
+  // over its top, and the fruit in the middle of it, each in its own colours.
   const Obj fruit = sprite(level->finalCake, art::doll_cake::topping[0],
                            {.name = "coatedFruit", .at = kFruitOnTheDome, .scale = 1.05F, .lift = 8});
   looksLike(fruit, {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping, art::doll_cake::topping);
   const Obj cream = sprite(level->finalCake, art::bakery::rosettes[0],
-                           {.name = "creamRing", .at = {0, -1.5F}, .scale = 1.25F, .lift = 2});
+                           {.name = "creamRing", .at = {0, 0.45F}, .scale = 0.92F, .lift = 7});
   looksLike(cream, {level->tray->child(CakeLevel::kTrayCream)}, art::doll_cake::cream, art::bakery::rosettes);
   level->batter.finish();
   level->openWith(&CreamChoiceStage::creamGridCome);

@@ -17,7 +17,7 @@ Ref<level2> layOutRecipe() {
   const auto level = group(kStage, {.name = "level2"})->add<level2>();
   const props::Kitchen kitchen = props::kitchen(level);
   batter_stage::layOutBatter(*level, level->batter, [](Obj thing) { return cupcake::item(thing); }, kitchen,
-                             {.milkX = 3.07F, .sugarX = 3.07F});
+                             {.milkX = 3.07F, .sugarX = 3.07F, .eggHeight = 2.3F});
   cupcake::layOutCups(level, kitchen);
   cupcake::layOutCream(level, kitchen);
   cupcake::layOutBaking(level, kitchen);
@@ -27,7 +27,11 @@ Ref<level2> layOutRecipe() {
   const std::array onTheLeft{level->cutting.CuttingTray, level->syringes.hanger,     level->oven.barOven,
                              level->oven.Oven,           level->syringes.hangerCone, level->decoration.gridBtns,
                              level->cupCakeEat};
-  props::chef(*level, [onTheLeft] { return std::ranges::any_of(onTheLeft, props::isOnStage); });
+  // She steps away while the paper cups are filled beside her too, so that their cheers never cover her face.
+  props::chef(*level, [onTheLeft, level] {
+    return std::ranges::any_of(onTheLeft, props::isOnStage) || std::ranges::any_of(level->cups, props::isOnStage) ||
+           std::ranges::any_of(level->itemP, props::isOnStage);
+  });
   return level;
 }
 

@@ -2,6 +2,7 @@
 // cake becomes the skirt of a doll.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,6 +46,7 @@ const Kit kKit = kitFor<level6DragTool, level6Collider>();
 
 constexpr int kCloseUpOrder = 56;
 constexpr float kFlourPours = 115;
+constexpr int kPicks = 10;  // over the stamps
 constexpr float kDollScale = 0.75F;
 
 Shelf dollShelf() {
@@ -85,6 +87,28 @@ class SameSkirt final : public Component {
   void onLateFrame() override { object()->setSprite(cake->child(0)->sprite()); }
 };
 
+// The cone is held by its tip, and stands up from it; over the doll it leans away from her face, to the side of the
+// skirt it pipes, so that it never covers her face. Its tip, and the cream, stay where the finger is.
+class LeansOffHerFace final : public Component {
+ public:
+  Obj doll;
+  void onLateFrame() override {
+    constexpr float kLean = 35;
+    constexpr float kEasing = 0.25F;
+    const Obj cone = object();
+    const Obj picture = cone->child(0)->child(0);  // under the tip, which it stands up from
+    float wanted = 0;
+    if (pointer().held() == cone && doll->shown()) {
+      wanted = cone->child(0)->position().x < doll->position().x ? kLean : -kLean;
+    }
+    lean_ = std::abs(wanted - lean_) < 0.5F ? wanted : lean_ + (wanted - lean_) * kEasing;
+    picture->flourish.rotation = {0, 0, lean_};
+  }
+
+ private:
+  float lean_ = 0;
+};
+
 void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
   const Obj served = group(kStage, {.name = "served", .at = {0, 1.1F}});
   level->finalCake =
@@ -116,6 +140,7 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
   level->Cone = kKit.item(props::pipingCone(kStage, rgb(0xffb3cd), {.at = {-3.59F, kParked}, .order = 60}), {});
   kKit.hears(level->Cone->child(0));
   props::coneGlass(level->Cone, level6::kConeWaits.xy());
+  level->Cone->add<LeansOffHerFace>()->doll = level->doll;
   const auto pipes = level->Cone->add<PipesTheChosenCream>();
   pipes->cream = level->tray->child(CakeLevel::kTrayCream);
   pipes->stream = level->Cone->child(1)->get<ParticleSystem>();  // the cone's stream, after its tip
@@ -237,6 +262,24 @@ void kissesFromBowls(const level6& level, const List<Obj>& bowls, int layer, std
   }
 }
 
+// What fills the bowls is piped onto the cake in its tin as well, a few kisses of each cream across its top, so that
+// the creams are on the cake from the moment they are made until her skirt comes out of the tin wearing them.
+void kissesInTheTin(const level6& level, const List<Obj>& bowls, int layer) {
+  constexpr int kSlots = 8;
+  constexpr float kAcross = 2.3F;
+  constexpr float kHigh = 0.42F;
+  const int each = kSlots / std::max(1, static_cast<int>(bowls.size()));
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const std::size_t bowl = static_cast<std::size_t>(slot / each);
+    if (bowl >= bowls.size()) break;
+    const float x = -kAcross / 2 + kAcross * static_cast<float>(slot) / (kSlots - 1);
+    const Obj kiss =
+        sprite(level.tray, art::doll_cake::dressKiss[0],
+               {.name = "kiss", .at = {x, kHigh + (slot % 2 == 0 ? 0.05F : -0.05F)}, .scale = 0.75F, .lift = 6});
+    looksLike(kiss, {bowls[bowl]->child(layer)}, art::doll_cake::bowlCream, art::doll_cake::dressKiss);
+  }
+}
+
 // The hearts and stars of the shape press are baked into the cake, and so into the skirt.
 void shapesOnTheSkirt(const level6& level) {
   for (const Obj skirt : skirts(level)) {
@@ -272,11 +315,11 @@ Scene layOutDollCake(bool withShelf) {
   keepOffHerFace(level);
   keepInViewAtTheEnd(*level, level->finalCake, {level->table});
   layOutDecoration(level, kKit, level->finalCake,
-                   {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F},
+                   {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F, kPicks + 1},
                      // The sauce runs round the hem and the pick stands at her waist, so that the kisses, shapes and
-                     // stars piped on her skirt stay in view.
+                     // stars piped on her skirt stay in view. The pick stands in front of the stamps on the skirt.
                      {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.45F}, 0.9F},
-                     {art::cupcake::topper, art::cupcake::topper, {0, -0.75F}, 0.8F}}},
+                     {art::cupcake::topper, art::cupcake::topper, {0, -0.75F}, 0.8F, kPicks}}},
                    {{-2.6F, -2.9F}, {2.6F, -2.9F}, {2.1F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.1F, -1.2F}});
   layOutChoice(level, kKit, kitchen, art::doll_cake::dress);
   level->tickBtn2->setLocalPosition(kFruitTick);
@@ -311,6 +354,7 @@ void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
   layOutSyringes(level, kKit, kitchen);
   shapesOnTheSkirt(*level);
   kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kCreamLayer, kRowsOfFour);
+  kissesInTheTin(*level, level->syringes.creamBowl, SyringeStage::kCreamLayer);
 }
 
 }  // namespace
@@ -331,6 +375,7 @@ void buildDollCakeCones() {
   const auto [level, kitchen] = layOutDollCake(false);
   layOutCones(level, kKit, kitchen);
   kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer, kRowsOfTwo, true);
+  kissesInTheTin(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer);
   level->oven.finish();
   level->bgDec->show();
   level->openWith(level->syringes, &SyringeStage::creamConeCome);

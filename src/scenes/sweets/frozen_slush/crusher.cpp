@@ -58,8 +58,10 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
     level.slushMachine.icecreamBowls.push_back(bowl);
     level.slushMachine.crushIceInBowl.push_back(bowl->child(0));
   }
-  const Ref<ParticleSystem> pour = props::stream(level.bowlIce, {-1.5F, 0.6F}, {props::Flow::chunks, rgb(0xf2fbff)});
+  // From the rim that the carried bowl tips down, drawn in front of both bowls so that the ice is seen to fall.
+  const Ref<ParticleSystem> pour = props::stream(level.bowlIce, {1.5F, 0.6F}, {props::Flow::chunks, rgb(0xf2fbff)});
   pour->object()->setSiblingIndex(0);
+  pour->object()->setLift(props::kVesselDepth + 3);
   props::aim(pour, {.targets = level.slushMachine.icecreamBowls,
                     .at = {0, -0.1F},
                     .width = 0.4F,
@@ -68,6 +70,11 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
   level.slushMachine.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
   // The glass's crushed ice is spooned from the big bowl, which the machine has filled.
   level.bowlIce2->child(0)->setAlpha(1);
+  // Their ice has gone to the machine once the glass is chosen: the bowls stay behind as the machine comes down for
+  // the glass, rather than hang below it over the counter's edge.
+  props::cue(
+      level.tableItems, [cabinet = level.slushMachine.gridWaffles] { return cabinet->shown(); },
+      [rack] { rack->hide(); });
   // The rack brings the slush machine from the start.
   level.hanger3->find("mouldRack")->hide();
   level.hanger3->find("slushMachine")->show();

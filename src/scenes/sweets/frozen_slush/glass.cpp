@@ -6,6 +6,7 @@
 #include "art/ice.h"
 #include "art/slush.h"
 #include "art/ui.h"
+#include "game/frame/extension_methods.h"
 #include "game/stages/slush_glass.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
@@ -130,7 +131,8 @@ constexpr float kScoopSize = 1.45F;
 // The frozen fruit of the lollies, which lay on the tanks' slush, comes down with it: a piece from each tank is set
 // along the glass's mouth in front of the scoops, so that what the child cut and froze is on what is eaten.
 void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
-  constexpr std::array<Vec2, 4> kAlongTheMouth{{{1.7F, -0.42F}, {-1.7F, -0.42F}, {0.5F, -0.6F}, {-0.5F, -0.6F}}};
+  // Within the mouth, tucked into the top of the slush in front of the scoops, so that each rests on something.
+  constexpr std::array<Vec2, 4> kAlongTheMouth{{{0.8F, -0.12F}, {-0.8F, -0.12F}, {0.27F, -0.28F}, {-0.27F, -0.28F}}};
   constexpr float kPieceSize = 0.4F;
   constexpr float kOnTheTank = 0.32F;  // the size of a piece of fruit on a tank
   std::vector<List<Obj>> fruit;
@@ -155,7 +157,7 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
                               {.name = "frozenFruit",
                                .at = kAlongTheMouth[placed],
                                .scale = kPieceSize * piece->scale().x / kOnTheTank,
-                               .angle = placed % 2 == 0 ? -28.0F : 28.0F,
+                               .angle = placed % 2 == 0 ? -18.0F : 18.0F,
                                .lift = 2});
       laid->get<Graphic>()->color = piece->get<Graphic>()->color;
       ++placed;
@@ -195,7 +197,7 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
       });
 }
 
-void layOutCabinet(level5& level) {
+void layOutCabinet(level5& level, Ref<DecoManager2> stage) {
   level.slushMachine.gridWaffles = sprite(kStage, art::slush::cabinet,
                                           {.name = "gridWaffles",
                                            .at = kGridPlace + Vec2{13.7F, 0.4F},
@@ -212,6 +214,7 @@ void layOutCabinet(level5& level) {
     box(glass, {1.7F, 1.9F}, {}, Starts::off);
     level.slushMachine.waffles.push_back(item(glass));
   }
+  props::chosenLeavesItsCubby(level.slushMachine.gridWaffles, level5::kGlassChoiceTag, *stage);
 }
 
 // Four unseen strips side by side over the machine, so that a glass dropped anywhere on it is chosen.
@@ -242,9 +245,16 @@ Obj layOutTick(level5& level, Ref<DecoManager2> stage, Obj places) {
                           .uniformScale(face, {{0, 1.25F}, {0.5F, 1.4F}, {1, 1.25F}})
                           .looping());
   tick->onClick.add(stage, &DecoManager2::GridTickClick);
-  tick->onClick.add([stage, places, cabinet = level.slushMachine.gridWaffles] {
+  // The cabinet fades as it slides away, so that none of it is left standing at the edge while the glass is filled.
+  const Ref<CanvasGroup> look = level.slushMachine.gridWaffles->add<CanvasGroup>();
+  tick->onClick.add([stage, places, look, cabinet = level.slushMachine.gridWaffles] {
+    constexpr float kFade = 0.3F;
     places->hide();
-    stage->after(0.5F, [cabinet] { cabinet->hide(); });
+    ExtensionMethods::ValueUpdate(cabinet, 1, 0, kFade, [look](float alpha) { look->alpha = alpha; });
+    stage->after(0.5F, [cabinet, look] {
+      cabinet->hide();
+      look->alpha = 1;
+    });
   });
   return face;
 }
@@ -271,7 +281,7 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
     stage->Glasses2.push_back(glassToFill(tray, number));
     props::layerTemplates(*stage, number, kSlushPictures[number]);
   }
-  layOutCabinet(level);
+  layOutCabinet(level, stage);
   crownWithTheIceCream(level, made.tanks);
   // When the rack comes back, it brings the machine in place of the moulds, and the frozen fruit of each mould lies
   // in the tank of its colour.
@@ -283,13 +293,12 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
         rack->hide();
         machine->show();
       });
-  // The bowl of crushed ice comes to the glass from straight below its place in the chef's corner, rather than across
-  // the counter from wherever it was put away.
+  // The bowl of crushed ice waits on the counter in the chef's corner while the glass is chosen and filled, rather
+  // than rising through the cabinet fronts once the glass is full.
   props::cue(
       level.tableItems, [cabinet = level.slushMachine.gridWaffles] { return cabinet->shown(); },
       [bowl = level.bowlIce2] {
-        constexpr Vec2 kBelowItsPlace{-4.58F, -6.2F};
-        if (bowl->position().y < -5 && !tween::count(bowl)) bowl->setLocalPosition(kBelowItsPlace);
+        if (bowl->position().y < -5 && !tween::count(bowl)) bowl->setLocalPosition(Toppings::kToppingPlaces.iceBowl);
       });
   props::handClip(level.handIndi, "handIndiPop", {kTrayMiddle + Vec2{0, 0.6F}});
   stage->Grid = level.slushMachine.gridWaffles;

@@ -80,10 +80,21 @@ Obj smallBowl(Obj parent, int colour) {
   look->glitter = glitter;
   look->blend = art::slush::bowlBlend[colour];
   look->surface = glitter->localPosition();
-  constexpr std::array<Vec2, 5> kSparkles{
-      {{-0.5F, 0.62F}, {-0.12F, 0.5F}, {0.3F, 0.66F}, {0.55F, 0.48F}, {0.08F, 0.74F}}};
-  for (const Vec2 at : kSparkles) {
-    look->sparkles.push_back(sprite(bowl, art::effects::sparkle, {.at = at, .scale = 0.22F, .alpha = 0, .lift = 3}));
+  // Sparkles large enough and many enough that the shake can be seen from across the room, over the whole surface.
+  constexpr std::array<Vec2, 9> kSparkles{{{-0.58F, 0.6F},
+                                           {-0.3F, 0.82F},
+                                           {-0.22F, 0.48F},
+                                           {0.05F, 0.7F},
+                                           {0.12F, 0.42F},
+                                           {0.36F, 0.86F},
+                                           {0.42F, 0.56F},
+                                           {0.66F, 0.66F},
+                                           {-0.02F, 0.98F}}};
+  for (int i = 0; i < std::ssize(kSparkles); ++i) {
+    const float size = i % 3 == 0 ? 0.42F : 0.32F;
+    look->sparkles.push_back(
+        sprite(bowl, art::effects::sparkle,
+               {.at = kSparkles[i], .scale = size, .angle = 12.0F * (i % 4), .alpha = 0, .lift = 3}));
   }
   return item(bowl);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/kitchen.h"
+#include "art/slush.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
@@ -120,7 +121,13 @@ void layOutJuicer(level5& level) {
   for (int i = 0; i < JuicerStage::kBowls; ++i) {
     const Obj bowl = level.creamBowl[i];
     bowl->setLocalPosition(places.filledAway);
-    bowl->child(JuicerStage::kJuiceLayer)->setAlpha(0);
+    // What the jug pours in is juice, flat and of its fruit's colour, until the spoon stirs it into slush: the
+    // bowl's cream stays out of it.
+    const Obj juice = bowl->child(JuicerStage::kJuiceLayer);
+    juice->setSprite(art::slush::bowlMixture);
+    juice->get<Graphic>()->color = kFruitJuices.at(i);
+    juice->setAlpha(0);
+    bowl->child(JuicerStage::kCreamLayer)->setAlpha(0);
     const auto fills = bowl->add<JuiceFills>();
     fills->level = level;
     fills->bowl = i;

@@ -54,6 +54,24 @@ class CutPieces final : public Component {
   }
 };
 
+// The frost over a frozen mould takes the colour that settled in it, paled as ice pales it, so that a mould poured
+// pink is a pink ice lolly and not a white one.
+class FrostKeepsTheColour final : public Component {
+ public:
+  void onLateFrame() override {
+    const Obj mould = object();
+    const Obj settled = mould->child(props::Mould::colour)->child(0);
+    const Ref<Graphic> frost = mould->child(props::Mould::frozen)->get<Graphic>();
+    Color tint{};
+    for (int k = 0; k < level5::kMoulds; ++k) {
+      if (settled->alpha() > 0 && settled->sprite() == art::ice::mouldColour[k]) tint = props::kSlushTints[k];
+    }
+    constexpr float kPaled = 0.25F;  // how much of the white of the ice is left over the colour
+    frost->color = {tint.r + (1 - tint.r) * kPaled, tint.g + (1 - tint.g) * kPaled, tint.b + (1 - tint.b) * kPaled,
+                    frost->color.a};
+  }
+};
+
 void layOutRack(level5& level) {
   level.hanger3 = group(kStage, {.name = "hanger3", .at = Moulds::kMouldRackGone});
   const Obj rack = group(level.hanger3, {.name = "mouldRack"});
@@ -63,6 +81,7 @@ void layOutRack(level5& level) {
                                        props::kFruits[i].pieces[2]};
     const Obj mould = props::mould(
         rack, pieces, {.name = std::to_string(i), .at = {kMouldColumns[i], kMouldHeight}, .scale = kMouldSize});
+    mould->add<FrostKeepsTheColour>();
     level.basketCollider.push_back(mould);
     for (int piece = 0; piece < 3; ++piece) level.itemsShadow1.push_back(mould->child(piece));
   }

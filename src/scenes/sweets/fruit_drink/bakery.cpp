@@ -2,7 +2,9 @@
 // berries melted on the stove are piped as a syrup into a glass of milk; cones of berry cream fill bowls before a
 // cupcake comes; or a shape press cuts hearts and stars from a berry jelly, which wait in the glass for the drink made
 // after them.
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "art/berry_cake.h"
@@ -116,6 +118,8 @@ void layOutMilkGlass(level8& level) {
                       {-0.35F, -1.4F},
                       {0.35F, -1.4F}},
                      0.55F);
+  // In the milk the places still to be piped twinkle softly, rather than being ringed like a cake's.
+  for (const Obj& spot : syrup->find("spots")->children()) spot->child(0)->setSprite(art::drink::syrupSpot);
   sprite(glass, art::drink::glassFront, {.name = "front", .lift = 4});
   props::shadow(glass, props::TallGlass::kFoot, 2.4F);
   box(glass, {2.6F, 4.4F}, {}, Starts::off);
@@ -194,18 +198,34 @@ void buildFruitDrinkStove() {
     if (const auto stream = part->get<ParticleSystem>()) stream->emitter.sprites = {art::drink::berryBit};
   }
 
+  // Each spoonful taken out of the pan leaves less syrup in it.
+  const Obj pan = bakery.stoveStage.choclateChip->parent();
+  for (const Obj& layer : pan->children()) {
+    if (layer->sprite() != Sprite(art::berry_cake::melted)) continue;
+    auto taken = std::make_shared<int>(0);
+    props::cue(
+        pan, [spoon = bakery.stoveStage.spoonD2] { return spoon->shown() && !spoon->child(0)->shown(); },
+        [layer, taken, berries = bakery.stoveStage.choclateChip] {
+          constexpr std::array<float, 2> kLeft{0.78F, 0.56F};
+          if (*taken >= static_cast<int>(kLeft.size())) return;
+          berries->setAlpha(0);  // melted into the syrup, they do not show round its edge
+          const float left = kLeft[static_cast<std::size_t>((*taken)++)];
+          tween::scaleTo(layer, Vec3{left, left, 1}, 0.4F);
+        });
+  }
+
   const DrinkGlass served = layOutServedGlass(*level);
-  // The cheers burst behind the glass, so that what was just put on it stays in sight.
+  // The cheers burst behind the glass and the stove, so that what was just done stays in sight and the stove's face
+  // stays clear.
   for (const Ref<ParticleSystem>& burst : level->explosion) {
     burst->object()->setLayer(Layer::items);
-    burst->object()->setOrder(bakery.finalCake->order() - 1);
+    burst->object()->setOrder(std::min(bakery.finalCake->order(), bakery.stoveStage.stove->order()) - 1);
   }
   ending::endBesideTheDish(*level, {bakery.finalCake}, -1.5F);
   fruit_drink::tasteInSips(*level, bakery.finalCake, {served.milk, served.syrup}, level->decoration.scope,
                            {level->decoration.dec1, fruit_drink::floatingRims(), kServedFront - 1});
-  props::chef(*level, [level] {
-    return props::isOnStage(level->bakery.stoveStage.stove) || props::isOnStage(level->decoration.gridBtns);
-  });
+  // The chef keeps the child company at the stove, and steps aside only for the decoration's buttons.
+  props::chef(*level, [level] { return props::isOnStage(level->decoration.gridBtns); });
   level->openWith(bakery.stoveStage, &StoveStage::stoveCome);
 }
 

@@ -46,13 +46,16 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen) {
                                  .order = props::kToolOrder}));
   box(level->ballTool, {1.6F, 3.2F}, {0, 0.5F}, Starts::off)->grip = {2.1F, 3.2F};  // 116 px at its size
 
-  // The tin is turned over the plate at once, as it is set down there, tips the chocolate out as a ball, and leaves.
-  animate(level->tableItems, Clip("putBall")
-                                 .position(level->bowl3, {{0, {-1.6F, 1.9F}}, {0.3F, {-2.0F, 2.1F}}})
-                                 .angle(level->bowl3, {{0, 0}, {0.1F, 0}, {0.4F, 160}})
-                                 .active(level->bowl3->child(0), {{0.45F, false}})
-                                 .active(level->ball, {{0, false}, {0.42F, true}})
-                                 .uniformScale(level->ball, {{0.42F, 0.3F}, {0.85F, 1, Ease::easeOutBack}}));
+  // The tin is turned over just above the plate at once, as it is set down there, lets the chilled block of chocolate
+  // drop out onto the paper, and leaves.
+  animate(level->tableItems,
+          Clip("putBall")
+              .position(level->bowl3, {{0, {-1.6F, 1.9F}}, {0.3F, {-2.0F, 1.15F}}})
+              .angle(level->bowl3, {{0, 0}, {0.1F, 0}, {0.4F, 160}})
+              .active(level->bowl3->child(0), {{0.45F, false}})
+              .active(level->ball, {{0, false}, {0.42F, true}})
+              .position(level->ball, {{0.42F, {0, 0.8F}}, {0.62F, {0, 0.1F}, Ease::easeInQuad}})
+              .uniformScale(level->ball, {{0.42F, 0.85F}, {0.62F, 0.85F}, {0.8F, 1, Ease::easeOutBack}}));
   props::handClip(level->handIndi, "handIndiFridge", {places.fridge.xy() + Vec2{0, 1}});
 }
 

@@ -43,28 +43,28 @@ void keepOneBurst(level3& level) {
 
 namespace roll_cake {
 
-Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more, bool shopsAndBakes) {
+Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more,
+                         const RecipeStages& shows) {
   const auto level = group(kStage, {.name = "level3"})->add<level3>();
   const props::Kitchen kitchen = props::kitchen(level);
   keepOneBurst(*level);
-  // The shop and the oven are laid out all the same, for the level's sake; otherwise their pictures wait for a stage
-  // that play never comes near.
-  const auto unlessSkipped = [&](const std::function<void()>& layOut) {
-    if (shopsAndBakes) {
-      layOut();
+  // A picture of a stage that play never comes to waits for it: the roll cakes' second set alone is large.
+  const auto stage = [&](RecipeStage which, void (*layOut)(Ref<level3>, const props::Kitchen&)) {
+    if (shows.contains(which)) {
+      layOut(level, kitchen);
     } else {
-      world().buildLater(layOut);
+      world().buildLater([&] { layOut(level, kitchen); });
     }
   };
-  unlessSkipped([&] { roll_cake::layOutShop(level, kitchen); });
-  roll_cake::layOutChocolate(level, kitchen);
-  roll_cake::layOutBatter(level, kitchen);
-  roll_cake::layOutFridge(level, kitchen);
-  roll_cake::layOutToppings(level, kitchen);
-  unlessSkipped([&] { roll_cake::layOutBaking(level, kitchen); });
-  roll_cake::layOutRolling(level, kitchen);
-  roll_cake::layOutGlaze(level, kitchen);
-  roll_cake::layOutServing(level, kitchen);
+  stage(RecipeStage::shop, roll_cake::layOutShop);
+  stage(RecipeStage::chocolate, roll_cake::layOutChocolate);
+  stage(RecipeStage::batter, roll_cake::layOutBatter);
+  stage(RecipeStage::fridge, roll_cake::layOutFridge);
+  stage(RecipeStage::toppings, roll_cake::layOutToppings);
+  stage(RecipeStage::baking, roll_cake::layOutBaking);
+  stage(RecipeStage::rolling, roll_cake::layOutRolling);
+  stage(RecipeStage::glaze, roll_cake::layOutGlaze);
+  stage(RecipeStage::serving, roll_cake::layOutServing);
   if (more) more(level, kitchen);
   // The glass's decorations have their column of categories there too, and the children who come to eat stand there.
   // The second set's spoon rests there between stirs and its cutting board reaches across; the bowl of chocolate and

@@ -1,7 +1,9 @@
 // The stages of the chocolate roll cake, each laid out in a file of its own.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <set>
 
 #include "game/levels/roll_cake/roll_cake.h"
 #include "scenes/props/item.h"
@@ -39,11 +41,18 @@ inline constexpr Vec2 kBesideTheRack{520, -230};
 inline constexpr Vec2 kOnTheCounter{0, -0.9F};
 Obj counterOf(Ref<level3> level);
 
+// The stages of the recipe, in the order they are laid out.
+enum class RecipeStage : std::uint8_t { shop, chocolate, batter, fridge, toppings, baking, rolling, glaze, serving };
+using RecipeStages = std::set<RecipeStage>;
+inline const RecipeStages kWholeRecipe{RecipeStage::shop,    RecipeStage::chocolate, RecipeStage::batter,
+                                       RecipeStage::fridge,  RecipeStage::toppings,  RecipeStage::baking,
+                                       RecipeStage::rolling, RecipeStage::glaze,     RecipeStage::serving};
+
 // The kitchen and the whole recipe. A scene that starts elsewhere lays out its own things with `more`, before the chef
-// is placed. One that neither shops nor bakes, as the cake comes baked and rolled, shows nothing of the shop or the
-// oven.
+// is placed. One that shows only some of the recipe's stages, as one in which the cake comes baked and rolled, lays
+// out the others all the same, for the level's sake, but never loads their pictures.
 Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more = {},
-                         bool shopsAndBakes = true);
+                         const RecipeStages& shows = kWholeRecipe);
 
 // In the order they are called: a stage may use what the ones before it have made.
 void layOutShop(Ref<level3> level, const props::Kitchen& kitchen);

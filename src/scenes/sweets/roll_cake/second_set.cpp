@@ -353,7 +353,7 @@ SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen, cons
   part(SecondPart::fruit, [&] { layOutFruit(*level, kitchen.sounds); });
   part(SecondPart::juicer, [&] { layOutJuicer(*level, kitchen.sounds); });
   clearAfterStirring(*level);
-  part(SecondPart::slush, [&] { set.slushStage = layOutSlush(level, kitchen); });
+  part(SecondPart::slush, [&] { layOutSlush(level, kitchen, set); });
   part(SecondPart::ice, [&] { layOutIce(*level, kitchen.sounds); });
   part(SecondPart::glitter, [&] { layOutGlitter(*level, kitchen.sounds); });
   part(SecondPart::jars, [&] { layOutJars(*level, kitchen.sounds); });

@@ -21,8 +21,12 @@ inline constexpr std::array kJarJuices{rgb(0xff8a5c), rgb(0xffd84a), rgb(0x9fe35
 // Its parts, in the order in which it is laid out.
 enum class SecondPart : std::uint8_t { mixer, creamBowls, fruit, juicer, slush, ice, glitter, jars };
 
+// The later stage of each glass of the slush machine, which holds its pictures.
+using GlassStages = std::array<int, 4>;
+
 struct SecondSet {
   Ref<DecoManager> slushStage;  // the glass's: it fills the glass at the slush machine's taps
+  GlassStages glassStages{};
   // The stage of each part that play comes to only later, for the scene to say when play comes near it.
   std::map<SecondPart, int> laterStages;
 };
@@ -39,7 +43,7 @@ SecondSet layOutSecondSet(Ref<level3> level, const props::Kitchen& kitchen, cons
                           const SecondParts& later = {});
 
 // The slush machine, its glass and the glass's decoration.
-Ref<DecoManager> layOutSlush(Ref<level3> level, const props::Kitchen& kitchen);
+void layOutSlush(Ref<level3> level, const props::Kitchen& kitchen, SecondSet& set);
 
 // The juices whisked into the chocolate colour it, in the bowl and in all that is made of it after, to the rolls
 // that are eaten.

@@ -12,6 +12,7 @@
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/item.h"
+#include "scenes/props/later_stage.h"
 #include "scenes/props/slush_machine.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
@@ -77,7 +78,8 @@ Obj glassToFill(Obj tray, int number) {
 constexpr std::array kSlushPictures{art::slush::slushTumbler, art::slush::slushTulip, art::slush::slushGlobe,
                                     art::slush::slushBubbles};
 
-Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, const props::SlushMachine& machine) {
+Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, const props::SlushMachine& machine,
+                               GlassStages& glassStages) {
   const Vec2 foot = kMachineRail + kGlassStage;
   level.secondSet.slushMachine.gridWaffles =
       sprite(kStage, art::slush::cabinet,
@@ -109,9 +111,15 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
   const auto stage = group(kStage, {.name = "DecoManager"})->add<DecoManager>();
   props::connect(*stage, machine);
   const Obj tray = group(kStage, {.name = "glasses", .at = foot + Vec2{0, props::kSpotHeight * kMachineSize}});
+  // Only one glass is ever chosen: the pictures of each, with its slush in four colours, wait until it is picked up.
   for (int number = 0; number < kColours; ++number) {
-    stage->Glasses2.push_back(glassToFill(tray, number));
-    props::layerTemplates(*stage, number, kSlushPictures[number]);
+    glassStages[number] = world().buildLater([&] {
+      stage->Glasses2.push_back(glassToFill(tray, number));
+      props::layerTemplates(*stage, number, kSlushPictures[number]);
+    });
+    const Obj choice = level.secondSet.slushMachine.waffles[number];
+    props::nearStageWhen(glassStages[number],
+                         [choice, rest = choice->localPosition()] { return choice->localPosition() != rest; });
   }
   stage->Grid = level.secondSet.slushMachine.gridWaffles;
   level.secondSet.slushMachine.tickBtn5 =
@@ -136,7 +144,7 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
   return stage;
 }
 
-Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen) {
+Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen, GlassStages& glassStages) {
   const Obj rail = group(kStage, {.name = "machineRail", .at = kMachineRail});
   level.secondSet.hanger3 = group(rail, {.name = "hanger3", .at = SlushTanks::kMachinePlace.xy() + kBelow});
   const props::SlushMachine machine = props::slushMachine(level.secondSet.hanger3, art::slush::machine[0],
@@ -157,7 +165,7 @@ Ref<DecoManager> layOutSlushMachine(level3& level, const props::Kitchen& kitchen
     props::aim(streamOf(level.secondSet.creamBowl[colour], game::SecondSet::kBowlStream),
                {.targets = {tank}, .at = {0, -0.4F}, .width = 0.3F, .clearance = 0.85F, .needsContact = true});
   }
-  return layOutGlasses(level, kitchen, machine);
+  return layOutGlasses(level, kitchen, machine, glassStages);
 }
 
 // Decorating the glass: cream, a straw, fruit and a sticker.
@@ -198,14 +206,14 @@ void layOutGlassDecoration(Ref<level3> level) {
 
 }  // namespace
 
-Ref<DecoManager> layOutSlush(Ref<level3> level, const props::Kitchen& kitchen) {
-  const Ref<DecoManager> stage = layOutSlushMachine(*level, kitchen);
+void layOutSlush(Ref<level3> level, const props::Kitchen& kitchen, SecondSet& set) {
+  set.slushStage = layOutSlushMachine(*level, kitchen, set.glassStages);
   layOutGlassDecoration(level);
-  return stage;
 }
 
 Obj presetGlass(Ref<level3> level, const SecondSet& set, int glass) {
   const Ref<DecoManager> stage = set.slushStage;
+  world().nearStage(set.glassStages[glass]);
   const Obj chosen = stage->Glasses2[glass];
   stage->CurrentGlass = chosen;
   // A layer of each colour, filled to the top, the newest lowest.

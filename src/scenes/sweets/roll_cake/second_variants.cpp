@@ -13,6 +13,7 @@ namespace scenes {
 namespace {
 
 using Part = roll_cake::SecondPart;
+using Stage = roll_cake::RecipeStage;
 
 struct Opened {
   Ref<level3> level;
@@ -32,24 +33,26 @@ void leaveTheShop(level3& level) {
 }
 
 // A scene that opens at a step of the second set goes on through the parts of it that it comes to, to the cake, which
-// comes baked and rolled, and never comes to the shop, what was bought there or the oven; one that opens at a step of
+// comes baked and rolled, and shows only the stages of the recipe whose things it uses; one that opens at a step of
 // the recipe that uses a part of the second set goes on with the recipe, and never comes to the rest of the second
 // set. What a scene never comes to is laid out all the same, but its pictures are never loaded.
-Opened layOut(const roll_cake::SecondParts& comesTo, bool inTheRecipe, const roll_cake::SecondParts& later = {}) {
+Opened layOut(const roll_cake::SecondParts& comesTo, const roll_cake::RecipeStages& shows,
+              const roll_cake::SecondParts& later = {}) {
   Opened opened;
   opened.level = roll_cake::layOutRecipe(
       [&opened, &comesTo, &later](Ref<level3> level, const props::Kitchen& kitchen) {
         opened.set = roll_cake::layOutSecondSet(level, kitchen, comesTo, later);
       },
-      inTheRecipe);
+      shows);
   leaveTheShop(*opened.level);
   return opened;
 }
 
 // Of the parts it comes to, the scene waits to load those `later` until play comes near them: the fruit and the
 // juicer once the cream bowls come, which the mixer fills first, and the slush machine once the spoon comes to stir.
-Opened layOutFromTheSecondSet(const roll_cake::SecondParts& comesTo, const roll_cake::SecondParts& later = {}) {
-  Opened opened = layOut(comesTo, false, later);
+Opened layOutFromTheSecondSet(const roll_cake::SecondParts& comesTo, const roll_cake::RecipeStages& shows,
+                              const roll_cake::SecondParts& later = {}) {
+  Opened opened = layOut(comesTo, shows, later);
   const Ref<level3> level = opened.level;
   for (const auto& [part, stage] : opened.set.laterStages) {
     const Obj sign = part == Part::slush ? level->secondSet.spoon : level->secondSet.creamBowl[0];
@@ -59,7 +62,7 @@ Opened layOutFromTheSecondSet(const roll_cake::SecondParts& comesTo, const roll_
 }
 
 Opened layOutFromTheRecipe(Part uses) {
-  return layOut({uses}, true);
+  return layOut({uses}, roll_cake::kWholeRecipe);
 }
 
 // A tick that belongs to a step of the recipe serves a step of the second set instead.
@@ -102,9 +105,9 @@ void cakeComesWithTheSlush(const Opened& opened) {
 
 // The batter goes into the mixer, whose cream is poured into four bowls, juiced, stirred and made into a slush.
 void buildRollCakeMixer() {
-  const auto [level, set] =
-      layOutFromTheSecondSet({Part::mixer, Part::creamBowls, Part::fruit, Part::juicer, Part::slush},
-                             {Part::fruit, Part::juicer, Part::slush});
+  const auto [level, set] = layOutFromTheSecondSet(
+      {Part::mixer, Part::creamBowls, Part::fruit, Part::juicer, Part::slush},
+      {Stage::chocolate, Stage::batter, Stage::glaze, Stage::serving}, {Part::fruit, Part::juicer, Part::slush});
   const Obj batter = level->batter.bowl->child(level3::kBatterLayer);
   batter->setAlpha(1);
   level->batter.bowl->setLocalPosition({game::SecondSet::kMixerPlaces.bowlPouring.x, -8});
@@ -125,7 +128,7 @@ namespace scenes {
 
 // A full glass is handed over: its ice is crushed with the hammer, and it is decorated before the cake is eaten.
 void buildRollCakeIce() {
-  const auto [level, set] = layOutFromTheSecondSet({Part::ice, Part::slush});
+  const auto [level, set] = layOutFromTheSecondSet({Part::ice, Part::slush}, {Stage::chocolate, Stage::serving});
   const Obj glass = roll_cake::presetGlass(level, set, 1);
   level->secondSet.trayIce->setLocalPosition({-4.6F, -1.4F});
   // The tray, the bowl of ice and the grinder come for the hammer, and leave the counter to the glass and the cake
@@ -154,7 +157,8 @@ void buildRollCakeJug() {
 
 // Glitter is shaken onto the juiced bowls, which are then stirred and made into a slush.
 void buildRollCakeGlitter() {
-  const Opened opened = layOutFromTheSecondSet({Part::creamBowls, Part::glitter, Part::slush}, {Part::slush});
+  const Opened opened = layOutFromTheSecondSet({Part::creamBowls, Part::glitter, Part::slush},
+                                               {Stage::rolling, Stage::glaze, Stage::serving}, {Part::slush});
   const auto& [level, set] = opened;
   creamBowlsReady(*level);
   rebind(level->tickBtn4, callback(level, &level3::tick4Press), callback(level, &level3::tickPress4));
@@ -167,7 +171,7 @@ void buildRollCakeFridge() {
   const auto [level, set] = layOutFromTheRecipe(Part::jars);
   level->batter.bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
   level->batter.bowl->setLocalPosition({level3::kFridgePlaces.bowlInside.x, -10});
-  level->batter.bowl->setScale(0.62F);
+  level->batter.bowl->setScale(0.56F);
   bowlFitsTheFridge(*level);
   // The bowl goes back onto the stove once it has filled the tin, as it does in the recipe, and the two leave together
   // as the tin goes to the fridge.
@@ -187,7 +191,8 @@ void buildRollCakeFridge() {
 // The batter goes into the fridge with its door open, and comes out as fruit to cut, juice and a slush.
 void buildRollCakeFruit() {
   const Opened opened =
-      layOutFromTheSecondSet({Part::creamBowls, Part::fruit, Part::juicer, Part::slush}, {Part::slush});
+      layOutFromTheSecondSet({Part::creamBowls, Part::fruit, Part::juicer, Part::slush},
+                             {Stage::batter, Stage::fridge, Stage::glaze, Stage::serving}, {Part::slush});
   const auto& [level, set] = opened;
   level->batter.bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
   level->batter.bowl->setLocalPosition(level3::kFirstSetPlaces.bowlOnStove);
@@ -209,7 +214,8 @@ void buildRollCakeHammer() {
 
 // Crushed ice is poured into the slush machine's tanks, and a glass is filled from them.
 void buildRollCakeCrushedIce() {
-  const Opened opened = layOutFromTheSecondSet({Part::ice, Part::slush});
+  const Opened opened =
+      layOutFromTheSecondSet({Part::ice, Part::slush}, {Stage::rolling, Stage::glaze, Stage::serving});
   const auto& [level, set] = opened;
   level->secondSet.bowlIce->setLocalPosition(game::SecondSet::kIcePlaces.iceBowl);
   cakeComesWithTheSlush(opened);

@@ -169,6 +169,7 @@ void layOutMachine(level1& level) {
     props::layerTemplates(*stage, number, kSlushPictures[number]);
   }
   layOutCabinet(level);
+  props::chosenLeavesItsCubby(level.gridWaffles, level1::kGlassTag, *stage);
   // The level plays the taps' clip for a carried glass too.
   props::overruleClip(level.handIndi, [trayMiddle]() -> std::optional<Vec2> {
     const Obj held = pointer().held();

@@ -15,6 +15,21 @@ TEST_F(BakeryTest, TheCupcakeComesWithoutMovingTheTray) {
   EXPECT_TRUE(isNear(level->tray->localPosition(), tray));
 }
 
+// The covered sponge is turned out of its tin: the tin goes off the stage and the cake comes, whole-sized, to where
+// it is decorated, from where the tin stood.
+TEST_F(BakeryTest, TheCakeIsTurnedOutOfItsTin) {
+  openAt("sweets/tray-cake", &StoveStage::stoveCome);
+  const Vec3 tin = level->tray->position();
+  level->start(level->links.afterPiping());
+  run(1.6F);
+  EXPECT_TRUE(level->cupCake->shown());
+  EXPECT_LT(std::abs(level->cupCake->position().x - tin.x), 0.1F) << "the cake is where the tin was";
+  run(2);
+  EXPECT_GT(std::abs(level->tray->position().x), 9.0F) << "the empty tin is off the stage";
+  EXPECT_TRUE(isNear(level->cupCake->localPosition(), {2.05F, -0.75F}));
+  EXPECT_TRUE(isNear(level->cupCake->scale(), {1, 1, 1}));
+}
+
 // The rub, the knife and the pour are started again at every contact and never stopped in between, so each is short
 // and ends by itself; what plays while a button is held or the stove burns goes on until it is stopped.
 TEST_F(BakeryTest, RetriggeredSoundsAreShortAndHeldOnesLoop) {
@@ -75,6 +90,7 @@ TEST_F(BakeryTest, TheTraysTopsFadeWithTheirLayers) {
   for (int i = 0; i < 64; ++i) level->batter.mixturePourInTray();
   EXPECT_EQ(batter->alpha(), kOpaque);
   EXPECT_EQ(batter->child(0)->alpha(), kOpaque);
+  EXPECT_EQ(level->batter.bowlItems[BatterStage::kBatterLayer]->alpha(), 0) << "the bowl is empty once it has poured";
 
   const Obj burnt = level->tray->child(CakeLevel::kTrayBurnt);
   const Obj baked = level->tray->child(CakeLevel::kTrayBaked);
@@ -113,15 +129,23 @@ TEST_F(BakeryTest, TheBarIsGratedSmallerAndTheStirringLightsTheStove) {
   EXPECT_FALSE(level->stoveStage.choclateChip->shown());
   EXPECT_TRUE(level->stoveStage.choclateChip->parent()->child(StoveStage::kMeltedLayer)->shown());
   EXPECT_FALSE(streamOf(level->stoveStage.stove, StoveStage::kFlame)->isEmitting());
+  const Obj melted = level->stoveStage.choclateChip->parent()->child(StoveStage::kMeltedLayer);
+  const float fullPan = melted->scale().x;
   for (int spoonful = 1; spoonful <= 2; ++spoonful) {
     SCOPED_TRACE(spoonful);
     run(1.5F);
     ASSERT_TRUE(isArmed(level->stoveStage.spoonD2));
+    // The full spoon waits in the pan, not on the counter or in the air.
+    EXPECT_LT((level->stoveStage.spoonD2->position() - melted->position()).length(), 1.0F);
     hush();
     level->stoveStage.spoond2MoveFun();
     run(1.65F);
     EXPECT_TRUE(cheered());
+    if (spoonful == 1) {
+      EXPECT_LT(melted->scale().x, fullPan) << "the chocolate in the pan goes down";
+    }
   }
+  EXPECT_EQ(melted->alpha(), 0) << "the pan is empty after the last spoonful";
   EXPECT_EQ(coins(), 3) << "a spoonful pays nothing";
 }
 

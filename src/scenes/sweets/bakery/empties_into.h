@@ -1,0 +1,28 @@
+// A bowl that is seen to empty as it pours: its batter sinks while what it pours into rises, so the batter is seen to
+// move and not to double.
+#pragma once
+
+#include <algorithm>
+
+#include "scenes/stage.h"
+
+namespace scenes::bakery {
+
+class EmptiesInto final : public Component {
+ public:
+  Obj contents;  // of the bowl
+  Obj filling;   // what it pours into
+
+  void onLateFrame() override {
+    const float poured = std::min(filling->alpha(), 1.0F);
+    if (poured > 0) contents->setAlpha(std::min(contents->alpha(), 1 - poured));
+  }
+};
+
+inline void emptiesInto(Obj contents, Obj filling) {
+  const auto empties = contents->add<EmptiesInto>();
+  empties->contents = contents;
+  empties->filling = filling;
+}
+
+}  // namespace scenes::bakery
