@@ -207,10 +207,13 @@ void layOutBreakfast(level2k& level) {
                                {.name = "steam", .at = {-0.36F, 0.6F}, .layer = Layer::particle});
   steam->playOnShow = true;
   breakfast.fryPan =
-      sprite(breakfast.stove, art::kitchen::fryingPan, {.name = "fryPan", .at = kPan, .scale = 0.9F, .lift = 2});
+      sprite(breakfast.stove, art::kitchen::fryingPan, {.name = "fryPan", .at = kPan, .scale = 0.82F, .lift = 2});
   box(breakfast.fryPan, {3, 1.2F}, {-0.4F, 0}, Starts::off);
+  // The egg lies raw in the pan, glassy white, from the moment it falls in; it fries over it as the stove works.
+  const Obj raw = sprite(breakfast.fryPan, art::house::friedEgg,
+                         {.name = "rawEgg", .at = {-0.4F, 0.1F}, .color = rgb(0xf2f8ff), .alpha = 0, .lift = 1});
   const Obj fried =
-      sprite(breakfast.fryPan, art::house::friedEgg, {.name = "friedEgg", .at = {-0.4F, 0.1F}, .alpha = 0, .lift = 1});
+      sprite(breakfast.fryPan, art::house::friedEgg, {.name = "friedEgg", .at = {-0.4F, 0.1F}, .alpha = 0, .lift = 2});
   breakfast.oil = thing(table, art::kitchen::oil, "oil", kOil, 0.45F, 4);
   pouring(breakfast.oil, rgb(0xffd95e), {0, 1.5F});
   breakfast.egg = thing(table, art::kitchen::egg, "egg", kEgg, 0.55F, 4);
@@ -218,7 +221,7 @@ void layOutBreakfast(level2k& level) {
   breakfast.oilSound = audio(breakfast.oil, sound::fx::pour);
   breakfast.eggCrackSound = audio(breakfast.egg, sound::fx::eggCrack);
   breakfast.stoveSound = loopingAudio(breakfast.stove, sound::fx::sizzle);
-  const Vec3 overPan = kAt.stove + Vec3{-0.6F, 1.95F};  // just above the pan's rim
+  const Vec3 overPan = kAt.stove + Vec3{-0.6F, 1.45F};  // just above the pan's rim
   // The oil's mouth over the pan's middle, a hand's breadth above it.
   const Vec3 panMiddle = kAt.stove + Vec3{kPan.x * 0.6F - 0.3F, 1.55F};
   clips.add(tipping("oilMove", breakfast.oil, tippedOver(panMiddle, 1.5F * 0.45F), kAt.stove + Vec3{-2.2F, 0.3F}));
@@ -243,6 +246,7 @@ void layOutBreakfast(level2k& level) {
                 .alpha(bottom, {{0, 1}, {1.3F, 1}, {1.7F, 0}})
                 .active(yolk, {{0, false}, {0.32F, true}, {0.6F, false}})
                 .position(yolk, {{0.32F, overPan}, {0.6F, inPan + Vec3{0, 0.2F}, Ease::easeInQuad}})
+                .alpha(raw, {{0, 0}, {0.55F, 0}, {0.62F, 1}})
                 .alpha(fried, {{0, 0}, {0.5F, 0}, {0.65F, 0.5F}, {2.2F, 0.7F}}));
   clips.add(Clip("stoveOn").active(flame, {{0, true}, {6, false}}).alpha(fried, {{0, 0.7F}, {6, 1}}));
 

@@ -269,8 +269,8 @@ void layOutChair(level2k& level) {
   chair.hammerSound = audio(hammer, sound::fx::hammer);
   sprite(kStage, art::house::toolbox,
          {.name = "toolbox", .at = {-5.4F, -2.85F}, .scale = 0.8F, .order = kViewOrder + 11});
-  // Each blow: the hammer turns on its side, its head's face down on the nail, knocks the nail in twice, and goes
-  // back into its toolbox. The head lies off the hammer's middle, so the hammer stands beside the nail, its handle
+  // Each blow: the hammer lies on its side at once, its head's face down on the nail, knocks the nail in twice, and
+  // goes back into its toolbox. The head lies off the hammer's middle, so the hammer stands beside the nail, its handle
   // towards the chair's middle.
   const auto blow = [&](const char* name, Obj nail, float side) {
     const Vec3 up = nail->localPosition();
@@ -290,7 +290,7 @@ void layOutChair(level2k& level) {
                            {1.02F, second, Ease::easeInQuad},
                            {1.3F, second},
                            {1.6F, kHammerHome, Ease::easeInOutQuad}})
-        .angle(hammer, {{0, 0}, {0.15F, side * 90, Ease::easeOutQuad}, {1.3F, side * 90}, {1.6F, 0}})
+        .angle(hammer, {{0, side * 90}, {1.3F, side * 90}, {1.6F, 0}})
         .position(nail, {{0, up},
                          {0.44F, up},
                          {0.52F, up - Vec3{0, kFirstBlow}, Ease::easeInQuad},

@@ -38,6 +38,7 @@ void makeBalls(Player& child) {
 void cutRings(Player& child) {
   for (int i = 0; i < level4::kPieces; ++i) child.drag("table/" + std::to_string(i), "place" + std::to_string(i));
   child.waitUntilShown(donut(5));
+  child.wait(2);  // for the last cutter to be lifted off, and its cheer to clear
   child.shoot("six rings");
 }
 

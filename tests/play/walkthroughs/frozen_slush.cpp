@@ -66,6 +66,8 @@ void crushIce(Player& child) {
 void mixBatter(Player& child) {
   for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
   child.drag("egg", "bowl");
+  child.wait(1.05F);
+  child.shoot("the egg cracks over the bowl");
   child.holdOver("sugar", "bowl");
   child.rub("grander", "bowlCollider");
 }

@@ -12,7 +12,7 @@ const CakeLevel::Places kPlaces{.showsMixingTable = false,
                                           .chips = {0.15F, -0.091F}},
                                 .cupCake = {2.05F, -0.75F},
                                 .trayBeforeCupCake = std::nullopt,
-                                .oven = {.oven = {3.39F, 0.19F}, .trayInOven = {3.41F, 0.47F}}};
+                                .oven = {.oven = {3.39F, 0.19F}, .trayInOven = {3.41F, 0.12F}}};
 
 // Where the end panel's Next leads from each of the scenes.
 std::string_view nextAfter(std::string_view scene) {
@@ -86,9 +86,11 @@ Routine level9::popUpCome() {
   co_await seconds(0.8F);
   arm(btnPc);
   pulse(btnPc, true);
+  pointAt(btnPc, 1);
 }
 
 Routine level9::picLoad() {
+  handIndi->hide();
   retire(btnPc);
   tableClips().play("picLoad");
   co_await seconds(3);

@@ -30,7 +30,9 @@ void addSounds(levelFries& level, Obj sounds) {
 }
 
 // The prompt to eat is built by each dish at its end; once it is there, its hand points at the next piece still to be
-// bitten (or sipped), so that the finger is always shown a plate or a glass, never the wall between them.
+// bitten (or sipped), so that the finger is always shown a plate or a glass, never the wall between them. Of a
+// serving's pieces it points at the one furthest up and to the right: the hand hangs above and right of its fingertip,
+// so it lies beside the food, and then over what has been eaten, rather than over the dish.
 class PointsAtNextBite final : public Component {
  public:
   levelFries* level = nullptr;
@@ -47,10 +49,14 @@ class PointsAtNextBite final : public Component {
     const List<Obj>& servings = meal.fromGlasses ? level.glasses : level.cones;
     for (std::size_t serving = 0; serving < 2 && serving < servings.size(); ++serving) {
       if (!servings[serving] || servings[serving]->childCount() <= meal.group) continue;
+      std::optional<Vec2> outermost;
       for (const Obj piece : servings[serving]->child(meal.group)->children()) {
         const auto shape = piece->get<CircleShape>();
-        if (piece->active() && shape && shape->enabled()) return piece->position().xy();
+        if (!piece->active() || !shape || !shape->enabled()) continue;
+        const Vec2 at = piece->position().xy();
+        if (!outermost || at.x + at.y > outermost->x + outermost->y) outermost = at;
       }
+      if (outermost) return outermost;
     }
     return std::nullopt;
   }

@@ -75,20 +75,27 @@ void setsInTheFridge(Obj bowl, const List<Obj>& portions) {
       });
 }
 
-// Once a potato is clean, its peel flies off in curls and the peeled potato is seen whole; then the knife comes down
-// on it and it falls into cubes, which it carries away to the bowl.
+// Once a potato is clean, its peel flies off in curls and the peeled potato is seen whole, on a little board laid
+// across the basin; then the knife comes down on it twice and it falls into cubes, which ride away to the bowl on
+// their board.
 void peeledAndDiced(levelFries& level) {
   constexpr Vec2 kCubes[]{{-0.55F, 0.15F}, {0.25F, 0.25F}, {-0.15F, -0.3F}, {0.65F, -0.2F}, {-0.85F, -0.35F}};
   constexpr float kPeeled = 0.05F;
-  constexpr float kKnifeIn = 0.35F;
-  constexpr float kCut = 0.6F;
-  constexpr float kKnifeOut = 0.85F;
+  constexpr float kKnifeIn = 0.3F;
+  constexpr float kFirstChop = 0.45F;
+  constexpr float kKnifeUp = 0.58F;
+  constexpr float kCut = 0.72F;
+  constexpr float kKnifeOut = 0.95F;
+  constexpr Vec2 kKnifeHigh{-0.95F, 2.5F};
+  constexpr Vec2 kKnifeDown{-0.6F, 0.9F};
   const Ref<ParticleSystem> curls = props::peelCurls(kStage, rgb(0xc68843));
   curls->emitter.burst = 12;  // a whole potato's peel
   curls->emitter.size = {0.5F, 0.8F};
   const Ref<AudioSource> knock = audio(level.tableItems, sound::fx::knife);
   for (const Obj potato : level.potatos) {
     const Obj dirt = potato->child(0);
+    const Obj board = sprite(potato, art::kitchen::cuttingBoard,
+                             {.name = "board", .at = {-0.1F, -0.5F}, .scale = 0.5F, .hidden = true});
     const Obj cubes = group(potato, {.name = "cubes", .lift = 2, .hidden = true});
     for (const Vec2 at : kCubes) sprite(cubes, art::potato_egg::potatoCube, {.at = at, .scale = 0.9F});
     const Obj peeled = sprite(potato, art::kitchen::potatoPeeled, {.name = "peeled", .lift = 1, .hidden = true});
@@ -100,13 +107,18 @@ void peeledAndDiced(levelFries& level) {
                                  curls->object()->setPosition(potato->position());
                                  curls->play();
                                })
+                        .event(kFirstChop, [knock] { knock->play(); })
                         .event(kCut, [knock] { knock->play(); })
                         .rendered(potato, {{0, true}, {kPeeled, false}})
                         .active(dirt, {{kPeeled, false}})
+                        .active(board, {{0, false}, {kPeeled, true}})
                         .active(peeled, {{0, false}, {kPeeled, true}, {kCut, false}})
+                        .uniformScale(peeled, {{kFirstChop, 1}, {kFirstChop + 0.06F, 0.92F}, {kKnifeUp, 1}})
                         .active(knife, {{0, false}, {kKnifeIn, true}, {kKnifeOut, false}})
-                        .position(knife, {{kKnifeIn, {-0.95F, 2.5F}},
-                                          {kCut, {-0.6F, 0.9F}, Ease::easeInQuad},
+                        .position(knife, {{kKnifeIn, kKnifeHigh},
+                                          {kFirstChop, kKnifeDown, Ease::easeInQuad},
+                                          {kKnifeUp, kKnifeDown + Vec2{0.5F, 0.9F}, Ease::easeOutQuad},
+                                          {kCut, kKnifeDown + Vec2{0.6F, 0}, Ease::easeInQuad},
                                           {kKnifeOut, {-1.2F, 2.7F}, Ease::easeOutQuad}})
                         .active(cubes, {{0, false}, {kCut, true}})
                         .uniformScale(cubes, {{kCut, 0.75F}, {kCut + 0.25F, 1, Ease::easeOutBack}}));

@@ -33,7 +33,7 @@ namespace ext = ExtensionMethods;
 // In px of the pictures; (0, 0) is the middle of the stage.
 constexpr Vec2 kTeddy{0, 150};
 constexpr Vec2 kTubFront{0, -70};
-constexpr Vec2 kBar{0, 400};
+constexpr Vec2 kBar{0, 372};  // under the ad strip, with a gap
 constexpr Vec2 kLeftRest{-620, 10};
 constexpr Vec2 kRightRest{600, 150};  // the shampoo bottle's foot, on the shelf
 constexpr Vec2 kFloorRest{650, -310};

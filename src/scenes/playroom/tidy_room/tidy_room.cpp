@@ -82,7 +82,9 @@ const Thing kClothes[] = {{art::dressup::top[0], {200, -170}, 0.58F},
                           {art::dressup::top[2], {520, -330}, 0.58F},
                           {art::dressup::shoes[0], {720, -220}, 0.9F},
                           {art::dressup::boots[0], {-60, -210}, 0.85F}};
-const Vec2 kClothesTidy[] = {{-750, -70}, {-690, -90}, {-755, -385}, {-645, -385}};
+const Vec2 kClothesTidy[] = {{-750, -70}, {-690, -90}, {-765, -380}, {-640, -380}};
+// Folded in the basket the tops are small; the shoes on the mat keep most of their size on the floor.
+constexpr float kClothesTidyScale[] = {0.36F, 0.36F, 0.68F, 0.64F};
 // The toys for the box first, then those for the shelf.
 const Thing kToys[] = {{art::dressup::toy[0], {-330, -215}, 0.55F},
                        {art::dressup::toy[1], {300, -390}, 0.66F},
@@ -160,8 +162,8 @@ Ref<CleaningManager> tidyAndClean(const Room& made) {
     dragItem(thing, kit, &CleaningManager::beginDragItems, &CleaningManager::onDragItems,
              &CleaningManager::EndDragItems);
     kit->DragObjects.push_back(thing);
-    kit->DragEndObjs.push_back(
-        piece(screen, kClothes[item].picture, {.at = kClothesTidy[item], .scale = 0.36F, .hidden = true}));
+    kit->DragEndObjs.push_back(piece(screen, kClothes[item].picture,
+                                     {.at = kClothesTidy[item], .scale = kClothesTidyScale[item], .hidden = true}));
   }
   kit->dragItemsSeperator = {"2", "2"};
   kit->DragHit = {mark(screen, "laundryDrop", kLaundry), mark(screen, "shoeDrop", kShoeMat)};
@@ -303,4 +305,7 @@ void scenes::buildTidyRoom() {
   vacuum->OnComplete.add(brush, &CleanToolBase::StartCleanTool);
   brush->OnComplete.add(brush, &CleanToolBase::LevelFinished1);
   brush->OnComplete.add(showing(made.room.confetti));
+  // The finish buttons stand on the tidied rug, clear of the toy box.
+  made.room.moreBtn->setLocalPosition({-35, -245});
+  made.room.nextBtn->setLocalPosition({115, -245});
 }

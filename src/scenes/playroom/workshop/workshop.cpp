@@ -1,7 +1,9 @@
 // The toy workshop. A red toy car stands on the bench without its wheels: the child puts the wheels on and screws them
 // tight, then the lamps, winds it up with its key, plants its flag, polishes it till it shines, sticks stickers on it,
-// caps its wheels with the magnet, and tidies the spilled nuts into the toolbox with it.
+// caps its wheels with the magnet, and tidies the spilled nuts into the toolbox with it, while Mia watches.
 #include "art/workshop.h"
+
+#include "art/picnic.h"
 
 #include <span>
 
@@ -13,6 +15,7 @@
 #include "scenes/frame/persistent.h"
 #include "scenes/playroom/kits/kit_room.h"
 #include "scenes/playroom/kits/tally.h"
+#include "scenes/props/staging.h"
 
 namespace scenes {
 namespace {
@@ -51,6 +54,9 @@ constexpr float kLooseLampScale = kLampScale * kCarScale;
 // What lies loose on the bench or the floor is drawn larger than it sits on the car, so that a small hand can take it.
 constexpr float kLooseScale = 1.5F;
 constexpr float kSheetScale = 1.35F;
+constexpr Vec2 kMia{-690, 30};
+constexpr float kMiaScale = 0.62F;
+constexpr Rect kMiaFace{{-130, -90}, {130, 154}};  // of her picture, from the chin to the top of her hair
 
 struct Workshop {
   KitRoom room;
@@ -279,6 +285,10 @@ void finishes(Ref<Kit> kit, const KitRoom& room) {
 
 void buildWorkshop() {
   Workshop shop{.room = kitRoom({.backdrop = pictures::room, .next = "playroom/play-kitchen"})};
+  // Mia stands by the window and watches her car being mended.
+  const Obj mia = piece(shop.room.screen, art::picnic::mia, {.name = "mia", .at = kMia, .scale = kMiaScale});
+  piece(mia, art::picnic::miaLids[0], {.name = "lids", .hidden = true});
+  props::declare(mia, props::StagingKind::face, kMiaFace);
   shop.car = piece(shop.room.screen, pictures::car, {.name = "car", .at = kCar, .scale = kCarScale});
 
   const auto wheels = shop.wheels();

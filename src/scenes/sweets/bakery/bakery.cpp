@@ -79,7 +79,9 @@ void layOutTray(level9& level, Color sponge) {
          {.name = "fruit", .at = {0, 0.65F}, .scale = 0.5F, .lift = 10, .hidden = true});
   const Obj burnt = sprite(tray, pictures::burnt, {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(burnt, pictures::burntTop, {.alpha = 0, .lift = 1});
-  const Obj baked = sprite(tray, pictures::baked, {.name = "baked", .color = sponge, .alpha = 0, .lift = 4});
+  // A pale sponge bakes to a golden crust in the oven, so that the bake is seen through its door.
+  const Color crust = sponge == rgb(0xffffff) ? rgb(0xf7cf8a) : sponge;
+  const Obj baked = sprite(tray, pictures::baked, {.name = "baked", .color = crust, .alpha = 0, .lift = 4});
   sprite(baked, pictures::bakedTop, {.alpha = 0, .lift = 1});
   box(tray, {3.6F, 2}, {0, 0.2F}, Starts::off);
   level.tray = kKit.item(tray, {});
@@ -227,6 +229,9 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     // a little further in, whole within the screen.
     for (const Obj grid : level->decoration.decGrids) grid->setScale(1.11F);
     level->decoration.gridPos2->setLocalPosition(level->decoration.gridPos2->localPosition() - Vec3{0.28F, 0, 0});
+    // The tick keeps clear of the larger tray of choices, below its left corner and off the cake's board.
+    const Obj tick = level->decoration.tickBtnDec;
+    tick->setLocalPosition(tick->localPosition() - Vec3{30, 40, 0});
     // A finished step's burst is a handful of stars around the work, not a cloud that hides it.
     for (const Ref<ParticleSystem>& burst : level->explosion) {
       burst->emitter.burst = std::min(burst->emitter.burst, 16);
@@ -299,8 +304,9 @@ void buildTrayCakeShelf() {
   for (const int thing : {7, 1, 3, 5, 0, 6}) shelf.things.push_back(art::shelf::item[thing]);
   for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kUpperBoard});
   for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kLowerBoard});
-  shelf.strewn = {{-4.2F, -3.1F, -10}, {2.4F, -2.9F, 8},  {4.5F, -3.3F, -12},
-                  {-1.9F, -3.0F, 12},  {0.4F, -3.5F, -6}, {-5.4F, -2.0F, 6}};
+  // In a loose row along the front of the counter, between the chef and the helper, clear of his raised hands.
+  shelf.strewn = {{-4.0F, -3.2F, -10}, {0.8F, -3.1F, 8},   {3.9F, -3.3F, -8},
+                  {-2.4F, -3.2F, 10},  {-0.8F, -3.4F, -6}, {2.4F, -3.2F, 6}};
   layOutShelf(level->shelf, kKit, shelf);
   level->shelf.fridgeItems->add<bakery::ShelfPlacesShowFaintly>()->places = level->shelf.itemsShadow;
   helper(level->shelf);
@@ -379,8 +385,9 @@ void buildTrayCakeJuice() {
 // The chocolate cake is decorated, then eaten by the diners.
 void buildChocolateCake() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
-  bakery::emptiesInto(level->batter.bowl->child(BatterStage::kBatterLayer),
-                      level->batter.tray->child(BatterStage::kTrayBatter));
+  bakery::emptiesIntoTheTray(level->batter);
+  // The mat makes way for the stove, which would otherwise stand half on it.
+  props::comesUpWhile(level->table, [stove = level->stoveStage.stove] { return !props::isOnStage(stove); });
   const Obj lastBite = bakery::layOutBites(*level);
   layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/recipe/stages/batter.h"
 #include "scenes/stage.h"
 
 namespace scenes::bakery {
@@ -23,6 +24,11 @@ inline void emptiesInto(Obj contents, Obj filling) {
   const auto empties = contents->add<EmptiesInto>();
   empties->contents = contents;
   empties->filling = filling;
+}
+
+// The mixing bowl's batter, as it is poured into the tray.
+inline void emptiesIntoTheTray(const game::BatterStage& batter) {
+  emptiesInto(batter.bowl->child(game::BatterStage::kBatterLayer), batter.tray->child(game::BatterStage::kTrayBatter));
 }
 
 }  // namespace scenes::bakery

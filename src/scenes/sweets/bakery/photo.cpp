@@ -57,14 +57,14 @@ void layOutPhoto(level9& level, const props::Kitchen& kitchen) {
   level.btnPc = kKit.item(camera, {});
   animate(level.tableItems, Clip("picLoad")
                                 .uniformScale(camera, {{0, 1}, {0.2F, 0.85F}, {0.4F, 1}})
-                                .alpha(flash, {{0.2F, 0}, {0.35F, 1}, {1.2F, 0}})
+                                .alpha(flash, {{0.1F, 0}, {0.15F, 0.8F}, {0.28F, 0}})
                                 .lasting(3));
   props::soundCue(
       kitchen.sounds, [camera] { return camera->get<Shape>()->enabled(); }, sound::voice::letsCook);
   const auto keeps = wall->add<KeepsThePhoto>();
   keeps->taken = frame;
   keeps->kept = photoCard(kStage, {.name = "keptPhoto",
-                                   .at = {-5.4F, 1.7F},
+                                   .at = {-4.5F, 1.7F},
                                    .scale = 0.45F,
                                    .angle = -6,
                                    .layer = Layer::backdrop,

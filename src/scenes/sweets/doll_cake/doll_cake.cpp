@@ -9,6 +9,7 @@
 
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
+#include "art/drink.h"
 #include "art/fruit.h"
 #include "art/kitchen.h"
 #include "art/makeup.h"
@@ -340,7 +341,8 @@ void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
   fruit_stage::layOutFruit(*level, kitchen.sounds, [](Obj prop) { return kKit.item(prop, {}); });
   level->selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
 
-  const Obj press = sprite(kStage, art::cupcake::press, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
+  // Its plate shows the hearts and stars that its cutters press into the batter.
+  const Obj press = sprite(kStage, art::drink::shapePress, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
   props::shadow(press, -1.75F, 5.6F);
   box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
   level->shapes = kKit.item(press, {});

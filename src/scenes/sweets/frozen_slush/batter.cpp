@@ -42,8 +42,10 @@ void addSpout(level5& level) {
   while (bowl->childCount() < level5::kBowlStream + 1) group(bowl, {.name = "spare"});
   bowl->find("stream")->setSiblingIndex(level5::kBowlStream);
   while (bowl->childCount() < level5::kBowlRim) group(bowl, {.name = "spare"});
-  const Obj spout = group(bowl, {.name = "bowlCollider2", .at = {1.95F, 0.8F}});
-  box(spout, {1.2F, 1.2F}, {0, -0.6F}, Starts::off);
+  // The level tips the carried bowl to the left, so its left rim is the lip it pours from; what meets a cup hangs
+  // below that lip, so that the bowl is held over the cups, not in front of them.
+  const Obj spout = group(bowl, {.name = "bowlCollider2", .at = {-1.95F, 0.8F}});
+  box(spout, {1.2F, 1.2F}, {-1.1F, -0.4F}, Starts::off);
   spout->add<level5Collider>();
   spout->add<Body>();
 }

@@ -95,6 +95,7 @@ void washedAfterPouring(level5& level) {
 // The mixer stands in the middle while it is filled and tinted, and then makes room for the rack of moulds; it goes
 // when the rack does.
 void makesRoomForTheRack(level5& level) {
+  constexpr float kRackFromTheSide = 12;
   const Obj stand = level.sideSteps.mixer.machineM->parent();
   const Obj colour = level.sideSteps.mixer.machineM->child(props::Mixer::topping);
   const Obj rack = level.hanger3;
@@ -105,6 +106,8 @@ void makesRoomForTheRack(level5& level) {
       [stand, rack, stage] {
         *stage = Stage::aside;
         slideInWorld(stand, {kStandAside, 0});
+        // Along the counter from the right, rather than down through the banner and the coin counter.
+        rack->setLocalPosition(Moulds::kMouldRack + Vec3{kRackFromTheSide, 0});
         slide(rack, Moulds::kMouldRack);
       });
   props::cue(

@@ -131,6 +131,8 @@ void layOutColours(level5& level, const props::Kitchen& kitchen) {
   }
   level.moulds.foodColor = audio(kitchen.sounds, sound::frozen::addColour);
   level.tickBtn = props::tickButton(kitchen.hud, "tickBtn", callback(Ref(level), &level5::tickPress1))->object();
+  // Beside the rack, on the counter, rather than over the front of the moulds it closes.
+  level.tickBtn->setLocalPosition({515, -90});
 }
 
 void layOutWater(level5& level) {

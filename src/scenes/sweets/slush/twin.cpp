@@ -45,9 +45,10 @@ Obj mug(level1& level) {
   mug->setScale(kMugUnderTap / shelf->scale().x);
   mug->setPosition(kMachineFoot + Vec2{0, props::kSpotHeight * kMachineSize} - kMugOffset * kMugUnderTap);
 
-  sprite(garnished, art::slush::straw[2], {.at = {0.5F, props::kGlassMouth}, .angle = -13});
+  // The mug is decorated only by the child's stamps: no straw or fruit comes on it that the child did not choose.
+  sprite(garnished, art::slush::straw[2], {.at = {0.5F, props::kGlassMouth}, .angle = -13, .hidden = true});
   sprite(garnished, art::slush::garnish[2],
-         {.at = {1.1F, props::kGlassMouth}, .scale = 0.9F, .lift = props::kToppingLift});
+         {.at = {1.1F, props::kGlassMouth}, .scale = 0.9F, .lift = props::kToppingLift, .hidden = true});
   level.decoration.scope2 = stampingArea(garnished, "scope2", art::slush::slushMug[0]);
   // The level arms only the first glass's area.
   for (const Obj& choice : level.decoration.decGrids.back()->children()) {
