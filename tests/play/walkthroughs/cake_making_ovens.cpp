@@ -9,7 +9,8 @@ namespace play {
 namespace {
 
 constexpr float kOutOfTheOven = 3.4F;  // seconds after the bake
-constexpr float kLastTrayOut = -7.3F;  // the four trays' last, let out in front of the oven
+constexpr float kLastTrayOut = -8.1F;  // the four trays' last, come forward on the counter in front of the oven
+constexpr float kCheer = 1.4F;         // seconds after that, while the confetti falls
 
 void fillAndBake(Player& child, int trays) {
   for (int i = 0; i < trays; ++i) {
@@ -39,6 +40,7 @@ void fillAndBake(Player& child, int trays) {
   } else {
     const engine::Obj last = child.waitUntilShown("tray" + std::to_string(trays - 1));
     child.waitUntil([last] { return last->localPosition().y < kLastTrayOut; }, "the cakes to come out");
+    child.wait(kCheer);
   }
   if (shown("ovenManager")()) child.shoot("out of the oven");
 }

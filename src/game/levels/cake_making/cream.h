@@ -29,8 +29,8 @@ struct Places {
   Vec3 handAtButton{1.25F, -4.26F};  // local, in the machine's hints
   Vec3 shapeWaits{-2, -3.8F};        // while the pan is stirred
   Vec3 shapeIn{1.15F, -3.64F};
-  Vec3 spoonBack{2, -0.9F};     // the spoon, shown again for the pan
-  Vec3 panOverShape{-0.6F, 2};  // from the shape
+  Vec3 spoonBack{2, -0.9F};         // the spoon, shown again for the pan
+  Vec3 panOverShape{0.45F, 1.75F};  // from the shape: the pan stands to its right, its far lip over the shape
   Vec3 panGone{-6, -3.35F};
   Vec3 stoveGone{6, -3.35F};
   Vec3 fridgeIn{1.15F, -3.64F};

@@ -39,13 +39,21 @@ class BlendFollowsBar final : public Component {
       blended_ = std::max(blended_, std::clamp(bar->value() / CakeMakingManager::kBarDone, 0.F, 1.F));
     }
     const Obj machine = object();
-    machine->child(FruitJuicer::kContents)->setAlpha(blended_);
+    // As the jug pours, what it holds runs out of it.
+    const Obj stream = machine->child(FruitJuicer::kPourStream);
+    if (stream->active() && stream->get<ParticleSystem>()->isEmitting()) {
+      left_ = std::max(kLastDrop, left_ - world().frameTime() / kPouring);
+    }
+    machine->child(FruitJuicer::kContents)->setAlpha(blended_ * left_);
     machine->child(FruitJuicer::kRising)->setAlpha(1 - blended_);
     for (int i = FruitJuicer::kRising + 1; i < machine->childCount(); ++i) machine->child(i)->setAlpha(1 - blended_);
   }
 
  private:
+  static constexpr float kPouring = 3;      // seconds that the jug pours
+  static constexpr float kLastDrop = 0.1F;  // of what it held, left in it once it has poured
   float blended_ = 0;
+  float left_ = 1;
 };
 
 // To pour, the machine's jug is lifted off its motor and tipped: the motor stays standing on the counter where the

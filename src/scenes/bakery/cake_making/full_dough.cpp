@@ -128,7 +128,8 @@ Obj pan() {
   sprite(made, art::bakery::panCream,
          {.at = {0, 0.35F + kDown}, .color = rgb(0xffd2df), .alpha = kPanStirredAtFirst, .lift = 2});
   sprite(made, pictures::fryingPanRim, {.at = {0, 0.5F + kDown}, .lift = 3});
-  const auto flow = props::stream(made, {1.2F, 0.3F + kDown}, {props::Flow::liquid, kCookedCream});
+  // It pours over the lip across from its handle.
+  const auto flow = props::stream(made, {-1.9F, 0.3F + kDown}, {props::Flow::liquid, kCookedCream});
   flow->object()->setSiblingIndex(CreamChain::kPanPouring);
   flow->object()->hide();
   const auto bubbles = props::splashes(made, kCreamColor, 3, {.at = {0, 0.6F + kDown}, .lift = 4});
@@ -290,8 +291,9 @@ void buildDough() {
                                         .lowers = true,
                                         .nearest = true});
   }
+  // The jug is drawn with its spout over the bowl as it pours the blended fruit in.
   props::aim(machine->child(game::FruitJuicer::kPourStream)->get<ParticleSystem>(),
-             {.targets = {bowl}, .at = {0, 1}, .width = 1, .clearance = 0});
+             {.targets = {bowl}, .at = {0, 1}, .width = 1, .clearance = 1.2F, .hoversTipped = true});
   props::aim(game::streamOf(c.CreamBowl, CreamChain::kBowlStream),
              {.targets = {c.FryPan}, .at = {0, 0.4F}, .width = 1, .clearance = 0});
   props::aim(game::streamOf(c.FryPan, CreamChain::kPanPouring),
@@ -299,6 +301,7 @@ void buildDough() {
 
   const auto juice = machine->child(game::FruitJuicer::kPourStream)->get<ParticleSystem>();
   juice->emitter.colors = {kBlendedFruit};
+  props::recolour(juice, kBlendedFruit);
   const auto mixIn = bowl->add<FruitAndCreamMixIn>();
   mixIn->juice = juice;
   mixIn->bar = level->statusSlider;

@@ -17,6 +17,7 @@
 #include "game/frame/sound_bank.h"
 #include "game/levels/cake_making/oven.h"
 #include "scenes/bakery/cake_making/making.h"
+#include "scenes/bakery/cake_making/oven_trays.h"
 #include "scenes/builders.h"
 #include "scenes/props/baking_tray.h"
 #include "scenes/props/bowls.h"
@@ -33,6 +34,14 @@
 namespace scenes {
 namespace {
 
+using cake_making::fillsInTurn;
+using cake_making::growsIn;
+using cake_making::kHeartTin;
+using cake_making::kLoafTin;
+using cake_making::kRingTin;
+using cake_making::kRoundTin;
+using cake_making::Tin;
+using cake_making::wellTray;
 using Places = OvenManager::Places;
 constexpr Places kPlaces = OvenManager::kPlaces;
 
@@ -57,18 +66,6 @@ constexpr float kRightOut = 4.9F;
 constexpr Vec2 kGaugeAt{0, 232};  // on the canvas, at the top of the narrow stage
 constexpr float kGaugeTravel = 340;
 
-// The tin a cake bakes in, with its batter, its sponge and its burnt top, all drawn round the tin's middle.
-struct Tin {
-  Picture tray;
-  Picture batter;
-  Picture baked;
-  Picture burnt;
-};
-constexpr Tin kLoafTin{art::bakery::tray, art::bakery::batter, art::bakery::baked, art::bakery::burnt};
-constexpr Tin kRoundTin{art::tins::roundTin, art::tins::roundBatter, art::tins::roundBaked, art::tins::roundBurnt};
-constexpr Tin kHeartTin{art::tins::heartTin, art::tins::heartBatter, art::tins::heartBaked, art::tins::heartBurnt};
-constexpr Tin kRingTin{art::tins::ringTin, art::tins::ringBatter, art::tins::ringBaked, art::tins::ringBurnt};
-
 // What one oven scene bakes.
 struct Bake {
   Color batter;
@@ -81,69 +78,6 @@ struct Bake {
   bool cupcakes = false;  // six paper cups in a cupcake tray, in place of a cake tin
   bool donuts = false;    // six rings of dough in a donut tray, in place of a cake tin
 };
-
-void growsIn(Obj layer, float size) {
-  layer->setScale({size, 0.02F, 1});
-  const auto grow = layer->add<ScaleHelper2>();
-  grow->FinalScale = {size, size, 1};
-  grow->easeType = Ease::easeOutBack;
-  grow->time = 1.5F;
-  grow->setEnabled(false);
-}
-
-// A picture that fades with another: the batter and the cakes of the other cups fade with the first cup's.
-class SameAlpha final : public Component {
- public:
-  Obj source;
-
-  void onLateFrame() override { object()->setAlpha(source->alpha()); }
-};
-
-// The cupcake and the donut trays, as large as a cake tin: six wells (child 1), with a paper cup in each for cupcakes;
-// the first well's batter (child 0) holds the baked and the burnt cake, and the other wells' follow it.
-constexpr float kCupcakeTray = 1.3F;  // the tray's picture in the tray's space: small enough for the window
-constexpr Vec2 kCupRim{0, 0.75F};     // from a well's middle, in the tray's picture
-constexpr float kCupScale = 0.7F;
-constexpr Color kBurntCup = rgb(0x5a3722);
-
-// What stands in each well of a six-well tray: the raw picture, which rises in as the batter pours, the baked one that
-// it turns into, and how each stands in its well.
-struct Wells {
-  Picture raw;
-  Picture baked;
-  Vec2 rim;     // from a well's middle
-  float scale;  // of each, in the tray's picture
-  bool cups;    // a paper cup in each well
-};
-constexpr Wells kCupcakeWells{art::cupcake::cupBatter, art::cupcake::cupBaked, kCupRim, kCupScale, true};
-// A donut ring stands a little up out of its well, so that its hole shows.
-constexpr Wells kDonutWells{art::donuts::ring, art::donuts::fried, {0, 0.3F}, 0.82F, false};
-
-// The tray's picture hangs below its middle and the cups stand above it: raised by this, the cups and the tray stand
-// round the middle that the oven's window takes in, so that the tray stays behind the glass.
-constexpr Vec2 kWellTrayRaise{0, 1.2F};
-
-void wellTray(Obj made, const Wells& look) {
-  const Vec2 first = props::kWells[0] + look.rim;
-  const Obj raw = sprite(made, look.raw, {.at = first * kCupcakeTray + kWellTrayRaise, .lift = 1});
-  growsIn(raw, kCupcakeTray * look.scale);
-  const Obj baked = sprite(raw, look.baked, {.alpha = 0});
-  const Obj burnt = sprite(raw, look.baked, {.color = kBurntCup, .hidden = true});
-  const Obj tin = sprite(made, art::oven::tray, {.at = kWellTrayRaise, .scale = kCupcakeTray});
-  for (std::size_t i = 0; i < props::kWells.size(); ++i) {
-    const Vec2 well = props::kWells[i];
-    sprite(tin, art::oven::trayWell, {.at = well});
-    if (look.cups)
-      sprite(tin, art::cupcake::cup[static_cast<int>(i) % 6], {.at = well + look.rim, .scale = look.scale});
-    if (i == 0) continue;
-    const Vec2 offset = (well - props::kWells[0]) / look.scale;  // in the first well's space
-    for (const auto& [layer, color, picture] :
-         {std::tuple{raw, rgb(0xffffff), look.raw}, std::tuple{baked, rgb(0xffffff), look.baked},
-          std::tuple{burnt, kBurntCup, look.baked}}) {
-      sprite(layer, picture, {.at = offset, .color = color, .alpha = layer->alpha()})->add<SameAlpha>()->source = layer;
-    }
-  }
-}
 
 // A tray that waits behind the wall takes no batter: its shape comes on once it sets off for the stage, so that the
 // bowl, carried behind the wall, cannot pour into a tray that the child could then never reach.
@@ -176,7 +110,7 @@ Obj tray(Obj parent, const Bake& bake, int index) {
                                   .scale = scale,
                                   .order = props::kOvenDoorOrder - 4});
   if (bake.cupcakes || bake.donuts) {
-    wellTray(made, bake.cupcakes ? kCupcakeWells : kDonutWells);
+    wellTray(made, bake.cupcakes);
   } else {
     const Obj raw = sprite(made, bake.tin.batter, {.color = bake.batter, .lift = 1});
     growsIn(raw, bake.picture);
@@ -340,6 +274,11 @@ Ref<Level> buildOven(const Bake& bake) {
                                      .at = Vec2{0, 0.3F} * bake.picture,
                                      .width = 1.6F * bake.picture,
                                      .clearance = 0});
+  if (bake.cupcakes || bake.donuts) {
+    for (const Obj& made : trays) {
+      fillsInTurn(made, bake.cupcakes, props::streamOf(bowl), List<Obj>(trays.begin(), trays.end()));
+    }
+  }
   level->Shape1 = trays[0];
   level->Shape2 = trays[bake.trays > 1 ? 1 : 0];
   level->Shape3 = trays[bake.trays > 2 ? 2 : 0];
@@ -371,8 +310,8 @@ constexpr Bake kChocolate{.batter = rgb(0xa8704e), .baked = rgb(0x9a5e40), .tin 
 constexpr Bake kStrawberry{.batter = rgb(0xffb8c8), .baked = rgb(0xf8a4a8), .tin = kHeartTin};
 constexpr Bake kLemon{.batter = rgb(0xfff09a), .baked = rgb(0xf2c45a), .tin = kRingTin};
 constexpr Color kFruitBaked = rgb(0xfbb09a);
-constexpr Bake kDonut{.batter = rgb(0xf8c466), .baked = rgb(0xd98c45), .donuts = true};
-constexpr Bake kCupcake{.batter = rgb(0xffe0c0), .baked = rgb(0xe9a060), .cupcakes = true};
+constexpr Bake kDonut{.batter = cake_making::kDonutDough, .baked = rgb(0xd98c45), .donuts = true};
+constexpr Bake kCupcake{.batter = cake_making::kCakeDough, .baked = rgb(0xe9a060), .cupcakes = true};
 
 void oneTray(const Bake& bake) {
   buildOven<CakeMakingManager1, CakeMakingDrag, OvenCollider>(bake);

@@ -27,10 +27,11 @@ using game::FruitJuicer;
 
 constexpr Vec2 kGlassWaits{-7, -3};
 constexpr float kGlassScale = 0.55F;
+constexpr float kDrinkFoot = 2.15F;  // from the glass's middle to the bottom of the shake in it
 constexpr Vec2 kConeWaits{-7, 2.25F};
 constexpr Vec2 kConeStand{-0.7F, 0.8F};  // on the shelf under where the cone comes back to
 constexpr int kSpots = 5;
-constexpr float kFaceScale = 1.6F;
+constexpr float kFaceScale = 1.3F;
 constexpr float kSpotRing = 0.12F;     // of the spots round a part's middle, in its space
 constexpr float kSpotPainted = 0.45F;  // a painted spot's scale: the five together just cover the part's picture
 constexpr float kSpotReach = 19;       // the touch circle, in the space of a waiting spot, which is tiny
@@ -41,7 +42,10 @@ constexpr float kTileScale = 1.12F;
 constexpr float kTileStep = 132;
 constexpr float kFaceIcon = 1.5F;
 constexpr float kGarnishIcon = 0.75F;
-constexpr float kRowAt = 240;  // under the banner
+constexpr float kRowAt = 240;     // under the banner
+constexpr float kGridsAt = -268;  // under the glass's foot, so that the glass stands on the counter
+// Each round's shake as it pours: orange, strawberry, kiwi and plum, as its drink in the glass.
+constexpr Color kShakeColours[FruitJuicer::kRounds] = {rgb(0xffb45e), rgb(0xff9ab4), rgb(0xbfe68c), rgb(0xb690e4)};
 // Each round's shake is topped with what goes with its fruit: an orange wedge, a strawberry, mint, cherries.
 constexpr int kToppings[FruitJuicer::kRounds] = {2, 1, 4, 3};
 
@@ -51,7 +55,8 @@ Obj glass(CakeMakingManager& level) {
   const Obj made =
       sprite(kStage, pictures::glassBack,
              {.name = "ShakeGlass", .at = kGlassWaits, .scale = kGlassScale, .order = props::kVesselOrder});
-  const Obj drink = sprite(made, pictures::shakeDrink[0], {.scale = {1, 0.02F}, .lift = 1});
+  // The shake rises from the glass's foot as it pours.
+  const Obj drink = sprite(made, pictures::shakeRising[0], {.at = {0, -kDrinkFoot}, .scale = {1, 0.02F}, .lift = 1});
   const auto rise = drink->add<ScaleHelper2>();
   rise->FinalScale = {1, 1, 1};
   rise->time = 2.5F;
@@ -61,13 +66,13 @@ Obj glass(CakeMakingManager& level) {
   sprite(made, pictures::glassFront, {.lift = 5});
   box(made, {2.6F, 4.4F});
   level.fruits.ShakeGlass = made;
-  for (const Picture& round : pictures::shakeDrink) level.fruits.GlassShakeLayers.push_back(round);
+  for (const Picture& round : pictures::shakeRising) level.fruits.GlassShakeLayers.push_back(round);
   level.fruits.StrawbryGlassLayer = pictures::strawberryLayer;
   return made;
 }
 
-// Once the last shake is made the end shows it with the three made before it, which stand on the shelf behind, and the
-// choice tiles go.
+// Once the last shake is made the end shows it with the three made before it, which stand beside it, and the choice
+// tiles go.
 class TheEndShowsTheShakes final : public Component {
  public:
   Ref<CakeMakingManager> level;
@@ -81,16 +86,18 @@ class TheEndShowsTheShakes final : public Component {
   }
 };
 
-constexpr float kShelfTop = 0.8F;  // the shelf behind the counter
-constexpr float kShelfGlass = 0.27F;
+// They stand on the counter beside the last one, on the same line as its foot: one on its left, two on its right.
+constexpr float kCounterLine = -3.4F;
+constexpr float kSmallGlass = 0.34F;
 constexpr float kGlassFoot = 2.22F;  // from the glass's middle to its foot, in its picture
+constexpr float kEarlierAt[FruitJuicer::kRounds - 1] = {-2.35F, 1.85F, 2.75F};
 
 void earlierShakes(Ref<CakeMakingManager> level) {
   const Obj shelf = group(kStage, {.name = "earlierShakes", .hidden = true});
   for (int r = 0; r + 1 < FruitJuicer::kRounds; ++r) {
     const Obj made = sprite(shelf, art::drink::glassBack,
-                            {.at = {1.F + 0.78F * static_cast<float>(r), kShelfTop + kGlassFoot * kShelfGlass},
-                             .scale = kShelfGlass,
+                            {.at = {kEarlierAt[r], kCounterLine + kGlassFoot * kSmallGlass},
+                             .scale = kSmallGlass,
                              .order = props::kVesselOrder});
     sprite(made, art::drink::shakeDrink[r], {.lift = 1});
     if (r == 1) sprite(made, art::drink::strawberryLayer, {.lift = 2});
@@ -147,7 +154,7 @@ Obj cone(CakeMakingManager& level) {
   d.Face3N = sprite(made, art::drink::stamp[2], {.at = {0, 1.6F}, .hidden = true});
   d.DummyFace = d.Face1N;
   d.CurrentCone = made;
-  // Between its turns it stands tip down in a tumbler on the shelf, where it comes back to.
+  // Between its turns it stands tip down in a crock on the shelf, where it comes back to.
   sprite(kStage, art::bakery::coneStand, {.name = "coneStand", .at = kConeStand, .order = props::kToolOrder + 5});
   return made;
 }
@@ -163,7 +170,7 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
   const auto garnishes = art::drink::garnish;
   for (int round = 0; round < FruitJuicer::kRounds; ++round) {
     const Obj row = group(hud, {.name = "deco" + std::to_string(round), .at = {0, kRowAt}, .hidden = true});
-    const Obj holder = group(hud, {.name = "grids" + std::to_string(round), .at = {0, -225}, .hidden = true});
+    const Obj holder = group(hud, {.name = "grids" + std::to_string(round), .at = {0, kGridsAt}, .hidden = true});
     for (int part = 0; part < ShakeDecoration::kParts; ++part) {
       List<Sprite>& choices = *pictures[static_cast<std::size_t>(round * 3 + part)];
       for (int i = 0; i < 3; ++i) {
@@ -212,12 +219,16 @@ void buildShake() {
                                         .hoversTipped = true,
                                         .lowers = true});
   }
-  props::aim(machine->child(FruitJuicer::kPourStream)->get<ParticleSystem>(),
-             {.targets = {f.ShakeGlass}, .at = {0, 1}, .width = 1, .clearance = 0});
+  // The jug is drawn with its spout over the glass, and pours the round's own shake.
+  const auto pour = machine->child(FruitJuicer::kPourStream)->get<ParticleSystem>();
+  props::aim(pour,
+             {.targets = {f.ShakeGlass}, .at = {0, 0.6F}, .width = 0.8F, .clearance = 1.4F, .hoversTipped = true});
+  props::recolour(pour, kShakeColours[FruitJuicer::round()]);
   ShakeDecoration& d = level->decoration;
-  d.Face1 = face(f.ShakeGlass, 1, {-0.68F, 0.45F});
-  d.Face2 = face(f.ShakeGlass, 2, {0.68F, 0.45F});
-  d.Face3 = face(f.ShakeGlass, 3, {0, -0.95F});
+  // Two eyes and a mouth, well inside the glass's sides.
+  d.Face1 = face(f.ShakeGlass, 1, {-0.52F, 0.5F});
+  d.Face2 = face(f.ShakeGlass, 2, {0.52F, 0.5F});
+  d.Face3 = face(f.ShakeGlass, 3, {0, -0.85F});
   cone(*level);
   d.ButtonParti = props::starBurst(kStage);
   d.DecoParti = props::starBurst(f.ShakeGlass);

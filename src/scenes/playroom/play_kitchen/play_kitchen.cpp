@@ -65,7 +65,7 @@ constexpr Vec2 kYum{-380, 250};
 constexpr float kTeddyScale = 0.6F;
 constexpr float kInPan = 0.55F;  // the pancake and its batter, in the pan
 constexpr float kPourTime = 1.2F;
-constexpr float kJugScale = 0.55F;  // kept clear of the shelf's top and the screen's
+constexpr float kJugScale = 0.72F;  // large enough to read, and clear of the screen's top
 constexpr Vec2 kIntoGlass{0, 60};   // where the smoothie lands, in the glass's px
 constexpr float kSmoothiePour = 1.8F;
 

@@ -1,0 +1,132 @@
+#include "scenes/bakery/cake_making/oven_trays.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+
+#include "art/cupcake.h"
+#include "art/donuts.h"
+#include "art/oven.h"
+#include "game/frame/motion_helpers.h"
+#include "scenes/builders.h"
+#include "scenes/props/baking_tray.h"
+#include "scenes/props/streams.h"
+
+namespace scenes::cake_making {
+namespace {
+
+// A picture that fades with another: the batter and the cakes of the other cups fade with the first cup's.
+class SameAlpha final : public Component {
+ public:
+  Obj source;
+
+  void onLateFrame() override { object()->setAlpha(source->alpha()); }
+};
+
+// The cupcake and the donut trays, as large as a cake tin.
+constexpr float kCupcakeTray = 1.3F;  // the tray's picture in the tray's space: small enough for the window
+constexpr Vec2 kCupRim{0, 0.75F};     // from a well's middle, in the tray's picture
+constexpr float kCupScale = 0.7F;
+constexpr Color kBurntCup = rgb(0x5a3722);
+
+// What stands in each well of a six-well tray: the raw picture, which rises in as the batter pours, the baked one that
+// it turns into, and how each stands in its well.
+struct Wells {
+  Picture raw;
+  Picture baked;
+  Vec2 rim;     // from a well's middle
+  float scale;  // of each, in the tray's picture
+  bool cups;    // a paper cup in each well
+};
+constexpr Wells kCupcakeWells{art::cupcake::cupBatter, art::cupcake::cupBaked, kCupRim, kCupScale, true};
+// A donut ring stands a little up out of its well, so that its hole shows.
+constexpr Wells kDonutWells{art::donuts::ring, art::donuts::fried, {0, 0.3F}, 0.82F, false};
+
+// The tray's picture hangs below its middle and the cups stand above it: raised by this, the cups and the tray stand
+// round the middle that the oven's window takes in, so that the tray stays behind the glass.
+constexpr Vec2 kWellTrayRaise{0, 1.2F};
+
+// Where each well's batter stands, in the tray's space.
+Vec2 wellAt(std::size_t well, const Wells& look) {
+  return (props::kWells[well] + look.rim) * kCupcakeTray + kWellTrayRaise;
+}
+
+// The first well fills as its batter rises in; the others, children of the first, fill after it one by one, each
+// from nothing to full while the stream runs into it.
+class FillsInTurn final : public Component {
+ public:
+  Ref<ParticleSystem> stream;
+  List<Obj> trays;
+  Vec2 wells[6];
+  float full = 1;  // the first well's height once it has filled
+
+  void onLateFrame() override {
+    const Obj first = object()->child(0);
+    if (poured_ == 0 && first->scale().y < kBegun * full) return;
+    poured_ += world().frameTime();
+    for (int i = 1; i < 6; ++i) {
+      const float share = std::clamp((poured_ - kTurn * static_cast<float>(i)) / kTurn, kEmpty, 1.F);
+      const Obj well = first->child(kFirstOtherWell + i - 1);
+      well->setScale({1, share * full / std::max(first->scale().y, kEmpty * full), 1});
+    }
+    const int into = std::min(5, static_cast<int>(poured_ / kTurn));
+    if (into != aimedAt_) {
+      aimedAt_ = into;
+      props::aim(stream, {.targets = trays, .at = wells[into], .width = kStreamWidth, .clearance = 0});
+    }
+    if (poured_ > 6 * kTurn) setEnabled(false);
+  }
+
+ private:
+  static constexpr float kBegun = 0.05F;  // of the first well's height, once the batter has begun to rise in it
+  static constexpr float kTurn = 0.6F;    // seconds that the stream runs into each well
+  static constexpr float kEmpty = 0.02F;
+  static constexpr float kStreamWidth = 0.4F;
+  static constexpr int kFirstOtherWell = 2;  // after the first well's baked and burnt cakes
+  float poured_ = 0;
+  int aimedAt_ = -1;
+};
+
+}  // namespace
+
+void growsIn(Obj layer, float size) {
+  layer->setScale({size, 0.02F, 1});
+  const auto grow = layer->add<ScaleHelper2>();
+  grow->FinalScale = {size, size, 1};
+  grow->easeType = Ease::easeOutBack;
+  grow->time = 1.5F;
+  grow->setEnabled(false);
+}
+
+void wellTray(Obj made, bool cupcakes) {
+  const Wells& look = cupcakes ? kCupcakeWells : kDonutWells;
+  const Obj raw = sprite(made, look.raw, {.at = wellAt(0, look), .lift = 1});
+  growsIn(raw, kCupcakeTray * look.scale);
+  const Obj baked = sprite(raw, look.baked, {.alpha = 0});
+  const Obj burnt = sprite(raw, look.baked, {.color = kBurntCup, .hidden = true});
+  const Obj tin = sprite(made, art::oven::tray, {.at = kWellTrayRaise, .scale = kCupcakeTray});
+  for (std::size_t i = 0; i < props::kWells.size(); ++i) {
+    const Vec2 well = props::kWells[i];
+    sprite(tin, art::oven::trayWell, {.at = well});
+    if (look.cups)
+      sprite(tin, art::cupcake::cup[static_cast<int>(i) % 6], {.at = well + look.rim, .scale = look.scale});
+    if (i == 0) continue;
+    const Vec2 offset = (well - props::kWells[0]) / look.scale;  // in the first well's space
+    for (const auto& [layer, color, picture] :
+         {std::tuple{raw, rgb(0xffffff), look.raw}, std::tuple{baked, rgb(0xffffff), look.baked},
+          std::tuple{burnt, kBurntCup, look.baked}}) {
+      sprite(layer, picture, {.at = offset, .color = color, .alpha = layer->alpha()})->add<SameAlpha>()->source = layer;
+    }
+  }
+}
+
+void fillsInTurn(Obj tray, bool cupcakes, Ref<ParticleSystem> stream, List<Obj> trays) {
+  const Wells& look = cupcakes ? kCupcakeWells : kDonutWells;
+  const auto fills = tray->add<FillsInTurn>();
+  fills->stream = stream;
+  fills->trays = std::move(trays);
+  for (std::size_t i = 0; i < props::kWells.size(); ++i) fills->wells[i] = wellAt(i, look);
+  fills->full = kCupcakeTray * look.scale;
+}
+
+}  // namespace scenes::cake_making
