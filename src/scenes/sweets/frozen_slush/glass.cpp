@@ -58,7 +58,8 @@ Obj glassToFill(Obj tray, int number) {
   const Obj ice = group(
       glass, {.name = "ice", .at = inner({0, kGlassMouth - 0.1F}), .scale = {0, 0, 0}, .lift = props::kToppingLift});
   sprite(ice, art::ice::lump, {.at = {0, 0.2F}, .scale = 2.7F});
-  slot(glass, "cream", {0, kGlassMouth + 0.03F}, 0, props::kToppingLift + 1);
+  // A little over the crushed ice, so that the ice spooned on still shows as a rim of its own under the cream.
+  slot(glass, "cream", {0, kGlassMouth + 0.4F}, 0, props::kToppingLift + 1);
   slot(glass, "garnish", {-1.15F, kGlassMouth}, 14, props::kToppingLift + 2);
   const Obj stick = slot(glass, "scope", {0.45F, 0.5F}, -8, props::kGlassFrontLift + 1);
   stick->setScale(kInner * 1.25F);

@@ -87,24 +87,30 @@ Obj tin(Obj table) {
 
 }  // namespace
 
-void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen) {
+void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen, const StageLayout& stages) {
   const Obj table = group(kStage, {.name = "stoveTable"});
-  // The stove's place is its grate, on which the bowl's foot stands.
-  const Obj underTheBowl = group(table, {.name = "stovePlace", .at = {0, -0.92F}});
-  const props::Stove stove =
-      props::stove(underTheBowl, {.name = "stove", .at = level3::kFirstSetPlaces.stoveGone.xy(), .scale = 1.15F});
-  level->stove = pressable(stove.body);
-  level->batter.bowl = item(mixingBowl(table));
-  props::heapsUp(level->batter.bowl->child(level3::kPowderLayer), {0, 0.3F});
-  props::heapsUp(level->batter.bowl->child(level3::kPowder2Layer), {-0.72F, 0.55F});
-  props::heapsUp(level->batter.bowl->child(level3::kSugarLayer), {0.97F, 0.65F});
-  // The glass bowl is tall: it tips lower over the mixing bowl than a jug would, and stays in view.
-  props::Landing chocolateIn = props::intoBowl(level->batter.bowl);
-  chocolateIn.clearance = 1.1F;
-  props::aim(streamOf(level->bowl2, 1), chocolateIn);
-  addIngredients(*level, table);
-  addWhisk(*level, table);
-  level->bowl3 = tin(table);
+  stages(RecipeStage::stove, [&] {
+    // The stove's place is its grate, on which the bowl's foot stands.
+    const Obj underTheBowl = group(table, {.name = "stovePlace", .at = {0, -0.92F}});
+    const props::Stove stove =
+        props::stove(underTheBowl, {.name = "stove", .at = level3::kFirstSetPlaces.stoveGone.xy(), .scale = 1.15F});
+    level->stove = pressable(stove.body);
+  });
+  stages(RecipeStage::batter, [&] {
+    level->batter.bowl = item(mixingBowl(table));
+    props::heapsUp(level->batter.bowl->child(level3::kPowderLayer), {0, 0.3F});
+    props::heapsUp(level->batter.bowl->child(level3::kPowder2Layer), {-0.72F, 0.55F});
+    props::heapsUp(level->batter.bowl->child(level3::kSugarLayer), {0.97F, 0.65F});
+    // The glass bowl is tall: it tips lower over the mixing bowl than a jug would, and stays in view.
+    props::Landing chocolateIn = props::intoBowl(level->batter.bowl);
+    chocolateIn.clearance = 1.1F;
+    props::aim(streamOf(level->bowl2, 1), chocolateIn);
+  });
+  stages(RecipeStage::stove, [&] {
+    addIngredients(*level, table);
+    addWhisk(*level, table);
+    level->bowl3 = tin(table);
+  });
   props::aim(streamOf(level->batter.bowl, level3::kBatterStream),
              {.targets = {level->bowl3}, .at = {0, 0.2F}, .width = 1.6F, .clearance = 1.2F, .needsContact = true});
   // The hand carries it upright; it is seen tipped over its right rim as the batter runs out.

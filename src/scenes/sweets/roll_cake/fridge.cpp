@@ -14,37 +14,42 @@ constexpr int kPlateOrder = 24;
 
 }  // namespace
 
-void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen) {
+void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen, const StageLayout& stages) {
   const FridgeStage::Places& places = level3::kFridgePlaces;
-  const props::Fridge fridge = props::fridge(
-      kStage, {.name = "fridge", .at = {places.gone.x, places.fridge.y}, .scale = 0.76F}, props::Fridge::Hinge::top);
-  level->fridgeStage.fridge = fridge.cabinet;
-  level->fridgeStage.fridge->add<Body>();
-  level->fridgeStage.fridgeDoor = fridge.door;
-  fridge.button->name = "btnFridge";
-  level->fridgeStage.btnFridge = props::draggable<level3DragTool>(fridge.button, {.pulses = false, .frozen = false});
-  level->fridgeStage.fridgeParticle = fridge.frost;
-  level->fridgeStage.fridgeSound = loopingAudio(kitchen.sounds, sound::fx::fridge);
+  stages(RecipeStage::fridge, [&] {
+    const props::Fridge fridge = props::fridge(
+        kStage, {.name = "fridge", .at = {places.gone.x, places.fridge.y}, .scale = 0.76F}, props::Fridge::Hinge::top);
+    level->fridgeStage.fridge = fridge.cabinet;
+    level->fridgeStage.fridge->add<Body>();
+    level->fridgeStage.fridgeDoor = fridge.door;
+    fridge.button->name = "btnFridge";
+    level->fridgeStage.btnFridge = props::draggable<level3DragTool>(fridge.button, {.pulses = false, .frozen = false});
+    level->fridgeStage.fridgeParticle = fridge.frost;
+    level->fridgeStage.fridgeSound = loopingAudio(kitchen.sounds, sound::fx::fridge);
+  });
 
-  // The plate's children 0 and 1 are its paper and the crumbs on it; the stages add what goes on the paper.
-  level->machine3 = sprite(counterOf(level), art::roll_cake::bakePlate,
-                           {.name = "machine3", .at = {kPlatePlace.x, props::kParked}, .order = kPlateOrder});
-  sprite(level->machine3, art::roll_cake::bakingPaper, {.at = {0, 0.05F}, .lift = 1});
-  sprite(level->machine3, art::roll_cake::cocoaDust, {.at = {0, 0.05F}, .scale = 1.08F, .alpha = 0.35F, .lift = 2});
-  box(level->machine3, {4.8F, 3.6F}, {0, 0.05F}, Starts::off);
+  stages(RecipeStage::bakingPlate, [&] {
+    // The plate's children 0 and 1 are its paper and the crumbs on it; the stages add what goes on the paper.
+    level->machine3 = sprite(counterOf(level), art::roll_cake::bakePlate,
+                             {.name = "machine3", .at = {kPlatePlace.x, props::kParked}, .order = kPlateOrder});
+    sprite(level->machine3, art::roll_cake::bakingPaper, {.at = {0, 0.05F}, .lift = 1});
+    sprite(level->machine3, art::roll_cake::cocoaDust, {.at = {0, 0.05F}, .scale = 1.08F, .alpha = 0.35F, .lift = 2});
+    box(level->machine3, {4.8F, 3.6F}, {0, 0.05F}, Starts::off);
 
-  level->choclateLayer =
-      sprite(level->machine3, art::roll_cake::chocSheet, {.at = {0, 0.05F}, .lift = 3, .hidden = true});
-  level->ball = sprite(level->machine3, art::roll_cake::chocBall, {.name = "choclateBall", .at = {0, 0.1F}, .lift = 4});
-  level->ball->hide();
-  box(level->ball, {1.4F, 1.2F}, {}, Starts::off);
+    level->choclateLayer =
+        sprite(level->machine3, art::roll_cake::chocSheet, {.at = {0, 0.05F}, .lift = 3, .hidden = true});
+    level->ball =
+        sprite(level->machine3, art::roll_cake::chocBall, {.name = "choclateBall", .at = {0, 0.1F}, .lift = 4});
+    level->ball->hide();
+    box(level->ball, {1.4F, 1.2F}, {}, Starts::off);
 
-  level->ballTool = item(sprite(kStage, art::roll_cake::spatula,
-                                {.name = "ballTool",
-                                 .at = level3::kFirstSetPlaces.ballToolGone.xy(),
-                                 .scale = 0.8F,
-                                 .order = props::kToolOrder}));
-  box(level->ballTool, {1.6F, 3.2F}, {0, 0.5F}, Starts::off)->grip = {2.1F, 3.2F};  // 116 px at its size
+    level->ballTool = item(sprite(kStage, art::roll_cake::spatula,
+                                  {.name = "ballTool",
+                                   .at = level3::kFirstSetPlaces.ballToolGone.xy(),
+                                   .scale = 0.8F,
+                                   .order = props::kToolOrder}));
+    box(level->ballTool, {1.6F, 3.2F}, {0, 0.5F}, Starts::off)->grip = {2.1F, 3.2F};  // 116 px at its size
+  });
 
   // The tin is turned over just above the plate at once, as it is set down there, lets the chilled block of chocolate
   // drop out onto the paper, and leaves.

@@ -43,23 +43,28 @@ void keepOneBurst(level3& level) {
 
 namespace roll_cake {
 
+void StageLayout::operator()(RecipeStage stage, const std::function<void()>& layOut) const {
+  if (shows_.contains(stage)) {
+    layOut();
+  } else {
+    world().buildLater(layOut);
+  }
+}
+
 Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitchen&)>& more,
                          const RecipeStages& shows) {
   const auto level = group(kStage, {.name = "level3"})->add<level3>();
   const props::Kitchen kitchen = props::kitchen(level);
   keepOneBurst(*level);
   // A picture of a stage that play never comes to waits for it: the roll cakes' second set alone is large.
+  const StageLayout stages(shows);
   const auto stage = [&](RecipeStage which, void (*layOut)(Ref<level3>, const props::Kitchen&)) {
-    if (shows.contains(which)) {
-      layOut(level, kitchen);
-    } else {
-      world().buildLater([&] { layOut(level, kitchen); });
-    }
+    stages(which, [&] { layOut(level, kitchen); });
   };
   stage(RecipeStage::shop, roll_cake::layOutShop);
   stage(RecipeStage::chocolate, roll_cake::layOutChocolate);
-  stage(RecipeStage::batter, roll_cake::layOutBatter);
-  stage(RecipeStage::fridge, roll_cake::layOutFridge);
+  roll_cake::layOutBatter(level, kitchen, stages);
+  roll_cake::layOutFridge(level, kitchen, stages);
   stage(RecipeStage::toppings, roll_cake::layOutToppings);
   stage(RecipeStage::baking, roll_cake::layOutBaking);
   stage(RecipeStage::rolling, roll_cake::layOutRolling);

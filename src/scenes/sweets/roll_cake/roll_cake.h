@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "game/levels/roll_cake/roll_cake.h"
 #include "scenes/props/item.h"
@@ -41,12 +42,38 @@ inline constexpr Vec2 kBesideTheRack{520, -230};
 inline constexpr Vec2 kOnTheCounter{0, -0.9F};
 Obj counterOf(Ref<level3> level);
 
-// The stages of the recipe, in the order they are laid out.
-enum class RecipeStage : std::uint8_t { shop, chocolate, batter, fridge, toppings, baking, rolling, glaze, serving };
+// The stages of the recipe, in the order they are laid out. The stove's is the stove, what is poured into the mixing
+// bowl, the whisk and the tin; the batter's is the mixing bowl; the baking plate's is the plate that the chilled
+// chocolate is turned out on, with its spatula.
+enum class RecipeStage : std::uint8_t {
+  shop,
+  chocolate,
+  stove,
+  batter,
+  fridge,
+  bakingPlate,
+  toppings,
+  baking,
+  rolling,
+  glaze,
+  serving
+};
 using RecipeStages = std::set<RecipeStage>;
-inline const RecipeStages kWholeRecipe{RecipeStage::shop,    RecipeStage::chocolate, RecipeStage::batter,
-                                       RecipeStage::fridge,  RecipeStage::toppings,  RecipeStage::baking,
-                                       RecipeStage::rolling, RecipeStage::glaze,     RecipeStage::serving};
+inline const RecipeStages kWholeRecipe{RecipeStage::shop,     RecipeStage::chocolate, RecipeStage::stove,
+                                       RecipeStage::batter,   RecipeStage::fridge,    RecipeStage::bakingPlate,
+                                       RecipeStage::toppings, RecipeStage::baking,    RecipeStage::rolling,
+                                       RecipeStage::glaze,    RecipeStage::serving};
+
+// Lays out what belongs to a stage of the recipe: at once if the scene shows that stage, or else with its pictures
+// left for a stage that play never comes to.
+class StageLayout {
+ public:
+  explicit StageLayout(RecipeStages shows) : shows_(std::move(shows)) {}
+  void operator()(RecipeStage stage, const std::function<void()>& layOut) const;
+
+ private:
+  RecipeStages shows_;
+};
 
 // The kitchen and the whole recipe. A scene that starts elsewhere lays out its own things with `more`, before the chef
 // is placed. One that shows only some of the recipe's stages, as one in which the cake comes baked and rolled, lays
@@ -57,8 +84,8 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
 // In the order they are called: a stage may use what the ones before it have made.
 void layOutShop(Ref<level3> level, const props::Kitchen& kitchen);
 void layOutChocolate(Ref<level3> level, const props::Kitchen& kitchen);
-void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen);
-void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen);
+void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen, const StageLayout& stages);
+void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen, const StageLayout& stages);
 void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen);
 void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen);
 void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen);
