@@ -74,19 +74,21 @@ void buildTrayCakePhoto() {
   level->openWith(&level9::popUpCome);
 }
 
-// The flour and the water are in the bowl, and a wedge of cheese goes in where the tray cake has its second flour. Its
-// board waits at the front of the counter, out of the way of the tools that come after it.
+// The flour and the water are in the bowl, and a heap of grated cheese goes in where the tray cake has its second
+// flour. Its board waits at the front of the counter, out of the way of the tools that come after it.
 void buildTrayCakeCheese() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   const Obj front = group(level->tableItems->child(0), {.name = "cheeseBoard", .at = {2.3F, -1.05F}});
   layOutCheese(level->batter, kKit,
                {.parent = front,
                 .plate = art::bakery::cheeseBoard,
-                .cheese = art::bakery::cheeseWedge,
+                .cheese = art::bakery::cheeseHeap,
                 .inBowl = art::bakery::bowlCheese,
                 .onPlate = 0.12F,
                 .plateOrder = 9});  // on the counter, behind the oven when it comes
-  // Its chunks float on the milk, the egg and the sugar that follow, until the whisk mixes them all into the batter.
+  // The heap goes down into the bowl, in front of its back rim and behind its front.
+  level->batter.cheez->setOrder(props::kVesselOrder + props::kVesselDepth - 1);
+  // Its shreds float on the milk, the egg and the sugar that follow, until the whisk mixes them all into the batter.
   level->batter.bowl->child(BatterStage::kPowder2Layer)->setLift(2);
   level->batter.bowl->child(BatterStage::kBatterLayer)->setLift(3);
   // And it is baked into the cake, a layer of it through the sponge.
