@@ -47,20 +47,35 @@ class BoardGoesWithTheCheese final : public Component {
   bool gone_ = false;
 };
 
-// The candles are blown out when the children come to eat the cake: no cake is eaten with its candles burning.
-class BlownOutAtTheMeal final : public Component {
+// The candles still burn when the children come to eat the cake: a tap on them blows them out, with a puff. No cake
+// is eaten with its candles burning, so the first bite blows them out too if no one has.
+class BlownOutAtTheMeal final : public Touchable {
  public:
   Ref<level9> level;
-  Obj candles;
   Sprite out;  // made while the scene is built, so that it is loaded with it
+  Ref<AudioSource> puff;
+
+  void onTap() override { blowOut(); }
 
   void onLateFrame() override {
     if (out_ || level->characters.empty() || !level->characters[0]->shown()) return;
-    out_ = true;
-    candles->get<SpriteRenderer>()->sprite = out;
+    if (level->eatCoun > 0) {
+      blowOut();
+      return;
+    }
+    const auto shape = object()->get<Shape>();
+    if (!shape->enabled()) shape->setEnabled(true);
   }
 
  private:
+  void blowOut() {
+    if (out_) return;
+    out_ = true;
+    object()->get<SpriteRenderer>()->sprite = out;
+    object()->get<Shape>()->setEnabled(false);
+    puff->play();
+  }
+
   bool out_ = false;
 };
 
@@ -139,8 +154,8 @@ void buildTrayCakeCandles() {
   kKit.hears(level->candlesC);
   const auto blown = level->candlesC->add<BlownOutAtTheMeal>();
   blown->level = level;
-  blown->candles = level->candlesC;
   blown->out = art::bakery::candlesOut;
+  blown->puff = audio(kitchen.sounds, sound::fx::pop);
   bakery::serveToTheChildren(*level, kitchen);
   level->openWith(&level9::coneCome2);
 }
