@@ -8,7 +8,6 @@
 namespace game::kitchen {
 namespace {
 
-constexpr Vec3 kMeatIn{4.8F, -0.27F};
 constexpr Vec3 kMeatGone{4.8F, -10.27F};
 constexpr Vec3 kCutMeatDrop{0, -15};
 constexpr Vec3 kBowlBesideTray{4.59F, -0.57F};

@@ -13,6 +13,7 @@ namespace game::kitchen {
 class Burger {
  public:
   static constexpr int kShapes = 4;
+  static constexpr Vec3 kMeatIn{4.8F, -0.27F};  // the meat's plate, beside the machine; the scene builder reads it too
   static constexpr const char* kShapeTag = "circle5";
   static constexpr const char* kOutlineTag = "Finish";
   // The tray's children that hold the patties to fry, shown once all four are shaped.

@@ -185,11 +185,10 @@ void layOutMeat(levelFries& level) {
   level.burger.meatParent = plate;
   // The mince comes out of the machine's chute onto a dish that waits in front of it, and goes when the meat's plate
   // goes, with the mince.
-  constexpr Vec2 kMeatPlateIn{4.8F, -0.27F};
   constexpr Vec2 kUnderTheMince{-1.55F, -2.72F};
   constexpr float kMeatPlateScale = 0.6F;
   props::plate(plate, {.name = "minceDish",
-                       .at = (kUnderTheMince - kMeatPlateIn) / kMeatPlateScale,
+                       .at = (kUnderTheMince - Burger::kMeatIn.xy()) / kMeatPlateScale,
                        .scale = 0.56F / kMeatPlateScale,
                        .lift = 3});
   for (const Vec2 at : {Vec2{-1.1F, 0.3F}, Vec2{0, 0.55F}, Vec2{1.1F, 0.3F}}) {
