@@ -25,6 +25,10 @@ constexpr int kToolOrder = 55;
 constexpr int kBasketOrder = 50;
 constexpr float kShelfScale = 0.85F;
 constexpr float kCardConfettiFrom = 3.1F;
+// Once the room is decorated the card stands on the floor at the right, below the fridge and the picture the child
+// has just hung, and clear of the table; its confetti falls from just above it.
+constexpr Vec2 kFloorCard{445, -245};
+constexpr float kFloorCardConfettiFrom = -1.2F;
 constexpr float kCardConfettiWidth = 5.5F;
 constexpr int kCardConfettiBurst = 10;
 constexpr float kCardConfettiRate = 12;
@@ -222,10 +226,10 @@ namespace {
 
 // The confetti of the end falls from the card's top over the card and the floor below it, clear of the coin counter
 // and of the room's work.
-void confettiOverCard(level2k& level) {
+void confettiOverCard(level2k& level, float from = kCardConfettiFrom) {
   const Obj card = level.levelUp->find("endHome")->parent();
   const float cardX = card->localPosition().x / kCanvasUnitsPerUnit;
-  level.explosion1->object()->setPosition(Vec3{cardX, kCardConfettiFrom});
+  level.explosion1->object()->setPosition(Vec3{cardX, from});
   level.explosion1->emitter.area = {kCardConfettiWidth, 0.4F};
   level.explosion1->emitter.burst = kCardConfettiBurst;
   level.explosion1->emitter.rate = kCardConfettiRate;
@@ -238,7 +242,9 @@ Ref<level2k> houseLevel() {
   // The end card stands on the wall, so that the whole room the child has put right stays in view.
   const props::Kitchen kitchen = props::kitchen(level, art::house::room, props::CardPlace::wall);
   level->rubSound = audio(kitchen.sounds, sound::fx::rub);
-  confettiOverCard(*level);
+  const Obj card = level->levelUp->find("endHome")->parent();
+  card->setLocalPosition({kFloorCard.x, kFloorCard.y, card->localPosition().z});
+  confettiOverCard(*level, kFloorCardConfettiFrom);
   // The panel's middle button leads on to another dish, not back to this room.
   const Obj another = level->levelUp->find("endReplay");
   another->setSprite(art::ui::buttonPlay);

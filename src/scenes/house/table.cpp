@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "art/effects.h"
 #include "art/house.h"
 #include "art/kitchen.h"
 #include "scenes/house/house.h"
@@ -20,7 +21,7 @@ constexpr Vec2 kMat{-3.0F, -2.3F};
 constexpr Vec2 kBottle{-2.2F, 0};
 constexpr float kBottleScale = 0.9F;
 constexpr Vec2 kNozzle = kBottle + Vec2{0.52F, 0.92F} * kBottleScale;
-constexpr float kMistDirection = -55;  // down from the nozzle, onto the mat below it
+constexpr float kMistDirection = -48;  // down from the nozzle of the bottle as it is held, onto the mat by its foot
 
 struct Thing {
   Picture picture;
@@ -75,12 +76,21 @@ void layOutTable(level2k& level) {
 
   const Obj spray =
       group(kStage, {.name = "spray", .at = TableClearing::kPlaces.sprayGone.xy(), .order = kBasketOrder + 4});
-  const auto mist = puffs(spray, rgb(0xc8ecff), kNozzle, 0.3F);
-  mist->emitter.direction = kMistDirection;
-  mist->emitter.turnsWithObject = true;
-  mist->emitter.spread = 40;
-  mist->emitter.speed = {2, 3.5F};
-  mist->emitter.gravity = 1.5F;
+  // A fan of fine droplets that shoots from the nozzle while the trigger is worked and fades as it settles on the mat.
+  particles(spray,
+            {.sprites = {art::effects::dot, art::effects::drop},
+             .colors = {rgb(0x8fd0fb), rgb(0xd6efff)},
+             .rate = 140,
+             .duration = 0.25F,
+             .area = {0.08F, 0.08F},
+             .direction = kMistDirection,
+             .spread = 26,
+             .life = {0.3F, 0.45F},
+             .speed = {3.6F, 5.2F},
+             .gravity = 0.6F,
+             .size = {0.1F, 0.2F},
+             .endSize = 2.4F},
+            {.at = kNozzle, .layer = Layer::particle});
   sprite(spray, art::house::spray, {.at = kBottle, .scale = kBottleScale});
   // Over the bottle and the place below its nozzle, so that it is found by its picture and cleans where it sprays.
   box(spray, {3.5F, 2.1F}, {kBottle.x / 2, -0.05F}, Starts::off);

@@ -44,8 +44,11 @@ class level2k final : public RecipeLevel {
   FridgeCleaning fridge{*this};
   TableClearing table{*this};
   DishWashing sink{*this};
+  // The grids wait far enough off the right edge that no rim of them peeks in while they are away.
   DecorationStage decoration{
-      *this, {}, {.toppingOffersTick = {false, false, true, true}, .toppingClosesGrid = {false, false, false, true}}};
+      *this,
+      {.aside = {14, 0}},
+      {.toppingOffersTick = {false, false, true, true}, .toppingClosesGrid = {false, false, false, true}}};
 
   // The stages that a scene starts.
   Aquarium aquarium{*this};

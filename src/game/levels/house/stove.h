@@ -50,7 +50,8 @@ class StoveCleaning {
 
 class MatChoice {
  public:
-  static constexpr Vec3 kAside{-10, 0};
+  // Where the grid of mats waits, off the left edge with none of its rim in view.
+  static constexpr Vec3 kAside{-14, 0};
 
   explicit MatChoice(level2k& level) : level_(level) {}
   MatChoice(const MatChoice&) = delete;

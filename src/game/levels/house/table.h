@@ -13,7 +13,7 @@ class TableClearing {
   static constexpr const char* kItemTag = "tracks";
   static constexpr int kItems = 5;
   static constexpr float kRate = 0.01F;
-  static constexpr float kSprayTilt = -50;
+  static constexpr float kSprayTilt = -20;
 
   // In the parent's space.
   struct Places {
