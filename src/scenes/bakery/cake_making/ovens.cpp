@@ -1,6 +1,7 @@
 // The bakery's ovens, on the narrow stage: the batter bowl, the trays, the oven with its knob, the heat gauge with its
 // warnings, and the panels of a spoiled cake.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -63,8 +64,16 @@ constexpr float kTrayLook = 0.75F;  // how large a tray looks on the counter
 constexpr float kBelow = -9;
 // Just behind the right wall, so that a tray sliding in is soon wholly in view.
 constexpr float kRightOut = 4.9F;
-constexpr Vec2 kGaugeAt{0, 232};  // on the canvas, at the top of the narrow stage
+// On the canvas, in the gap between the top shelf and the oven once the camera has come close, so that it covers
+// neither the shelf's jars and cakes nor the oven's face; a little smaller than its picture, to fit that gap.
+constexpr Vec2 kGaugeAt{0, 192};
+// The tall oven fills that gap, and the camera stays back: its gauge lies on the bare counter in front of it.
+constexpr Vec2 kTallGaugeAt{0, -180};
+constexpr float kGaugeLook = 0.75F;
 constexpr float kGaugeTravel = 340;
+// The warnings at the gauge's two ends: cold by the blue end, hot by the red, clear of the oven's dials.
+constexpr float kWarningBeside = 168;
+constexpr float kWarningLook = 0.5F;
 
 // What one oven scene bakes.
 struct Bake {
@@ -139,13 +148,34 @@ class Drains final : public Component {
     batter->setAlpha(std::min(1.F, left_ * 4));
   }
 
+  // The emptied bowl, set aside by the stage's left wall, slides its picture just inside the view as the camera comes
+  // close to the oven, so that the wall never cuts it in half.
+  void onLateFrame() override {
+    if (left_ > kEmpty || stream->isEmitting()) return;
+    const std::optional<Rect> seen = props::NarrowStage::view();
+    if (!seen) return;
+    const float x = object()->position().x;
+    const float wanted = std::max(0.F, seen->min.x + kHalfWidth - x) / object()->scale().x;
+    shift_ += (wanted - shift_) * std::min(1.F, world().frameTime() * kEase);
+    for (const Obj& child : object()->children()) {
+      const Vec3 at = child->localPosition();
+      child->setLocalPosition({at.x + shift_ - applied_, at.y, at.z});
+    }
+    applied_ = shift_;
+  }
+
  private:
-  static constexpr float kLowest = 0.4F;  // of the batter's height, as the last of it runs out
+  static constexpr float kLowest = 0.4F;     // of the batter's height, as the last of it runs out
+  static constexpr float kHalfWidth = 1.5F;  // of the bowl's picture in the world, with a little room
+  static constexpr float kEase = 6;
+  static constexpr float kEmpty = 0.05F;  // left in the bowl once the last tray is filled
   float left_ = 1;
+  float shift_ = 0;
+  float applied_ = 0;
 };
 
-Ref<Slider> heatGauge(Obj hud) {
-  const Obj track = image(hud, art::bakery::heatTrack, {.name = "heat", .at = kGaugeAt, .hidden = true});
+Ref<Slider> heatGauge(Obj hud, Vec2 at) {
+  const Obj track = image(hud, art::bakery::heatTrack, {.name = "heat", .at = at, .scale = kGaugeLook, .hidden = true});
   const auto gauge = track->add<Slider>();
   gauge->displayOnly = true;
   gauge->travel = kGaugeTravel;
@@ -289,10 +319,13 @@ Ref<Level> buildOven(const Bake& bake) {
   level->OvenHand = props::pointingHand(kStage, "ovenHand");
   level->OvenHand->setPosition(level->Ovenbtn->position() + Vec3{0, 1});
 
-  level->NewBar = heatGauge(kitchen.hud);
-  level->OvenButton = group(kitchen.hud, {.name = "warnings", .at = kGaugeAt + Vec2{0, -70}, .hidden = true});
-  image(level->OvenButton, art::bakery::tooHot, {.name = "hot", .at = {110, 8}, .scale = 0.7F, .hidden = true});
-  image(level->OvenButton, art::bakery::tooCold, {.name = "cold", .at = {-110, 8}, .scale = 0.7F, .hidden = true});
+  const Vec2 gaugeAt = std::is_same_v<Level, CakeMakingManager4> ? kTallGaugeAt : kGaugeAt;
+  level->NewBar = heatGauge(kitchen.hud, gaugeAt);
+  level->OvenButton = group(kitchen.hud, {.name = "warnings", .at = gaugeAt, .hidden = true});
+  image(level->OvenButton, art::bakery::tooHot,
+        {.name = "hot", .at = {kWarningBeside, 0}, .scale = kWarningLook, .hidden = true});
+  image(level->OvenButton, art::bakery::tooCold,
+        {.name = "cold", .at = {-kWarningBeside, 0}, .scale = kWarningLook, .hidden = true});
 
   level->Burntpanel =
       props::burntPanel(art::bakery::burnt, callback(level, &OvenManager::Replay), callback(level, &OvenManager::skip));
