@@ -2,6 +2,7 @@
 // level's fields keep the names that the recipes give them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,17 @@ namespace scenes::fruit_stage {
 
 using props::kParked;
 
-inline void layOutTray(CuttingStage& cutting, Obj (*item)(Obj)) {
-  // The level brings the grid to a little beside the trays' usual place, which the tray makes up for.
-  cutting.gridFruit = group(kStage, {.name = "gridFruit", .at = props::kTrayPlace + Vec2{13, 0.5F}, .order = 20});
-  const Obj tray = sprite(cutting.gridFruit, art::kitchen::tray, {.at = {-0.59F, -0.5F}});
+// Where the tray of whole fruit waits, in the level's grid, and where the tray lies in its place there.
+struct TrayPlaces {
+  Vec2 grid;
+  Vec2 tray;
+};
+// The level brings the grid to a little beside the trays' usual place, which the tray makes up for.
+inline constexpr TrayPlaces kTrayBesideTheGrid{props::kTrayPlace + Vec2{13, 0.5F}, {-0.59F, -0.5F}};
+
+inline void layOutTray(CuttingStage& cutting, Obj (*item)(Obj), const TrayPlaces& places = kTrayBesideTheGrid) {
+  cutting.gridFruit = group(kStage, {.name = "gridFruit", .at = places.grid, .order = 20});
+  const Obj tray = sprite(cutting.gridFruit, art::kitchen::tray, {.at = places.tray});
   for (int i = 0; i < CuttingStage::kFruits; ++i) {
     const Vec2 cell = i < 4 ? props::kTrayCells[i] : Vec2{0, props::kTrayCells[i].y};
     sprite(tray, art::ui::tile, {.at = cell});
@@ -38,18 +46,23 @@ inline void layOutTray(CuttingStage& cutting, Obj (*item)(Obj)) {
   }
 }
 
-inline void layOutBoard(CuttingStage& cutting, Obj (*item)(Obj)) {
-  // Wide enough for five cut fruits, which keep inside its rim.
-  constexpr Vec2 kPlate{-5.6F, -0.8F};
-  constexpr float kPlateSize = 1.1F;
-  constexpr std::array<Vec2, 5> kOnPlate{{{-0.95F, 0.05F}, {-0.6F, 0.5F}, {0, -0.05F}, {0.95F, 0.1F}, {0.6F, 0.55F}}};
+// The plate on the cutting board that the cut fruit is laid on, and where on it each fruit lies.
+struct BoardPlate {
+  Vec2 at;
+  float size;
+  std::array<Vec2, CuttingStage::kFruits> fruits;
+};
+// Wide enough for five cut fruits, which keep inside its rim.
+inline constexpr BoardPlate kWidePlate{
+    {-5.6F, -0.8F}, 1.1F, {{{-0.95F, 0.05F}, {-0.6F, 0.5F}, {0, -0.05F}, {0.95F, 0.1F}, {0.6F, 0.55F}}}};
 
+inline void layOutBoard(CuttingStage& cutting, Obj (*item)(Obj), const BoardPlate& plate = kWidePlate) {
   const CuttingStage::Places& places = cutting.places();
   cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {places.board.x, kParked}});
-  props::plate(cutting.CuttingTray, {.at = kPlate, .scale = kPlateSize});
+  props::plate(cutting.CuttingTray, {.at = plate.at, .scale = plate.size});
   for (int i = 0; i < CuttingStage::kFruits; ++i) {
     const Obj fruit =
-        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, places.asides[i], kPlate + kOnPlate[i]);
+        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, places.asides[i], plate.at + plate.fruits[i]);
     fruit->hide();
     cutting.FruitList.push_back(fruit);
   }

@@ -9,7 +9,6 @@
 #include "art/kitchen.h"
 #include "art/roll_cake.h"
 #include "art/slush.h"
-#include "art/ui.h"
 #include "game/frame/heart_beat.h"
 #include "game/frame/motion_helpers.h"
 #include "game/stages/slush_glass.h"
@@ -28,6 +27,7 @@
 #include "scenes/props/staging.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
+#include "scenes/sweets/fruit_stage.h"
 #include "scenes/sweets/ice_stage.h"
 #include "scenes/sweets/juicer_stage.h"
 #include "scenes/sweets/mixer_stage.h"
@@ -113,37 +113,18 @@ void layOutCreamBowls(level3& level) {
 
 // Five fruits on a tray, the board they are cut on, and the knife.
 
-void layOutFruit(level3& level, Obj sounds) {
-  constexpr Vec2 kPlate{-6.2F, -0.75F};
-  constexpr std::array<Vec2, CuttingStage::kFruits> kOnPlate{
-      {{-0.85F, 0.3F}, {-0.6F, 0.85F}, {0, 0.05F}, {0.85F, 0.35F}, {0.55F, 0.85F}}};
-  CuttingStage& cutting = level.secondSet.cutting;
-  const CuttingStage::Places& places = cutting.places();
-  cutting.gridPos2 = level.toppings.gridPos2;
-  cutting.gridFruit = group(kStage, {.name = "gridFruit", .at = {13, 0}, .order = 20});
-  const Obj tray = sprite(cutting.gridFruit, art::kitchen::tray, {.at = {-0.3F, -0.5F}});
-  for (int i = 0; i < CuttingStage::kFruits; ++i) {
-    const Vec2 cell = i < 4 ? props::kTrayCells[i] : Vec2{0, props::kTrayCells[i].y};
-    sprite(tray, art::ui::tile, {.at = cell});
-    const Obj fruit =
-        group(tray, {.name = std::to_string(i), .tag = CuttingStage::kWholeFruitTag, .at = cell, .order = 62});
-    sprite(fruit, props::kFruits[i].whole, {.at = {0, -0.04F}, .scale = 0.43F});
-    box(fruit, {1.64F, 1.64F}, {}, Starts::off);
-    cutting.fruitG.push_back(item(fruit));
-  }
+Obj fruitItem(Obj object) {
+  return item(object);
+}
 
-  cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {places.board.x, kParked}});
-  props::plate(cutting.CuttingTray, {.at = kPlate, .scale = 0.92F});
-  for (int i = 0; i < CuttingStage::kFruits; ++i) {
-    const Obj fruit =
-        props::fruitToCut(cutting.CuttingTray, props::kFruits[i], {}, places.asides[i], kPlate + kOnPlate[i]);
-    fruit->hide();
-    cutting.FruitList.push_back(fruit);
-  }
-  cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {places.knife.x, kParked}}));
+void layOutFruit(level3& level, Obj sounds) {
+  constexpr fruit_stage::BoardPlate kPlate{
+      {-6.2F, -0.75F}, 0.92F, {{{-0.85F, 0.3F}, {-0.6F, 0.85F}, {0, 0.05F}, {0.85F, 0.35F}, {0.55F, 0.85F}}}};
+  CuttingStage& cutting = level.secondSet.cutting;
+  cutting.gridPos2 = level.toppings.gridPos2;
+  fruit_stage::layOutTray(cutting, fruitItem, {{13, 0}, {-0.3F, -0.5F}});
+  fruit_stage::layOutBoard(cutting, fruitItem, kPlate);
   cutting.cutFruit = audio(sounds, sound::voice::cutTheFruit);
-  cutting.whiteArrow = art::kitchen::arrowWhite;
-  cutting.YellowArrow = art::kitchen::arrowYellow;
 }
 
 // The juicer: a plate of each juice's fruit is tipped into its jug, and the jug pours into a cream bowl.
