@@ -1,6 +1,8 @@
 // The stirring spoon in the pan, and the three hand mixers in their bowls.
 #include "game/levels/kitchen/stirring.h"
 
+#include <algorithm>
+
 #include "game/frame/sound_bank.h"
 #include "game/levels/kitchen/kitchen.h"
 #include "game/levels/kitchen/routing.h"
@@ -111,10 +113,11 @@ void Stirring::spoonDRUb() {
   for (int i = 0; i < Frying::kPortions; ++i) {
     tween::shakePosition(k.cutsParent[i], {.y = 0.12F, .time = 0.6F, .loop = Loop::pingPong});
   }
-  // The pasta's pan empties as it cooks; elsewhere the oil keeps the look of the last report, a thin film under the
-  // fried food.
+  // The pasta's pan empties as it cooks; elsewhere the oil thins as the food takes it up, but stays in the pan as a
+  // golden film under the fried food.
+  constexpr float kOilFilm = 0.75F;
   const bool clearsPan = k.dish() == Dish::pasta;
-  const float oilLeft = 1 - nextFill();
+  const float oilLeft = std::max(1 - nextFill(), kOilFilm);
   const bool done = k.fill({.tool = spoon,
                             .target = k.fryPan,
                             .sound = k.rubSound,

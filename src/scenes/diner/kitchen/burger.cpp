@@ -146,7 +146,7 @@ Obj burgerPlate(float x) {
     fromTheTop->places[static_cast<std::size_t>(i % 2)].push_back(bite->localPosition());
     bite->add<SpriteMask>()->sprite = art::bakery::bite;
     bite->disable<SpriteMask>();
-    circle(bite, 0.42F, {}, Starts::off);
+    circle(bite, 0.42F, {}, Starts::off)->grip = {1.7F, 1.7F};
     kitchen::kitchenItem(bite, {.pulses = false});
   }
   box(plate, {3.2F, 2.6F}, {0, 0.85F}, Starts::off);
