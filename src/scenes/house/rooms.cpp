@@ -18,8 +18,14 @@ constexpr int kViewOrder = 60;
 constexpr Vec3 kAquariumBar{-445, -300};
 constexpr float kAquariumBarScale = 0.72F;
 constexpr float kCanvasScale = 1 / kCanvasUnitsPerUnit;
-// The door, in the door view's space.
-constexpr Vec2 kDoor{-2.2F, 1.0F};
+// The door, in the door view's space: on the wall left of the window, clear of it, its foot on the floor at the wall's
+// foot and its top below the round buttons. Its paint spots, crack and scuff are laid out for a door of scale 1.
+constexpr Vec2 kDoor{-4.85F, 1.71F};
+constexpr float kDoorScale = 0.71F;
+constexpr float kDoorShrink = kDoorScale / 0.95F;
+// The brush waits standing in a pot of the chosen paint, on the floor, in the world.
+constexpr Vec2 kBrushPot{1.92F, -1.63F};
+constexpr float kBrushPotScale = 0.7F;
 constexpr std::array<Vec2, 8> kPaintSpots{
     {{-1.1F, 2.4F}, {1.0F, 2.5F}, {0, 1.2F}, {-1.1F, 0}, {1.0F, -0.1F}, {0, -1.3F}, {-1.0F, -2.5F}, {1.0F, -2.4F}}};
 // The pots stand on the wall on the right, clear of the coin counter and the lamp above, and their tick below on the
@@ -90,6 +96,26 @@ class CarriesChosenPaint final : public Component {
     const float alpha = object()->alpha();
     object()->get<SpriteRenderer>()->color = rgb(kPaints.at(chosen));
     object()->setAlpha(alpha);
+  }
+};
+
+// The pot that the brush stands in holds the paint that was chosen, and is there only while the brush is offered.
+class PotOfChosenPaint final : public Component {
+ public:
+  const DoorPainting* door = nullptr;
+  Obj brush;
+  Obj pot;
+
+  void onLateFrame() override {
+    const int chosen = door->colorCount;
+    const bool offered =
+        chosen >= 0 && chosen < std::ssize(art::house::paintPot) && brush->shown() && brush->position().y > kParked / 2;
+    if (!offered) {
+      pot->hide();
+      return;
+    }
+    pot->setSprite(art::house::paintPot.at(chosen));
+    pot->show();
   }
 };
 
@@ -188,16 +214,16 @@ void layOutDoor(Ref<level2k> level) {
   door.zoomInDoor->add<Animation>();
   backdrop(door.zoomInDoor, DoorPainting::kView);
   door.lowerColor = sprite(door.zoomInDoor, art::house::doorOld,
-                           {.name = "lowerColor", .at = kDoor, .scale = 0.95F, .order = kViewOrder + 2});
+                           {.name = "lowerColor", .at = kDoor, .scale = kDoorScale, .order = kViewOrder + 2});
   door.upperColor =
       sprite(door.zoomInDoor, art::house::door[0],
-             {.name = "upperColor", .at = kDoor, .scale = 0.95F, .order = kViewOrder + 4, .hidden = true});
+             {.name = "upperColor", .at = kDoor, .scale = kDoorScale, .order = kViewOrder + 4, .hidden = true});
   door.upperColor->get<SpriteRenderer>()->masking = Masking::inside;
   for (int i = 0; i < std::ssize(kPaintSpots); ++i) {
     const Obj spot = group(door.zoomInDoor, {.name = "spot" + std::to_string(i),
                                              .tag = DoorPainting::kSpotTag,
-                                             .at = kDoor + kPaintSpots.at(i),
-                                             .scale = 1.5F,
+                                             .at = kDoor + kPaintSpots.at(i) * kDoorShrink,
+                                             .scale = 1.5F * kDoorShrink,
                                              .hidden = true});
     const auto mask = spot->add<SpriteMask>();
     mask->sprite = art::house::paintSpot;
@@ -208,10 +234,15 @@ void layOutDoor(Ref<level2k> level) {
   }
   // The crack and the scuff are on the old door, under the new paint, which covers them as it is laid.
   door.paintCrack = sprite(door.zoomInDoor, art::house::crack,
-                           {.name = "paintCrack", .at = kDoor + Vec2{0, -1.6F}, .order = kViewOrder + 3});
-  door.dustFridgeBack =
-      sprite(door.zoomInDoor, art::house::smudge,
-             {.name = "scuff", .at = kDoor + Vec2{0.6F, 1.8F}, .scale = 0.8F, .order = kViewOrder + 3});
+                           {.name = "paintCrack",
+                            .at = kDoor + Vec2{0, -1.6F} * kDoorShrink,
+                            .scale = kDoorShrink,
+                            .order = kViewOrder + 3});
+  door.dustFridgeBack = sprite(door.zoomInDoor, art::house::smudge,
+                               {.name = "scuff",
+                                .at = kDoor + Vec2{0.6F, 1.8F} * kDoorShrink,
+                                .scale = 0.8F * kDoorShrink,
+                                .order = kViewOrder + 3});
   for (const auto& colour : art::house::door) door.doorColorSprites.push_back(colour);
 
   const Obj controls = canvas("colours", Layer::ui, 5);
@@ -235,6 +266,11 @@ void layOutDoor(Ref<level2k> level) {
   tip->add<level2kCollider>();
   tip->setSiblingIndex(0);
   sprite(brush, art::house::brushPaint, {.name = "paint", .lift = 1})->add<CarriesChosenPaint>()->door = &door;
+  const auto potPaint = group(kStage, {.name = "brushPotHolder"})->add<PotOfChosenPaint>();
+  potPaint->door = &door;
+  potPaint->brush = brush;
+  potPaint->pot = sprite(kStage, art::house::paintPot[0],
+                         {.name = "brushPot", .at = kBrushPot, .scale = kBrushPotScale, .order = kViewOrder + 11});
   boxAround(brush, Starts::off);
   door.brush1 = pressable(brush, {});
   brush->add<Body>();

@@ -154,18 +154,24 @@ const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .inter
                                   }};
 
 // The second cone's ribbon is the only coin: the candles and the decoration pay nothing.
-const Walkthrough kTrayCakeCandles{"sweets/tray-cake-candles", {.coins = 1, .interstitials = 1}, [](Player& child) {
-                                     cake::pipe(child, "cone2");
-                                     child.drag("candles", "candlesC");
-                                     child.waitUntilShown("categories");
-                                     child.shoot("the candles on the cake");
-                                     decorate(child, "2");
-                                     eatTheCake(child, [&] {
-                                       expectDecorated(child, "2");
-                                       child.expect(cake::looksOf(engine::world().find("candlesC")) != "nothing",
-                                                    "the candles are on the decorated cake");
-                                     });
-                                   }};
+const Walkthrough kTrayCakeCandles{
+    "sweets/tray-cake-candles", {.coins = 1, .interstitials = 1}, [](Player& child) {
+      cake::pipe(child, "cone2");
+      child.drag("candles", "candlesC");
+      child.waitUntilShown("categories");
+      child.shoot("the candles on the cake");
+      decorate(child, "2");
+      // They burn on at the meal until the child blows them out with a tap.
+      const engine::Obj candles = engine::world().find("candlesC");
+      child.waitUntil([&] { return candles->get<engine::Shape>()->enabled(); }, "the candles to blow out");
+      child.expect(cake::looksOf(candles) == "bakery/candles", "the candles still burn at the meal");
+      child.tap("candlesC");
+      child.expect(cake::looksOf(candles) == "bakery/candles_out", "a tap blows the candles out");
+      eatTheCake(child, [&] {
+        expectDecorated(child, "2");
+        child.expect(cake::looksOf(candles) != "nothing", "the candles are on the decorated cake");
+      });
+    }};
 
 // What was made is what is eaten: at the first bite the cake has the creams of the cones that filled the bowls, in it
 // and along its glaze, and the decoration as it was chosen.

@@ -56,6 +56,7 @@ void playKitchen(Player& child) {
   child.shoot("the smoothie pours");
   child.drag("panOnStove/0", placeOf("counter", "pancakeOnPlate"));
   child.drag("layThePlace/1", placeOf("counter", "glassOnTable"));
+  child.expect(!showing("panOnStove/0"), "the pan is left empty once its pancake is served");
   child.drag("layThePlace/0-0", placeOf("counter", "0-0"));
   child.drag("layThePlace/1-0", placeOf("counter", "1-0"));
 

@@ -70,6 +70,7 @@ void playWorkshop(Player& child) {
     child.press(magnet);
     child.carryTo("capping/cap", shown("capMagnet/held"), held);
     child.carryTo(placeOf("car", wheel), {}, held);
+    child.shoot("the magnet brings a cap to wheel " + wheel);
     child.release();
     child.wait(0.3F);
   }
@@ -83,8 +84,10 @@ void playWorkshop(Player& child) {
     const Obj magnet = child.waitUntilPressable("magnet");
     const Obj held = magnet->find("held");
     child.press(magnet);
+    if (nut == 0) child.shoot("the nuts spilled on the floor");
     child.carryTo("tidying/nut", shown("magnet/held"), held);
     child.carryTo("lid", {}, held);
+    child.shoot("the magnet brings nut " + std::to_string(nut) + " to the box");
     child.release();
     child.wait(0.3F);
   }

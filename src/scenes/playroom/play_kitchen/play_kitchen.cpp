@@ -38,7 +38,8 @@ constexpr Vec2 kBibWaits{40, kCounterTop + 90};
 constexpr Vec2 kLidWaits{60, kCounterTop + 30};
 constexpr Vec2 kGlassWaits{170, kCounterTop + 90};
 constexpr Vec2 kBottleWaits{60, kCounterTop + 100};
-constexpr Vec2 kBerriesWait[] = {{20, kCounterTop + 30}, {120, kCounterTop + 40}};
+constexpr Vec2 kBerriesWait[] = {{10, kCounterTop + 50}, {140, kCounterTop + 56}};
+constexpr float kBerryWaits = 2.4F;  // large enough for a small finger to pick up
 constexpr Vec2 kStove{420, 200};
 constexpr Vec2 kPanOnStove{420, 236};
 constexpr Vec2 kPanStart{40, 36};
@@ -256,6 +257,9 @@ struct Kitchen {
                                lid->show();
                                ExtensionMethods::EnableDrag(glass, true);
                                kit->StartDrag();
+                               // The pancake may already be served while the smoothie poured: the pan stays empty.
+                               const Obj served = kit->endObjs[0];
+                               if (served->shown()) kit->dragObjs[0]->hide();
                              }));
     kit->dragObjs = {pancakeInPan, glass};
     for (const Obj item : kit->dragObjs) {
@@ -288,7 +292,8 @@ struct Kitchen {
     const Sprite berries[] = {pictures::blueberry, pictures::strawberry};
     for (int g = 0; g < 2; ++g) {
       const Obj berry =
-          piece(kit->object(), berries[g], {.name = log::join("0-", g), .at = kBerriesWait[g], .hidden = true});
+          piece(kit->object(), berries[g],
+                {.name = log::join("0-", g), .at = kBerriesWait[g], .scale = kBerryWaits, .hidden = true});
       dragItem(berry, kit, &SimpleDragManager::BeginDragGroup, &SimpleDragManager::Drag,
                &SimpleDragManager::EndDragGroup);
       kit->dragObjs.push_back(berry);

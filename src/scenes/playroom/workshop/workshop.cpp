@@ -34,14 +34,14 @@ constexpr float kKeyAngle = 90;                           // its stem into the c
 constexpr Vec2 kFlagSlot{0, 152};
 constexpr Vec2 kStickerSlots[] = {{-52, 4}, {44, 4}, {140, 16}};
 constexpr Vec2 kShines[] = {{-120, 60}, {90, 90}, {170, -10}};
-constexpr Vec2 kLeftItems[] = {{-650, -250}, {-480, -320}};
+constexpr Vec2 kLeftItems[] = {{-400, -220}, {-470, -380}};  // on the floor between Mia and the car
 constexpr Vec2 kLeftTool{-560, -280};
 constexpr Vec2 kRightTool{580, -280};
 constexpr Vec2 kSheetAway{1150, -290};
 constexpr Vec2 kSheetAt{600, -290};
 constexpr Vec2 kStickers[] = {{-70, 40}, {30, 40}, {-20, -50}};
-constexpr Vec2 kToolbox{-600, -290};
-constexpr Vec2 kNuts[] = {{-370, -330}, {-240, -360}, {290, -355}, {430, -330}};  // clear of the screen's foot
+constexpr Vec2 kToolbox{-510, -290};                                              // clear of Mia's feet
+constexpr Vec2 kNuts[] = {{-300, -370}, {-170, -395}, {290, -355}, {430, -330}};  // clear of the screen's foot
 constexpr Vec2 kTrayUnderBox{0, -150};
 constexpr Vec2 kNutPlaces[] = {{-84, 16}, {-28, 20}, {28, 16}, {84, 20}};  // inside the box, behind its front
 constexpr Vec2 kHubCaps[] = {{-300, -420}, {-40, -440}};
@@ -54,6 +54,7 @@ constexpr float kLooseLampScale = kLampScale * kCarScale;
 // What lies loose on the bench or the floor is drawn larger than it sits on the car, so that a small hand can take it.
 constexpr float kLooseScale = 1.5F;
 constexpr float kSheetScale = 1.35F;
+constexpr float kLooseDriver = 1.3F;
 constexpr Vec2 kMia{-690, 30};
 constexpr float kMiaScale = 0.62F;
 constexpr Rect kMiaFace{{-130, -90}, {130, 154}};  // of her picture, from the chin to the top of her hair
@@ -82,8 +83,10 @@ struct Workshop {
   }
 
   Obj screwDriver(Ref<ScrewKit> kit) const {
-    const Obj driver = piece(room.screen, pictures::screwdriver,
-                             {.name = "screwdriver", .at = kRightTool, .angle = kDriverLying, .hidden = true});
+    const Obj driver =
+        piece(room.screen, pictures::screwdriver,
+              {.name = "screwdriver", .at = kRightTool, .scale = kLooseDriver, .angle = kDriverLying, .hidden = true});
+    driver->get<Image>()->reach = 36;  // a thin tool: a press beside it still takes it
     kit->screwDriver = driver;
     kit->screwDriverHit = group(driver, {.name = "tip", .at = {0, kDriverTip}});
     return driver;

@@ -47,20 +47,35 @@ class BoardGoesWithTheCheese final : public Component {
   bool gone_ = false;
 };
 
-// The candles are blown out when the children come to eat the cake: no cake is eaten with its candles burning.
-class BlownOutAtTheMeal final : public Component {
+// The candles still burn when the children come to eat the cake: a tap on them blows them out, with a puff. No cake
+// is eaten with its candles burning, so the first bite blows them out too if no one has.
+class BlownOutAtTheMeal final : public Touchable {
  public:
   Ref<level9> level;
-  Obj candles;
   Sprite out;  // made while the scene is built, so that it is loaded with it
+  Ref<AudioSource> puff;
+
+  void onTap() override { blowOut(); }
 
   void onLateFrame() override {
     if (out_ || level->characters.empty() || !level->characters[0]->shown()) return;
-    out_ = true;
-    candles->get<SpriteRenderer>()->sprite = out;
+    if (level->eatCoun > 0) {
+      blowOut();
+      return;
+    }
+    const auto shape = object()->get<Shape>();
+    if (!shape->enabled()) shape->setEnabled(true);
   }
 
  private:
+  void blowOut() {
+    if (out_) return;
+    out_ = true;
+    object()->get<SpriteRenderer>()->sprite = out;
+    object()->get<Shape>()->setEnabled(false);
+    puff->play();
+  }
+
   bool out_ = false;
 };
 
@@ -74,19 +89,21 @@ void buildTrayCakePhoto() {
   level->openWith(&level9::popUpCome);
 }
 
-// The flour and the water are in the bowl, and a wedge of cheese goes in where the tray cake has its second flour. Its
-// board waits at the front of the counter, out of the way of the tools that come after it.
+// The flour and the water are in the bowl, and a heap of grated cheese goes in where the tray cake has its second
+// flour. Its board waits at the front of the counter, out of the way of the tools that come after it.
 void buildTrayCakeCheese() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   const Obj front = group(level->tableItems->child(0), {.name = "cheeseBoard", .at = {2.3F, -1.05F}});
   layOutCheese(level->batter, kKit,
                {.parent = front,
                 .plate = art::bakery::cheeseBoard,
-                .cheese = art::bakery::cheeseWedge,
+                .cheese = art::bakery::cheeseHeap,
                 .inBowl = art::bakery::bowlCheese,
                 .onPlate = 0.12F,
                 .plateOrder = 9});  // on the counter, behind the oven when it comes
-  // Its chunks float on the milk, the egg and the sugar that follow, until the whisk mixes them all into the batter.
+  // The heap goes down into the bowl, in front of its back rim and behind its front.
+  level->batter.cheez->setOrder(props::kVesselOrder + props::kVesselDepth - 1);
+  // Its shreds float on the milk, the egg and the sugar that follow, until the whisk mixes them all into the batter.
   level->batter.bowl->child(BatterStage::kPowder2Layer)->setLift(2);
   level->batter.bowl->child(BatterStage::kBatterLayer)->setLift(3);
   // And it is baked into the cake, a layer of it through the sponge.
@@ -137,8 +154,8 @@ void buildTrayCakeCandles() {
   kKit.hears(level->candlesC);
   const auto blown = level->candlesC->add<BlownOutAtTheMeal>();
   blown->level = level;
-  blown->candles = level->candlesC;
   blown->out = art::bakery::candlesOut;
+  blown->puff = audio(kitchen.sounds, sound::fx::pop);
   bakery::serveToTheChildren(*level, kitchen);
   level->openWith(&level9::coneCome2);
 }
