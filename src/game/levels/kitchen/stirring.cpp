@@ -1,8 +1,6 @@
 // The stirring spoon in the pan, and the three hand mixers in their bowls.
 #include "game/levels/kitchen/stirring.h"
 
-#include <algorithm>
-
 #include "game/frame/sound_bank.h"
 #include "game/levels/kitchen/kitchen.h"
 #include "game/levels/kitchen/routing.h"
@@ -113,18 +111,22 @@ void Stirring::spoonDRUb() {
   for (int i = 0; i < Frying::kPortions; ++i) {
     tween::shakePosition(k.cutsParent[i], {.y = 0.12F, .time = 0.6F, .loop = Loop::pingPong});
   }
-  // The pasta's pan empties as it cooks; elsewhere the oil thins as the food takes it up, but stays in the pan as a
-  // golden film under the fried food.
+  // The pasta's pan empties as it cooks; elsewhere the oil keeps the look of the last report, a thin film under the
+  // fried food, and what the food took up leaves the pan golden, so that it never looks dry.
   constexpr float kOilFilm = 0.75F;
   const bool clearsPan = k.dish() == Dish::pasta;
-  const float oilLeft = std::max(1 - nextFill(), kOilFilm);
+  const float oilLeft = 1 - nextFill();
   const bool done = k.fill({.tool = spoon,
                             .target = k.fryPan,
                             .sound = k.rubSound,
                             .rate = kRate,
                             .fadesIn = friedLooks(),
                             .fadesOut = panLayers()});
-  if (!clearsPan) k.fryPan->child(Frying::kPanOil)->setAlpha(oilLeft);
+  if (!clearsPan) {
+    const Obj oil = k.fryPan->child(Frying::kPanOil);
+    oil->setAlpha(oilLeft);
+    if (oil->childCount() > 0) oil->child(0)->setAlpha(kOilFilm);
+  }
   if (!done) return;
 
   disarm(spoon->child(0));
