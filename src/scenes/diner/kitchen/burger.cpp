@@ -141,12 +141,12 @@ Obj burgerPlate(float x) {
   fromTheTop->places.resize(2);
   for (int i = 0; i < kBitesEach; ++i) {
     const Vec2 at{-0.62F + (1.24F * static_cast<float>(i % 2)), 0.05F + (0.75F * static_cast<float>(i / 2))};
-    const Obj bite = group(bites, {.name = std::to_string(i), .tag = "dummy2", .at = at, .scale = 1.35F});
+    const Obj bite = group(bites, {.name = std::to_string(i), .tag = "dummy2", .at = at, .scale = 1.6F});
     fromTheTop->columns[static_cast<std::size_t>(i % 2)].push_back(bite);
     fromTheTop->places[static_cast<std::size_t>(i % 2)].push_back(bite->localPosition());
     bite->add<SpriteMask>()->sprite = art::bakery::bite;
     bite->disable<SpriteMask>();
-    circle(bite, 0.42F, {}, Starts::off);
+    circle(bite, 0.42F, {}, Starts::off)->grip = {1.7F, 1.7F};  // a fingertip wide
     kitchen::kitchenItem(bite, {.pulses = false});
   }
   box(plate, {3.2F, 2.6F}, {0, 0.85F}, Starts::off);
