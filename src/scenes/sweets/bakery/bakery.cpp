@@ -26,6 +26,7 @@
 #include "scenes/props/fruits.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/kitchen.h"
+#include "scenes/props/oven.h"
 #include "scenes/props/piping_cone.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/shelf.h"
@@ -386,6 +387,7 @@ void buildTrayCakeJuice() {
 void buildChocolateCake() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
   bakery::emptiesIntoTheTray(level->batter);
+  level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The mat makes way for the stove, which would otherwise stand half on it.
   props::comesUpWhile(level->table, [stove = level->stoveStage.stove] { return !props::isOnStage(stove); });
   const Obj lastBite = bakery::layOutBites(*level);
