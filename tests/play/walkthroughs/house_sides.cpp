@@ -103,7 +103,11 @@ const Walkthrough kBreakfast{"house/breakfast", {.coins = 8, .interstitials = 1}
                                child.shoot("the juice is made");
                                // What she is given first is the egg that was fried.
                                child.expect(breakfast.fryPan->find("friedEgg")->alpha() >= 1, "the egg is fried");
-                               for (const engine::Obj food : breakfast.food) child.drag(food, breakfast.mouthCollider);
+                               for (const engine::Obj food : breakfast.food) {
+                                 child.drag(food, breakfast.mouthCollider);
+                                 child.wait(1.8F);
+                                 child.shoot("half eaten");
+                               }
                                fromTheTable(child);
                              }};
 
