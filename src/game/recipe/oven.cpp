@@ -18,7 +18,7 @@ Hold OvenBake::hold() {
 }
 
 void OvenBake::setDoorOpen(bool open) const {
-  OvenDoor->setScale({1, open ? -0.7F : 1, 0});
+  OvenDoor->setScale({1, open ? openDoorScale : 1, 0});
   level_.doorSound->play();
 }
 

@@ -35,6 +35,9 @@ class OvenBake {
   bool isOvenWorking = false;
   bool smokeLingers = false;  // the oven's particles go on between holds
   bool isBaked = false;       // the heat does not sink: while the button is held, and once the bake is over
+  // How far the open door reaches down, as its y scale about the hinge. A short one lies forward on the counter at the
+  // oven's foot, clear of the tray beside it.
+  float openDoorScale = -0.7F;
 
   void setDoorOpen(bool open) const;
   // The tray goes in, shrinking to `scale`, and the door shuts behind it.

@@ -85,6 +85,10 @@ class PaintsOver final : public Component {
 // The paint of the pots, in their order, that a brush dipped in one carries on its bristles.
 constexpr std::array<std::uint32_t, 5> kPaints{0xffb3c7, 0xa8e08e, 0x9fd3ff, 0xffd36e, 0xc9b3ff};
 
+// The chair's crack is filled in the colour of its wood, from the pot of that colour after the door's five.
+constexpr std::uint32_t kWoodFiller = 0xe3a866;
+constexpr int kWoodFillerPot = 5;
+
 // The door's brush carries the colour last chosen.
 class CarriesChosenPaint final : public Component {
  public:
@@ -109,7 +113,7 @@ class PotOfChosenPaint final : public Component {
   void onLateFrame() override {
     const int chosen = door->colorCount;
     const bool offered =
-        chosen >= 0 && chosen < std::ssize(art::house::paintPot) && brush->shown() && brush->position().y > kParked / 2;
+        chosen >= 0 && chosen < std::ssize(kPaints) && brush->shown() && brush->position().y > kParked / 2;
     if (!offered) {
       pot->hide();
       return;
@@ -343,7 +347,7 @@ void layOutChair(level2k& level) {
 
   chair.crack = sprite(seat, art::house::crack, {.name = "crack", .at = {0, 2.65F}, .lift = 3, .hidden = true});
   box(chair.crack, {2.4F, 1.2F});
-  // The rail's new coat, yellow as the brush's paint.
+  // The filler smoothed into the rail's crack, the colour of the chair's own wood, so that the rail looks whole again.
   sprite(seat, art::house::railPaint, {.name = "railPaint", .lift = 2})->add<PaintsOver>()->crack = chair.crack;
   // Splinters from the crack lie on the rail's top, and the brush sweeps them away as it paints.
   chair.dustFridgeBack =
@@ -365,13 +369,13 @@ void layOutChair(level2k& level) {
                             .order = kViewOrder + 10});
   const Obj tip = group(brush, {.name = "bristles", .at = {0, 1.05F}});
   circle(tip, 0.3F, {}, Starts::off);
-  // Dipped in the pot it waits in.
-  sprite(brush, art::house::brushPaint, {.name = "paint", .color = rgb(kPaints.at(3)), .lift = 1});
+  // Dipped in the pot of wood filler it waits in.
+  sprite(brush, art::house::brushPaint, {.name = "paint", .color = rgb(kWoodFiller), .lift = 1});
   boxAround(brush, Starts::off);
   chair.brush = item(brush);
   // The brush waits standing in a pot of paint on the floor in front of the door, which comes with it and goes once the
   // chair is done.
-  const Obj pot = sprite(corner, art::house::paintPot[3],
+  const Obj pot = sprite(corner, art::house::paintPot[kWoodFillerPot],
                          {.name = "brushPot",
                           .at = ChairRepair::kBrushRest.xy() + Vec2{0, -1.45F},
                           .scale = 0.9F,

@@ -15,8 +15,9 @@ inline constexpr const char* kSpotTag = "mask";
 Obj doll(Obj parent, Sprite dress, const Pose& pose);
 
 // Spots for a cone to visit, as hidden children of `holder`: each is tagged "mask", has a mask of `size` and a circle
-// shape that are off, and shows a mark while its shape is on. What holds `holder` is what the cone pours into.
-void pipingSpots(Obj holder, const std::vector<Vec2>& places, float size);
+// shape that are off, and shows a mark while its shape is on. What holds `holder` is what the cone pours into. A
+// `target` (across, in the holder's units) makes the mark and the place the cone must reach that wide.
+void pipingSpots(Obj holder, const std::vector<Vec2>& places, float size, float target = 0);
 
 // The doll as she is served: her body, and in front of it child 0, the skirt.
 Obj dressedDoll(Obj parent, Sprite dress, const Pose& pose);

@@ -15,6 +15,8 @@ struct Oven {
 // What stands in the oven must draw between these two orders.
 inline constexpr int kOvenOrder = 10;
 inline constexpr int kOvenDoorOrder = 34;
+// The open door seen lying forward, foreshortened, on the counter at the oven's foot.
+inline constexpr float kOvenDoorLaidDown = -0.24F;
 
 Oven oven(Obj parent, Vec2 at);
 

@@ -17,6 +17,8 @@ std::string donut(int i) {
 void mixBatter(Player& child) {
   for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
   child.drag("egg", "bowl");
+  child.wait(1.1F);
+  child.shoot("the egg cracks on the rim");
   child.holdOver("sugar", "bowl");
   child.waitUntilPressable("handle");
   child.shoot("the machine");

@@ -33,6 +33,8 @@ void makeChocolate(Player& child) {
 void mixBatter(Player& child) {
   for (const char* ingredient : {"bowl2", "powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
   child.drag("egg", "bowl");
+  child.wait(1.1F);
+  child.shoot("the egg cracks on the rim");
   child.holdOver("sugar", "bowl");
   child.tap("stove");
   child.rub("grander", "bowl");

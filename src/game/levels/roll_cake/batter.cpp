@@ -82,19 +82,15 @@ void level3::choclatePour() {
 
 Routine level3::itemsCome() {
   slide(bowl2, {5.17F, -10.05F});
+  // Each tool rides up on its plate, so that no plate is seen on its own below the counter.
   slide(batter.board, {0.05F, -2.08F});
-  co_await seconds(0.3F);
   slide(batter.powder, kPlaces.powder);
-  co_await seconds(0.1F);
   slide(batter.powder2, kPlaces.powder2);
-  co_await seconds(0.1F);
   slide(batter.milk, kPlaces.milk);
-  co_await seconds(0.1F);
   slide(batter.jug, kPlaces.jug);
-  co_await seconds(0.1F);
   slide(batter.sugar, kSugarBelow);
   slide(batter.egg, kEggBelow);
-  co_await seconds(1);
+  co_await seconds(1.5F);
   offer(batter.powder);
   putALlThingsInChoclatemix->play();
   isToolDone = false;

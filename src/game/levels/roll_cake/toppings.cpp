@@ -6,8 +6,9 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kSugarPlace{4.61F, 0.59F};
-constexpr Vec3 kPowderPlace{2.03F, 0.59F};
+// On the counter's back edge, against the wall.
+constexpr Vec3 kSugarPlace{4.61F, 0.4F};
+constexpr Vec3 kPowderPlace{2.03F, 0.4F};
 constexpr int kBottleOrder = 63;
 constexpr int kFruitOrder = 35;
 constexpr float kFruitScale = 0.5F;
@@ -59,7 +60,7 @@ Routine ChocolateToppings::creamCome() {
   co_await seconds(1);
   slide(sugar2, kSugarPlace);
   slide(powder3, kPowderPlace);
-  moveToppings({0.6F, 0.6F}, 1.4F);
+  moveToppings({0.6F, 0.2F}, 1.4F);
   co_await seconds(0.8F);
   for (const Obj bottle : creams) {
     offer(bottle);

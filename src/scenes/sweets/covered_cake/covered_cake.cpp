@@ -100,10 +100,10 @@ void layOutStove(level7& level, const props::Kitchen& kitchen) {
 void layOutCoat(level7& level) {
   const Obj coat = sprite(level.tray, art::covered_cake::coat, {.name = "coat", .at = {0, 0.05F}, .lift = 6});
   coat->get<SpriteRenderer>()->masking = Masking::inside;
-  props::pipingSpots(
-      group(coat, {.name = "spots"}),
-      {{0, 1.05F}, {-0.8F, 0.75F}, {0.8F, 0.75F}, {-1.2F, 0.25F}, {0, 0.4F}, {1.2F, 0.25F}, {-0.6F, 0}, {0.6F, 0}},
-      0.55F);
+  // Three wide spots on the sponge's top, not down the tin, each a target a small finger finds.
+  constexpr float kSpotSize = 1.1F;
+  constexpr float kSpotTarget = 2.3F;
+  props::pipingSpots(group(coat, {.name = "spots"}), {{-0.7F, 1.1F}, {0.7F, 1.1F}, {0, 1.6F}}, kSpotSize, kSpotTarget);
 }
 
 }  // namespace
@@ -150,7 +150,8 @@ Scene layOutCoveredCake(bool withShelf) {
   layOutCheese(level->batter, kKit,
                {.parent = level->tableItems->child(0),
                 .plate = art::kitchen::plate,
-                .cheese = art::covered_cake::cheese,
+                // It waits already cut, so that pieces, not a whole wedge, go into the bowl and float there.
+                .cheese = art::covered_cake::cheesePieces,
                 .inBowl = art::covered_cake::bowlCheese,
                 .onPlate = 0.25F,
                 .floats = true});

@@ -13,6 +13,7 @@ void layOutBaking(Ref<level2> level, const props::Kitchen& kitchen) {
   const props::Oven oven = props::oven(kStage, OvenStage::kOvenGone.xy());
   bake.Oven = oven.body;
   bake.OvenDoor = oven.door;
+  bake.openDoorScale = props::kOvenDoorLaidDown;
   bake.btnOven = pressable(oven.button);
   bake.OvenParticle = oven.heat;
   bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);

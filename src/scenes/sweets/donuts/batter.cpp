@@ -90,7 +90,8 @@ Obj machineBowl(level4& level, Obj table) {
 
   level.handle = pressable(mixer.handle);
   level.batter.egg = item(props::egg(table, {.name = "egg", .at = game::donut_batter::kEggAside.xy(), .scale = 0.9F}));
-  animate(level.tableItems, props::cracking("eggMove2", level.batter.egg, bowl, yolk));
+  // It knocks on the bowl's rim, in front of the machine's head rather than above it.
+  animate(level.tableItems, props::cracking("eggMove2", level.batter.egg, bowl, yolk, 2.1F));
   return bowl;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/fruit.h"
+#include "art/kitchen.h"
 #include "art/roll_cake.h"
 #include "scenes/props/bakeware.h"
 #include "scenes/props/counter.h"
@@ -86,6 +87,9 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
 
   level->toppings.gridFruit1 =
       group(kStage, {.name = "gridFruit1", .at = {kGridAnchor.x + 10.6F, kGridAnchor.y + 0.6F}});
+  // The slices are set out on a tray that stands on the counter, rather than hang on the wall.
+  sprite(level->toppings.gridFruit1, art::kitchen::tray,
+         {.at = {1.6F, -0.4F}, .scale = 0.75F, .order = props::kToolOrder - 1});
   const std::array slices{art::fruit::strawberrySlice, art::fruit::orangeSlice,     art::fruit::kiwiSlice,
                           art::fruit::plumSlice,       art::fruit::watermelonSlice, art::fruit::strawberrySlice};
   for (int i = 0; i < std::ssize(slices); ++i) {
