@@ -92,9 +92,13 @@ const Walkthrough kBreakfast{"house/breakfast", {.coins = 8, .interstitials = 1}
                                child.drag(breakfast.oil, breakfast.fryPan);
                                child.drag(breakfast.egg, breakfast.fryPan);
                                child.tap(breakfast.stove);
+                               child.wait(2.5F);
+                               child.shoot("the egg fries");
                                child.drag(breakfast.bread1, breakfast.machine2);
                                child.drag(breakfast.bread2, breakfast.machine2);
                                child.tap(breakfast.machine2);
+                               child.wait(3.4F);
+                               child.shoot("the toast pops up");
                                for (int cut = 0; cut < 2; ++cut) child.drag(breakfast.knife, breakfast.plate2);
                                child.drag(breakfast.plate2, breakfast.jug);
                                child.drag(breakfast.milk, breakfast.jug);
