@@ -24,8 +24,8 @@ namespace {
 constexpr int kGlasses = 4;
 // The rack's place while the glass is filled, and where the machine's foot stands then.
 constexpr Vec2 kRackPlace = level5::kSlushPlaces.forGlass.xy();
-constexpr Vec2 kMachineFoot{0.6F, -2.45F};
-constexpr float kMachineSize = 0.74F;
+constexpr Vec2 kMachineFoot{1.0F, -2.45F};
+constexpr float kMachineSize = 0.92F;
 // A glass's pictures are drawn this much smaller than the glass, which the level grows to 1.3 once it is full.
 constexpr float kInner = 0.615F;
 constexpr float kUnderTap = props::kGlassUnderTap * kMachineSize / kInner;

@@ -111,7 +111,8 @@ void layOutTreat(level1& level) {
   box(treat, {4, 6.6F}, {0, 1.3F}, Starts::off);
   treat->add<Serving>()->level = level;
   level.iceCreamEat = props::draggable<level1DragTool>(treat, {.pulses = false});
-  level.eating.eatText = props::eatPrompt(kStage, kServed);
+  // The hand points at the glass's side, low down, so that neither it nor the bubble hides the toppings just put on.
+  level.eating.eatText = props::eatPrompt(kStage, kServed + Vec2{1.25F, -0.8F});
   level.eating.eatingSound = audio(level.object(), sound::fx::slurp);
   level.eating.crumbs = props::slushBiteSparkles(treat, {0, props::kGlassMouth});
   audio(treat, sound::voice::timeToEat)->playOnShow = true;
