@@ -54,7 +54,7 @@ void turnOut(Player& child) {
 
 // Two stamps on the cake's front and one on its top; then the cake wears what was chosen.
 void decorate(Player& child, const std::string& choice) {
-  cake::decorate(child, choice, {at(-1.2F, -1.5F), at(1.3F, -1.75F), at(0.1F, -0.2F)});
+  cake::decorate(child, choice, {at(-1.2F, -1.4F), at(1.3F, -1.4F), at(0.1F, -0.2F)});
   cake::expectDecoration(child, engine::world().find("cupCake"), choice, 3);
 }
 
@@ -311,6 +311,8 @@ bool isOn(engine::Object& thing) {
 
 // The dough, the three vegetables, the cheese and the toppings, stamped in three places.
 void topThePizza(Player& child) {
+  child.wait(0.9F);
+  child.shoot("the batter kneaded into dough");
   child.drag("bowl2", "dough");
   child.rub("roller", "dough");
   for (int veg = 0; veg < 3; ++veg) {

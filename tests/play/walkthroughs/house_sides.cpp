@@ -45,6 +45,8 @@ const Walkthrough kStove{"house/stove", {.coins = 8, .interstitials = 1}, [](Pla
                            level2k& level = *level2k::instance;
                            child.rub(level.stove.sponge4, level.stove.stoveCollider);
                            child.rub(level.stove.sponge5, level.stove.stoveCollider);
+                           child.wait(2.6F);
+                           child.shoot("the stove shines");
                            child.waitUntilShown(level.stove.stoveBack);
                            child.shoot("the stove is clean");
                            fromTheTable(child, false);
@@ -92,9 +94,13 @@ const Walkthrough kBreakfast{"house/breakfast", {.coins = 8, .interstitials = 1}
                                child.drag(breakfast.oil, breakfast.fryPan);
                                child.drag(breakfast.egg, breakfast.fryPan);
                                child.tap(breakfast.stove);
+                               child.wait(2.5F);
+                               child.shoot("the egg fries");
                                child.drag(breakfast.bread1, breakfast.machine2);
                                child.drag(breakfast.bread2, breakfast.machine2);
                                child.tap(breakfast.machine2);
+                               child.wait(3.4F);
+                               child.shoot("the toast pops up");
                                for (int cut = 0; cut < 2; ++cut) child.drag(breakfast.knife, breakfast.plate2);
                                child.drag(breakfast.plate2, breakfast.jug);
                                child.drag(breakfast.milk, breakfast.jug);

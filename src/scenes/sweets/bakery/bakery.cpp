@@ -239,10 +239,12 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
       burst->emitter.size = {0.35F, 0.65F};
     }
   }
-  // The glazed top takes stamps, and so do the sponge's front and the board below it, like sprinkles scattered on
-  // the dish; neither reaches the mat. The two meet in the drips of the glaze.
+  // The glazed top takes stamps, and so does the sponge's front below it, like sprinkles scattered on the dish; the
+  // two meet in the drips of the glaze. In the bakery the front ends at the sponge's foot, so that nothing is stuck
+  // on the board, where no bite would take it.
   level->decoration.scope2 = group(cake, {.name = "scope2"});
-  polygon(level->decoration.scope2, {{-2.3F, -1.1F}, {2.3F, -1.1F}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
+  const float foot = room == Room::bakery ? -0.55F : -1.1F;
+  polygon(level->decoration.scope2, {{-2.3F, foot}, {2.3F, foot}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
   kKit.pressable(level->decoration.scope2);
   layOutOven(level, kKit, kitchen, false);
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
@@ -365,13 +367,13 @@ void buildTrayCakeJuice() {
       *level, level->juices, [](Obj prop) { return kKit.item(prop, {}); }, level->batter.granderSOund);
   level->juices.mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
   // Each juice poured into its bowl swirls into its quarter of the batter in the tray, and soaks that quarter of the
-  // cake's lower sponge once it is baked.
+  // cake's lower sponge once it is baked. The swirls stay in sight on the baked top, under the chocolate.
   const Obj sponge = level->cupCake->child(0);
   for (int i = 0; i < JuiceStage::kJuices; ++i) {
     const Obj bowl = level->juices.injectionBowl[i]->child(0);
     looksLike(sponge->child(kJuices + i), {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juice[i]});
     const Obj swirl = sprite(level->tray, art::bakery::juiceSwirl[i],
-                             {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .lift = 2});
+                             {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .lift = 5});
     swirl->disable<SpriteRenderer>();
     looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
   }

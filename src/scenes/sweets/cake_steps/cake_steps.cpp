@@ -213,7 +213,9 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
     return kit.item(props::pourer(corner, ingredient, intoPan, {.name = name, .at = {4.35F, kParked}}), {});
   };
   level.stoveStage.powder3 = tool("powder3", {melt.jar, melt.mouth, {props::Flow::chunks, melt.color}});
-  level.stoveStage.oil = tool("oil", {art::covered_cake::oil, {-0.76F, 1.68F}, {props::Flow::liquid, rgb(0xffe27a)}});
+  level.stoveStage.oil =
+      tool("oil", melt.liquid.value_or(props::Ingredient{
+                      art::covered_cake::oil, {-0.76F, 1.68F}, {props::Flow::liquid, rgb(0xffe27a)}}));
 
   const auto spoon = [&](Pose pose, std::optional<Sprite> full) {
     pose.order = props::kToolOrder;

@@ -96,6 +96,8 @@ struct StoveCorner {
     Picture melted;
     Picture spoonful;
     Vec2 mouth{-0.5F, 1.5F};
+    // What is poured over the pieces, if not oil.
+    std::optional<props::Ingredient> liquid{};
   };
   std::optional<Melt> melt;
 };

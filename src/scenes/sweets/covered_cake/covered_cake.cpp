@@ -150,7 +150,8 @@ Scene layOutCoveredCake(bool withShelf) {
   layOutCheese(level->batter, kKit,
                {.parent = level->tableItems->child(0),
                 .plate = art::kitchen::plate,
-                .cheese = art::covered_cake::cheese,
+                // It waits already cut, so that pieces, not a whole wedge, go into the bowl and float there.
+                .cheese = art::covered_cake::cheesePieces,
                 .inBowl = art::covered_cake::bowlCheese,
                 .onPlate = 0.25F,
                 .floats = true});

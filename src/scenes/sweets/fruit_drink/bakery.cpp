@@ -13,6 +13,7 @@
 #include "art/drink.h"
 #include "art/kitchen.h"
 #include "art/makeup.h"
+#include "art/play_kitchen.h"
 #include "game/levels/fruit_drink/fruit_drink.h"
 #include "scenes/builders.h"
 #include "scenes/props/bowls.h"
@@ -179,12 +180,17 @@ void buildFruitDrinkStove() {
   layOutMilkGlass(*level);
 
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
-  layOutStove(
-      bakery, kKit, kitchen,
-      {.corner = corner,
-       .place = corner,
-       .pieces = art::berry_cake::pieces,
-       .melt = StoveCorner::Melt{art::berry_cake::jar, kBerry, art::berry_cake::melted, art::berry_cake::spoonful}});
+  layOutStove(bakery, kKit, kitchen,
+              {.corner = corner,
+               .place = corner,
+               .pieces = art::berry_cake::pieces,
+               .melt = StoveCorner::Melt{
+                   .jar = art::berry_cake::jar,
+                   .color = kBerry,
+                   .melted = art::berry_cake::melted,
+                   .spoonful = art::berry_cake::spoonful,
+                   .liquid = props::Ingredient{
+                       art::play_kitchen::syrupBottle, {-0.3F, 0.9F}, {props::Flow::liquid, rgb(0xf2b24a)}}}});
   bakery.Cone->child(CakeSteps::kConeFilling)->setSprite(art::berry_cake::filling);
   bakery.rubSound = audio(kitchen.sounds, sound::fx::stir);
   props::soundCue(
@@ -193,6 +199,10 @@ void buildFruitDrinkStove() {
         return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1.2F;
       },
       sound::voice::fillTheGlass);
+  // The cone leaves its little glass for the tall one: the empty little glass goes, rather than waiting on the counter.
+  props::cue(
+      corner, [glass = bakery.tray] { return props::isOnStage(glass); },
+      [held = corner->find("coneGlass")] { held->hide(); });
   // The jar lets round dried berries tumble into the pan.
   for (const Obj& part : bakery.stoveStage.powder3->children()) {
     if (const auto stream = part->get<ParticleSystem>()) stream->emitter.sprites = {art::drink::berryBit};

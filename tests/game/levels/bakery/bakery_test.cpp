@@ -284,7 +284,7 @@ TEST_F(BakeryTest, AToppingStampsOnBothPlacesOfTheDishUntilTheConfirm) {
   ASSERT_TRUE(level->decoration.scope->get<PolygonShape>()->enabled());
   ASSERT_TRUE(level->decoration.scope2->get<PolygonShape>()->enabled());
   const Vec3 onCake = level->cupCake->position() + Vec3{0.5F, 0.3F};
-  const Vec3 onFront = level->cupCake->position() + Vec3{-1, -0.6F};
+  const Vec3 onFront = level->cupCake->position() + Vec3{-1, -0.45F};
   tap(onFront);
   tap(onCake);
   ASSERT_EQ(level->decoration.scope2->childCount(), 1);
