@@ -315,7 +315,7 @@ struct Kitchen {
     kit->isLastHide = true;
     // It stays inside the bites that Teddy will take from the pancake's edges, and runs under the berries, which stay
     // bright on top of it.
-    const Obj poured = place(pictures::syrup, "syrupOnPancake", kSyrupOnPancake, 0.8F);
+    const Obj poured = place(pictures::syrup, "syrupOnPancake", kSyrupOnPancake, 0.92F);
     const List<Obj> onCounter = counter->children();
     for (int i = 0; i < onCounter.count(); ++i) {
       if (onCounter[i]->name == "pancakeOnPlate") poured->setSiblingIndex(i + 1);
