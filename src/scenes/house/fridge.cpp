@@ -96,6 +96,16 @@ void addOldThings(FridgeCleaning& fridge) {
   }
 }
 
+// A place in the fridge is drawn faint until its piece is put there, when it takes the piece's own colours: then it
+// shows as bright as the piece that was carried to it.
+class BrightOncePlaced final : public Component {
+ public:
+  void onLateFrame() override {
+    const Color color = object()->get<SpriteRenderer>()->color;
+    if (color.r == 1 && color.g == 1 && color.b == 1 && color.a < 1) object()->setAlpha(1);
+  }
+};
+
 void addNewThings(FridgeCleaning& fridge) {
   fridge.basket3 =
       basket(kStage, {.name = "basket3", .at = FridgeCleaning::kPlaces.basket3Gone.xy(), .order = kBasketOrder});
@@ -112,6 +122,7 @@ void addNewThings(FridgeCleaning& fridge) {
                                 .lift = 3,
                                 .hidden = true});
     boxAround(outline, Starts::off);
+    outline->add<BrightOncePlaced>();
     fridge.blocks.itemsShadow.push_back(outline);
     // They ride in on the basket, peeking out of it.
     const Obj thing = sprite(fridge.basket3, fresh.picture,

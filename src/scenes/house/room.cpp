@@ -29,6 +29,7 @@ constexpr float kCardConfettiFrom = 3.1F;
 // has just hung, and clear of the table; its confetti falls from just above it.
 constexpr Vec2 kFloorCard{445, -245};
 constexpr float kFloorCardConfettiFrom = -1.2F;
+constexpr float kRightWallCardLift = 28;
 constexpr float kCardConfettiWidth = 5.5F;
 constexpr int kCardConfettiBurst = 10;
 constexpr float kCardConfettiRate = 12;
@@ -287,9 +288,12 @@ void endsOnCard(Ref<level2k> level, Obj cue, bool whenSeen, float after, bool on
   home->setLocalPosition(home->localPosition() + half);
   again->setLocalPosition(again->localPosition() + half);
   const Obj card = home->parent();
+  const Vec3 at = card->localPosition();
   if (onTheLeft) {
-    const Vec3 at = card->localPosition();
     card->setLocalPosition({-at.x, at.y, at.z});
+  } else {
+    // On the right wall it stands a little higher, clear of the bucket that the sponge is put back on below it.
+    card->setLocalPosition({at.x, at.y + kRightWallCardLift, at.z});
   }
   confettiOverCard(*level);
   const auto watch = group(kStage, {.name = "endsWhenDone"})->add<EndsWhenDone>();

@@ -311,6 +311,8 @@ bool isOn(engine::Object& thing) {
 
 // The dough, the three vegetables, the cheese and the toppings, stamped in three places.
 void topThePizza(Player& child) {
+  child.wait(0.9F);
+  child.shoot("the batter kneaded into dough");
   child.drag("bowl2", "dough");
   child.rub("roller", "dough");
   for (int veg = 0; veg < 3; ++veg) {

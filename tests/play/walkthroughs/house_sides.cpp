@@ -45,6 +45,8 @@ const Walkthrough kStove{"house/stove", {.coins = 8, .interstitials = 1}, [](Pla
                            level2k& level = *level2k::instance;
                            child.rub(level.stove.sponge4, level.stove.stoveCollider);
                            child.rub(level.stove.sponge5, level.stove.stoveCollider);
+                           child.wait(2.6F);
+                           child.shoot("the stove shines");
                            child.waitUntilShown(level.stove.stoveBack);
                            child.shoot("the stove is clean");
                            fromTheTable(child, false);

@@ -69,9 +69,19 @@ Routine level9::bowlCome2() {
   co_await seconds(0.5F);
   batter.bowl->hide();
   bowl2->enable<SpriteRenderer>();
-  bowl2->child(0)->show();
+  // The batter thickens into dough: it lies spread and flat in the bowl, then is kneaded up into a round ball with a
+  // squeeze or two, before the bowl is offered to be tipped out.
+  const Obj ball = bowl2->child(0);
+  const Vec3 round = ball->scale();
+  ball->setScale({round.x * 1.3F, round.y * 0.35F, round.z});
+  ball->show();
   bowl2->child(1)->show();
+  co_await seconds(0.2F);
+  tween::scaleTo(ball,
+                 {.scale = Vec3{round.x * 0.85F, round.y * 0.8F, round.z}, .time = 0.45F, .ease = Ease::easeInOutQuad});
   co_await seconds(0.5F);
+  tween::scaleTo(ball, {.scale = round, .time = 0.5F, .ease = Ease::easeOutBack});
+  co_await seconds(0.6F);
   offer(bowl2);
 }
 

@@ -85,7 +85,11 @@ struct FrozenSlushLayout {
   inline static constexpr JuicerStage::Places kJuicerPlaces = JuicerStage::onTheCounter();
   // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
   inline static constexpr FridgeStage::Places kFridgePlaces{
-      .forTray = {4.08F, -0.34F}, .trayInside = {4.45F, 0.25F}, .trayOut = {-1.61F, -1.61F}};
+      .forTray = {3.8F, -0.51F},
+      .trayInside = {3.9F, 0.03F},
+      .trayInsideScale = {0.8F, 0.8F, 1},  // it fits between the fridge's walls
+      .trayOut = {-1.61F, -1.61F},
+      .trayOutScale = {1, 1, 1}};
   inline static constexpr JarsStage::Places kJarsPlaces{};
 };
 

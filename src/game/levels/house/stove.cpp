@@ -65,7 +65,8 @@ Routine StoveCleaning::stoveDone() {
   co_await seconds(1);
   zoomInStove->get<Animation>()->play();
   level_.burst();
-  co_await seconds(1);
+  // The clean stove stays in view a while once the celebration has died down.
+  co_await seconds(2.4F);
   zoomInStove->hide();
   stoveBack->show();
   stoveBack->child(0)->hide();

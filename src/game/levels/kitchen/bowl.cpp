@@ -106,12 +106,24 @@ void Bowl::cheezMoveFun() {
   kitchen_.start(cheezMove());
 }
 
-// The cheese is dropped from above where it falls, read afresh for each drop, so it follows the bowl.
+// The cheese comes over where it falls, read afresh for each drop, so it follows the bowl; there it crumbles down into
+// the bowl, shrinking away as the grated cheese gathers on the eggs, so no whole wedge is left hanging over the rim.
 Routine Bowl::cheezMove() {
   RecipeLevel::drop(cheez, kitchen_.bowl);
   co_await seconds(0.1F);
-  co_await kitchen_.lowerOnto(cheez, kitchen_.bowl->child(kCheeseFalls));
-  kitchen_.bowl->child(kCheese)->show();
+  const Obj falls = kitchen_.bowl->child(kCheeseFalls);
+  kitchen_.dragSound->play();
+  slideInWorld(cheez, falls->position() + Vec3{0, 1.2F}, 0.3F);
+  co_await seconds(0.3F);
+  const Obj grated = kitchen_.bowl->child(kCheese);
+  const Vec3 full = grated->scale();
+  grated->setScale(full * 0.4F);
+  grated->show();
+  tween::scaleTo(grated, full, 0.5F);
+  tween::scaleTo(cheez, cheez->scale() * 0.1F, 0.5F);
+  slideInWorld(cheez, falls->position(), 0.5F);
+  co_await seconds(0.5F);
+  cheez->hide();
   co_await seconds(0.3F);
   kitchen_.cheer();
   slide(plateCheez, kCheesePlateGone);

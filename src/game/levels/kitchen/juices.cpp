@@ -180,6 +180,8 @@ Routine Juices::juicerDone() {
   level_.handIndi->hide();
   level_.machines.juicerSound->stop();
   level_.machines.mixParticleJuicer->stop();
+  // The fruit is blended into the juice: none of it is left whole in the jug.
+  for (const Obj piece : level_.jugJuicer->child(kSlots)->children()) piece->hide();
   co_await seconds(0.2F);
   level_.start(glassCome());
 }

@@ -27,7 +27,7 @@ class Pasta {
 
   // Where things come to, in their parents' space. The scene builder reads them too.
   struct Places {
-    Vec3 pot{-2.87F, 0.52F};
+    Vec3 pot{-2.87F, 0.15F};  // standing on the little stove
     Vec3 potGone{-2.87F, -10.52F};
     Vec3 stove2{-2.96F, -0.8F};
     Vec3 stove2Gone{-2.96F, -10.8F};

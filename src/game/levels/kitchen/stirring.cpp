@@ -112,7 +112,8 @@ void Stirring::spoonDRUb() {
     tween::shakePosition(k.cutsParent[i], {.y = 0.12F, .time = 0.6F, .loop = Loop::pingPong});
   }
   // The pasta's pan empties as it cooks; elsewhere the oil keeps the look of the last report, a thin film under the
-  // fried food.
+  // fried food, and what the food took up leaves the pan golden, so that it never looks dry.
+  constexpr float kOilFilm = 0.75F;
   const bool clearsPan = k.dish() == Dish::pasta;
   const float oilLeft = 1 - nextFill();
   const bool done = k.fill({.tool = spoon,
@@ -121,7 +122,11 @@ void Stirring::spoonDRUb() {
                             .rate = kRate,
                             .fadesIn = friedLooks(),
                             .fadesOut = panLayers()});
-  if (!clearsPan) k.fryPan->child(Frying::kPanOil)->setAlpha(oilLeft);
+  if (!clearsPan) {
+    const Obj oil = k.fryPan->child(Frying::kPanOil);
+    oil->setAlpha(oilLeft);
+    if (oil->childCount() > 0) oil->child(0)->setAlpha(kOilFilm);
+  }
   if (!done) return;
 
   disarm(spoon->child(0));

@@ -11,6 +11,7 @@
 #include "scenes/diner/kitchen/cutting_machine.h"
 #include "scenes/diner/kitchen/stove_and_pan.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/eaten_from_the_top.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/hand.h"
@@ -132,13 +133,20 @@ Obj burgerPlate(float x) {
     for (const Obj picture : part->children()) picture->get<SpriteRenderer>()->masking = Masking::outside;
     if (const auto own = part->get<SpriteRenderer>()) own->masking = Masking::outside;
   }
+  // A burger is eaten from the top down, each side on its own: wherever a finger bites, the mouthful comes off the
+  // highest part of that side that is left, so that no bun or onion ring is left standing on air.
   const Obj bites = group(plate, {.name = "bites", .lift = 20});
+  const auto fromTheTop = bites->add<props::EatenFromTheTop>();
+  fromTheTop->columns.resize(2);
+  fromTheTop->places.resize(2);
   for (int i = 0; i < kBitesEach; ++i) {
     const Vec2 at{-0.62F + (1.24F * static_cast<float>(i % 2)), 0.05F + (0.75F * static_cast<float>(i / 2))};
-    const Obj bite = group(bites, {.name = std::to_string(i), .tag = "dummy2", .at = at, .scale = 1.35F});
+    const Obj bite = group(bites, {.name = std::to_string(i), .tag = "dummy2", .at = at, .scale = 1.6F});
+    fromTheTop->columns[static_cast<std::size_t>(i % 2)].push_back(bite);
+    fromTheTop->places[static_cast<std::size_t>(i % 2)].push_back(bite->localPosition());
     bite->add<SpriteMask>()->sprite = art::bakery::bite;
     bite->disable<SpriteMask>();
-    circle(bite, 0.42F, {}, Starts::off);
+    circle(bite, 0.42F, {}, Starts::off)->grip = {1.7F, 1.7F};  // a fingertip wide
     kitchen::kitchenItem(bite, {.pulses = false});
   }
   box(plate, {3.2F, 2.6F}, {0, 0.85F}, Starts::off);

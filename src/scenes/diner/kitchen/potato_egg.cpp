@@ -81,11 +81,12 @@ void setsInTheFridge(Obj bowl, const List<Obj>& portions) {
 void peeledAndDiced(levelFries& level) {
   constexpr Vec2 kCubes[]{{-0.55F, 0.15F}, {0.25F, 0.25F}, {-0.15F, -0.3F}, {0.65F, -0.2F}, {-0.85F, -0.35F}};
   constexpr float kPeeled = 0.05F;
-  constexpr float kKnifeIn = 0.3F;
-  constexpr float kFirstChop = 0.45F;
-  constexpr float kKnifeUp = 0.58F;
-  constexpr float kCut = 0.72F;
-  constexpr float kKnifeOut = 0.95F;
+  // Quick chops, so that the cubes lie on the board a good while before the potato's second is up and it leaves.
+  constexpr float kKnifeIn = 0.12F;
+  constexpr float kFirstChop = 0.24F;
+  constexpr float kKnifeUp = 0.34F;
+  constexpr float kCut = 0.44F;
+  constexpr float kKnifeOut = 0.62F;
   constexpr Vec2 kKnifeHigh{-0.95F, 2.5F};
   constexpr Vec2 kKnifeDown{-0.6F, 0.9F};
   const Ref<ParticleSystem> curls = props::peelCurls(kStage, rgb(0xc68843));

@@ -177,11 +177,16 @@ Obj sandwichPlace(Obj table, float x, const char* breadTag) {
   sprite(decorations, {}, {.name = "topping", .at = {-0.35F, 0.2F}, .scale = 0.8F, .lift = 1, .hidden = true});
   sprite(decorations, {}, {.name = "flag", .at = {0.4F, 0.25F}, .lift = 2, .hidden = true});
   sprite(decorations, {}, {.name = "herbs", .at = {0.05F, -0.25F}, .lift = 1, .hidden = true});
+  // What decorates a sandwich is eaten with the part of it that it lies on.
+  for (const Obj decoration : decorations->children()) decoration->get<SpriteRenderer>()->masking = Masking::outside;
 
   const Obj bites = group(place, {.name = "bites", .lift = 20});
   for (int i = 0; i < kBitesEach; ++i) {
-    const Vec2 at = kOnPlate + Vec2{(i % 2 == 0 ? -0.9F : 0.9F), (i < 2 ? 0.8F : -0.8F)};
-    const Obj bite = group(bites, {.name = std::to_string(i), .tag = "Respawn", .at = at, .scale = 3.2F});
+    // The top bites reach up over the flag and the herbs, so that what stands on a sandwich goes with its top.
+    const bool top = i < 2;
+    const Vec2 at = kOnPlate + Vec2{(i % 2 == 0 ? -0.9F : 0.9F), (top ? 1.9F : -0.8F)};
+    const Obj bite =
+        group(bites, {.name = std::to_string(i), .tag = "Respawn", .at = at, .scale = {3.6F, top ? 6.6F : 3.4F}});
     bite->add<SpriteMask>()->sprite = art::bakery::bite;
     bite->disable<SpriteMask>();
     circle(bite, 0.3F, {}, Starts::off)->grip = {1.9F, 1.9F};

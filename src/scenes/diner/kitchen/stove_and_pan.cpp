@@ -52,7 +52,9 @@ StoveAndPan stoveAndPan(levelFries& level, Vec2 portionsAt, const std::function<
   level.stove = kitchenItem(stove.body, {.pulses = false});
   const Obj pan = sprite(stove.body, art::kitchen::fryingPan,
                          {.name = "fryPan", .at = props::kOnTheGrate + kPanOnStove, .order = kPanOrder});
-  sprite(pan, art::kitchen::panOil, {.name = "oil", .at = {0, 0.06F}, .alpha = 0, .lift = 1});
+  const Obj oil = sprite(pan, art::kitchen::panOil, {.name = "oil", .at = {0, 0.06F}, .alpha = 0, .lift = 1});
+  // The golden film that the frying leaves in the pan, seen once the stirring begins.
+  sprite(oil, art::kitchen::panOil, {.name = "film", .alpha = 0});
   for (const Vec2 slot : kSlots) group(pan, {.name = "slot", .at = slot, .scale = kSlotScale});
   sprite(pan, art::kitchen::fryingPanRim, {.name = "rim", .lift = 10});
   if (more) more(pan);

@@ -63,7 +63,7 @@ void layOutTray(level5& level, const props::Kitchen& kitchen) {
 
 void layOutFridge(level5& level, const props::Kitchen& kitchen) {
   const props::Fridge fridge = props::fridge(
-      kStage, {.name = "fridge", .at = {level5::kFridgePlaces.gone.x, level5::kFridgePlaces.forTray.y}, .scale = 0.72F},
+      kStage, {.name = "fridge", .at = {level5::kFridgePlaces.gone.x, level5::kFridgePlaces.forTray.y}, .scale = 0.66F},
       props::Fridge::Hinge::top);
   level.fridgeStage.fridge = fridge.cabinet;
   level.fridgeStage.fridge->add<Body>();

@@ -163,11 +163,18 @@ void layOutStamps(level5& level, const props::Kitchen& kitchen) {
       props::tickButton(kitchen.hud, "tickBtn7", callback(Ref(level), &level5::tick7Press))->object();
 }
 
+// The toppers with the star first, as it stands for them on their category button: the garnish's button already shows
+// cherries, and a second cherry beside it would look like the same choice twice.
+List<Sprite> toppers() {
+  const auto& all = art::cupcake::topper;
+  return List<Sprite>(std::array{all[2], all[1], all[0], all[3], all[4], all[5]});
+}
+
 void layOutDecoration(level5& level) {
   const Ref<level5> self(level);
   props::decoration(
       level.decoration,
-      {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish}, .stamps = art::cupcake::topper},
+      {.toppings = {art::slush::cream, art::slush::strawChoice, art::slush::garnish}, .stamps = toppers()},
       {.openGrid = props::onDecoration<&DecorationStage::decgridIn1>(self),
        .choose = {props::onDecoration<&DecorationStage::changeDec1>(self),
                   props::onDecoration<&DecorationStage::changeDec2>(self),
@@ -177,7 +184,7 @@ void layOutDecoration(level5& level) {
   level.decoration.decSprites1 = art::slush::cream;
   level.decoration.decSprites2 = art::slush::straw;
   level.decoration.decSprites3 = art::slush::garnish;
-  level.decoration.decSprites4 = art::cupcake::topper;
+  level.decoration.decSprites4 = toppers();
   // The stamps for the stick.
   level.decoration.AppliedIng = art::slush::stamp;
   level.decoration.IngredientPrefabe->setSprite(art::slush::stamp[0]);

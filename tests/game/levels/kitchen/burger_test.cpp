@@ -78,8 +78,13 @@ TEST_F(BurgerTest, TenPortionsOnFivePlatesMakeTwoBurgersThatAreEaten) {
   EXPECT_FALSE(level->table1->shown());
   for (const Obj diner : level->characters) EXPECT_TRUE(diner->shown());
   EXPECT_NEAR(level->cones[0]->position().x, 2.2F, 0.01F);
+  // A burger is eaten from the top down, so its bites trade places as they go: each press is on one still uneaten.
   for (int bite = 0; bite < 10; ++bite) {
-    const Obj piece = level->cones[bite % 2]->child(7)->child(bite / 2);
+    Obj piece;
+    for (const Obj spot : level->cones[bite % 2]->child(7)->children()) {
+      if (!piece && spot->get<CircleShape>()->enabled()) piece = spot;
+    }
+    ASSERT_TRUE(piece);
     tap(piece->position());
     frames(2);
   }
