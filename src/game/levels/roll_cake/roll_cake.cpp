@@ -107,7 +107,8 @@ bool level3::pourBottle(Obj bottle, Obj layer, const List<Obj>& rack, const List
   disarm(layer);
   const Obj picked = rack[jarCounter];
   retire(picked);
-  slide(picked, toppings.creamPos[jarCounter]);
+  // Straight back to its place on the rack, so that it is not seen hanging on its way.
+  slide(picked, toppings.creamPos[jarCounter], 0.35F);
   bottle->setScale(kBottleScale);
   bottle->setAngle(0);
   clearBar();
