@@ -149,7 +149,8 @@ void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams) {
   const Obj lowered = group(kStage, {.name = "tinPlace", .at = kTinLowered});
   const Obj tin = sprite(lowered, art::doll_cake::tin, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
   sprite(tin, art::doll_cake::batter, {.name = "batter", .alpha = 0, .lift = 1});
-  sprite(tin, creams[0], {.name = "cream", .at = {0, 0.1F}, .lift = 4, .hidden = true});
+  // The chosen cream is spread low and flat over the batter, inside the rim, not heaped above the tin.
+  sprite(tin, creams[0], {.name = "cream", .at = {0, -0.05F}, .scale = {0.85F, 0.6F}, .lift = 4, .hidden = true});
   sprite(tin, art::doll_cake::topping[0], {.name = "fruit", .at = {0, 0.5F}, .lift = 5, .hidden = true});
   sprite(tin, art::doll_cake::baked[1], {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(tin, art::doll_cake::baked[0], {.name = "baked", .alpha = 0, .lift = 2});
