@@ -84,7 +84,7 @@ void layOutBowl(levelFries& level) {
       props::plate(kStage, {.name = "plateCheez", .at = {kCheesePlateX, kParked}, .scale = 0.45F, .order = 40});
   bowls.cheez = kitchen::kitchenItem(sprite(bowls.plateCheez, art::kitchen::gratedCheeseHeap,
                                             {.name = "cheez", .at = {0, 0.7F}, .scale = 2.2F, .lift = 2}));
-  boxAround(bowls.cheez, Starts::off);
+  box(bowls.cheez, {1.9F, 1.9F}, {0, 0.4F}, Starts::off);  // a fingertip wide round the low heap
 
   level.pours.saltsM = kitchen::shakers(kShakerPlace, level.bowl);
 }
