@@ -32,7 +32,7 @@ constexpr Vec2 kFluff[] = {{-545, 100}, {-480, 110}, {-415, 98}, {-350, 108}, {-
 constexpr float kPaperScale = 1.4F;
 constexpr float kCrumbScale = 1.5F;
 // The vacuum stands on the floor where the dustbin stood, clear of the room's edges and of the toy box.
-constexpr Vec2 kVacuumSpot{-460, -265};
+constexpr Vec2 kVacuumSpot{-460, -400};  // its nozzle on the floor
 
 template <class Tool>
 Ref<Tool> cleaningTool(const Room& made, Sprite picture, std::string name, float scale, Vec2 spot = kToolSpot) {
