@@ -58,8 +58,6 @@ using bakery::Made;
 using bakery::Room;
 using bakery::Tick;
 
-enum SpongeChild { kFilling, kRosettes, kFruit, kJuices };  // of the cake's picture; the juices are four
-
 // At the end the dish steps left, out of the way of the card.
 constexpr float kCakeStepsAside = -1.5F;
 
@@ -283,106 +281,6 @@ void bakery::serveToTheChildren(level9& level, const props::Kitchen& kitchen) {
   // The confetti falls on the wall, behind the card and the children, not over the card's words.
   level.explosion1->object()->setLayer(Layer::backdrop);
   level.explosion1->object()->setOrder(1);
-}
-
-// The first bowl of cream that is filled goes inside the cake, and the second in swirls along its glaze (or the first
-// again, if only one is).
-void fillFromBowls(level9& level, int creamLayer) {
-  std::vector<Obj> creams;
-  for (const Obj bowl : level.syringes.creamBowl) creams.push_back(bowl->child(creamLayer));
-  const Obj sponge = level.cupCake->child(0);
-  looksLike(sponge->child(kFilling), creams, art::doll_cake::bowlCream, art::bakery::filling, 0);
-  looksLike(sponge->child(kRosettes), creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
-}
-
-void buildTrayCake() {
-  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
-  bakery::serveToTheChildren(*level, kitchen);
-}
-
-// The tray cake, after the shelf has been tidied: its jars and tins, spread over the counter, go back in their places.
-void buildTrayCakeShelf() {
-  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
-  Shelf shelf;
-  for (const int thing : {7, 1, 3, 5, 0, 6}) shelf.things.push_back(art::shelf::item[thing]);
-  for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kUpperBoard});
-  for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kLowerBoard});
-  // In a loose row along the front of the counter, between the chef and the helper, clear of his raised hands.
-  shelf.strewn = {{-4.0F, -3.2F, -10}, {0.8F, -3.1F, 8},   {3.9F, -3.3F, -8},
-                  {-2.4F, -3.2F, 10},  {-0.8F, -3.4F, -6}, {2.4F, -3.2F, 6}};
-  layOutShelf(level->shelf, kKit, shelf);
-  level->shelf.fridgeItems->add<bakery::ShelfPlacesShowFaintly>()->places = level->shelf.itemsShadow;
-  helper(level->shelf);
-  bakery::serveToTheChildren(*level, kitchen);
-  level->openWith(level->shelf, &ShelfStage::itemsPlaceBlinkCome);
-}
-
-// The cake is baked and cones of cream fill bowls beside it; then the cupcake is decorated, and eaten in front of the
-// children, a bite at a time.
-void buildTrayCakeCones() {
-  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
-  layOutCones(level, kKit, kitchen);
-  fillFromBowls(*level, SyringeStage::kConeCreamLayer);
-  // The cream cones bring the baked tray back beside their bowls, and the cupcake comes without sending it away: the
-  // tray would stand behind the children at the meal. So its place here is below the stage, where it is never seen.
-  level->tray->parent()->setLocalPosition({0, 2 * kParked});
-  level->oven.finish();
-
-  bakery::serveToTheChildren(*level, kitchen);
-  level->openWith(level->syringes, &SyringeStage::creamConeCome);
-}
-
-// The batter is in the tray: a cream and a fruit are chosen for it before it is baked.
-void buildTrayCakeCream() {
-  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
-  level->finalCake = group(kStage, {.name = "finalCake", .hidden = true});
-  sprite(level->finalCake, art::bakery::cake, {});
-  sprite(level->finalCake, art::bakery::cakeBoard, {.lift = -1});
-  layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::bakery::cake));
-  // The cream chosen for the batter is inside the baked cake and piped along its glaze, and the fruit sits on top.
-  const Obj sponge = level->cupCake->child(0);
-  const std::vector<Obj> cream{level->tray->child(CakeLevel::kTrayCream)};
-  looksLike(sponge->child(kFilling), cream, art::doll_cake::cream, art::bakery::filling);
-  looksLike(sponge->child(kRosettes), cream, art::doll_cake::cream, art::bakery::rosettes);
-  looksLike(sponge->child(kFruit), {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping,
-            art::doll_cake::topping);
-  // They go onto the sponge once it is baked, not into the oven.
-  const auto after = level->tray->add<bakery::ToppedAfterBaking>();
-  after->tray = level->tray;
-  after->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};
-  after->baked = level->tray->child(CakeLevel::kTrayBaked);
-  after->ovenSide = 0.5F;
-  // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
-  backdrops(*level).fruits->disable<SpriteRenderer>();
-  level->batter.finish();
-  bakery::serveToTheChildren(*level, kitchen);
-  level->openWith(&CreamChoiceStage::creamGridCome);
-}
-
-// The batter is in the tray. Four fruits are juiced one after the other, each into its bowl, and syringes of cream
-// fill bowls before the tray is baked.
-void buildTrayCakeJuice() {
-  const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
-  fruit_stage::layOutJuices(
-      *level, level->juices, [](Obj prop) { return kKit.item(prop, {}); }, level->batter.granderSOund);
-  level->juices.mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
-  // Each juice poured into its bowl swirls into its quarter of the batter in the tray, and soaks that quarter of the
-  // cake's lower sponge once it is baked. The swirls stay in sight on the baked top, under the chocolate.
-  const Obj sponge = level->cupCake->child(0);
-  for (int i = 0; i < JuiceStage::kJuices; ++i) {
-    const Obj bowl = level->juices.injectionBowl[i]->child(0);
-    looksLike(sponge->child(kJuices + i), {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juice[i]});
-    const Obj swirl = sprite(level->tray, art::bakery::juiceSwirl[i],
-                             {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .lift = 5});
-    swirl->disable<SpriteRenderer>();
-    looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
-  }
-  layOutSyringes(level, kKit, kitchen);
-  fillFromBowls(*level, SyringeStage::kCreamLayer);
-  level->batter.bowl->hide();  // it was emptied into the tray
-  for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
-  bakery::serveToTheChildren(*level, kitchen);
-  level->openWith(level->juices, &JuiceStage::juicerCome);
 }
 
 // The chocolate cake is decorated, then eaten by the diners.

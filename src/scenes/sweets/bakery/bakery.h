@@ -29,6 +29,9 @@ enum class Room : std::uint8_t { bakery, diner };
 
 Made buildBakery(Dish dish, Tick tick = Tick::ends, Room room = Room::bakery);
 
+// The places on the cake's sponge, in order, for what a scene makes before it; the juices are four.
+enum SpongeChild : std::uint8_t { kFilling, kRosettes, kFruit, kJuices };
+
 // The pizza (pizza.cpp): the dough bowl, the dough tipped out of it and the rolling pin; three vegetables that come to
 // the board one by one, each with the arrow it is cut along; and the plate with the raw pizza, the baked one, its
 // slices and the crusher that the cheese is grated on.
