@@ -28,6 +28,8 @@ using props::kParked;
 constexpr const std::array<Vec3, SlushTanks::kTanks>& kLine = SlushTanks::kBowlRow;
 constexpr Vec2 kSurface{0, 0.52F};
 constexpr int kSmallBowlOrder = 40;
+// The shaker's cap, with its holes, at the foot of its picture.
+constexpr Vec2 kCap{0, -1.28F};
 constexpr std::array<Color, 4> kGlitterColours{rgb(0xff5fb5), rgb(0xf0b400), rgb(0x2f9fe8), rgb(0x9a5fe0)};
 
 // What a bowl shows of its glitter and of its stirring. The shaker's picture would cover the bowl's slush with the
@@ -166,12 +168,18 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
                                  .gravity = 3,
                                  .size = {0.3F, 0.5F},
                                  .spin = {-180, 180}},
-                                {.name = "glitterFall", .at = {0, 1.15F}, .lift = 1});
+                                {.name = "glitterFall", .at = kCap, .lift = 1});
     fall->object()->setSiblingIndex(0);
     box(shaker, {1.4F, 2.6F}, {}, Starts::off)->grip = {1.8F, 2.6F};
+    // What meets the bowl is the fall of glitter under the cap, not the shaker: held cap down, the shaker shakes from
+    // above the bowl's rim, and its glitter lands on the slush, rather than the shaker standing in it.
+    const Obj under = group(shaker, {.name = std::to_string(i), .tag = JarsStage::kBottleTag, .at = kCap});
+    box(under, {1.4F, 1.6F}, {0, -1.05F}, Starts::on);
+    under->add<level5Collider>();
+    under->add<Body>();
     shaker->add<HeartBeatAnimationEffect>()->setEnabled(false);
     shaker->add<RotateHelper>()->setEnabled(false);
-    glitter.glitters.push_back(item(shaker, {.pulses = false}));
+    glitter.glitters.push_back(pressable(shaker, {.pulses = false}));
     glitter.glitterSprites.push_back(art::ice::glitter[i]);
   }
   sprite(glitter.hanger2, art::ice::shelf, {.at = {0, -1.2F}, .scale = {0.9F, 1}, .lift = -1});
