@@ -63,6 +63,25 @@ class GlitterInTheSlush final : public Component {
   int bottle_ = -1;
 };
 
+// What meets a bowl under a shaker's cap meets it only while the shaker is armed and in the hand: put down, the shaker
+// stands cap up, and shakes nothing.
+class ArmedWithTheShaker final : public Component {
+ public:
+  void onLateFrame() override {
+    const Obj shaker = object()->parent();
+    const bool armed = shaker->get<Shape>()->enabled() && shaker->get<level5DragTool>()->isHeld();
+    if (object()->get<Shape>()->enabled() != armed) object()->enable<Shape>(armed);
+    // A touch in the moment of letting go may have started the glitter again: out of the hand, it stops.
+    const Ref<ParticleSystem> fall = streamOf(shaker);
+    if (!armed && fall->isEmitting()) {
+      fall->stop();
+      level->sideSteps.jarsStage.glitterSound->stop();
+    }
+  }
+
+  Ref<level5> level;
+};
+
 // Children, as the level knows them: 0 the mixture and 1 the cream, which the stirring takes away; 2 the glitter,
 // unseen, which keeps a finished pour in its own child; 3 the splashes of stirring, and 4 the stream into a tank.
 Obj smallBowl(Obj parent, int colour) {
@@ -174,7 +193,8 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
     // What meets the bowl is the fall of glitter under the cap, not the shaker: held cap down, the shaker shakes from
     // above the bowl's rim, and its glitter lands on the slush, rather than the shaker standing in it.
     const Obj under = group(shaker, {.name = std::to_string(i), .tag = JarsStage::kBottleTag, .at = kCap});
-    box(under, {1.4F, 1.6F}, {0, -1.05F}, Starts::on);
+    box(under, {1.4F, 1.6F}, {0, -1.05F}, Starts::off);
+    under->add<ArmedWithTheShaker>()->level = level;
     under->add<level5Collider>();
     under->add<Body>();
     shaker->add<HeartBeatAnimationEffect>()->setEnabled(false);
