@@ -304,13 +304,13 @@ void layOutJuiceAndPlates(level2k& level) {
   hideWhenSeen(whole, cut);
   box(breakfast.plate2, {4.2F, 2.4F}, {0, 0.5F}, Starts::off);
   breakfast.plate2 = item(breakfast.plate2);
-  // The knife lies on the table; it cuts blade down, from just above the orange to the plate.
+  // The knife lies on the table; it cuts blade down, from the orange's top to the plate, never above the fruit.
   breakfast.knife = item(thing(table, art::kitchen::knife, "knife", parked(kAt.knife), 0.55F, 6));
   breakfast.knife->setAngle(kKnifeLying);
-  const auto cutting = [&](std::string name, bool leaves) {
+  const auto cutting = [&](std::string name, bool leaves, float top) {
     const Vec3 rest = kAt.knife;
-    const Vec3 over = kAt.fruitPlate + Vec3{0.1F, 2.6F};
-    const Vec3 through = over - Vec3{0, 1.4F};
+    const Vec3 over = kAt.fruitPlate + Vec3{0.1F, top};
+    const Vec3 through = over - Vec3{0, 1.2F};
     Clip clip(std::move(name));
     clip.position(breakfast.knife, {{0, rest},
                                     {0.4F, over, Ease::easeOutQuad},
@@ -321,8 +321,8 @@ void layOutJuiceAndPlates(level2k& level) {
     clip.angle(breakfast.knife, {{0, kKnifeLying}, {0.4F, 180, Ease::easeOutQuad}, {1.6F, 180}, {2.0F, kKnifeLying}});
     return clip;
   };
-  clips.add(cutting("knifeMove1", false));
-  clips.add(cutting("knifeMove2", true));
+  clips.add(cutting("knifeMove1", false, 2.15F));
+  clips.add(cutting("knifeMove2", true, 1.45F));  // the halves lie lower than the whole orange stood
 
   // The juicer, its jug and what goes into it.
   breakfast.juicer = sprite(table, art::kitchen::juicerBase,
@@ -334,9 +334,6 @@ void layOutJuiceAndPlates(level2k& level) {
   box(breakfast.jug, {2.6F, 2.6F}, {0, 0.2F}, Starts::off);
   breakfast.fruits = sprite(jug, art::fruit::orangeHalves,
                             {.name = "fruits", .at = {0, -0.75F}, .scale = 0.7F, .lift = 1, .hidden = true});
-  // Orange juice, the colour of its fruit.
-  const Obj juice =
-      sprite(jug, art::kitchen::jugJuice, {.name = "juice", .color = rgb(0xffa12e), .alpha = 0, .lift = 2});
   sprite(jug, art::kitchen::jugFront, {.lift = 3});
   breakfast.milk = thing(table, art::kitchen::milk, "milk", parked(kAt.milk), 0.45F, 4);
   pouring(breakfast.milk, rgb(0xffffff), {0, 1.5F});
@@ -357,10 +354,11 @@ void layOutJuiceAndPlates(level2k& level) {
           .active(breakfast.plate2, {{0, true}, {1.3F, false}}));
   // The milk's and the sugar's mouths come over the jug's opening, and what they pour rises in it.
   const Vec3 jugMouth = kAt.juicer + Vec3{-0.1F, 2.7F};
-  clips.add(tipping("milkMove", breakfast.milk, tippedOver(jugMouth, 1.5F * 0.45F), kAt.milk)
-                .alpha(juice, {{0, 0}, {0.5F, 0}, {2.2F, 0.5F}}));
-  clips.add(tipping("sugarMove", breakfast.sugar, tippedOver(jugMouth, 1.2F * 0.45F), kAt.sugar)
-                .alpha(juice, {{0, 0.5F}, {0.5F, 0.5F}, {2.2F, 1}}));
+  Clip milkMove = tipping("milkMove", breakfast.milk, tippedOver(jugMouth, 1.5F * 0.45F), kAt.milk);
+  Clip sugarMove = tipping("sugarMove", breakfast.sugar, tippedOver(jugMouth, 1.2F * 0.45F), kAt.sugar);
+  fillTheJug(level, jug, milkMove, sugarMove);
+  clips.add(std::move(milkMove));
+  clips.add(std::move(sugarMove));
 
   // The three plates of breakfast, each with its food.
   // Both slices that were toasted are served, one leant on the other.

@@ -73,7 +73,7 @@ void layOutDecoration(Ref<level2k> level) {
   decoration.dec1 = sprite(kStage, curtains[0], {.name = "curtains", .at = {0.6F, 2.2F}, .order = 8, .hidden = true});
   decoration.dec2 = sprite(kStage, rugs[0], {.name = "rug", .at = {-0.8F, -3.4F}, .order = 5, .hidden = true});
   decoration.dec3 =
-      sprite(kStage, vases[0], {.name = "flowers", .at = {2.1F, 1.4F}, .scale = 0.7F, .order = 9, .hidden = true});
+      sprite(kStage, vases[0], {.name = "flowers", .at = {1.55F, 1.4F}, .scale = 0.7F, .order = 9, .hidden = true});
   decoration.dec4 =
       sprite(kStage, frames[0], {.name = "picture", .at = {4.62F, 1.6F}, .scale = 0.7F, .order = 8, .hidden = true});
 }

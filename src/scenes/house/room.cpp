@@ -26,9 +26,11 @@ constexpr int kBasketOrder = 50;
 constexpr float kShelfScale = 0.85F;
 constexpr float kCardConfettiFrom = 3.1F;
 // Once the room is decorated the card stands on the floor at the right, below the fridge and the picture the child
-// has just hung, and clear of the table; its confetti falls from just above it.
-constexpr Vec2 kFloorCard{445, -245};
-constexpr float kFloorCardConfettiFrom = -1.2F;
+// has just hung, clear of the table and with its buttons well above the bottom edge, where wrists rest; its stars sit
+// down on its icing so that they keep off the fridge's bottom shelf. Its confetti falls from just above it.
+constexpr Vec2 kFloorCard{450, -200};
+constexpr float kFloorCardStarsDown = 60;  // in the card's own units
+constexpr float kFloorCardConfettiFrom = -1.4F;
 constexpr float kRightWallCardLift = 28;
 constexpr float kCardConfettiWidth = 5.5F;
 constexpr int kCardConfettiBurst = 10;
@@ -245,6 +247,10 @@ Ref<level2k> houseLevel() {
   level->rubSound = audio(kitchen.sounds, sound::fx::rub);
   const Obj card = level->levelUp->find("endHome")->parent();
   card->setLocalPosition({kFloorCard.x, kFloorCard.y, card->localPosition().z});
+  for (int star = 0; star < 3; ++star) {
+    const Obj on = card->child(star);
+    on->setLocalPosition(on->localPosition() - Vec3{0, kFloorCardStarsDown, 0});
+  }
   confettiOverCard(*level, kFloorCardConfettiFrom);
   // The panel's middle button leads on to another dish, not back to this room.
   const Obj another = level->levelUp->find("endReplay");

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "art/effects.h"
 #include "art/house.h"
 #include "art/kitchen.h"
 #include "art/ui.h"
@@ -59,6 +60,8 @@ constexpr int kStoveOrder = 70;
 constexpr float kStoveClose = 1.35F;
 // Where the stove stands in its close-up, from the close-up's place.
 constexpr Vec3 kStoveAside{3.6F, 0};
+// Where the clean stove twinkles: its left burner, its oven glass, the enamel at its right.
+constexpr std::array<Vec2, 3> kShine{{{-1.25F, 0.05F}, {0.55F, -1.2F}, {1.45F, -0.45F}}};
 constexpr float kBucketBelowSponge = -0.35F;
 
 }  // namespace
@@ -103,7 +106,15 @@ void layOutStoveCleaning(level2k& level) {
   // The table is laid. The stove stands on the floor of the room by the wall, dirty, where it stays once it is clean.
   table.tablePlates->show();
   stove.stoveBack = roomStove();
-  sprite(stove.stoveBack, art::house::grease, {.name = "grease", .at = {-0.7F, 0.1F}, .scale = 0.6F, .lift = 1});
+  const Obj grease = sprite(stove.stoveBack, art::house::grease,
+                            {.name = "grease", .at = {-0.7F, 0.0F}, .scale = {0.6F, 0.45F}, .lift = 1});
+  // Back in the room, clean, it still shines.
+  for (int i = 0; i < 2; ++i) {
+    const Obj twinkle = sprite(
+        stove.stoveBack, art::effects::twinkle,
+        {.name = "gleam" + std::to_string(i), .at = kShine.at(i) * 0.9F, .scale = 0.6F, .lift = 3, .hidden = true});
+    showWhenGone(twinkle, grease);
+  }
 
   // Close up, the stove stands on the room's floor against its wall, large enough to wipe but whole, to the right of
   // where the sponges wait in their bucket beside it, so that they are never over its face.
@@ -112,12 +123,22 @@ void layOutStoveCleaning(level2k& level) {
          {.name = "room", .at = Vec3{} - StoveCleaning::kView, .order = kStoveOrder - 1});
   const Obj cooker = sprite(stove.zoomInStove, art::house::cooker,
                             {.name = "cooker", .at = kStoveAside, .scale = kStoveClose, .order = kStoveOrder});
-  animate(stove.zoomInStove,
-          Clip("clean").uniformScale(cooker, {{0, kStoveClose}, {0.3F, kStoveClose * 1.07F}, {0.6F, kStoveClose}}));
-  stove.dustStove1 =
-      sprite(cooker, art::house::grease, {.name = "dustStove1", .at = {-0.9F, 0.12F}, .scale = 0.75F, .lift = 1});
+  // Once clean it shines: it bounces, and twinkles light up on its hob, its oven glass and its enamel, and stay.
+  Clip clean("clean");
+  clean.uniformScale(cooker, {{0, kStoveClose}, {0.3F, kStoveClose * 1.07F}, {0.6F, kStoveClose}});
+  for (int i = 0; i < std::ssize(kShine); ++i) {
+    const Obj twinkle = sprite(cooker, art::effects::twinkle,
+                               {.name = "shine" + std::to_string(i), .at = kShine.at(i), .alpha = 0, .lift = 3});
+    const float from = 0.15F * static_cast<float>(i);
+    clean.alpha(twinkle, {{0, 0}, {from, 0}, {from + 0.3F, 1}});
+    clean.uniformScale(twinkle, {{0, 0.2F}, {from, 0.2F}, {from + 0.3F, 1.1F, Ease::easeOutBack}});
+  }
+  animate(stove.zoomInStove, std::move(clean));
+  // The grease lies flat on the hob and over the knobs' strip, not above the stove.
+  stove.dustStove1 = sprite(cooker, art::house::grease,
+                            {.name = "dustStove1", .at = {-0.9F, 0.0F}, .scale = {0.75F, 0.55F}, .lift = 1});
   stove.dustStove2 = sprite(cooker, art::house::grease,
-                            {.name = "dustStove2", .at = {0.9F, 0.1F}, .scale = {-0.75F, 0.75F}, .lift = 1});
+                            {.name = "dustStove2", .at = {0.9F, 0.0F}, .scale = {-0.75F, 0.55F}, .lift = 1});
   stove.stoveCollider = group(cooker, {.name = "stoveCollider", .at = {0, 0.1F}});
   box(stove.stoveCollider, {1.7F, 0.8F}, {}, Starts::off);
   const auto wipes = cooker->add<WipesWhereTheDirtIs>();

@@ -14,13 +14,14 @@ namespace {
 constexpr int kRoomOrder = 6;  // over the room, under the decorations and the controls
 constexpr Vec2 kToyBasket{-6.7F, -2.75F};
 constexpr float kToyBasketScale = 0.8F;
-constexpr Vec2 kSideTable{2.9F, -2.05F};
+constexpr Vec2 kSideTable{1.5F, -2.05F};
 constexpr float kSideTableScale = 1.0F;
 constexpr Vec2 kPlateRack{-5.6F, 1.85F};  // on the wall on the left, above whoever stands below it
 // Where the shelf stands in the room that has it, the rooms without one have the painted door, or the clean stove.
-// The door stands on the floor by the wall on the left, its top clear of the buttons above it.
-constexpr Vec2 kRoomDoor{-6.4F, 0.5F};
-constexpr float kRoomDoorScale = 0.65F;
+// The door stays just where and as large as the door view showed it being painted, on the wall left of the window, so
+// that it does not jump when the view goes.
+constexpr Vec2 kRoomDoor{-4.72F, 0.94F};
+constexpr float kRoomDoorScale = 0.71F;
 constexpr Vec2 kRoomStove{-6.2F, -0.9F};
 
 // The cue that the room is being decorated: the row of categories comes in.

@@ -11,6 +11,13 @@ namespace game::kitchen {
 namespace {
 
 constexpr Vec3 kDown{0, -10};
+
+// How large a thing is drawn, across: its own scale and that of everything it lies on.
+float drawnWidth(Obj thing) {
+  float width = 1;
+  for (Obj at = thing; at; at = at->parent()) width *= at->scale().x;
+  return width;
+}
 constexpr Salad::Plates kBurgerPlates{&Salad::plateS,        &Salad::platesSalad,           &Salad::plateCount,
                                       Salad::kBurgerPlateIn, Salad::kBurgerPlateIn + kDown, &Salad::salad,
                                       &Salad::saldB};
@@ -126,17 +133,25 @@ Routine Salad::plateIn(const Plates& plates) {
   if (plates.placed == &Salad::saldB && saladCount + 1 < static_cast<int>(salad.size())) salad[saladCount + 1]->show();
 }
 
-void Salad::place(const Plates& plates, Obj target) {
+// The portion lands where the finger let it touch: it glides from there onto its place on the dish, shrinking to the
+// dish's size, so that it is seen going on rather than jumping there.
+Routine Salad::place(const Plates& plates, Obj target) {
+  constexpr float kLanding = 0.3F;
   disarm(target);
   const Obj portion = (this->*plates.portions)[saladCount];
+  const Obj placed = (this->*plates.placed)[saladCount];
   disarm(portion);
   freeze(portion);
-  portion->hide();
-  (this->*plates.placed)[saladCount]->show();
-  kitchen_.burst();
-  SoundManager23::cheer();
   kitchen_.handIndi->hide();
   kitchen_.dragSound->play();
+  const float held = drawnWidth(portion);
+  if (held != 0) resize(portion, portion->scale() * (drawnWidth(placed) / held), kLanding);
+  slideInWorld(portion, placed->position() + Vec3{0, 0.25F}, kLanding);
+  co_await seconds(kLanding);
+  portion->hide();
+  placed->show();
+  kitchen_.burst();
+  SoundManager23::cheer();
 }
 
 Routine Salad::plateScome() {
@@ -149,8 +164,8 @@ void Salad::saladMoveFun() {
 
 // The first portion of each plate goes onto the first burger, the second onto the other.
 Routine Salad::saladMove() {
-  place(kBurgerPlates, saladCollider);
-  co_await seconds(0.8F);
+  co_await place(kBurgerPlates, saladCollider);
+  co_await seconds(0.5F);
   const int placed = ++saladCount;
   if (placed % 2 == 1) {
     saladCollider = kitchen_.cones[1];
@@ -182,8 +197,8 @@ Routine Salad::saladMove() {
 }
 
 Routine Salad::placeOne(const Plates& plates, Obj target) {
-  place(plates, target);
-  co_await seconds(0.8F);
+  co_await place(plates, target);
+  co_await seconds(0.5F);
   slide(this->*plates.plate, plates.gone);
   if (++saladCount < kPortions) {
     kitchen_.start(plateIn(plates));

@@ -82,7 +82,7 @@ class Salad {
   void addRules();
   Routine plateIn(const Plates& plates);
   // The portion in turn, from its plate onto the dish.
-  void place(const Plates& plates, Obj target);
+  Routine place(const Plates& plates, Obj target);
   // The omelette's and the pasta's: one portion a plate, then what follows.
   Routine placeOne(const Plates& plates, Obj target);
 

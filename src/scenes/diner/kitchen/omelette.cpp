@@ -82,9 +82,9 @@ void layOutBowl(levelFries& level) {
 
   bowls.plateCheez =
       props::plate(kStage, {.name = "plateCheez", .at = {kCheesePlateX, kParked}, .scale = 0.45F, .order = 40});
-  bowls.cheez = kitchen::kitchenItem(sprite(bowls.plateCheez, art::covered_cake::cheese,
-                                            {.name = "cheez", .at = {0, 0.9F}, .scale = 2.4F, .lift = 2}));
-  boxAround(bowls.cheez, Starts::off);
+  bowls.cheez = kitchen::kitchenItem(sprite(bowls.plateCheez, art::kitchen::gratedCheeseHeap,
+                                            {.name = "cheez", .at = {0, 0.7F}, .scale = 2.2F, .lift = 2}));
+  box(bowls.cheez, {1.9F, 1.9F}, {0, 0.4F}, Starts::off);  // a fingertip wide round the low heap
 
   level.pours.saltsM = kitchen::shakers(kShakerPlace, level.bowl);
 }

@@ -25,16 +25,18 @@ constexpr Vec2 kBinIn{-465, -330};
 constexpr Vec2 kBinOut{-1320, -330};
 constexpr Vec2 kLidAt{90, 100};  // on the bin, where it hinges
 constexpr float kRollTime = 0.9F;
-constexpr Vec2 kPapers[] = {{-220, -235}, {-320, -250}, {120, -220}};
-constexpr Vec2 kCrumbs[] = {{-40, -280}, {90, -325}, {200, -280}, {-140, -315}};
+constexpr Vec2 kPapers[] = {{30, -405}, {-290, -235}, {190, -235}};
+constexpr Vec2 kCrumbs[] = {{270, -320}, {-290, -405}, {190, -405}, {510, -405}};
 // Right of the laundry basket, so that what is swept off the sill falls to the floor.
 constexpr Vec2 kFluff[] = {{-545, 100}, {-480, 110}, {-415, 98}, {-350, 108}, {-285, 100}};
 constexpr float kPaperScale = 1.4F;
 constexpr float kCrumbScale = 1.5F;
+// The vacuum stands on the floor where the dustbin stood, clear of the room's edges and of the toy box.
+constexpr Vec2 kVacuumSpot{-460, -400};  // its nozzle on the floor
 
 template <class Tool>
-Ref<Tool> cleaningTool(const Room& made, Sprite picture, std::string name, float scale) {
-  const Obj holder = group(made.room.screen, {.name = name + "Holder", .at = kToolSpot});
+Ref<Tool> cleaningTool(const Room& made, Sprite picture, std::string name, float scale, Vec2 spot = kToolSpot) {
+  const Obj holder = group(made.room.screen, {.name = name + "Holder", .at = spot});
   // Hidden by alpha, so that its kit starts with the scene and shows it when its turn comes.
   const Obj tool = piece(holder, picture, {.name = std::move(name), .scale = scale, .lift = 25});
   ext::VisibleObj(tool, false);
@@ -86,7 +88,7 @@ Ref<DustbinCleanup> throwAway(const Room& made) {
 }
 
 Ref<CleanToolControl> vacuumCrumbs(const Room& made) {
-  const auto kit = cleaningTool<CleanToolControl>(made, pictures::vacuum, "vacuum", 1.05F);
+  const auto kit = cleaningTool<CleanToolControl>(made, pictures::vacuum, "vacuum", 1.05F, kVacuumSpot);
   for (int crumb = 0; crumb < 4; ++crumb) {
     kit->dust.push_back(amountOf(made.room.screen, pictures::crumb, kCrumbs[crumb], 1, kCrumbScale));
     kit->dust.back()->name = "crumb" + std::to_string(crumb);

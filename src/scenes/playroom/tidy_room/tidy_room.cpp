@@ -77,28 +77,32 @@ constexpr Vec2 kTruckTurns{430, -380};
 constexpr Vec2 kTruckGone{1150, -390};
 
 // The clothes first, then the shoes.
-// What lies about is drawn large enough for a small hand to take; put away, it is drawn at the size of its place.
-const Thing kClothes[] = {{art::dressup::top[0], {200, -170}, 0.58F},
-                          {art::dressup::top[2], {520, -330}, 0.58F},
-                          {art::dressup::shoes[0], {720, -220}, 0.9F},
-                          {art::dressup::boots[0], {-60, -210}, 0.85F}};
+// What lies about is spread over the floor in three loose rows, each thing with room round it, so that a small child
+// can see every one and pick it out; drawn large enough for a small hand to take; put away, it is drawn at the size
+// of its place.
+const Thing kClothes[] = {{art::dressup::top[0], {-450, -235}, 0.58F},
+                          {art::dressup::top[2], {350, -235}, 0.58F},
+                          {art::dressup::shoes[0], {750, -320}, 0.9F},
+                          {art::dressup::boots[0], {-370, -320}, 0.85F}};
 const Vec2 kClothesTidy[] = {{-750, -70}, {-690, -90}, {-765, -380}, {-640, -380}};
 // Folded in the basket the tops are small; the shoes on the mat keep most of their size on the floor.
 constexpr float kClothesTidyScale[] = {0.36F, 0.36F, 0.68F, 0.64F};
-// The toys for the box first, then those for the shelf.
-const Thing kToys[] = {{art::dressup::toy[0], {-330, -215}, 0.55F},
-                       {art::dressup::toy[1], {300, -390}, 0.66F},
-                       {art::shop::duck, {-200, -400}, 0.56F},
-                       {art::shop::drum, {60, -300}, 0.56F},
-                       {art::shop::train, {-40, -425}, 0.56F}};
-// Those in the toy box sit low, so that its front hides their lower halves.
-const Vec2 kToysTidy[] = {{530, -62}, {610, -52}, {680, -66}, {440, 140}, {600, 140}};
-constexpr Vec2 kBlocks[] = {{-450, -260}, {150, -380}, {480, -250}};
+// The toys for the box first, then those for the shelf. The duck, the drum and the train stand on their feet.
+const Thing kToys[] = {{art::dressup::toy[0], {430, -320}, 0.55F},
+                       {art::dressup::toy[1], {-50, -320}, 0.66F},
+                       {art::shop::duck, {-450, -455}, 0.56F},
+                       {art::shop::drum, {-130, -290}, 0.56F},
+                       {art::shop::train, {-130, -460}, 0.56F}};
+// Those in the toy box sit low, so that its front hides their lower halves; put away, each keeps most of the size
+// it had on the floor.
+const Vec2 kToysTidy[] = {{530, -25}, {615, -15}, {695, -72}, {440, 140}, {600, 140}};
+constexpr float kToyTidyScale = 0.5F;
+constexpr Vec2 kBlocks[] = {{350, -405}, {30, -235}, {590, -320}};
 constexpr Vec2 kBlockSlots[] = {{-130, -126}, {-40, -126}, {50, -126}};
 constexpr Vec2 kShelfDust[] = {{420, 150}, {520, 152}, {620, 150}};
 // Far enough apart that the spray and the cloth are seen going from one to the other; the nearer to the tools first.
 constexpr Vec2 kWindowSpots[] = {{-250, 230}, {-590, 270}};
-constexpr Vec2 kPuddles[] = {{-120, -300}, {170, -330}};
+constexpr Vec2 kPuddles[] = {{-210, -330}, {110, -330}};
 
 Room layOutRoom() {
   Room made{.room = kitRoom({.backdrop = pictures::playroom, .next = "playroom/workshop"})};
@@ -240,7 +244,7 @@ Ref<DragAndDropManager> sortToys(const Room& made) {
              &DragAndDropManager::EndDragItems);
     kit->DragObjects.push_back(thing);
     kit->DragEndObjects.push_back(
-        piece(screen, kToys[toy].picture, {.at = kToysTidy[toy], .scale = 0.34F, .hidden = true}));
+        piece(screen, kToys[toy].picture, {.at = kToysTidy[toy], .scale = kToyTidyScale, .hidden = true}));
   }
   kit->ItemSeparator = {"3", "2"};
   kit->DragHit = {mark(screen, "toyBoxDrop", kToyBox), mark(screen, "shelfDrop", kShelf)};

@@ -69,7 +69,9 @@ TEST_F(BurgerTest, TenPortionsOnFivePlatesMakeTwoBurgersThatAreEaten) {
     EXPECT_TRUE(isArmed(burger));
     moveTo(burger->position() + Vec3{0, 0.8F});
     frames(3);
-    EXPECT_FALSE(item->shown());
+    // It is seen on its way onto the burger, and then lies there.
+    EXPECT_TRUE(item->shown());
+    runUntil([&] { return !item->shown(); });
     EXPECT_TRUE(burger->child(1 + (portion / 2))->shown());
     letGo();
   }

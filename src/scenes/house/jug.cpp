@@ -1,0 +1,53 @@
+// What is in the breakfast's jug: the milk rises in it pale, the sugar tops it up, and while the juicer works the
+// oranges turn it, little by little, to a full jug of orange juice.
+#include <algorithm>
+
+#include "art/kitchen.h"
+#include "game/recipe/hold.h"
+#include "scenes/house/house.h"
+
+namespace scenes::house {
+namespace {
+
+constexpr float kJugBottom = -1.45F;  // the inside's foot, in the jug's space
+constexpr Vec3 kEmpty{1, 0.05F, 1};
+constexpr Vec3 kMilked{1, 0.5F, 1};
+constexpr float kSugared = 0.62F;  // how high it stands before the juicer runs
+
+// Follows the juicer's bar: the higher it stands, the more the jug holds and the more orange it is.
+class FillsAsItIsPressed final : public Component {
+ public:
+  const level2k* level = nullptr;
+  Obj contents;
+  Obj juice;
+  float made = 0;
+
+  void onLateFrame() override {
+    if (level->breakfast.isJuicerWorking) {
+      made = std::max(made, std::min(1.0F, level->statusSlider->value() / Hold::kDoneAbove));
+    }
+    if (made <= 0) return;
+    juice->setAlpha(made);
+    contents->setScale({1, kSugared + ((1 - kSugared) * made), 1});
+  }
+};
+
+}  // namespace
+
+void fillTheJug(level2k& level, Obj jug, Clip& milkPour, Clip& sugarPour) {
+  const Obj contents = group(jug, {.name = "contents", .at = {0, kJugBottom}, .scale = kEmpty, .lift = 2});
+  const Vec2 up{0, -kJugBottom};
+  const Obj milk =
+      sprite(contents, art::kitchen::jugJuice, {.name = "milk", .at = up, .color = rgb(0xfff6e6), .alpha = 0});
+  // Orange juice, the colour of its fruit.
+  const Obj juice =
+      sprite(contents, art::kitchen::jugJuice, {.name = "juice", .at = up, .color = rgb(0xffa12e), .alpha = 0});
+  milkPour.alpha(milk, {{0, 0}, {0.5F, 0}, {0.7F, 1}}).scale(contents, {{0, kEmpty}, {0.5F, kEmpty}, {2.2F, kMilked}});
+  sugarPour.scale(contents, {{0, kMilked}, {0.5F, kMilked}, {2.2F, {1, kSugared, 1}}});
+  const auto fills = jug->add<FillsAsItIsPressed>();
+  fills->level = &level;
+  fills->contents = contents;
+  fills->juice = juice;
+}
+
+}  // namespace scenes::house
