@@ -45,6 +45,7 @@ level9::level9()
   links.afterBaking = [this] { return stoveStage.stoveCome(); };
   links.afterPiping = [this] { return coneDone(); };
   syringes.links.afterCones = [this] { return creamsOntoTheCake(); };
+  juices.links.next = [this] { start(juicesIntoTheTin()); };
   oven.links.arrives = [this] { ovenArrives(); };
   links.pipedLayer = [this] { return tray->child(kTrayCoat); };
   links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };

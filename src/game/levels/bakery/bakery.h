@@ -136,6 +136,7 @@ class level9 final : public CakeLevel {
   // The cake leaves its tin (turning_out.cpp): after the chocolate, or after the creams of the cones are spread on it.
   Routine coneDone();
   Routine creamsOntoTheCake();
+  Routine juicesIntoTheTin();
   Routine turnOutOfTheTin();
 
   bool piped2_ = false;  // the second cone's pattern is done

@@ -64,6 +64,49 @@ Routine level9::creamsOntoTheCake() {
   start(decGridCome());
 }
 
+// The four juices, each in its bowl, are poured into the batter in the tin one after the other, each over its own
+// quarter, where it swirls in; then the syringes come.
+Routine level9::juicesIntoTheTin() {
+  constexpr float kTip = 100;            // degrees: the bowl's mouth turned down towards the batter
+  constexpr float kBowlOverTin = 0.55F;  // the bowl's size as it pours, smaller than the tin
+  std::vector<Obj> swirls;
+  for (const Obj inside : tray->children()) {
+    if (inside->name == "juice") swirls.push_back(inside);
+  }
+  slide(tray, places().racks.tray);
+  co_await seconds(0.7F);
+  const Vec3 tin = tray->position();
+  for (std::size_t i = 0; i < juices.injectionBowl.size(); ++i) {
+    const Obj bowl = juices.injectionBowl[i];
+    const Vec3 home = bowl->position();
+    const Vec3 scale = bowl->scale();
+    const float quarter = -1.2F + (0.8F * static_cast<float>(i));
+    const Vec3 over = tin + Vec3{quarter - 1.0F, 1.6F, 0};
+    bowl->setPosition(over + Vec3{-6, 0, 0});
+    bowl->setOrder(tray->order() + 20);
+    bowl->setScale(scale * kBowlOverTin);
+    slideInWorld(bowl, over, 0.35F);
+    co_await seconds(0.4F);
+    tween::rotateTo(bowl, {0, 0, -kTip}, 0.3F);
+    co_await seconds(0.3F);
+    const Obj juice = bowl->child(0);
+    const Obj swirl = i < swirls.size() ? swirls[i] : Obj{};
+    constexpr int kSteps = 8;
+    for (int step = 1; step <= kSteps; ++step) {
+      const float poured = static_cast<float>(step) / kSteps;
+      juice->setAlpha(1 - poured);
+      if (swirl) swirl->setAlpha(poured);
+      co_await seconds(0.05F);
+    }
+    tween::rotateTo(bowl, {0, 0, 0}, 0.25F);
+    slideInWorld(bowl, over + Vec3{-6, 0, 0}, 0.35F);
+    co_await seconds(0.35F);
+    bowl->setScale(scale);
+    bowl->setPosition(home);
+  }
+  syringes.startInjections();
+}
+
 Routine level9::turnOutOfTheTin() {
   constexpr int kSteps = 14;
   constexpr float kStep = 0.04F;

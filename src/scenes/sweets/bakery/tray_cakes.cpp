@@ -128,14 +128,15 @@ void buildTrayCakeJuice() {
   fruit_stage::layOutJuices(
       *level, level->juices, [](Obj prop) { return kKit.item(prop, {}); }, level->batter.granderSOund);
   level->juices.mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
-  // Each juice poured into its bowl swirls into its quarter of the batter in the tray, and soaks that quarter of the
-  // cake's lower sponge once it is baked. The swirls stay in sight on the baked top, under the chocolate.
+  // Each juice, poured from its bowl into its quarter of the batter in the tray, swirls in there and soaks that quarter
+  // of the cake's lower sponge once it is baked. The swirls stay in sight on the baked top, under the chocolate.
   const Obj sponge = level->cupCake->child(0);
   for (int i = 0; i < JuiceStage::kJuices; ++i) {
     const Obj bowl = level->juices.injectionBowl[i]->child(0);
     looksLike(sponge->child(kJuices + i), {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juice[i]});
-    const Obj swirl = sprite(level->tray, art::bakery::juiceSwirl[i],
-                             {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .lift = 5});
+    const Obj swirl =
+        sprite(level->tray, art::bakery::juiceSwirl[i],
+               {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .alpha = 0, .lift = 5});
     swirl->disable<SpriteRenderer>();
     looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
   }
