@@ -110,7 +110,7 @@ void expectTheTreat(Player& child) {
   std::ranges::sort(made);
   std::ranges::sort(eaten);
   child.expect(made == eaten, "the rolls eaten have the glazes they were given");
-  child.expect(cake::looksOf(treat->find("cup")) == "kitchen/dessert_cup.2", "the rolls are in the cup chosen");
+  child.expect(cake::looksOf(treat->find("cup")) == "roll_cake/roll_dish.2", "the rolls are in the dish chosen");
   child.expect(sprinkles == 3, "the three sprinkles stamped are on the rolls");
   int fruit = 0;
   for (int roll = 0; roll < game::level3::kRolls; ++roll) {
@@ -129,6 +129,10 @@ void sprinkleAndEat(Player& child) {
   expectTheTreat(child);
   for (int bite = 0; bite < 3; ++bite) child.tap("cakeEat");
   child.waitUntilPressable("endReplay");
+  const engine::Obj treat = engine::world().find("cakeEat");
+  bool eatenUp = true;
+  for (int roll = 0; roll < game::level3::kRolls; ++roll) eatenUp = eatenUp && !treat->child(roll)->shown();
+  child.expect(eatenUp, "the three bites eat every roll in the dish");
   child.wait(1);
   child.shoot("the end");
 }

@@ -20,6 +20,13 @@ constexpr std::array kGlazes{rgb(0x6b3517), rgb(0xff7ea6), rgb(0xfff8ee), rgb(0x
 
 }  // namespace
 
+// A wide, low dish, its front drawn over what sits in it, so the three rolls set in it all stay in sight.
+Obj rollDish(Obj parent, int colour, const Pose& pose) {
+  const Obj dish = sprite(parent, art::roll_cake::rollDish.at(colour), pose);
+  sprite(dish, art::roll_cake::rollDishRim.at(colour), {.lift = 8});
+  return dish;
+}
+
 void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
   for (const Obj roll : level->glazeAndCups.roolP) {
     const Obj layer = sprite(roll, art::roll_cake::glaze[0],
@@ -49,22 +56,21 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
     level->glazeAndCups.colors.push_back(bottle);
   }
 
-  props::dessertCup(level->rolling.plateRool, 0,
-                    {.name = "cup", .at = {-0.23F, -0.35F}, .scale = 0.85F, .lift = 1, .hidden = true});
-  for (int i = 0; i < props::kDessertCups; ++i) {
-    level->glazeAndCups.cupsprite.push_back(props::dessertCupPicture(i));
-    level->glazeAndCups.cupUpperSprites.push_back(props::dessertCupRim(i));
+  rollDish(level->rolling.plateRool, 0, {.name = "cup", .at = kDishOnPlate, .scale = 0.85F, .lift = 1, .hidden = true});
+  for (int i = 0; i < kRollDishes; ++i) {
+    level->glazeAndCups.cupsprite.push_back(art::roll_cake::rollDish.at(i));
+    level->glazeAndCups.cupUpperSprites.push_back(art::roll_cake::rollDishRim.at(i));
   }
 
   level->glazeAndCups.gridCups =
       group(kStage, {.name = "gridCups", .at = {kRackAnchor.x + 1, props::kParked}, .hidden = true});
   props::bottleRack(level->glazeAndCups.gridCups, {.at = {0, -0.7F}, .scale = 0.72F, .order = 50});
-  for (int i = 0; i < props::kDessertCups; ++i) {
+  for (int i = 0; i < kRollDishes; ++i) {
     const float x = (static_cast<float>(i) - 1.5F) * kCupSpacing;
-    const Obj shelved = props::dessertCup(
-        level->glazeAndCups.gridCups, i,
-        {.name = std::to_string(i), .tag = level3::kCupTag, .at = {x, -0.3F}, .scale = 0.42F, .order = 55});
-    box(shelved, {3.6F, 3.4F}, {0, 0.3F}, Starts::off);
+    const Obj shelved =
+        rollDish(level->glazeAndCups.gridCups, i,
+                 {.name = std::to_string(i), .tag = level3::kCupTag, .at = {x, -0.45F}, .scale = 0.34F, .order = 55});
+    box(shelved, {4.6F, 4.4F}, {0, 0.5F}, Starts::off);
     level->glazeAndCups.cups.push_back(item(shelved));
   }
   level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &level3::tick4Press))->object();

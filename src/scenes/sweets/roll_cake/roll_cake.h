@@ -42,6 +42,11 @@ inline constexpr Vec2 kBesideTheRack{520, -230};
 inline constexpr Vec2 kOnTheCounter{0, -0.9F};
 Obj counterOf(Ref<level3> level);
 
+// The dishes the rolls are served in, one of each colour; and where the dish stands under the rolls set in it.
+inline constexpr int kRollDishes = 4;
+inline constexpr Vec2 kDishOnPlate{-0.23F, -0.15F};
+Obj rollDish(Obj parent, int colour, const Pose& pose);
+
 // The stages of the recipe, in the order they are laid out. The stove's is the stove, what is poured into the mixing
 // bowl, the whisk and the tin; the batter's is the mixing bowl; the baking plate's is the plate that the chilled
 // chocolate is turned out on, with its spatula.

@@ -49,33 +49,26 @@ Obj sprinkleGrid(Ref<level3> level) {
 }
 
 // When the treat is shown, it takes the looks of the decorated plate that it replaces: each roll its glaze and the
-// fruit rolled up in it, the cup the one chosen, and the sprinkles stamped, each on the roll nearest to where it was
-// pressed, so it goes with that bite. A roll bitten shows what is left of it, with its glaze, fruit and sprinkles.
+// fruit rolled up in it, the dish the one chosen, and the sprinkles stamped, each on the roll nearest to where it was
+// pressed, so it goes with that bite. Each bite eats one roll up, sprinkles and all, and leaves its crumbs in the
+// dish, so after the third the dish is empty.
 class Serving final : public Component {
  public:
   Ref<level3> level;
-  List<Sprite> bittenGlazes;  // as the glazes, named while the scene is built
 
   void onEnable() override {
     const Obj plate = level->rolling.plateRool;
     bites_.clear();
-    bitten_.clear();
-    for (int i = 0; i < level3::kRolls; ++i) {
-      bites_.push_back(object()->child(i));
-      bitten_.push_back(object()->find("bitten" + std::to_string(i)));
-    }
+    for (int i = 0; i < level3::kRolls; ++i) bites_.push_back(object()->child(i));
     for (int i = 0; i < level3::kRolls; ++i) {
       const Obj roll = nearest(level->glazeAndCups.roolP, bites_[i]->position());
       const Obj glaze = roll->find("glaze");
-      const bool glazed = glaze->alpha() > 0;
-      for (const Obj bite : {bites_[i], bitten_[i]}) {
-        const Obj coat = bite->child(kGlaze);
-        coat->setSprite(bite == bites_[i] ? glaze->sprite() : bittenGlaze(glaze->sprite()));
-        coat->setActive(glazed);
-        copyFruit(roll, bite);
-      }
+      const Obj coat = bites_[i]->child(kGlaze);
+      coat->setSprite(glaze->sprite());
+      coat->setActive(glaze->alpha() > 0);
+      copyFruit(roll, bites_[i]);
       bites_[i]->child(kSprinkles)->hide();
-      bitten_[i]->hide();
+      object()->find("bitten" + std::to_string(i))->hide();
     }
     const Obj cup = plate->child(level3::kPlateCup);
     const Obj servedCup = object()->find("cup");
@@ -88,18 +81,10 @@ class Serving final : public Component {
     }
   }
 
-  // Once a roll is bitten, what is left of it shows in its place, and keeps the sprinkles that were on what is left.
+  // Once a roll is eaten, its crumbs show where it sat.
   void onFrame() override {
     for (int i = 0; i < std::ssize(bites_); ++i) {
-      if (bites_[i]->shown() || bitten_[i]->shown()) continue;
-      for (const Obj stamp : bites_[i]->children()) {
-        if (stamp->name != kStampName) continue;
-        const Vec3 at = stamp->position();
-        stamp->setParent(bitten_[i]);
-        stamp->setPosition(at);
-        if (eaten(stamp->localPosition())) stamp->hide();
-      }
-      bitten_[i]->show();
+      if (!bites_[i]->shown()) object()->find("bitten" + std::to_string(i))->show();
     }
   }
 
@@ -107,33 +92,9 @@ class Serving final : public Component {
   enum BiteChild { kGlaze, kSprinkles };
 
   List<Obj> bites_;
-  List<Obj> bitten_;
-
-  // Whether a place on a roll is in the bite taken out of its right side, as the bitten picture draws it.
-  static bool eaten(Vec3 at) {
-    struct Tooth {
-      Vec2 at;
-      float radius;
-    };
-    constexpr std::array<Tooth, 5> kBite{{{{0.16F, 0.73F}, 0.29F},
-                                          {{0.47F, 0.49F}, 0.31F},
-                                          {{0.65F, 0.13F}, 0.31F},
-                                          {{0.6F, -0.26F}, 0.29F},
-                                          {{0.39F, -0.6F}, 0.23F}}};
-    return std::ranges::any_of(kBite, [at](const Tooth& tooth) {
-      return (Vec2{at.x, at.y} - tooth.at).length() < tooth.radius;
-    });
-  }
 
   static Obj nearest(const List<Obj>& things, Vec3 to) {
     return std::ranges::min(things, {}, [to](Obj thing) { return (thing->position() - to).length(); });
-  }
-
-  Sprite bittenGlaze(Sprite whole) const {
-    for (std::size_t i = 0; i < art::roll_cake::glaze.size(); ++i) {
-      if (whole == Sprite(art::roll_cake::glaze.at(i))) return bittenGlazes.at(i);
-    }
-    return whole;
   }
 
   static void copyFruit(Obj from, Obj to) {
@@ -147,12 +108,11 @@ class Serving final : public Component {
       slice->setLift(1);
       slice->setScale(fruit->scale());
       slice->setLocalPosition(fruit->localPosition());
-      // What was rolled up where the bite is has been eaten with it.
-      if (to->name.starts_with("bitten") && eaten(fruit->localPosition())) slice->hide();
     }
   }
 };
 
+// The rolls sit in their dish as they did on the plate, the dish's front over their bottoms.
 Obj treat(Ref<level3> level) {
   const Obj eaten = group(counterOf(level), {.name = "cakeEat",
                                              .tag = level3::kTreatTag,
@@ -162,21 +122,18 @@ Obj treat(Ref<level3> level) {
                                              .hidden = true});
   const std::array places{Vec2{0.42F, 0.65F}, Vec2{-0.17F, 0.02F}, Vec2{-0.88F, 0.67F}};
   for (int i = 0; i < level3::kRolls; ++i) {
-    const Obj roll =
-        sprite(eaten, art::roll_cake::roll,
-               {.name = "bite" + std::to_string(i), .at = places.at(i) + Vec2{-0.23F, -0.55F + 0.55F}, .lift = 3});
+    const Obj roll = sprite(eaten, art::roll_cake::roll,
+                            {.name = "bite" + std::to_string(i), .at = places.at(i), .lift = i == 1 ? 4 : 3});
     sprite(roll, art::roll_cake::glaze[0], {.at = {0, 0.25F}, .lift = 2});
     sprite(roll, art::roll_cake::sprinkle[0], {.at = {0.1F, 0.45F}, .scale = 0.8F, .lift = 3});
   }
-  props::dessertCup(eaten, 0, {.name = "cup", .at = {-0.23F, -0.55F}, .lift = 1});
+  rollDish(eaten, 0, {.name = "cup", .at = kDishOnPlate, .scale = 0.85F, .lift = 1});
   for (int i = 0; i < level3::kRolls; ++i) {
-    const Obj left = sprite(eaten, art::roll_cake::rollBitten,
-                            {.name = "bitten" + std::to_string(i), .at = places.at(i) + Vec2{-0.23F, 0}, .lift = 3});
-    sprite(left, art::roll_cake::glazeBitten[0], {.at = {0, 0.25F}, .lift = 2});
+    // What is left sits on the dish's floor below where the roll was.
+    sprite(eaten, art::roll_cake::rollCrumbs,
+           {.name = "bitten" + std::to_string(i), .at = {places.at(i).x, kDishOnPlate.y + 0.05F}, .lift = 2});
   }
-  const auto serving = eaten->add<Serving>();
-  serving->level = level;
-  for (const Picture& glaze : art::roll_cake::glazeBitten) serving->bittenGlazes.push_back(glaze);
+  eaten->add<Serving>()->level = level;
   box(eaten, {4.4F, 3.6F}, {-0.2F, 0.2F}, Starts::off);
   props::praiseWhenEaten(eaten, eaten->child(level3::kRolls - 1));
   return pressable(eaten);

@@ -16,6 +16,9 @@ namespace {
 constexpr int kBottles = 4;
 constexpr float kBottleSpacing = 3.2F;  // in the rack's space, where a bottle stands at scale 0.4
 constexpr int kBottleOrder = 63;
+// Where the rack stands once it has come in, and the top of the shelf that the shakers stand on, just below them.
+constexpr Vec2 kHangerPlace = kRackAnchor + Vec2{1, 1.4F};
+constexpr Vec2 kShakerShelf{3.32F, -0.46F};
 constexpr int kOnSheet = 6;  // lift of the toppings above the plate
 constexpr std::array kCreams{rgb(0xffffff), rgb(0xffb0d0), rgb(0x9c6540), rgb(0xaee9c9)};
 constexpr std::array kFruitCells{Vec2{0.9F, 1},     Vec2{2.3F, 1},     Vec2{0.9F, -0.4F},
@@ -64,6 +67,9 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
 
   level->toppings.hanger = group(kStage, {.name = "hanger", .at = {kRackAnchor.x + 1, props::kParked}});
   props::bottleRack(level->toppings.hanger, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
+  // The shakers stand on a little wall shelf above the bottles, which comes and goes with the rack.
+  sprite(level->toppings.hanger, art::roll_cake::shakerShelf,
+         {.at = kShakerShelf - kHangerPlace, .scale = 0.95F, .order = kBottleOrder - 2});
   for (int i = 0; i < kBottles; ++i) {
     const Vec3 rest{(static_cast<float>(i) - 1.5F) * kBottleSpacing * 0.4F, 0.2F};
     const Obj bottle = group(
