@@ -314,6 +314,8 @@ void topThePizza(Player& child) {
   child.wait(0.9F);
   child.shoot("the batter kneaded into dough");
   child.drag("bowl2", "dough");
+  child.wait(1.1F);
+  child.shoot("the dough kneaded on the mat");
   child.rub("roller", "dough");
   for (int veg = 0; veg < 3; ++veg) {
     const std::string arrow = "veg" + std::to_string(veg) + "/arrow";

@@ -165,6 +165,9 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     batter_stage::layOutBatter(
         *level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen,
         dish == Dish::batter ? bakery::berryBatter() : bakery::cocoaBatter());
+  } else if (dish == Dish::pizza) {
+    batter_stage::layOutBatter(
+        *level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen, bakery::pizzaDough());
   } else {
     layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
   }
@@ -295,7 +298,9 @@ void buildChocolateCake() {
 }
 
 void buildPizza() {
-  buildBakery(Dish::pizza, Tick::ends, Room::diner);
+  const auto made = buildBakery(Dish::pizza, Tick::ends, Room::diner);
+  // The door opens down onto the counter and lies there, seen from the front, the way the cake's does.
+  made.level->oven.openDoorScale = props::kOvenDoorLaidDown;
 }
 
 void buildBatter() {

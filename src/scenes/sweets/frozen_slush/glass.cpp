@@ -122,15 +122,20 @@ void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
   }
 }
 
-// Where the scoops of ice cream sit on a glass's mouth, and how large they are there.
-constexpr std::array<Vec2, 3> kScoopPlaces{{{0, 0.3F}, {-1.05F, -0.05F}, {1.05F, -0.05F}}};
-constexpr float kScoopSize = 1.45F;
+// Where the cones of ice cream stand on a glass's mouth, leaning out a little, and how large they are there. Their
+// waffle feet rest on the slush within the mouth, so that none hangs past the rim.
+struct ConePlace {
+  Vec2 at;
+  float angle;
+};
+constexpr std::array<ConePlace, 3> kConePlaces{{{{0, 0.8F}, 0}, {{-0.6F, 0.42F}, 14}, {{0.6F, 0.42F}, -14}}};
+constexpr float kConeSize = 1.05F;
 
-// The ice cream that the machine made crowns the full glass: a scoop from each of three cups, the creamed ones
-// first, each with its sprinkles, set in a row along the glass's mouth as the glass comes out from under the tap. The
-// cups are taken as they are laid out, since a side stage may later give the list to its own bowls.
-// The frozen fruit of the lollies, which lay on the tanks' slush, comes down with it: a piece from each tank is set
-// along the glass's mouth in front of the scoops, so that what the child cut and froze is on what is eaten.
+// The ice cream that the machine made crowns the full glass: three of the cones the child filled, the creamed ones
+// first, each whole with its waffle and sprinkles, stood in the glass's mouth as the glass comes out from under the
+// tap. The cups are taken as they are laid out, since a side stage may later give the list to its own bowls. The frozen
+// fruit of the lollies, which lay on the tanks' slush, comes down with it: a piece from each tank is set along the
+// glass's mouth in front of the scoops, so that what the child cut and froze is on what is eaten.
 void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
   // Within the mouth, tucked into the top of the slush in front of the scoops, so that each rests on something.
   constexpr std::array<Vec2, 4> kAlongTheMouth{{{0.8F, -0.12F}, {-0.8F, -0.12F}, {0.27F, -0.28F}, {-0.27F, -0.28F}}};
@@ -181,17 +186,27 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
             if (made && (cup->child(0)->child(0)->alpha() > 0.5F) == creamed) cups.push_back(cup);
           }
         }
-        for (std::size_t i = 0; i < std::min(cups.size(), kScoopPlaces.size()); ++i) {
-          const Obj scoop = group(scoops, {.name = "iceCream", .at = kScoopPlaces[i], .scale = kScoopSize});
-          for (const Obj part : {cups[i]->child(0), cups[i]->child(3)}) {
-            const Obj copy = part->clone();
-            const Vec3 at = part->localPosition();
-            const Vec3 size = part->scale();
-            copy->setParent(scoop);
+        // The side cones first, so that the middle one stands in front of them.
+        constexpr std::array<std::size_t, 3> kDrawn{1, 2, 0};
+        for (const std::size_t place : kDrawn) {
+          if (place >= cups.size()) continue;
+          const Obj cone = group(
+              scoops,
+              {.name = "iceCream", .at = kConePlaces[place].at, .scale = kConeSize, .angle = kConePlaces[place].angle});
+          // The whole cone the child filled and topped: its waffle, its ice cream and its sprinkles.
+          for (const int part : {1, 0, 2, 3}) {
+            const Obj from = cups[place]->child(part);
+            const Obj copy = from->clone();
+            const Vec3 at = from->localPosition();
+            const Vec3 size = from->scale();
+            copy->setParent(cone);
             copy->setLocalPosition(at);
             copy->setScale(size);
-            // Under the cream, whatever it stood in front of in its cup.
+            // Drawn in the order of the cup, all under the cream.
             copy->setLift(0);
+            // Named for the cone, so that they are not taken for the glass's own back and front.
+            if (part == 1) copy->name = "coneBack";
+            if (part == 2) copy->name = "cone";
           }
         }
         crownWithTheFrozenFruit(scoops, tanks);

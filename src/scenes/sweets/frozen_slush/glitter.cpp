@@ -28,6 +28,8 @@ using props::kParked;
 constexpr const std::array<Vec3, SlushTanks::kTanks>& kLine = SlushTanks::kBowlRow;
 constexpr Vec2 kSurface{0, 0.52F};
 constexpr int kSmallBowlOrder = 40;
+// The shaker's cap, with its holes, at the foot of its picture.
+constexpr Vec2 kCap{0, -1.28F};
 constexpr std::array<Color, 4> kGlitterColours{rgb(0xff5fb5), rgb(0xf0b400), rgb(0x2f9fe8), rgb(0x9a5fe0)};
 
 // What a bowl shows of its glitter and of its stirring. The shaker's picture would cover the bowl's slush with the
@@ -59,6 +61,25 @@ class GlitterInTheSlush final : public Component {
 
  private:
   int bottle_ = -1;
+};
+
+// What meets a bowl under a shaker's cap meets it only while the shaker is armed and in the hand: put down, the shaker
+// stands cap up, and shakes nothing.
+class ArmedWithTheShaker final : public Component {
+ public:
+  void onLateFrame() override {
+    const Obj shaker = object()->parent();
+    const bool armed = shaker->get<Shape>()->enabled() && shaker->get<level5DragTool>()->isHeld();
+    if (object()->get<Shape>()->enabled() != armed) object()->enable<Shape>(armed);
+    // A touch in the moment of letting go may have started the glitter again: out of the hand, it stops.
+    const Ref<ParticleSystem> fall = streamOf(shaker);
+    if (!armed && fall->isEmitting()) {
+      fall->stop();
+      level->sideSteps.jarsStage.glitterSound->stop();
+    }
+  }
+
+  Ref<level5> level;
 };
 
 // Children, as the level knows them: 0 the mixture and 1 the cream, which the stirring takes away; 2 the glitter,
@@ -166,12 +187,19 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
                                  .gravity = 3,
                                  .size = {0.3F, 0.5F},
                                  .spin = {-180, 180}},
-                                {.name = "glitterFall", .at = {0, 1.15F}, .lift = 1});
+                                {.name = "glitterFall", .at = kCap, .lift = 1});
     fall->object()->setSiblingIndex(0);
     box(shaker, {1.4F, 2.6F}, {}, Starts::off)->grip = {1.8F, 2.6F};
+    // What meets the bowl is the fall of glitter under the cap, not the shaker: held cap down, the shaker shakes from
+    // above the bowl's rim, and its glitter lands on the slush, rather than the shaker standing in it.
+    const Obj under = group(shaker, {.name = std::to_string(i), .tag = JarsStage::kBottleTag, .at = kCap});
+    box(under, {1.4F, 1.6F}, {0, -1.05F}, Starts::off);
+    under->add<ArmedWithTheShaker>()->level = level;
+    under->add<level5Collider>();
+    under->add<Body>();
     shaker->add<HeartBeatAnimationEffect>()->setEnabled(false);
     shaker->add<RotateHelper>()->setEnabled(false);
-    glitter.glitters.push_back(item(shaker, {.pulses = false}));
+    glitter.glitters.push_back(pressable(shaker, {.pulses = false}));
     glitter.glitterSprites.push_back(art::ice::glitter[i]);
   }
   sprite(glitter.hanger2, art::ice::shelf, {.at = {0, -1.2F}, .scale = {0.9F, 1}, .lift = -1});

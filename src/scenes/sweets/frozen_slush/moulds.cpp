@@ -82,6 +82,12 @@ void layOutRack(level5& level) {
     const Obj mould = props::mould(
         rack, pieces, {.name = std::to_string(i), .at = {kMouldColumns[i], kMouldHeight}, .scale = kMouldSize});
     mould->add<FrostKeepsTheColour>();
+    // A piece drops its height in the world, which is more of the mould's own units the smaller the mould is drawn:
+    // it waits that much higher, so that it settles on the mould's floor and not through its bottom.
+    for (int piece = 0; piece < 3; ++piece) {
+      const Obj waiting = mould->child(piece);
+      waiting->setLocalPosition(waiting->localPosition() + Vec3{0, props::Mould::kPieceDrop * (1 / kMouldSize - 1)});
+    }
     level.basketCollider.push_back(mould);
     for (int piece = 0; piece < 3; ++piece) level.itemsShadow1.push_back(mould->child(piece));
   }
