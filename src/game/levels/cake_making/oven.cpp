@@ -110,6 +110,7 @@ Routine OvenManager::GoAwayCreamBowl(Obj collision) {
   pulse(collision, true);
   setDrag(collision, true);
   pingpongHand->setLocalPosition(kPlaces.pointToOven);
+  pingpongHand->show();  // the filled tray waits to be carried: the hand shows the way into the oven
   OvenDoorOpen();
 }
 
@@ -138,6 +139,7 @@ void OvenManager::OvenTouch(Obj obj, Obj collision) {
   inOven.push_back(obj);
   disarm(obj);
   freeze(obj);
+  pingpongHand->hide();  // the tray is in: the hand that showed the way has done its work
   play(&SoundManager23::DoorSound);
   resize(OvenDoor, {1, 1, 1}, kDoorTime);
   if (!placeInOven(obj)) return;

@@ -86,6 +86,7 @@ struct Bake {
   float picture = 2.5F;
   bool cupcakes = false;  // six paper cups in a cupcake tray, in place of a cake tin
   bool donuts = false;    // six rings of dough in a donut tray, in place of a cake tin
+  bool sideDoor = false;  // the door swings open on its left hinge, in place of letting down
 };
 
 // A tray that waits behind the wall takes no batter: its shape comes on once it sets off for the stage, so that the
@@ -148,30 +149,22 @@ class Drains final : public Component {
     batter->setAlpha(std::min(1.F, left_ * 4));
   }
 
-  // The emptied bowl, set aside by the stage's left wall, slides its picture just inside the view as the camera comes
-  // close to the oven, so that the wall never cuts it in half.
+  // The emptied bowl, set aside by the stage's left wall, moves just inside the view as the camera comes close to the
+  // oven, so that the wall never cuts it in half.
   void onLateFrame() override {
     if (left_ > kEmpty || stream->isEmitting()) return;
     const std::optional<Rect> seen = props::NarrowStage::view();
     if (!seen) return;
-    const float x = object()->position().x;
-    const float wanted = std::max(0.F, seen->min.x + kHalfWidth - x) / object()->scale().x;
-    shift_ += (wanted - shift_) * std::min(1.F, world().frameTime() * kEase);
-    for (const Obj& child : object()->children()) {
-      const Vec3 at = child->localPosition();
-      child->setLocalPosition({at.x + shift_ - applied_, at.y, at.z});
-    }
-    applied_ = shift_;
+    const Vec3 at = object()->position();
+    const float least = seen->min.x + kHalfWidth;
+    if (at.x < least) object()->setPosition({least, at.y, at.z});
   }
 
  private:
   static constexpr float kLowest = 0.4F;     // of the batter's height, as the last of it runs out
-  static constexpr float kHalfWidth = 1.5F;  // of the bowl's picture in the world, with a little room
-  static constexpr float kEase = 6;
-  static constexpr float kEmpty = 0.05F;  // left in the bowl once the last tray is filled
+  static constexpr float kHalfWidth = 1.7F;  // of the bowl's picture in the world, with a little room
+  static constexpr float kEmpty = 0.05F;     // left in the bowl once the last tray is filled
   float left_ = 1;
-  float shift_ = 0;
-  float applied_ = 0;
 };
 
 Ref<Slider> heatGauge(Obj hud, Vec2 at) {
@@ -181,6 +174,51 @@ Ref<Slider> heatGauge(Obj hud, Vec2 at) {
   gauge->travel = kGaugeTravel;
   gauge->handle = image(track, art::bakery::heatPointer, {.at = {0, 24}});
   return gauge;
+}
+
+// The bowl waits on the counter until the tray it pours into has slid in and stopped, so that the batter never goes
+// into a tray still half behind the wall.
+class WaitsForTheTray final : public Component {
+ public:
+  std::vector<Obj> trays;
+
+  void onStart() override {
+    object()->disable<Shape>();
+    for (const Obj& made : trays) last_.push_back(made->position().xy());
+  }
+
+  void onFrame() override {
+    waited_ += world().frameTime();
+    bool moving = false;
+    for (std::size_t i = 0; i < trays.size(); ++i) {
+      const Vec2 at = trays[i]->position().xy();
+      moving = moving || (at - last_[i]).length() > kStill;
+      last_[i] = at;
+    }
+    came_ = came_ || moving;
+    if ((came_ && !moving) || waited_ > kLongest) {
+      object()->enable<Shape>();
+      setEnabled(false);
+    }
+  }
+
+ private:
+  static constexpr float kStill = 0.0005F;
+  static constexpr float kLongest = 2;  // seconds, should no tray come
+  std::vector<Vec2> last_;
+  bool came_ = false;
+  float waited_ = 0;
+};
+
+// A door that opens sideways turns on its left edge: its picture hangs from a hinge there, so that as the hinge
+// narrows the door folds back against the oven's frame, clear of the window.
+constexpr float kDoorHalfWidth = 2.32F;
+Obj hingeOnTheLeft(Obj door) {
+  const Vec3 at = door->localPosition();
+  const Obj hinge = group(door->parent(), {.at = Vec2{at.x - kDoorHalfWidth, at.y}, .order = props::kOvenDoorOrder});
+  door->setParent(hinge);
+  door->setLocalPosition({kDoorHalfWidth, 0, at.z});
+  return hinge;
 }
 
 // The one-tray oven, in its space: "oven", whose shape is the window.
@@ -260,6 +298,7 @@ Ref<Level> buildOven(const Bake& bake) {
     level->OvenLight = sprite(oven.door->parent(), art::oven::glow, {.at = kWindow, .lift = 1, .hidden = true});
     level->OvenLight2 = oven.heat->object();
     smokeFrom = oven.door->parent();
+    if (bake.sideDoor) level->OvenDoor = hingeOnTheLeft(oven.door);
   } else {
     const DoubleOven pair = doubleOven();
     level->Oven = pair.body;
@@ -300,6 +339,7 @@ Ref<Level> buildOven(const Bake& bake) {
 
   std::vector<Obj> trays;
   for (int i = 0; i < bake.trays; ++i) trays.push_back(tray<Tool, Collider>(kStage, bake, i));
+  if (bake.trays == 1) bowl->add<WaitsForTheTray>()->trays = trays;  // the four-tray oven brings its trays in turn
   props::aim(props::streamOf(bowl), {.targets = List<Obj>(trays.begin(), trays.end()),
                                      .at = Vec2{0, 0.3F} * bake.picture,
                                      .width = 1.6F * bake.picture,
@@ -339,9 +379,9 @@ Ref<Level> buildOven(const Bake& bake) {
 // The cakes' colours, from the batter to the baked sponge.
 constexpr Bake kVanilla{.batter = rgb(0xfbe6b0), .baked = rgb(0xe8a85c)};
 // Each of the other cakes in a tin of its own: chocolate in a round tin, strawberry in a heart, lemon in a ring.
-constexpr Bake kChocolate{.batter = rgb(0xa8704e), .baked = rgb(0x9a5e40), .tin = kRoundTin};
-constexpr Bake kStrawberry{.batter = rgb(0xffb8c8), .baked = rgb(0xe39a6e), .tin = kHeartTin};
-constexpr Bake kLemon{.batter = rgb(0xfff09a), .baked = rgb(0xf2c45a), .tin = kRingTin};
+constexpr Bake kChocolate{.batter = rgb(0xa8704e), .baked = rgb(0x9a5e40), .tin = kRoundTin, .sideDoor = true};
+constexpr Bake kStrawberry{.batter = rgb(0xffb8c8), .baked = rgb(0xe39a6e), .tin = kHeartTin, .sideDoor = true};
+constexpr Bake kLemon{.batter = rgb(0xfff09a), .baked = rgb(0xf2c45a), .tin = kRingTin, .sideDoor = true};
 constexpr Color kFruitBaked = rgb(0xfbb09a);
 constexpr Bake kDonut{.batter = cake_making::kDonutDough, .baked = rgb(0xd98c45), .donuts = true};
 constexpr Bake kCupcake{.batter = cake_making::kCakeDough, .baked = rgb(0xe9a060), .cupcakes = true};

@@ -75,20 +75,22 @@ void setsInTheFridge(Obj bowl, const List<Obj>& portions) {
       });
 }
 
-// Once a potato is clean, its peel flies off in curls and the peeled potato is seen whole, on a little board laid
-// across the basin; then the knife comes down on it twice and it falls into cubes, which ride away to the bowl on
-// their board.
+// Once a potato is clean, its peel flies off in curls into the basin and the peeled potato hops out onto a board
+// that lies on the counter beside the sink; there the knife comes down on it twice and it falls into cubes, which ride
+// away to the bowl on their board.
 void peeledAndDiced(levelFries& level) {
+  constexpr Vec2 kBoard{4.9F, -0.55F};  // from the potato in the basin: on the counter, right of the tap
   constexpr Vec2 kCubes[]{{-0.55F, 0.15F}, {0.25F, 0.25F}, {-0.15F, -0.3F}, {0.65F, -0.2F}, {-0.85F, -0.35F}};
   constexpr float kPeeled = 0.05F;
+  constexpr float kOnBoard = 0.32F;
   // Quick chops, so that the cubes lie on the board a good while before the potato's second is up and it leaves.
-  constexpr float kKnifeIn = 0.12F;
-  constexpr float kFirstChop = 0.24F;
-  constexpr float kKnifeUp = 0.34F;
-  constexpr float kCut = 0.44F;
-  constexpr float kKnifeOut = 0.62F;
-  constexpr Vec2 kKnifeHigh{-0.95F, 2.5F};
-  constexpr Vec2 kKnifeDown{-0.6F, 0.9F};
+  constexpr float kKnifeIn = 0.3F;
+  constexpr float kFirstChop = 0.44F;
+  constexpr float kKnifeUp = 0.54F;
+  constexpr float kCut = 0.64F;
+  constexpr float kKnifeOut = 0.82F;
+  constexpr Vec2 kKnifeHigh = kBoard + Vec2{-0.95F, 2.5F};
+  constexpr Vec2 kKnifeDown = kBoard + Vec2{-0.6F, 0.9F};
   const Ref<ParticleSystem> curls = props::peelCurls(kStage, rgb(0xc68843));
   curls->emitter.burst = 12;  // a whole potato's peel
   curls->emitter.size = {0.5F, 0.8F};
@@ -96,8 +98,8 @@ void peeledAndDiced(levelFries& level) {
   for (const Obj potato : level.potatos) {
     const Obj dirt = potato->child(0);
     const Obj board = sprite(potato, art::kitchen::cuttingBoard,
-                             {.name = "board", .at = {-0.1F, -0.5F}, .scale = 0.5F, .hidden = true});
-    const Obj cubes = group(potato, {.name = "cubes", .lift = 2, .hidden = true});
+                             {.name = "board", .at = kBoard + Vec2{-0.1F, -0.5F}, .scale = 0.5F, .hidden = true});
+    const Obj cubes = group(potato, {.name = "cubes", .at = kBoard, .lift = 2, .hidden = true});
     for (const Vec2 at : kCubes) sprite(cubes, art::potato_egg::potatoCube, {.at = at, .scale = 0.9F});
     const Obj peeled = sprite(potato, art::kitchen::potatoPeeled, {.name = "peeled", .lift = 1, .hidden = true});
     const Obj knife =
@@ -114,13 +116,16 @@ void peeledAndDiced(levelFries& level) {
                         .active(dirt, {{kPeeled, false}})
                         .active(board, {{0, false}, {kPeeled, true}})
                         .active(peeled, {{0, false}, {kPeeled, true}, {kCut, false}})
+                        .position(peeled, {{kPeeled, {0, 0}},
+                                           {(kPeeled + kOnBoard) / 2, {kBoard.x / 2, 1.6F}, Ease::easeOutQuad},
+                                           {kOnBoard, kBoard, Ease::easeInQuad}})
                         .uniformScale(peeled, {{kFirstChop, 1}, {kFirstChop + 0.06F, 0.92F}, {kKnifeUp, 1}})
                         .active(knife, {{0, false}, {kKnifeIn, true}, {kKnifeOut, false}})
                         .position(knife, {{kKnifeIn, kKnifeHigh},
                                           {kFirstChop, kKnifeDown, Ease::easeInQuad},
                                           {kKnifeUp, kKnifeDown + Vec2{0.5F, 0.9F}, Ease::easeOutQuad},
                                           {kCut, kKnifeDown + Vec2{0.6F, 0}, Ease::easeInQuad},
-                                          {kKnifeOut, {-1.2F, 2.7F}, Ease::easeOutQuad}})
+                                          {kKnifeOut, kBoard + Vec2{-1.2F, 2.7F}, Ease::easeOutQuad}})
                         .active(cubes, {{0, false}, {kCut, true}})
                         .uniformScale(cubes, {{kCut, 0.75F}, {kCut + 0.25F, 1, Ease::easeOutBack}}));
     props::cue(

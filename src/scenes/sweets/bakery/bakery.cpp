@@ -165,6 +165,9 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     batter_stage::layOutBatter(
         *level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen,
         dish == Dish::batter ? bakery::berryBatter() : bakery::cocoaBatter());
+  } else if (dish == Dish::pizza) {
+    batter_stage::layOutBatter(
+        *level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen, bakery::pizzaDough());
   } else {
     layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
   }
@@ -245,6 +248,8 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   polygon(level->decoration.scope2, {{-2.3F, foot}, {2.3F, foot}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
   kKit.pressable(level->decoration.scope2);
   layOutOven(level, kKit, kitchen, false);
+  // The open door comes down onto the counter in front of the oven, not below it over the cupboards.
+  level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
   sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
   if (!eaten) {
@@ -295,7 +300,9 @@ void buildChocolateCake() {
 }
 
 void buildPizza() {
-  buildBakery(Dish::pizza, Tick::ends, Room::diner);
+  const auto made = buildBakery(Dish::pizza, Tick::ends, Room::diner);
+  // The door opens down onto the counter and lies there, seen from the front, the way the cake's does.
+  made.level->oven.openDoorScale = props::kOvenDoorLaidDown;
 }
 
 void buildBatter() {

@@ -43,6 +43,7 @@ void layOutPlate(level9& level, const props::Kitchen& kitchen);
 // the chocolate cake, whose sponge is this colour.
 inline constexpr Color kCocoaSponge = rgb(0xc48a62);
 batter_stage::Look berryBatter();
+batter_stage::Look pizzaDough();
 batter_stage::Look cocoaBatter();
 
 // A photo of the cake to make (photo.cpp), in a frame, with the camera that takes it.

@@ -1,6 +1,8 @@
-// The diner's own batters: berry pink for the batter carried on to the rainbow slush, and cocoa for the chocolate
-// cake.
+// The diner's own batters: berry pink for the batter carried on to the rainbow slush, cocoa for the chocolate cake,
+// and the pizza's dough.
 #include "scenes/sweets/bakery/bakery.h"
+
+#include "art/pizza.h"
 
 namespace scenes::bakery {
 namespace {
@@ -8,6 +10,7 @@ namespace {
 // The rainbow slush's batter, as its big bowl holds it.
 constexpr Color kSlushBatter = rgb(0xffbfd9);
 constexpr Color kCocoa = rgb(0x8a5a3c);
+constexpr Color kDough = rgb(0xf3dfb0);
 
 constexpr props::Ingredient kCocoaPowder{art::kitchen::cocoaPowder, {-0.35F, 1.05F}, {props::Flow::powder, kCocoa}};
 
@@ -34,6 +37,15 @@ batter_stage::Look cocoaBatter() {
   look.firstLayer = {art::kitchen::bowlFlour, kCocoa, 0};
   look.batter = {art::kitchen::bowlMix, kCocoaSponge, 0};
   look.batterColor = kCocoaSponge;
+  return look;
+}
+
+// What the whisk mixes is a dough, not a batter: it gathers into a soft ball in the bowl, the ball that is tipped out
+// onto the mat.
+batter_stage::Look pizzaDough() {
+  batter_stage::Look look = dinerLook();
+  look.batter = {art::pizza::bowlDough};
+  look.batterColor = kDough;
   return look;
 }
 

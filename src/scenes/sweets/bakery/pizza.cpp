@@ -39,6 +39,32 @@ namespace scenes::bakery {
 
 using props::kParked;
 
+// Tipped out onto the mat, the dough is kneaded: pushed flat and folded back three times, with a puff of flour at
+// each push, and it is a smooth ball again, at its own size, well before the rolling pin comes.
+void kneadedOnTheMat(Obj dough, Obj corner) {
+  constexpr float kRest = 0.8F;  // the dough's own scale
+  constexpr Vec3 kPushed{1.02F, 0.6F, 1};
+  constexpr Vec3 kFolded{0.74F, 0.9F, 1};
+  constexpr float kBeat = 0.22F;
+  const Ref<ParticleSystem> flour =
+      props::splashes(corner, rgb(0xfffdf7), 1.8F, {.at = dough->localPosition().xy() + Vec2{0, 0.3F}});
+  flour->object()->setOrder(15);
+  Keys<Vec3> squash{{0, Vec3::all(kRest)}};
+  Clip knead("knead");
+  for (int push = 0; push < 3; ++push) {
+    const float at = kBeat * static_cast<float>(2 * push);
+    squash.push_back({at + kBeat, kPushed, Ease::easeInQuad});
+    squash.push_back({at + (2 * kBeat), kFolded, Ease::easeOutQuad});
+    knead.event(at + kBeat, [flour] { flour->play(); });
+    knead.event(at + (1.5F * kBeat), [flour] { flour->stop(); });
+  }
+  squash.push_back({7 * kBeat, Vec3::all(kRest), Ease::easeOutBack});
+  animate(dough, knead.scale(dough, std::move(squash)));
+  props::cue(
+      dough, [dough] { return dough->get<SpriteRenderer>()->enabled(); },
+      [dough] { dough->get<Animation>()->play("knead"); });
+}
+
 // The dough bowl, the dough that is tipped out of it, and the rolling pin.
 void layOutDough(level9& level, const props::Kitchen& kitchen) {
   namespace pictures = art::pizza;
@@ -52,9 +78,12 @@ void layOutDough(level9& level, const props::Kitchen& kitchen) {
 
   level.dough = sprite(corner, pictures::dough, {.name = "dough", .at = {-0.2F, -1.5F}, .scale = 0.8F, .order = 14});
   level.dough->disable<SpriteRenderer>();
-  sprite(level.dough, pictures::sheet, {.name = "sheet", .at = {0, 0.1F}})->disable<SpriteRenderer>();
+  // Rolled out, the dough is a wide round base that fills the mat, ready for the board.
+  sprite(level.dough, pictures::sheet, {.name = "sheet", .at = {0, 0.1F}, .scale = {1.35F, 1.5F}})
+      ->disable<SpriteRenderer>();
   box(level.dough, {2.6F, 1.4F}, {}, Starts::off);
   kKit.hears(level.dough);
+  kneadedOnTheMat(level.dough, corner);
   level.roller = kKit.item(props::rollingPin(corner, {.name = "roller", .at = {0.07F, kParked}}), {});
   level.rubSound = audio(kitchen.sounds, sound::fx::rub);
 }
