@@ -238,10 +238,16 @@ void buildFruitDrinkStove() {
         return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1.2F;
       },
       sound::voice::fillTheGlass);
-  // The cone leaves its little glass for the tall one: the empty little glass goes, rather than waiting on the counter.
+  // The cone leaves its little glass for the tall one: the empty little glass slides away with the stove, rather
+  // than waiting on the counter or vanishing.
   props::cue(
       corner, [glass = bakery.tray] { return props::isOnStage(glass); },
-      [held = corner->find("coneGlass")] { held->hide(); });
+      [held = corner->find("coneGlass")] {
+        tween::moveTo(held, {.position = held->localPosition() - Vec3{0, 10, 0},
+                             .time = 0.5F,
+                             .ease = Ease::easeInCubic,
+                             .local = true});
+      });
   // Over the cone the spoon tips forward and its syrup runs down into the cone's mouth, rather than hanging over it.
   const Obj spoon = bakery.stoveStage.spoonD2;
   const Ref<ParticleSystem> drip =
