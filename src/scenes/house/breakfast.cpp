@@ -3,11 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "art/bakery.h"
 #include "art/effects.h"
 #include "art/fruit.h"
 #include "art/house.h"
-#include "art/juices.h"
 #include "art/kitchen.h"
 #include "art/picnic.h"
 #include "scenes/house/house.h"
@@ -28,10 +26,12 @@ constexpr Vec2 kOil{2.2F, -2.6F};
 constexpr Vec2 kEgg{3.6F, -2.7F};
 constexpr Vec2 kPan{-0.2F, 0.5F};        // on the stove
 constexpr Vec3 kEggInPan{-0.34F, 0.6F};  // from the stove, where the fried egg lies
-constexpr Vec2 kSlice1{10.6F, -3.6F};
-constexpr Vec2 kSlice2{12.0F, -3.6F};
+constexpr Vec2 kSlice1{10.6F, -2.95F};   // standing on the table top, behind its front edge
+constexpr Vec2 kSlice2{12.0F, -2.95F};
 constexpr float kTipped = 125;
-constexpr float kKnifeLying = 90;  // a pouring bottle's turn, its mouth down
+constexpr float kServedEgg = 2.5F;      // on its plate
+constexpr float kEggInPanScale = 2.3F;  // in the pan, which is smaller on the stove than a plate
+constexpr float kKnifeLying = 90;       // a pouring bottle's turn, its mouth down
 
 using Places = Breakfast::Places;
 constexpr Places kAt = Breakfast::kPlaces;
@@ -97,58 +97,6 @@ Vec3 tippedOver(Vec3 target, float neck) {
   return target + Vec3{neck * std::sin(kRadians), -neck * std::cos(kRadians)};
 }
 
-// How the girl eats what is brought to her mouth, which is `mouth` in the space of its plate: it is taken from the
-// child's hand to the side of her mouth, and while she chews it goes a bite at a time, until the last is gone; a drink
-// she sips through its straw until the glass is empty, and the glass goes back to its plate.
-Clip eating(std::string name, Obj food, Vec3 mouth, bool drink) {
-  // The first bite is taken as the food reaches her; she chews from 0.5 s to 3 s.
-  constexpr std::array<float, 4> kBites{0.3F, 0.95F, 1.6F, 2.25F};
-  constexpr float kDone = 2.95F;
-  const Vec3 onPlate = food->localPosition();
-  const float plate = food->parent()->scale().x;
-  const float scale = food->scale().x;
-  const float held = scale * (drink ? 0.8F : 0.7F);
-  // At her mouth, not over her face: a food's near corner at her mouth's corner; a glass below her chin, its straw's
-  // tip at her lips.
-  const Vec3 beside = mouth + (drink ? Vec3{-0.2F, -1.3F} : Vec3{0.85F, -0.15F}) * (1 / plate);
-  food->get<SpriteRenderer>()->masking = Masking::outside;
-  Clip clip(std::move(name));
-  if (drink) {
-    // The glass empties behind the full one, which a tall shape uncovers from the top, sip by sip.
-    sprite(food, art::house::juiceGlassEmpty, {.name = "emptied", .lift = -1});
-    const Vec3 above{0, 3};
-    const Obj sip = group(food, {.name = "sipped", .at = above});
-    const auto mask = sip->add<SpriteMask>();
-    mask->sprite = art::juices::sip;
-    mask->scope = food;
-    constexpr std::array<float, 4> kLevels{0.85F, 0.5F, 0.15F, -0.3F};  // the juice's top, in the glass's space
-    constexpr float kHalfMask = 0.75F;
-    Keys<Vec3> sips{{0, above}};
-    for (std::size_t k = 0; k < kBites.size(); ++k) {
-      sips.push_back({kBites.at(k) - 0.15F, sips.back().value});
-      sips.push_back({kBites.at(k), Vec3{0, kLevels.at(k) + kHalfMask}, Ease::easeOutQuad});
-    }
-    clip.position(sip, std::move(sips));
-    clip.position(food, {{0, beside}, {kDone, beside}, {kDone + 0.4F, onPlate}});
-    clip.uniformScale(food, {{0, held}, {kDone, held}, {kDone + 0.4F, scale}});
-    return clip;
-  }
-  clip.position(food, {{0, beside}});
-  clip.uniformScale(food, {{0, held}});
-  // Each bite is taken from the edge nearest her mouth, a little further in than the last.
-  constexpr std::array<Vec2, 4> kBitten{{{-0.9F, 0.12F}, {-0.5F, -0.18F}, {-0.1F, 0.16F}, {0.35F, -0.1F}}};
-  for (std::size_t k = 0; k < kBites.size(); ++k) {
-    const Obj bite =
-        group(food, {.name = "bite" + std::to_string(k), .at = kBitten.at(k), .scale = 0.8F, .hidden = true});
-    const auto mask = bite->add<SpriteMask>();
-    mask->sprite = art::bakery::bite;
-    mask->scope = food;
-    clip.active(bite, {{0, false}, {kBites.at(k), true}});
-  }
-  clip.active(food, {{0, true}, {kDone, false}});
-  return clip;
-}
-
 }  // namespace
 
 void layOutBreakfast(level2k& level) {
@@ -207,13 +155,15 @@ void layOutBreakfast(level2k& level) {
                                {.name = "steam", .at = {-0.36F, 0.6F}, .layer = Layer::particle});
   steam->playOnShow = true;
   breakfast.fryPan =
-      sprite(breakfast.stove, art::kitchen::fryingPan, {.name = "fryPan", .at = kPan, .scale = 0.82F, .lift = 2});
-  box(breakfast.fryPan, {3, 1.2F}, {-0.4F, 0}, Starts::off);
+      sprite(breakfast.stove, art::kitchen::fryingPan, {.name = "fryPan", .at = kPan, .scale = 0.7F, .lift = 2});
+  box(breakfast.fryPan, {3.5F, 1.4F}, {-0.4F, 0}, Starts::off);
   // The egg lies raw in the pan, glassy white, from the moment it falls in; it fries over it as the stove works.
-  const Obj raw = sprite(breakfast.fryPan, art::house::friedEgg,
-                         {.name = "rawEgg", .at = {-0.4F, 0.1F}, .color = rgb(0xf2f8ff), .alpha = 0, .lift = 1});
-  const Obj fried =
-      sprite(breakfast.fryPan, art::house::friedEgg, {.name = "friedEgg", .at = {-0.4F, 0.1F}, .alpha = 0, .lift = 2});
+  // It fills the pan's middle, as large as it is once served on its plate.
+  const Obj raw = sprite(
+      breakfast.fryPan, art::house::friedEgg,
+      {.name = "rawEgg", .at = {-0.4F, 0.1F}, .scale = kEggInPanScale, .color = rgb(0xf2f8ff), .alpha = 0, .lift = 1});
+  const Obj fried = sprite(breakfast.fryPan, art::house::friedEgg,
+                           {.name = "friedEgg", .at = {-0.4F, 0.1F}, .scale = kEggInPanScale, .alpha = 0, .lift = 2});
   breakfast.oil = thing(table, art::kitchen::oil, "oil", kOil, 0.45F, 4);
   pouring(breakfast.oil, rgb(0xffd95e), {0, 1.5F});
   breakfast.egg = thing(table, art::kitchen::egg, "egg", kEgg, 0.55F, 4);
@@ -374,7 +324,7 @@ void layOutJuiceAndPlates(level2k& level) {
                             {.name = "food" + std::to_string(i),
                              .tag = "food",
                              .at = {0, drink ? 0.2F : 0.6F},
-                             .scale = i == 0 ? 1.9F : 1.6F,
+                             .scale = i == 0 ? kServedEgg : 1.6F,
                              .lift = 1});
     grabbable(food);
     breakfast.food.push_back(item(food, {.frozen = false}));

@@ -18,6 +18,7 @@ namespace {
 
 constexpr Vec2 kRoomFridge{7.1F, 0.1F};
 constexpr float kViewScale = 0.9F;
+constexpr float kZoom = 1.6F;  // how much nearer the close-up is than the room
 constexpr int kViewOrder = 60;
 constexpr int kBasketOrder = 90;
 // The shelves of the close-up, in its own space.
@@ -173,6 +174,11 @@ void layOutFridge(level2k& level) {
   const Obj open = sprite(fridge.zoomInFridge, art::house::fridgeInside, {.name = "open"});
   sprite(open, art::house::fridgeDoor, {.name = "door", .at = {-4.62F, 0}});
   sprite(fridge.zoomInFridge, art::house::fridgeShut, {.name = "shut", .lift = 8, .hidden = true});
+  // Behind it, the room as seen from close by the fridge: its wall and floor enlarged about where the fridge stands,
+  // so that the view reads as going up to the fridge, not as a giant fridge over the shelf.
+  const Vec3 zoomedRoom = (kRoomFridge * (1 - kZoom) - FridgeCleaning::kPlaces.view.xy()) / kViewScale;
+  sprite(fridge.zoomInFridge, art::house::room,
+         {.name = "closeBy", .at = zoomedRoom, .scale = kZoom / kViewScale, .order = kViewOrder - 1});
 
   fridge.dustFridge =
       sprite(fridge.zoomInFridge, art::house::smudge, {.name = "dustFridge", .at = {-1.2F, 2.6F}, .lift = 2});

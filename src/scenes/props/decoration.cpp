@@ -24,6 +24,11 @@ constexpr Vec2 onCanvas(Vec2 place) {
 // px across on a screen of 1280 x 720.
 constexpr Vec2 kChoiceTile = Vec2{163, 164} * kCanvasUnitsPerPixel;
 
+// The category buttons and the decoration's tick are drawn a little larger than their pictures, so that each is a
+// finger's width (about 120 px) on a screen of 1280 x 720, and the column's buttons still keep apart.
+constexpr float kCategoryScale = 1.1F;
+constexpr float kDecorationTickScale = 1.34F;
+
 // A numbered button that shows a choice, `room` world units across at most, on a face of `size`, or of its own size.
 Ref<Button> choiceButton(Obj parent, Sprite face, int number, Vec2 place, Sprite choice, float room, Vec2 size = {}) {
   const auto control = button(parent, face, {.name = std::to_string(number), .at = onCanvas(place), .size = size});
@@ -102,13 +107,14 @@ void decoration(DecorationStage& fields, const DecorationChoices& choices, const
   fields.circle2 = ring(controls, art::ui::ring, DecorationStage::kItemRing);
   fields.clickEffect = touchSparkle(kStage);
   fields.decApplySound = audio(controls, sound::fx::apply);
-  fields.tickBtnDec = tickButton(controls, "tickBtnDec", handlers.tick)->object();
+  fields.tickBtnDec = tickButton(controls, "tickBtnDec", handlers.tick, kDecorationTickScale)->object();
 
   const Obj hint = categoryHint(fields.gridBtns);
   for (int i = 0; i < std::ssize(kColumnCells); ++i) {
     const List<Sprite>& offered = i < std::ssize(choices.toppings) ? choices.toppings[i] : choices.stamps;
     const auto category =
         choiceButton(fields.gridBtns, art::kitchen::categoryButton[i], i, kColumnCells[i], offered[0], 1.05F);
+    category->object()->setScale(kCategoryScale);
     category->onClick.add(handlers.openGrid);
     category->onClick.add([hint] { hint->hide(); });
     fields.decGrids.push_back(grid(controls, i, offered, handlers.choose[i]));

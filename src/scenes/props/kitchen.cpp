@@ -104,12 +104,13 @@ Ref<Slider> progressBar(Obj hud) {
   return bar;
 }
 
-Ref<Button> tickButton(Obj canvas, std::string name, Callback onClick) {
+Ref<Button> tickButton(Obj canvas, std::string name, Callback onClick, float scale) {
   const auto tick =
-      button(canvas, art::ui::buttonTick, {.name = std::move(name), .at = {268, -196}, .scale = 1.25F, .hidden = true});
+      button(canvas, art::ui::buttonTick, {.name = std::move(name), .at = {268, -196}, .scale = scale, .hidden = true});
   tick->onClick.add(std::move(onClick));
   const Obj face = tick->object();
-  animateOnShow(face, Clip("beckon").uniformScale(face, {{0, 1.25F}, {0.5F, 1.38F}, {1, 1.25F}}).looping());
+  const float beckons = scale * 1.104F;  // it swells a little, again and again, to be pressed
+  animateOnShow(face, Clip("beckon").uniformScale(face, {{0, scale}, {0.5F, beckons}, {1, scale}}).looping());
   return tick;
 }
 

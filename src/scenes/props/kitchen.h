@@ -23,6 +23,6 @@ Kitchen kitchen(Ref<RecipeLevel> level, Sprite backdrop, CardPlace card = CardPl
 Ref<Slider> progressBar(Obj hud);
 
 // The big tick that ends an open-ended step, in the place where it always is. Hidden.
-Ref<Button> tickButton(Obj canvas, std::string name, Callback onClick);
+Ref<Button> tickButton(Obj canvas, std::string name, Callback onClick, float scale = 1.25F);
 
 }  // namespace scenes::props

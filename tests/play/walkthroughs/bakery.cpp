@@ -46,9 +46,11 @@ void meltChocolate(Player& child) {
 
 // The covered sponge is turned out of its tin onto its board before it is decorated.
 void turnOut(Player& child) {
-  child.wait(1.2F);
+  child.wait(1.5F);
   child.shoot("the tin turns over");
-  child.wait(1);
+  child.wait(0.45F);
+  child.shoot("the tin is upside down on the board");
+  child.wait(0.5F);
   child.shoot("the tin is lifted off");
 }
 
@@ -191,6 +193,9 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    child.holdOver("hangerCone/2", "creamBowl");
                                    child.shoot("two bowls of cream");
                                    child.tap("tickBtn4");
+                                   child.wait(1.6F);
+                                   child.shoot("the creams pour onto the sponge");
+                                   turnOut(child);
                                    decorate(child, "0");
                                    const Target bite = where("a bite", [](engine::Object& it) {
                                      const auto shape = it.get<engine::Shape>();
@@ -247,6 +252,10 @@ const Walkthrough kTrayCakeJuice{
         child.rub("grander2", "juicer");
         child.holdOver("juicer", "juiceBowl");
       }
+      child.wait(2.2F);
+      child.shoot("the first juice pours into the tin");
+      child.wait(4.35F);
+      child.shoot("the last juice pours into the tin");
       child.holdOver("hanger/1", "creamBowl");
       child.holdOver("hanger/3", "creamBowl");
       child.shoot("two bowls of cream");

@@ -11,7 +11,7 @@ const Target kLaundry = at(-7.2F, -1.1F);
 const Target kShoeMat = at(-7, -4);
 const Target kToyBox = at(6, -1.3F);
 const Target kShelf = at(5.2F, 1.7F);
-const Target kBlockBox = at(-0.4F, -1.16F);
+const Target kBlockBox = at(-3.3F, -1.16F);
 const Target kDustbin = at(-4.65F, -3.1F);
 
 std::string wet(int spot) {

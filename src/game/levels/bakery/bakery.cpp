@@ -33,7 +33,8 @@ level9::level9()
           {}, kPlaces, {.stove = {.gratesChocolate = true, .oilTilt = 62, .spoonsFromThePan = true}},
           {.shelfItems = kShelfItems,
            .batter = kBatterPlaces,
-           .batterRows = {.cheese = true, .bowlEmpties = true, .toppedTrayLayers = true, .whiskClip = "granderAni7"}}) {
+           .batterRows = {.cheese = true, .bowlEmpties = true, .toppedTrayLayers = true, .whiskClip = "granderAni7"},
+           .shelfSnap = 0.3F}) {
   entry = [this] { return batter.bowlCome(); };
   batter.links.afterWater = [this] { return afterWater(); };
   batter.links.afterWhisk = [this] { return afterWhisk(); };
@@ -43,6 +44,8 @@ level9::level9()
   oven.links.afterOven = [this] { return afterOven(); };
   links.afterBaking = [this] { return stoveStage.stoveCome(); };
   links.afterPiping = [this] { return coneDone(); };
+  syringes.links.afterCones = [this] { return creamsOntoTheCake(); };
+  juices.links.next = [this] { start(juicesIntoTheTin()); };
   oven.links.arrives = [this] { ovenArrives(); };
   links.pipedLayer = [this] { return tray->child(kTrayCoat); };
   links.spotHolder = [this] { return tray->child(kTrayCoat)->child(0); };
@@ -139,41 +142,6 @@ Routine level9::afterOven() {
   if (bakesCake(scene_)) return oven.trayComeOut();
   if (scene_ == "level4") return trayComeOut3();
   return nothingMore();
-}
-
-// The covered sponge is turned out of its tin onto the board: the tin turns over where it stands, the cake is under it
-// on its board, and the empty tin is lifted off and away. The cake, small as it was in the tin, then comes forward to
-// be decorated.
-Routine level9::coneDone() {
-  constexpr int kSteps = 8;
-  constexpr float kStep = 0.03F;
-  constexpr float kInTheTin = 0.52F;  // the cake's size while it stands where the tin was
-  co_await seconds(1.2F);
-  const Vec3 tinScale = tray->scale();
-  const int tinOrder = tray->order();
-  tray->setOrder(cupCake->order() + 10);
-  for (int step = 1; step <= kSteps; ++step) {
-    tray->setScale({tinScale.x, tinScale.y * (1 - (static_cast<float>(step) / kSteps)), tinScale.z});
-    co_await seconds(kStep);
-  }
-  // Edge on: what was in the tin is now the cake under it, on its board.
-  for (const Obj inside : tray->children()) inside->hide();
-  cupCake->setScale(kInTheTin);
-  cupCake->setPosition(tray->position() + Vec3{0, 0.05F, 0});
-  for (int step = 1; step <= kSteps; ++step) {
-    tray->setScale({tinScale.x, -tinScale.y * (static_cast<float>(step) / kSteps), tinScale.z});
-    co_await seconds(kStep);
-  }
-  co_await seconds(0.25F);
-  slideInWorld(tray, tray->position() + Vec3{0, 2.2F, 0}, 0.4F);
-  co_await seconds(0.35F);
-  slideInWorld(tray, tray->position() + Vec3{12, 0, 0}, 0.5F);
-  co_await seconds(0.3F);
-  slide(cupCake, places().cupCake, 0.6F);
-  resize(cupCake, {1, 1, 1}, 0.6F);
-  co_await seconds(0.6F);
-  tray->setOrder(tinOrder);
-  start(decGridCome());
 }
 
 }  // namespace game

@@ -133,7 +133,11 @@ class level9 final : public CakeLevel {
 
   Routine afterOven();
   void ovenArrives();
+  // The cake leaves its tin (turning_out.cpp): after the chocolate, or after the creams of the cones are spread on it.
   Routine coneDone();
+  Routine creamsOntoTheCake();
+  Routine juicesIntoTheTin();
+  Routine turnOutOfTheTin();
 
   bool piped2_ = false;  // the second cone's pattern is done
   std::string scene_;    // the one this level was opened in, which replay opens again

@@ -6,7 +6,7 @@ namespace game {
 CakeSteps::CakeSteps(RecipeLevel& level, DecorationStage& decoration, const Places& places, Rows rows,
                      const Stages& stages)
     : level_(level),
-      shelf(level, {}, {.items = stages.shelfItems}),
+      shelf(level, {}, {.items = stages.shelfItems, .snapTime = stages.shelfSnap}),
       batter(level, stages.batter, stages.batterRows),
       cream(level, decoration, places.cream, {tray, batter.bowl, finalCake, bgFruits, kTrayCream, kTrayFruit}),
       oven(level, places.oven, {.takesTray = rows.ovenEntry}, tray),

@@ -88,6 +88,7 @@ class CakeSteps {
     int shelfItems;
     const BatterStage::Places& batter;
     BatterStage::Rows batterRows;
+    float shelfSnap = 0.6F;  // how long a thing put away takes to settle in its place
   };
 
   // The owning level's frame, its decoration, where things stand and which touches count. The level fills in the

@@ -1,12 +1,6 @@
 #include "game/recipe/stages/shelf.h"
 
 namespace game {
-namespace {
-
-constexpr float kSnapTime = 0.6F;
-
-}  // namespace
-
 ShelfStage::ShelfStage(RecipeLevel& level, const Places& places, Rows rows)
     : level_(level), places_(places), rows_(rows) {
   links.cleared = [] {};
@@ -58,9 +52,9 @@ Routine ShelfStage::itemPlace() {
   disarm(item);
   freeze(item);
   item->enable<SpriteRenderer>();
-  tween::moveTo(item, {.position = outline->position(), .time = kSnapTime, .ease = Ease::easeInCubic});
-  tween::rotateTo(item, {.rotation = Vec3{}, .time = kSnapTime, .ease = Ease::easeInCubic});
-  co_await seconds(kSnapTime);
+  tween::moveTo(item, {.position = outline->position(), .time = rows_.snapTime, .ease = Ease::easeInCubic});
+  tween::rotateTo(item, {.rotation = Vec3{}, .time = rows_.snapTime, .ease = Ease::easeInCubic});
+  co_await seconds(rows_.snapTime);
 
   item->hide();
   outline->show();

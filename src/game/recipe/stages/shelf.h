@@ -25,6 +25,7 @@ class ShelfStage {
     bool showsItems = false;      // they wait hidden until then
     bool places = true;           // a set that can be held over its outlines but never put there
     bool helperMakesRoom = true;  // else what follows starts with the last thing's coin
+    float snapTime = 0.6F;        // for a thing let go over its outline to settle in its place
   };
 
   struct Links {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "art/kitchen.h"
 #include "art/ui.h"
 #include "game/frame/extension_methods.h"
 #include "game/frame/switch_scene.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/screen_buttons.h"
@@ -15,8 +17,12 @@ namespace scenes::kits {
 namespace {
 
 constexpr std::string_view kHub = "selection";
-constexpr Vec2 kNextAt{540, -228};  // clear of the bottom edge, where small wrists rest
-constexpr Vec2 kMoreAt{400, -228};
+// The finish card stands low on the right, well clear of the bottom edge where small wrists rest; its buttons sit
+// side by side on its lower half, under its words.
+constexpr Vec2 kFinishAt{430, -120};
+constexpr float kCardScale = 0.6F;
+constexpr Vec2 kNextOnCard{85, -80};
+constexpr Vec2 kMoreOnCard{-85, -80};
 constexpr Vec2 kAboveFingertip{0.1F, 0.9F};  // of the pointing hand, which leans
 constexpr float kSmallestPress = 165;        // px of the pictures: 119 of a 1280 x 720 screen
 constexpr Vec2 kRise{0, 80};
@@ -31,7 +37,25 @@ Obj finishButton(Obj hud, Sprite picture, std::string name, Vec2 at, Callback on
   return face;
 }
 
+// The card of the finish: it pops up with a star on it and says the work is done.
+Obj finishCard(Obj hud) {
+  const Obj card =
+      image(hud, art::kitchen::endPanel, {.name = "finishCard", .at = kFinishAt, .scale = kCardScale, .hidden = true});
+  const Obj star = image(card, art::kitchen::endStar, {.at = {-300, 205}, .scale = 0.75F, .angle = 14});
+  label(card, "Well done!", 96, {.at = {0, 150}, .color = rgb(0xc2366d)});
+  animateOnShow(card, Clip("pop")
+                          .uniformScale(card, {{0, 0.1F}, {0.35F, kCardScale, Ease::easeOutBack}})
+                          .uniformScale(star, {{0, 0}, {0.3F, 0}, {0.7F, 0.75F, Ease::easeOutBack}}));
+  return card;
+}
+
 }  // namespace
+
+void placeFinish(const KitRoom& room, Vec2 at) {
+  room.finishCard->setLocalPosition(at);
+  room.nextBtn->setLocalPosition(at + kNextOnCard);
+  room.moreBtn->setLocalPosition(at + kMoreOnCard);
+}
 
 Obj piece(Obj parent, Sprite picture, const Pose& pose) {
   Pose sized = pose;
@@ -94,10 +118,14 @@ KitRoom kitRoom(const KitRoomPlan& plan) {
   const Obj hud = canvas("hud");
   props::homeButton(hud, callback(switcher, &SwitchSceneCS::LoadLevel, std::string(kHub)));
   props::soundButton(hud);
-  room.nextBtn =
-      finishButton(hud, art::ui::buttonNext, "next", kNextAt, callback(switcher, &SwitchSceneCS::LoadLevel, plan.next));
-  room.moreBtn = finishButton(hud, art::ui::buttonMore, "more", kMoreAt,
+  room.finishCard = finishCard(hud);
+  room.nextBtn = finishButton(hud, art::ui::buttonNext, "next", kFinishAt + kNextOnCard,
+                              callback(switcher, &SwitchSceneCS::LoadLevel, plan.next));
+  room.moreBtn = finishButton(hud, art::ui::buttonMore, "more", kFinishAt + kMoreOnCard,
                               callback(switcher, &SwitchSceneCS::LoadLevel, std::string(kHub)));
+  // The card comes up with its buttons, whichever kit shows them.
+  props::cue(
+      hud, [next = room.nextBtn] { return next->shown(); }, [card = room.finishCard] { card->show(); });
   return room;
 }
 

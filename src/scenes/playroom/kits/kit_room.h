@@ -25,13 +25,17 @@ struct KitRoom {
   Obj runObj;  // hidden; in front of everything on the screen
   Obj held;    // in front of everything on the screen: a tool's parent while it is dragged
   Ref<ParticleSystem> burst;
-  Obj nextBtn;   // hidden
-  Obj moreBtn;   // hidden
-  Obj confetti;  // hidden; rains when shown
+  Obj nextBtn;     // hidden
+  Obj moreBtn;     // hidden
+  Obj finishCard;  // hidden; the card that the next and more buttons stand on, shown with them
+  Obj confetti;    // hidden; rains when shown
   Ref<SettingsManager> settings;
 };
 
 KitRoom kitRoom(const KitRoomPlan& plan);
+// Moves the finish card, with its two buttons on it, to stand at a place of the screen (px of a 1280 x 720 window,
+// (0, 0) in the middle) where it covers nothing that was made or anyone's face.
+void placeFinish(const KitRoom& room, Vec2 at);
 
 // An image of its picture's size, with a canvas group: a thing a kit moves, shows or hides.
 Obj piece(Obj parent, Sprite picture, const Pose& pose = {});

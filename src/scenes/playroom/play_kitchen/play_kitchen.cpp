@@ -384,6 +384,8 @@ void buildPlayKitchen() {
   meal.last->OnComplete.add(showing(kitchen.room.confetti));
   blender->nextBtn = kitchen.room.nextBtn;
   blender->moreBtn = kitchen.room.moreBtn;
+  // The finish card stands below the stove, clear of its feet.
+  placeFinish(kitchen.room, {430, -172});
 }
 
 }  // namespace scenes

@@ -71,7 +71,7 @@ constexpr Vec2 kLaundry{-720, -110};
 constexpr Vec2 kShoeMat{-700, -400};
 constexpr Vec2 kToyBox{600, -130};
 constexpr Vec2 kShelf{520, 170};
-constexpr Vec2 kBlockBox{-40, -116};  // standing on the floor
+constexpr Vec2 kBlockBox{-330, -116};  // standing on the floor, under the window
 constexpr Vec2 kTruck{330, -150};
 constexpr Vec2 kTruckTurns{430, -380};
 constexpr Vec2 kTruckGone{1150, -390};
@@ -98,7 +98,7 @@ const Thing kToys[] = {{art::dressup::toy[0], {430, -320}, 0.55F},
 const Vec2 kToysTidy[] = {{530, -25}, {615, -15}, {695, -72}, {440, 140}, {600, 140}};
 constexpr float kToyTidyScale = 0.5F;
 constexpr Vec2 kBlocks[] = {{350, -405}, {30, -235}, {590, -320}};
-constexpr Vec2 kBlockSlots[] = {{-130, -126}, {-40, -126}, {50, -126}};
+constexpr Vec2 kBlockSlots[] = {{-420, -126}, {-330, -126}, {-240, -126}};
 constexpr Vec2 kShelfDust[] = {{420, 150}, {520, 152}, {620, 150}};
 // Far enough apart that the spray and the cloth are seen going from one to the other; the nearer to the tools first.
 constexpr Vec2 kWindowSpots[] = {{-250, 230}, {-590, 270}};
@@ -309,7 +309,7 @@ void scenes::buildTidyRoom() {
   vacuum->OnComplete.add(brush, &CleanToolBase::StartCleanTool);
   brush->OnComplete.add(brush, &CleanToolBase::LevelFinished1);
   brush->OnComplete.add(showing(made.room.confetti));
-  // The finish buttons stand on the tidied rug, clear of the toy box.
-  made.room.moreBtn->setLocalPosition({-35, -245});
-  made.room.nextBtn->setLocalPosition({115, -245});
+  // The finish card stands in the middle of the tidied room, between the blocks' box and the toy box and under the
+  // clock and the shelf.
+  placeFinish(made.room, {100, -150});
 }

@@ -248,6 +248,8 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   polygon(level->decoration.scope2, {{-2.3F, foot}, {2.3F, foot}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
   kKit.pressable(level->decoration.scope2);
   layOutOven(level, kKit, kitchen, false);
+  // The open door comes down onto the counter in front of the oven, not below it over the cupboards.
+  level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
   sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
   if (!eaten) {

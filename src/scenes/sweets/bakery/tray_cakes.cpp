@@ -4,6 +4,7 @@
 #include "art/doll_cake.h"
 #include "art/kitchen.h"
 #include "art/shelf.h"
+#include "game/frame/idle_motion.h"
 #include "game/levels/bakery/bakery.h"
 #include "scenes/builders.h"
 #include "scenes/props/kitchen.h"
@@ -29,6 +30,8 @@ using bakery::kKit;
 using bakery::kRosettes;
 using bakery::Tick;
 
+constexpr float kShelfThingScale = 1.4F;
+
 // The first bowl of cream that is filled goes inside the cake, and the second in swirls along its glaze (or the first
 // again, if only one is).
 void fillFromBowls(level9& level, int creamLayer) {
@@ -46,17 +49,22 @@ void buildTrayCake() {
   bakery::serveToTheChildren(*level, kitchen);
 }
 
-// The tray cake, after the shelf has been tidied: its jars and tins, spread over the counter, go back in their places.
+// The tray cake, after the shelf has been tidied: its pots and jars, spread over the counter, go back in their places.
 void buildTrayCakeShelf() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   Shelf shelf;
-  for (const int thing : {7, 1, 3, 5, 0, 6}) shelf.things.push_back(art::shelf::item[thing]);
+  // The low ones on the upper board, the tall ones on the lower: each big enough for a small hand to take.
+  for (const int thing : {2, 7, 1, 3, 4, 0}) shelf.things.push_back(art::shelf::item[thing]);
   for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kUpperBoard});
   for (const float x : {-2.4F, 0.0F, 2.4F}) shelf.places.push_back({x, props::kLowerBoard});
-  // In a loose row along the front of the counter, between the chef and the helper, clear of his raised hands.
-  shelf.strewn = {{-4.0F, -3.2F, -10}, {0.8F, -3.1F, 8},   {3.9F, -3.3F, -8},
-                  {-2.4F, -3.2F, 10},  {-0.8F, -3.4F, -6}, {2.4F, -3.2F, 6}};
+  // Three on the mat and three along the front of the counter, between the chef and the helper, apart from each other.
+  shelf.strewn = {{-2.0F, -1.7F, -5}, {0.4F, -1.75F, 4}, {2.3F, -1.7F, -4},
+                  {-1.4F, -3.35F, 4}, {1.1F, -3.4F, -4}, {3.9F, -3.35F, 3}};
   layOutShelf(level->shelf, kKit, shelf);
+  for (int i = 0; i < level->shelf.itemP.count(); ++i) {
+    for (const Obj thing : {level->shelf.itemP[i], level->shelf.itemsShadow[i]}) thing->setScale(kShelfThingScale);
+    if (const auto pulse = level->shelf.itemP[i]->get<Pulsate>()) pulse->startScale = Vec3::all(kShelfThingScale);
+  }
   level->shelf.fridgeItems->add<bakery::ShelfPlacesShowFaintly>()->places = level->shelf.itemsShadow;
   helper(level->shelf);
   bakery::serveToTheChildren(*level, kitchen);
@@ -69,10 +77,18 @@ void buildTrayCakeCones() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   layOutCones(level, kKit, kitchen);
   fillFromBowls(*level, SyringeStage::kConeCreamLayer);
-  // The cream cones bring the baked tray back beside their bowls, and the cupcake comes without sending it away: the
-  // tray would stand behind the children at the meal. So its place here is below the stage, where it is never seen.
-  level->tray->parent()->setLocalPosition({0, 2 * kParked});
+  // The cream cones bring the baked sponge in its tray beside their bowls; the creams are spread over it, the last
+  // bowl's on top, before it is turned out of the tray.
   level->oven.finish();
+  for (const Obj layer : level->batter.trayLayer(CakeLevel::kTrayBaked)) layer->setAlpha(kOpaque);
+  std::vector<Obj> creams;
+  for (const Obj bowl : level->syringes.creamBowl) creams.push_back(bowl->child(SyringeStage::kConeCreamLayer));
+  // What is spread on the sponge in the tray is what its top carries once it is turned out: the swirls of cream, at
+  // the size the cake has in the tray.
+  const Obj spread = level->tray->child(CakeLevel::kTrayCream);
+  spread->setLocalPosition({0, -0.2F});
+  spread->setScale(0.62F);
+  looksLike(spread, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
 
   bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->syringes, &SyringeStage::creamConeCome);
@@ -112,14 +128,15 @@ void buildTrayCakeJuice() {
   fruit_stage::layOutJuices(
       *level, level->juices, [](Obj prop) { return kKit.item(prop, {}); }, level->batter.granderSOund);
   level->juices.mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
-  // Each juice poured into its bowl swirls into its quarter of the batter in the tray, and soaks that quarter of the
-  // cake's lower sponge once it is baked. The swirls stay in sight on the baked top, under the chocolate.
+  // Each juice, poured from its bowl into its quarter of the batter in the tray, swirls in there and soaks that quarter
+  // of the cake's lower sponge once it is baked. The swirls stay in sight on the baked top, under the chocolate.
   const Obj sponge = level->cupCake->child(0);
   for (int i = 0; i < JuiceStage::kJuices; ++i) {
     const Obj bowl = level->juices.injectionBowl[i]->child(0);
     looksLike(sponge->child(kJuices + i), {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juice[i]});
-    const Obj swirl = sprite(level->tray, art::bakery::juiceSwirl[i],
-                             {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .lift = 5});
+    const Obj swirl =
+        sprite(level->tray, art::bakery::juiceSwirl[i],
+               {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .alpha = 0, .lift = 5});
     swirl->disable<SpriteRenderer>();
     looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
   }

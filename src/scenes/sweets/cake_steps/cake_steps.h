@@ -71,7 +71,8 @@ void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams);
 // Syringes of cream fill four bowls that come with their rack, as often as the child likes, before the oven.
 void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
 // The rack of cones of cream, for the cakes' cones and the fruit drink's bakery: it fills from the cream bowls.
-void layOutConeRack(SyringeStage& syringes, const Kit& kit);
+// `hop`: how high a cone put down rises over the rack on its way home.
+void layOutConeRack(SyringeStage& syringes, const Kit& kit, float hop = 0);
 // Cones of cream fill bowls that come with their rack, as often as the child likes, before the cake is decorated.
 void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
 // A column of creams, and plates of fruit around the tin. Each cream gives the finished cake a look of its own.

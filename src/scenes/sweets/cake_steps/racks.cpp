@@ -1,5 +1,8 @@
 // The racks of syringes and of cones, and the bowls that their cream fills.
 #include "scenes/props/racks.h"
+
+#include <algorithm>
+
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
 #include "scenes/props/bowls.h"
@@ -11,25 +14,37 @@ namespace scenes::cake {
 namespace {
 
 // A tool let go on its way back to the rack passes in front of the others there, and takes its place among them once
-// it is home: it never seems to land behind its neighbours.
+// it is home: it never seems to land behind its neighbours. With a `hop`, its picture rises over the rack on the way
+// and drops into its own slot at the end, so that on its way it never seems to stand in another tool's slot.
 class ComesHomeInFront final : public Component {
  public:
   Vec3 rest;
+  float hop = 0;
   void onLateFrame() override {
-    const bool home = (object()->localPosition() - rest).length() < kHome;
+    const float away = (object()->localPosition() - rest).length();
+    const bool home = away < kHome;
     if (!home && !raised_ && object()->order() < kInFront) {
       raised_ = true;
       below_ = object()->order();
       object()->setOrder(kInFront);
+      from_ = away;
     } else if (home && raised_) {
       raised_ = false;
       if (object()->order() == kInFront) object()->setOrder(below_);
     } else if (raised_ && object()->order() != kInFront) {
       raised_ = false;  // picked up again, or put down by the level
     }
+    lift(raised_ && from_ > 0 ? hop * std::min(1.0F, kSteep * std::min(away, from_ - away) / from_) : 0);
   }
 
  private:
+  void lift(float by) const {
+    if (hop <= 0) return;
+    object()->child(kPictureChild)->flourish.position = {0, std::max(0.0F, by)};
+  }
+  static constexpr int kPictureChild = 1;  // after the stream
+  static constexpr float kSteep = 4;       // of the way, a quarter rises and a quarter drops
+  float from_ = 0;
   static constexpr float kHome = 0.05F;
   static constexpr int kInFront = 55;  // over the rack's tools, under a tool in the hand
   bool raised_ = false;
@@ -66,13 +81,17 @@ void keepTheirCream(const List<Obj>& bowls, int layer) {
   }
 }
 
-void comeHomeInFront(const List<Obj>& tools, const List<Vec3>& rests) {
-  for (int i = 0; i < tools.count(); ++i) tools[i]->add<ComesHomeInFront>()->rest = rests[i];
+void comeHomeInFront(const List<Obj>& tools, const List<Vec3>& rests, float hop = 0) {
+  for (int i = 0; i < tools.count(); ++i) {
+    const auto comes = tools[i]->add<ComesHomeInFront>();
+    comes->rest = rests[i];
+    comes->hop = hop;
+  }
 }
 
 }  // namespace
 
-void layOutConeRack(SyringeStage& syringes, const Kit& kit) {
+void layOutConeRack(SyringeStage& syringes, const Kit& kit, float hop) {
   const props::RackMakers makers{.pressable = kit.pressable, .hears = kit.hears};
   syringes.hangerCone =
       props::fillRack({.name = "hangerCone",
@@ -87,7 +106,7 @@ void layOutConeRack(SyringeStage& syringes, const Kit& kit) {
                        .nozzleChild = SyringeStage::kConeNozzleChild,
                        .landing = 0.3F},
                       syringes.creamBowl, syringes.cones, syringes.conePos, makers);
-  comeHomeInFront(syringes.cones, syringes.conePos);
+  comeHomeInFront(syringes.cones, syringes.conePos, hop);
 }
 
 constexpr std::array kConeBowls{0.75F, 2.65F};
@@ -102,7 +121,9 @@ void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kit
         props::glassBowlOfCreams(bowls, art::doll_cake::bowlCream[0], art::doll_cake::bowlCream[0],
                                  {.name = "creamBowl", .tag = SyringeStage::kBowlTag, .at = {x, 0}, .scale = 0.55F}));
   }
-  layOutConeRack(level->syringes, kit);
+  // A cone on its way home hops over the rack, clear of the cones in the slots it passes.
+  constexpr float kHopOverTheRack = 2.8F;
+  layOutConeRack(level->syringes, kit, kHopOverTheRack);
   keepTheirCream(level->syringes.creamBowl, SyringeStage::kConeCreamLayer);
   // The bowls come and go with the rack.
   bowls->setParent(level->syringes.hangerCone);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
@@ -202,46 +203,15 @@ constexpr std::array kRowsOfFour{KissRow{-1.08F, 1.5F}, KissRow{-2.02F, 2.05F}, 
 constexpr std::array kRowsOfTwo{KissRow{-1.08F, 1.5F}, KissRow{-2.6F, 2.25F}};
 constexpr float kKissStep = 0.5F;
 
-// Where the dressed doll comes straight from the tin, her kisses are piped on once she is in view: row by row, from the
-// waist down, each one swelling out of its nozzle.
-class PipedInTurn final : public Component {
- public:
-  Obj dish;
-  float delay = 0;
-  void onLateFrame() override {
-    if (done_) return;
-    if (!started_) {
-      if (dish->position().y < kInView) {
-        object()->setScale({0, 0, 1});
-        return;
-      }
-      started_ = true;
-      start_ = world().time();
-    }
-    const float grown = std::clamp((static_cast<float>(world().time() - start_) - delay) / kSwell, 0.0F, 1.0F);
-    object()->setScale({grown, grown, 1});
-    done_ = grown >= 1;
-  }
-
- private:
-  static constexpr float kInView = -5;
-  static constexpr float kSwell = 0.2F;
-  bool started_ = false;
-  bool done_ = false;
-  double start_ = 0;
-};
-constexpr float kFirstKiss = 0.7F;  // once the skirt has grown out of the tin
-constexpr float kKissRowTime = 0.45F;
-
 // The skirt of the finished cake, and the dress of the doll being dressed, which shows only where the cone has been.
 std::array<Obj, 2> skirts(const level6& level) {
   return {level.finalCake->child(0), level.doll->child(level6::kDress)};
 }
 
 // What the child filled a bowl with, by syringe or by cone, is piped round the skirt: a row of kisses for each bowl,
-// in its cream's colour. A bowl left empty leaves its row out.
+// in its cream's colour. A bowl left empty leaves its row out. `creams`: the looks that a bowl's layer takes.
 void kissesFromBowls(const level6& level, const List<Obj>& bowls, int layer, std::span<const KissRow> rows,
-                     bool pipedInView = false) {
+                     const List<Sprite>& creams) {
   for (std::size_t i = 0; i < bowls.size() && i < rows.size(); ++i) {
     const KissRow row = rows[i];
     const int count = 1 + static_cast<int>(2 * row.reach / kKissStep);
@@ -251,13 +221,8 @@ void kissesFromBowls(const level6& level, const List<Obj>& bowls, int layer, std
       for (int k = 0; k < count; ++k) {
         const Obj kiss = sprite(skirt, art::doll_cake::dressKiss[0],
                                 {.name = "kiss", .at = {-row.reach + step * static_cast<float>(k), row.y}, .lift = 2});
-        looksLike(kiss, {bowls[i]->child(layer)}, art::doll_cake::bowlCream, art::doll_cake::dressKiss);
+        looksLike(kiss, {bowls[i]->child(layer)}, creams, art::doll_cake::dressKiss);
         if (piped) kiss->get<SpriteRenderer>()->masking = Masking::inside;
-        if (!piped && pipedInView) {
-          const auto turn = kiss->add<PipedInTurn>();
-          turn->dish = level.finalCake;
-          turn->delay = kFirstKiss + kKissRowTime * static_cast<float>(i) + kKissStep * 0.1F * static_cast<float>(k);
-        }
       }
     }
   }
@@ -355,7 +320,7 @@ void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
 
   layOutSyringes(level, kKit, kitchen);
   shapesOnTheSkirt(*level);
-  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kCreamLayer, kRowsOfFour);
+  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kCreamLayer, kRowsOfFour, art::doll_cake::bowlCream);
   kissesInTheTin(*level, level->syringes.creamBowl, SyringeStage::kCreamLayer);
 }
 
@@ -372,12 +337,46 @@ void buildDollCakeShapes() {
   level->openWith(&CakeLevel::shapesCome);
 }
 
-// The cake is baked, and cones of cream come before the decoration.
+// The cones pipe straight onto the baked sponge in its tin, a row of kisses along its top and another round its rim,
+// where the cone's nozzle touches; the skirt that the sponge becomes wears them, the top row at her waist.
+void pipeOntoTheSponge(level6& level) {
+  struct Row {
+    float y;       // on the tin
+    float reach;   // how high above the row, and below it, the nozzle still pipes onto it
+    float centre;  // of that, up from the row
+  };
+  constexpr std::array kRows{Row{0.72F, 0.55F, 0.3F}, Row{0.36F, 0.5F, -0.4F}};
+  constexpr float kScale = 0.75F;
+  constexpr float kWidth = 2.8F;
+  std::vector<Vec2> hand;
+  for (int i = 0; i < level.syringes.creamBowl.count() && i < static_cast<int>(kRows.size()); ++i) {
+    const Row row = kRows[static_cast<std::size_t>(i)];
+    const Obj place = level.syringes.creamBowl[i];
+    place->setParent(level.tray);
+    place->setLocalPosition({0, row.y});
+    place->setScale({kScale, kScale, 1});
+    place->disable<Graphic>();  // the glass bowl, its front and its shadow: none of them is on the cake
+    for (int c = 2; c < place->childCount(); ++c) place->child(c)->hide();
+    const Ref<BoxShape> shape = place->get<BoxShape>();
+    shape->size = Vec2{kWidth, 2 * row.reach} * (1 / kScale);
+    shape->centre = Vec2{0, row.centre} * (1 / kScale);
+    hand.push_back(level.tray->parent()->position().xy() + SyringeStage::kCupcakeRacks.tray.xy() + Vec2{0, row.y});
+  }
+  level.syringes.coneSprites = art::doll_cake::kissRow;
+  // The tick waits on the wall between the rack and the tin, clear of the cone that pipes onto the sponge.
+  constexpr Vec3 kTickOnTheWall{80, 150};
+  level.syringes.tickBtn4->setLocalPosition(kTickOnTheWall);
+  props::handClip(level.handIndi, "handiNidsmallBowls", hand);
+}
+
+// The cake is baked, and cones of cream pipe onto it before the decoration. The sponge, not yet iced, is her skirt.
 void buildDollCakeCones() {
   const auto [level, kitchen] = layOutDollCake(false);
   layOutCones(level, kKit, kitchen);
-  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer, kRowsOfTwo, true);
-  kissesInTheTin(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer);
+  pipeOntoTheSponge(*level);
+  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer, kRowsOfTwo,
+                  art::doll_cake::kissRow);
+  for (const Obj skirt : skirts(*level)) skirt->setSprite(art::doll_cake::spongeSkirt);
   level->oven.finish();
   level->bgDec->show();
   level->openWith(level->syringes, &SyringeStage::creamConeCome);

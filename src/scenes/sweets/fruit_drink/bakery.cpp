@@ -90,14 +90,51 @@ void layOutDecoration(level8& level, Obj dish, const std::array<Topping, 3>& top
   placeToppings(level.bakery, kKit, dish, toppings, std::move(stampArea));
 }
 
-// The hearts and stars pressed from the jelly lie at the foot of the glass when it comes, under the juice to be poured
-// over them; they float with the stamps and sink with the drink when it is tasted.
-void layOutJellyInTheGlass(level8& level) {
+// The hearts and stars pressed from the jelly are carried to the glass: as soon as they are cut, the glass comes to
+// the tin, each shape hops out of the jelly over the glass's mouth and drops in, and the glass goes to wait for the
+// juice, which is poured over them. They float with the stamps and sink with the drink when it is tasted.
+void layOutJellyInTheGlass(level8& level, Obj tin) {
   constexpr std::array<Vec2, 4> kPlaces{{{-0.45F, -1.45F}, {0.4F, -1.5F}, {-0.05F, -1.05F}, {0.5F, -0.8F}}};
+  // Where each shape lies in the jelly, in the tin's space, and where the glass stands while they drop in.
+  constexpr std::array<Vec2, 4> kInTheTin{{{-0.8F, 0.3F}, {0, 0.42F}, {0.8F, 0.3F}, {-0.36F, 0.12F}}};
+  constexpr Vec2 kGlassVisits{1.3F, -1.08F};
+  constexpr float kGlassIn = 0.35F;
+  constexpr float kHop = 0.45F;  // a shape's flight, from the jelly to the bottom of the glass
+  constexpr float kNextHop = 0.15F;
+  constexpr float kGlassOut = 1.5F;
+  const Obj glass = level.glass;
+  const Vec2 parked = glass->localPosition().xy();
+  const Vec2 tinAt = tin->position().xy();
+  Clip hops("jellyToTheGlass");
+  hops.position(glass, {{0, Vec3{parked}},
+                        {kGlassIn, Vec3{kGlassVisits}, Ease::easeOutCubic},
+                        {kGlassOut, Vec3{kGlassVisits}},
+                        {kGlassOut + 0.5F, Vec3{parked}, Ease::easeInCubic}});
+  // The tin's jelly is emptied of its shapes as they hop out.
+  hops.alpha(tin->child(CakeSteps::kTrayCream), {{kGlassIn, 1}, {kGlassIn + 0.6F, 0}});
   for (std::size_t i = 0; i < kPlaces.size(); ++i) {
-    sprite(level.decoration.scope, art::drink::jellyPiece[i % 2],
-           {.name = "jelly", .at = kPlaces[i], .scale = 0.85F, .angle = i % 2 == 0 ? -12.0F : 15.0F});
+    const Sprite picture = art::drink::jellyPiece[i % 2];
+    const float angle = i % 2 == 0 ? -12.0F : 15.0F;
+    const Obj inGlass =
+        sprite(level.decoration.scope, picture, {.name = "jelly", .at = kPlaces[i], .scale = 0.85F, .angle = angle});
+    inGlass->hide();
+    const Obj flying = sprite(kStage, picture, {.name = "hoppingJelly", .scale = 0.85F, .angle = angle, .order = 60});
+    flying->hide();
+    const float from = kGlassIn + 0.05F + (kNextHop * static_cast<float>(i));
+    const Vec2 start = tinAt + kInTheTin[i];
+    const Vec2 overMouth = kGlassVisits + Vec2{kPlaces[i].x, props::TallGlass::kMouth + 0.5F};
+    const Vec2 landed = kGlassVisits + kPlaces[i];
+    hops.active(flying, {{0, false}, {from, true}, {from + kHop, false}})
+        .active(inGlass, {{0, false}, {from + kHop, true}})
+        .position(flying, {{from, Vec3{start}},
+                           {from + (kHop * 0.55F), Vec3{overMouth}, Ease::easeOutQuad},
+                           {from + kHop, Vec3{landed}, Ease::easeInQuad}});
   }
+  const Obj hopper = group(kStage, {.name = "jellyHop"});
+  animate(hopper, std::move(hops));
+  props::cue(
+      hopper, [cut = tin->child(CakeSteps::kTrayCream)] { return cut->shown(); },
+      [hopper] { hopper->get<Animation>()->play("jellyToTheGlass"); });
 }
 
 // A tall glass of cold milk, with the layers in the order that the steps know a tin's; over the milk the berry syrup,
@@ -292,7 +329,7 @@ void buildFruitDrinkShapes() {
   tin->child(CakeSteps::kTrayBatter)->setAlpha(kOpaque);
   tin->child(CakeSteps::kTrayCream)->setSprite(art::drink::jellyShapes);
   tin->child(CakeSteps::kTrayCoat)->hide();
-  layOutJellyInTheGlass(*level);
+  layOutJellyInTheGlass(*level, tin);
   // Held while the press is, the tin opens the oven's door: the oven waits out of sight.
   layOutOven(bakery, kKit, kitchen, false);
 

@@ -127,6 +127,11 @@ void layOutIce(level8& level, Obj sounds) {
 
   level.bowlIce = item(props::iceBowl(kStage, props::intoJug(level.jugJuicer),
                                       {.name = "bowlIce", .at = {0.26F, kParked}, .order = kOverJugOrder}));
+  // The cubes and the crushed ice lie inside the glass bowl, above its foot, rather than under it.
+  level.bowlIce->find("block")->setLocalPosition({0, 0.05F});
+  level.bowlIce->find("block")->setScale(0.85F);
+  level.bowlIce->find("crushed")->setLocalPosition({0.05F, 0.15F});
+  level.bowlIce->find("crushed")->setScale(0.85F);
   // It is offered once it has shrunk to pour, and pulses about that size.
   level.bowlIce->get<ScaleHelper2>()->FinalScale = Vec3{0.4F, 0.4F, 1} * 1.07F;
   ice_stage::layOutHammer(

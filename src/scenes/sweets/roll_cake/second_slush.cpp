@@ -191,7 +191,7 @@ void layOutGlassDecoration(Ref<level3> level) {
   // The level only shows the categories, where they stand.
   fields.gridBtns->setLocalPosition(props::columnPlace() * kCanvasUnitsPerUnit);
   // The choices open further left here than the tick was placed for, so it waits under them, in full view.
-  fields.tickBtnDec->setLocalPosition(Vec2{kGridAnchor.x * kCanvasUnitsPerUnit, -282});
+  fields.tickBtnDec->setLocalPosition(Vec2{kGridAnchor.x * kCanvasUnitsPerUnit, -286});
   // The grids open where the level's other grids do.
   fields.gridPos1->destroy();
   fields.gridPos2->destroy();

@@ -21,7 +21,8 @@ TEST_F(BakeryTest, TheCakeIsTurnedOutOfItsTin) {
   openAt("sweets/tray-cake", &StoveStage::stoveCome);
   const Vec3 tin = level->tray->position();
   level->start(level->links.afterPiping());
-  run(1.6F);
+  run(2.0F);
+  EXPECT_NEAR(level->tray->localRotation().z, 180, 1) << "the tin is upside down on the board";
   EXPECT_TRUE(level->cupCake->shown());
   EXPECT_LT(std::abs(level->cupCake->position().x - tin.x), 0.1F) << "the cake is where the tin was";
   run(2);
