@@ -1,4 +1,5 @@
 // The fridge, as the room shows it and close up: the old things to clear, the dirt, and the new things to put away.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -32,6 +33,21 @@ constexpr float kRoomSpread = 1.25F;
 // While the fridge is open close up, the bar lies on the floor on its right, clear of the fridge's foot.
 constexpr Vec3 kFridgeBar{430, -250};
 constexpr float kFridgeBarScale = 0.72F;
+
+// The room seen from near by shows only as the close-up arrives in its place, and fades as it leaves: while the
+// close-up waits below the stage, none of it shows over the room.
+class FadesInNearItsPlace final : public Component {
+ public:
+  Obj view;
+
+  void onLateFrame() override {
+    const float away = (view->position() - FridgeCleaning::kPlaces.view).length();
+    object()->setAlpha(std::clamp(1 - (away / kFading), 0.0F, 1.0F));
+  }
+
+ private:
+  static constexpr float kFading = 2.5F;  // in world units from its place
+};
 
 // Moves the bar beside the open fridge while it is in view, and back to where the other stages have it after. It
 // watches from an object that is never hidden.
@@ -177,8 +193,11 @@ void layOutFridge(level2k& level) {
   // Behind it, the room as seen from close by the fridge: its wall and floor enlarged about where the fridge stands,
   // so that the view reads as going up to the fridge, not as a giant fridge over the shelf.
   const Vec3 zoomedRoom = (kRoomFridge * (1 - kZoom) - FridgeCleaning::kPlaces.view.xy()) / kViewScale;
-  sprite(fridge.zoomInFridge, art::house::room,
-         {.name = "closeBy", .at = zoomedRoom, .scale = kZoom / kViewScale, .order = kViewOrder - 1});
+  const Obj closeBy =
+      sprite(fridge.zoomInFridge, art::house::room,
+             {.name = "closeBy", .at = zoomedRoom, .scale = kZoom / kViewScale, .order = kViewOrder - 1});
+  const auto fades = closeBy->add<FadesInNearItsPlace>();
+  fades->view = fridge.zoomInFridge;
 
   fridge.dustFridge =
       sprite(fridge.zoomInFridge, art::house::smudge, {.name = "dustFridge", .at = {-1.2F, 2.6F}, .lift = 2});

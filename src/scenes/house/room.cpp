@@ -71,6 +71,8 @@ constexpr std::array<Vec2, Tidying::kShelfItems> kStrewn{{{-8.2F, -4.5F},
                                                           {1.4F, -4.6F},
                                                           {2.6F, -4.2F}}};
 constexpr Vec2 kShelfPlace{-4.7F, 0.15F};
+constexpr float kLowerRowRight = 0.3F;
+constexpr float kVaseFoot = 0.8F * 0.45F;  // the vase's foot below its middle, at its size on the shelf
 constexpr std::uint32_t kGhost = 0xd2b8e0;
 
 void addToys(level2k& level) {
@@ -102,9 +104,12 @@ void addShelf(level2k& level) {
   const auto pictures = shelfPictures();
   std::vector<Sprite> things(pictures.begin(), pictures.end());
   std::vector<Vec2> places;
+  // The lower row stands a little to the right, so that the rolling pin's handles stay within the shelf's sides; the
+  // vase, whose foot is below its middle, stands up on the board instead of in it.
   for (int i = 0; i < Tidying::kShelfItems; ++i) {
-    const float x = -3.5F + 1.75F * static_cast<float>(i % 5);
-    places.push_back({x, i < 5 ? props::kUpperBoard : props::kLowerBoard});
+    const bool upper = i < 5;
+    const float x = -3.5F + 1.75F * static_cast<float>(i % 5) + (upper ? 0 : kLowerRowRight);
+    places.push_back({x, (upper ? props::kUpperBoard : props::kLowerBoard) + (i == 9 ? kVaseFoot : 0)});
   }
   const props::Shelf shelf = props::shelf(kStage, kShelfPlace, things, places);
   shelf.board->setScale(kShelfScale);

@@ -69,14 +69,15 @@ constexpr float kBucketBelowSponge = -0.35F;
 void layOutMatGrid(Ref<level2k> level) {
   MatChoice& mats = level->mats;
   TableClearing& table = level->table;
-  // The table is laid for the choice, and the mat starts clean.
+  // The table is laid for the choice, bare until a mat is chosen, and the mat starts clean.
   table.tablePlates->show();
   table.mat->setSprite(art::house::mat[0]);
+  const Obj under = table.tablePlates->find("cleanMat");
   // Flowers stand at the back of the table, out of the way of the basket and the spray.
   sprite(table.tablePlates, art::house::vase[0], {.name = "flowers", .at = {6.6F, 0.05F}, .scale = 0.8F, .order = 21});
   const auto soils = group(kStage, {.name = "matSoiling"})->add<SoilsTheChosenMat>();
   soils->mat = table.mat;
-  soils->under = table.tablePlates->find("cleanMat");
+  soils->under = under;
   soils->cue = table.items.items[0];
   for (const auto& design : art::house::mat) soils->clean.push_back(design);
   for (const auto& design : art::house::matSoiled) soils->soiled.push_back(design);
@@ -92,6 +93,10 @@ void layOutMatGrid(Ref<level2k> level) {
   mats.decApplySound = audio(controls, sound::fx::apply);
   mats.tickBtn3 =
       props::tickButton(controls, "tickBtn3", callback(level, [](level2k& owner) { owner.mats.matDone(); }))->object();
+  for (const Obj laid : {table.mat, under}) {
+    laid->hide();
+    showWhenSeen(laid, mats.tickBtn3);
+  }
   // Once the mat is laid, the grid that leaves takes no more presses.
   mats.tickBtn3->get<Button>()->onClick.add([grid = mats.gridMat] {
     for (const Obj choice : grid->children()) {

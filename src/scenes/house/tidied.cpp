@@ -52,10 +52,10 @@ void showTableAndPlates(level2k& level, bool platesOnTheWall) {
   const Obj table =
       sprite(kStage, art::house::sideTable,
              {.name = "roomTable", .at = kSideTable, .scale = kSideTableScale, .order = kRoomOrder, .hidden = true});
-  // The mat that was sprayed clean, as it was chosen, laid over the table so that its front hangs down and its
-  // design shows, and the five washed plates stacked on it, or in their rack.
+  // The mat that was sprayed clean, as it was chosen, lying flat on the table's top, seen from the front, with the
+  // wood showing around it, and the five washed plates stacked on it, or in their rack.
   const Obj mat =
-      sprite(table, art::house::mat[0], {.name = "roomMat", .at = {0, -0.22F}, .scale = {0.74F, 0.44F}, .lift = 1});
+      sprite(table, art::house::mat[0], {.name = "roomMat", .at = {0, 0.07F}, .scale = {0.6F, 0.18F}, .lift = 1});
   showTheSame(mat, level.table.tablePlates->find("cleanMat"));
   if (platesOnTheWall) {
     const Obj rack = sprite(kStage, art::house::plateRack,

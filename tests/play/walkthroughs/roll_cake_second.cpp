@@ -174,7 +174,8 @@ void expectJuicesWhiskedIn(Player& child) {
   const engine::Obj batter = game::level3::instance->batter.bowl->child(game::level3::kBatterLayer);
   const engine::Color chocolate = engine::rgb(0x5b2c14);  // the batter's own colour, with nothing whisked into it
   const engine::Color whisked = batter->get<engine::SpriteRenderer>()->color;
-  child.expect(whisked.r < chocolate.r && whisked.g < chocolate.g,
+  // Orange and purple whisked in: the chocolate turns a rosy, fruity brown, not a darker one.
+  child.expect(whisked.r > chocolate.r && whisked.b > chocolate.b + 0.15F,
                "the whisked chocolate has taken the juices' colour");
   child.expect(coloured(game::level3::instance->rolling.roolsCut[0]), "what is made of it takes the same colour");
 }

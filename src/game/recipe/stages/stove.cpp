@@ -269,7 +269,7 @@ Routine StoveStage::spoond2Move() {
       melted->setLocalPosition(melted->localPosition() - Vec3{0, 0.06F, 0});
     }
   } else {
-    slide(spoonD2, {5.03F, 1.55F}, 0.3F);
+    slide(spoonD2, kSpoonPours, 0.3F);
     co_await seconds(0.4F);
   }
   spoonD2->child(0)->hide();

@@ -18,6 +18,7 @@ class StoveStage {
   static constexpr Vec3 kConeWaits{4.95F, -0.75F};  // where the cone stands to be filled, and to be picked up
   static constexpr float kSpoonBowl = 0.45F;        // how far the carrying spoon's bowl, with its spoonful, hangs
                                                     // below its middle
+  static constexpr Vec3 kSpoonPours{5.03F, 1.55F};  // where a spoon from the counter is brought to pour into the cone
 
   // Where things stand, local to their parents; the covered cake's unless a level says otherwise. The scene builder
   // reads them too.

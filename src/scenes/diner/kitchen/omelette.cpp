@@ -67,7 +67,8 @@ Obj pouringBowl() {
       {.name = "bowl2", .at = kPouringBowl, .scale = kPouringBowlScale, .order = props::kVesselOrder, .hidden = true});
   sprite(bowl2, art::kitchen::bowlBatter, {.name = "batter", .lift = 1});
   sprite(bowl2, art::kitchen::bowlFront, {.lift = props::kVesselDepth});
-  box(bowl2, {4.2F, 3.7F}, {0, 0.4F}, Starts::off);
+  // Easy to grab, but it meets the stove only by its middle, once it is over the pan.
+  box(bowl2, {1.6F, 1.4F}, {0, 0.4F}, Starts::off)->grip = {4.2F, 3.7F};
   return kitchen::kitchenItem(bowl2);
 }
 
@@ -138,15 +139,17 @@ Obj omelettePlate(float x) {
   return plate;
 }
 
-// The pan holds the poured eggs as two halves, which fry and are served one by one.
+// The pan holds the poured eggs as one omelette in two halves, which fry and are served one by one.
 void layOutPan(levelFries& level) {
   const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, kPouringBowl.xy(), [&level](Obj pan) {
     // The pan comes to the stove buttered, so that the eggs go into a greased pan; the oil poured later runs round
     // them.
     sprite(pan, art::kitchen::panOil, {.name = "butter", .at = {0, 0.06F}, .alpha = 0.7F, .lift = 1});
+    // The two halves meet along a straight cut, so the pan holds one round omelette that is served in two.
     for (const float x : {-0.72F, 0.72F}) {
       const Obj half = group(pan, {.name = "omelette", .tag = "circle1", .lift = 2, .hidden = true});
-      const Obj raw = sprite(half, art::kitchen::omeletteRaw, {.at = {x, 0.05F}, .scale = 0.85F});
+      const Obj raw =
+          sprite(half, art::kitchen::omeletteRaw, {.at = {x, 0.05F}, .scale = {x < 0 ? 0.85F : -0.85F, 0.85F}});
       sprite(raw, art::kitchen::omeletteFried, {.alpha = 0, .lift = 1});
       level.cutsParent.push_back(half);
     }

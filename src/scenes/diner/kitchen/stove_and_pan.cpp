@@ -66,6 +66,13 @@ StoveAndPan stoveAndPan(levelFries& level, Vec2 portionsAt, const std::function<
   stove.flames->emitter.size = {0.35F, 0.6F};
   box(pan, {3, 1.2F}, {}, Starts::off);
   pan->add<Body>();
+  // What is carried to the stove goes into the pan, so it meets the stove only once it is over the pan's middle; a
+  // press anywhere on the stove or its pan still turns the knob.
+  const auto meets = stove.body->get<BoxShape>();
+  const Vec2 panMiddle = props::kOnTheGrate + kPanOnStove;
+  meets->grip = {meets->size.x, (panMiddle.y - (meets->centre.y - (meets->size.y / 2))) * 2};
+  meets->size = {0.8F, 0.8F};
+  meets->centre = panMiddle;
   level.fryPan = pan;
   level.frying.stoveSound = loopingAudio(stove.body, sound::fx::sizzle);
 

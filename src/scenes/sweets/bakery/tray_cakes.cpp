@@ -89,6 +89,8 @@ void buildTrayCakeCones() {
   spread->setLocalPosition({0, -0.2F});
   spread->setScale(0.62F);
   looksLike(spread, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
+  // No chocolate is made here: the sponge turned out of the tray has its own golden top, under the creams.
+  level->cupCake->child(0)->setSprite(art::bakery::spongePlain);
 
   bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->syringes, &SyringeStage::creamConeCome);

@@ -38,7 +38,6 @@ using props::kParked;
 constexpr int kShelfItemOrder = 40;
 constexpr float kLeastGrip = 1.7F;  // well over the smallest press at 1280 x 720, however the thing is tilted
 constexpr float kPlateScale = 0.8F;
-constexpr float kFruitScale = 0.8F;
 // The tin stands lower than the steps' places, on the counter and in the oven.
 constexpr Vec2 kTinLowered{0, -0.74F};
 // The cheese's pieces in the bowl: over the milk, and under the bowl's front.
@@ -58,7 +57,15 @@ class ShownNearHome final : public Component {
 }  // namespace
 
 // The cream is chosen from a column, and the fruit from plates around the tin.
-void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks) {
+FruitPlates cutFruitPlates() {
+  return {.fruits = art::doll_cake::topping,
+          .places = {{{-7.0F, -2.4F}, {-3.85F, -2.4F}, {3.85F, -2.4F}, {7.0F, -2.4F}}},
+          .at = {0, -0.35F},
+          .scale = 0.95F};
+}
+
+void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks,
+                  const FruitPlates& plates) {
   level->cream.gridCream = props::choiceColumn(level->decoration, "gridCream", art::doll_cake::cream,
                                                callback(level, [](CakeLevel& cake) { cake.cream.creamApply(); }));
   level->cream.gridCream->add<ShownNearHome>()->home = level->decoration.gridPos1;
@@ -72,20 +79,18 @@ void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& ki
           ->object();
 
   level->cream.platesF = group(kStage, {.name = "platesF", .at = {0, kParked}, .order = 30});
-  const std::array<Picture, 4> fruits{art::fruit::strawberry, art::fruit::kiwi, art::fruit::orange, art::fruit::plum};
-  const std::array<Vec2, 4> places{
-      {{-5.4F, -1.9F}, {-3.3F, -3.2F}, {6.5F, -3.2F}, {5.3F, -1.5F}}};  // clear of the tick
-  for (int i = 0; i < 4; ++i) {
-    const Obj plate = sprite(level->cream.platesF, art::kitchen::plate, {.at = places.at(i), .scale = kPlateScale});
-    const Obj fruit = sprite(plate, fruits.at(i),
+  for (std::size_t i = 0; i < plates.fruits.size(); ++i) {
+    const Obj plate =
+        sprite(level->cream.platesF, art::kitchen::plate, {.at = plates.places.at(i), .scale = kPlateScale});
+    const Obj fruit = sprite(plate, plates.fruits.at(i),
                              {.name = std::to_string(i),
                               .tag = CreamChoiceStage::kFruitTag,
-                              .at = {0, 0.32F},
-                              .scale = kFruitScale,
+                              .at = plates.at,
+                              .scale = plates.scale,
                               .lift = 1});
     // A low kiwi still takes presses on a square a finger can find.
     const auto shape = boxAround(fruit);
-    const float leastGrip = kLeastGrip / (kPlateScale * kFruitScale);
+    const float leastGrip = kLeastGrip / (kPlateScale * plates.scale);
     shape->grip = {std::max(shape->size.x, leastGrip), std::max(shape->size.y, leastGrip)};
     kit.pressable(fruit);
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "art/fruit.h"
 #include "game/levels/cake_steps/cake_level.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
@@ -75,8 +76,19 @@ void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& 
 void layOutConeRack(SyringeStage& syringes, const Kit& kit, float hop = 0);
 // Cones of cream fill bowls that come with their rack, as often as the child likes, before the cake is decorated.
 void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
+// The four plates of fruit to choose from, and what each shows: a whole fruit, or the fruit already cut as it will
+// top the cake.
+struct FruitPlates {
+  std::array<Picture, 4> fruits{art::fruit::strawberry, art::fruit::kiwi, art::fruit::orange, art::fruit::plum};
+  std::array<Vec2, 4> places{{{-5.4F, -1.9F}, {-3.3F, -3.2F}, {6.5F, -3.2F}, {5.3F, -1.5F}}};  // clear of the tick
+  Vec2 at{0, 0.32F};  // of the fruit on its plate
+  float scale = 0.8F;
+};
+// Cut as they top the cake, on four plates side by side, two each side of the tin.
+FruitPlates cutFruitPlates();
 // A column of creams, and plates of fruit around the tin. Each cream gives the finished cake a look of its own.
-void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks);
+void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks,
+                  const FruitPlates& plates = {});
 // Without the gauge, the oven only bakes: its gauge is unseen, and a burnt dish shows only on the panel.
 void layOutOven(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, bool withGauge = true);
 inline void layOutOven(const Ref<CakeLevel>& level, const Kit& kit, const props::Kitchen& kitchen,

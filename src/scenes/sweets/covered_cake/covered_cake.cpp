@@ -16,6 +16,7 @@
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
 #include "scenes/props/doll.h"
+#include "scenes/props/oven.h"
 #include "scenes/props/piping_cone.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/shelf.h"
@@ -104,6 +105,11 @@ void layOutCoat(level7& level) {
   constexpr float kSpotSize = 1.1F;
   constexpr float kSpotTarget = 2.3F;
   props::pipingSpots(group(coat, {.name = "spots"}), {{-0.7F, 1.1F}, {0.7F, 1.1F}, {0, 1.6F}}, kSpotSize, kSpotTarget);
+  // A cream and a fruit that topped the batter stay on top: the chocolate is piped round and under them, as the
+  // finished dome wears them.
+  constexpr int kOverTheCoat = 7;
+  level.tray->child(CakeLevel::kTrayCream)->setLift(kOverTheCoat);
+  level.tray->child(CakeLevel::kTrayFruit)->setLift(kOverTheCoat + 1);
 }
 
 }  // namespace
@@ -175,6 +181,7 @@ Scene layOutCoveredCake(bool withShelf) {
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1, kPicks + 1}}},
                    {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
   layOutOven(level, kKit, kitchen);
+  level->oven.openDoorScale = props::kOvenDoorLaidDown;  // the open door lies on the counter at its foot
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
            (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) ||
@@ -206,7 +213,7 @@ void buildCoveredCakeFlour() {
 // The batter is in the tin, and a cream and a fruit are chosen for it before it is baked.
 void buildCoveredCakeTopping() {
   const auto [level, kitchen] = layOutCoveredCake(false);
-  layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final));
+  layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final), cutFruitPlates());
   level->tickBtn2->setLocalPosition(kFruitTick);
   // The cream and the fruit that topped the batter top the chocolate dome as they topped the batter: the cream piped
   // over its top, and the fruit in the middle of it, each in its own colours.

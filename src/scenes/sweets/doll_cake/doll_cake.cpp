@@ -26,6 +26,7 @@
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/kitchen.h"
+#include "scenes/props/oven.h"
 #include "scenes/props/piping_cone.h"
 #include "scenes/props/racks.h"
 #include "scenes/props/shelf.h"
@@ -287,9 +288,10 @@ Scene layOutDollCake(bool withShelf) {
                      {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.45F}, 0.9F},
                      {art::cupcake::topper, art::cupcake::topper, {0, -0.75F}, 0.8F, kPicks}}},
                    {{-2.6F, -2.9F}, {2.6F, -2.9F}, {2.1F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.1F, -1.2F}});
-  layOutChoice(level, kKit, kitchen, art::doll_cake::dress);
+  layOutChoice(level, kKit, kitchen, art::doll_cake::dress, cutFruitPlates());
   level->tickBtn2->setLocalPosition(kFruitTick);
   layOutOven(level, kKit, kitchen);
+  level->oven.openDoorScale = props::kOvenDoorLaidDown;  // the open door lies on the counter at its foot
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
            props::isOnStage(level->cream.platesF) || props::isOnStage(level->Cone) ||

@@ -25,6 +25,23 @@
 namespace scenes::frozen {
 namespace {
 
+// While the bowl is on its way to be chilled, and not in the hand, it takes the fridge's size once it is over it.
+class FitsTheFridge final : public Component {
+ public:
+  Obj fridge;
+  float inside = 1;
+
+  void onLateFrame() override {
+    constexpr float kReach = 1.5F;  // how near the fridge's middle the bowl counts as in it
+    constexpr float kEase = 0.25F;
+    const Obj bowl = object();
+    if (bowl->tag != level5::kGlassTag || bowl->get<DragTool>()->isHeld() || fridge->position().x > 8) return;
+    if (std::abs(bowl->position().x - fridge->position().x) > kReach) return;
+    const float now = bowl->scale().x;
+    if (now > inside) bowl->setScale(now - inside < 0.01F ? inside : now + (inside - now) * kEase);
+  }
+};
+
 using props::kParked;
 
 constexpr Vec2 kStylesPlace{6.35F, -0.15F};
@@ -145,7 +162,7 @@ void layOutIce(level5& level, const props::Kitchen& kitchen) {
 }
 
 void chillTheBowl(level5& level) {
-  constexpr float kInTheFridge = 0.7F;
+  constexpr float kInTheFridge = 0.6F;
   const Obj bowl = level.batter.bowl;
   const Obj fridge = level.fridgeStage.fridge;
   const std::string ownTag = bowl->tag;
@@ -153,14 +170,11 @@ void chillTheBowl(level5& level) {
   bowl->tag = level5::kGlassTag;
   bowl->setLocalPosition(level5::kBatterPlaces.bowl);
   level.batter.grander->setLocalPosition(level5::kBatterPlaces.whisk);
-  // It fits the fridge once the fridge has it, and is itself again once the fridge has gone with it.
-  props::cue(
-      level.tableItems,
-      [bowl, fridge] {
-        return bowl->tag == level5::kGlassTag && fridge->position().x < 8 && !bowl->get<Shape>()->enabled() &&
-               bowl->get<DragTool>()->isStop;
-      },
-      [bowl] { resize(bowl, Vec3::all(kInTheFridge)); });
+  // It fits the fridge once it is let go over it, shrinking as it goes in, so that it never stands wider than the
+  // fridge; it is itself again once the fridge has gone with it.
+  const auto fits = bowl->add<FitsTheFridge>();
+  fits->fridge = fridge;
+  fits->inside = kInTheFridge;
   props::cue(
       level.tableItems, [bowl] { return bowl->tag == level5::kGlassTag && bowl->position().x > 10; },
       [bowl, ownTag, chilled] {

@@ -27,6 +27,7 @@
 #include "scenes/props/kitchen.h"
 #include "scenes/props/racks.h"
 #include "scenes/props/stove.h"
+#include "scenes/props/streams.h"
 #include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
 #include "scenes/sweets/fruit_drink/fruit_drink.h"
@@ -110,8 +111,9 @@ void layOutJellyInTheGlass(level8& level, Obj tin) {
                         {kGlassIn, Vec3{kGlassVisits}, Ease::easeOutCubic},
                         {kGlassOut, Vec3{kGlassVisits}},
                         {kGlassOut + 0.5F, Vec3{parked}, Ease::easeInCubic}});
-  // The tin's jelly is emptied of its shapes as they hop out.
-  hops.alpha(tin->child(CakeSteps::kTrayCream), {{kGlassIn, 1}, {kGlassIn + 0.6F, 0}});
+  // The tin's jelly is left without its shapes as they hop out.
+  hops.active(tin->child(CakeSteps::kTrayBatter), {{0, true}})
+      .alpha(tin->child(CakeSteps::kTrayCream), {{kGlassIn, 1}, {kGlassIn + 0.6F, 0}});
   for (std::size_t i = 0; i < kPlaces.size(); ++i) {
     const Sprite picture = art::drink::jellyPiece[i % 2];
     const float angle = i % 2 == 0 ? -12.0F : 15.0F;
@@ -240,6 +242,25 @@ void buildFruitDrinkStove() {
   props::cue(
       corner, [glass = bakery.tray] { return props::isOnStage(glass); },
       [held = corner->find("coneGlass")] { held->hide(); });
+  // Over the cone the spoon tips forward and its syrup runs down into the cone's mouth, rather than hanging over it.
+  const Obj spoon = bakery.stoveStage.spoonD2;
+  const Ref<ParticleSystem> drip =
+      props::stream(spoon, {0.05F, -StoveStage::kSpoonBowl - 0.15F}, {props::Flow::liquid, kBerry, 0.8F});
+  props::aim(drip, {.targets = {bakery.Cone}, .at = {0.06F, 1.5F}, .width = 0.2F, .clearance = 0});
+  const auto overTheCone = [spoon] {
+    return spoon->shown() && (spoon->localPosition() - StoveStage::kSpoonPours).xy().length() < 0.15F;
+  };
+  props::cue(corner, overTheCone, [spoon, drip] {
+    tween::rotateTo(spoon, Vec3{0, 0, 62}, 0.2F);
+    drip->play();
+  });
+  props::cue(
+      corner, [overTheCone] { return !overTheCone(); },
+      [spoon, drip] {
+        if (!drip->isEmitting()) return;
+        drip->stop();
+        tween::rotateTo(spoon, Vec3{0, 0, 30}, 0.2F);
+      });
   // The jar lets round dried berries tumble into the pan.
   for (const Obj& part : bakery.stoveStage.powder3->children()) {
     if (const auto stream = part->get<ParticleSystem>()) stream->emitter.sprites = {art::drink::berryBit};
@@ -334,8 +355,8 @@ void buildFruitDrinkShapes() {
   layOutOven(bakery, kKit, kitchen, false);
 
   const Obj press = sprite(kStage, art::drink::shapePress, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
-  props::shadow(press, -1.75F, 5.6F);
-  box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
+  props::shadow(press, -0.55F, 3.6F);
+  box(press, {3, 2}, {0, -0.4F}, Starts::off)->grip = {4, 3};
   bakery.shapes = kKit.item(press, {});
   props::soundCue(
       press, [press] { return pointer().held() == press; }, sound::voice::makeShapes);

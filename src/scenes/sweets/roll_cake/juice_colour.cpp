@@ -6,14 +6,22 @@
 #include <utility>
 #include <vector>
 
+#include "art/roll_cake.h"
 #include "game/levels/roll_cake/roll_cake.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/streams.h"
 #include "scenes/sweets/roll_cake/second_set.h"
 
 namespace scenes::roll_cake {
 namespace {
 
-// How much of the juices' colour the chocolate takes, over its pictures and the cream in the rolls.
-constexpr float kStrength = 0.7F;
+// How much of the juices' colour the chocolate takes. A colour laid over a brown picture could only darken it, so the
+// chocolate's pictures are drawn from grey copies of themselves given the mixed colour, and the batter in the bowl,
+// a pale picture given the chocolate's colour, has the juices' mixed into its own: the fruity chocolate the child
+// whisked stays in sight from the bowl to the last roll.
+constexpr float kShare = 0.6F;
+// Over the grey copies, this gives back the chocolate's own browns.
+constexpr Color kGreyedChocolate = rgb(0xc4703f);
 
 Color mix(Color from, Color to, float share) {
   return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share, from.b + (to.b - from.b) * share, 1};
@@ -22,6 +30,7 @@ Color mix(Color from, Color to, float share) {
 class JuiceColour final : public Component {
  public:
   Ref<level3> level;
+  std::vector<std::pair<Sprite, Sprite>> greyed;  // each picture of the chocolate, and its grey copy
 
   void onFrame() override {
     const List<Obj>& layers = level->secondSet.jarsStage.juiceBowl;
@@ -45,8 +54,10 @@ class JuiceColour final : public Component {
     if (!whisking_) return;
     const float each = 1 / static_cast<float>(kinds);
     juice = {juice.r * each, juice.g * each, juice.b * each, 1};
-    const Color colour = mix({1, 1, 1, 1}, juice, kStrength * (1 - left));
-    tint(batter, colour);
+    const float share = kShare * (1 - left);
+    blend(batter, juice, share);
+    props::recolour(props::streamOf(level->batter.bowl), batter->get<SpriteRenderer>()->color);
+    const Color colour = mix(kGreyedChocolate, juice, share);
     for (const Obj made : madeOfIt()) tint(made, colour);
   }
 
@@ -55,17 +66,29 @@ class JuiceColour final : public Component {
   bool whisking_ = false;
   std::vector<std::pair<Obj, Color>> own_;
 
-  // Over the colour the picture had of its own, which is kept the first time; its alpha is left as the fades set it.
+  Color& ownColour(Obj thing, Color now) {
+    auto own = std::ranges::find(own_, thing, &std::pair<Obj, Color>::first);
+    if (own == own_.end()) {
+      own_.emplace_back(thing, now);
+      own = std::prev(own_.end());
+    }
+    return own->second;
+  }
+
+  void blend(Obj thing, Color juice, float share) {
+    const auto picture = thing->get<SpriteRenderer>();
+    const Color mixed = mix(ownColour(thing, picture->color), juice, share);
+    picture->color = {mixed.r, mixed.g, mixed.b, picture->color.a};
+  }
+
+  // A picture of the chocolate is drawn from its grey copy, given the colour; its alpha is left as the fades set it.
   void tint(Obj thing, Color colour) {
     const auto picture = thing->get<SpriteRenderer>();
     if (!picture) return;
-    auto own = std::ranges::find(own_, thing, &std::pair<Obj, Color>::first);
-    if (own == own_.end()) {
-      own_.emplace_back(thing, picture->color);
-      own = std::prev(own_.end());
-    }
-    const Color base = own->second;
-    picture->color = {base.r * colour.r, base.g * colour.g, base.b * colour.b, picture->color.a};
+    const auto grey = std::ranges::find(greyed, picture->sprite, &std::pair<Sprite, Sprite>::first);
+    if (grey != greyed.end()) picture->sprite = grey->second;
+    if (std::ranges::find(greyed, picture->sprite, &std::pair<Sprite, Sprite>::second) == greyed.end()) return;
+    picture->color = {colour.r, colour.g, colour.b, picture->color.a};
   }
 
   List<Obj> madeOfIt() const {
@@ -85,7 +108,16 @@ class JuiceColour final : public Component {
 }  // namespace
 
 void juicesColourTheChocolate(Ref<level3> level) {
-  level->object()->add<JuiceColour>()->level = level;
+  const auto colour = level->object()->add<JuiceColour>();
+  colour->level = level;
+  namespace pictures = art::roll_cake;
+  for (const auto& [brown, grey] :
+       {std::pair{pictures::tinBatter, pictures::tinBatterPale},
+        std::pair{pictures::chocSheet, pictures::chocSheetPale},
+        std::pair{pictures::bakedSheet, pictures::bakedSheetPale}, std::pair{pictures::strip, pictures::stripPale},
+        std::pair{pictures::roll, pictures::rollPale}, std::pair{pictures::chocBall, pictures::chocBallPale}}) {
+    colour->greyed.emplace_back(brown, grey);
+  }
 }
 
 }  // namespace scenes::roll_cake

@@ -1,7 +1,10 @@
 // The rainbow slush from the very beginning: fruit is cut, blended with powder, water, sugar and ice, poured into the
 // big bowl and cooled in the fridge. From there on it is the plain slush scene.
+#include <cmath>
+
 #include "art/kitchen.h"
 #include "game/frame/motion_helpers.h"
+#include "game/recipe/juicer.h"
 #include "scenes/builders.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/bowls.h"
@@ -75,7 +78,7 @@ void layOutPlate(level1& level) {
                                                         .mouth = 1.05F,
                                                         .above = 0.5F,
                                                         .pieces = {inJug}})
-                                .angle(level.jugJuicer->child(props::Juicer::lid), {{1.8F, -165}, {2.2F, 0}}));
+                                .angle(level.jugJuicer->child(props::Juicer::lid), {{1.8F, -105}, {2.2F, 0}}));
 }
 
 void layOutIngredients(level1& level, Obj table) {
@@ -130,6 +133,9 @@ void layOutJuicer(level1& level) {
   juicer.jug->name = "jugJuicer";
   juicer.jug->setOrder(kJugOrder);
   level.jugJuicer = item(juicer.jug);
+  // The lid opens far back, out past the rim: a bracket on the rim shows what it turns on.
+  sprite(juicer.jug, art::kitchen::jugHinge,
+         {.name = "hinge", .at = game::Juicing::kLidRest.xy(), .lift = props::kVesselDepth + 2});
   level.juicerParticle = juicer.whirl;
 
   level.bowl->child(0)->setAlpha(0);
@@ -142,6 +148,29 @@ void layOutJuicer(level1& level) {
   animate(level.tableItems, juicePour(juicer, level.bowl));
 }
 
+// The big bowl is drawn small enough to stand on the fridge's shelf while it is inside, and grows back as it comes
+// out: a cartoon fridge takes what is cooled in it.
+class FitsTheFridge final : public Component {
+ public:
+  Obj fridge;
+
+  void onLateFrame() override {
+    constexpr float kInside = 0.6F;
+    constexpr float kReach = 1.4F;  // how near the fridge's middle the bowl counts as in it
+    constexpr float kEase = 0.2F;
+    const Obj bowl = object();
+    if (size_ == 0) size_ = bowl->scale().x;
+    const bool in = fridge->shown() && std::abs(bowl->position().x - fridge->position().x) < kReach &&
+                    std::abs(bowl->position().y - fridge->position().y) < kReach;
+    const float target = in ? size_ * kInside : size_;
+    const float now = bowl->scale().x;
+    if (now != target) bowl->setScale(std::abs(now - target) < 0.01F ? target : now + (target - now) * kEase);
+  }
+
+ private:
+  float size_ = 0;
+};
+
 void layOutFridge(level1& level, Obj table) {
   const props::Fridge fridge = props::fridge(table, {.name = "fridge", .at = {4.25F, kParked}});
   fridge.cabinet->add<Body>();
@@ -150,6 +179,7 @@ void layOutFridge(level1& level, Obj table) {
   level.fridgeDoor = fridge.door;
   level.btnFridge = props::draggable<level1DragTool>(fridge.button, {.pulses = false, .frozen = false});
   level.fridgeParticle = fridge.frost;
+  level.bowl->add<FitsTheFridge>()->fridge = fridge.cabinet;
 }
 
 void addSounds(level1& level) {
