@@ -30,7 +30,8 @@ constexpr Salad::Plates kPastaPlates{&Salad::plateP,      &Salad::platesVegeP,  
 
 constexpr Vec3 kTrayBesideStove{4.48F, -0.49F};
 constexpr int kFriedOrder = 41;
-constexpr Vec3 kBurgerServed[]{{2.2F, -1.75F}, {-1.76F, -1.75F}};
+// Close together in the middle of the table, clear of the diners beside them.
+constexpr Vec3 kBurgerServed[]{{1.62F, -1.75F}, {-1.5F, -1.75F}};
 constexpr Vec3 kPouredAway{-1.12F, -11.52F};
 constexpr float kPourTilt = 44;
 constexpr Vec2 kHintOverPlate{0, 0.8F};

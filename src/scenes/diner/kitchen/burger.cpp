@@ -120,7 +120,7 @@ Obj layer(Obj parent, const Layer& kind, const Pose& pose) {
 Obj burgerPlate(float x) {
   const Obj plate = sprite(
       kStage, art::kitchen::plate,
-      {.name = "cone", .tag = Salad::kServingTag, .at = {x, kParked}, .scale = 0.62F, .order = props::kApplianceOrder});
+      {.name = "cone", .tag = Salad::kServingTag, .at = {x, kParked}, .scale = 0.68F, .order = props::kApplianceOrder});
   const Obj patties = group(plate, {.name = "patties", .at = {0, kPatties.height}, .lift = 2, .hidden = true});
   sprite(patties, kPatties.picture, {.at = {0, -0.22F}});
   sprite(patties, kPatties.picture, {.at = {0, 0.12F}});
@@ -235,7 +235,8 @@ void buildBurger() {
     sprite(stove.spoonLoad, art::kitchen::pattyFried, {.at = {0, y}, .scale = 0.6F});
   level.cones = {burgerPlate(Serving::kBurgerPlates[0].x), burgerPlate(Serving::kBurgerPlates[1].x)};
   layOutSalad(level);
-  kitchen::mealTable(level, {0, -1.2F});
+  // The prompt's bubble stands to the right of the burgers, where the hand that points at a bite leaves its word clear.
+  kitchen::mealTable(level, {0.9F, -1.2F});
 }
 
 }  // namespace scenes

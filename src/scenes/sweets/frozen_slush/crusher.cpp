@@ -75,9 +75,10 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
   props::cue(
       level.tableItems, [cabinet = level.slushMachine.gridWaffles] { return cabinet->shown(); },
       [rack] { rack->hide(); });
-  // The rack brings the slush machine from the start.
+  // The rack brings only the bowls at first: the slush machine, which would stand above them under the banner and
+  // past the top of the screen, comes once they are full and the glass is to be chosen.
   level.hanger3->find("mouldRack")->hide();
-  level.hanger3->find("slushMachine")->show();
+  level.hanger3->find("slushMachine")->hide();
 }
 
 }  // namespace scenes::frozen

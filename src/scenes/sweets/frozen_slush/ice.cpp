@@ -1,6 +1,7 @@
 // The ice tray and its styles, the fridge, and the hammer, wrapper and bowls in which the ice is crushed.
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "art/ice.h"
@@ -76,6 +77,12 @@ void layOutTray(level5& level, const props::Kitchen& kitchen) {
   level.sideSteps.jarsStage.jug2 = item(props::pourer(
       kStage, props::kWater, {.targets = level.trayIce->children(), .at = {0, 0}, .width = 0.3F, .needsContact = true},
       {.name = "jug2", .at = {level5::kJarsPlaces.jug.x, kParked}}));
+  // While the jug is in the hand, the hint points at the tray it fills, not where the batter bowl once stood.
+  props::overruleClip(level.handIndi, [tray = level.trayIce]() -> std::optional<Vec2> {
+    const Obj held = pointer().held();
+    if (held && held->name == "jug2") return tray->position().xy() + Vec2{0, 0.4F};
+    return {};
+  });
 }
 
 void layOutFridge(level5& level, const props::Kitchen& kitchen) {

@@ -117,8 +117,8 @@ void layOutJellyInTheGlass(level8& level, Obj tin) {
   for (std::size_t i = 0; i < kPlaces.size(); ++i) {
     const Sprite picture = art::drink::jellyPiece[i % 2];
     const float angle = i % 2 == 0 ? -12.0F : 15.0F;
-    const Obj inGlass =
-        sprite(level.decoration.scope, picture, {.name = "jelly", .at = kPlaces[i], .scale = 0.85F, .angle = angle});
+    const Obj inGlass = sprite(level.decoration.scope, picture,
+                               {.name = "jelly", .at = kPlaces[i], .scale = 0.85F, .angle = angle, .lift = 2});
     inGlass->hide();
     const Obj flying = sprite(kStage, picture, {.name = "hoppingJelly", .scale = 0.85F, .angle = angle, .order = 60});
     flying->hide();
@@ -238,10 +238,16 @@ void buildFruitDrinkStove() {
         return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1.2F;
       },
       sound::voice::fillTheGlass);
-  // The cone leaves its little glass for the tall one: the empty little glass goes, rather than waiting on the counter.
+  // The cone leaves its little glass for the tall one: the empty little glass slides away with the stove, rather
+  // than waiting on the counter or vanishing.
   props::cue(
       corner, [glass = bakery.tray] { return props::isOnStage(glass); },
-      [held = corner->find("coneGlass")] { held->hide(); });
+      [held = corner->find("coneGlass")] {
+        tween::moveTo(held, {.position = held->localPosition() - Vec3{0, 10, 0},
+                             .time = 0.5F,
+                             .ease = Ease::easeInCubic,
+                             .local = true});
+      });
   // Over the cone the spoon tips forward and its syrup runs down into the cone's mouth, rather than hanging over it.
   const Obj spoon = bakery.stoveStage.spoonD2;
   const Ref<ParticleSystem> drip =

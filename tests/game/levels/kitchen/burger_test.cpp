@@ -79,7 +79,7 @@ TEST_F(BurgerTest, TenPortionsOnFivePlatesMakeTwoBurgersThatAreEaten) {
   EXPECT_TRUE(level->table2->shown());
   EXPECT_FALSE(level->table1->shown());
   for (const Obj diner : level->characters) EXPECT_TRUE(diner->shown());
-  EXPECT_NEAR(level->cones[0]->position().x, 2.2F, 0.01F);
+  EXPECT_NEAR(level->cones[0]->position().x, 1.62F, 0.01F);
   // A burger is eaten from the top down, so its bites trade places as they go: each press is on one still uneaten.
   for (int bite = 0; bite < 10; ++bite) {
     Obj piece;
