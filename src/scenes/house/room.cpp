@@ -232,10 +232,11 @@ Ref<ParticleSystem> puffs(Obj parent, Color color, Vec2 at, float width) {
 
 namespace {
 
-// The confetti of the end falls from the card's top over the card and the floor below it, clear of the coin counter
-// and of the room's work.
+// The confetti of the end falls from the card's top past the card and onto the floor below it, clear of the coin
+// counter and of the room's work, and behind the card, so that it never covers its words or its buttons.
 void confettiOverCard(level2k& level, float from = kCardConfettiFrom) {
   const Obj card = level.levelUp->find("endHome")->parent();
+  level.explosion1->object()->setLayer(Layer::particle);
   const float cardX = card->localPosition().x / kCanvasUnitsPerUnit;
   level.explosion1->object()->setPosition(Vec3{cardX, from});
   level.explosion1->emitter.area = {kCardConfettiWidth, 0.4F};

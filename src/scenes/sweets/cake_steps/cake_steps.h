@@ -138,6 +138,8 @@ Backdrops backdrops(CakeSteps& level);
 // behind them both, so that what the child made and the card's buttons stay in view and clear of the celebration. What
 // the dish stands on goes with it.
 void keepInViewAtTheEnd(RecipeLevel& level, Obj dish, std::vector<Obj> under = {});
+// For a tall dish: the confetti falls only right of it, over the gap and behind the card, never behind the dish.
+void confettiBesideTheDish(RecipeLevel& level);
 
 // The helper who makes room once the shelf is tidy.
 Obj helper(ShelfStage& shelf);

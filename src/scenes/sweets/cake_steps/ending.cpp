@@ -44,4 +44,12 @@ void keepInViewAtTheEnd(RecipeLevel& level, Obj dish, std::vector<Obj> under) {
   level.explosion1->emitter.life = kConfettiLife;
 }
 
+void confettiBesideTheDish(RecipeLevel& level) {
+  constexpr Vec2 kRightOfTheDish{5, 3.3F};
+  constexpr float kWidth = 6.6F;
+  level.explosion1->object()->setPosition(kRightOfTheDish);
+  level.explosion1->emitter.area = {kWidth, 0.4F};
+  level.explosion1->emitter.life = {1.4F, 1.9F};  // it reaches the card's foot, not the cupboards below
+}
+
 }  // namespace scenes::cake

@@ -16,6 +16,7 @@
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
 #include "scenes/props/doll.h"
+#include "scenes/props/effects.h"
 #include "scenes/props/oven.h"
 #include "scenes/props/piping_cone.h"
 #include "scenes/props/pourers.h"
@@ -112,6 +113,27 @@ void layOutCoat(level7& level) {
   level.tray->child(CakeLevel::kTrayFruit)->setLift(kOverTheCoat + 1);
 }
 
+// The cheers for a spot of chocolate burst where the cone's tip has just piped it, on the cake, not round the top of
+// the cone in the hand. Elsewhere they are where the work is.
+class CheersAtTheTip final : public Component {
+ public:
+  Obj work;
+  Obj cone;
+  void onLateFrame() override {
+    const bool piping = pointer().held() == cone && cone->shown();
+    object()->setPosition(piping ? cone->child(0)->position().xy() : work->position().xy());
+  }
+};
+
+void cheerAtTheTip(level7& level) {
+  const Obj spot = group(kStage, {.name = "cheerSpot"});
+  const auto cheers = spot->add<CheersAtTheTip>();
+  cheers->work = level.explosion[0]->object()->parent();
+  cheers->cone = level.Cone;
+  for (const Ref<ParticleSystem>& burst : level.explosion) burst->object()->setActive(false);
+  level.explosion = props::bursts(spot, {});
+}
+
 }  // namespace
 
 namespace {
@@ -169,10 +191,12 @@ Scene layOutCoveredCake(bool withShelf) {
   layOutTin(*level, kKit, art::cupcake::bigCream);
   layOutCoat(*level);
   layOutStove(*level, kitchen);
+  cheerAtTheTip(*level);
 
   level->finalCake = group(kStage, {.name = "finalCake", .at = {0.16F, kParked}, .order = 50});
   sprite(level->finalCake, art::covered_cake::final, {.at = {0, -0.4F}});
   keepInViewAtTheEnd(*level, level->finalCake, {level->table});
+  confettiBesideTheDish(*level);
   layOutDecoration(level, kKit, level->finalCake,
                    // The sauce runs down the dome under the pick and the crown, which stand well inside its outline.
                    // They stand in front of the stamps, which are stuck on the dome.

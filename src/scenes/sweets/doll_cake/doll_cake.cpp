@@ -281,6 +281,7 @@ Scene layOutDollCake(bool withShelf) {
   layOutDoll(level, kitchen);
   keepOffHerFace(level);
   keepInViewAtTheEnd(*level, level->finalCake, {level->table});
+  confettiBesideTheDish(*level);
   layOutDecoration(level, kKit, level->finalCake,
                    {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F, kPicks + 1},
                      // The sauce runs round the hem and the pick stands at her waist, so that the kisses, shapes and

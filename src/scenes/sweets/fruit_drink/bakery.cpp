@@ -117,8 +117,8 @@ void layOutJellyInTheGlass(level8& level, Obj tin) {
   for (std::size_t i = 0; i < kPlaces.size(); ++i) {
     const Sprite picture = art::drink::jellyPiece[i % 2];
     const float angle = i % 2 == 0 ? -12.0F : 15.0F;
-    const Obj inGlass =
-        sprite(level.decoration.scope, picture, {.name = "jelly", .at = kPlaces[i], .scale = 0.85F, .angle = angle});
+    const Obj inGlass = sprite(level.decoration.scope, picture,
+                               {.name = "jelly", .at = kPlaces[i], .scale = 0.85F, .angle = angle, .lift = 2});
     inGlass->hide();
     const Obj flying = sprite(kStage, picture, {.name = "hoppingJelly", .scale = 0.85F, .angle = angle, .order = 60});
     flying->hide();
