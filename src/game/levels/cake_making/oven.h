@@ -165,6 +165,10 @@ class CakeMakingManager4 final : public OvenManager {
   inline static Ref<CakeMakingManager4> instance;
   static Ref<CakeMakingManager4> Instance() { return instance; }
 
+  static constexpr int kTrays = 4;
+  // How large the four shelves hold their trays, the first tray's the largest.
+  static constexpr float kShelfScales[kTrays] = {0.7F, 0.6F, 0.5F, 0.4F};
+
   int BowlCount = 0;
   Obj Shape4;
   Obj OvenDoor2;  // the lower shelf's

@@ -9,17 +9,15 @@ namespace {
 
 constexpr std::string_view kFourTrays = "CakeMaking4";
 constexpr float kDoorTime = 0.5F;
-constexpr int kTrays = 4;
+constexpr int kTrays = CakeMakingManager4::kTrays;
+constexpr const float (&kShelfScales)[kTrays] = CakeMakingManager4::kShelfScales;
 
-struct Shelf {
-  Vec3 at;
-  float scale;
-};
-constexpr Shelf kShelves[kTrays] = {
-    {{-1, 1.3F}, 0.7F}, {{1.2F, 1.3F}, 0.6F}, {{-1, -2.06F}, 0.5F}, {{1, -2.06F}, 0.4F}};
+constexpr Vec3 kShelves[kTrays] = {{-1, 1.3F}, {1.2F, 1.3F}, {-1, -2.06F}, {1, -2.06F}};
 // Where the trays go as the oven lets them out: two by two on the counter in front of it, each a little larger than on
 // the oven's top shelf as it comes nearer, the front pair in front of the back pair and clear of it, so that the four
-// cakes stand one behind the other; and then a little forward, where they stay in view.
+// cakes stand one behind the other; and then a little forward, where they stay in view. Each tray's picture is drawn
+// larger as its shelf holds it smaller, so that out here each is scaled back by its shelf to look as large as the
+// first.
 constexpr Vec3 kOut[kTrays] = {{-2.55F, -6}, {2.2F, -6}, {-2.55F, -7.8F}, {2.2F, -7.8F}};
 constexpr Vec3 kGone[kTrays] = {{-2.55F, -6.4F}, {2.2F, -6.4F}, {-2.55F, -8.2F}, {2.2F, -8.2F}};
 constexpr float kOutScale = 0.95F;
@@ -90,9 +88,8 @@ bool CakeMakingManager4::placeInOven(Obj tray) {
   if (!inScene(kFourTrays)) {
     OvenManager::placeInOven(tray);
   } else if (BowlCount >= 0 && BowlCount < kTrays) {
-    const Shelf& shelf = kShelves[BowlCount];
-    slide(tray, shelf.at, 0.3F);
-    tween::scaleTo(tray, Vec3::all(shelf.scale), 0.5F);
+    slide(tray, kShelves[BowlCount], 0.3F);
+    tween::scaleTo(tray, Vec3::all(kShelfScales[BowlCount]), 0.5F);
   } else {
     ++BowlCount;
     bowlShapeCome();
@@ -115,7 +112,7 @@ Routine CakeMakingManager4::takeOut() {
   co_await seconds(0.5F);
   for (int i = 0; i < inOven.count() && i < kTrays; ++i) {
     slide(inOven[i], kOut[i], 0.3F);
-    tween::scaleTo(inOven[i], Vec3::all(kOutScale), 0.5F);
+    tween::scaleTo(inOven[i], Vec3::all(kOutScale * kShelfScales[i] / kShelfScales[0]), 0.5F);
   }
   co_await seconds(1);
   resize(OvenDoor, {1, 1, 1}, kDoorTime);

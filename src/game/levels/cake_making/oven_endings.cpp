@@ -12,6 +12,20 @@ namespace {
 // In the oven's space: the baked tray at the front of the counter, and how large it is shown there.
 constexpr Vec3 kShownAt{1.43F, -6.5F};
 constexpr float kShownScale = 0.75F;
+// A tray of six small cakes is drawn smaller than a cake tin, to fit the oven's window: out on the counter it is shown
+// larger, so that each donut or cupcake is seen as well as one cake is.
+struct ShownLarger {
+  std::string_view scene;
+  float scale;
+};
+constexpr ShownLarger kSixCakes[] = {{"DonutsOvenWorking", 1.3F}, {"CupCakeOvenWorking", 1.25F}};
+
+float shownScale() {
+  for (const ShownLarger& larger : kSixCakes) {
+    if (inScene(larger.scene)) return larger.scale;
+  }
+  return kShownScale;
+}
 }  // namespace
 
 Routine OvenManager::finishing() {
@@ -54,7 +68,7 @@ Routine OvenManager::takeOut() {
   const Obj tray = inOven[0];
   // Out onto the counter in front of the oven, a little larger there than in the oven, as it comes nearer.
   slide(tray, {1.57F, -5}, 0.3F);
-  tween::scaleTo(tray, Vec3::all(kShownScale), 0.6F);
+  tween::scaleTo(tray, Vec3::all(shownScale()), 0.6F);
   co_await seconds(1);
   slide(tray, kShownAt, 0.3F);
   co_await seconds(1);

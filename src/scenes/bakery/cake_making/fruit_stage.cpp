@@ -21,6 +21,9 @@ using game::FruitJuicer;
 
 constexpr float kFruitScale = 0.5F;
 constexpr float kPieceGrip = 3;
+// Under the two fruits set aside at the back of the counter, as wide as both together.
+constexpr Vec2 kPlateAt{0, -2.92F};
+constexpr Scale kPlateLook{1.12F, 0.86F};
 constexpr Vec2 kFruitWaits{-1, -9};
 constexpr float kLineAt[2] = {0.6F, 0.2F};  // on the right piece and on the left one, in the fruit's space
 constexpr float kMachineScale = 0.6F;
@@ -80,6 +83,30 @@ class MotorStaysDown final : public Component {
   static constexpr float kOnTheCounter = -2.7F;  // what stands higher is carried or pouring
   Vec3 last_;
   Vec3 rest_{FruitJuicer::kMachineIn};
+};
+
+// The cut fruit set aside while the next is cut rests on a long plate at the back of the counter: the plate comes in as
+// the first fruit leaves the board, and goes once the last piece set aside has gone into the machine.
+class PlateForTheCutFruit final : public Component {
+ public:
+  std::vector<Obj> fruits;
+
+  void onLateFrame() override {
+    float shown = 0;
+    for (const Obj& fruit : fruits) {
+      const Vec3 at = fruit->position();
+      bool pieces = false;
+      for (const Obj& piece : fruit->children()) pieces = pieces || piece->active();
+      if (!pieces || at.y > kHighest) continue;
+      shown = std::max(shown, std::clamp((at.y - kOffTheBoard) / kComing, 0.F, 1.F));
+    }
+    object()->setAlpha(shown);
+  }
+
+ private:
+  static constexpr float kOffTheBoard = -4;  // the board holds the fruit at -4.2
+  static constexpr float kComing = 0.6F;
+  static constexpr float kHighest = -1;  // carried higher, it is on its way to the machine
 };
 
 // The round's fruit, in three pieces that lie together until they are cut apart along its two lines.
@@ -153,6 +180,11 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
   arm(knife);
   f.cuttingSound = audio(kStage, sound::fx::knife, "cutting");
   for (int i = 0; i < FruitJuicer::kRounds; ++i) f.Fruit.push_back(fruit(i, kinds[i]));
+  const Obj plate =
+      sprite(kStage, art::kitchen::plate,
+             {.name = "fruitPlate", .at = kPlateAt, .scale = kPlateLook, .alpha = 0, .order = props::kToolOrder - 1});
+  const auto rests = plate->add<PlateForTheCutFruit>();
+  for (const Obj& cut : f.Fruit) rests->fruits.push_back(cut);
   f.Fruit1 = f.Fruit[0];
   shakeMachine(level);
   f.fruitHandNew = props::pointingHand(kStage, "fruitHandNew");

@@ -26,6 +26,9 @@ constexpr float kBowlScale = 0.85F;
 // in its parent's space, it stays in view.
 constexpr Vec2 kBowlShelf{0.9F, 0};
 constexpr float kItemScale = 0.85F;
+// The egg, the one thing that is not poured, large enough for a small hand to take.
+constexpr float kEggScale = 1.25F;
+constexpr float kYolkFalls = 0.25F;     // seconds
 constexpr float kJugScale = 0.75F;      // the water jug is wide
 constexpr float kPourClearance = 1.1F;  // of a tipped mouth above what the bowl holds
 constexpr float kPourWidth = 0.5F;      // of the bowl's middle, where every stream lands
@@ -152,7 +155,7 @@ Obj egg(Obj parent, Vec2 waits) {
   namespace pictures = art::kitchen;
   const Obj whole =
       sprite(parent, pictures::egg,
-             {.name = "Egg", .tag = "mixingitem", .at = waits, .scale = kItemScale, .order = props::kToolOrder});
+             {.name = "Egg", .tag = "mixingitem", .at = waits, .scale = kEggScale, .order = props::kToolOrder});
   sprite(whole, pictures::eggCracked, {.hidden = true});
   const Obj opening = group(whole, {.hidden = true});
   sprite(opening, pictures::eggBottom);
@@ -162,6 +165,12 @@ Obj egg(Obj parent, Vec2 waits) {
   sprite(open, pictures::eggBottom, {.at = {0.25F, 0}, .angle = -25});
   sprite(open, pictures::eggTop, {.at = {-0.3F, 0.2F}, .angle = 30});
   const Obj empty = group(whole, {.hidden = true});
+  // The yolk drops from between the opened shells into the bowl below, and is gone as the bowl's own shows.
+  const Obj falling = sprite(empty, pictures::eggYolk, {.at = {0, -0.4F}});
+  constexpr float kFall = 1.3F / kEggScale;  // from the egg held over the bowl down to the batter, in the egg's space
+  animateOnShow(empty, Clip("drop")
+                           .position(falling, {{0, {0, -0.4F}}, {kYolkFalls, {0, -0.4F - kFall}}})
+                           .alpha(falling, {{0, 1}, {kYolkFalls, 1}, {kYolkFalls + 0.1F, 0}}));
   sprite(empty, pictures::eggBottom, {.at = {0.35F, 0}, .angle = -35});
   sprite(empty, pictures::eggTop, {.at = {-0.4F, 0.2F}, .angle = 40});
   box(whole, {1.9F, 2.2F});

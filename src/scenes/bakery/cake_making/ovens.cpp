@@ -67,8 +67,8 @@ constexpr float kRightOut = 4.9F;
 // On the canvas, in the gap between the top shelf and the oven once the camera has come close, so that it covers
 // neither the shelf's jars and cakes nor the oven's face; a little smaller than its picture, to fit that gap.
 constexpr Vec2 kGaugeAt{0, 192};
-// The tall oven fills that gap, and the camera stays back: its gauge lies on the bare counter in front of it.
-constexpr Vec2 kTallGaugeAt{0, -180};
+// The tall oven fills that gap, and the camera stays back: its gauge stands at its feet, on the counter before it.
+constexpr Vec2 kTallGaugeAt{0, -112};
 constexpr float kGaugeLook = 0.75F;
 constexpr float kGaugeTravel = 340;
 // The warnings at the gauge's two ends: cold by the blue end, hot by the red, clear of the oven's dials.
@@ -338,7 +338,15 @@ Ref<Level> buildOven(const Bake& bake) {
   level->MakingBowl = bowl;
 
   std::vector<Obj> trays;
-  for (int i = 0; i < bake.trays; ++i) trays.push_back(tray<Tool, Collider>(kStage, bake, i));
+  for (int i = 0; i < bake.trays; ++i) {
+    Bake own = bake;
+    // The four-tray oven's shelves hold their trays ever smaller: each tray's picture is larger by as much, so that
+    // the four cakes look alike in the oven as on the counter.
+    if (bake.trays == CakeMakingManager4::kTrays) {
+      own.picture *= CakeMakingManager4::kShelfScales[0] / CakeMakingManager4::kShelfScales[i];
+    }
+    trays.push_back(tray<Tool, Collider>(kStage, own, i));
+  }
   if (bake.trays == 1) bowl->add<WaitsForTheTray>()->trays = trays;  // the four-tray oven brings its trays in turn
   props::aim(props::streamOf(bowl), {.targets = List<Obj>(trays.begin(), trays.end()),
                                      .at = Vec2{0, 0.3F} * bake.picture,
