@@ -34,7 +34,8 @@ constexpr float kPeeledScale = 0.6F;
 constexpr int kFriesOrder = 41;
 constexpr int kConeOrder = 60;
 constexpr Vec2 kServingsShift{-2.4F, 0.4F};
-constexpr Vec2 kTreat{0.55F, -0.6F};  // between the two cones, where the prompt to eat points
+// Where the prompt to eat stands: right of the cones, so that the hand pointing at a fry leaves its word clear.
+constexpr Vec2 kTreat{1.4F, -0.6F};
 constexpr Vec2 kShakersShift{1.35F, 0.8F};
 
 // Where each peeled potato is set aside on the board, and the patches of skin that the peeler takes off.
