@@ -47,11 +47,11 @@ void meltChocolate(Player& child) {
 // The covered sponge is turned out of its tin onto its board before it is decorated.
 void turnOut(Player& child) {
   child.wait(1.5F);
-  child.shoot("the tin turns over");
+  child.shoot("the tin is lifted off the cake");
   child.wait(0.45F);
-  child.shoot("the tin is upside down on the board");
+  child.shoot("the cake stands free of the tin");
   child.wait(0.5F);
-  child.shoot("the tin is lifted off");
+  child.shoot("the tin goes");
 }
 
 // Two stamps on the cake's front and one on its top; then the cake wears what was chosen.

@@ -1,9 +1,6 @@
-// The baked sponge leaves its tin for the board it is decorated on: the tin is lifted a little and turned over,
-// upside down it comes down on the board with the cake inside it, and the empty tin is lifted off and away, leaving the
-// cake, as wide as the tin it was baked in, on its board. The cake then comes forward to be decorated.
-#include <cmath>
-#include <numbers>
-
+// The baked sponge leaves its tin for the board it is decorated on: it was baked on the tin's loose base, so the tin's
+// sides are lifted straight up off it and away, leaving the cake right side up, with all that was put on its top, as
+// wide as the tin it was baked in, on its board. The cake then comes forward to be decorated.
 #include "game/levels/bakery/bakery.h"
 
 namespace game {
@@ -108,34 +105,32 @@ Routine level9::juicesIntoTheTin() {
 }
 
 Routine level9::turnOutOfTheTin() {
-  constexpr int kSteps = 14;
+  constexpr int kSteps = 16;
   constexpr float kStep = 0.04F;
-  constexpr float kRise = 0.7F;       // how high the tin is lifted as it turns
+  constexpr float kLift = 2.4F;       // how high the tin is lifted, clear of the cake and all that is on it
   constexpr float kInTheTin = 0.62F;  // the cake's size while it stands where the tin was: the tin's own width
   const Vec3 standsAt = tray->position();
   const int tinOrder = tray->order();
-  tray->setOrder(cupCake->order() + 10);
-  for (int step = 1; step <= kSteps; ++step) {
-    const float turned = static_cast<float>(step) / kSteps;
-    tray->setAngle(180 * turned);
-    tray->setPosition(standsAt + Vec3{0, kRise * std::sin(std::numbers::pi_v<float> * turned), 0});
-    co_await seconds(kStep);
-  }
-  // Upside down on the board: what was in the tin is now the cake under it, on its board.
+  // The cake stands in the tin on its loose base, its top as it was made; the tin's sides are in front of it.
   for (const Obj inside : tray->children()) inside->hide();
-  tray->setPosition(standsAt);
+  tray->setOrder(cupCake->order() + 10);
   cupCake->setScale(kInTheTin);
   cupCake->setPosition(standsAt + Vec3{0, 0.05F, 0});
-  co_await seconds(0.3F);
-  slideInWorld(tray, standsAt + Vec3{0, 2.2F, 0}, 0.45F);
-  co_await seconds(0.5F);
-  slideInWorld(tray, standsAt + Vec3{12, 2.2F, 0}, 0.5F);
+  co_await seconds(0.15F);
+  // The tin's sides are lifted straight up off the cake, which stays where it is, right side up.
+  for (int step = 1; step <= kSteps; ++step) {
+    const float t = static_cast<float>(step) / kSteps;
+    const float eased = 1 - ((1 - t) * (1 - t));
+    tray->setPosition(standsAt + Vec3{0, kLift * eased, 0});
+    co_await seconds(kStep);
+  }
+  co_await seconds(0.1F);
+  slideInWorld(tray, standsAt + Vec3{12, kLift, 0}, 0.5F);
   co_await seconds(0.3F);
   slide(cupCake, places().cupCake, 0.6F);
   resize(cupCake, {1, 1, 1}, 0.6F);
   co_await seconds(0.6F);
   tray->setOrder(tinOrder);
-  tray->setAngle(0);
 }
 
 }  // namespace game
