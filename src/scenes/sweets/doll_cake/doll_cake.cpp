@@ -244,7 +244,7 @@ void squirtOntoTheBatter(level6& level) {
   };
   constexpr std::array kRosettes{
       Rosette{{-0.55F, 0.66F}, {{-1.3F, 0.5F}, {0, 1.6F}}}, Rosette{{0.55F, 0.66F}, {{0, 0.5F}, {1.3F, 1.6F}}},
-      Rosette{{-1.05F, 0.36F}, {{-1.8F, -0.6F}, {0, 0.5F}}}, Rosette{{1.05F, 0.36F}, {{0, -0.6F}, {1.8F, 0.5F}}}};
+      Rosette{{-1.05F, 0.36F}, {{-1.8F, -0.55F}, {0, 0.5F}}}, Rosette{{1.05F, 0.36F}, {{0, -0.55F}, {1.8F, 0.5F}}}};
   constexpr float kScale = 1.3F;  // of a kiss on the skirt
   std::vector<Vec2> hand;
   const Vec2 tray = level.tray->parent()->position().xy() + level.syringes.places().tray.xy();
