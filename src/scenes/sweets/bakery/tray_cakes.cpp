@@ -137,12 +137,13 @@ void buildTrayCakeCream() {
   looksLike(sponge->child(kRosettes), cream, art::doll_cake::cream, art::bakery::rosettes);
   looksLike(sponge->child(kFruit), {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping,
             art::doll_cake::topping);
-  // They go onto the sponge once it is baked, not into the oven.
-  const auto after = level->tray->add<bakery::ToppedAfterBaking>();
+  // They go onto the cake once it is baked and out of its tin, not into the oven.
+  const auto after = group(kStage, {.name = "toppedAfterBaking"})->add<bakery::ToppedAfterBaking>();
   after->tray = level->tray;
   after->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};
-  after->baked = level->tray->child(CakeLevel::kTrayBaked);
-  after->ovenSide = 0.5F;
+  after->cake = level->cupCake;
+  after->onTheCake = {sponge->child(kRosettes), sponge->child(kFruit)};
+  after->plates = level->cream.platesF;
   // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
   backdrops(*level).fruits->disable<SpriteRenderer>();
   level->batter.finish();
