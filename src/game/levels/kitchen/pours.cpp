@@ -150,7 +150,7 @@ namespace {
 // A level that sinks or rises from its floor: the juice in the jug goes down as the juice in the glass comes up, each
 // in its own full colour, so that what the glass fills with is plainly what the jug pours.
 void setLevel(Obj juice, float bottom, float share) {
-  juice->setAlpha(share > 0 ? 1 : 0);
+  juice->setAlpha(share > 0 ? kOpaque : 0);
   juice->setScale(Vec3{1, std::max(share, 0.001F), 1});
   juice->setLocalPosition(Vec3{0, bottom * (1 - share), juice->localPosition().z});
 }
