@@ -51,6 +51,20 @@ class WipesWhereTheDirtIs final : public Component {
   static constexpr float kAboveTheDirt = 0.05F;
 };
 
+// Shows a thing from the frame in which another, coming up from below the stage, is on its way in, and keeps it shown.
+class ShownAsItComes final : public Component {
+ public:
+  Obj what;
+  Obj coming;
+  float above = 0;  // how high, in its parent's space, the other must have come
+
+  void onLateFrame() override {
+    if (coming->localPosition().y < above) return;
+    what->show();
+    setEnabled(false);
+  }
+};
+
 // The grid stands on the wall above the mat, clear of it and of the buttons in the corner, and comes from and leaves
 // to the left, far enough to be wholly out of view.
 constexpr Vec2 kMatGrid{-2.0F, 1.3F};
@@ -110,8 +124,12 @@ void layOutMatGrid(Ref<level2k> level) {
 void layOutStoveCleaning(level2k& level) {
   StoveCleaning& stove = level.stove;
   TableClearing& table = level.table;
-  // The table is laid. The stove stands on the floor of the room by the wall, dirty, where it stays once it is clean.
-  table.tablePlates->show();
+  // The stove stands on the floor of the room by the wall, dirty, where it stays once it is clean, and the room stays
+  // in view around it until the spray comes to the table's mat.
+  const auto laid = group(kStage, {.name = "tableLaid"})->add<ShownAsItComes>();
+  laid->what = table.tablePlates;
+  laid->coming = table.spray;
+  laid->above = TableClearing::kPlaces.sprayGone.y + 1;
   stove.stoveBack = roomStove();
   const Obj grease = sprite(stove.stoveBack, art::house::grease,
                             {.name = "grease", .at = {-0.7F, 0.0F}, .scale = {0.6F, 0.45F}, .lift = 1});
