@@ -269,6 +269,7 @@ void buildFruitDrinkStove() {
         tween::rotateTo(spoon, Vec3{0, 0, 30}, 0.2F);
       });
   fruit_drink::stirInsideThePan(bakery.stoveStage);
+  fruit_drink::pourTheMilk(bakery.tray);
   // The jar lets round dried berries tumble into the pan.
   for (const Obj& part : bakery.stoveStage.powder3->children()) {
     if (const auto stream = part->get<ParticleSystem>()) stream->emitter.sprites = {art::drink::berryBit};
