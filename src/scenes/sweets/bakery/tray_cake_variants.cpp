@@ -84,8 +84,8 @@ class BlownOutAtTheMeal final : public Touchable {
 // The tray cake, after a photo of it has been taken.
 void buildTrayCakePhoto() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
-  bakery::layOutPhoto(*level, kitchen);
   bakery::serveToTheChildren(*level, kitchen);
+  bakery::layOutPhoto(*level, kitchen);
   level->openWith(&level9::popUpCome);
 }
 
