@@ -90,7 +90,8 @@ struct FrozenSlushLayout {
       .trayInsideScale = {0.8F, 0.8F, 1},  // it fits between the fridge's walls
       .trayOut = {-1.61F, -1.61F},
       .trayOutScale = {1, 1, 1}};
-  inline static constexpr JarsStage::Places kJarsPlaces{};
+  // The chosen glitter shaker stands on the counter between the chef and the bowls, waiting for the hand.
+  inline static constexpr JarsStage::Places kJarsPlaces{.bottleChosen = {-4.0F, -1.27F}};
 };
 
 }  // namespace game
