@@ -24,7 +24,7 @@ Ref<BoxShape> grabbable(Obj thing);
 // falls in over the middle is never seen resting on a handle. Named as the pose says, its box shape off.
 Obj basket(Obj parent, const Pose& pose);
 
-// Where the copy of a dropped thing appears in its basket: it hops, falls 1.1 units and comes to rest in the basket,
+// Where the copy of a dropped thing appears in its basket: it hops, falls 0.35 units and comes to rest in the basket,
 // half hidden by its front, the copies side by side.
 Vec2 inBasket(int index, int count);
 

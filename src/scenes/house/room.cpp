@@ -28,9 +28,9 @@ constexpr float kCardConfettiFrom = 3.1F;
 // Once the room is decorated the card stands on the floor at the right, below the fridge and the picture the child
 // has just hung, clear of the table and with its buttons well above the bottom edge, where wrists rest; its stars sit
 // down on its icing so that they keep off the fridge's bottom shelf. Its confetti falls from just above it.
-constexpr Vec2 kFloorCard{450, -200};
-constexpr float kFloorCardStarsDown = 60;  // in the card's own units
-constexpr float kFloorCardConfettiFrom = -1.4F;
+constexpr Vec2 kFloorCard{450, -178};
+constexpr float kFloorCardStarsDown = 105;  // in the card's own units
+constexpr float kFloorCardConfettiFrom = -1.2F;
 constexpr float kRightWallCardLift = 28;
 constexpr float kCardConfettiWidth = 5.5F;
 constexpr int kCardConfettiBurst = 10;
@@ -207,7 +207,7 @@ Obj basket(Obj parent, const Pose& pose) {
 Vec2 inBasket(int index, int count) {
   constexpr float kWidth = 1.1F;  // the middle of its opening, clear of its loops and of what stands beside it
   constexpr float kRest = 0.3F;   // below the rim, so the front hides the lower half
-  constexpr float kFall = 1.1F;   // the hop and the fall, together
+  constexpr float kFall = 0.35F;  // the hop and the fall, together
   const float step = count > 1 ? kWidth / static_cast<float>(count - 1) : 0;
   const float x = -kWidth / 2 + step * static_cast<float>(index);
   return {x, kRest + kFall + (index % 2 == 0 ? 0.0F : 0.12F)};

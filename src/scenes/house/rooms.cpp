@@ -23,8 +23,11 @@ constexpr float kCanvasScale = 1 / kCanvasUnitsPerUnit;
 constexpr Vec2 kDoor{-4.85F, 1.71F};
 constexpr float kDoorScale = 0.71F;
 constexpr float kDoorShrink = kDoorScale / 0.95F;
-// The brush waits standing in a pot of the chosen paint, on the floor, in the world.
-constexpr Vec2 kBrushPot{1.92F, -1.63F};
+// A brush is held and leans as a painter's does, its bristles down and to the left on the work and its handle up to the
+// right; it waits leaning so, its bristles in a pot of the paint, on the floor, in the world.
+constexpr float kBrushLean = 135;
+constexpr Vec2 kBrushInPot{-0.55F, -0.85F};  // from the brush's middle to the middle of its pot
+constexpr Vec2 kBrushPot = DoorPainting::kBrushRest.xy() + kBrushInPot;
 constexpr float kBrushPotScale = 0.7F;
 constexpr std::array<Vec2, 8> kPaintSpots{
     {{-1.1F, 2.4F}, {1.0F, 2.5F}, {0, 1.2F}, {-1.1F, 0}, {1.0F, -0.1F}, {0, -1.3F}, {-1.0F, -2.5F}, {1.0F, -2.4F}}};
@@ -262,9 +265,12 @@ void layOutDoor(Ref<level2k> level) {
           ->object();
   door.tickBtn2->setLocalPosition(kColourTick);
 
-  const Obj brush =
-      sprite(kStage, art::house::brush,
-             {.name = "brush", .at = DoorPainting::kBrushGone.xy(), .scale = 0.9F, .order = kViewOrder + 10});
+  const Obj brush = sprite(kStage, art::house::brush,
+                           {.name = "brush",
+                            .at = DoorPainting::kBrushGone.xy(),
+                            .scale = 0.9F,
+                            .angle = kBrushLean,
+                            .order = kViewOrder + 10});
   const Obj tip = group(brush, {.name = "brushCollider", .at = {0, 1.05F}});
   circle(tip, 0.3F, {}, Starts::off);
   tip->add<level2kCollider>();
@@ -366,6 +372,7 @@ void layOutChair(level2k& level) {
                            {.name = "brush",
                             .at = ChairRepair::kBrushRest.xy() + Vec2{0, kParked + 1.4F},
                             .scale = 0.9F,
+                            .angle = kBrushLean,
                             .order = kViewOrder + 10});
   const Obj tip = group(brush, {.name = "bristles", .at = {0, 1.05F}});
   circle(tip, 0.3F, {}, Starts::off);
@@ -377,7 +384,7 @@ void layOutChair(level2k& level) {
   // chair is done.
   const Obj pot = sprite(corner, art::house::paintPot[kWoodFillerPot],
                          {.name = "brushPot",
-                          .at = ChairRepair::kBrushRest.xy() + Vec2{0, -1.45F},
+                          .at = ChairRepair::kBrushRest.xy() + kBrushInPot,
                           .scale = 0.9F,
                           .order = kViewOrder + 11,
                           .hidden = true});

@@ -41,7 +41,7 @@ void showTidiedToys(level2k& level) {
     const Obj toy = dropped[i];
     sprite(basket, toy->sprite(),
            {.name = "toy" + std::to_string(i),
-            .at = inBasket(i, dropped.count()) - Vec2{0, 1.1F},
+            .at = inBasket(i, dropped.count()) - Vec2{0, 0.35F},
             .scale = toy->scale().x * 1.3F,
             .lift = 2 + i});
   }
@@ -52,10 +52,11 @@ void showTableAndPlates(level2k& level, bool platesOnTheWall) {
   const Obj table =
       sprite(kStage, art::house::sideTable,
              {.name = "roomTable", .at = kSideTable, .scale = kSideTableScale, .order = kRoomOrder, .hidden = true});
-  // The mat that was sprayed clean, as it was chosen, lying flat on the table's top, seen from the front, with the
-  // wood showing around it, and the five washed plates stacked on it, or in their rack.
+  // The mat that was sprayed clean, as it was chosen, spread over the table's top and hanging down its front like a
+  // cloth, so that its colours and its star show whole in the room, and the five washed plates stacked on it, or in
+  // their rack.
   const Obj mat =
-      sprite(table, art::house::mat[0], {.name = "roomMat", .at = {0, 0.07F}, .scale = {0.6F, 0.18F}, .lift = 1});
+      sprite(table, art::house::mat[0], {.name = "roomMat", .at = {0, -0.25F}, .scale = {0.62F, 0.42F}, .lift = 1});
   showTheSame(mat, level.table.tablePlates->find("cleanMat"));
   if (platesOnTheWall) {
     const Obj rack = sprite(kStage, art::house::plateRack,

@@ -47,11 +47,11 @@ void meltChocolate(Player& child) {
 // The covered sponge is turned out of its tin onto its board before it is decorated.
 void turnOut(Player& child) {
   child.wait(1.5F);
-  child.shoot("the tin turns over");
+  child.shoot("the tin is lifted off the cake");
   child.wait(0.45F);
-  child.shoot("the tin is upside down on the board");
-  child.wait(0.5F);
-  child.shoot("the tin is lifted off");
+  child.shoot("the cake stands free of the tin");
+  child.wait(0.8F);
+  child.shoot("the tin is gone");
 }
 
 // Two stamps on the cake's front and one on its top; then the cake wears what was chosen.
@@ -175,26 +175,29 @@ const Walkthrough kTrayCakeCandles{
       });
     }};
 
-// What was made is what is eaten: at the first bite the cake has the creams of the cones that filled the bowls, in it
-// and along its glaze, and the decoration as it was chosen.
+// What was made is what is eaten: at the first bite the cake has the creams of the cones that filled the bowls, spread
+// over its top and in swirls on it, and the decoration as it was chosen.
 void expectTheCakeToEat(Player& child, const std::vector<std::string>& cones) {
   const engine::Obj cake = engine::world().find("cupCake");
   const engine::Obj sponge = cake->find("sponge");
   child.expect(cake::variantOf(cake::looksOf(sponge->find("filling"))) == cones[0],
-               "the cream of the first bowl is inside the cake");
+               "the cream of the first bowl is spread over the cake");
   child.expect(cake::variantOf(cake::looksOf(sponge->find("rosettes"))) == cones[1],
-               "the cream of the second bowl is along its glaze");
+               "the cream of the second bowl is in swirls on it");
   cake::expectDecoration(child, cake, "0", 3);
 }
 
-// A coin for each bowl filled from a cone; then the cupcake is decorated and eaten, twenty bites.
+// A coin for each bowl filled from a cone; the creams are poured over the sponge, and the cake is decorated and eaten,
+// twenty bites.
 const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {
                                    child.holdOver("hangerCone/0", "creamBowl");
                                    child.holdOver("hangerCone/2", "creamBowl");
                                    child.shoot("two bowls of cream");
                                    child.tap("tickBtn4");
-                                   child.wait(1.6F);
+                                   child.wait(1.9F);
                                    child.shoot("the creams pour onto the sponge");
+                                   child.wait(0.5F);
+                                   child.shoot("the bowls are empty");
                                    turnOut(child);
                                    decorate(child, "0");
                                    const Target bite = where("a bite", [](engine::Object& it) {
@@ -202,7 +205,7 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                      return it.tag == "circle1" && shape && shape->enabled();
                                    });
                                    child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the bites");
-                                   child.shoot("the cupcake to eat");
+                                   child.shoot("the cake to eat");
                                    child.tap(bite);
                                    expectTheCakeToEat(child, {"0", "2"});
                                    for (int i = 1; i < 5; ++i) child.tap(bite);

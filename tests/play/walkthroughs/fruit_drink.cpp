@@ -71,16 +71,17 @@ void decorate(Player& child) {
   child.expect(stamps == 2, "the two stamps are on the glass");
 }
 
-// Served beside the card, the drink is tasted: it is lower, and still the flavour chosen.
+// The drink is tasted as soon as it is decorated, to its last drop, and the card comes beside the empty glass.
 void taste(Player& child) {
-  child.waitUntilPressable("endReplay");
   child.wait(1);
   child.shoot("the first sip");
-  child.wait(2.5F);
+  child.expect(!engine::world().find("levelUp")->find("card")->shown(), "the card waits while the drink is tasted");
+  child.waitUntilPressable("endReplay");
+  child.wait(1);
   child.shoot("the end");
   const engine::Obj drink = engine::world().find("glass")->find("drink");
-  child.expect(drink->scale().y < 0.7F && cake::looksOf(drink) == "drink/drink.3",
-               "the plum drink is tasted from its glass");
+  child.expect(drink->scale().y < 0.1F && cake::looksOf(drink) == "drink/drink.3",
+               "the plum drink is drunk from its glass");
 }
 
 const Walkthrough kFruitDrink{"sweets/fruit-drink", {.coins = 5, .interstitials = 1}, [](Player& child) {

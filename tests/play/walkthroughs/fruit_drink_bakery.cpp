@@ -18,13 +18,13 @@ const Walkthrough kStove{
       for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
       cake::pipe(child);
       cake::decorate(child, "2", {at(-1.7F, -0.9F), at(-1.0F, -0.3F), at(-1.4F, 0.6F)});
+      child.wait(1);
+      child.shoot("the first sip");
       cake::reachTheEnd(child);
-      child.wait(2.5F);
-      child.shoot("tasted");
       const engine::Obj glass = engine::world().find("finalCake");
       cake::expectDecoration(child, glass, "2", 3);
-      child.expect(cake::looksOf(glass->find("syrup")) == "drink/syrup" && glass->find("milk")->scale().y < 0.7F,
-                   "the berry milk is tasted from its glass");
+      child.expect(cake::looksOf(glass->find("syrup")) == "drink/syrup" && glass->find("milk")->scale().y < 0.1F,
+                   "the berry milk is drunk from its glass");
     }};
 
 // A coin for each bowl filled from a cone; the decoration pays nothing.

@@ -1,8 +1,7 @@
-// The baked sponge leaves its tin for the board it is decorated on: the tin is lifted a little and turned over,
-// upside down it comes down on the board with the cake inside it, and the empty tin is lifted off and away, leaving the
-// cake, as wide as the tin it was baked in, on its board. The cake then comes forward to be decorated.
-#include <cmath>
-#include <numbers>
+// The baked sponge leaves its tin for the board it is decorated on: it was baked on the tin's loose base, so the tin's
+// sides are lifted straight up off it and away, leaving the cake right side up, with all that was put on its top, as
+// wide as the tin it was baked in, on its board. The cake then comes forward to be decorated.
+#include <algorithm>
 
 #include "game/levels/bakery/bakery.h"
 
@@ -14,51 +13,63 @@ Routine level9::coneDone() {
   start(decGridCome());
 }
 
-// The cones' creams, piped into their bowls, are spread over the sponge in its tin: every bowl that was filled is
-// carried over the tin and tipped, its cream runs out onto the sponge and it goes back upright and away. The cake
-// that is turned out has the creams inside it and along its top.
+// The cones' creams, piped into their bowls, are poured over the sponge in its tin: every bowl that was filled is
+// carried over the tin, one at each side, and tipped mouth down; the creams run out onto the sponge until the bowls
+// are empty, and they go back upright and away. The first bowl's cream spreads over the top and the second's lies in
+// swirls on it; with one bowl, its cream makes both. Both pour at once, so that what the cake takes from each bowl is
+// settled before either is empty.
 Routine level9::creamsOntoTheCake() {
-  constexpr float kTip = 105;  // degrees: the bowl's mouth turned down towards the sponge
+  constexpr float kTip = 118;  // degrees: the bowl's mouth turned down towards the sponge
+  constexpr int kSteps = 18;
   std::vector<Obj> filled;
   for (const Obj bowl : syringes.creamBowl) {
     const Obj cream = bowl->child(SyringeStage::kConeCreamLayer);
     if (cream->shown() && cream->alpha() >= 0.5F) filled.push_back(bowl);
   }
-  // The bowls stay on the counter while their rack goes.
+  std::vector<Obj> spreads;
+  for (const Obj inside : tray->children()) {
+    if (inside->name == "cream") spreads.push_back(inside);
+  }
+  // The bowls stay on the counter while their rack goes; an empty one goes with it.
   for (const Obj bowl : syringes.creamBowl) {
     const Vec3 at = bowl->position();
     bowl->setParent(tray->parent());
     bowl->setPosition(at);
+    if (std::ranges::find(filled, bowl) == filled.end()) slideInWorld(bowl, at + Vec3{-14, 0, 0}, 0.7F);
   }
   co_await seconds(0.4F);
   const Vec3 tin = tray->position();
-  const Obj spread = tray->child(kTrayCream);
+  // Beside the tin and above it, so that tipped, its lip is over the sponge.
+  const auto over = [tin](float side) { return tin + Vec3{side * 1.85F, 2.35F, 0}; };
+  const auto sideOf = [](std::size_t i) { return i % 2 == 0 ? -1.F : 1.F; };
   for (std::size_t i = 0; i < filled.size(); ++i) {
-    const float side = i % 2 == 0 ? -1.F : 1.F;
-    slideInWorld(filled[i], tin + Vec3{side * 1.5F, 1.5F, 0}, 0.5F);
     filled[i]->setOrder(tray->order() + 20);
+    slideInWorld(filled[i], over(sideOf(i)), 0.5F);
   }
   co_await seconds(0.55F);
   for (std::size_t i = 0; i < filled.size(); ++i) {
-    const float side = i % 2 == 0 ? -1.F : 1.F;
-    tween::rotateTo(filled[i], {0, 0, -side * kTip}, 0.35F);
+    tween::rotateTo(filled[i], {0, 0, sideOf(i) * kTip}, 0.35F);
+    // The bowl's other layer, which kept its cream while it was filled, pours out with it.
+    filled[i]->child(1 - SyringeStage::kConeCreamLayer)->hide();
   }
-  co_await seconds(0.35F);
-  // The cream runs out of every bowl at once, onto the sponge.
-  spread->show();
-  constexpr int kSteps = 12;
+  co_await seconds(0.4F);
+  for (const Obj layer : spreads) {
+    layer->setAlpha(0);
+    layer->show();
+  }
   for (int step = 1; step <= kSteps; ++step) {
     const float poured = static_cast<float>(step) / kSteps;
     for (const Obj bowl : filled) bowl->child(SyringeStage::kConeCreamLayer)->setAlpha(1 - poured);
-    spread->setAlpha(poured);
-    co_await seconds(0.05F);
+    for (const Obj layer : spreads) layer->setAlpha(poured);
+    co_await seconds(0.06F);
   }
   for (const Obj bowl : filled) bowl->child(SyringeStage::kConeCreamLayer)->hide();
-  for (const Obj bowl : syringes.creamBowl) {
-    tween::rotateTo(bowl, {0, 0, 0}, 0.3F);
-    slideInWorld(bowl, bowl->position() + Vec3{-14, 0, 0}, 0.7F);
+  co_await seconds(0.2F);
+  for (std::size_t i = 0; i < filled.size(); ++i) {
+    tween::rotateTo(filled[i], {0, 0, 0}, 0.3F);
+    slideInWorld(filled[i], over(sideOf(i)) + Vec3{sideOf(i) * 12, 0, 0}, 0.6F);
   }
-  co_await seconds(0.8F);
+  co_await seconds(0.7F);
   for (const Obj bowl : syringes.creamBowl) bowl->hide();
   co_await turnOutOfTheTin();
   start(decGridCome());
@@ -108,34 +119,32 @@ Routine level9::juicesIntoTheTin() {
 }
 
 Routine level9::turnOutOfTheTin() {
-  constexpr int kSteps = 14;
+  constexpr int kSteps = 16;
   constexpr float kStep = 0.04F;
-  constexpr float kRise = 0.7F;       // how high the tin is lifted as it turns
+  constexpr float kLift = 2.4F;       // how high the tin is lifted, clear of the cake and all that is on it
   constexpr float kInTheTin = 0.62F;  // the cake's size while it stands where the tin was: the tin's own width
   const Vec3 standsAt = tray->position();
   const int tinOrder = tray->order();
-  tray->setOrder(cupCake->order() + 10);
-  for (int step = 1; step <= kSteps; ++step) {
-    const float turned = static_cast<float>(step) / kSteps;
-    tray->setAngle(180 * turned);
-    tray->setPosition(standsAt + Vec3{0, kRise * std::sin(std::numbers::pi_v<float> * turned), 0});
-    co_await seconds(kStep);
-  }
-  // Upside down on the board: what was in the tin is now the cake under it, on its board.
+  // The cake stands in the tin on its loose base, its top as it was made; the tin's sides are in front of it.
   for (const Obj inside : tray->children()) inside->hide();
-  tray->setPosition(standsAt);
+  tray->setOrder(cupCake->order() + 10);
   cupCake->setScale(kInTheTin);
   cupCake->setPosition(standsAt + Vec3{0, 0.05F, 0});
-  co_await seconds(0.3F);
-  slideInWorld(tray, standsAt + Vec3{0, 2.2F, 0}, 0.45F);
-  co_await seconds(0.5F);
-  slideInWorld(tray, standsAt + Vec3{12, 2.2F, 0}, 0.5F);
+  co_await seconds(0.15F);
+  // The tin's sides are lifted straight up off the cake, which stays where it is, right side up.
+  for (int step = 1; step <= kSteps; ++step) {
+    const float t = static_cast<float>(step) / kSteps;
+    const float eased = 1 - ((1 - t) * (1 - t));
+    tray->setPosition(standsAt + Vec3{0, kLift * eased, 0});
+    co_await seconds(kStep);
+  }
+  co_await seconds(0.1F);
+  slideInWorld(tray, standsAt + Vec3{12, kLift, 0}, 0.5F);
   co_await seconds(0.3F);
   slide(cupCake, places().cupCake, 0.6F);
   resize(cupCake, {1, 1, 1}, 0.6F);
   co_await seconds(0.6F);
   tray->setOrder(tinOrder);
-  tray->setAngle(0);
 }
 
 }  // namespace game

@@ -5,8 +5,8 @@
 namespace game {
 namespace {
 
-constexpr float kHop = 0.8F;
-constexpr float kFall = 1.9F;
+constexpr float kHop = 0.15F;  // a small hop at the rim, so what is dropped is seen going in, never above it
+constexpr float kFall = 0.5F;  // the hop and the drop into the basket below its rim
 constexpr float kStepTime = 0.4F;
 constexpr float kShake = 0.13F;
 

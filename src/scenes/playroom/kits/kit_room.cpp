@@ -1,6 +1,7 @@
 #include "scenes/playroom/kits/kit_room.h"
 
 #include <algorithm>
+#include <array>
 
 #include "art/kitchen.h"
 #include "art/ui.h"
@@ -37,15 +38,27 @@ Obj finishButton(Obj hud, Sprite picture, std::string name, Vec2 at, Callback on
   return face;
 }
 
-// The card of the finish: it pops up with a star on it and says the work is done.
+// The card of the finish, the same card as a finished dish's: three smiling stars pop up over its iced top, and the
+// words stand under the icing, above the buttons, so that nothing covers them.
 Obj finishCard(Obj hud) {
+  struct Star {
+    Vec2 at;
+    float scale;
+    float angle;
+    float from;  // s after the card
+  };
+  constexpr std::array<Star, 3> kStars{
+      {{{-165, 190}, 0.85F, 16, 0.3F}, {{165, 190}, 0.85F, -16, 0.7F}, {{0, 220}, 1.15F, 0, 0.5F}}};
   const Obj card =
       image(hud, art::kitchen::endPanel, {.name = "finishCard", .at = kFinishAt, .scale = kCardScale, .hidden = true});
-  const Obj star = image(card, art::kitchen::endStar, {.at = {-300, 205}, .scale = 0.75F, .angle = 14});
-  label(card, "Well done!", 96, {.at = {0, 150}, .color = rgb(0xc2366d)});
-  animateOnShow(card, Clip("pop")
-                          .uniformScale(card, {{0, 0.1F}, {0.35F, kCardScale, Ease::easeOutBack}})
-                          .uniformScale(star, {{0, 0}, {0.3F, 0}, {0.7F, 0.75F, Ease::easeOutBack}}));
+  label(card, "Well done!", 58, {.at = {0, 6}, .color = rgb(0xc2366d)});
+  Clip pop("pop");
+  pop.uniformScale(card, {{0, 0.1F}, {0.35F, kCardScale, Ease::easeOutBack}});
+  for (const Star& star : kStars) {
+    const Obj face = image(card, art::kitchen::endStar, {.at = star.at, .scale = star.scale, .angle = star.angle});
+    pop.uniformScale(face, {{0, 0}, {star.from, 0}, {star.from + 0.4F, star.scale, Ease::easeOutBack}});
+  }
+  animateOnShow(card, std::move(pop));
   return card;
 }
 

@@ -2,12 +2,48 @@
 // the shelf's places are faint until they are filled, and the hand at the meal points at the next mouthful.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "scenes/props/streams.h"
 #include "scenes/stage.h"
 
 namespace scenes::bakery {
+
+// A bowl carried over the tin pours its cream out in a stream, in the cream's own colour, from the lip it is tipped
+// towards, while it is held mouth down and has cream left in it; upright or empty, the stream stops.
+class PoursWhileTipped final : public Component {
+ public:
+  List<Ref<ParticleSystem>> streams;  // from its right lip, then from its left
+  int layer = 0;                      // the bowl's child that holds its cream
+  List<Sprite> looks;                 // what the cream can look like in the bowl
+  List<Color> colours;                // and, for each, the colour of its stream
+  float mouthDown = 70;               // degrees from upright from which it pours
+
+  void onLateFrame() override {
+    const Obj cream = object()->child(layer);
+    const float turned = std::remainder(object()->angle(), 360.F);
+    const bool full = cream->shown() && cream->alpha() > 0.05F;
+    for (int i = 0; i < streams.count(); ++i) {
+      const bool towards = i == 0 ? turned < -mouthDown : turned > mouthDown;
+      pour(streams[i], full && towards, cream->sprite());
+    }
+  }
+
+ private:
+  void pour(const Ref<ParticleSystem>& stream, bool pouring, const Sprite& look) const {
+    if (pouring == stream->isEmitting()) return;
+    if (!pouring) {
+      stream->stop();
+      return;
+    }
+    for (int i = 0; i < looks.count() && i < colours.count(); ++i) {
+      if (looks[i] == look) props::recolour(stream, colours[i]);
+    }
+    stream->play();
+  }
+};
 
 // The cream and the fruit chosen for the tray are not baked: while the tray is over at the oven and its sponge is
 // not yet baked, they are not drawn on it, and they are back on the baked sponge when it comes out.

@@ -31,6 +31,12 @@ using bakery::kRosettes;
 using bakery::Tick;
 
 constexpr float kShelfThingScale = 1.4F;
+// The cake's size while it stands in its tin, and how far below the tin's middle its own middle is then.
+constexpr float kInTheTin = 0.62F;
+constexpr float kTinToCake = 0.05F - (0.4F * kInTheTin);
+// The cream poured over the cones' cake lies on its top, thick enough to be seen under the swirls.
+constexpr float kCreamOnTop = 0.55F;
+constexpr float kCreamThick = 2.2F;
 
 // The first bowl of cream that is filled goes inside the cake, and the second in swirls along its glaze (or the first
 // again, if only one is).
@@ -77,20 +83,41 @@ void buildTrayCakeCones() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   layOutCones(level, kKit, kitchen);
   fillFromBowls(*level, SyringeStage::kConeCreamLayer);
-  // The cream cones bring the baked sponge in its tray beside their bowls; the creams are spread over it, the last
-  // bowl's on top, before it is turned out of the tray.
+  // The cream cones bring the baked sponge in its tray beside their bowls; each bowl is poured over it in turn, the
+  // first one's cream spread smooth on its top and the second's in swirls over that, before it leaves its tin.
   level->oven.finish();
   for (const Obj layer : level->batter.trayLayer(CakeLevel::kTrayBaked)) layer->setAlpha(kOpaque);
   std::vector<Obj> creams;
   for (const Obj bowl : level->syringes.creamBowl) creams.push_back(bowl->child(SyringeStage::kConeCreamLayer));
-  // What is spread on the sponge in the tray is what its top carries once it is turned out: the swirls of cream, at
-  // the size the cake has in the tray.
-  const Obj spread = level->tray->child(CakeLevel::kTrayCream);
-  spread->setLocalPosition({0, -0.2F});
-  spread->setScale(0.62F);
-  looksLike(spread, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
+  // The cake that leaves the tin carries them where they were poured: the smooth cream on its top, under the swirls.
+  const Obj sponge = level->cupCake->child(0);
+  sponge->child(kFilling)->setLocalPosition({0, kCreamOnTop});
+  sponge->child(kFilling)->setScale({1.04F, kCreamThick, 1});
+  // In the tray they lie where the cake's top will be once it stands free of the tin, at the size it has there.
+  const Obj smooth = level->tray->child(CakeLevel::kTrayCream);
+  const Obj swirls = sprite(level->tray, art::bakery::rosettes[0], {.name = "cream", .lift = 10, .hidden = true});
+  for (const Obj spread : {smooth, swirls}) spread->setScale(kInTheTin);
+  smooth->setLocalPosition({0, kTinToCake + (kCreamOnTop * kInTheTin)});
+  smooth->setScale({1.04F * kInTheTin, kCreamThick * kInTheTin, 1});
+  swirls->setLocalPosition({0, kTinToCake});
+  looksLike(smooth, creams, art::doll_cake::bowlCream, art::bakery::filling, 0);
+  looksLike(swirls, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
+  // Each bowl pours in a stream of its own cream while it is held mouth down over the tin.
+  const List<Color> coneCreams{rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)};
+  for (const Obj bowl : level->syringes.creamBowl) {
+    const auto pours = bowl->add<bakery::PoursWhileTipped>();
+    // From its right lip when it is tipped to the right, and from its left when to the left.
+    for (const float lip : {1.55F, -1.55F}) {
+      const auto stream = props::stream(bowl, {lip, 1.85F}, {props::Flow::cream, coneCreams[0]});
+      props::aim(stream, {.targets = {level->tray}, .at = {0, 0.45F}, .width = 2.4F, .clearance = 0});
+      pours->streams.push_back(stream);
+    }
+    pours->layer = SyringeStage::kConeCreamLayer;
+    pours->looks = art::doll_cake::bowlCream;
+    pours->colours = coneCreams;
+  }
   // No chocolate is made here: the sponge turned out of the tray has its own golden top, under the creams.
-  level->cupCake->child(0)->setSprite(art::bakery::spongePlain);
+  sponge->setSprite(art::bakery::spongePlain);
 
   bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->syringes, &SyringeStage::creamConeCome);

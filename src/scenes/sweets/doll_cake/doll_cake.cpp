@@ -62,7 +62,7 @@ Shelf dollShelf() {
   return shelf;
 }
 
-// The cone pipes the cream that was chosen for the tin, in its colour.
+// The cone pipes the cream that was chosen for the tin, in the colour of the skirt it makes.
 class PipesTheChosenCream final : public Component {
  public:
   Obj cream;  // the tin's
@@ -72,12 +72,13 @@ class PipesTheChosenCream final : public Component {
     if (!cream->shown() || !chosen || chosen->name == shown_) return;
     shown_ = chosen->name;
     for (std::size_t i = 0; i < art::doll_cake::cream.size(); ++i) {
-      if (chosen->name == art::doll_cake::cream[i].name) props::recolour(stream, kCreams.at(i));
+      if (chosen->name != art::doll_cake::cream[i].name) continue;
+      props::recolour(stream, kCreams.at(i));
     }
   }
 
  private:
-  static constexpr std::array kCreams{rgb(0xffb3cd), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca)};
+  static constexpr std::array kCreams{rgb(0xffb3cd), rgb(0x9c6540), rgb(0xffe08a), rgb(0xa6ecca)};
   std::string_view shown_;
 };
 
@@ -117,6 +118,10 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
   level->finalCake =
       props::dressedDoll(served, art::doll_cake::dress[0],
                          {.name = "finalCake", .at = {0.07F, kParked}, .scale = kDollScale, .order = 50});
+  // She stands on the gold board that she was dressed on, under her skirt, to the first bite.
+  constexpr float kCloseUpDoll = 0.9F;  // her size over the board while she is dressed
+  sprite(level->finalCake, art::doll_cake::closeUp,
+         {.name = "board", .at = {0, (0.75F - 0.4F) / kCloseUpDoll}, .scale = 1 / kCloseUpDoll, .lift = -1});
 
   level->zoomInDoll = group(kStage, {.name = "zoomInDoll", .at = level6::kCloseUpGone.xy(), .order = kCloseUpOrder});
   sprite(level->zoomInDoll, art::doll_cake::closeUp, {.at = {0, 0.75F}});

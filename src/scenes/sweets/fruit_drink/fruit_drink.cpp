@@ -1,6 +1,8 @@
 // The fruit drink: fruit from the crate is cut on the board and blended with powder, water, sugar and crushed ice; the
 // juice goes into a tall glass, takes a flavour at the flavour machine, and is decorated.
 #include "scenes/sweets/fruit_drink/fruit_drink.h"
+
+#include <memory>
 #include "art/drink.h"
 #include "art/fruit.h"
 #include "art/kitchen.h"
@@ -220,7 +222,10 @@ void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating, const
   constexpr float kSurface = 1.72F;       // the top of a full glass's drink
   constexpr float kOnTheDrink = 0.1F;     // a topping's pivot, over the surface that it rests on
   constexpr float kInsideTheBrim = 0.8F;  // a topping heaped over the brim, against one that fits inside it
-  constexpr std::array<std::array<float, 3>, 2> kSips{{{0.9F, 1.6F, 0.8F}, {2.3F, 3, 0.62F}}};  // from, to, level
+  // s after the decoration is confirmed, and how much is left: the drink is drunk to its last drop before the card.
+  constexpr std::array<std::array<float, 3>, 3> kSips{
+      {{0.5F, 1.1F, 0.62F}, {1.5F, 2.1F, 0.3F}, {2.5F, 3.1F, 0.04F}}};  // from, to, level
+  constexpr float kCardAfterTheSips = 0.3F;
   // The glass narrows towards its foot; how wide it is inside at a height, against its brim.
   const auto widthAt = [](float y) { return (0.86F + 0.16F * (y + 1.72F) / 3.44F) / 1.02F; };
   Clip sips("sips");
@@ -260,9 +265,29 @@ void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating, const
     });
     before = height;
   }
-  animate(level.tableItems, std::move(sips));
+  // The card waits for the last sip, then pops up beside the empty glass.
+  const Obj card = level.levelUp->find("card");
+  const auto drunk = std::make_shared<bool>(false);
+  sips.event(kSips.back()[1] + kCardAfterTheSips, [panel = level.levelUp, card, drunk] {
+    *drunk = true;
+    if (!panel->shown() || card->shown()) return;
+    card->show();
+    panel->get<Animation>()->play("open");
+  });
   props::cue(
-      glass, [card = level.levelUp] { return card->shown(); },
+      glass, [panel = level.levelUp] { return panel->shown(); },
+      [card, drunk] {
+        if (!*drunk) card->hide();
+      });
+  animate(level.tableItems, std::move(sips));
+  // The tasting starts as soon as the decoration is confirmed and its buttons have gone.
+  const auto offered = std::make_shared<bool>(false);
+  props::cue(
+      glass,
+      [buttons = level.decoration.gridBtns, offered] {
+        *offered = *offered || buttons->shown();
+        return *offered && !buttons->shown();
+      },
       [table = level.tableItems] { table->get<Animation>()->play("sips"); });
 }
 

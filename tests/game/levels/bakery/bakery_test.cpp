@@ -15,14 +15,15 @@ TEST_F(BakeryTest, TheCupcakeComesWithoutMovingTheTray) {
   EXPECT_TRUE(isNear(level->tray->localPosition(), tray));
 }
 
-// The covered sponge is turned out of its tin: the tin goes off the stage and the cake comes, whole-sized, to where
-// it is decorated, from where the tin stood.
+// The covered sponge leaves its tin right side up, its chocolate on top: the tin's sides are lifted off it and go off
+// the stage, and the cake comes, whole-sized, to where it is decorated, from where the tin stood.
 TEST_F(BakeryTest, TheCakeIsTurnedOutOfItsTin) {
   openAt("sweets/tray-cake", &StoveStage::stoveCome);
   const Vec3 tin = level->tray->position();
   level->start(level->links.afterPiping());
   run(2.0F);
-  EXPECT_NEAR(level->tray->localRotation().z, 180, 1) << "the tin is upside down on the board";
+  EXPECT_NEAR(level->tray->localRotation().z, 0, 1) << "the tin is never turned over onto the cake's top";
+  EXPECT_GT(level->tray->position().y, tin.y + 2) << "the tin is lifted clear of the cake";
   EXPECT_TRUE(level->cupCake->shown());
   EXPECT_LT(std::abs(level->cupCake->position().x - tin.x), 0.1F) << "the cake is where the tin was";
   run(2);
