@@ -255,9 +255,9 @@ const Walkthrough kTrayCakeJuice{
         child.rub("grander2", "juicer");
         child.holdOver("juicer", "juiceBowl");
       }
-      child.wait(2.2F);
+      child.wait(2.3F);
       child.shoot("the first juice pours into the tin");
-      child.wait(4.35F);
+      child.wait(5.25F);
       child.shoot("the last juice pours into the tin");
       child.holdOver("hanger/1", "creamBowl");
       child.holdOver("hanger/3", "creamBowl");

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake_steps.h"
@@ -89,10 +90,13 @@ const Walkthrough kShapes{
       child.shoot("shapes in the batter");
       child.waitUntilPressable("gridFruit/0");
       cutAndJuiceFruit(child);
-      // Each syringe into a bowl of its own.
-      for (int i = 0; i < 4; ++i) {
-        child.holdOver("hanger/" + std::to_string(i), engine::world().find("creamBowls")->child(i));
+      // Each syringe squirts a rosette of its own onto the batter in the tin.
+      std::vector<engine::Obj> rosettes;
+      for (const engine::Obj& place : engine::world().find("tray")->children()) {
+        if (place->name == "creamBowl") rosettes.push_back(place);
       }
+      child.expect(rosettes.size() == 4, "the tin has a place for each syringe's rosette");
+      for (std::size_t i = 0; i < rosettes.size(); ++i) child.holdOver("hanger/" + std::to_string(i), rosettes[i]);
       child.tap("tickBtn3");
       // The tin has taken presses since the shape press, so wait for the oven to come.
       child.waitUntil(shown("ovenPlace/oven"), "the oven");

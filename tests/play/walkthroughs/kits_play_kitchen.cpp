@@ -71,10 +71,7 @@ void playKitchen(Player& child) {
   child.shoot("syrup");
   child.waitUntil(gone("pouring"), "the syrup to be poured", 4);
 
-  child.drag("feed/0", "mouth");
-  const Obj eaten = engine::world().find("eaten");
-  child.expect(eaten && eaten->sprite()->name == "play_kitchen/bite", "Teddy eats a bite of the pancake");
-  child.expect(showing("pancakeOnPlate") && showing("syrupOnPancake"), "the pancake on his plate has its syrup");
+  // The pancake that Teddy starts on is the one the child dotted.
   int berries = 0;
   for (const Obj thing : engine::world().find("counter")->children()) {
     const auto image = thing->get<engine::Image>();
@@ -82,6 +79,10 @@ void playKitchen(Player& child) {
     if (image->sprite->name == "play_kitchen/blueberry" || image->sprite->name == "play_kitchen/strawberry") ++berries;
   }
   child.expect(berries == 5, "the pancake has all five berries on it");
+  child.drag("feed/0", "mouth");
+  const Obj eaten = engine::world().find("eaten");
+  child.expect(eaten && eaten->sprite()->name == "play_kitchen/bite", "Teddy eats a bite of the pancake");
+  child.expect(showing("pancakeOnPlate") && showing("syrupOnPancake"), "the pancake on his plate has its syrup");
   child.shoot("the first bite");
   child.drag("feed2/0", "mouth");
   child.drag("feed3/0", "mouth");

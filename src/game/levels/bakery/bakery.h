@@ -25,6 +25,8 @@ class level9 final : public CakeLevel {
     places.powderLean = {65, 0};
     places.powder2Lean = {-65, 0};
     places.milkLean = {-65, 0};
+    // Once the batter is made, the whisk goes down off the counter rather than standing on its wires.
+    places.whiskDone = places.whiskAway;
     return places;
   }();
 

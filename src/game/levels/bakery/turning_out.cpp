@@ -78,7 +78,7 @@ Routine level9::creamsOntoTheCake() {
 // The four juices, each in its bowl, are poured into the batter in the tin one after the other, each over its own
 // quarter, where it swirls in; then the syringes come.
 Routine level9::juicesIntoTheTin() {
-  constexpr float kTip = 100;            // degrees: the bowl's mouth turned down towards the batter
+  constexpr float kTip = 112;            // degrees: the bowl's mouth turned down towards the batter
   constexpr float kBowlOverTin = 0.55F;  // the bowl's size as it pours, smaller than the tin
   std::vector<Obj> swirls;
   for (const Obj inside : tray->children()) {
@@ -92,7 +92,7 @@ Routine level9::juicesIntoTheTin() {
     const Vec3 home = bowl->position();
     const Vec3 scale = bowl->scale();
     const float quarter = -1.2F + (0.8F * static_cast<float>(i));
-    const Vec3 over = tin + Vec3{quarter - 1.0F, 1.6F, 0};
+    const Vec3 over = tin + Vec3{quarter - 1.1F, 2.3F, 0};
     bowl->setPosition(over + Vec3{-6, 0, 0});
     bowl->setOrder(tray->order() + 20);
     bowl->setScale(scale * kBowlOverTin);
@@ -102,7 +102,7 @@ Routine level9::juicesIntoTheTin() {
     co_await seconds(0.3F);
     const Obj juice = bowl->child(0);
     const Obj swirl = i < swirls.size() ? swirls[i] : Obj{};
-    constexpr int kSteps = 8;
+    constexpr int kSteps = 14;  // long enough to see the juice run out of the bowl and the batter take it
     for (int step = 1; step <= kSteps; ++step) {
       const float poured = static_cast<float>(step) / kSteps;
       juice->setAlpha(1 - poured);

@@ -1,5 +1,7 @@
 #include "game/levels/kitchen/pours.h"
 
+#include <algorithm>
+
 #include "game/frame/sound_bank.h"
 #include "game/levels/kitchen/kitchen.h"
 #include "game/levels/kitchen/routing.h"
@@ -13,6 +15,10 @@ constexpr int kWaterLayer = 2;
 constexpr int kSugarLayer = 3;
 constexpr int kJugJuice = 4;  // the juice that the juicer makes of the water, the sugar and the fruit
 constexpr int kPanSeasoningLayers = 4;
+constexpr float kGlassFloor = -1.82F;  // the bottom of the juice in a glass, and in the juicer's jug
+constexpr float kJugFloor = -1.47F;
+constexpr float kPouredFull = 0.9F;    // the share of the shared fill at which a pour is done
+constexpr float kJugBackTime = 0.25F;  // the emptied jug goes straight back onto the juicer, before it leaves
 constexpr Vec3 kLidOpen{1, 1, -139};
 constexpr Vec3 kLidTipped{1, 1, -7};
 constexpr Vec3 kUpright{};
@@ -139,18 +145,38 @@ void Pours::sugarPourFun() {
   k.start(k.steps.btnJuicerIndi());
 }
 
+namespace {
+
+// A level that sinks or rises from its floor: the juice in the jug goes down as the juice in the glass comes up, each
+// in its own full colour, so that what the glass fills with is plainly what the jug pours.
+void setLevel(Obj juice, float bottom, float share) {
+  juice->setAlpha(share > 0 ? kOpaque : 0);
+  juice->setScale(Vec3{1, std::max(share, 0.001F), 1});
+  juice->setLocalPosition(Vec3{0, bottom * (1 - share), juice->localPosition().z});
+}
+
+}  // namespace
+
 void Pours::juicePourFun() {
   levelFries& k = kitchen_;
-  if (!pour(k, {.tool = k.jugJuicer,
-                .target = k.glass,
-                .sound = k.oilPourSound,
-                .layer = k.glass->child(0),
-                .away = kPlaces.juiceJugRest,
-                .stream = kJuiceStream,
-                .emptied = {k.jugJuicer->child(kWaterLayer), k.jugJuicer->child(kSugarLayer),
-                            k.jugJuicer->child(kJugJuice)}})) {
-    return;
-  }
+  const Obj inGlass = k.glass->child(0);
+  const Obj inJug = k.jugJuicer->child(kJugJuice);
+  const bool done = pour(k, {.tool = k.jugJuicer,
+                             .target = k.glass,
+                             .sound = k.oilPourSound,
+                             .layer = inGlass,
+                             .away = kPlaces.juiceJugRest,
+                             .time = kJugBackTime,
+                             .stream = kJuiceStream});
+  const float poured = done ? 1 : std::min(k.fillValue / kPouredFull, 1.0F);
+  setLevel(inGlass, kGlassFloor, poured);
+  setLevel(inJug, kJugFloor, 1 - poured);
+  // The water and the sugar are the juice now.
+  for (const int layer : {kWaterLayer, kSugarLayer}) k.jugJuicer->child(layer)->setAlpha(0);
+  if (!done) return;
+  // The empty jug is ready to be filled again, its juice drawn whole once it is made.
+  setLevel(inJug, kJugFloor, 1);
+  inJug->setAlpha(0);
   turnLid(k, kUpright);
   k.itemCount = 0;
   k.start(k.steps.juicerGo());

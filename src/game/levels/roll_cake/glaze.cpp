@@ -112,8 +112,9 @@ Routine GlazeAndCups::cupsPlace() {
   level_.rolling.plateRool->disable<SpriteRenderer>();
   cups[c]->disable<SpriteRenderer>();
   const Vec3 places[] = {{0.42F, 0.65F, 1}, {-0.17F, 0.02F, 1}, {-0.88F, 0.67F, 1}};
+  // The rolls are gathered from their row into the dish, never jumping there.
   for (int i = 0; i < level3::kRolls; ++i) {
-    roolP[i]->setLocalPosition(places[i]);
+    tween::moveTo(roolP[i], {.position = places[i], .time = 0.4F, .ease = Ease::easeOutCubic, .local = true});
     roolP[i]->setScale(1);
   }
   const Obj cup = level_.rolling.plateRool->child(level3::kPlateCup);

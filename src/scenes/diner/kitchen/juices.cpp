@@ -38,7 +38,7 @@ constexpr float kMouth = props::TallGlass::kMouth;
 constexpr float kFoot = props::TallGlass::kFoot;
 constexpr int kFruitOrder = 40;                 // on a board
 constexpr int kJugOrder = props::kVesselOrder;  // under the fruit that is carried to it
-constexpr Color kAppleJuice = rgb(0xf2be3a);    // a golden cloudy apple juice, that a glass shows full
+constexpr Color kAppleJuice = rgb(0xf0d35c);    // the pale gold of the apple juice in the jug and the glass
 constexpr Color kOrangeJuice = rgb(0xffa726);
 // The apple's patches of peel, in its own space, and how far each reaches.
 constexpr Vec2 kPatches[] = {{-0.62F, 0.45F}, {0, 0.55F},      {0.62F, 0.45F},   {-0.72F, -0.25F},

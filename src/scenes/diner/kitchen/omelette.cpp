@@ -139,12 +139,10 @@ Obj omelettePlate(float x) {
   return plate;
 }
 
-// The pan holds the poured eggs as one omelette in two halves, which fry and are served one by one.
+// The pan holds the poured eggs, runny until the flame sets them into one omelette, served in two halves.
 void layOutPan(levelFries& level) {
   const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, kPouringBowl.xy(), [&level](Obj pan) {
-    // The pan comes to the stove buttered, so that the eggs go into a greased pan; the oil poured later runs round
-    // them.
-    sprite(pan, art::kitchen::panOil, {.name = "butter", .at = {0, 0.06F}, .alpha = 0.7F, .lift = 1});
+    // The pan is clean when the eggs go in; the oil poured after them runs in round them, under the runny eggs.
     // The two halves meet along a straight cut, so the pan holds one round omelette that is served in two.
     for (const float x : {-0.72F, 0.72F}) {
       const Obj half = group(pan, {.name = "omelette", .tag = "circle1", .lift = 2, .hidden = true});

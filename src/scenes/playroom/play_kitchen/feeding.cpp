@@ -1,5 +1,6 @@
 #include "scenes/playroom/play_kitchen/feeding.h"
 
+#include <algorithm>
 #include <array>
 
 #include "art/play_kitchen.h"
@@ -38,6 +39,22 @@ Ref<SimpleDragManager> feeder(const Table& table, const std::string& name, Obj m
   return kit;
 }
 
+// A bite that Teddy is eating is seen only as it starts to shrink: past that, it is in his mouth. His smoothie is
+// drunk as slowly as ever.
+class GoesIntoTheMouth final : public Component {
+ public:
+  void onLateFrame() override {
+    constexpr float kSwallowed = 0.88F;  // of its size, when it is gone
+    const auto image = object()->get<Image>();
+    if (!image || !image->sprite || image->sprite->name != pictures::bite.name) {
+      object()->setAlpha(1);
+      return;
+    }
+    const float left = (object()->scale().x - kSwallowed) / (1 - kSwallowed);
+    object()->setAlpha(std::clamp(left, 0.F, 1.F));
+  }
+};
+
 }  // namespace
 
 Meal feedTeddy(const Table& table) {
@@ -52,10 +69,14 @@ Meal feedTeddy(const Table& table) {
     if (i > 0) bites[i - 1]->OnComplete.add(kit, &SimpleDragManager::StartDrag);
     bites[i] = kit;
   }
-  // The bites are taken out of the pancake itself, so its edge shows them and nothing sticks out past it.
+  // Each bite is taken out of the pancake as it is lifted, so its edge shows the bite on its way to Teddy and nothing
+  // sticks out past it; the last one takes what was left, and leaves crumbs.
   const Obj pancake = table.counter->find("pancakeOnPlate");
   const std::array<Sprite, 2> bitten{pictures::pancakeBitten[0], pictures::pancakeBitten[1]};
-  for (int i = 0; i < 2; ++i) bites[i]->OnComplete.add([pancake, look = bitten[i]] { pancake->setSprite(look); });
+  const auto lifted = [&bites](int i) { return kits::dragEvents(bites[static_cast<std::size_t>(i)]->dragObjs[0]); };
+  for (int i = 0; i < 2; ++i) {
+    lifted(i)->began.add([pancake, look = bitten[static_cast<std::size_t>(i)]] { pancake->setSprite(look); });
+  }
   // A berry at that edge goes with the bite.
   const auto takeBerriesOutside = [counter = table.counter](float from, float to) {
     return [counter, from, to] {
@@ -65,16 +86,19 @@ Meal feedTeddy(const Table& table) {
       }
     };
   };
-  bites[0]->OnComplete.add(takeBerriesOutside(-1e6F, kRightBite - 30));
-  bites[1]->OnComplete.add(takeBerriesOutside(kLeftBite + 30, kRightBite - 30));
+  lifted(0)->began.add(takeBerriesOutside(-1e6F, kRightBite - 30));
+  lifted(1)->began.add(takeBerriesOutside(kLeftBite + 30, kRightBite - 30));
   const Obj crumbs = kits::piece(table.counter, pictures::crumbs,
                                  {.name = "crumbs", .at = pancake->localPosition().xy(), .hidden = true});
-  bites[2]->OnComplete.add([counter = table.counter, crumbs] {
+  lifted(2)->began.add([counter = table.counter, crumbs] {
     for (const Obj thing : counter->children()) {
       if (isBerry(thing) || thing->name == "pancakeOnPlate" || thing->name == "syrupOnPancake") thing->hide();
     }
     crumbs->show();
   });
+  // Teddy eats each bite at once: it shrinks a little into his mouth and is gone, rather than waiting on his face
+  // while the next one is made ready.
+  eaten->add<GoesIntoTheMouth>();
 
   // His smoothie: the full glass, with a straw to drink through, is taken from the table and held under his chin by the
   // straw's tip, and stands there empty once he has drunk it.

@@ -2,6 +2,8 @@
 // topped, baked and served on.
 #include "scenes/sweets/bakery/bakery.h"
 
+#include <algorithm>
+
 #include "art/bakery.h"
 #include "art/covered_cake.h"
 #include "art/cupcake.h"
@@ -65,9 +67,29 @@ void kneadedOnTheMat(Obj dough, Obj corner) {
       [dough] { dough->get<Animation>()->play("knead"); });
 }
 
+namespace {
+
+// The dough gathers as it is whisked: while the flour, the water and the egg fade, its ball grows from a small lump
+// on the bowl's floor to its round size, so that the ball is the whisk's work and never appears in one go.
+class Gathering final : public Component {
+ public:
+  Obj dough;
+
+  void onLateFrame() override {
+    constexpr float kLump = 0.3F;
+    const float mixed = std::clamp(dough->alpha(), 0.0F, 1.0F);
+    const float size = kLump + ((1 - kLump) * mixed);
+    dough->setScale(Vec3{size, size, 1});
+  }
+};
+
+}  // namespace
+
 // The dough bowl, the dough that is tipped out of it, and the rolling pin.
 void layOutDough(level9& level, const props::Kitchen& kitchen) {
   namespace pictures = art::pizza;
+  const Obj whisked = level.batter.bowlItems[BatterStage::kBatterLayer];
+  whisked->add<Gathering>()->dough = whisked;
   const Obj corner = group(kStage, {.name = "doughCorner"});
   level.bowl2 = sprite(corner, art::kitchen::bowlBack, {.name = "bowl2", .at = {-0.4F, -1.18F}, .order = 24});
   level.bowl2->disable<SpriteRenderer>();

@@ -45,22 +45,43 @@ class PoursWhileTipped final : public Component {
   }
 };
 
-// The cream and the fruit chosen for the tray are not baked: while the tray is over at the oven and its sponge is
-// not yet baked, they are not drawn on it, and they are back on the baked sponge when it comes out.
+// The cream and the fruit chosen for the tray are not baked: they are seen on the raw batter only while they are
+// chosen, not as the tray goes to the oven, and are put on the cake once it stands free of its tin and on its board,
+// each dropping onto its top. What the cake takes from the tray still sees them there.
 class ToppedAfterBaking final : public Component {
  public:
   Obj tray;
-  List<Obj> toppings;
-  Obj baked;
-  float ovenSide = 0;  // the tray is at the oven once it is right of this, in world units
+  List<Obj> toppings;  // on the tray
+  Obj cake;
+  List<Obj> onTheCake;  // the same, on the cake that is turned out
+  Obj plates;           // of the fruit, which go once it is chosen
 
   void onLateFrame() override {
-    const bool atTheOven = tray->position().x > ovenSide && baked->alpha() < 1;
+    constexpr float kFade = 0.12F;  // of the way, each frame
+    constexpr float kDrop = 1.2F;   // how high above the cake each one starts
+    constexpr float kOffTheStage = 9;
+    // Once the fruit is chosen and its plates are put away, the tray is on its way to the oven.
+    if (!leaving_ && toppings.back()->shown() && !plates->shown()) leaving_ = true;
     for (const Obj& topping : toppings) {
       const auto picture = topping->get<SpriteRenderer>();
-      if (picture->enabled() == atTheOven) picture->setEnabled(!atTheOven);
+      if (leaving_ && picture->enabled()) picture->setEnabled(false);
+    }
+    const bool turnedOut = tray->position().x > kOffTheStage && cake->scale().x > 0.99F;
+    if (turnedOut && put_ < 1) put_ = std::min(1.0F, put_ + (kFade / 2));
+    for (const Obj& topping : onTheCake) {
+      fade(topping, put_);
+      topping->flourish.position = {0, kDrop * (1 - put_) * (1 - put_)};
     }
   }
+
+ private:
+  static void fade(const Obj& topping, float alpha) {
+    Color& color = topping->get<SpriteRenderer>()->color;
+    if (color.a != alpha) color.a = alpha;
+  }
+
+  bool leaving_ = false;
+  float put_ = 0;
 };
 
 // A place on the shelf shows as a faint shadow of its thing while it waits for it, so that it never reads as a second,

@@ -1,5 +1,7 @@
 // The tray cakes of the bakery's kitchen: the plain one, the one after the shelf is tidied, and those whose cake
 // carries what is made before it (the cones' creams, a chosen cream and fruit, four juices).
+#include <array>
+
 #include "art/bakery.h"
 #include "art/doll_cake.h"
 #include "art/kitchen.h"
@@ -37,6 +39,8 @@ constexpr float kTinToCake = 0.05F - (0.4F * kInTheTin);
 // The cream poured over the cones' cake lies on its top, thick enough to be seen under the swirls.
 constexpr float kCreamOnTop = 0.55F;
 constexpr float kCreamThick = 2.2F;
+// The colours of the four juices, as their fruits make them: red, orange, green and purple.
+const std::array kJuiceColours{rgb(0xff7890), rgb(0xffb445), rgb(0x9fe35f), rgb(0xbf82ee)};
 
 // The first bowl of cream that is filled goes inside the cake, and the second in swirls along its glaze (or the first
 // again, if only one is).
@@ -137,12 +141,13 @@ void buildTrayCakeCream() {
   looksLike(sponge->child(kRosettes), cream, art::doll_cake::cream, art::bakery::rosettes);
   looksLike(sponge->child(kFruit), {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping,
             art::doll_cake::topping);
-  // They go onto the sponge once it is baked, not into the oven.
-  const auto after = level->tray->add<bakery::ToppedAfterBaking>();
+  // They go onto the cake once it is baked and out of its tin, not into the oven.
+  const auto after = group(kStage, {.name = "toppedAfterBaking"})->add<bakery::ToppedAfterBaking>();
   after->tray = level->tray;
   after->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};
-  after->baked = level->tray->child(CakeLevel::kTrayBaked);
-  after->ovenSide = 0.5F;
+  after->cake = level->cupCake;
+  after->onTheCake = {sponge->child(kRosettes), sponge->child(kFruit)};
+  after->plates = level->cream.platesF;
   // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
   backdrops(*level).fruits->disable<SpriteRenderer>();
   level->batter.finish();
@@ -168,6 +173,11 @@ void buildTrayCakeJuice() {
                {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .alpha = 0, .lift = 5});
     swirl->disable<SpriteRenderer>();
     looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
+    // Tipped to the right over the tin, the bowl pours its juice from its right lip onto the batter.
+    const Obj glass = level->juices.injectionBowl[i];
+    const auto pours = glass->add<bakery::PoursWhileTipped>();
+    pours->streams.push_back(props::stream(glass, {1.55F, 1.85F}, {props::Flow::liquid, kJuiceColours[i], 1.1F}));
+    props::aim(pours->streams.back(), {.targets = {level->tray}, .at = {0, 0.45F}, .width = 3.2F, .clearance = 0});
   }
   layOutSyringes(level, kKit, kitchen);
   fillFromBowls(*level, SyringeStage::kCreamLayer);

@@ -234,22 +234,40 @@ void kissesFromBowls(const level6& level, const List<Obj>& bowls, int layer, std
   }
 }
 
-// What fills the bowls is piped onto the cake in its tin as well, a few kisses of each cream across its top, so that
-// the creams are on the cake from the moment they are made until her skirt comes out of the tin wearing them.
-void kissesInTheTin(const level6& level, const List<Obj>& bowls, int layer) {
-  constexpr int kSlots = 8;
-  constexpr float kAcross = 2.3F;
-  constexpr float kHigh = 0.42F;
-  const int each = kSlots / std::max(1, static_cast<int>(bowls.size()));
-  for (int slot = 0; slot < kSlots; ++slot) {
-    const std::size_t bowl = static_cast<std::size_t>(slot / each);
-    if (bowl >= bowls.size()) break;
-    const float x = -kAcross / 2 + kAcross * static_cast<float>(slot) / (kSlots - 1);
-    const Obj kiss =
-        sprite(level.tray, art::doll_cake::dressKiss[0],
-               {.name = "kiss", .at = {x, kHigh + (slot % 2 == 0 ? 0.05F : -0.05F)}, .scale = 0.75F, .lift = 6});
-    looksLike(kiss, {bowls[bowl]->child(layer)}, art::doll_cake::bowlCream, art::doll_cake::dressKiss);
+// The syringes squirt their cream straight onto the batter in its tin, a rosette where the nozzle touches: two along
+// the back of the tin and one at each side, round the hearts and stars pressed in its middle. Each rosette takes the
+// quarter of the tin's top that is nearest it, so that a nozzle over one never fills another.
+void squirtOntoTheBatter(level6& level) {
+  struct Rosette {
+    Vec2 at;      // on the tin
+    Rect target;  // on the tin, where the nozzle squirts onto it
+  };
+  constexpr std::array kRosettes{
+      Rosette{{-0.55F, 0.66F}, {{-1.3F, 0.5F}, {0, 1.6F}}}, Rosette{{0.55F, 0.66F}, {{0, 0.5F}, {1.3F, 1.6F}}},
+      Rosette{{-1.05F, 0.36F}, {{-1.8F, -0.55F}, {0, 0.5F}}}, Rosette{{1.05F, 0.36F}, {{0, -0.55F}, {1.8F, 0.5F}}}};
+  constexpr float kScale = 1.3F;  // of a kiss on the skirt
+  std::vector<Vec2> hand;
+  const Vec2 tray = level.tray->parent()->position().xy() + level.syringes.places().tray.xy();
+  for (int i = 0; i < level.syringes.creamBowl.count() && i < static_cast<int>(kRosettes.size()); ++i) {
+    const Rosette rosette = kRosettes[static_cast<std::size_t>(i)];
+    const Obj place = level.syringes.creamBowl[i];
+    place->setParent(level.tray);
+    place->setLocalPosition(rosette.at);
+    place->setScale({kScale, kScale, 1});
+    place->disable<Graphic>();  // the glass bowl, its front and its shadow: none of them is on the cake
+    for (int c = 2; c < place->childCount(); ++c) place->child(c)->hide();
+    for (int c = 0; c < 2; ++c) place->child(c)->setLocalPosition({});
+    const Ref<BoxShape> shape = place->get<BoxShape>();
+    shape->size = rosette.target.size() * (1 / kScale);
+    shape->centre = (rosette.target.centre() - rosette.at) * (1 / kScale);
+    hand.push_back(tray + rosette.at);
   }
+  level.syringes.creamSprite = {art::doll_cake::dressKiss[0], art::doll_cake::dressKiss[5],
+                                art::doll_cake::dressKiss[6], art::doll_cake::dressKiss[7]};
+  props::handClip(level.handIndi, "handiNidsmallBowls", hand);
+  // The tick waits on the wall between the rack and the tin, clear of the syringe that squirts onto the batter.
+  constexpr Vec3 kTickOnTheWall{80, 150};
+  level.syringes.tickBtn3->setLocalPosition(kTickOnTheWall);
 }
 
 // The hearts and stars of the shape press are baked into the cake, and so into the skirt.
@@ -328,8 +346,8 @@ void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
 
   layOutSyringes(level, kKit, kitchen);
   shapesOnTheSkirt(*level);
-  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kCreamLayer, kRowsOfFour, art::doll_cake::bowlCream);
-  kissesInTheTin(*level, level->syringes.creamBowl, SyringeStage::kCreamLayer);
+  squirtOntoTheBatter(*level);
+  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kCreamLayer, kRowsOfFour, art::doll_cake::dressKiss);
 }
 
 }  // namespace

@@ -25,23 +25,27 @@ Obj decorationOf(Obj parent, Sprite picture, const Pose& pose) {
   return decoration;
 }
 
-// Each grid's choices: what its decoration then shows, and where.
+// Each grid's choices: what its decoration then shows, and where, and how its button shows it: a mat with a donut on
+// it, and a few of the flags, lanterns or stars large, as a long string of them would be a thin line in a button.
 struct Choice {
   Picture picture;
   Vec2 at;
+  Picture tile = picture;
 };
 using Choices = std::array<Choice, 3>;
 
-constexpr Choices kUnder{
-    {{art::donuts::doily, {0, -0.6F}}, {art::donuts::cloth, {0, -0.6F}}, {art::donuts::heartMat, {0, -0.5F}}}};
-constexpr Choices kAbove{
-    {{art::donuts::bunting, {0, 3.3F}}, {art::donuts::lanterns, {0, 3.3F}}, {art::donuts::stars, {0, 3.3F}}}};
+constexpr Choices kUnder{{{art::donuts::doily, {0, -0.6F}, art::donuts::doilyTile},
+                          {art::donuts::cloth, {0, -0.6F}, art::donuts::clothTile},
+                          {art::donuts::heartMat, {0, -0.5F}, art::donuts::heartMatTile}}};
+constexpr Choices kAbove{{{art::donuts::bunting, {0, 3.3F}, art::donuts::buntingTile},
+                          {art::donuts::lanterns, {0, 3.3F}, art::donuts::lanternsTile},
+                          {art::donuts::stars, {0, 3.3F}, art::donuts::starsTile}}};
 constexpr Choices kBeside{
     {{art::donuts::balloons, {-4.7F, 1}}, {art::donuts::vase, {-5.3F, -0.9F}}, {art::donuts::teddy, {-5.4F, -1.7F}}}};
 
 List<Sprite> looksOf(const Choices& choices) {
   List<Sprite> looks;
-  for (const Choice& choice : choices) looks.push_back(choice.picture);
+  for (const Choice& choice : choices) looks.push_back(choice.tile);
   return looks;
 }
 
@@ -66,7 +70,7 @@ void showTheChoice(Obj grid, Obj decoration, const Choices& choices) {
   }
 }
 
-// A donut eaten leaves what is left of it after one bite, glaze, toppings and all, in its place on the tray.
+// A donut eaten leaves its last small piece, glaze, toppings and all, in its place on the tray.
 class Leftovers final : public Component {
  public:
   Ref<level4> level;
@@ -85,7 +89,7 @@ class Leftovers final : public Component {
   }
 
  private:
-  static constexpr Vec2 kBite{0.62F, 0.15F};  // the donut's right side, clear of its neighbours
+  static constexpr Vec2 kBite{0.2F, 0};  // all but the donut's left end, and clear of its neighbours
 
   List<Obj> left_;
   bool invited_ = false;

@@ -41,7 +41,7 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen, const StageL
     level->ball =
         sprite(level->machine3, art::roll_cake::chocBall, {.name = "choclateBall", .at = {0, 0.1F}, .lift = 4});
     level->ball->hide();
-    box(level->ball, {1.4F, 1.2F}, {}, Starts::off);
+    box(level->ball, {2.8F, 1.2F}, {}, Starts::off);
 
     level->ballTool = item(sprite(kStage, art::roll_cake::spatula,
                                   {.name = "ballTool",

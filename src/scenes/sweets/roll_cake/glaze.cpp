@@ -12,7 +12,9 @@ namespace scenes::roll_cake {
 namespace {
 
 constexpr int kBottleOrder = 63;
-constexpr float kCupSpacing = 1.6F;
+// The dishes to choose from are each the width of a small hand, apart on their rack.
+constexpr float kCupSpacing = 2.15F;
+constexpr float kCupScale = 0.5F;
 // The glaze bottles stand apart on their rack, each clear of the next.
 constexpr float kGlazeSpacing = 1.4F;
 constexpr float kGlazeRackScale = 0.76F;
@@ -56,7 +58,8 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
     level->glazeAndCups.colors.push_back(bottle);
   }
 
-  rollDish(level->rolling.plateRool, 0, {.name = "cup", .at = kDishOnPlate, .scale = 0.85F, .lift = 1, .hidden = true});
+  rollDish(level->rolling.plateRool, 0,
+           {.name = "cup", .at = kDishOnPlate, .scale = kDishScale, .lift = 1, .hidden = true});
   for (int i = 0; i < kRollDishes; ++i) {
     level->glazeAndCups.cupsprite.push_back(art::roll_cake::rollDish.at(i));
     level->glazeAndCups.cupUpperSprites.push_back(art::roll_cake::rollDishRim.at(i));
@@ -64,13 +67,13 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
 
   level->glazeAndCups.gridCups =
       group(kStage, {.name = "gridCups", .at = {kRackAnchor.x + 1, props::kParked}, .hidden = true});
-  props::bottleRack(level->glazeAndCups.gridCups, {.at = {0, -0.7F}, .scale = 0.72F, .order = 50});
+  props::bottleRack(level->glazeAndCups.gridCups, {.at = {0, -0.7F}, .scale = 1.0F, .order = 50});
   for (int i = 0; i < kRollDishes; ++i) {
     const float x = (static_cast<float>(i) - 1.5F) * kCupSpacing;
-    const Obj shelved =
-        rollDish(level->glazeAndCups.gridCups, i,
-                 {.name = std::to_string(i), .tag = level3::kCupTag, .at = {x, -0.45F}, .scale = 0.34F, .order = 55});
-    box(shelved, {4.6F, 4.4F}, {0, 0.5F}, Starts::off);
+    const Obj shelved = rollDish(
+        level->glazeAndCups.gridCups, i,
+        {.name = std::to_string(i), .tag = level3::kCupTag, .at = {x, -0.45F}, .scale = kCupScale, .order = 55});
+    box(shelved, {4.2F, 3.4F}, {0, 0.4F}, Starts::off);
     level->glazeAndCups.cups.push_back(item(shelved));
   }
   level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &level3::tick4Press))->object();

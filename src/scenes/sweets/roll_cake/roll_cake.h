@@ -45,6 +45,8 @@ Obj counterOf(Ref<level3> level);
 // The dishes the rolls are served in, one of each colour; and where the dish stands under the rolls set in it.
 inline constexpr int kRollDishes = 4;
 inline constexpr Vec2 kDishOnPlate{-0.23F, -0.15F};
+// Wide enough that the three rolls heaped in it sit within its rim.
+inline constexpr float kDishScale = 1.05F;
 Obj rollDish(Obj parent, int colour, const Pose& pose);
 
 // The stages of the recipe, in the order they are laid out. The stove's is the stove, what is poured into the mixing

@@ -117,13 +117,23 @@ TEST_F(PoursTest, TheJuicersJugEmptiesIntoTheGlass) {
   for (const Obj layer : inJug) layer->setAlpha(kOpaque);
   const Obj inGlass = level->glass->child(0);
   inGlass->setAlpha(0);
+  // The juice keeps its full colour in both: it sinks in the jug as it rises in the glass, and the water and the sugar
+  // are not seen again.
   pourSteps(kStepsToFill - 1, [this] { level->pours.juicePourFun(); });
-  for (const Obj layer : inJug) EXPECT_FLOAT_EQ(layer->alpha(), 1 - level->fillValue);
-  EXPECT_FLOAT_EQ(inGlass->alpha(), level->fillValue);
+  const float poured = level->fillValue / 0.9F;
+  EXPECT_EQ(inGlass->alpha(), kOpaque);
+  EXPECT_NEAR(inGlass->scale().y, poured, 1e-4F);
+  EXPECT_EQ(inJug[2]->alpha(), kOpaque);
+  EXPECT_NEAR(inJug[2]->scale().y, 1 - poured, 1e-3F);
+  EXPECT_LT(inGlass->localPosition().y, 0);  // from the bottom up
+  for (const Obj layer : {inJug[0], inJug[1]}) EXPECT_EQ(layer->alpha(), 0);
 
   level->pours.juicePourFun();
   for (const Obj layer : inJug) EXPECT_EQ(layer->alpha(), 0);
   EXPECT_EQ(inGlass->alpha(), kOpaque);
+  EXPECT_FLOAT_EQ(inGlass->scale().y, 1);
+  EXPECT_FLOAT_EQ(inGlass->localPosition().y, 0);
+  EXPECT_FLOAT_EQ(inJug[2]->scale().y, 1);  // whole again for the next juice
   EXPECT_THAT(started, testing::ElementsAre("juicerGo"));
 }
 
