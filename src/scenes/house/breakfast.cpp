@@ -257,10 +257,12 @@ void layOutJuiceAndPlates(level2k& level) {
   // The knife lies on the table; it cuts blade down, from the orange's top to the plate, never above the fruit.
   breakfast.knife = item(thing(table, art::kitchen::knife, "knife", parked(kAt.knife), 0.55F, 6));
   breakfast.knife->setAngle(kKnifeLying);
-  const auto cutting = [&](std::string name, bool leaves, float top) {
+  // Each cut starts with the blade's tip on what it cuts and saws down through it; the halves are cut again between
+  // them, the blade's tip in the cut, in short strokes.
+  const auto cutting = [&](std::string name, bool leaves, float top, float stroke) {
     const Vec3 rest = kAt.knife;
     const Vec3 over = kAt.fruitPlate + Vec3{0.1F, top};
-    const Vec3 through = over - Vec3{0, 1.2F};
+    const Vec3 through = over - Vec3{0, stroke};
     Clip clip(std::move(name));
     clip.position(breakfast.knife, {{0, rest},
                                     {0.4F, over, Ease::easeOutQuad},
@@ -271,8 +273,8 @@ void layOutJuiceAndPlates(level2k& level) {
     clip.angle(breakfast.knife, {{0, kKnifeLying}, {0.4F, 180, Ease::easeOutQuad}, {1.6F, 180}, {2.0F, kKnifeLying}});
     return clip;
   };
-  clips.add(cutting("knifeMove1", false, 2.15F));
-  clips.add(cutting("knifeMove2", true, 1.45F));  // the halves lie lower than the whole orange stood
+  clips.add(cutting("knifeMove1", false, 2.15F, 1.2F));
+  clips.add(cutting("knifeMove2", true, 1.05F, 0.45F));  // the halves lie lower than the whole orange stood
 
   // The juicer, its jug and what goes into it.
   breakfast.juicer = sprite(table, art::kitchen::juicerBase,
@@ -295,11 +297,12 @@ void layOutJuiceAndPlates(level2k& level) {
   breakfast.sugarSound = audio(jug, sound::fx::powder);
   breakfast.juicerSound = loopingAudio(breakfast.juicer, sound::fx::juicer);
   breakfast.juicerParticle = puffs(jug, rgb(0xffb25e), {0, 0.6F}, 1.5F);
-  const Vec3 overJug = kAt.juicer + Vec3{-0.5F, 3.4F};
+  // The plate is tipped at the jug's rim, so that the halves slide off it into the jug.
+  const Vec3 overJug = kAt.juicer + Vec3{-0.5F, 2.5F};
   clips.add(
       Clip("putFruit")
           .position(breakfast.plate2, {{0, kAt.plateByJuicer}, {0.5F, overJug, Ease::easeOutQuad}, {1.2F, overJug}})
-          .angle(breakfast.plate2, {{0, 0}, {0.5F, 0}, {0.8F, -60}})
+          .angle(breakfast.plate2, {{0, 0}, {0.5F, 0}, {0.8F, -75}})
           .active(breakfast.fruits, {{0, false}, {0.9F, true}})
           .active(breakfast.plate2, {{0, true}, {1.3F, false}}));
   // The milk's and the sugar's mouths come over the jug's opening, and what they pour rises in it.

@@ -69,6 +69,7 @@ void showTidiedToys(level2k& level);
 void showTableAndPlates(level2k& level, bool platesOnTheWall);
 void showPaintedDoor(level2k& level);
 // The stove that stands on the room's floor, by the wall on the left: it is there from the start.
+inline constexpr Vec2 kRoomStove{-6.2F, -0.9F};
 Obj roomStove();
 
 }  // namespace scenes::house

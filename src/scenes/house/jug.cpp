@@ -13,6 +13,8 @@ constexpr float kJugBottom = -1.45F;  // the inside's foot, in the jug's space
 constexpr Vec3 kEmpty{1, 0.05F, 1};
 constexpr Vec3 kMilked{1, 0.5F, 1};
 constexpr float kSugared = 0.62F;  // how high it stands before the juicer runs
+// Pressed, the oranges colour the milk without hiding it: the juice comes out a creamy orange.
+constexpr float kJuiceOverMilk = 0.8F;
 
 // Follows the juicer's bar: the higher it stands, the more the jug holds and the more orange it is.
 class FillsAsItIsPressed final : public Component {
@@ -27,7 +29,7 @@ class FillsAsItIsPressed final : public Component {
       made = std::max(made, std::min(1.0F, level->statusSlider->value() / Hold::kDoneAbove));
     }
     if (made <= 0) return;
-    juice->setAlpha(made);
+    juice->setAlpha(made * kJuiceOverMilk);
     contents->setScale({1, kSugared + ((1 - kSugared) * made), 1});
   }
 };
@@ -39,7 +41,7 @@ void fillTheJug(level2k& level, Obj jug, Clip& milkPour, Clip& sugarPour) {
   const Vec2 up{0, -kJugBottom};
   const Obj milk =
       sprite(contents, art::kitchen::jugJuice, {.name = "milk", .at = up, .color = rgb(0xfff6e6), .alpha = 0});
-  // Orange juice, the colour of its fruit.
+  // Orange juice, the colour of its fruit, over the milk.
   const Obj juice =
       sprite(contents, art::kitchen::jugJuice, {.name = "juice", .at = up, .color = rgb(0xffa12e), .alpha = 0});
   milkPour.alpha(milk, {{0, 0}, {0.5F, 0}, {0.7F, 1}}).scale(contents, {{0, kEmpty}, {0.5F, kEmpty}, {2.2F, kMilked}});

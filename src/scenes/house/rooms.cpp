@@ -45,9 +45,11 @@ constexpr float kChairScale = 0.9F;
 constexpr std::array<Vec2, ChairRepair::kNails> kNails{{{-0.8F, -0.42F}, {0.8F, -0.42F}}};
 // The rug under the chair's feet and the picture on the wall beside it, high, from the chair.
 constexpr Vec2 kRug{0, -2.7F};
-constexpr Vec2 kPicture{4.0F, 3.35F};
-// Where the child who cheers stands, from the chair: on the floor on its right, below the picture.
-constexpr Vec2 kCheering{3.45F, -0.7F};
+constexpr Vec2 kPicture{4.1F, 3.98F};
+// Where the child who cheers sits, from the chair: on its mended seat, her legs hanging down in front of it; she is
+// small beside the chair, so that its mended top rail shows above her head.
+constexpr Vec2 kCheering{0, 0.02F};
+constexpr float kSitterScale = 0.82F;
 constexpr float kFirstBlow = 0.25F;
 // Driven home, the nail's head lies flat on the seat and its tip stays inside it.
 constexpr float kDriven = 0.5F;
@@ -360,8 +362,8 @@ void layOutChair(level2k& level) {
       sprite(seat, art::house::dust, {.name = "dust", .at = {0.75F, 2.95F}, .scale = 0.4F, .lift = 3, .hidden = true});
   chair.dustFridgeBack->add<FadesWith>()->source = chair.crack;
   showWhenSeen(chair.dustFridgeBack, chair.crack);
-  // Once the chair is mended, a child comes to stand beside it, cheering, so that the mended chair stays in view.
-  chair.fridgeBack = group(seat, {.name = "cheering", .at = kCheering, .hidden = true});
+  // Once the chair is mended, a child comes to sit on it, cheering, swinging her legs.
+  chair.fridgeBack = group(seat, {.name = "cheering", .at = kCheering, .scale = kSitterScale, .hidden = true});
   sprite(chair.fridgeBack, art::kitchen::child[2], {.at = {0, 1.68F}, .scale = 0.8F, .lift = 4});
   const Obj legs = sprite(chair.fridgeBack, art::house::childLegs, {.at = {0, -0.45F}, .scale = 0.8F, .lift = 5});
   animateOnShow(legs, Clip("swing").angle(legs, {{0, -3}, {0.6F, 3}, {1.2F, -3}}).looping());
@@ -380,15 +382,11 @@ void layOutChair(level2k& level) {
   sprite(brush, art::house::brushPaint, {.name = "paint", .color = rgb(kWoodFiller), .lift = 1});
   boxAround(brush, Starts::off);
   chair.brush = item(brush);
-  // The brush waits standing in a pot of paint on the floor in front of the door, which comes with it and goes once the
-  // chair is done.
-  const Obj pot = sprite(corner, art::house::paintPot[kWoodFillerPot],
-                         {.name = "brushPot",
-                          .at = ChairRepair::kBrushRest.xy() + kBrushInPot,
-                          .scale = 0.9F,
-                          .order = kViewOrder + 11,
-                          .hidden = true});
-  showWhenSeen(pot, chair.crack);
+  // The brush waits standing in a pot of filler on the floor beside the chair, which is there from the start and goes
+  // once the chair is done.
+  const Obj pot = sprite(
+      corner, art::house::paintPot[kWoodFillerPot],
+      {.name = "brushPot", .at = ChairRepair::kBrushRest.xy() + kBrushInPot, .scale = 0.9F, .order = kViewOrder + 11});
   hideWhenGone(pot, chair.brush);
   level.statusSlider->object()->setLocalPosition(kAquariumBar);
   level.statusSlider->object()->setScale(kAquariumBarScale);

@@ -51,15 +51,31 @@ class WipesWhereTheDirtIs final : public Component {
   static constexpr float kAboveTheDirt = 0.05F;
 };
 
+// Shows a thing from the frame in which another, coming up from below the stage, is on its way in, and keeps it shown.
+class ShownAsItComes final : public Component {
+ public:
+  Obj what;
+  Obj coming;
+  float above = 0;  // how high, in its parent's space, the other must have come
+
+  void onLateFrame() override {
+    if (coming->localPosition().y < above) return;
+    what->show();
+    setEnabled(false);
+  }
+};
+
 // The grid stands on the wall above the mat, clear of it and of the buttons in the corner, and comes from and leaves
 // to the left, far enough to be wholly out of view.
 constexpr Vec2 kMatGrid{-2.0F, 1.3F};
 constexpr Vec2 kMatPanel{480, 290};
 constexpr std::array<Vec2, 4> kMatCells{{{-118, 70}, {118, 70}, {-118, -70}, {118, -70}}};
 constexpr int kStoveOrder = 70;
-constexpr float kStoveClose = 1.35F;
-// Where the stove stands in its close-up, from the close-up's place.
-constexpr Vec3 kStoveAside{3.6F, 0};
+// Close up, the stove stands where the room's stove does, as large, so that the room goes on around it when the
+// close-up goes; the bucket of suds stands on the floor to its right, and the sponges wait in it.
+constexpr float kStoveClose = 1;
+constexpr Vec3 kStoveAside = Vec3{kRoomStove.x, kRoomStove.y} - StoveCleaning::kView;
+constexpr Vec2 kSpongeSide{-2.9F, 0};  // from where the step puts the sponges to where they wait
 // Where the clean stove twinkles: its left burner, its oven glass, the enamel at its right.
 constexpr std::array<Vec2, 3> kShine{{{-1.25F, 0.05F}, {0.55F, -1.2F}, {1.45F, -0.45F}}};
 constexpr float kBucketBelowSponge = -0.35F;
@@ -108,8 +124,12 @@ void layOutMatGrid(Ref<level2k> level) {
 void layOutStoveCleaning(level2k& level) {
   StoveCleaning& stove = level.stove;
   TableClearing& table = level.table;
-  // The table is laid. The stove stands on the floor of the room by the wall, dirty, where it stays once it is clean.
-  table.tablePlates->show();
+  // The stove stands on the floor of the room by the wall, dirty, where it stays once it is clean, and the room stays
+  // in view around it until the spray comes to the table's mat.
+  const auto laid = group(kStage, {.name = "tableLaid"})->add<ShownAsItComes>();
+  laid->what = table.tablePlates;
+  laid->coming = table.spray;
+  laid->above = TableClearing::kPlaces.sprayGone.y + 1;
   stove.stoveBack = roomStove();
   const Obj grease = sprite(stove.stoveBack, art::house::grease,
                             {.name = "grease", .at = {-0.7F, 0.0F}, .scale = {0.6F, 0.45F}, .lift = 1});
@@ -121,8 +141,6 @@ void layOutStoveCleaning(level2k& level) {
     showWhenGone(twinkle, grease);
   }
 
-  // Close up, the stove stands on the room's floor against its wall, large enough to wipe but whole, to the right of
-  // where the sponges wait in their bucket beside it, so that they are never over its face.
   stove.zoomInStove = group(kStage, {.name = "zoomInStove", .at = {StoveCleaning::kView.x, kParked}});
   sprite(stove.zoomInStove, art::house::room,
          {.name = "room", .at = Vec3{} - StoveCleaning::kView, .order = kStoveOrder - 1});
@@ -151,17 +169,18 @@ void layOutStoveCleaning(level2k& level) {
   wipes->first = stove.dustStove1;
   wipes->second = stove.dustStove2;
   const Vec2 hob = StoveCleaning::kView.xy() + kStoveAside.xy();
-  stove.dustParticleStove = puffs(kStage, rgb(0xdff3ff), hob + Vec2{-1.2F, 0.25F}, 2);
-  stove.bubblesStove = puffs(kStage, rgb(0xffffff), hob + Vec2{1.2F, 0.25F}, 2);
+  stove.dustParticleStove = puffs(kStage, rgb(0xdff3ff), hob + Vec2{-0.9F, 0.2F}, 1.5F);
+  stove.bubblesStove = puffs(kStage, rgb(0xffffff), hob + Vec2{0.9F, 0.2F}, 1.5F);
   // Beside it on the floor, a bucket of soapy water, where the sponges wait between rubs.
   sprite(stove.zoomInStove, art::house::bucket,
          {.name = "bucket",
-          .at = StoveCleaning::kSpongeRest + Vec3{0, kBucketBelowSponge} - StoveCleaning::kView,
+          .at = StoveCleaning::kSpongeRest + Vec3{kSpongeSide.x, kBucketBelowSponge} - StoveCleaning::kView,
           .order = kStoveOrder});
 
   const std::array<Obj*, 2> sponges{&stove.sponge4, &stove.sponge5};
+  const Obj side = group(kStage, {.name = "spongeSide", .at = kSpongeSide});
   for (int i = 0; i < 2; ++i) {
-    const Obj sponge = sprite(kStage, art::house::sponge[1 + 2 * i],
+    const Obj sponge = sprite(side, art::house::sponge[1 + 2 * i],
                               {.name = "sponge" + std::to_string(4 + i),
                                .at = StoveCleaning::kSpongeGone.xy(),
                                .scale = 0.9F,
@@ -170,7 +189,7 @@ void layOutStoveCleaning(level2k& level) {
     *sponges.at(i) = item(sponge);
   }
   const Vec2 hobHint = StoveCleaning::kView.xy() + kStoveAside.xy() + Vec2{0, 0.5F};
-  props::handClip(level.handIndi, "handIndiCabnet", {hobHint + Vec2{-1.9F, 0}, hobHint + Vec2{1.9F, 0}});
+  props::handClip(level.handIndi, "handIndiCabnet", {hobHint + Vec2{-1.4F, 0}, hobHint + Vec2{1.4F, 0}});
 }
 
 }  // namespace scenes::house

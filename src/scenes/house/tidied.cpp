@@ -22,7 +22,6 @@ constexpr Vec2 kPlateRack{-5.6F, 1.85F};  // on the wall on the left, above whoe
 // that it does not jump when the view goes.
 constexpr Vec2 kRoomDoor{-4.72F, 0.94F};
 constexpr float kRoomDoorScale = 0.71F;
-constexpr Vec2 kRoomStove{-6.2F, -0.9F};
 
 // The cue that the room is being decorated: the row of categories comes in.
 Obj decorating(level2k& level) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/bakery.h"
+#include "art/juices.h"
 #include "art/kitchen.h"
 #include "art/pizza.h"
 #include "art/potato_egg.h"
@@ -75,59 +76,89 @@ void setsInTheFridge(Obj bowl, const List<Obj>& portions) {
       });
 }
 
-// Once a potato is clean, its peel flies off in curls into the basin and the peeled potato hops out onto a board
-// that lies on the counter beside the sink; there the knife comes down on it twice and it falls into cubes, which ride
-// away to the bowl on their board.
+// Once a potato is clean, it hops out of the basin onto a board that lies on the counter beside the sink, its skin
+// still on. The peeler is drawn down it three times, each stroke taking a strip of peel off in curls; then the knife
+// comes down on it twice, and it falls into cubes at the second chop, with the knife's edge on the board. The cubes
+// ride away to the bowl on their board, and the knife goes off to the side.
 void peeledAndDiced(levelFries& level) {
   constexpr Vec2 kBoard{4.9F, -0.55F};  // from the potato in the basin: on the counter, right of the tap
   constexpr Vec2 kCubes[]{{-0.55F, 0.15F}, {0.25F, 0.25F}, {-0.15F, -0.3F}, {0.65F, -0.2F}, {-0.85F, -0.35F}};
-  constexpr float kPeeled = 0.05F;
-  constexpr float kOnBoard = 0.32F;
-  // Quick chops, so that the cubes lie on the board a good while before the potato's second is up and it leaves.
-  constexpr float kKnifeIn = 0.3F;
-  constexpr float kFirstChop = 0.44F;
-  constexpr float kKnifeUp = 0.54F;
-  constexpr float kCut = 0.64F;
-  constexpr float kKnifeOut = 0.82F;
-  constexpr Vec2 kKnifeHigh = kBoard + Vec2{-0.95F, 2.5F};
-  constexpr Vec2 kKnifeDown = kBoard + Vec2{-0.6F, 0.9F};
+  constexpr float kOnBoardSize = 0.72F;  // the potato, well inside its board
+  constexpr float kOut = 0.02F;
+  constexpr float kOnBoard = 0.3F;
+  constexpr float kStrokes[]{0.4F, 0.5F, 0.6F};  // the ends of the peeler's three strokes
+  constexpr float kStroke = 0.08F;
+  constexpr float kPeelerOut = 0.68F;
+  constexpr float kKnifeIn = 0.7F;
+  constexpr float kFirstChop = 0.8F;
+  constexpr float kKnifeUp = 0.88F;
+  constexpr float kCut = 0.96F;
+  constexpr float kKnifeOut = 1.12F;
+  constexpr Vec2 kKnifeHigh = kBoard + Vec2{-0.95F, 2.3F};
+  constexpr Vec2 kKnifeDown = kBoard + Vec2{-0.6F, 0.75F};
+  constexpr Vec2 kPeelerTop = kBoard + Vec2{0.15F, 0.75F};
+  constexpr Vec2 kPeelerBottom = kBoard + Vec2{0.35F, -0.25F};
   const Ref<ParticleSystem> curls = props::peelCurls(kStage, rgb(0xc68843));
-  curls->emitter.burst = 12;  // a whole potato's peel
-  curls->emitter.size = {0.5F, 0.8F};
+  curls->emitter.burst = 5;  // a strip of peel at each stroke
+  curls->emitter.size = {0.4F, 0.65F};
   const Ref<AudioSource> knock = audio(level.tableItems, sound::fx::knife);
+  const Ref<AudioSource> scrape = audio(level.tableItems, sound::fx::rub);
   for (const Obj potato : level.potatos) {
     const Obj dirt = potato->child(0);
     const Obj board = sprite(potato, art::kitchen::cuttingBoard,
-                             {.name = "board", .at = kBoard + Vec2{-0.1F, -0.5F}, .scale = 0.5F, .hidden = true});
+                             {.name = "board", .at = kBoard + Vec2{-0.1F, -0.5F}, .scale = 0.6F, .hidden = true});
     const Obj cubes = group(potato, {.name = "cubes", .at = kBoard, .lift = 2, .hidden = true});
-    for (const Vec2 at : kCubes) sprite(cubes, art::potato_egg::potatoCube, {.at = at, .scale = 0.9F});
-    const Obj peeled = sprite(potato, art::kitchen::potatoPeeled, {.name = "peeled", .lift = 1, .hidden = true});
+    for (const Vec2 at : kCubes) sprite(cubes, art::potato_egg::potatoCube, {.at = at, .scale = 0.85F});
+    const Obj washed = sprite(potato, potato->sprite(), {.name = "washed", .lift = 1, .hidden = true});
+    const Obj peeled = sprite(washed, art::kitchen::potatoPeeled, {.name = "peeled", .alpha = 0, .lift = 1});
+    const Obj peeler =
+        sprite(potato, art::juices::peeler,
+               {.name = "peeler", .at = kPeelerTop, .scale = 0.7F, .angle = 160, .lift = 4, .hidden = true});
     const Obj knife =
         sprite(potato, art::kitchen::knife, {.name = "knife", .scale = 0.55F, .angle = 165, .lift = 4, .hidden = true});
-    animate(potato, Clip("peelAndDice")
-                        .event(0.01F,
-                               [curls, potato] {
-                                 curls->object()->setPosition(potato->position());
-                                 curls->play();
-                               })
-                        .event(kFirstChop, [knock] { knock->play(); })
+    Clip clip("peelAndDice");
+    clip.event(kOut, [knock] { knock->play(); });
+    Keys<Vec3> strokes{{kOnBoard, kPeelerTop}};
+    Keys<float> skinOff{{kOnBoard, 0}};
+    float share = 0;
+    for (const float end : kStrokes) {
+      strokes.push_back({end - kStroke, kPeelerTop});
+      strokes.push_back({end, kPeelerBottom, Ease::easeInOutQuad});
+      share += 1.0F / 3;
+      skinOff.push_back({end - kStroke, share - (1.0F / 3)});
+      skinOff.push_back({end, share});
+      clip.event(end - kStroke, [scrape] { scrape->play(); });
+      clip.event(end, [curls, washed] {
+        curls->object()->setPosition(washed->position() + Vec3{0.3F, -0.2F, 0});
+        curls->play();
+      });
+    }
+    animate(potato, clip.event(kFirstChop, [knock] { knock->play(); })
                         .event(kCut, [knock] { knock->play(); })
-                        .rendered(potato, {{0, true}, {kPeeled, false}})
-                        .active(dirt, {{kPeeled, false}})
-                        .active(board, {{0, false}, {kPeeled, true}})
-                        .active(peeled, {{0, false}, {kPeeled, true}, {kCut, false}})
-                        .position(peeled, {{kPeeled, {0, 0}},
-                                           {(kPeeled + kOnBoard) / 2, {kBoard.x / 2, 1.6F}, Ease::easeOutQuad},
-                                           {kOnBoard, kBoard, Ease::easeInQuad}})
-                        .uniformScale(peeled, {{kFirstChop, 1}, {kFirstChop + 0.06F, 0.92F}, {kKnifeUp, 1}})
+                        .rendered(potato, {{0, true}, {kOut, false}})
+                        .active(dirt, {{kOut, false}})
+                        .active(board, {{0, false}, {kOut, true}})
+                        .active(washed, {{0, false}, {kOut, true}, {kCut, false}})
+                        .position(washed, {{kOut, {0, 0}},
+                                           {(kOut + kOnBoard) / 2, {kBoard.x / 2, 1.6F}, Ease::easeOutQuad},
+                                           {kOnBoard, kBoard + Vec2{0, 0.15F}, Ease::easeInQuad}})
+                        .uniformScale(washed, {{kOut, 1},
+                                               {kOnBoard, kOnBoardSize},
+                                               {kFirstChop, kOnBoardSize},
+                                               {kFirstChop + 0.05F, kOnBoardSize * 0.92F},
+                                               {kKnifeUp, kOnBoardSize}})
+                        .alpha(peeled, std::move(skinOff))
+                        .active(peeler, {{0, false}, {kOnBoard, true}, {kPeelerOut, false}})
+                        .position(peeler, std::move(strokes))
                         .active(knife, {{0, false}, {kKnifeIn, true}, {kKnifeOut, false}})
                         .position(knife, {{kKnifeIn, kKnifeHigh},
                                           {kFirstChop, kKnifeDown, Ease::easeInQuad},
-                                          {kKnifeUp, kKnifeDown + Vec2{0.5F, 0.9F}, Ease::easeOutQuad},
+                                          {kKnifeUp, kKnifeDown + Vec2{0.5F, 0.8F}, Ease::easeOutQuad},
                                           {kCut, kKnifeDown + Vec2{0.6F, 0}, Ease::easeInQuad},
-                                          {kKnifeOut, kBoard + Vec2{-1.2F, 2.7F}, Ease::easeOutQuad}})
+                                          {kCut + 0.06F, kKnifeDown + Vec2{0.6F, 0}},
+                                          {kKnifeOut, kKnifeDown + Vec2{2.6F, 0.1F}, Ease::easeInQuad}})
                         .active(cubes, {{0, false}, {kCut, true}})
-                        .uniformScale(cubes, {{kCut, 0.75F}, {kCut + 0.25F, 1, Ease::easeOutBack}}));
+                        .uniformScale(cubes, {{kCut, 0.75F}, {kCut + 0.2F, 1, Ease::easeOutBack}}));
     props::cue(
         potato, [dirt] { return dirt->shown() && dirt->alpha() < 0.01F; },
         [potato] { potato->get<Animation>()->play("peelAndDice"); });

@@ -1,9 +1,51 @@
 // Breakfast: a fried egg, toast and fruit juice, fed to the girl; then the table is cleared, the dishes washed and the
 // room decorated.
+#include <array>
+
+#include "art/house.h"
+#include "art/kitchen.h"
+#include "game/frame/motion_helpers.h"
 #include "scenes/builders.h"
 #include "scenes/house/house.h"
 
 namespace scenes {
+namespace {
+
+// What is cleared from the table is what the girl ate from: her three plates, her empty glass and a crust of her
+// toast, on the mat, which lies to the right of her, clear of her waving hand.
+void clearsHerBreakfast(game::level2k& level) {
+  constexpr float kRightOfHer = 1.0F;
+  struct Used {
+    engine::Picture picture;
+    float scale;
+  };
+  const std::array<Used, game::TableClearing::kItems> used{{{art::house::juiceGlassEmpty, 0.5F},
+                                                            {art::kitchen::plate, 0.45F},
+                                                            {art::kitchen::plate, 0.4F},
+                                                            {art::house::bread[1], 0.6F},
+                                                            {art::kitchen::plate, 0.4F}}};
+  game::TableClearing& table = level.table;
+  for (int i = 0; i < game::TableClearing::kItems; ++i) {
+    const Used& thing = used.at(i);
+    const engine::Obj item = table.items.items[i];
+    // Its pulse is around its own size.
+    if (const auto pulse = item->get<game::ScaleHelper2>()) {
+      pulse->FinalScale = pulse->FinalScale * (thing.scale / item->scale().x);
+    }
+    item->setSprite(thing.picture);
+    item->setScale(thing.scale);
+    table.items.bins[i]->setSprite(thing.picture);
+    table.items.bins[i]->setScale(thing.scale * 0.75F);
+  }
+  for (const engine::Obj laid : {table.mat, table.tablePlates->find("cleanMat")}) {
+    laid->setLocalPosition(laid->localPosition() + engine::Vec3{kRightOfHer, 0});
+  }
+  for (const engine::Obj thing : table.items.items) {
+    thing->setLocalPosition(thing->localPosition() + engine::Vec3{kRightOfHer, 0});
+  }
+}
+
+}  // namespace
 
 void buildHouseBreakfast() {
   const Ref<game::level2k> level = house::houseLevel();
@@ -17,6 +59,7 @@ void buildHouseBreakfast() {
   house::layOutBreakfast(*level);
   house::layOutJuiceAndPlates(*level);
   level->breakfast.brushSpider = level->floor.brushSpider;
+  clearsHerBreakfast(*level);
   // The breakfast table gives way to the room once the dishes are being washed.
   house::hideWhenSeen(level->breakfast.canvasTable, level->sink.sinkBg);
   level->openWith(level->breakfast, &game::Breakfast::tableCoeme);
