@@ -14,8 +14,9 @@ constexpr int kAllLayers = 13;
 
 }  // namespace
 
-// The board brings the flour, the second powder, the milk and the jug; the egg and the sugar take the milk's and the
-// second powder's places; then everything goes off to the right and the grater comes up beside the bowl.
+// The board brings the flour, the second powder, the milk and the jug, which stand on the counter behind the bowl; the
+// egg and the sugar take the milk's and the second powder's places; then everything goes off to the right and the
+// grater comes up beside the bowl.
 const BatterStage::Entrances level5::kBatterEntrances{
     .bowl = {{0,
               {{&Batter::bowl, kBatterPlaces.bowl},
@@ -29,20 +30,20 @@ const BatterStage::Entrances level5::kBatterEntrances{
     .powder2 = {{0.4F, {}}, {0.1F, {}}},
     .milk = {{0.4F, {}}, {0.1F, {}}},
     .egg = {{0.4F,
-             {{&Batter::milk, {14.5F, 1.28F}},
-              {&Batter::powder2, {16.48F, 1.74F}},
+             {{&Batter::milk, {15.6F, -0.32F}},
+              {&Batter::powder2, {17.28F, 0.14F}},
               {&Batter::sugar, kBatterPlaces.sugar},
               {&Batter::egg, kBatterPlaces.egg}}},
             {1, {}}},
     .sugar = {{0.5F, {}}, {0.1F, {}}},
     .whisk = {{1.2F,
                {{&Batter::board, {13.54F, 0.23F}},
-                {&Batter::powder, {11.16F, 1.7F}},
-                {&Batter::powder2, {16.48F, 1.74F}},
-                {&Batter::milk, {14.5F, 1.28F}},
-                {&Batter::egg, {14.6F, 1.24F}},
-                {&Batter::jug, {13.03F, 1.42F}},
-                {&Batter::sugar, {12.87F, 1.78F}},
+                {&Batter::powder, {12.3F, 0.1F}},
+                {&Batter::powder2, {17.28F, 0.14F}},
+                {&Batter::milk, {15.6F, -0.32F}},
+                {&Batter::egg, {15.6F, -0.36F}},
+                {&Batter::jug, {14.1F, -0.18F}},
+                {&Batter::sugar, {13.67F, 0.18F}},
                 {&Batter::grander, kBatterPlaces.whisk}}},
               {1, {}}},
 };

@@ -55,16 +55,16 @@ struct FrozenSlushLayout {
           {{0.36F, 1.3F}}, {{0.16F, 0.8F}}, {{0.6F, 0.6F}}, {{0.9F, 0.5F}, {0.5F, 0.5F, 0.6F}}, {{0.36F, 0.5F}}}};
   inline static constexpr IceStage::Places kIcePlaces{};
 
-  // The batter's tools stand together on a board.
+  // The batter's tools stand together on the counter behind the bowl, brought in on a board.
   inline static constexpr BatterStage::Places kBatterPlaces{.bowl = {-0.61F, -1.11F},
-                                                            .powder = {1.16F, 1.7F},
-                                                            .jug = {3.03F, 1.42F},
-                                                            .powder2 = {6.48F, 1.74F},
-                                                            .powder2Rest = {6.48F, 1.74F},
-                                                            .milk = {4.5F, 1.28F},
-                                                            .egg = {4.6F, 1.24F},
-                                                            .sugar = {6.56F, 1.69F},
-                                                            .sugarRest = {6.56F, 1.69F},
+                                                            .powder = {2.3F, 0.1F},
+                                                            .jug = {4.1F, -0.18F},
+                                                            .powder2 = {7.28F, 0.14F},
+                                                            .powder2Rest = {7.28F, 0.14F},
+                                                            .milk = {5.6F, -0.32F},
+                                                            .egg = {5.6F, -0.36F},
+                                                            .sugar = {7.36F, 0.09F},
+                                                            .sugarRest = {7.36F, 0.09F},
                                                             .whisk = {4.08F, -1.47F},
                                                             .powderLean = {180, 0},
                                                             .jugLean = {65, 0},
@@ -90,7 +90,8 @@ struct FrozenSlushLayout {
       .trayInsideScale = {0.8F, 0.8F, 1},  // it fits between the fridge's walls
       .trayOut = {-1.61F, -1.61F},
       .trayOutScale = {1, 1, 1}};
-  inline static constexpr JarsStage::Places kJarsPlaces{};
+  // The chosen glitter shaker stands on the counter between the chef and the bowls, waiting for the hand.
+  inline static constexpr JarsStage::Places kJarsPlaces{.bottleChosen = {-4.0F, -1.27F}};
 };
 
 }  // namespace game

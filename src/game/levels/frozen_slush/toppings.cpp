@@ -108,6 +108,7 @@ Routine Toppings::stickPlace(int stick) {
   sticks[stick]->disable<Graphic>();
   disarm(sticks[stick]);
   const Obj picture = level_.CurrentGlass->child(level5::kStickPicture);
+  if (picture->shown() && picture->sprite() != stickSprite[stick]) returnToTray(picture);
   picture->show();
   picture->setSprite(stickSprite[stick]);
   co_await seconds(0.5F);
@@ -115,6 +116,26 @@ Routine Toppings::stickPlace(int stick) {
   co_await seconds(0.5F);
   level_.tapCount = level_.itemDropCount;
   if (!stickChosen_) tickBtn6->show();
+}
+
+// A stick changed for another is seen going back from the glass to its own tile in the tray, so the child sees the
+// swap rather than the first stick vanishing.
+void Toppings::returnToTray(Obj picture) const {
+  int tile = -1;
+  for (int i = 0; i < std::ssize(stickSprite); ++i) {
+    if (stickSprite[i] == picture->sprite()) tile = i;
+  }
+  if (tile < 0 || tile >= sticks.count()) return;
+  const Obj going = picture->clone();
+  going->setParent(picture->parent());
+  going->setLocalPosition(picture->localPosition());
+  going->setScale(picture->scale());
+  going->setRotation(picture->rotation());
+  tween::moveTo(
+      going, {.position = sticks[tile]->position(), .time = 0.45F, .ease = Ease::easeInOutCubic, .onComplete = [going] {
+                going->destroy();
+              }});
+  tween::scaleTo(going, {.scale = picture->scale() * 0.6F, .time = 0.45F, .ease = Ease::easeInOutCubic});
 }
 
 void Toppings::tick6Press() {

@@ -44,6 +44,7 @@ class Toppings {
   void sticksBlinkFun();
   void stickPlaceFun(Obj stick);
   Routine stickPlace(int stick);
+  void returnToTray(Obj picture) const;
   void tick6Press();
   void SelectIngredient();
   void SpawnIng(Vec3 pos);

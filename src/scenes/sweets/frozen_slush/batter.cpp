@@ -1,4 +1,4 @@
-// The batter bowl, the shelf of ingredients and the grater.
+// The batter bowl, the ingredients on the counter behind it, and the grater.
 #include "art/ice.h"
 #include "art/kitchen.h"
 #include "scenes/props/bowls.h"
@@ -50,7 +50,7 @@ void addSpout(level5& level) {
   spout->add<Body>();
 }
 
-void addIngredients(level5& level, Obj shelf) {
+void addIngredients(level5& level) {
   const props::Landing inBowl = props::intoBowl(level.batter.bowl);
   // Each waits below the place where the board brings it.
   const auto pourer = [](const char* name, const props::Ingredient& what, Vec3 place, const props::Landing& landing) {
@@ -65,7 +65,6 @@ void addIngredients(level5& level, Obj shelf) {
   batter.egg = item(props::egg(kStage, {.name = "egg", .at = {kPlaces.egg.x, kParked}}));
   animate(level.tableItems,
           props::cracking("eggMove2", batter.egg, level.batter.bowl, level.batter.bowl->child(BatterStage::kEggLayer)));
-  sprite(shelf, art::ice::shelf, {.at = {0.1F, 0}});
 }
 
 void addGrater(level5& level) {
@@ -88,7 +87,7 @@ void layOutBatter(level5& level, const props::Kitchen& kitchen) {
   props::heapsUp(level.batter.bowlItems[BatterStage::kSugarLayer], {0.97F, 0.65F});
   // The board stands behind the ingredients, which the level places on it.
   level.batter.board = group(kStage, {.name = "platesItems", .at = {level5::kBoardPlace.x, kParked}, .order = 25});
-  addIngredients(level, level.batter.board);
+  addIngredients(level);
   addGrater(level);
   addSpout(level);
   level.arrow = props::stirArrow(kStage, kBowlPlace + Vec2{0, 1});

@@ -61,7 +61,8 @@ Obj glassToFill(Obj tray, int number) {
   // A little over the crushed ice, so that the ice spooned on still shows as a rim of its own under the cream.
   slot(glass, "cream", {0, kGlassMouth + 0.4F}, 0, props::kToppingLift + 1);
   slot(glass, "garnish", {-1.15F, kGlassMouth}, 14, props::kToppingLift + 2);
-  const Obj stick = slot(glass, "scope", {0.45F, 0.5F}, -8, props::kGlassFrontLift + 1);
+  // The stick stands up out of the toppings, in front of them, so that the head of a lollipop shows over the crown.
+  const Obj stick = slot(glass, "scope", {0.45F, 1.0F}, -8, props::kToppingLift + 3);
   stick->setScale(kInner * 1.25F);
   box(stick, {1.6F, 3}, {0, -0.7F}, Starts::off);
   pressable(stick);

@@ -160,11 +160,11 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
     const Obj choice = sprite(glitter.hanger2, art::ice::glitterBottle[i],
                               {.name = std::to_string(i),
                                .tag = JarsStage::kBottleChoiceTag,
-                               .at = {-2.4F + 1.6F * static_cast<float>(i), -0.4F},
-                               .scale = 0.5F,
+                               .at = {-2.7F + 1.8F * static_cast<float>(i), -0.12F},
+                               .scale = 0.75F,
                                .angle = 180});
-    // The shelf's shakers and the one in the hand take presses a fingertip wider than they are.
-    box(choice, {2.2F, 3.6F}, {}, Starts::off)->grip = {2.6F, 3.6F};
+    // The shelf's shakers stand as tall as a finger is wide, and take presses a fingertip wider than they are.
+    box(choice, {2.2F, 2.6F}, {}, Starts::off)->grip = {2.3F, 2.6F};
     pressable(choice, {.pulses = false, .frozen = false});
 
     const Obj shaker = sprite(shakers, art::ice::glitterBottle[i],
@@ -202,7 +202,7 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
     glitter.glitters.push_back(pressable(shaker, {.pulses = false}));
     glitter.glitterSprites.push_back(art::ice::glitter[i]);
   }
-  sprite(glitter.hanger2, art::ice::shelf, {.at = {0, -1.2F}, .scale = {0.9F, 1}, .lift = -1});
+  sprite(glitter.hanger2, art::ice::shelf, {.at = {0, -1.2F}, .scale = {1.05F, 1}, .lift = -1});
   glitter.glitterSound = loopingAudio(kitchen.sounds, sound::frozen::glitter);
   level.sideSteps.tickBtn4 =
       props::tickButton(kitchen.hud, "tickBtn4", callback(Ref(level), &level5::tickPress4))->object();

@@ -30,6 +30,7 @@
 #include "scenes/props/streams.h"
 #include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
+#include "scenes/sweets/fruit_drink/at_the_stove.h"
 #include "scenes/sweets/fruit_drink/fruit_drink.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
@@ -267,6 +268,8 @@ void buildFruitDrinkStove() {
         drip->stop();
         tween::rotateTo(spoon, Vec3{0, 0, 30}, 0.2F);
       });
+  fruit_drink::stirInsideThePan(bakery.stoveStage);
+  fruit_drink::pourTheMilk(bakery.tray);
   // The jar lets round dried berries tumble into the pan.
   for (const Obj& part : bakery.stoveStage.powder3->children()) {
     if (const auto stream = part->get<ParticleSystem>()) stream->emitter.sprites = {art::drink::berryBit};

@@ -196,10 +196,9 @@ void layOutIce(level3& level, Obj sounds) {
     box(water, {0.9F, 0.6F}, {}, Starts::off);
     cells.push_back(water);
   }
-  const Obj jug =
-      props::pourer(kStage, props::kWater.tippedRight(),
-                    {.targets = cells, .at = {0, 0}, .width = 0.3F, .clearance = 1.8F, .needsContact = true},
-                    {.name = "jug2", .at = {jars.jug.x, kParked}, .order = props::kToolOrder});
+  const Obj jug = props::pourer(
+      kStage, props::kWater, {.targets = cells, .at = {0, 0}, .width = 0.3F, .clearance = 1.8F, .needsContact = true},
+      {.name = "jug2", .at = {jars.jug.x, kParked}, .order = props::kToolOrder});
   box(jug, {1.8F, 2.6F}, {0, 0.4F}, Starts::off);
   level.secondSet.jarsStage.jug2 = item(jug);
   // The water lands in the tray as a whole, whichever cell it fills; and the tray is a thing of its own wherever it
