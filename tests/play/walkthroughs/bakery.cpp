@@ -252,6 +252,10 @@ const Walkthrough kTrayCakeJuice{
         child.waitUntilPressable("plate2");
         if (juice == 0) child.shoot("the plate of fruit");
         child.drag("plate2", "jugJuicer");
+        if (juice == 0) {
+          child.wait(0.9F);
+          child.shoot("the fruit slides into the jug");
+        }
         child.rub("grander2", "juicer");
         child.holdOver("juicer", "juiceBowl");
       }

@@ -54,6 +54,29 @@ class ShownNearHome final : public Component {
   }
 };
 
+// On the card after a burn, the fruit that went into the oven on the batter is burnt on the cake too.
+class BurntLikeTheTin final : public Component {
+ public:
+  Obj fruit;  // on the batter in the tin
+  void onLateFrame() override {
+    const Sprite put = fruit->shown() ? fruit->sprite() : Sprite{};
+    if (put && object()->sprite() != put) object()->setSprite(put);
+    object()->setAlpha(put ? 1.0F : 0.0F);
+  }
+};
+
+void burntFruitOnTheCard(Obj panel, Obj fruit) {
+  constexpr Color kBurnt = rgb(0x6e4a3a);
+  for (const Obj card : panel->children()) {
+    for (const Obj dish : card->children()) {
+      if (dish->name != "burnt") continue;  // the burnt cake's picture
+      const Obj burnt =
+          image(dish, fruit->sprite(), {.name = "burntFruit", .at = {0, 40}, .scale = 0.8F, .color = kBurnt});
+      burnt->add<BurntLikeTheTin>()->fruit = fruit;
+    }
+  }
+}
+
 }  // namespace
 
 // The cream is chosen from a column, and the fruit from plates around the tin.
@@ -196,6 +219,7 @@ void layOutOven(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen,
       sound::voice::ovenDone);
   bake.burntPanel = props::burntPanel(
       art::doll_cake::burnt, [steps = &level] { steps->oven.retry(); }, [steps = &level] { steps->oven.skip(); });
+  burntFruitOnTheCard(bake.burntPanel, level.tray->child(CakeLevel::kTrayFruit));
 }
 
 props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout) {
@@ -242,7 +266,7 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
       {.name = "spoonD2", .at = level.stoveStage.places().spoonful.xy(), .angle = 30, .hidden = true}, melt.spoonful);
 
   level.Cone = kit.item(props::pipingCone(corner, melt.color, {.at = {4.95F, kParked}, .order = 60}), {});
-  props::coneGlass(level.Cone, StoveStage::kConeWaits.xy());
+  props::coneGlass(level.Cone, StoveStage::kConeWaits.xy(), layout.glassFades);
   kit.hears(level.Cone->child(0));
   return stove;
 }

@@ -113,6 +113,7 @@ struct StoveCorner {
     std::optional<props::Ingredient> liquid{};
   };
   std::optional<Melt> melt;
+  bool glassFades = false;  // the cone's glass fades while the cone is away piping, until it comes home
 };
 inline constexpr Color kChocolate = rgb(0x6e3a1c);
 props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout);

@@ -147,7 +147,7 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
 
   level->Cone = kKit.item(props::pipingCone(kStage, rgb(0xffb3cd), {.at = {-3.59F, kParked}, .order = 60}), {});
   kKit.hears(level->Cone->child(0));
-  props::coneGlass(level->Cone, level6::kConeWaits.xy());
+  props::coneGlass(level->Cone, level6::kConeWaits.xy(), true);
   level->Cone->add<LeansOffHerFace>()->doll = level->doll;
   const auto pipes = level->Cone->add<PipesTheChosenCream>();
   pipes->cream = level->tray->child(CakeLevel::kTrayCream);
