@@ -181,9 +181,10 @@ void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams) {
   sprite(tin, art::doll_cake::batter, {.name = "batter", .alpha = 0, .lift = 1});
   // The chosen cream is spread low and flat over the batter, inside the rim, not heaped above the tin.
   sprite(tin, creams[0], {.name = "cream", .at = {0, -0.05F}, .scale = {0.85F, 0.6F}, .lift = 4, .hidden = true});
-  // The fruit lies low on the batter, so that in the oven it stays clear of the heat under the oven's roof.
+  // The fruit lies low on the batter, spread in one layer across it and inside the rim, so that it sits in the tin,
+  // not heaped over its back, and in the oven stays clear of the heat under the oven's roof.
   sprite(tin, art::doll_cake::topping[0],
-         {.name = "fruit", .at = {0, 0.36F}, .scale = 0.85F, .lift = 5, .hidden = true});
+         {.name = "fruit", .at = {0, 0.3F}, .scale = {0.8F, 0.55F}, .lift = 5, .hidden = true});
   sprite(tin, art::doll_cake::baked[1], {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(tin, art::doll_cake::baked[0], {.name = "baked", .alpha = 0, .lift = 2});
   box(tin, {3.2F, 2.2F}, {0, 0.2F}, Starts::off);
