@@ -161,6 +161,7 @@ const Walkthrough kTrayCakeCandles{
       cake::pipe(child, "cone2");
       child.drag("candles", "candlesC");
       child.waitUntilShown("categories");
+      child.wait(0.7F);  // the decoration's buttons have come in, and the chef has made room for them
       child.shoot("the candles on the cake");
       decorate(child, "2");
       // They burn on at the meal until the child blows them out with a tap.
