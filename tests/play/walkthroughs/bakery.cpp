@@ -193,6 +193,7 @@ void expectTheCakeToEat(Player& child, const std::vector<std::string>& cones) {
 const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {
                                    child.holdOver("hangerCone/0", "creamBowl");
                                    child.holdOver("hangerCone/2", "creamBowl");
+                                   child.wait(0.8F);  // the last tool back in its slot
                                    child.shoot("two bowls of cream");
                                    child.tap("tickBtn4");
                                    child.wait(1.9F);
@@ -266,6 +267,7 @@ const Walkthrough kTrayCakeJuice{
       child.shoot("the last juice pours into the tin");
       child.holdOver("hanger/1", "creamBowl");
       child.holdOver("hanger/3", "creamBowl");
+      child.wait(0.8F);  // the last tool back in its slot
       child.shoot("two bowls of cream");
       child.tap("tickBtn3");
       child.waitUntil(shown("ovenPlace/oven"), "the oven");
