@@ -18,7 +18,7 @@ constexpr Vec2 kSpout{-0.96F, -0.62F};  // of the tap
 constexpr Vec2 kSinkAt{-2.4F, 0};
 // The plates still to wash wait in a stack on the counter, and the washed ones stack up on the other side.
 constexpr Vec2 kDirtyStack{-1.9F, -0.55F};
-constexpr Vec2 kCleanStack{7.45F, -0.55F};
+constexpr Vec2 kCleanStack{7.15F, -0.55F};
 constexpr float kStackStep = 0.13F;
 
 // Shows as many plates in each stack as there are plates waiting, or washed, below the stage.
