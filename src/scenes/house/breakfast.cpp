@@ -24,14 +24,17 @@ constexpr float kGirlScale = 1.0F;
 constexpr Vec2 kMouth{0, -0.54F};  // in the girl's space, below her nose
 constexpr Vec2 kOil{2.2F, -2.6F};
 constexpr Vec2 kEgg{3.6F, -2.7F};
-constexpr Vec2 kPan{-0.2F, 0.5F};        // on the stove
-constexpr Vec3 kEggInPan{-0.34F, 0.6F};  // from the stove, where the fried egg lies
-constexpr Vec2 kSlice1{10.6F, -2.95F};   // standing on the table top, behind its front edge
+constexpr Vec2 kPan{-0.2F, 0.5F};  // on the stove
+// The stove stands as large as the toaster's counter allows; its places were laid out for a stove of scale 0.6.
+constexpr float kStoveScale = 0.72F;
+constexpr float kStoveGrown = kStoveScale / 0.6F;
+constexpr Vec3 kEggInPan = Vec3{-0.34F, 0.6F} * kStoveGrown;  // from the stove, where the fried egg lies
+constexpr Vec2 kSlice1{10.6F, -2.95F};                        // standing on the table top, behind its front edge
 constexpr Vec2 kSlice2{12.0F, -2.95F};
 constexpr float kTipped = 125;
-constexpr float kServedEgg = 2.5F;      // on its plate
-constexpr float kEggInPanScale = 2.3F;  // in the pan, which is smaller on the stove than a plate
-constexpr float kKnifeLying = 90;       // a pouring bottle's turn, its mouth down
+constexpr float kServedEgg = 2.5F;       // on its plate
+constexpr float kEggInPanScale = 1.75F;  // in the pan, within its rim, as large as it is once served
+constexpr float kKnifeLying = 90;        // a pouring bottle's turn, its mouth down
 
 using Places = Breakfast::Places;
 constexpr Places kAt = Breakfast::kPlaces;
@@ -132,8 +135,8 @@ void layOutBreakfast(level2k& level) {
   box(breakfast.mouthCollider, {1.4F, 1.2F}, {}, Starts::off);
 
   // The egg.
-  breakfast.stove =
-      sprite(table, art::house::cooker, {.name = "stove", .at = kAt.stoveGone, .scale = 0.6F, .order = kOrder - 4});
+  breakfast.stove = sprite(table, art::house::cooker,
+                           {.name = "stove", .at = kAt.stoveGone, .scale = kStoveScale, .order = kOrder - 4});
   grabbable(breakfast.stove);
   breakfast.stove = pressable(breakfast.stove, {.pulses = false, .frozen = false});
   const Obj flame = sprite(breakfast.stove, art::kitchen::flame,
@@ -171,10 +174,10 @@ void layOutBreakfast(level2k& level) {
   breakfast.oilSound = audio(breakfast.oil, sound::fx::pour);
   breakfast.eggCrackSound = audio(breakfast.egg, sound::fx::eggCrack);
   breakfast.stoveSound = loopingAudio(breakfast.stove, sound::fx::sizzle);
-  const Vec3 overPan = kAt.stove + Vec3{-0.6F, 1.45F};  // just above the pan's rim
+  const Vec3 overPan = kAt.stove + Vec3{-0.6F, 1.45F} * kStoveGrown;  // just above the pan's rim
   // The oil's mouth over the pan's middle, a hand's breadth above it.
-  const Vec3 panMiddle = kAt.stove + Vec3{kPan.x * 0.6F - 0.3F, 1.55F};
-  clips.add(tipping("oilMove", breakfast.oil, tippedOver(panMiddle, 1.5F * 0.45F), kAt.stove + Vec3{-2.2F, 0.3F}));
+  const Vec3 panMiddle = kAt.stove + Vec3{kPan.x * 0.6F - 0.3F, 1.55F} * kStoveGrown;
+  clips.add(tipping("oilMove", breakfast.oil, tippedOver(panMiddle, 1.5F * 0.45F), kAt.stove + Vec3{-2.6F, 0.3F}));
   // The egg is lifted over the pan and cracks on its rim: the shell opens in two, the yolk falls into the pan, where
   // it fries, and the empty halves are put aside.
   const Vec3 inPan = kAt.stove + kEggInPan;
@@ -338,8 +341,8 @@ void layOutJuiceAndPlates(level2k& level) {
 
   // Where the hand points in each of the breakfast's steps, on the stage.
   const auto onStage = [](Vec3 place, Vec2 by = {}) { return kTable + place.xy() + by; };
-  props::handClip(level.handIndi, "handIndiFridgeNew", {onStage(kAt.stove, {-0.6F, 1.6F})});
-  props::handClip(level.handIndi, "handIndiStoveBtn", {onStage(kAt.stove, {0.8F, 0.4F})});
+  props::handClip(level.handIndi, "handIndiFridgeNew", {onStage(kAt.stove, Vec2{-0.6F, 1.6F} * kStoveGrown)});
+  props::handClip(level.handIndi, "handIndiStoveBtn", {onStage(kAt.stove, Vec2{0.8F, 0.4F} * kStoveGrown)});
   props::handClip(level.handIndi, "handIndiMachine2", {onStage(kAt.toaster, {0, 2.1F})});
   props::handClip(level.handIndi, "handIndiMachine2Btn", {onStage(kAt.toaster, {1.2F, 0.6F})});
   props::handClip(level.handIndi, "handIndiAqu", {onStage(kAt.fruitPlate, {0, 1.4F})});

@@ -37,8 +37,9 @@ TallGlass tallGlass(Obj parent, Sprite drink, const Pose& pose) {
 Clip pourIntoGlass(std::string name, const Juicer& juicer, const TallGlass& glass) {
   constexpr float kPours = 0.6F;
   constexpr float kEmpty = 2.3F;
-  constexpr float kLow = 0.06F;      // of the juice's height, when the stream first reaches the foot
-  constexpr float kBottom = -1.82F;  // the foot of the juice, under its pivot
+  constexpr float kLow = 0.06F;       // of the juice's height, when the stream first reaches the foot
+  constexpr float kBottom = -1.82F;   // the foot of the juice, under its pivot
+  constexpr float kJugFoot = -1.45F;  // the foot of the jug's juice, under its pivot
   const Obj jug = juicer.jug;
   aim(juicer.stream, {.targets = {glass.glass}, .at = {0, -1.3F}, .width = 0.6F, .clearance = 0});
   juicer.stream->object()->setOrder(glass.glass->order() + 1);
@@ -49,10 +50,14 @@ Clip pourIntoGlass(std::string name, const Juicer& juicer, const TallGlass& glas
                              {.position = to->position() + Vec3{2.1F, 3.25F}, .time = 0.5F, .ease = Ease::easeOutSine});
              })
       .angle(jug, {{0.1F, 0}, {kPours, 62}, {kEmpty, 84}, {2.9F, 0}})
-      .angle(jug->child(Juicer::lid), {{0, 0}, {0.4F, -30}, {2.4F, -30}, {2.9F, 0}})
+      // The lid stays shut: the juice leaves by the spout.
+      .angle(jug->child(Juicer::lid), {{0, 0}})
       .event(kPours, callback(juicer.stream, &ParticleSystem::play))
       .event(kEmpty, callback(juicer.stream, &ParticleSystem::stop))
-      .alpha(jug->child(Juicer::juice), {{kPours, 1}, {kEmpty, 0, Ease::easeInQuad}})
+      // The jug empties as the glass fills, down to its foot.
+      .scale(jug->child(Juicer::juice), {{kPours, {1, 1, 1}}, {kEmpty, {1, kLow, 1}, Ease::easeInSine}})
+      .position(jug->child(Juicer::juice), {{kPours, {0, 0}}, {kEmpty, {0, kJugFoot * (1 - kLow)}, Ease::easeInSine}})
+      .alpha(jug->child(Juicer::juice), {{kPours, 1}, {kEmpty - 0.2F, 1}, {kEmpty, 0}})
       .alpha(glass.juice, {{kPours + 0.15F, 0}, {kPours + 0.3F, 1}})
       // The juice rises from the foot of the glass while the stream runs.
       .scale(glass.juice, {{kPours + 0.15F, {1, kLow, 1}}, {kEmpty, {1, 1, 1}, Ease::easeOutSine}})

@@ -1,5 +1,6 @@
 #include "scenes/props/piping_cone.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,6 +19,7 @@ class InItsGlass final : public Component {
  public:
   Obj cone;
   Vec2 rest;
+  bool fadesWhileAway = false;
 
   void onLateFrame() override {
     object()->setActive(cone->shown());
@@ -25,9 +27,20 @@ class InItsGlass final : public Component {
     constexpr float kNear = 0.05F;
     constexpr float kGone = 1.5F;  // below its place by this much, the cone is on its way out of view
     const bool inTheColumn = std::abs(at.x - rest.x) < kNear && at.y <= rest.y + kNear;
+    if (fadesWhileAway) fade(inTheColumn || (at.xy() - rest).length() < kHomeward);
     if (!inTheColumn && at.y > rest.y - kGone) return;
     const Vec3 glass{rest.x, at.y + kTip.y - kInGlass, object()->localPosition().z};
     if (object()->localPosition() != glass) object()->setLocalPosition(glass);
+  }
+
+ private:
+  static constexpr float kHomeward = 1.2F;   // this near its glass, a cone on its way home finds the glass there
+  static constexpr float kFadeStep = 0.12F;  // of the glass's alpha, each frame
+  void fade(bool shown) const {
+    const float alpha = object()->alpha();
+    const float wanted = shown ? 1.0F : 0.0F;
+    const float next = alpha < wanted ? std::min(wanted, alpha + kFadeStep) : std::max(wanted, alpha - kFadeStep);
+    if (next != alpha) object()->setAlpha(next);
   }
 };
 
@@ -62,13 +75,14 @@ Obj pipingCone(Obj parent, Color cream, const Pose& pose) {
   return cone;
 }
 
-Obj coneGlass(Obj cone, Vec2 rest) {
+Obj coneGlass(Obj cone, Vec2 rest, bool fadesWhileAway) {
   const Obj glass = sprite(
       cone->parent(), art::props::coneGlass,
       {.name = "coneGlass", .at = {rest.x, cone->localPosition().y + kTip.y - kInGlass}, .order = cone->order() + 1});
   const auto holds = glass->add<InItsGlass>();
   holds->cone = cone;
   holds->rest = rest;
+  holds->fadesWhileAway = fadesWhileAway;
   return glass;
 }
 

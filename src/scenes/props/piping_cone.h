@@ -11,7 +11,8 @@ namespace scenes::props {
 Obj pipingCone(Obj parent, Color cream, const Pose& pose);
 
 // The tall glass that a cone waits in, tip down, at `rest` (a place in the cone's parent), for a cone cannot stand on
-// its tip. It comes up with the cone and goes down with it; while the cone is carried it stays on the counter.
-Obj coneGlass(Obj cone, Vec2 rest);
+// its tip. It comes up with the cone and goes down with it; while the cone is carried it stays on the counter, or,
+// where `fadesWhileAway`, it fades out of the way of the work until the cone comes home to it.
+Obj coneGlass(Obj cone, Vec2 rest, bool fadesWhileAway = false);
 
 }  // namespace scenes::props

@@ -161,6 +161,7 @@ const Walkthrough kTrayCakeCandles{
       cake::pipe(child, "cone2");
       child.drag("candles", "candlesC");
       child.waitUntilShown("categories");
+      child.wait(0.7F);  // the decoration's buttons have come in, and the chef has made room for them
       child.shoot("the candles on the cake");
       decorate(child, "2");
       // They burn on at the meal until the child blows them out with a tap.
@@ -192,6 +193,7 @@ void expectTheCakeToEat(Player& child, const std::vector<std::string>& cones) {
 const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {
                                    child.holdOver("hangerCone/0", "creamBowl");
                                    child.holdOver("hangerCone/2", "creamBowl");
+                                   child.wait(0.8F);  // the last tool back in its slot
                                    child.shoot("two bowls of cream");
                                    child.tap("tickBtn4");
                                    child.wait(1.9F);
@@ -252,6 +254,10 @@ const Walkthrough kTrayCakeJuice{
         child.waitUntilPressable("plate2");
         if (juice == 0) child.shoot("the plate of fruit");
         child.drag("plate2", "jugJuicer");
+        if (juice == 0) {
+          child.wait(0.9F);
+          child.shoot("the fruit slides into the jug");
+        }
         child.rub("grander2", "juicer");
         child.holdOver("juicer", "juiceBowl");
       }
@@ -261,6 +267,7 @@ const Walkthrough kTrayCakeJuice{
       child.shoot("the last juice pours into the tin");
       child.holdOver("hanger/1", "creamBowl");
       child.holdOver("hanger/3", "creamBowl");
+      child.wait(0.8F);  // the last tool back in its slot
       child.shoot("two bowls of cream");
       child.tap("tickBtn3");
       child.waitUntil(shown("ovenPlace/oven"), "the oven");

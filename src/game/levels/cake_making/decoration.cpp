@@ -13,6 +13,10 @@ constexpr float kButtonRise = 250;
 constexpr Vec3 kGridAway{0, -450};
 constexpr Vec3 kConeHome{-0.7F, 2.25F};
 
+std::string paintedKey(int round, int part) {
+  return "ShakeFace" + std::to_string(round) + "_" + std::to_string(part);
+}
+
 std::optional<int> pressedIndex() {
   const Obj pressed = pointer().selection;
   if (!pressed) return {};
@@ -67,6 +71,7 @@ void ShakeDecoration::click(int part) {
   if (!index || !pictures) return;
   const Obj faces[] = {Face1, Face2, Face3};
   const Obj previews[] = {Face1N, Face2N, Face3N};
+  chosen_[part - 1] = *index;
   ChangeFaces(faces[part - 1], *pictures, previews[part - 1], *index);
 }
 
@@ -102,6 +107,12 @@ void ShakeDecoration::paint(Obj face, int& counter, Obj spot) {
   ++counter;
   if (counter < face->childCount() - 2) return;
   counter = 0;
+  const Obj faces[] = {Face1, Face2, Face3};
+  for (int part = 0; part < kParts; ++part) {
+    if (faces[part] == face && chosen_[part] >= 0) {
+      prefs().setInt(paintedKey(FruitJuicer::round(), part), chosen_[part] + 1);
+    }
+  }
   DecoParti->play();
   sendConeBack();
   for (const Obj& each : face->children()) spotShows(each, true);
@@ -131,6 +142,18 @@ void ShakeDecoration::NextShake() {
   m_.levelUp->show();
   m_.FullParti->play();
   m_.ItemPlaceSound->play();
+}
+
+std::optional<int> ShakeDecoration::paintedPicture(int round, int part) {
+  const int stored = prefs().getInt(paintedKey(round, part));
+  if (stored <= 0) return {};
+  return stored - 1;
+}
+
+void ShakeDecoration::forgetPaintedFaces() {
+  for (int round = 0; round < kRounds; ++round) {
+    for (int part = 0; part < kParts; ++part) prefs().setInt(paintedKey(round, part), 0);
+  }
 }
 
 Routine ShakeDecoration::ShowDummy() {

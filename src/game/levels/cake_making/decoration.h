@@ -45,6 +45,11 @@ class ShakeDecoration {
   void NextShake();
   Routine ShowDummy();
 
+  // Which picture the child painted into a part of a round's face, kept until the end shows the four shakes together;
+  // nothing when that part was left bare. A new first round forgets them.
+  static std::optional<int> paintedPicture(int round, int part);
+  static void forgetPaintedFaces();
+
  private:
   void click(int part);
   void paint(Obj face, int& counter, Obj spot);
@@ -52,6 +57,7 @@ class ShakeDecoration {
   void sendConeBack() const;
 
   CakeMakingManager& m_;
+  int chosen_[kParts] = {-1, -1, -1};  // the picture picked for each part, waiting to be painted in
 };
 
 }  // namespace game

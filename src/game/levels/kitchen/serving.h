@@ -38,13 +38,13 @@ class Serving {
                                .changesTable = true};
   static constexpr Rows kBurger{.whileServing = kBurgerPlates, .after = kBurgerPlates};
   static constexpr Rows kOmelette{
-      .whileServing = kBurgerPlates, .after = Pair{{{2, -1.91F}, {-1.96F, -1.91F}}}, .changesTable = true};
+      .whileServing = kBurgerPlates, .after = Pair{{{1.6F, -1.91F}, {-1.55F, -1.91F}}}, .changesTable = true};
   static constexpr Rows kPasta{.whileServing = {{{4.83F, -0.76F}, {1.78F, -0.76F}}},
                                .after = Pair{{{1.15F, -1.68F}, {-1.9F, -1.68F}}},
                                .changesTable = true};
   static constexpr Rows kSandwich{.whileServing = {{{4.81F, -1.19F}, {1.29F, -1.19F}}}, .foodDeeper = true};
   static constexpr Rows kPotatoEgg{.whileServing = {{{5.31F, -0.94F}, {1.69F, -0.94F}}},
-                                   .after = Pair{{{1.73F, -1.78F}, {-2.1F, -1.78F}}},
+                                   .after = Pair{{{1.45F, -1.78F}, {-1.9F, -1.78F}}},
                                    .changesTable = true};
 
   explicit Serving(levelFries& kitchen);

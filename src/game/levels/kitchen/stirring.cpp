@@ -178,7 +178,8 @@ void Stirring::mix(Obj tool, const Bowl& layout) {
                .rate = kRate,
                .fadesIn = mixed,
                .fadesOut = raw,
-               .rest = kMixerGone})) {
+               .rest = kMixerGone,
+               .restTime = kMixerLeaves})) {
     return;
   }
   finishMixing(tool, vessel, layout);

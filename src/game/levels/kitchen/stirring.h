@@ -24,6 +24,7 @@ class Stirring {
  public:
   static constexpr float kRate = 0.005F;
   static constexpr Vec3 kMixerGone{4.31F, -10.69F};
+  static constexpr float kMixerLeaves = 0.25F;  // quickly, so that it is never seen hanging beside the bowl
   static constexpr float kToolAtRest = -36;
   static constexpr float kSpoonAtRest = -22;
 

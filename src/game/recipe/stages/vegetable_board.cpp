@@ -45,7 +45,9 @@ void VegetableBoardStage::knifeRub() {
   }
   line->setAlpha(0);
   arrow->hide();
-  slide(knife, kPlaces.knife, kMoveTime);
+  // After the last cut the knife goes straight off the counter, rather than standing on its tip by the board.
+  const bool last = vegCount + 1 >= kVegetables;
+  slide(knife, last ? kPlaces.knifeGone : kPlaces.knife, kMoveTime);
   veg->child(kWhole)->disable<SpriteRenderer>();
   for (int piece = kWhole + 1; piece < kArrowChild; ++piece) veg->child(piece)->enable<SpriteRenderer>();
   slideInWorld(veg, veg->position() + kLift, kMoveTime);

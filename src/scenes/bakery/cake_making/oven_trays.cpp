@@ -39,8 +39,8 @@ struct Wells {
   bool cups;    // a paper cup in each well
 };
 constexpr Wells kCupcakeWells{art::cupcake::cupBatter, art::cupcake::cupBaked, kCupRim, kCupScale, true};
-// A donut ring stands a little up out of its well, so that its hole shows.
-constexpr Wells kDonutWells{art::donuts::ring, art::donuts::fried, {0, 0.3F}, 0.82F, false};
+// Raw batter lies in each ring-shaped well, a little up out of it so that the well's post shows, and bakes to a donut.
+constexpr Wells kDonutWells{art::donuts::batterRing, art::donuts::fried, {0, 0.3F}, 0.82F, false};
 
 // The tray's picture hangs below its middle and the cups stand above it: raised by this, the cups and the tray stand
 // round the middle that the oven's window takes in, so that the tray stays behind the glass.

@@ -388,7 +388,7 @@ Ref<Level> buildOven(const Bake& bake) {
 constexpr Bake kVanilla{.batter = rgb(0xfbe6b0), .baked = rgb(0xe8a85c)};
 // Each of the other cakes in a tin of its own: chocolate in a round tin, strawberry in a heart, lemon in a ring.
 constexpr Bake kChocolate{.batter = rgb(0xa8704e), .baked = rgb(0x9a5e40), .tin = kRoundTin, .sideDoor = true};
-constexpr Bake kStrawberry{.batter = rgb(0xffb8c8), .baked = rgb(0xe39a6e), .tin = kHeartTin, .sideDoor = true};
+constexpr Bake kStrawberry{.batter = rgb(0xffb8c8), .baked = rgb(0xf2a2ac), .tin = kHeartTin, .sideDoor = true};
 constexpr Bake kLemon{.batter = rgb(0xfff09a), .baked = rgb(0xf2c45a), .tin = kRingTin, .sideDoor = true};
 constexpr Color kFruitBaked = rgb(0xfbb09a);
 constexpr Bake kDonut{.batter = cake_making::kDonutDough, .baked = rgb(0xd98c45), .donuts = true};

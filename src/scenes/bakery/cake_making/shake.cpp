@@ -49,6 +49,15 @@ constexpr Color kShakeColours[FruitJuicer::kRounds] = {rgb(0xffb45e), rgb(0xff9a
 // Each round's shake is topped with what goes with its fruit: an orange wedge, a strawberry, mint, cherries.
 constexpr int kToppings[FruitJuicer::kRounds] = {2, 1, 4, 3};
 
+// The pictures offered for a part of a round's face: two eyes from the stamps, and a mouth from the garnishes.
+Picture facePicture(int round, int part, int choice) {
+  const int pick = (round + part * 2 + choice) % 6;
+  return part == 2 ? art::drink::garnish[pick] : art::drink::stamp[pick];
+}
+
+// Where the face's three parts sit on a glass.
+constexpr Vec2 kFaceAt[game::ShakeDecoration::kParts] = {{-0.52F, 0.5F}, {0.52F, 0.5F}, {0, -0.85F}};
+
 // The glass, with the drink, its second layer and the topping; its face's three parts show only through their spots.
 Obj glass(CakeMakingManager& level) {
   namespace pictures = art::drink;
@@ -103,6 +112,13 @@ void earlierShakes(Ref<CakeMakingManager> level) {
     if (r == 1) sprite(made, art::drink::strawberryLayer, {.lift = 2});
     sprite(made, art::drink::glassFront, {.lift = 5});
     sprite(made, art::drink::garnish[kToppings[r]], {.at = {0, 2.1F}, .lift = 6});
+    // The face the child painted on it in its round.
+    for (int part = 0; part < game::ShakeDecoration::kParts; ++part) {
+      const auto painted = game::ShakeDecoration::paintedPicture(r, part);
+      if (!painted) continue;
+      sprite(made, facePicture(r, part, *painted),
+             {.at = kFaceAt[part], .scale = kFaceScale, .color = kFaceTint, .lift = 7});
+    }
   }
   // On an object that is shown, so that it runs while the shelf waits hidden.
   const auto end = group(kStage, {.name = "theEnd"})->add<TheEndShowsTheShakes>();
@@ -173,10 +189,7 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
     const Obj holder = group(hud, {.name = "grids" + std::to_string(round), .at = {0, kGridsAt}, .hidden = true});
     for (int part = 0; part < ShakeDecoration::kParts; ++part) {
       List<Sprite>& choices = *pictures[static_cast<std::size_t>(round * 3 + part)];
-      for (int i = 0; i < 3; ++i) {
-        const int pick = (round + part * 2 + i) % 6;
-        choices.push_back(part == 2 ? Sprite(garnishes[pick]) : Sprite(stamps[pick]));
-      }
+      for (int i = 0; i < 3; ++i) choices.push_back(Sprite(facePicture(round, part, i)));
       const auto open = button(
           row, art::ui::tile, {.name = std::to_string(part), .at = {kTileStep * (part - 1.F), 0}, .scale = kTileScale});
       image(open->object(), part == 2 ? garnishes[round] : stamps[(round + part) % 6],
@@ -209,6 +222,7 @@ void buildShake() {
   cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum});
   FruitJuicer& f = level->fruits;
   const Obj machine = f.JocerMachine;
+  if (FruitJuicer::round() == 0) game::ShakeDecoration::forgetPaintedFaces();
   glass(*level);
   // Tipped, the milk and the sugar are drawn with their mouths over the machine's.
   for (const Obj pourer : {level->MilkJug, level->Sugar}) {
@@ -226,9 +240,9 @@ void buildShake() {
   props::recolour(pour, kShakeColours[FruitJuicer::round()]);
   ShakeDecoration& d = level->decoration;
   // Two eyes and a mouth, well inside the glass's sides.
-  d.Face1 = face(f.ShakeGlass, 1, {-0.52F, 0.5F});
-  d.Face2 = face(f.ShakeGlass, 2, {0.52F, 0.5F});
-  d.Face3 = face(f.ShakeGlass, 3, {0, -0.85F});
+  d.Face1 = face(f.ShakeGlass, 1, kFaceAt[0]);
+  d.Face2 = face(f.ShakeGlass, 2, kFaceAt[1]);
+  d.Face3 = face(f.ShakeGlass, 3, kFaceAt[2]);
   cone(*level);
   d.ButtonParti = props::starBurst(kStage);
   d.DecoParti = props::starBurst(f.ShakeGlass);

@@ -50,11 +50,11 @@ Obj eggBowl() {
       kitchen::seasoning(bowl, spice);
     }
     kitchen::threePieces(bowl, art::pizza::tomatoSlice,
-                         {.name = "tomato", .at = {-1.3F, 0.8F}, .lift = 3, .hidden = true});
+                         {.name = "tomato", .at = {-1.45F, 0.45F}, .scale = 0.8F, .lift = 3, .hidden = true});
     kitchen::threePieces(bowl, art::pizza::pepperRing,
-                         {.name = "pepper", .at = {-0.3F, 0.95F}, .scale = 0.8F, .lift = 3, .hidden = true});
+                         {.name = "pepper", .at = {0.95F, 0.55F}, .scale = 0.7F, .lift = 3, .hidden = true});
     kitchen::threePieces(bowl, art::pizza::mushroomSlice,
-                         {.name = "mushroom", .at = {0.65F, 0.8F}, .scale = 0.8F, .lift = 3, .hidden = true});
+                         {.name = "mushroom", .at = {-0.3F, 0.95F}, .scale = 0.6F, .lift = 3, .hidden = true});
     sprite(bowl, art::kitchen::bowlBatter, {.name = "mixed", .alpha = 0, .lift = 3});
     props::splashes(bowl, rgb(0xffd84a), 2.6F, {.at = {0, 1}});
   });
@@ -152,7 +152,8 @@ void layOutPan(levelFries& level) {
       level.cutsParent.push_back(half);
     }
   });
-  sprite(stove.spoonLoad, art::kitchen::omeletteFried, {.scale = 0.8F});
+  // The spoon folds the half over as it lifts it, so it carries the half-moon that the plate shows.
+  sprite(stove.spoonLoad, art::kitchen::omeletteFolded, {.scale = 0.62F});
 
   // The eggs run from the tilted bowl's rim into the pan while it pours, and stop as it comes upright.
   const Obj bowl2 = level.stirring.bowl2;

@@ -66,9 +66,11 @@ constexpr Vec2 kYum{-380, 250};
 constexpr float kTeddyScale = 0.6F;
 constexpr float kInPan = 0.55F;  // the pancake and its batter, in the pan
 constexpr float kPourTime = 1.2F;
-constexpr float kJugScale = 0.72F;  // large enough to read, and clear of the screen's top
-constexpr Vec2 kIntoGlass{0, 60};   // where the smoothie lands, in the glass's px
+constexpr float kJugScale = 0.72F;   // large enough to read, and clear of the screen's top
+constexpr Vec2 kIntoGlass{-6, -24};  // the jar's lip, just over the glass's mouth, in the glass's px
 constexpr float kSmoothiePour = 1.8F;
+constexpr float kJarPours = 1.05F;                   // the blender's jar, as large as on its base
+constexpr float kGlassFull = kSmoothiePour - 0.25F;  // and then the jar tips back and goes
 
 // A switch that can be pressed only once a kit allows it.
 Ref<Button> switchButton(Obj parent, Sprite picture, std::string name, Vec2 at) {
@@ -242,11 +244,11 @@ struct Kitchen {
     const Obj clear = piece(glass, pictures::glassEmpty, {.name = "clear"});
     clear->get<Image>()->fillFrom = Image::FillFrom::top;
     const Obj jar = piece(glass, pictures::blenderJarPouring,
-                          {.name = "smoothieJar", .at = kIntoGlass, .scale = 0.8F, .hidden = true});
+                          {.name = "smoothieJar", .at = kIntoGlass, .scale = kJarPours, .hidden = true});
     const Obj lid = counter->find("lidOnJar");
     animateOnShow(glass, Clip("pourSmoothie")
-                             .active(jar, {{0, true}, {kSmoothiePour, false}})
-                             .fill(clear, {{0, 1}, {0.2F, 1}, {kSmoothiePour, 0}})
+                             .active(jar, {{0, true}, {kGlassFull, false}})
+                             .fill(clear, {{0, 1}, {0.2F, 1}, {kGlassFull, 0}})
                              .event(0,
                                     [blender, lid, base = Sprite(pictures::blenderBase)] {
                                       blender->setSprite(base);

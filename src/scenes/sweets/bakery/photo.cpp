@@ -1,5 +1,6 @@
 // The photo of the cake to make, taped to the wall, and the camera that takes it.
 #include "art/bakery.h"
+#include "game/recipe/verbs.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
 #include "scenes/sweets/bakery/bakery.h"
@@ -11,14 +12,23 @@ namespace {
 using props::kParked;
 
 // Once the photo that was taken has gone down, a small print of it stays taped to the wall at the left, through the
-// whole bake and beside the finished cake at the end, so that the child can hold the two side by side.
+// whole bake, and moves along the wall to beside the finished cake at the end, so that the child can hold the two side
+// by side.
 class KeepsThePhoto final : public Component {
  public:
   Obj taken;
   Obj kept;
 
+  Obj diners;  // once they come, the print is moved along the wall to beside the cake they eat
+
   void onLateFrame() override {
-    if (kept->shown()) return;
+    if (kept->shown()) {
+      if (!beside_ && diners && diners->shown()) {
+        beside_ = true;
+        slide(kept, kBesideTheCake, 0.6F);
+      }
+      return;
+    }
     // The photo is up on the wall above this height, and on its way down below half of its parking depth.
     constexpr float kUp = -1;
     const float y = taken->localPosition().y;
@@ -27,12 +37,16 @@ class KeepsThePhoto final : public Component {
   }
 
  private:
+  static constexpr Vec3 kBesideTheCake{-3.3F, 1.15F};
   bool up_ = false;
+  bool beside_ = false;
 };
 
 // The photo's card, with the cake on its board in it.
 Obj photoCard(Obj parent, const Pose& pose) {
   const Obj card = group(parent, pose);
+  // A soft shadow on the wall behind it, where it is taped.
+  sprite(card, art::bakery::photoFrame, {.at = {0.1F, -0.12F}, .color = rgb(0x000000), .alpha = 0.12F, .lift = -1});
   sprite(card, art::bakery::photoFrame, {});
   sprite(card, art::bakery::cakeBoard, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});
   sprite(card, art::bakery::cake, {.at = {0, -0.05F}, .scale = 0.64F, .lift = 1});
@@ -62,6 +76,7 @@ void layOutPhoto(level9& level, const props::Kitchen& kitchen) {
   props::soundCue(
       kitchen.sounds, [camera] { return camera->get<Shape>()->enabled(); }, sound::voice::letsCook);
   const auto keeps = wall->add<KeepsThePhoto>();
+  keeps->diners = level.characters.empty() ? Obj{} : level.characters[0];
   keeps->taken = frame;
   keeps->kept = photoCard(kStage, {.name = "keptPhoto",
                                    .at = {-4.5F, 1.7F},

@@ -84,8 +84,8 @@ class BlownOutAtTheMeal final : public Touchable {
 // The tray cake, after a photo of it has been taken.
 void buildTrayCakePhoto() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
-  bakery::layOutPhoto(*level, kitchen);
   bakery::serveToTheChildren(*level, kitchen);
+  bakery::layOutPhoto(*level, kitchen);
   level->openWith(&level9::popUpCome);
 }
 
@@ -146,9 +146,9 @@ void buildTrayCakeCandles() {
       sprite(corner, art::bakery::candles, {.name = "candles", .at = {-3.86F, kParked}, .order = props::kToolOrder});
   boxAround(candles, Starts::off);
   level->candles = kKit.item(candles, {});
-  // Pushed into the top of the cake, at its left, where they leave the middle to a crown and the right to a topper.
+  // Pushed into the top of the cake, at its left corner, clear of the crown in the middle and the topper at the right.
   level->candlesC =
-      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {-1.45F, 1.22F}, .scale = 0.7F, .lift = 8});
+      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {-1.78F, 1.2F}, .scale = 0.6F, .lift = 8});
   level->candlesC->disable<SpriteRenderer>();
   box(level->candlesC, {2.2F, 1.8F}, {0, 0.4F}, Starts::off);
   kKit.hears(level->candlesC);

@@ -54,6 +54,31 @@ class ShownNearHome final : public Component {
   }
 };
 
+// On the card after a burn, the fruit that went into the oven on the batter is burnt on the cake too.
+class BurntLikeTheTin final : public Component {
+ public:
+  Obj fruit;  // on the batter in the tin
+  void onLateFrame() override {
+    const Sprite put = fruit->shown() ? fruit->sprite() : Sprite{};
+    if (put && object()->sprite() != put) object()->setSprite(put);
+    object()->setAlpha(put ? 1.0F : 0.0F);
+  }
+};
+
+void burntFruitOnTheCard(Obj panel, Obj fruit) {
+  constexpr Color kBurnt = rgb(0x6e4a3a);
+  // A dish without a fruit picture there (the pizza's plate holds its slices at that place) has none to burn.
+  if (!fruit->get<SpriteRenderer>()) return;
+  for (const Obj card : panel->children()) {
+    for (const Obj dish : card->children()) {
+      if (dish->name != "burnt") continue;  // the burnt cake's picture
+      const Obj burnt =
+          image(dish, fruit->sprite(), {.name = "burntFruit", .at = {0, 40}, .scale = 0.8F, .color = kBurnt});
+      burnt->add<BurntLikeTheTin>()->fruit = fruit;
+    }
+  }
+}
+
 }  // namespace
 
 // The cream is chosen from a column, and the fruit from plates around the tin.
@@ -156,9 +181,10 @@ void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams) {
   sprite(tin, art::doll_cake::batter, {.name = "batter", .alpha = 0, .lift = 1});
   // The chosen cream is spread low and flat over the batter, inside the rim, not heaped above the tin.
   sprite(tin, creams[0], {.name = "cream", .at = {0, -0.05F}, .scale = {0.85F, 0.6F}, .lift = 4, .hidden = true});
-  // The fruit lies low on the batter, so that in the oven it stays clear of the heat under the oven's roof.
+  // The fruit lies low on the batter, spread in one layer across it and inside the rim, so that it sits in the tin,
+  // not heaped over its back, and in the oven stays clear of the heat under the oven's roof.
   sprite(tin, art::doll_cake::topping[0],
-         {.name = "fruit", .at = {0, 0.36F}, .scale = 0.85F, .lift = 5, .hidden = true});
+         {.name = "fruit", .at = {0, 0.3F}, .scale = {0.8F, 0.55F}, .lift = 5, .hidden = true});
   sprite(tin, art::doll_cake::baked[1], {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(tin, art::doll_cake::baked[0], {.name = "baked", .alpha = 0, .lift = 2});
   box(tin, {3.2F, 2.2F}, {0, 0.2F}, Starts::off);
@@ -196,6 +222,7 @@ void layOutOven(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen,
       sound::voice::ovenDone);
   bake.burntPanel = props::burntPanel(
       art::doll_cake::burnt, [steps = &level] { steps->oven.retry(); }, [steps = &level] { steps->oven.skip(); });
+  burntFruitOnTheCard(bake.burntPanel, level.tray->child(CakeLevel::kTrayFruit));
 }
 
 props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, const StoveCorner& layout) {
@@ -242,7 +269,7 @@ props::Stove layOutStove(CakeSteps& level, const Kit& kit, const props::Kitchen&
       {.name = "spoonD2", .at = level.stoveStage.places().spoonful.xy(), .angle = 30, .hidden = true}, melt.spoonful);
 
   level.Cone = kit.item(props::pipingCone(corner, melt.color, {.at = {4.95F, kParked}, .order = 60}), {});
-  props::coneGlass(level.Cone, StoveStage::kConeWaits.xy());
+  props::coneGlass(level.Cone, StoveStage::kConeWaits.xy(), layout.glassFades);
   kit.hears(level.Cone->child(0));
   return stove;
 }

@@ -83,7 +83,8 @@ void pourTheSpoonfuls(level7& level) {
 
 void layOutStove(level7& level, const props::Kitchen& kitchen) {
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
-  layOutStove(level, kKit, kitchen, {.corner = corner, .place = corner, .pieces = art::covered_cake::chips});
+  layOutStove(level, kKit, kitchen,
+              {.corner = corner, .place = corner, .pieces = art::covered_cake::chips, .glassFades = true});
   pourTheSpoonfuls(level);
   level.rubSound = audio(kitchen.sounds, sound::fx::stir);
 

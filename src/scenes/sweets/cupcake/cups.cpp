@@ -145,7 +145,8 @@ void layOutShapePress(Ref<level2> level) {
       press, [press] { return press->flourish.position.y > 0; }, sound::fx::rub);  // as it is shaken
 
   level->mixtureTable->hide();
-  level->tray->setLocalPosition({kTrayX, -1.31F});
+  // The press comes down square over the tray, each of its cutters over a round of dough.
+  level->tray->setLocalPosition({kTrayX - 1.1F, -1.31F});
   level->tray->child(0)->show();
   level->tray->child(1)->hide();
   for (const Obj place : level->CupsT) {

@@ -184,6 +184,8 @@ void buildRollCakeFridge() {
   });
   roll_cake::pressable(level->fridgeStage.fridge);
   rebind(level->tickBtn, callback(level, &level3::tickChocPress), callback(level, &level3::tickJarsPress));
+  // The tick stands at the counter's right end, clear of the last jar.
+  level->tickBtn->setLocalPosition({550, -215});
   roll_cake::juicesColourTheChocolate(level);
   level->openWith(&level3::fridgeCome2);
 }

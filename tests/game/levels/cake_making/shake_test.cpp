@@ -141,5 +141,25 @@ TEST_F(ShakeTest, TheLastRoundShowsThePanel) {
   EXPECT_EQ(world().scene()->id, "bakery/shake");
 }
 
+// What the child paints on a glass in its round is still on that glass when the end shows the four together.
+TEST_F(ShakeTest, APaintedFaceStaysOnItsGlassToTheEnd) {
+  open(0);
+  ShakeDecoration& d = level->decoration;
+  pointer().selection = d.GridsParent[0]->child(0)->child(1);
+  d.Deco1Click();
+  for (const Obj& spot : d.Face1->children()) d.Face1Touch(spot);
+  EXPECT_EQ(ShakeDecoration::paintedPicture(0, 0), 1);
+  EXPECT_FALSE(ShakeDecoration::paintedPicture(0, 1));
+  restart();
+  open(3);
+  level->NextShake();
+  frames(2);
+  const Obj shakes = world().find("earlierShakes");
+  ASSERT_TRUE(shakes);
+  const Obj first = shakes->child(0);
+  const Obj third = shakes->child(2);
+  EXPECT_EQ(first->childCount(), third->childCount() + 1);  // the first has its face, the third none
+}
+
 }  // namespace
 }  // namespace game
