@@ -37,7 +37,7 @@ Routine SlushTanks::machineComes() const {
   co_await seconds(0.8F);
   lineUp(kBelow);
   co_await seconds(0.5F);
-  slide(machine, kMachinePlace);
+  slide(machine, machinePlace);
   co_await seconds(0.5F);
   if (turn == kTanks) turn = kTanks - 1;
   pouring = true;

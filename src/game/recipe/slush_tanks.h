@@ -25,7 +25,8 @@ struct SlushTanks {
   int& turn;      // the bowl to pour
   bool& pouring;  // while it holds, a bowl can be picked up
   int stream = 0;
-  float handAbove = 1;  // how far over its tank the hand shows
+  float handAbove = 1;                // how far over its tank the hand shows
+  Vec3 machinePlace = kMachinePlace;  // where the machine comes to
 
   // For a level that keeps these fields under the names its slush machine has always had.
   template <class Level>

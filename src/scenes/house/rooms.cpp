@@ -36,7 +36,7 @@ constexpr std::array<Vec2, 8> kPaintSpots{
 constexpr Vec2 kColourGrid{5.6F, -0.05F};
 constexpr Vec2 kColourPanel{350, 460};
 constexpr std::array<Vec2, 5> kPotCells{{{-85, 140}, {85, 140}, {-85, 0}, {85, 0}, {0, -140}}};
-constexpr Vec3 kColourTick{130, -255};
+constexpr Vec3 kColourTick{130, -190};
 // The chair, in front of the door.
 constexpr Vec2 kChair{2.4F, -0.6F};
 constexpr float kChairScale = 0.9F;

@@ -16,12 +16,12 @@ constexpr int kTableOrder = 20;  // over the room and its furniture
 constexpr int kItemOrder = 40;
 constexpr int kBasketOrder = 50;
 constexpr Vec2 kMat{-3.0F, -2.3F};
-// The bottle is held up and to the left of where it sprays: tilted as it is in the hand, its nozzle stands above that
-// place and its mist falls onto the mat there.
-constexpr Vec2 kBottle{-2.2F, 0};
+// The bottle is held up and to the left of where it sprays, above the mat rather than on it: tilted as it is in the
+// hand, its nozzle stands above that place and its mist falls onto the mat there, leaving the stains in view.
+constexpr Vec2 kBottle{-1.9F, 1.35F};
 constexpr float kBottleScale = 0.9F;
 constexpr Vec2 kNozzle = kBottle + Vec2{0.52F, 0.92F} * kBottleScale;
-constexpr float kMistDirection = -48;  // down from the nozzle of the bottle as it is held, onto the mat by its foot
+constexpr float kMistDirection = -58;  // down from the nozzle of the bottle as it is held, onto the mat by its foot
 
 struct Thing {
   Picture picture;
@@ -93,7 +93,7 @@ void layOutTable(level2k& level) {
             {.at = kNozzle, .layer = Layer::particle});
   sprite(spray, art::house::spray, {.at = kBottle, .scale = kBottleScale});
   // Over the bottle and the place below its nozzle, so that it is found by its picture and cleans where it sprays.
-  box(spray, {3.5F, 2.1F}, {kBottle.x / 2, -0.05F}, Starts::off);
+  box(spray, {3.3F, 2.9F}, kBottle * 0.5F, Starts::off);
   table.spray = item(spray);
   table.spraySound = loopingAudio(spray, sound::fx::fizz);
 }

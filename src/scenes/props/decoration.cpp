@@ -15,6 +15,8 @@ namespace {
 
 constexpr Vec2 kColumnPlace{-7.75F, -0.2F};
 constexpr std::array<Vec2, 4> kColumnCells{{{0, 2.58F}, {0, 0.86F}, {0, -0.86F}, {0, -2.58F}}};
+// As big as a small finger needs, with a sliver of wall between the cells.
+constexpr Vec2 kColumnTile = Vec2{178, 179} * kCanvasUnitsPerPixel;
 
 constexpr Vec2 onCanvas(Vec2 place) {
   return place * kCanvasUnitsPerUnit;
@@ -92,7 +94,7 @@ Obj choiceColumn(const DecorationStage& fields, std::string name, const List<Spr
   const Obj column = group(fields.gridBtns->parent(),
                            {.name = std::move(name), .at = onCanvas(kColumnPlace + DecorationStage::kAside.xy())});
   for (int i = 0; i < std::min<int>(choices.count(), std::ssize(kColumnCells)); ++i) {
-    choiceButton(column, art::ui::tile, i, kColumnCells.at(i), choices[i], 1.3F, kChoiceTile)->onClick.add(choose);
+    choiceButton(column, art::ui::tile, i, kColumnCells.at(i), choices[i], 1.4F, kColumnTile)->onClick.add(choose);
   }
   return column;
 }

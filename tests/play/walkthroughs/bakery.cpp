@@ -50,7 +50,7 @@ void turnOut(Player& child) {
   child.shoot("the tin is lifted off the cake");
   child.wait(0.45F);
   child.shoot("the cake stands free of the tin");
-  child.wait(0.8F);
+  child.wait(1.0F);
   child.shoot("the tin is gone");
 }
 

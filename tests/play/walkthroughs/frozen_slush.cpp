@@ -139,7 +139,7 @@ void expectTheTreat(Player& child) {
                "the cream and its topper are on top");
   child.expect(pictureOf(treat->child(1)->find("cream")) == "slush/cream_1", "the first bite leaves some of the cream");
   child.expect(on(1, "lump") == "ice/lump", "the crushed ice is on the slush");
-  child.expect(on(0, "garnish") == "slush/garnish_1", "the garnish is on it");
+  child.expect(on(1, "garnish") == "slush/garnish_1", "the garnish is on it");
   // Every scene that makes the ice cream crowns the glass with it, the creamed cups first.
   const auto& cups = level5::instance->creamBowl;
   const bool madeIceCream = !cups.empty() && cups[0]->name == "machineCollider" && cups[0]->child(0)->scale().x > 0.5F;

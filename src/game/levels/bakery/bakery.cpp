@@ -22,6 +22,8 @@ std::string_view nextAfter(std::string_view scene) {
   return {};
 }
 
+constexpr float kPizzaInOven = 0.5F;
+
 Routine nothingMore() {
   co_return;
 }
@@ -67,6 +69,8 @@ level9::level9()
 void level9::onStart() {
   instance = this;
   scene_ = sceneName();
+  // The round pizza is wider than a cake's tray: smaller, it goes in through the oven's mouth.
+  if (scene_ == "level4") oven.scaleInOven = kPizzaInOven;
   leadOn(nextAfter(scene_), scene_);
   CakeLevel::onStart();
 }

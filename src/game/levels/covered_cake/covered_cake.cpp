@@ -23,11 +23,15 @@ level7::level7()
   links.afterPiping = [this] { return coneDone(); };
 }
 
+constexpr float kTinGoes = 0.1F;
+
 // The covered cake is turned out of its tin onto the stand, and grows there into the dome that is decorated.
 Routine level7::coneDone() {
   co_await seconds(1.2F);
   bgDec->show();
-  turnOut(tray, finalCake, {.fromScale = kTurnedOutScale, .rise = kTurnedOutRise, .place = kDecorated});
+  // The tin is gone almost at once, so that no ghost of it shows behind the stand.
+  turnOut(tray, finalCake,
+          {.fromScale = kTurnedOutScale, .rise = kTurnedOutRise, .place = kDecorated, .fade = kTinGoes});
   co_await seconds(0.9F);
   slide(tray, {-1.34F, -10.25F}, 0.1F);
   start(decGridCome());

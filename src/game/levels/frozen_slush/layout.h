@@ -77,7 +77,12 @@ struct FrozenSlushLayout {
   // The slush machine's taps fill the glass here, and the glass is served below them. While the ice is spooned into
   // the bowls under it, the machine stands low enough to keep clear of the banner.
   inline static constexpr SlushMachineStage::Places kSlushPlaces{
-      .forGlass = {2.17F, 0.32F}, .forIce = {2.16F, 2.4F}, .served = {0.7F, -1.8F}, .servedScale = {1.3F, 1.3F, 1}};
+      .forGlass = {2.17F, 0.32F},
+      .forIce = {2.16F, 2.4F},
+      .served = {0.7F, -1.8F},
+      .servedScale = {1.3F, 1.3F, 1},
+      // Left of where the tanks would put it, so that a bowl tipped over the last tank is held clear of the coins.
+      .forTanks = Vec3{3.38F, -0.31F}};
 
   // The places of the steps that only a scene starts at.
   inline static constexpr MixerStage::Places kMixerPlaces = MixerStage::onTheCounter();

@@ -44,7 +44,7 @@ class Serving {
                                .changesTable = true};
   static constexpr Rows kSandwich{.whileServing = {{{4.81F, -1.19F}, {1.29F, -1.19F}}}, .foodDeeper = true};
   static constexpr Rows kPotatoEgg{.whileServing = {{{5.31F, -0.94F}, {1.69F, -0.94F}}},
-                                   .after = Pair{{{1.73F, -1.78F}, {-2.1F, -1.78F}}},
+                                   .after = Pair{{{1.45F, -1.78F}, {-1.9F, -1.78F}}},
                                    .changesTable = true};
 
   explicit Serving(levelFries& kitchen);

@@ -49,6 +49,8 @@ class OvenStage : public OvenBake {
   OvenStage& operator=(const OvenStage&) = delete;
 
   Links links;
+  // The tray's size in the oven, for a dish that is wider than the places' tray; otherwise the places' own.
+  std::optional<float> scaleInOven;
   void addRules(TouchRules& rules);
   const Places& places() const { return places_; }
   // Once a frame: the heat, and what it leads to.

@@ -21,7 +21,9 @@ SlushMachineStage::SlushMachineStage(RecipeLevel& level, Shared shared, const Pl
       level_(level),
       shared_(shared),
       places_(places),
-      rows_(rows) {}
+      rows_(rows) {
+  if (places.forTanks) tanks.machinePlace = *places.forTanks;
+}
 
 void SlushMachineStage::addRules(TouchRules& rules) {
   addTankRules(rules);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "game/recipe/recipe_level.h"
 #include "game/recipe/slush_tanks.h"
@@ -32,6 +33,7 @@ class SlushMachineStage {
     Vec3 forIce{2.16F, 4.65F};  // the machine, while the ice goes into its tanks
     Vec3 served;                // the full glass
     Vec3 servedScale{1, 1, 1};
+    std::optional<Vec3> forTanks;  // the machine, while the bowls pour into its tanks, if not where the tanks put it
   };
 
   // Where the levels' machines differ.

@@ -95,7 +95,7 @@ const Thing kToys[] = {{art::dressup::toy[0], {430, -320}, 0.55F},
                        {art::shop::train, {-130, -460}, 0.56F}};
 // Those in the toy box sit low, so that its front hides their lower halves; put away, each keeps most of the size
 // it had on the floor.
-const Vec2 kToysTidy[] = {{530, -25}, {615, -15}, {695, -72}, {440, 140}, {600, 140}};
+const Vec2 kToysTidy[] = {{530, -70}, {615, -60}, {695, -105}, {440, 140}, {600, 140}};
 constexpr float kToyTidyScale = 0.5F;
 constexpr Vec2 kBlocks[] = {{350, -405}, {30, -235}, {590, -320}};
 constexpr Vec2 kBlockSlots[] = {{-420, -126}, {-330, -126}, {-240, -126}};

@@ -37,7 +37,7 @@ constexpr Vec2 kShines[] = {{-120, 60}, {90, 90}, {170, -10}};
 constexpr Vec2 kLeftItems[] = {{-400, -220}, {-470, -380}};  // on the floor between Mia and the car
 constexpr Vec2 kLeftTool{-560, -280};
 constexpr Vec2 kRightTool{580, -280};
-constexpr Vec2 kSheetAway{1150, -290};
+constexpr Vec2 kSheetAway{1500, -290};  // wholly off the screen, so it never waits cut by its edge
 constexpr Vec2 kSheetAt{600, -290};
 constexpr Vec2 kStickers[] = {{-70, 40}, {30, 40}, {-20, -50}};
 constexpr Vec2 kToolbox{-510, -290};                                              // clear of Mia's feet

@@ -298,7 +298,10 @@ void buildChocolateCake() {
   // The mat makes way for the stove, which would otherwise stand half on it.
   props::comesUpWhile(level->table, [stove = level->stoveStage.stove] { return !props::isOnStage(stove); });
   const Obj lastBite = bakery::layOutBites(*level);
-  layOutMeal(*level, kitchen, level->cupCake, lastBite, {2.05F, -1.2F});
+  constexpr Vec2 kTreat{2.05F, -1.2F};
+  layOutMeal(*level, kitchen, level->cupCake, lastBite, kTreat);
+  // The diner's shelf stands where the bubble would: it says "Eat!" below it, over the tiles beside the cake.
+  level->eatText->child(0)->setLocalPosition({3.9F, 0.5F - kTreat.y});
 }
 
 void buildPizza() {

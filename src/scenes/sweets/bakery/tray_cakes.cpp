@@ -9,6 +9,7 @@
 #include "game/frame/idle_motion.h"
 #include "game/levels/bakery/bakery.h"
 #include "scenes/builders.h"
+#include "scenes/props/counter.h"
 #include "scenes/props/kitchen.h"
 #include "scenes/props/shelf.h"
 #include "scenes/sweets/bakery/bakery.h"
@@ -120,6 +121,8 @@ void buildTrayCakeCones() {
     pours->looks = art::doll_cake::bowlCream;
     pours->colours = coneCreams;
   }
+  // The mat makes way for the rack of cones, which would otherwise stand across it, and is back for the cake.
+  props::comesUpWhile(level->table, [rack = level->syringes.hangerCone] { return !props::isOnStage(rack); });
   // No chocolate is made here: the sponge turned out of the tray has its own golden top, under the creams.
   sponge->setSprite(art::bakery::spongePlain);
 

@@ -67,6 +67,8 @@ class BurntLikeTheTin final : public Component {
 
 void burntFruitOnTheCard(Obj panel, Obj fruit) {
   constexpr Color kBurnt = rgb(0x6e4a3a);
+  // A dish without a fruit picture there (the pizza's plate holds its slices at that place) has none to burn.
+  if (!fruit->get<SpriteRenderer>()) return;
   for (const Obj card : panel->children()) {
     for (const Obj dish : card->children()) {
       if (dish->name != "burnt") continue;  // the burnt cake's picture

@@ -122,8 +122,8 @@ struct Topping {
   List<Sprite> faces;
   List<Sprite> pictures;
   Vec2 at;
-  float scale = 1;
-  int lift = 0;  // over the cake; none: the decoration's own, by the topping's place in the row
+  Scale scale = 1;  // a sauce may spread wider than it runs down
+  int lift = 0;     // over the cake; none: the decoration's own, by the topping's place in the row
 };
 
 // The decoration, with its toppings placed on `cake`, which also takes stamps within the outline. Its tick ends the

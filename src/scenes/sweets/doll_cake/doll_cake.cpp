@@ -307,9 +307,10 @@ Scene layOutDollCake(bool withShelf) {
   confettiBesideTheDish(*level);
   layOutDecoration(level, kKit, level->finalCake,
                    {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F, kPicks + 1},
-                     // The sauce runs round the hem and the pick stands at her waist, so that the kisses, shapes and
-                     // stars piped on her skirt stay in view. The pick stands in front of the stamps on the skirt.
-                     {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.45F}, 0.9F},
+                     // The sauce runs in a band round the hem and the pick stands at her waist, so that the kisses,
+                     // shapes and stars piped on her skirt stay in view, and nothing is piled on the sauce. The pick
+                     // stands in front of the stamps on the skirt.
+                     {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.5F}, {1.4F, 0.45F}},
                      {art::cupcake::topper, art::cupcake::topper, {0, -0.75F}, 0.8F, kPicks}}},
                    {{-2.6F, -2.9F}, {2.6F, -2.9F}, {2.1F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.1F, -1.2F}});
   layOutChoice(level, kKit, kitchen, art::doll_cake::dress, cutFruitPlates());

@@ -1,5 +1,6 @@
 // The crushed-ice machine, which two of the scenes bring: one has it stand over the bowl while the hammer breaks the
 // tray, the other crushes the ice with it and spoons it into four bowls that hang under the slush machine.
+#include <algorithm>
 #include <string>
 
 #include "art/kitchen.h"
@@ -18,6 +19,63 @@ namespace {
 // Under the slush machine, out of view below the stage until the level lowers the rack for them.
 constexpr float kBowlsHeight = -3.85F;
 constexpr std::array<float, 4> kBowlColumns{0.9F, 2.85F, 4.8F, 6.75F};
+// How long the machine takes to come down over the bowls once the glass is to be chosen.
+constexpr float kMachineArrives = 0.7F;
+
+// How much of its heap the big bowl keeps for the glass once the four small bowls have had their shares.
+constexpr float kShare = 0.14F;
+constexpr float kKept = 1 - 4 * kShare;
+
+// A heap of crushed ice sunk to `left` of itself, its foot kept where it was.
+void sink(Obj heap, Vec3 size, Vec3 place, float left) {
+  const float foot = heap->sprite() ? boundsOf(*heap->sprite()).min.y * size.y : 0;
+  heap->setScale({size.x * (0.5F + 0.5F * left), size.y * left, size.z});
+  heap->setLocalPosition(place + Vec3{0, foot * (1 - left)});
+}
+
+// The big bowl gives up its crushed ice as the small bowls take it: its heap sinks by a share for each small bowl's
+// fill, so that the ice is seen to leave it.
+class GivesItsIce final : public Component {
+ public:
+  Obj heap;
+  List<Obj> shares;
+  Vec3 size;
+  Vec3 place;
+
+  void onLateFrame() override {
+    float given = 0;
+    for (const Obj share : shares) given += share->alpha();
+    sink(heap, size, place, std::clamp(1 - kShare * given, kKept, 1.0F));
+  }
+};
+
+// Once the glass is to be chosen, the four small bowls rise one after another into the tanks of the machine above
+// them and tip their ice in, so that the ice the child shared out is seen to go into the slush.
+void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
+  List<Obj> tanks;
+  for (const Obj tank : machine->child(0)->children()) {
+    if (tank->tag == level5::kMouldTag) tanks.push_back(tank);
+  }
+  std::ranges::sort(tanks, {}, [](Obj tank) { return tank->position().x; });
+  for (int i = 0; i < bowls.count() && i < tanks.count(); ++i) {
+    const Obj bowl = bowls[i];
+    const float delay = kMachineArrives + 0.2F * static_cast<float>(i);
+    // The bowls and the machine hang from the same rack, which is still coming down: the way up to each tank is
+    // taken within the rack.
+    const Vec3 up = tanks[i]->position() - bowl->position();
+    tween::moveTo(bowl, {.position = bowl->localPosition() + up,
+                         .time = 0.5F,
+                         .delay = delay,
+                         .ease = Ease::easeInOutCubic,
+                         .local = true});
+    tween::rotateTo(bowl, {.rotation = Vec3{0, 0, -40}, .time = 0.5F, .delay = delay});
+    tween::scaleTo(
+        bowl,
+        {.scale = bowl->scale() * 0.5F, .time = 0.5F, .delay = delay, .ease = Ease::easeInCubic, .onComplete = [bowl] {
+           bowl->hide();
+         }});
+  }
+}
 
 }  // namespace
 
@@ -68,13 +126,20 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
                     .clearance = 1.4F,
                     .needsContact = true});
   level.slushMachine.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
-  // The glass's crushed ice is spooned from the big bowl, which the machine has filled.
-  level.bowlIce2->child(0)->setAlpha(1);
-  // Their ice has gone to the machine once the glass is chosen: the bowls stay behind as the machine comes down for
-  // the glass, rather than hang below it over the counter's edge.
+  // The glass's crushed ice is spooned from what the big bowl kept.
+  const Obj kept = level.bowlIce2->child(0);
+  kept->setAlpha(1);
+  sink(kept, kept->scale(), kept->localPosition(), kKept);
   props::cue(
       level.tableItems, [cabinet = level.slushMachine.gridWaffles] { return cabinet->shown(); },
-      [rack] { rack->hide(); });
+      [bowls = level.slushMachine.icecreamBowls, machine = level.hanger3->find("slushMachine")] {
+        bowlsIntoTheTanks(bowls, machine);
+      });
+  const auto gives = level.bowlIce->add<GivesItsIce>();
+  gives->heap = crushed;
+  gives->shares = level.slushMachine.crushIceInBowl;
+  gives->size = crushed->scale();
+  gives->place = crushed->localPosition();
   // The rack brings only the bowls at first: the slush machine, which would stand above them under the banner and
   // past the top of the screen, comes once they are full and the glass is to be chosen.
   level.hanger3->find("mouldRack")->hide();

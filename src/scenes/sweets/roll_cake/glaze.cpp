@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kBottleOrder = 63;
 // The dishes to choose from are each the width of a small hand, apart on their rack.
-constexpr float kCupSpacing = 2.15F;
+constexpr float kCupSpacing = 2.35F;
 constexpr float kCupScale = 0.5F;
 // The glaze bottles stand apart on their rack, each clear of the next.
 constexpr float kGlazeSpacing = 1.4F;
@@ -67,7 +67,7 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
 
   level->glazeAndCups.gridCups =
       group(kStage, {.name = "gridCups", .at = {kRackAnchor.x + 1, props::kParked}, .hidden = true});
-  props::bottleRack(level->glazeAndCups.gridCups, {.at = {0, -0.7F}, .scale = 1.0F, .order = 50});
+  props::bottleRack(level->glazeAndCups.gridCups, {.at = {0, -0.7F}, .scale = 1.1F, .order = 50});
   for (int i = 0; i < kRollDishes; ++i) {
     const float x = (static_cast<float>(i) - 1.5F) * kCupSpacing;
     const Obj shelved = rollDish(
