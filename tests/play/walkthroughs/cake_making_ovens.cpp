@@ -20,6 +20,8 @@ void fillAndBake(Player& child, int trays) {
     if (i == 0) {
       child.wait(1.5F);
       child.shoot("the batter pours");
+      child.wait(1.8F);
+      child.shoot("the batter reaches the last of the tray");
     }
     child.waitUntilPressable(tray);
     child.drag(tray, "oven");

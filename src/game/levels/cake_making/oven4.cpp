@@ -20,7 +20,7 @@ constexpr Vec3 kShelves[kTrays] = {{-1, 1.3F}, {1.2F, 1.3F}, {-1, -2.06F}, {1, -
 // first.
 constexpr Vec3 kOut[kTrays] = {{-2.55F, -6}, {2.2F, -6}, {-2.55F, -7.8F}, {2.2F, -7.8F}};
 constexpr Vec3 kGone[kTrays] = {{-2.55F, -6.4F}, {2.2F, -6.4F}, {-2.55F, -8.2F}, {2.2F, -8.2F}};
-constexpr float kOutScale = 0.95F;
+constexpr float kOutScale = 1.2F;
 constexpr Vec3 kSpoiled[kTrays] = {{0.28F, -5.37F}, {-0.12F, -7.8F}, {2.34F, -6.4F}, {2.34F, -8.23F}};
 
 bool inScene(std::string_view name) {

@@ -71,16 +71,28 @@ class JugEmpties final : public Component {
   Ref<ParticleSystem> stream;
 
   void onLateFrame() override {
-    if (!stream->isEmitting()) {
-      full_ = -1;
-      return;
+    if (left_ >= 1) {
+      size_ = juice->scale();
+      place_ = juice->localPosition();
     }
-    if (full_ < 0) full_ = juice->alpha();
-    juice->setAlpha(std::max(0.0F, juice->alpha() - full_ / (kPourTime * kFramesPerSecond)));
+    if (stream->isEmitting()) {
+      left_ = std::max(0.0F, left_ - 1 / (kPourTime * kFramesPerSecond));
+    } else if (left_ < kEmpty) {
+      // Poured out: the jug is empty, and its juice is whole again, unseen, for the next fruit.
+      juice->setAlpha(0);
+      left_ = 1;
+    }
+    // The juice goes down in the jug from the top as it pours, its foot staying at the jug's floor.
+    const float foot = juice->sprite() ? boundsOf(*juice->sprite()).min.y * size_.y : 0;
+    juice->setScale({size_.x, size_.y * left_, size_.z});
+    juice->setLocalPosition(place_ + Vec3{0, foot * (1 - left_)});
   }
 
  private:
-  float full_ = -1;  // how much there was when the pour began
+  static constexpr float kEmpty = 0.05F;
+  float left_ = 1;  // the share of the jug's juice still in it
+  Vec3 size_;
+  Vec3 place_;
 };
 
 }  // namespace
