@@ -18,6 +18,7 @@
 #include "game/frame/sound_bank.h"
 #include "game/levels/cake_making/oven.h"
 #include "scenes/bakery/cake_making/making.h"
+#include "scenes/bakery/cake_making/oven_bodies.h"
 #include "scenes/bakery/cake_making/oven_trays.h"
 #include "scenes/builders.h"
 #include "scenes/props/baking_tray.h"
@@ -35,29 +36,24 @@
 namespace scenes {
 namespace {
 
+using cake_making::DoubleOven;
+using cake_making::doubleOven;
 using cake_making::fillsInTurn;
 using cake_making::growsIn;
+using cake_making::hingeOnTheLeft;
 using cake_making::kHeartTin;
 using cake_making::kLoafTin;
+using cake_making::kOvenWindow;
 using cake_making::kRingTin;
 using cake_making::kRoundTin;
+using cake_making::singleOven;
 using cake_making::Tin;
 using cake_making::wellTray;
 using Places = OvenManager::Places;
 constexpr Places kPlaces = OvenManager::kPlaces;
 
 constexpr float kBarScale = 0.8F;
-// The oven as it is drawn, and its own space, where the trays go in and come out: a small space, so that a baked tray,
-// sent out to its places there, comes out onto the counter in front of the oven.
-constexpr Vec2 kOvenAt{-0.42F, -0.08F};
-constexpr float kOvenScale = 0.74F;
-constexpr Vec2 kWindow{-0.3F, -0.6F};  // in the oven's picture
-constexpr float kOvenSpace = 0.45F;
-// The knob, larger than the oven's own: the one thing the child holds, again and again, for the whole bake.
-constexpr float kKnobLook = 1.32F;
-// Into the oven's window: a tray's middle first meets the middle of the window, so that a tray that stays where it
-// went in stands in view behind the glass.
-constexpr Vec2 kWindowTarget{0.3F, 0.3F};
+constexpr float kFourTrayPicture = 0.8F;  // the tall oven's trays, in its larger space
 constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
 constexpr float kTrayLook = 0.75F;  // how large a tray looks on the counter
@@ -210,69 +206,6 @@ class WaitsForTheTray final : public Component {
   float waited_ = 0;
 };
 
-// A door that opens sideways turns on its left edge: its picture hangs from a hinge there, so that as the hinge
-// narrows the door folds back against the oven's frame, clear of the window.
-constexpr float kDoorHalfWidth = 2.32F;
-Obj hingeOnTheLeft(Obj door) {
-  const Vec3 at = door->localPosition();
-  const Obj hinge = group(door->parent(), {.at = Vec2{at.x - kDoorHalfWidth, at.y}, .order = props::kOvenDoorOrder});
-  door->setParent(hinge);
-  door->setLocalPosition({kDoorHalfWidth, 0, at.z});
-  return hinge;
-}
-
-// The one-tray oven, in its space: "oven", whose shape is the window.
-props::Oven singleOven() {
-  const Vec2 window = kOvenAt + kWindow * kOvenScale;
-  const Obj space = group(kStage, {.name = "oven", .at = window, .scale = kOvenSpace, .order = props::kOvenOrder});
-  props::Oven oven = props::oven(space, (kOvenAt - window) / kOvenSpace);
-  oven.body->name = "ovenBody";
-  oven.body->setScale(kOvenScale / kOvenSpace);
-  oven.button->setScale(kKnobLook);
-  box(space, kWindowTarget / kOvenSpace);
-  space->add<Body>();
-  oven.body = space;
-  return oven;
-}
-
-// The tall oven of four trays: two wide shelves, each behind its own door, and the knob beside the upper one.
-struct DoubleOven {
-  Obj body;  // "oven", round both
-  Obj upperDoor;
-  Obj lowerDoor;
-  Obj button;
-  Obj light;  // the glow in both windows
-};
-// Low enough that the heat gauge above it leaves its face in view, and small enough that the four baked cakes, let out
-// to their places in its space, come out onto the counter in front of it.
-constexpr Vec2 kDoubleOvenAt{0.1F, 0.2F};
-constexpr float kDoubleOvenScale = 0.55F;
-constexpr Vec2 kUpperShelf{0, 1.36F};
-constexpr Vec2 kLowerShelf{0, -1.99F};
-constexpr float kShelfHalfHeight = 1.36F;  // from a door's hinge to its shelf's middle
-constexpr Vec2 kKnobAt{3.72F, 1.4F};
-constexpr float kDoubleKnobLook = 1.9F;  // the knob, larger than the oven's own, as on the one-tray oven
-constexpr float kFourTrayPicture = 0.8F;
-
-DoubleOven doubleOven() {
-  const Obj body = sprite(kStage, art::oven::doubleOven,
-                          {.name = "oven", .at = kDoubleOvenAt, .scale = kDoubleOvenScale, .order = props::kOvenOrder});
-  const auto door = [&](Vec2 shelf) {
-    return sprite(body, art::oven::doorWide, {.at = shelf - Vec2{0, kShelfHalfHeight}, .order = props::kOvenDoorOrder});
-  };
-  const Obj upper = door(kUpperShelf);
-  const Obj lower = door(kLowerShelf);
-  const Obj button = sprite(body, art::oven::button, {.name = "btnOven", .at = kKnobAt, .scale = kDoubleKnobLook});
-  box(button, {2.2F, 2.2F}, {}, Starts::off);  // a little beyond the knob, for a small finger
-  const Obj light = group(body, {.hidden = true});
-  for (const Vec2 shelf : {kUpperShelf, kLowerShelf}) {
-    sprite(light, art::oven::glow, {.at = shelf, .scale = {1.25F, 1}, .lift = 1});
-  }
-  box(body, {6.2F, 7.6F}, {0.5F, -0.2F});
-  body->add<Body>();
-  return {body, upper, lower, button, light};
-}
-
 template <class Level, class Tool, class Collider>
 Ref<Level> buildOven(const Bake& bake) {
   const auto level = group(kStage, {.name = "ovenManager"})->add<Level>();
@@ -295,7 +228,7 @@ Ref<Level> buildOven(const Bake& bake) {
     level->Oven = oven.body;
     level->OvenDoor = oven.door;
     level->Ovenbtn = oven.button;
-    level->OvenLight = sprite(oven.door->parent(), art::oven::glow, {.at = kWindow, .lift = 1, .hidden = true});
+    level->OvenLight = sprite(oven.door->parent(), art::oven::glow, {.at = kOvenWindow, .lift = 1, .hidden = true});
     level->OvenLight2 = oven.heat->object();
     smokeFrom = oven.door->parent();
     if (bake.sideDoor) level->OvenDoor = hingeOnTheLeft(oven.door);

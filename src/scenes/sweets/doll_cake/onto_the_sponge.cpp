@@ -1,0 +1,44 @@
+// The doll cake with cones: the cream bowls become two rows on the sponge's top, each a place for a cone to pipe.
+#include "scenes/sweets/doll_cake/onto_the_sponge.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "art/doll_cake.h"
+#include "scenes/builders.h"
+#include "scenes/props/hand.h"
+
+namespace scenes {
+
+void pipeOntoTheSponge(level6& level) {
+  struct Row {
+    float y;       // on the tin
+    float reach;   // how high above the row, and below it, the nozzle still pipes onto it
+    float centre;  // of that, up from the row
+  };
+  constexpr std::array kRows{Row{0.72F, 0.55F, 0.3F}, Row{0.36F, 0.5F, -0.4F}};
+  constexpr float kScale = 0.75F;
+  constexpr float kWidth = 2.8F;
+  std::vector<Vec2> hand;
+  for (int i = 0; i < level.syringes.creamBowl.count() && i < static_cast<int>(kRows.size()); ++i) {
+    const Row row = kRows[static_cast<std::size_t>(i)];
+    const Obj place = level.syringes.creamBowl[i];
+    place->setParent(level.tray);
+    place->setLocalPosition({0, row.y});
+    place->setScale({kScale, kScale, 1});
+    place->disable<Graphic>();  // the glass bowl, its front and its shadow: none of them is on the cake
+    for (int c = 2; c < place->childCount(); ++c) place->child(c)->hide();
+    const Ref<BoxShape> shape = place->get<BoxShape>();
+    shape->size = Vec2{kWidth, 2 * row.reach} * (1 / kScale);
+    shape->centre = Vec2{0, row.centre} * (1 / kScale);
+    hand.push_back(level.tray->parent()->position().xy() + SyringeStage::kCupcakeRacks.tray.xy() + Vec2{0, row.y});
+  }
+  level.syringes.coneSprites = art::doll_cake::kissRow;
+  // The tick waits on the wall between the rack and the tin, clear of the cone that pipes onto the sponge.
+  constexpr Vec3 kTickOnTheWall{80, 150};
+  level.syringes.tickBtn4->setLocalPosition(kTickOnTheWall);
+  props::handClip(level.handIndi, "handiNidsmallBowls", hand);
+}
+
+}  // namespace scenes
