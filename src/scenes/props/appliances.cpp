@@ -30,13 +30,14 @@ Ref<ParticleSystem> bubbles(Obj jug) {
 namespace {
 
 // A side door that the level opens with a scale of -0.7 would reach far past the stage's right edge. Swung wide it is
-// seen nearly edge on, so it is drawn that narrow, and its pose stays as the level set it.
+// seen nearly edge on, so it is drawn no wider than that, and its pose stays as the level set it; on its way shut it
+// narrows to its edge and then covers the fridge.
 class SwingsWide final : public Component {
  public:
   void onLateFrame() override {
     constexpr float kOpenWidth = 0.32F;
     Object& door = *object();
-    door.flourish.scale.x = door.scale().x < 0 ? -kOpenWidth - door.scale().x : 0;
+    door.flourish.scale.x = door.scale().x < -kOpenWidth ? -kOpenWidth - door.scale().x : 0;
   }
 };
 

@@ -33,7 +33,13 @@ void FridgeStage::addChillRules(TouchRules& rules) {
 }
 
 void FridgeStage::setDoorOpen(bool open) const {
-  fridgeDoor->setScale(open ? places_.doorOpen : kDoorShut);
+  constexpr float kSwing = 0.35F;
+  const Vec3 to = open ? places_.doorOpen : kDoorShut;
+  if (rows_.doorSwings) {
+    tween::scaleTo(fridgeDoor, {.scale = to, .time = kSwing, .ease = Ease::easeInOutQuad});
+  } else {
+    fridgeDoor->setScale(to);
+  }
   level_.doorSound->play();
 }
 
