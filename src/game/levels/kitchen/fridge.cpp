@@ -7,7 +7,7 @@ namespace game::kitchen {
 
 Fridge::Fridge(levelFries& level)
     : stage(level, {level.bowl, noWhisk_}, {.trayInside = kPlaces.bowlInside, .doorOpen = kDoorOpen},
-            {.doorOpensOnPress = false, .cheersAloud = true, .doorSwings = true}),
+            {.doorOpensOnPress = false, .cheersAloud = true}),
       level_(level) {
   level.steps.fridgeCome = [this] { return fridgeCome(); };
   level.steps.fridgeDone = [this] { return fridgeDone(); };

@@ -33,13 +33,7 @@ void FridgeStage::addChillRules(TouchRules& rules) {
 }
 
 void FridgeStage::setDoorOpen(bool open) const {
-  constexpr float kSwing = 0.35F;
-  const Vec3 to = open ? places_.doorOpen : kDoorShut;
-  if (rows_.doorSwings) {
-    tween::scaleTo(fridgeDoor, {.scale = to, .time = kSwing, .ease = Ease::easeInOutQuad});
-  } else {
-    fridgeDoor->setScale(to);
-  }
+  fridgeDoor->setScale(open ? places_.doorOpen : kDoorShut);
   level_.doorSound->play();
 }
 

@@ -38,7 +38,6 @@ class FridgeStage {
     // The chilled tray is first lifted from where it stands in the world, though it moves among its parent's places.
     bool trayLiftsFromWorld = false;
     bool cheersAloud = false;  // the door shutting on what goes in is cheered aloud, as well as with the burst
-    bool doorSwings = false;   // the door swings to and fro on its hinge, rather than being open or shut at once
   };
 
   struct Links {

@@ -160,7 +160,8 @@ void layOutBowl(levelFries& level) {
 
 void layOutFridge(levelFries& level) {
   const Vec2 waiting = Fridge::kPlaces.fridgeGone.xy();
-  const props::Fridge fridge = props::fridge(kStage, {.name = "fridge", .at = waiting});
+  const props::Fridge fridge =
+      props::fridge(kStage, {.name = "fridge", .at = waiting}, props::Fridge::Hinge::side, true);
   fridge.cabinet->add<Body>();
   // The button sits on the door under its window, so that it never hides the bowl that chills behind the glass; the
   // hint points at it there.
