@@ -32,6 +32,7 @@
 #include "scenes/props/shelf.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
+#include "scenes/sweets/doll_cake/burnt_card.h"
 #include "scenes/sweets/doll_cake/onto_the_sponge.h"
 #include "scenes/sweets/fruit_stage.h"
 #include "sound/fx.h"
@@ -162,7 +163,7 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
 // Where the doll's face is in view, the cheers burst at the hem of her skirt and the hand points at the skirt, where
 // the stamps go, so that nothing covers her face. Elsewhere they are where the work is.
 constexpr Vec2 kHem{0, -3.3F};
-constexpr Vec2 kSkirtMiddle{0.9F, -1.9F};
+constexpr Vec2 kSkirtMiddle{1.1F, -2.4F};
 
 class KeepsOffHerFace final : public Component {
  public:
@@ -316,6 +317,7 @@ Scene layOutDollCake(bool withShelf) {
   layOutChoice(level, kKit, kitchen, art::doll_cake::dress, cutFruitPlates());
   level->tickBtn2->setLocalPosition(kFruitTick);
   layOutOven(level, kKit, kitchen);
+  burntCreamOnTheCard(*level);
   level->oven.openDoorScale = props::kOvenDoorLaidDown;  // the open door lies on the counter at its foot
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
