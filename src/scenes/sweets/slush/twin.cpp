@@ -24,7 +24,7 @@ constexpr float kMugAngle = 157;
 constexpr Vec2 kMachineFoot{4.7F, -2.7F};
 constexpr float kMachineSize = 0.92F;
 constexpr float kMugSize = 0.86F;
-constexpr Vec2 kMugServed{1.5F, kServed.y + props::kGlassFoot*(1 - kMugSize)};
+constexpr Vec2 kMugServed{1.75F, kServed.y + props::kGlassFoot*(1 - kMugSize)};
 // From the mug's pivot to its pictures, at the size they are drawn.
 constexpr Vec2 kMugOffset = (kMugServed - kMugPivot) / kMugSize;
 constexpr float kMugUnderTap = props::kGlassUnderTap * kMachineSize;
@@ -124,7 +124,7 @@ void holdBackCategories(const DecorationStage& decoration, Event& mugIsFull) {
 // At the end the two drinks stand together left of the card, clear of it: the bear glass with its straw and the
 // friend's mug slide over as a pair, and the boy beside them ducks away so that nothing stands over his face.
 void servePairBesideTheCard(const Ref<level1>& level, const Obj& mug) {
-  constexpr Vec3 kToTheLeft{-1.75F, 0};
+  constexpr Vec3 kToTheLeft{-2.15F, 0};
   props::cue(
       mug, [card = level->levelUp] { return card->shown(); },
       [level, mug, to = kToTheLeft] {
