@@ -234,7 +234,7 @@ Scene layOutCoveredCake(bool withShelf) {
   layOutDecoration(level, kKit, level->finalCake,
                    // The sauce runs down the dome under the pick and the crown, which stand well inside its outline.
                    // They stand in front of the stamps, which are stuck on the dome.
-                   {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.25F}, 1.05F, 5},
+                   {{{art::cupcake::sauceChoice, art::covered_cake::sauce, {0, -0.25F}, 1.05F, 5},
                      {art::cupcake::topper, art::cupcake::topper, {0.7F, 1.2F}, 1, kPicks},
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1, kPicks + 1}}},
                    {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});

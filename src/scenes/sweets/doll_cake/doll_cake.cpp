@@ -208,7 +208,10 @@ struct KissRow {
 };
 constexpr std::array kRowsOfFour{KissRow{-1.08F, 1.5F}, KissRow{-2.02F, 2.05F}, KissRow{-2.6F, 2.25F},
                                  KissRow{-3.1F, 2.3F}};
+// Two bowls each pipe two rows, so that the cream, not the bare sponge, covers her skirt: the top's cream round her
+// waist, and the rim's round her hem.
 constexpr std::array kRowsOfTwo{KissRow{-1.08F, 1.5F}, KissRow{-2.6F, 2.25F}};
+constexpr std::array kSecondRowsOfTwo{KissRow{-2.02F, 2.05F}, KissRow{-3.1F, 2.3F}};
 constexpr float kKissStep = 0.5F;
 
 // The skirt of the finished cake, and the dress of the doll being dressed, which shows only where the cone has been.
@@ -371,8 +374,9 @@ void buildDollCakeCones() {
   const auto [level, kitchen] = layOutDollCake(false);
   layOutCones(level, kKit, kitchen);
   pipeOntoTheSponge(*level);
-  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer, kRowsOfTwo,
-                  art::doll_cake::kissRow);
+  for (const std::span<const KissRow> rows : {std::span<const KissRow>{kRowsOfTwo}, {kSecondRowsOfTwo}}) {
+    kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer, rows, art::doll_cake::kissRow);
+  }
   for (const Obj skirt : skirts(*level)) skirt->setSprite(art::doll_cake::spongeSkirt);
   level->oven.finish();
   level->bgDec->show();
