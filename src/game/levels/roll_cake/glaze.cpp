@@ -89,7 +89,11 @@ Routine GlazeAndCups::cupsCome() {
 
 Routine GlazeAndCups::cupsBlink() {
   co_await seconds(0.1F);
-  showAndOffer(cups);
+  // A dish set on the plate has left its rack for good: only the others come back.
+  const Obj onPlate = level_.rolling.plateRool->child(level3::kPlateCup);
+  for (const Obj cup : cups) {
+    if (!onPlate->shown() || cup->sprite() != onPlate->sprite()) showAndOffer({cup});
+  }
   arm(level_.rolling.plateRool);
   level_.itemCount = 0;
   level_.itemDropCount = 0;
@@ -110,7 +114,9 @@ Routine GlazeAndCups::cupsPlace() {
   const int c = level_.itemCount;
   disarm(level_.rolling.plateRool);
   level_.rolling.plateRool->disable<SpriteRenderer>();
+  // The dish leaves its rack whole, its front as well as its bowl.
   cups[c]->disable<SpriteRenderer>();
+  cups[c]->child(0)->disable<SpriteRenderer>();
   const Vec3 places[] = {{0.42F, 0.65F, 1}, {-0.17F, 0.02F, 1}, {-0.88F, 0.67F, 1}};
   // The rolls are gathered from their row into the dish, never jumping there.
   for (int i = 0; i < level3::kRolls; ++i) {
