@@ -117,8 +117,8 @@ Routine GlazeAndCups::cupsPlace() {
   // The dish leaves its rack whole, its front as well as its bowl.
   cups[c]->disable<SpriteRenderer>();
   cups[c]->child(0)->disable<SpriteRenderer>();
-  const Vec3 places[] = {{0.42F, 0.65F, 1}, {-0.17F, 0.02F, 1}, {-0.88F, 0.67F, 1}};
-  // The rolls are gathered from their row into the dish, never jumping there.
+  // The log of rolls comes down into the dish whole, never jumping there.
+  const Vec3 places[] = {{-1.23F, 0.42F, 1}, {-0.23F, 0.42F, 1}, {0.77F, 0.42F, 1}};
   for (int i = 0; i < level3::kRolls; ++i) {
     tween::moveTo(roolP[i], {.position = places[i], .time = 0.4F, .ease = Ease::easeOutCubic, .local = true});
     roolP[i]->setScale(1);
