@@ -95,7 +95,8 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
       item(props::plate(kStage, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
   box(level.filling.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
   // The plate carries the very pieces that were cut, heaped as they lay on the board's plate.
-  const Obj serving = group(level.filling.plate2->child(0), {.name = "cutFruit"});
+  // It is a tall heap, which rides a little lower on the plate, and the plate tips a little lower, clear of the banner.
+  const Obj serving = group(level.filling.plate2->child(0), {.name = "cutFruit", .at = {0, -0.2F}});
   for (int i = 0; i < CuttingStage::kFruits; ++i) {
     const CuttingStage::Aside& aside = level8::kCuttingPlaces.asides[i];
     props::cutPieces(serving, props::kFruits[i], {.at = kOnPlate[i], .scale = {aside.scale.x, aside.scale.y}});
@@ -113,7 +114,7 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
                                                         .servings = {serving},
                                                         .jug = level.jugJuicer,
                                                         .mouth = 1.05F,
-                                                        .above = 0.5F,
+                                                        .above = 0.3F,
                                                         .pieces = {inJug}}));
 
   const props::Landing jug = props::intoJug(level.jugJuicer);
