@@ -251,6 +251,7 @@ Ref<level2k> houseLevel() {
   // The end card stands on the wall, so that the whole room the child has put right stays in view.
   const props::Kitchen kitchen = props::kitchen(level, art::house::room, props::CardPlace::wall);
   level->rubSound = audio(kitchen.sounds, sound::fx::rub);
+  keepBurstsInTheRoom(*level);
   const Obj card = level->levelUp->find("endHome")->parent();
   card->setLocalPosition({kFloorCard.x, kFloorCard.y, card->localPosition().z});
   for (int star = 0; star < 3; ++star) {
