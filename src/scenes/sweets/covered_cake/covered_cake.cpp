@@ -116,15 +116,17 @@ void layOutCoat(level7& level) {
   level.tray->child(CakeLevel::kTrayFruit)->setLift(kOverTheCoat + 1);
 }
 
-// The cheers for a spot of chocolate burst where the cone's tip has just piped it, on the cake, not round the top of
-// the cone in the hand. Elsewhere they are where the work is.
+// The cheers for a spot of chocolate burst on the cake, between the cone's tip and the middle of the tin, not round
+// the top of the cone in the hand nor over the tip that pours. Elsewhere they are where the work is.
 class CheersAtTheTip final : public Component {
  public:
   Obj work;
   Obj cone;
+  Obj tin;
   void onLateFrame() override {
     const bool piping = pointer().held() == cone && cone->shown();
-    object()->setPosition(piping ? cone->child(0)->position().xy() : work->position().xy());
+    const Vec2 tip = cone->child(0)->position().xy();
+    object()->setPosition(piping ? tip + ((tin->position().xy() - tip) * 0.5F) : work->position().xy());
   }
 };
 
@@ -164,6 +166,7 @@ void cheerAtTheTip(level7& level) {
   const auto cheers = spot->add<CheersAtTheTip>();
   cheers->work = level.explosion[0]->object()->parent();
   cheers->cone = level.Cone;
+  cheers->tin = level.tray;
   for (const Ref<ParticleSystem>& burst : level.explosion) burst->object()->setActive(false);
   level.explosion = props::bursts(spot, {});
 }
