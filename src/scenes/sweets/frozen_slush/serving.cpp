@@ -220,15 +220,6 @@ void layOutDecoration(level5& level) {
   level.decoration.IngredientPrefabe->setSprite(art::slush::stamp[0]);
   level.decoration.IngredientPrefabe->setLift(props::kToppingLift + 2);
   audio(level.decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
-  // While the glass is decorated, its bursts fly on the wall behind it, so that each choice stays in view.
-  props::cue(
-      level.decoration.gridBtns, [] { return true; },
-      [bursts = level.explosion] {
-        for (const auto& burst : bursts) {
-          burst->object()->setLayer(Layer::backdrop);
-          burst->object()->setOrder(1);
-        }
-      });
 }
 
 void layOutTreat(level5& level, const props::Kitchen& kitchen) {
