@@ -224,6 +224,9 @@ void layOutCabinet(level5& level, Ref<DecoManager2> stage) {
   level.slushMachine.gridWaffles = sprite(kStage, art::slush::cabinet,
                                           {.name = "gridWaffles",
                                            .at = kGridPlace + Vec2{13.7F, 0.4F},
+                                           // A little smaller than its full size, so that it stands clear of the
+                                           // machine's last tank.
+                                           .scale = 0.85F,
                                            .order = props::kSlushMachineOrder,
                                            .hidden = true});
   level.glassSelect = audio(level.slushMachine.gridWaffles, sound::voice::chooseAGlass);
@@ -261,7 +264,7 @@ Obj layOutTick(level5& level, Ref<DecoManager2> stage, Obj places) {
   outline->setScale(kMachineSize / 0.82F);
   animateOnShow(outline, Clip("beckon").alpha(outline, {{0, 0}, {0.5F, 1}}));
   const Ref<Button> tick =
-      button(canvas("glassChoice"), art::ui::buttonTick, {.name = "GridTickButton", .at = {-490, 60}, .hidden = true});
+      button(canvas("glassChoice"), art::ui::buttonTick, {.name = "GridTickButton", .at = {-540, -30}, .hidden = true});
   const Obj face = tick->object();
   animateOnShow(face, Clip("beckon")
                           .active(outline, {{0, false}})

@@ -1,4 +1,5 @@
 // What goes on the full glass: crushed ice, a stick, stamps and four kinds of topping; and the treat that is eaten.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -133,7 +134,8 @@ void bowlGoesDownBySpoonfuls(level5& level) {
         },
         [self, left = kHeapLeft[spoonful - 1]] {
           const Obj heap = self->bowlIce2->child(0);
-          ExtensionMethods::ValueUpdate(heap, heap->alpha(), left, 0.4F,
+          // A bowl already shared out among small bowls only ever goes down.
+          ExtensionMethods::ValueUpdate(heap, heap->alpha(), std::min(heap->alpha(), left), 0.4F,
                                         [heap](float alpha) { heap->setAlpha(alpha); });
         });
   }
