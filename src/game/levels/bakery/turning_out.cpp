@@ -44,6 +44,7 @@ Routine level9::pourTheCreams(int layer) {
   }
   // The bowls stay on the counter while their rack goes; an empty one goes with it.
   for (const Obj bowl : syringes.creamBowl) {
+    disarm(bowl);  // filled or not, nothing more goes into it
     const Vec3 at = bowl->position();
     bowl->setParent(tray->parent());
     bowl->setPosition(at);
