@@ -163,7 +163,7 @@ class FitsTheFridge final : public Component {
   Obj fridge;
 
   void onLateFrame() override {
-    constexpr float kInside = 0.6F;
+    constexpr float kInside = 0.52F;
     constexpr float kReach = 1.4F;  // how near the fridge's middle the bowl counts as in it
     constexpr float kEase = 0.2F;
     const Obj bowl = object();
@@ -180,7 +180,9 @@ class FitsTheFridge final : public Component {
 };
 
 void layOutFridge(level1& level, Obj table) {
-  const props::Fridge fridge = props::fridge(table, {.name = "fridge", .at = {4.25F, kParked}});
+  // A little smaller than the counter's other fridges, so that its top stays under the shelf and clear of the teapot.
+  constexpr float kFridgeSize = 0.85F;
+  const props::Fridge fridge = props::fridge(table, {.name = "fridge", .at = {4.25F, kParked}, .scale = kFridgeSize});
   fridge.cabinet->add<Body>();
   fridge.button->name = "btnFridge";
   level.fridge = fridge.cabinet;
