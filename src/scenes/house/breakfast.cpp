@@ -28,13 +28,16 @@ constexpr Vec2 kPan{-0.2F, 0.5F};  // on the stove
 // The stove stands as large as the toaster's counter allows; its places were laid out for a stove of scale 0.6.
 constexpr float kStoveScale = 0.72F;
 constexpr float kStoveGrown = kStoveScale / 0.6F;
-constexpr Vec3 kEggInPan = Vec3{-0.34F, 0.6F} * kStoveGrown;  // from the stove, where the fried egg lies
-constexpr Vec2 kSlice1{10.6F, -2.95F};                        // standing on the table top, behind its front edge
+// The pan's hollow, in the pan's space: the egg and the oil lie in it, flattened as the pan is seen from above.
+constexpr Vec2 kPanHollow{0, 0.02F};
+constexpr float kPanScale = 0.7F;
+constexpr Vec3 kEggInPan = Vec3{kPan.x + (kPanHollow.x * kPanScale), kPan.y + (kPanHollow.y * kPanScale)} * kStoveScale;
+constexpr Vec2 kSlice1{10.6F, -2.95F};  // standing on the table top, behind its front edge
 constexpr Vec2 kSlice2{12.0F, -2.95F};
 constexpr float kTipped = 125;
-constexpr float kServedEgg = 2.5F;       // on its plate
-constexpr float kEggInPanScale = 1.75F;  // in the pan, within its rim, as large as it is once served
-constexpr float kKnifeLying = 90;        // a pouring bottle's turn, its mouth down
+constexpr float kServedEgg = 2.5F;             // on its plate
+constexpr Scale kEggInPanScale{1.65F, 0.78F};  // lying in the pan, within its rim
+constexpr float kKnifeLying = 90;              // a pouring bottle's turn, its mouth down
 
 using Places = Breakfast::Places;
 constexpr Places kAt = Breakfast::kPlaces;
@@ -158,15 +161,18 @@ void layOutBreakfast(level2k& level) {
                                {.name = "steam", .at = {-0.36F, 0.6F}, .layer = Layer::particle});
   steam->playOnShow = true;
   breakfast.fryPan =
-      sprite(breakfast.stove, art::kitchen::fryingPan, {.name = "fryPan", .at = kPan, .scale = 0.7F, .lift = 2});
+      sprite(breakfast.stove, art::kitchen::fryingPan, {.name = "fryPan", .at = kPan, .scale = kPanScale, .lift = 2});
   box(breakfast.fryPan, {3.5F, 1.4F}, {-0.4F, 0}, Starts::off);
+  // The oil spreads in the pan's hollow as it is poured, and shines there under the egg.
+  const Obj oilInPan =
+      sprite(breakfast.fryPan, art::house::panOil, {.name = "oilInPan", .at = kPanHollow, .alpha = 0, .lift = 1});
   // The egg lies raw in the pan, glassy white, from the moment it falls in; it fries over it as the stove works.
-  // It fills the pan's middle, as large as it is once served on its plate.
+  // It fills the pan's hollow, lying flat in it.
   const Obj raw = sprite(
       breakfast.fryPan, art::house::friedEgg,
-      {.name = "rawEgg", .at = {-0.4F, 0.1F}, .scale = kEggInPanScale, .color = rgb(0xf2f8ff), .alpha = 0, .lift = 1});
+      {.name = "rawEgg", .at = kPanHollow, .scale = kEggInPanScale, .color = rgb(0xf2f8ff), .alpha = 0, .lift = 2});
   const Obj fried = sprite(breakfast.fryPan, art::house::friedEgg,
-                           {.name = "friedEgg", .at = {-0.4F, 0.1F}, .scale = kEggInPanScale, .alpha = 0, .lift = 2});
+                           {.name = "friedEgg", .at = kPanHollow, .scale = kEggInPanScale, .alpha = 0, .lift = 3});
   breakfast.oil = thing(table, art::kitchen::oil, "oil", kOil, 0.45F, 4);
   pouring(breakfast.oil, rgb(0xffd95e), {0, 1.5F});
   breakfast.egg = thing(table, art::kitchen::egg, "egg", kEgg, 0.55F, 4);
@@ -175,9 +181,10 @@ void layOutBreakfast(level2k& level) {
   breakfast.eggCrackSound = audio(breakfast.egg, sound::fx::eggCrack);
   breakfast.stoveSound = loopingAudio(breakfast.stove, sound::fx::sizzle);
   const Vec3 overPan = kAt.stove + Vec3{-0.6F, 1.45F} * kStoveGrown;  // just above the pan's rim
-  // The oil's mouth over the pan's middle, a hand's breadth above it.
-  const Vec3 panMiddle = kAt.stove + Vec3{kPan.x * 0.6F - 0.3F, 1.55F} * kStoveGrown;
-  clips.add(tipping("oilMove", breakfast.oil, tippedOver(panMiddle, 1.5F * 0.45F), kAt.stove + Vec3{-2.6F, 0.3F}));
+  // The oil's mouth over the pan's middle, a hand's breadth above it; the oil it pours spreads in the pan.
+  const Vec3 panMiddle = kAt.stove + kEggInPan + Vec3{0.25F, 1.3F};
+  clips.add(tipping("oilMove", breakfast.oil, tippedOver(panMiddle, 1.5F * 0.45F), kAt.stove + Vec3{-2.6F, 0.3F})
+                .alpha(oilInPan, {{0, 0}, {0.5F, 0}, {2.0F, 1}}));
   // The egg is lifted over the pan and cracks on its rim: the shell opens in two, the yolk falls into the pan, where
   // it fries, and the empty halves are put aside.
   const Vec3 inPan = kAt.stove + kEggInPan;
@@ -198,7 +205,7 @@ void layOutBreakfast(level2k& level) {
                 .alpha(top, {{0, 1}, {1.3F, 1}, {1.7F, 0}})
                 .alpha(bottom, {{0, 1}, {1.3F, 1}, {1.7F, 0}})
                 .active(yolk, {{0, false}, {0.32F, true}, {0.6F, false}})
-                .position(yolk, {{0.32F, overPan}, {0.6F, inPan + Vec3{0, 0.2F}, Ease::easeInQuad}})
+                .position(yolk, {{0.32F, overPan}, {0.6F, inPan + Vec3{0, 0.1F}, Ease::easeInQuad}})
                 .alpha(raw, {{0, 0}, {0.55F, 0}, {0.62F, 1}})
                 .alpha(fried, {{0, 0}, {0.5F, 0}, {0.65F, 0.5F}, {2.2F, 0.7F}}));
   clips.add(Clip("stoveOn").active(flame, {{0, true}, {6, false}}).alpha(fried, {{0, 0.7F}, {6, 1}}));

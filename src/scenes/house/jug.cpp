@@ -2,7 +2,7 @@
 // oranges turn it, little by little, to a full jug of orange juice.
 #include <algorithm>
 
-#include "art/kitchen.h"
+#include "art/house.h"
 #include "game/recipe/hold.h"
 #include "scenes/house/house.h"
 
@@ -39,11 +39,12 @@ class FillsAsItIsPressed final : public Component {
 void fillTheJug(level2k& level, Obj jug, Clip& milkPour, Clip& sugarPour) {
   const Obj contents = group(jug, {.name = "contents", .at = {0, kJugBottom}, .scale = kEmpty, .lift = 2});
   const Vec2 up{0, -kJugBottom};
+  // Milk, white with a cream shade, never pink.
   const Obj milk =
-      sprite(contents, art::kitchen::jugJuice, {.name = "milk", .at = up, .color = rgb(0xfff6e6), .alpha = 0});
+      sprite(contents, art::house::jugMilk, {.name = "milk", .at = up, .color = rgb(0xfffaf0), .alpha = 0});
   // Orange juice, the colour of its fruit, over the milk.
   const Obj juice =
-      sprite(contents, art::kitchen::jugJuice, {.name = "juice", .at = up, .color = rgb(0xffa12e), .alpha = 0});
+      sprite(contents, art::house::jugMilk, {.name = "juice", .at = up, .color = rgb(0xffa12e), .alpha = 0});
   milkPour.alpha(milk, {{0, 0}, {0.5F, 0}, {0.7F, 1}}).scale(contents, {{0, kEmpty}, {0.5F, kEmpty}, {2.2F, kMilked}});
   sugarPour.scale(contents, {{0, kMilked}, {0.5F, kMilked}, {2.2F, {1, kSugared, 1}}});
   const auto fills = jug->add<FillsAsItIsPressed>();

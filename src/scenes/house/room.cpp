@@ -28,7 +28,7 @@ constexpr float kCardConfettiFrom = 3.1F;
 // Once the room is decorated the card stands on the floor at the right, below the fridge and the picture the child
 // has just hung, clear of the table and with its buttons well above the bottom edge, where wrists rest; its stars sit
 // down on its icing so that they keep off the fridge's bottom shelf. Its confetti falls from just above it.
-constexpr Vec2 kFloorCard{450, -178};
+constexpr Vec2 kFloorCard{432, -165};
 constexpr float kFloorCardStarsDown = 105;  // in the card's own units
 constexpr float kFloorCardConfettiFrom = -1.2F;
 constexpr float kRightWallCardLift = 28;

@@ -36,13 +36,14 @@ Obj endPanel(const WaysOn& ways, CardPlace place) {
   veil(panel, {.color = rgb(0xffa9d4, aside ? 0 : 0.72F)});
   if (!aside) addRays(panel);
 
-  // On the wall the card is small, and its buttons larger on it, so that they stay as large to a finger.
+  // Aside and on the wall the card is smaller, and its buttons larger on it, so that they stay a finger's size
+  // (about 116 px) wherever it stands.
   const bool onWall = place == CardPlace::wall;
-  const float buttonScale = onWall ? 2.1F : 1.35F;
-  // On the wall it stands clear of the narrow stage's pillar and of the window's edge.
-  const float buttonStep = onWall ? 270 : 180;
-  const Pose cardPose = onWall                      ? Pose{.at = {452, -30}, .scale = 0.47F}
-                        : place == CardPlace::aside ? Pose{.at = {385, -45}, .scale = 0.76F}
+  const float buttonScale = onWall ? 1.95F : place == CardPlace::aside ? 1.6F : 1.35F;
+  const float buttonStep = onWall ? 205 : place == CardPlace::aside ? 172 : 180;
+  // On the wall it stands clear of the narrow stage's pillar and inside the screen's right edge.
+  const Pose cardPose = onWall                      ? Pose{.at = {435, -30}, .scale = 0.64F}
+                        : place == CardPlace::aside ? Pose{.at = {380, -45}, .scale = 0.8F}
                                                     : Pose{.at = {0, -45}};
   Pose namedCard = cardPose;
   namedCard.name = "card";

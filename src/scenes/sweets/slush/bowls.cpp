@@ -24,6 +24,9 @@ constexpr std::array<Vec2, props::kSlushColours> kBowlPlaces{
 constexpr Vec2 kBowlRow{0, -1.2F};
 constexpr Vec2 kBottleRack{-5.5F, -5.6F};
 constexpr Vec2 kSpoonRest{-0.4F, -1.3F};
+// Where a small bowl goes once it has been poured into the machine: off the counter to the right, so that no empty
+// bowl is left standing in front of the machine or among the full ones.
+constexpr Vec3 kPutAway{12, 2.6F};
 
 // The level sinks the stirring spoon to 43, between a small bowl's contents and its front.
 constexpr int kSmallBowlOrder = 40;
@@ -113,7 +116,7 @@ void layOutBowls(level1& level) {
   for (int colour = 0; colour < props::kSlushColours; ++colour) {
     const Obj bowl = smallBowl(row, colour);
     level.creamBowl.push_back(bowl);
-    level.creamBowlPos.push_back(kBowlPlaces[colour]);
+    level.creamBowlPos.push_back(kPutAway);
     level.creams.push_back(bottle(rack, colour, bowl));
     level.mixParticlesS.push_back(bowl->child(level1::kSplashes)->get<ParticleSystem>());
     for (int layer = 0; layer < 4; ++layer) level.allBowlItems.push_back(bowl->child(layer));

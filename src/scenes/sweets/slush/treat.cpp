@@ -76,9 +76,13 @@ class Serving final : public Component {
 
 void layOutToppings(level1& level) {
   const Obj toppings = group(kStage, {.name = "toppings", .at = kServed, .order = props::kSlushGlassOrder});
-  level.decoration.dec1 =
-      sprite(toppings, {},
-             {.name = "cream", .at = {0, props::kGlassMouth + 0.03F}, .lift = props::kToppingLift, .hidden = true});
+  // The cream sits on the slush's heap rather than over it, so that the heap's colour still shows beneath it.
+  level.decoration.dec1 = sprite(toppings, {},
+                                 {.name = "cream",
+                                  .at = {0, props::kGlassMouth + 0.28F},
+                                  .scale = 0.9F,
+                                  .lift = props::kToppingLift,
+                                  .hidden = true});
   level.decoration.dec2 =
       sprite(toppings, {}, {.name = "straw", .at = {0.62F, props::kGlassMouth}, .angle = -13, .hidden = true});
   level.decoration.dec3 = sprite(toppings, {},

@@ -4,7 +4,9 @@
 #include <cstddef>
 
 #include "art/slush.h"
+#include "game/recipe/verbs.h"
 #include "scenes/builders.h"
+#include "scenes/props/cue.h"
 #include "scenes/sweets/slush/parts.h"
 #include "scenes/sweets/slush/slush.h"
 
@@ -22,7 +24,7 @@ constexpr float kMugAngle = 157;
 constexpr Vec2 kMachineFoot{4.7F, -2.7F};
 constexpr float kMachineSize = 0.92F;
 constexpr float kMugSize = 0.86F;
-constexpr Vec2 kMugServed{1.5F, kServed.y + props::kGlassFoot*(1 - kMugSize)};
+constexpr Vec2 kMugServed{1.75F, kServed.y + props::kGlassFoot*(1 - kMugSize)};
 // From the mug's pivot to its pictures, at the size they are drawn.
 constexpr Vec2 kMugOffset = (kMugServed - kMugPivot) / kMugSize;
 constexpr float kMugUnderTap = props::kGlassUnderTap * kMachineSize;
@@ -119,12 +121,25 @@ void holdBackCategories(const DecorationStage& decoration, Event& mugIsFull) {
   decoration.gridPos1->setPosition(decoration.gridBtns->position());
 }
 
+// At the end the two drinks stand together left of the card, clear of it: the bear glass with its straw and the
+// friend's mug slide over as a pair, and the boy beside them ducks away so that nothing stands over his face.
+void servePairBesideTheCard(const Ref<level1>& level, const Obj& mug) {
+  constexpr Vec3 kToTheLeft{-2.15F, 0};
+  props::cue(
+      mug, [card = level->levelUp] { return card->shown(); },
+      [level, mug, to = kToTheLeft] {
+        for (const Obj& part : {world().find("toppings"), level->iceCreamEat, mug->parent()}) {
+          slideInWorld(part, part->position() + to);
+        }
+        slideInWorld(level->kids[1], level->kids[1]->position() + Vec3{0, -6});
+      });
+}
+
 }  // namespace
 }  // namespace scenes::slush
 
 void scenes::buildSlushTwin() {
-  // The second glass stands where an end card aside would: the small card on the wall leaves both glasses in view.
-  const Ref<level1> level = layOutSlush(props::CardPlace::wall);
+  const Ref<level1> level = layOutSlush(props::CardPlace::aside);
   const auto first = world().find("decoManager3")->get<decoManager3>();
   const auto second = slush::layOutSecondGlass(*level);
   const Obj bubble = level->eating.eatText->child(0);
@@ -137,4 +152,5 @@ void scenes::buildSlushTwin() {
   along->treat = level->iceCreamEat;
   along->mug = second->CurrentGlass;
   slush::holdBackCategories(level->decoration, second->handedOver);
+  slush::servePairBesideTheCard(level, second->CurrentGlass);
 }
