@@ -20,6 +20,7 @@ constexpr InOven kInOven[] = {{kCakeMaking, {-0.5F, -0.5F}, 0.6F},
                               {kCakeMaking2, {0.4F, -0.3F}, 0.5F},
                               {kCakeMaking3, {-0.1F, -0.5F}, 0.6F},
                               {kCakeMaking5, {0, -0.5F}, 0.6F}};
+constexpr float kBowlLeaves = 0.8F;  // seconds that the emptied bowl takes to leave the counter
 
 }  // namespace
 
@@ -172,7 +173,8 @@ void OvenManager::tweenOnUpdateCallBack(float newValue) const {
 Routine OvenManager::ActiveOven() {
   if (!isRelease) co_await seconds(1);
   showButton(true);
-  MakingBowl->hide();
+  // The emptied bowl is taken off the counter as the bake begins; it is not needed again.
+  slideInWorld(MakingBowl, kPlaces.bowlGone, kBowlLeaves);
   OvenHand->show();
   while (!isBurning) {
     co_await seconds(kTick);
