@@ -173,8 +173,14 @@ void OvenManager::tweenOnUpdateCallBack(float newValue) const {
 Routine OvenManager::ActiveOven() {
   if (!isRelease) co_await seconds(1);
   showButton(true);
-  // The emptied bowl is taken off the counter as the bake begins; it is not needed again.
-  slideInWorld(MakingBowl, kPlaces.bowlGone, kBowlLeaves);
+  // The emptied bowl is not needed again: out of sight while the camera is close to the oven, or else taken off the
+  // counter as the bake begins.
+  if (zooms()) {
+    MakingBowl->hide();
+  } else {
+    disarm(MakingBowl);
+    slideInWorld(MakingBowl, kPlaces.bowlGone, kBowlLeaves);
+  }
   OvenHand->show();
   while (!isBurning) {
     co_await seconds(kTick);
