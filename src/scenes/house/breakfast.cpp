@@ -37,6 +37,7 @@ constexpr Vec2 kSlice2{12.0F, -2.95F};
 constexpr float kTipped = 125;
 constexpr float kServedEgg = 2.5F;             // on its plate
 constexpr Scale kEggInPanScale{1.65F, 0.78F};  // lying in the pan, within its rim
+constexpr float kEggBites = 0.6F;              // how large its bites are beside the toast's
 constexpr float kKnifeLying = 90;              // a pouring bottle's turn, its mouth down
 
 using Places = Breakfast::Places;
@@ -307,16 +308,28 @@ void layOutJuiceAndPlates(level2k& level) {
   breakfast.sugarSound = audio(jug, sound::fx::powder);
   breakfast.juicerSound = loopingAudio(breakfast.juicer, sound::fx::juicer);
   breakfast.juicerParticle = puffs(jug, rgb(0xffb25e), {0, 0.6F}, 1.5F);
-  // The plate is tipped at the jug's rim, so that the halves slide off it into the jug.
-  const Vec3 overJug = kAt.juicer + Vec3{-0.5F, 2.5F};
+  // The plate is carried up beside the jug's mouth and tipped over it: the halves slide off its low edge and drop into
+  // the jug, and the empty plate is put down.
+  const Vec3 jugMouth = kAt.juicer + Vec3{-0.1F, 2.7F};
+  const Vec3 tippedPlate = jugMouth + Vec3{-1.2F, 0.1F};
+  const Vec3 offTheEdge = tippedPlate + Vec3{1.05F, -0.5F};  // where the halves leave the tipped plate
+  const Obj halves = cut;
+  const Obj falling =
+      sprite(table, art::fruit::orangeHalves,
+             {.name = "fallingHalves", .at = offTheEdge, .scale = 0.55F, .order = kOrder + 2, .hidden = true});
   clips.add(
       Clip("putFruit")
-          .position(breakfast.plate2, {{0, kAt.plateByJuicer}, {0.5F, overJug, Ease::easeOutQuad}, {1.2F, overJug}})
-          .angle(breakfast.plate2, {{0, 0}, {0.5F, 0}, {0.8F, -75}})
-          .active(breakfast.fruits, {{0, false}, {0.9F, true}})
-          .active(breakfast.plate2, {{0, true}, {1.3F, false}}));
+          .position(breakfast.plate2,
+                    {{0, kAt.plateByJuicer}, {0.35F, tippedPlate, Ease::easeOutQuad}, {1.15F, tippedPlate}})
+          .angle(breakfast.plate2, {{0, 0}, {0.3F, -10}, {0.55F, -40, Ease::easeOutQuad}, {1.1F, -40}, {1.4F, -10}})
+          .position(halves, {{0.5F, Vec3{0, 0.95F}}, {0.8F, Vec3{2.4F, 0.7F}, Ease::easeInQuad}})
+          .alpha(halves, {{0, 1}, {0.72F, 1}, {0.8F, 0}})
+          .active(falling, {{0, false}, {0.75F, true}, {1.05F, false}})
+          .position(falling, {{0.75F, offTheEdge}, {1.05F, jugMouth + Vec3{0, -0.9F}, Ease::easeInQuad}})
+          .active(breakfast.fruits, {{0, false}, {1.0F, true}})
+          .alpha(breakfast.plate2, {{0, 1}, {1.2F, 1}, {1.5F, 0}})
+          .active(breakfast.plate2, {{0, true}, {1.5F, false}}));
   // The milk's and the sugar's mouths come over the jug's opening, and what they pour rises in it.
-  const Vec3 jugMouth = kAt.juicer + Vec3{-0.1F, 2.7F};
   Clip milkMove = tipping("milkMove", breakfast.milk, tippedOver(jugMouth, 1.5F * 0.45F), kAt.milk);
   Clip sugarMove = tipping("sugarMove", breakfast.sugar, tippedOver(jugMouth, 1.2F * 0.45F), kAt.sugar);
   fillTheJug(level, jug, milkMove, sugarMove);
@@ -341,7 +354,9 @@ void layOutJuiceAndPlates(level2k& level) {
                              .lift = 1});
     grabbable(food);
     breakfast.food.push_back(item(food, {.frozen = false}));
-    clips.add(eating("eat" + std::to_string(i + 1), food, (mouth - kAt.plates.at(i)) * (1 / plate->scale().x), drink));
+    // The egg is taken in smaller bites than the toast, so that half of it is still there halfway through.
+    clips.add(eating("eat" + std::to_string(i + 1), food, (mouth - kAt.plates.at(i)) * (1 / plate->scale().x), drink,
+                     i == 0 ? kEggBites : 1));
   }
   breakfast.eatSound = audio(breakfast.girls[0], sound::fx::bite);
   breakfast.drinkSound = audio(breakfast.girls[0], sound::fx::slurp);

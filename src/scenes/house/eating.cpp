@@ -11,8 +11,9 @@ namespace scenes::house {
 
 // How the girl eats what is brought to her mouth, which is `mouth` in the space of its plate: it is taken from the
 // child's hand to the side of her mouth, and while she chews it goes a bite at a time, until the last is gone; a drink
-// she sips through its straw until the glass is empty, and the glass goes back to its plate.
-Clip eating(std::string name, Obj food, Vec3 mouth, bool drink) {
+// she sips through its straw until the glass is empty, and the glass goes back to its plate. `biteSize` scales the
+// bites and how far in they go, for a food narrower than a slice of toast.
+Clip eating(std::string name, Obj food, Vec3 mouth, bool drink, float biteSize) {
   // The first bite is taken as the food reaches her; she chews from 0.5 s to 3 s.
   constexpr std::array<float, 4> kBites{0.3F, 0.95F, 1.6F, 2.25F};
   constexpr float kDone = 2.95F;
@@ -49,9 +50,16 @@ Clip eating(std::string name, Obj food, Vec3 mouth, bool drink) {
   clip.uniformScale(food, {{0, held}});
   // Each bite is taken from the edge nearest her mouth, a little further in than the last.
   constexpr std::array<Vec2, 4> kBitten{{{-0.9F, 0.12F}, {-0.5F, -0.18F}, {-0.1F, 0.16F}, {0.35F, -0.1F}}};
+  // Smaller bites go in from the same near edge, closer together.
+  const auto bitten = [&](std::size_t k) {
+    const Vec2 at = kBitten.at(k);
+    return Vec2{kBitten[0].x + ((at.x - kBitten[0].x) * biteSize), at.y * biteSize};
+  };
   for (std::size_t k = 0; k < kBites.size(); ++k) {
-    const Obj bite =
-        group(food, {.name = "bite" + std::to_string(k), .at = kBitten.at(k), .scale = 0.8F, .hidden = true});
+    const Obj bite = group(food, {.name = "bite" + std::to_string(k),
+                                  .at = bitten(k),
+                                  .scale = 0.8F * (0.5F + (0.5F * biteSize)),
+                                  .hidden = true});
     const auto mask = bite->add<SpriteMask>();
     mask->sprite = art::bakery::bite;
     mask->scope = food;

@@ -86,7 +86,9 @@ void layOutChair(level2k& level);
 void layOutBreakfast(level2k& level);
 void layOutJuiceAndPlates(level2k& level);
 // How the girl eats `food` (eating.cpp), brought to `mouth` in the space of its plate.
-Clip eating(std::string name, Obj food, Vec3 mouth, bool drink);
+Clip eating(std::string name, Obj food, Vec3 mouth, bool drink, float biteSize = 1);
+// Keeps the steps' bursts small and low in the room, off the coin counter and the corners (bursts.cpp).
+void keepBurstsInTheRoom(level2k& level);
 // What the jug holds (jug.cpp), which rises as the milk and the sugar are poured and turns to juice as it is pressed.
 void fillTheJug(level2k& level, Obj jug, Clip& milkPour, Clip& sugarPour);
 

@@ -12,6 +12,7 @@ namespace {
 constexpr float kJugBottom = -1.45F;  // the inside's foot, in the jug's space
 constexpr Vec3 kEmpty{1, 0.05F, 1};
 constexpr Vec3 kMilked{1, 0.5F, 1};
+constexpr float kMilkAlpha = 0.8F;
 constexpr float kSugared = 0.62F;  // how high it stands before the juicer runs
 // Pressed, the oranges colour the milk without hiding it: the juice comes out a creamy orange.
 constexpr float kJuiceOverMilk = 0.8F;
@@ -30,6 +31,8 @@ class FillsAsItIsPressed final : public Component {
     }
     if (made <= 0) return;
     juice->setAlpha(made * kJuiceOverMilk);
+    // The halves are pressed to juice as it is made.
+    level->breakfast.fruits->setAlpha(1 - made);
     contents->setScale({1, kSugared + ((1 - kSugared) * made), 1});
   }
 };
@@ -45,7 +48,9 @@ void fillTheJug(level2k& level, Obj jug, Clip& milkPour, Clip& sugarPour) {
   // Orange juice, the colour of its fruit, over the milk.
   const Obj juice =
       sprite(contents, art::house::jugMilk, {.name = "juice", .at = up, .color = rgb(0xffa12e), .alpha = 0});
-  milkPour.alpha(milk, {{0, 0}, {0.5F, 0}, {0.7F, 1}}).scale(contents, {{0, kEmpty}, {0.5F, kEmpty}, {2.2F, kMilked}});
+  // The milk is a little see-through, so the halves show in it until they are pressed.
+  milkPour.alpha(milk, {{0, 0}, {0.5F, 0}, {0.7F, kMilkAlpha}})
+      .scale(contents, {{0, kEmpty}, {0.5F, kEmpty}, {2.2F, kMilked}});
   sugarPour.scale(contents, {{0, kMilked}, {0.5F, kMilked}, {2.2F, {1, kSugared, 1}}});
   const auto fills = jug->add<FillsAsItIsPressed>();
   fills->level = &level;

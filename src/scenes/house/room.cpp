@@ -242,6 +242,11 @@ void confettiOverCard(level2k& level, float from = kCardConfettiFrom) {
   level.explosion1->emitter.area = {kCardConfettiWidth, 0.4F};
   level.explosion1->emitter.burst = kCardConfettiBurst;
   level.explosion1->emitter.rate = kCardConfettiRate;
+  // It drifts down slowly and fades as it settles on the floor, well above the bottom edge.
+  level.explosion1->emitter.speed = {0.6F, 1.6F};
+  level.explosion1->emitter.life = {1.4F, 1.9F};
+  level.explosion1->emitter.gravity = 0.4F;
+  level.explosion1->emitter.fade = 0.5F;
 }
 
 }  // namespace
@@ -251,6 +256,7 @@ Ref<level2k> houseLevel() {
   // The end card stands on the wall, so that the whole room the child has put right stays in view.
   const props::Kitchen kitchen = props::kitchen(level, art::house::room, props::CardPlace::wall);
   level->rubSound = audio(kitchen.sounds, sound::fx::rub);
+  keepBurstsInTheRoom(*level);
   const Obj card = level->levelUp->find("endHome")->parent();
   card->setLocalPosition({kFloorCard.x, kFloorCard.y, card->localPosition().z});
   for (int star = 0; star < 3; ++star) {

@@ -33,9 +33,11 @@ constexpr std::array<Vec2, 8> kPaintSpots{
     {{-1.1F, 2.4F}, {1.0F, 2.5F}, {0, 1.2F}, {-1.1F, 0}, {1.0F, -0.1F}, {0, -1.3F}, {-1.0F, -2.5F}, {1.0F, -2.4F}}};
 // The pots stand on the wall on the right, clear of the coin counter and the lamp above, and their tick below on the
 // left of them, clear of their rim and of the door.
-constexpr Vec2 kColourGrid{5.6F, -0.05F};
-constexpr Vec2 kColourPanel{350, 460};
-constexpr std::array<Vec2, 5> kPotCells{{{-85, 140}, {85, 140}, {-85, 0}, {85, 0}, {0, -140}}};
+// The pots are as large as a small finger needs, in a panel below the lamp and the coin counter.
+constexpr Vec2 kColourGrid{5.6F, -0.5F};
+constexpr Vec2 kColourPanel{390, 545};
+constexpr std::array<Vec2, 5> kPotCells{{{-92, 166}, {92, 166}, {-92, 0}, {92, 0}, {0, -166}}};
+constexpr float kPotScale = 1.2F;
 constexpr Vec3 kColourTick{130, -190};
 // The chair, in front of the door.
 constexpr Vec2 kChair{2.4F, -0.6F};
@@ -259,7 +261,8 @@ void layOutDoor(Ref<level2k> level) {
   door.gridColor = group(controls, {.name = "gridColor", .at = (kColourGrid + Vec2{10, 0}) * kCanvasUnitsPerUnit});
   image(door.gridColor, art::ui::panel, {.size = kColourPanel});
   for (int i = 0; i < std::ssize(kPotCells); ++i) {
-    button(door.gridColor, art::house::paintPot[i], {.name = std::to_string(i), .at = kPotCells.at(i), .scale = 0.8F})
+    button(door.gridColor, art::house::paintPot[i],
+           {.name = std::to_string(i), .at = kPotCells.at(i), .scale = kPotScale})
         ->onClick.add(level, [](level2k& owner) { owner.door.PiantBoxClick(); });
   }
   door.tickBtn2 =

@@ -30,14 +30,27 @@ Ref<ParticleSystem> bubbles(Obj jug) {
 namespace {
 
 // A side door that the level opens with a scale of -0.7 would reach far past the stage's right edge. Swung wide it is
-// seen nearly edge on, so it is drawn that narrow, and its pose stays as the level set it.
+// seen nearly edge on, so it is drawn no wider than that, and its pose stays as the level set it; on its way shut it
+// swings: the door is seen to narrow to its edge and then cover the fridge, or the reverse, over a moment.
 class SwingsWide final : public Component {
  public:
+  bool swings = false;  // otherwise it is open or shut at once
+
   void onLateFrame() override {
     constexpr float kOpenWidth = 0.32F;
+    constexpr float kSwing = 4.5F;  // of the door's widths in a second
     Object& door = *object();
-    door.flourish.scale.x = door.scale().x < 0 ? -kOpenWidth - door.scale().x : 0;
+    const float pose = std::max(door.scale().x, -kOpenWidth);
+    if (!swung_ || !swings) shown_ = pose;
+    swung_ = true;
+    const float step = kSwing * world().frameTime();
+    shown_ = pose > shown_ ? std::min(pose, shown_ + step) : std::max(pose, shown_ - step);
+    door.flourish.scale.x = shown_ - door.scale().x;
   }
+
+ private:
+  float shown_ = 0;
+  bool swung_ = false;
 };
 
 }  // namespace
@@ -74,7 +87,7 @@ Pitcher pitcher(Obj parent, const Pose& pose) {
   return {jug, contents, juice};
 }
 
-Fridge fridge(Obj parent, const Pose& pose, Fridge::Hinge hinge) {
+Fridge fridge(Obj parent, const Pose& pose, Fridge::Hinge hinge, bool swings) {
   constexpr float kHinge = 2.66F;
   constexpr float kTopHinge = 2.86F;
   constexpr float kTopDoorMiddle = -2.7F;  // under its hinge
@@ -84,7 +97,7 @@ Fridge fridge(Obj parent, const Pose& pose, Fridge::Hinge hinge) {
   const bool onTop = hinge == Fridge::Hinge::top;
   const Obj door = onTop ? sprite(cabinet, art::kitchen::fridgeTopDoor, {.at = {0, kTopHinge}, .order = kDoorOrder})
                          : sprite(cabinet, art::kitchen::fridgeDoor, {.at = {kHinge, 0}, .order = kDoorOrder});
-  if (!onTop) door->add<SwingsWide>();
+  if (!onTop) door->add<SwingsWide>()->swings = swings;
   const Obj button =
       sprite(door, art::kitchen::fridgeButton, {.at = onTop ? Vec2{0, kTopDoorMiddle} : Vec2{-kHinge, -0.2F}});
   box(button, {3.4F, 3.2F}, {}, Starts::off);

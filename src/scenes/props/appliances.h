@@ -43,6 +43,7 @@ struct Fridge {
   Obj button;  // in the middle of the door
   Ref<ParticleSystem> frost;
 };
-Fridge fridge(Obj parent, const Pose& pose, Fridge::Hinge hinge = Fridge::Hinge::side);
+// A side door that swings is seen turning on its hinge as it opens and shuts.
+Fridge fridge(Obj parent, const Pose& pose, Fridge::Hinge hinge = Fridge::Hinge::side, bool swings = false);
 
 }  // namespace scenes::props

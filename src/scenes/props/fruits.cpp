@@ -10,6 +10,13 @@ constexpr Vec2 kFirstCut{0.72F, 0};
 constexpr Vec2 kSecondCut{-0.24F, 0};
 constexpr int kArrowOrder = 61;  // over the knife, which would hide them
 
+// How the three pieces of a cut fruit lie once they have fallen apart.
+constexpr struct {
+  int cut;  // the piece whose move sets this one free
+  Vec2 shift;
+  float lean;
+} kPieces[] = {{0, {0.75F, -0.16F}, -12}, {1, {0.08F, -0.08F}, -3}, {1, {-0.62F, 0}, 6}};
+
 // A cut moves a piece by a random step, which may be too short to see. This draws the pieces well apart and leaning
 // away from each other, so that their juicy faces show.
 class FallsApart final : public Component {
@@ -17,11 +24,6 @@ class FallsApart final : public Component {
   Vec3 uncut;  // every piece's local position
 
   void onLateFrame() override {
-    constexpr struct {
-      int cut;  // the piece whose move sets this one free
-      Vec2 shift;
-      float lean;
-    } kPieces[] = {{0, {0.75F, -0.16F}, -12}, {1, {0.08F, -0.08F}, -3}, {1, {-0.62F, 0}, 6}};
     constexpr float kFrames = 10;
 
     for (int i = 0; i < std::ssize(kPieces); ++i) {
@@ -70,6 +72,14 @@ Obj fruitToCut(Obj board, const Fruit& fruit, Vec2 start, CuttingStage::Aside as
   const Obj arrows = group(entry, {.name = "arrows", .at = offset + kFirstCut, .order = kArrowOrder});
   for (const float y : {0.76F, 0.0F, -0.76F}) sprite(arrows, art::kitchen::arrowWhite, {.at = {0, y}});
   return entry;
+}
+
+Obj cutPieces(Obj parent, const Fruit& fruit, const Pose& pose) {
+  const Obj pieces = group(parent, pose);
+  for (int i = 0; i < std::ssize(kPieces); ++i) {
+    sprite(pieces, fruit.pieces[i], {.at = kPieces[i].shift, .angle = kPieces[i].lean});
+  }
+  return pieces;
 }
 
 Obj slices(Obj parent, const std::vector<Fruit>& fruits, const std::vector<Vec2>& places, const Pose& pose) {

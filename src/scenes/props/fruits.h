@@ -41,6 +41,9 @@ Obj plate(Obj parent, const Pose& pose);
 // Child 1 holds three arrows on the first cut; they are on the second once they have the local position of piece 1.
 Obj fruitToCut(Obj board, const Fruit& fruit, Vec2 start, CuttingStage::Aside aside, Vec2 destination);
 
+// A fruit's three pieces as they lie once it has been cut on the board, at the size that it was cut.
+Obj cutPieces(Obj parent, const Fruit& fruit, const Pose& pose);
+
 // A slice, with further slices as its children at these places, taken from the fruits in turn.
 Obj slices(Obj parent, const std::vector<Fruit>& fruits, const std::vector<Vec2>& places, const Pose& pose);
 

@@ -46,7 +46,11 @@ void meltChocolate(Player& child) {
 
 // The covered sponge is turned out of its tin onto its board before it is decorated.
 void turnOut(Player& child) {
-  child.wait(1.5F);
+  child.wait(0.3F);
+  child.shoot("the chocolate runs together");
+  child.wait(0.6F);
+  child.shoot("the top is coated");
+  child.wait(0.6F);
   child.shoot("the tin is lifted off the cake");
   child.wait(0.45F);
   child.shoot("the cake stands free of the tin");

@@ -71,6 +71,7 @@ const Walkthrough kDollCake{"sweets/doll-cake", {.coins = 9, .interstitials = 1}
 const Walkthrough kCones{"sweets/doll-cake-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {
                            child.holdOver("hangerCone/0", "creamBowl");
                            child.holdOver("hangerCone/1", "creamBowl");
+                           child.wait(0.8F);  // the cone glides home to its rack
                            child.shoot("two bowls of cream");
                            child.tap("tickBtn4");
                            child.wait(1.7F);

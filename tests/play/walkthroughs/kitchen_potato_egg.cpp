@@ -49,9 +49,11 @@ void diner::makePotatoEgg(Player& child) {
   for (int potato = 0; potato < 4; ++potato) {
     child.hold("tap");
     if (potato > 0) continue;
-    child.shoot("the first potato washed and peeled");
+    child.shoot("the first potato washed");
     child.wait(0.3F);
-    child.shoot("the knife cuts it");
+    child.shoot("the knife halves it");
+    child.wait(0.35F);
+    child.shoot("it is cut into cubes");
   }
   child.holdOver("egg", "bowl");
   child.wait(1.2F);

@@ -86,6 +86,12 @@ void glazeAndCup(Player& child) {
   child.holdOver("gridColors/1", "glaze");
   child.tap("tickBtn4");
   child.drag("gridCups/2", "plateRool");
+  // The dish set on the plate has left its rack: it is not drawn there as well, bowl or front.
+  child.wait(0.5F);
+  const engine::Obj shelved = game::level3::instance->glazeAndCups.cups[2];
+  child.expect(!shelved->get<engine::SpriteRenderer>()->enabled() &&
+                   !shelved->child(0)->get<engine::SpriteRenderer>()->enabled(),
+               "the dish chosen is no longer on its rack");
   child.tap("tickBtn6");
 }
 

@@ -183,6 +183,11 @@ void expectJuicesWhiskedIn(Player& child) {
 const Walkthrough kFridge{"sweets/roll-cake-fridge", {.coins = 11}, [](Player& child) {
                             child.tap("fridge");
                             for (const int jar : {0, 3}) child.holdOver(numberedAs("flower", jar), "bowl");
+                            child.wait(1.5F);
+                            for (const int jar : {0, 3}) {
+                              child.expect(game::level3::instance->secondSet.jars[jar]->position().y < -5,
+                                           "an emptied jar is put away, not left on the counter as an empty glass");
+                            }
                             child.tap("tickBtn");
                             child.rub("grander", "bowl");
                             expectJuicesWhiskedIn(child);

@@ -53,6 +53,7 @@ class level9 final : public CakeLevel {
 
   // The pizza's dough, rolled and topped with three cut vegetables (pizza.cpp).
   static constexpr int kRawPizza = 0;
+  static constexpr int kSauce = 1;  // of the raw pizza, after its cheese
   static constexpr int kBakedPizza = 1;
   static constexpr int kSlices = 2;  // of the plate
   static constexpr int kBites = 12;

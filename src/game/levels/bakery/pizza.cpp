@@ -11,6 +11,8 @@ constexpr float kRolledFrom = 1.2F;  // the dough's size at which it is flat eno
 constexpr float kRollStep = 0.001F;
 constexpr float kGratedAway = 0.005F;
 constexpr Vec3 kDoughGone{0.07F, -10.39F};
+// The rolled sheet's size on the mat, as a share of the round base on the board.
+constexpr Vec3 kRolledOval{1.35F, 0.79F, 1};
 
 void shrink(Obj item, float by) {
   const Vec3 size = item->scale();
@@ -142,10 +144,23 @@ Routine level9::doughDone() {
   start(vegetableBoard.knifeCome());
 }
 
+// The dough the child rolled comes back on the board still the oval it was left on the mat; it is pressed round to
+// the board, and the sauce is spread on it from the middle out before the cheese comes.
 Routine level9::platePizzaCome() {
+  const Obj base = plate->child(kRawPizza);
+  const Obj sauce = base->child(kSauce);
+  base->setScale(kRolledOval);
+  sauce->setScale({0.12F, 0.12F, 1});
+  sauce->hide();
   co_await seconds(0.8F);
   slide(plate, {0.55F, -0.37F}, 0.4F);
-  co_await seconds(0.4F);
+  co_await seconds(0.6F);
+  tween::scaleTo(base, {.scale = Vec3{1, 1, 1}, .time = 0.5F, .ease = Ease::easeOutBack});
+  co_await seconds(0.7F);
+  sauce->show();
+  dragSound->play();
+  tween::scaleTo(sauce, {.scale = Vec3{1, 1, 1}, .time = 0.9F, .ease = Ease::easeOutQuad});
+  co_await seconds(1.0F);
   start(cheezNCome());
 }
 
@@ -166,13 +181,13 @@ void level9::cheezCrush() {
   crusher2->hide();
   SoundManager23::cheer();
   CoinMove();
-  slide(plateVeg, {5.82F, 0.45F}, 0.4F);
+  slide(plateVeg, {6.3F, -1.2F}, 0.4F);
 }
 
 void level9::SelectPizzaIngredient(Obj obj) {
   decoration.CurrentIng = decoration.markSelection(obj, decoration.circle2, DecorationStage::kItemRing);
   decoration.decApplySound->play();
-  burst();
+  // Only a sparkle at the dish: a burst of hearts from the tray would reach the coin counter.
   SoundManager23::cheer();
   pointAt(plate, 1.6F);
   handIndi->child(0)->show();
@@ -200,7 +215,7 @@ void level9::tickPress2() {
   if (!takeOnce(tickBtn2)) return;
   pizza->disable<PolygonShape>();
   handIndi->hide();
-  slide(plateVeg, {5.82F, -15.45F}, 0.4F);
+  slide(plateVeg, {6.3F, -15.45F}, 0.4F);
   plate->name = "tray";
   tray = plate;
   decoParticle->stop();

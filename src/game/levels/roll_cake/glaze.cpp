@@ -89,7 +89,11 @@ Routine GlazeAndCups::cupsCome() {
 
 Routine GlazeAndCups::cupsBlink() {
   co_await seconds(0.1F);
-  showAndOffer(cups);
+  // A dish set on the plate has left its rack for good: only the others come back.
+  const Obj onPlate = level_.rolling.plateRool->child(level3::kPlateCup);
+  for (const Obj cup : cups) {
+    if (!onPlate->shown() || cup->sprite() != onPlate->sprite()) showAndOffer({cup});
+  }
   arm(level_.rolling.plateRool);
   level_.itemCount = 0;
   level_.itemDropCount = 0;
@@ -110,9 +114,11 @@ Routine GlazeAndCups::cupsPlace() {
   const int c = level_.itemCount;
   disarm(level_.rolling.plateRool);
   level_.rolling.plateRool->disable<SpriteRenderer>();
+  // The dish leaves its rack whole, its front as well as its bowl.
   cups[c]->disable<SpriteRenderer>();
-  const Vec3 places[] = {{0.42F, 0.65F, 1}, {-0.17F, 0.02F, 1}, {-0.88F, 0.67F, 1}};
-  // The rolls are gathered from their row into the dish, never jumping there.
+  cups[c]->child(0)->disable<SpriteRenderer>();
+  // The log of rolls comes down into the dish whole, never jumping there.
+  const Vec3 places[] = {{-1.23F, 0.42F, 1}, {-0.23F, 0.42F, 1}, {0.77F, 0.42F, 1}};
   for (int i = 0; i < level3::kRolls; ++i) {
     tween::moveTo(roolP[i], {.position = places[i], .time = 0.4F, .ease = Ease::easeOutCubic, .local = true});
     roolP[i]->setScale(1);

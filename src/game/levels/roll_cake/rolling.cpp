@@ -16,10 +16,11 @@ constexpr Vec3 kRollOnPin{0, 1.2F};
 // The roll starts as a small curl at the pin and grows to its full size as the strip is rolled up into it.
 constexpr float kRollScale = 0.8F;
 constexpr float kFirstCurl = 0.4F;
-// The fruit baked on a strip shows in the face of its roll, at most this many slices, each at this size.
+// The fruit baked on a strip shows in the side of its roll, below the glaze, where it stays in sight even when the roll
+// lies behind another's; at most this many slices, each at this size.
 constexpr int kSlicesInRoll = 2;
-constexpr float kSliceScale = 0.3F;
-constexpr std::array kSlicesOnRoll{Vec3{-0.22F, -0.12F}, Vec3{0.24F, -0.26F}};
+constexpr float kSliceScale = 0.36F;
+constexpr std::array kSlicesOnRoll{Vec3{-0.4F, -0.18F}, Vec3{-0.02F, -0.3F}};
 // How far from the middle of a strip a slice of fruit is still on it.
 constexpr float kOnTheStrip = 0.8F;
 

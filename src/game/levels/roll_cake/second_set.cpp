@@ -32,7 +32,7 @@ SecondSet::SecondSet(level3& level)
                  granderSOund, level.mixParticle, level.jarCounter, mixtureCounter, granderTurn2, level.tickBtn4,
                  level.tickBtn, &level.isToolDone},
                 kJarsPlaces,
-                {.cells = 8, .waterStep = 0.0013F}},
+                {.cells = 8, .waterStep = 0.0013F, .emptiedJarsLeave = true}},
       level_(level) {}
 
 void SecondSet::addRules() {

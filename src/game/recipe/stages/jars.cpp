@@ -197,12 +197,14 @@ Routine JarsStage::jarsCome2() {
   // Only a jar that is away goes home: one already there, or in the hand, is left to the finger.
   for (int i = 0; i < kJars; ++i) {
     const Obj jar = shared_.jars[i];
+    if (emptied_.at(i)) continue;
     if (jar != pointer().held() && jar->localPosition() != places_.jars[i]) slide(jar, places_.jars[i]);
   }
   co_await seconds(0.8F);
-  for (const Obj jar : shared_.jars) {
-    offer(jar);
-    jar->setOrder(kOfferedOrder);
+  for (int i = 0; i < kJars; ++i) {
+    if (emptied_.at(i)) continue;
+    offer(shared_.jars[i]);
+    shared_.jars[i]->setOrder(kOfferedOrder);
   }
 }
 
@@ -226,6 +228,12 @@ void JarsStage::jarPour() {
   }
   setToolDone(true);
   jar->setAngle(0);
+  if (rows_.emptiedJarsLeave) {
+    emptied_.at(shared_.turn) = true;
+    streamOf(jar, kJarStream)->stop();
+    retire(jar);
+    slide(jar, places_.jarsGone.at(shared_.turn));
+  }
   level_.CoinMove();
   for (int i = 0; i < shared_.jars.count(); ++i) juiceBowl[i]->setOrder(kLayerOrder);
   layer->setOrder(kLatestOrder);

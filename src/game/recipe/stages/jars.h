@@ -52,6 +52,8 @@ class JarsStage {
     // The bowl's layers that the second whisking fades out, and the one after them that it fades in.
     int firstWhisked = 7;
     int whisked = 12;
+    // A jar emptied into the bowl is put away at once, rather than offered again as an empty glass.
+    bool emptiedJarsLeave = false;
   };
 
   // The level's own fields that the stage shares with its other stages.
@@ -123,6 +125,7 @@ class JarsStage {
   Shared shared_;
   Places places_;
   Rows rows_;
+  std::array<bool, kJars> emptied_{};  // by jar, once it has poured all it held and gone
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "art/bakery.h"
-#include "art/juices.h"
 #include "art/kitchen.h"
 #include "art/pizza.h"
 #include "art/potato_egg.h"
@@ -76,33 +75,26 @@ void setsInTheFridge(Obj bowl, const List<Obj>& portions) {
       });
 }
 
-// Once a potato is clean, it hops out of the basin onto a board that lies on the counter beside the sink, its skin
-// still on. The peeler is drawn down it three times, each stroke taking a strip of peel off in curls; then the knife
-// comes down on it twice, and it falls into cubes at the second chop, with the knife's edge on the board. The cubes
-// ride away to the bowl on their board, and the knife goes off to the side.
-void peeledAndDiced(levelFries& level) {
+// Once a potato is clean, it hops out of the basin onto a board that lies on the counter beside the sink. The knife
+// comes down on it twice: the first chop halves it, and the halves fall apart showing their pale insides; the second
+// cuts them into cubes, with the knife's edge on the board. The cubes ride away to the bowl on their board, and the
+// knife goes off to the side.
+void washedAndDiced(levelFries& level) {
   constexpr Vec2 kBoard{4.9F, -0.55F};  // from the potato in the basin: on the counter, right of the tap
   constexpr Vec2 kCubes[]{{-0.55F, 0.15F}, {0.25F, 0.25F}, {-0.15F, -0.3F}, {0.65F, -0.2F}, {-0.85F, -0.35F}};
+  constexpr Vec2 kOnBoardAt = kBoard + Vec2{0, 0.15F};
   constexpr float kOnBoardSize = 0.72F;  // the potato, well inside its board
   constexpr float kOut = 0.02F;
   constexpr float kOnBoard = 0.3F;
-  constexpr float kStrokes[]{0.4F, 0.5F, 0.6F};  // the ends of the peeler's three strokes
-  constexpr float kStroke = 0.08F;
-  constexpr float kPeelerOut = 0.68F;
-  constexpr float kKnifeIn = 0.7F;
-  constexpr float kFirstChop = 0.8F;
-  constexpr float kKnifeUp = 0.88F;
-  constexpr float kCut = 0.96F;
-  constexpr float kKnifeOut = 1.12F;
-  constexpr Vec2 kKnifeHigh = kBoard + Vec2{-0.95F, 2.3F};
-  constexpr Vec2 kKnifeDown = kBoard + Vec2{-0.6F, 0.75F};
-  constexpr Vec2 kPeelerTop = kBoard + Vec2{0.15F, 0.75F};
-  constexpr Vec2 kPeelerBottom = kBoard + Vec2{0.35F, -0.25F};
-  const Ref<ParticleSystem> curls = props::peelCurls(kStage, rgb(0xc68843));
-  curls->emitter.burst = 5;  // a strip of peel at each stroke
-  curls->emitter.size = {0.4F, 0.65F};
+  constexpr float kKnifeIn = 0.3F;
+  constexpr float kFirstChop = 0.45F;
+  constexpr float kApart = 0.55F;
+  constexpr float kKnifeUp = 0.62F;
+  constexpr float kCut = 0.78F;
+  constexpr float kKnifeOut = 0.95F;
+  constexpr Vec2 kKnifeHigh = kBoard + Vec2{-0.3F, 2.4F};
+  constexpr Vec2 kKnifeDown = kBoard + Vec2{-0.15F, 0.85F};
   const Ref<AudioSource> knock = audio(level.tableItems, sound::fx::knife);
-  const Ref<AudioSource> scrape = audio(level.tableItems, sound::fx::rub);
   for (const Obj potato : level.potatos) {
     const Obj dirt = potato->child(0);
     const Obj board = sprite(potato, art::kitchen::cuttingBoard,
@@ -110,58 +102,39 @@ void peeledAndDiced(levelFries& level) {
     const Obj cubes = group(potato, {.name = "cubes", .at = kBoard, .lift = 2, .hidden = true});
     for (const Vec2 at : kCubes) sprite(cubes, art::potato_egg::potatoCube, {.at = at, .scale = 0.85F});
     const Obj washed = sprite(potato, potato->sprite(), {.name = "washed", .lift = 1, .hidden = true});
-    const Obj peeled = sprite(washed, art::kitchen::potatoPeeled, {.name = "peeled", .alpha = 0, .lift = 1});
-    const Obj peeler =
-        sprite(potato, art::juices::peeler,
-               {.name = "peeler", .at = kPeelerTop, .scale = 0.7F, .angle = 160, .lift = 4, .hidden = true});
+    const Obj halves =
+        group(potato, {.name = "halves", .at = kOnBoardAt, .scale = kOnBoardSize, .lift = 1, .hidden = true});
+    const Obj left = sprite(halves, art::potato_egg::potatoHalf, {});
+    const Obj right = sprite(halves, art::potato_egg::potatoHalf, {.scale = {-1, 1}});
     const Obj knife =
         sprite(potato, art::kitchen::knife, {.name = "knife", .scale = 0.55F, .angle = 165, .lift = 4, .hidden = true});
-    Clip clip("peelAndDice");
-    clip.event(kOut, [knock] { knock->play(); });
-    Keys<Vec3> strokes{{kOnBoard, kPeelerTop}};
-    Keys<float> skinOff{{kOnBoard, 0}};
-    float share = 0;
-    for (const float end : kStrokes) {
-      strokes.push_back({end - kStroke, kPeelerTop});
-      strokes.push_back({end, kPeelerBottom, Ease::easeInOutQuad});
-      share += 1.0F / 3;
-      skinOff.push_back({end - kStroke, share - (1.0F / 3)});
-      skinOff.push_back({end, share});
-      clip.event(end - kStroke, [scrape] { scrape->play(); });
-      clip.event(end, [curls, washed] {
-        curls->object()->setPosition(washed->position() + Vec3{0.3F, -0.2F, 0});
-        curls->play();
-      });
-    }
-    animate(potato, clip.event(kFirstChop, [knock] { knock->play(); })
+    Clip clip("dice");
+    animate(potato, clip.event(kOut, [knock] { knock->play(); })
+                        .event(kFirstChop, [knock] { knock->play(); })
                         .event(kCut, [knock] { knock->play(); })
                         .rendered(potato, {{0, true}, {kOut, false}})
                         .active(dirt, {{kOut, false}})
                         .active(board, {{0, false}, {kOut, true}})
-                        .active(washed, {{0, false}, {kOut, true}, {kCut, false}})
+                        .active(washed, {{0, false}, {kOut, true}, {kFirstChop, false}})
                         .position(washed, {{kOut, {0, 0}},
                                            {(kOut + kOnBoard) / 2, {kBoard.x / 2, 1.6F}, Ease::easeOutQuad},
-                                           {kOnBoard, kBoard + Vec2{0, 0.15F}, Ease::easeInQuad}})
-                        .uniformScale(washed, {{kOut, 1},
-                                               {kOnBoard, kOnBoardSize},
-                                               {kFirstChop, kOnBoardSize},
-                                               {kFirstChop + 0.05F, kOnBoardSize * 0.92F},
-                                               {kKnifeUp, kOnBoardSize}})
-                        .alpha(peeled, std::move(skinOff))
-                        .active(peeler, {{0, false}, {kOnBoard, true}, {kPeelerOut, false}})
-                        .position(peeler, std::move(strokes))
+                                           {kOnBoard, kOnBoardAt, Ease::easeInQuad}})
+                        .uniformScale(washed, {{kOut, 1}, {kOnBoard, kOnBoardSize}})
+                        .active(halves, {{0, false}, {kFirstChop, true}, {kCut, false}})
+                        .position(left, {{kFirstChop, {0, 0}}, {kApart, {-0.35F, 0}, Ease::easeOutQuad}})
+                        .position(right, {{kFirstChop, {0, 0}}, {kApart, {0.35F, 0}, Ease::easeOutQuad}})
                         .active(knife, {{0, false}, {kKnifeIn, true}, {kKnifeOut, false}})
                         .position(knife, {{kKnifeIn, kKnifeHigh},
                                           {kFirstChop, kKnifeDown, Ease::easeInQuad},
-                                          {kKnifeUp, kKnifeDown + Vec2{0.5F, 0.8F}, Ease::easeOutQuad},
-                                          {kCut, kKnifeDown + Vec2{0.6F, 0}, Ease::easeInQuad},
-                                          {kCut + 0.06F, kKnifeDown + Vec2{0.6F, 0}},
+                                          {kKnifeUp, kKnifeDown + Vec2{0.2F, 0.9F}, Ease::easeOutQuad},
+                                          {kCut, kKnifeDown + Vec2{0.3F, -0.1F}, Ease::easeInQuad},
+                                          {kCut + 0.06F, kKnifeDown + Vec2{0.3F, -0.1F}},
                                           {kKnifeOut, kKnifeDown + Vec2{2.6F, 0.1F}, Ease::easeInQuad}})
                         .active(cubes, {{0, false}, {kCut, true}})
                         .uniformScale(cubes, {{kCut, 0.75F}, {kCut + 0.2F, 1, Ease::easeOutBack}}));
     props::cue(
         potato, [dirt] { return dirt->shown() && dirt->alpha() < 0.01F; },
-        [potato] { potato->get<Animation>()->play("peelAndDice"); });
+        [potato] { potato->get<Animation>()->play("dice"); });
   }
 }
 
@@ -187,7 +160,8 @@ void layOutBowl(levelFries& level) {
 
 void layOutFridge(levelFries& level) {
   const Vec2 waiting = Fridge::kPlaces.fridgeGone.xy();
-  const props::Fridge fridge = props::fridge(kStage, {.name = "fridge", .at = waiting});
+  const props::Fridge fridge =
+      props::fridge(kStage, {.name = "fridge", .at = waiting}, props::Fridge::Hinge::side, true);
   fridge.cabinet->add<Body>();
   // The button sits on the door under its window, so that it never hides the bowl that chills behind the glass; the
   // hint points at it there.
@@ -262,7 +236,7 @@ void buildPotatoEgg() {
   const kitchen::Room room = kitchen::kitchenRoom();
   levelFries& level = *room.level;
   kitchen::washingSink(level, Fridge::kPotatoes);
-  peeledAndDiced(level);
+  washedAndDiced(level);
   layOutBowl(level);
   layOutFridge(level);
   layOutPan(level);

@@ -11,8 +11,8 @@
 namespace scenes {
 namespace {
 
-// What is cleared from the table is what the girl ate from: her three plates, her empty glass and a crust of her
-// toast, on the mat, which lies to the right of her, clear of her waving hand.
+// What is cleared from the table is what the girl ate from: her three plates, her empty glass and the bitten crust of
+// her toast, on the mat, which lies to the right of her, clear of her waving hand.
 void clearsHerBreakfast(game::level2k& level) {
   constexpr float kRightOfHer = 1.0F;
   struct Used {
@@ -22,7 +22,7 @@ void clearsHerBreakfast(game::level2k& level) {
   const std::array<Used, game::TableClearing::kItems> used{{{art::house::juiceGlassEmpty, 0.5F},
                                                             {art::kitchen::plate, 0.45F},
                                                             {art::kitchen::plate, 0.4F},
-                                                            {art::house::bread[1], 0.6F},
+                                                            {art::house::crust, 0.6F},
                                                             {art::kitchen::plate, 0.4F}}};
   game::TableClearing& table = level.table;
   for (int i = 0; i < game::TableClearing::kItems; ++i) {

@@ -197,6 +197,12 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // The chocolate cake's sponge is the cocoa batter's colour, from the tray to the bite.
   const Color spongeColour = chocolate ? bakery::kCocoaSponge : rgb(0xffffff);
   layOutTray(*level, spongeColour);
+  if (room == Room::bakery) {
+    const Obj coat = level->tray->child(CakeLevel::kTrayCoat);
+    const auto runs = coat->add<bakery::ChocolateRunsTogether>();
+    runs->coat = coat;
+    runs->spots = coat->child(0);
+  }
   layOutStove(*level, kitchen);
   bakery::pipesOverItsSpots(level->Cone, level->tray->child(CakeLevel::kTrayCoat)->child(0),
                             {.top = level->tray, .at = {0, 0.58F}, .width = 1.9F});

@@ -137,7 +137,8 @@ void layOutPlate(level9& level, const props::Kitchen& kitchen) {
   const Obj cheese = group(raw, {.name = "cheese"});
   const Vec2 bits[] = {{-1, 0.6F}, {0.2F, 1.1F}, {1, 0.4F}, {-0.6F, -0.3F}, {0.5F, -0.4F}, {-0.2F, -1.1F}, {0, 0.2F}};
   for (const Vec2 at : bits)
-    sprite(cheese, pictures::cheeseBits, {.at = at, .angle = at.x * 30, .alpha = 0, .lift = 1});
+    sprite(cheese, pictures::cheeseBits, {.at = at, .angle = at.x * 30, .alpha = 0, .lift = 2});
+  sprite(raw, pictures::sauce, {.name = "sauce", .lift = 1});
   const Obj baked = sprite(plate, pictures::baked, {.name = "baked", .alpha = 0, .lift = 2});
   baked->get<SpriteRenderer>()->masking = Masking::outside;
   const Obj slices = group(plate, {.name = "slices"});
@@ -172,16 +173,16 @@ void layOutPlate(level9& level, const props::Kitchen& kitchen) {
   boxAround(block, Starts::off);
   level.cheezN = kKit.item(block, {});
 
-  // The toppings, on a tray beside the plate, each dish as wide as a fingertip.
+  // The toppings, on a tray beside the plate, two by two, each dish wider than a fingertip.
   level.plateVeg =
-      sprite(kStage, pictures::toppingTray, {.name = "plateVeg", .at = {5.82F, kParked}, .scale = 1.3F, .order = 40});
+      sprite(kStage, pictures::toppingTray, {.name = "plateVeg", .at = {6.3F, kParked}, .scale = 1.3F, .order = 40});
   level.AppliedIng3 = {pictures::tomatoSlice, pictures::pepperRing, pictures::mushroomSlice, pictures::olive};
   for (int i = 0; i < level.AppliedIng3.count(); ++i) {
-    const Obj button =
-        sprite(level.plateVeg, pictures::dish,
-               {.name = std::to_string(i), .tag = level9::kToppingTag, .at = {0, 1.7F - 0.95F * i}, .lift = 1});
-    sprite(button, level.AppliedIng3[i], {.scale = 0.8F, .lift = 1});
-    box(button, {1.3F, 0.95F}, {}, Starts::on);
+    const Vec3 at{i % 2 == 0 ? -0.7F : 0.7F, i < 2 ? 0.7F : -0.7F};
+    const Obj button = sprite(level.plateVeg, pictures::dish,
+                              {.name = std::to_string(i), .tag = level9::kToppingTag, .at = at, .lift = 1});
+    sprite(button, level.AppliedIng3[i], {.scale = 0.9F, .lift = 1});
+    box(button, {1.3F, 1.3F}, {}, Starts::on);
     kKit.pressable(button);
   }
   DecorationStage& stamps = level.decoration;
@@ -192,6 +193,8 @@ void layOutPlate(level9& level, const props::Kitchen& kitchen) {
   level.decoParticle = props::touchSparkle(kStage);
   level.tickBtn2 =
       props::tickButton(kitchen.hud, "tickBtn2", callback(Ref<level9>(&level), &level9::tickPress2))->object();
+  // Between the pizza and the topping tray, clear of both.
+  level.tickBtn2->setLocalPosition({250, -215, 0});
 }
 
 }  // namespace scenes::bakery

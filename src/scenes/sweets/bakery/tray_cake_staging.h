@@ -45,9 +45,9 @@ class PoursWhileTipped final : public Component {
   }
 };
 
-// The cream and the fruit chosen for the tray are not baked: they are seen on the raw batter only while they are
-// chosen, not as the tray goes to the oven, and are put on the cake once it stands free of its tin and on its board,
-// each dropping onto its top. What the cake takes from the tray still sees them there.
+// The cream and the fruit chosen for the tray stay where the child put them, on the batter, through the oven and the
+// chocolate; when the tin's sides are lifted off, the cake under them carries the same cream and fruit on its top,
+// already there as the tin rises. What the cake takes from the tray still sees them there.
 class ToppedAfterBaking final : public Component {
  public:
   Obj tray;
@@ -57,21 +57,10 @@ class ToppedAfterBaking final : public Component {
   Obj plates;           // of the fruit, which go once it is chosen
 
   void onLateFrame() override {
-    constexpr float kFade = 0.12F;  // of the way, each frame
-    constexpr float kDrop = 1.2F;   // how high above the cake each one starts
-    constexpr float kOffTheStage = 9;
-    // Once the fruit is chosen and its plates are put away, the tray is on its way to the oven.
-    if (!leaving_ && toppings.back()->shown() && !plates->shown()) leaving_ = true;
-    for (const Obj& topping : toppings) {
-      const auto picture = topping->get<SpriteRenderer>();
-      if (leaving_ && picture->enabled()) picture->setEnabled(false);
-    }
-    const bool turnedOut = tray->position().x > kOffTheStage && cake->scale().x > 0.99F;
-    if (turnedOut && put_ < 1) put_ = std::min(1.0F, put_ + (kFade / 2));
-    for (const Obj& topping : onTheCake) {
-      fade(topping, put_);
-      topping->flourish.position = {0, kDrop * (1 - put_) * (1 - put_)};
-    }
+    // The cake stands in the tin once the tin's contents give way to it.
+    if (!chosen_ && toppings.back()->shown() && !plates->shown()) chosen_ = true;
+    const bool turnedOut = chosen_ && cake->shown() && !toppings.front()->shown();
+    for (const Obj& topping : onTheCake) fade(topping, turnedOut ? 1 : 0);
   }
 
  private:
@@ -80,8 +69,48 @@ class ToppedAfterBaking final : public Component {
     if (color.a != alpha) color.a = alpha;
   }
 
-  bool leaving_ = false;
-  float put_ = 0;
+  bool chosen_ = false;
+};
+
+// The chocolate piped on the baked sponge in dots runs together: once the last dot is down, the dots spread wider
+// over a moment until they meet, and the top is coated whole before the tin is lifted off.
+class ChocolateRunsTogether final : public Component {
+ public:
+  Obj coat;   // masked by its spots while it is piped
+  Obj spots;  // the coat's spots
+
+  void onLateFrame() override {
+    constexpr int kFrames = 40;      // how long the dots take to meet
+    constexpr float kSpread = 2.6F;  // how much wider each dot has spread when they have
+    const auto picture = coat->get<SpriteRenderer>();
+    if (frame_ < 0) {
+      // The piping's end uncovers the whole coat at once; it is covered again, and uncovered by the spreading dots.
+      if (picture->masking != Masking::none || !coat->shown()) return;
+      picture->masking = Masking::inside;
+      frame_ = 0;
+      for (const Obj spot : spots->children()) {
+        sizes_.push_back(spot->scale());
+        spot->show();
+        spot->enable<SpriteMask>();
+      }
+    }
+    if (frame_ > kFrames) return;
+    const float t = static_cast<float>(frame_) / kFrames;
+    const float grown = 1 + ((kSpread - 1) * t * (2 - t));
+    for (int i = 0; i < spots->childCount(); ++i) spots->child(i)->setScale(sizes_[i] * grown);
+    if (++frame_ <= kFrames) return;
+    picture->masking = Masking::none;
+    for (int i = 0; i < spots->childCount(); ++i) {
+      const Obj spot = spots->child(i);
+      spot->disable<SpriteMask>();
+      spot->hide();
+      spot->setScale(sizes_[i]);
+    }
+  }
+
+ private:
+  int frame_ = -1;
+  std::vector<Vec3> sizes_;
 };
 
 // A place on the shelf shows as a faint shadow of its thing while it waits for it, so that it never reads as a second,

@@ -64,7 +64,10 @@ class BlownOutAtTheMeal final : public Touchable {
       return;
     }
     const auto shape = object()->get<Shape>();
-    if (!shape->enabled()) shape->setEnabled(true);
+    if (shape->enabled()) return;
+    shape->setEnabled(true);
+    // The hand taps on them first, so that the child knows they are there to be blown out before the cake is eaten.
+    level->pointAt(object(), kHandOverTheWicks);
   }
 
  private:
@@ -73,9 +76,11 @@ class BlownOutAtTheMeal final : public Touchable {
     out_ = true;
     object()->get<SpriteRenderer>()->sprite = out;
     object()->get<Shape>()->setEnabled(false);
+    level->handIndi->hide();
     puff->play();
   }
 
+  static constexpr float kHandOverTheWicks = 1.9F;
   bool out_ = false;
 };
 
@@ -146,11 +151,15 @@ void buildTrayCakeCandles() {
       sprite(corner, art::bakery::candles, {.name = "candles", .at = {-3.86F, kParked}, .order = props::kToolOrder});
   boxAround(candles, Starts::off);
   level->candles = kKit.item(candles, {});
-  // Pushed into the top of the cake, at its left corner, clear of the crown in the middle and the topper at the right.
+  // Pushed into the back of the cake's top, set apart along its left half, nearly as large as they stood on the
+  // counter; the crown and the topper stand a little to the right of their usual places to leave them room. The
+  // candles are one wide target for the finger that blows them out.
   level->candlesC =
-      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {-1.78F, 1.2F}, .scale = 0.6F, .lift = 8});
+      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {-1.35F, 1.2F}, .scale = 0.9F, .lift = 8});
   level->candlesC->disable<SpriteRenderer>();
-  box(level->candlesC, {2.2F, 1.8F}, {0, 0.4F}, Starts::off);
+  box(level->candlesC, {2.9F, 2.2F}, {0, 0.5F}, Starts::off);
+  level->decoration.dec3->setLocalPosition(level->decoration.dec3->localPosition() + Vec3{0.7F, 0, 0});
+  level->decoration.dec2->setLocalPosition(level->decoration.dec2->localPosition() + Vec3{0.65F, 0, 0});
   kKit.hears(level->candlesC);
   const auto blown = level->candlesC->add<BlownOutAtTheMeal>();
   blown->level = level;

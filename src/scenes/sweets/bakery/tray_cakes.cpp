@@ -144,7 +144,7 @@ void buildTrayCakeCream() {
   looksLike(sponge->child(kRosettes), cream, art::doll_cake::cream, art::bakery::rosettes);
   looksLike(sponge->child(kFruit), {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping,
             art::doll_cake::topping);
-  // They go onto the cake once it is baked and out of its tin, not into the oven.
+  // They stay on the batter through the oven and are on the cake as its tin is lifted off.
   const auto after = group(kStage, {.name = "toppedAfterBaking"})->add<bakery::ToppedAfterBaking>();
   after->tray = level->tray;
   after->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};

@@ -81,12 +81,13 @@ void burntFruitOnTheCard(Obj panel, Obj fruit) {
 
 }  // namespace
 
-// The cream is chosen from a column, and the fruit from plates around the tin.
+// The cream is chosen from a column, and the fruit from plates around the tin, the outer ones clear of the screen's
+// edges.
 FruitPlates cutFruitPlates() {
   return {.fruits = art::doll_cake::topping,
-          .places = {{{-7.0F, -2.4F}, {-3.85F, -2.4F}, {3.85F, -2.4F}, {7.0F, -2.4F}}},
+          .places = {{{-6.55F, -2.4F}, {-3.6F, -2.4F}, {3.6F, -2.4F}, {6.55F, -2.4F}}},
           .at = {0, -0.35F},
-          .scale = 0.95F};
+          .scale = 0.86F};
 }
 
 void layOutChoice(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen, List<Sprite> finishedLooks,

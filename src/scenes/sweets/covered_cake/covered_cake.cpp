@@ -1,5 +1,7 @@
 // The chocolate-covered cake: six things go back on the shelf, a batter with cheese in it is baked, chocolate melts on
 // the stove, and a cone covers the cake with it.
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
 
@@ -126,7 +128,38 @@ class CheersAtTheTip final : public Component {
   }
 };
 
+// Over the cake the cone is tipped, its mouth down towards the chocolate it pours: it leans away from the middle of
+// the tin, so that its tip points in over the sponge. Its tip, and the chocolate, stay where the finger is.
+class TipsOverTheCake final : public Component {
+ public:
+  Obj tin;
+  void onLateFrame() override {
+    constexpr float kLean = 32;
+    constexpr float kEasing = 0.25F;
+    constexpr float kOver = 2.2F;  // this near the tin's middle, across, the cone is over the cake
+    const Obj cone = object();
+    const Obj picture = cone->child(0)->child(0);  // under the tip, which it stands up from
+    const float across = cone->child(0)->position().x - tin->position().x;
+    float wanted = 0;
+    if (pointer().held() == cone && std::abs(across) < kOver) wanted = across < 0 ? kLean : -kLean;
+    lean_ = std::abs(wanted - lean_) < 0.5F ? wanted : lean_ + (wanted - lean_) * kEasing;
+    picture->flourish.rotation = {0, 0, lean_};
+    // The chocolate inside leans with the cone, about the same tip.
+    const Obj filling = cone->child(CakeLevel::kConeFilling);
+    const Vec3 fromTip = filling->localPosition() - cone->child(0)->localPosition();
+    const float turn = lean_ * std::numbers::pi_v<float> / 180;
+    const Vec3 turned{(fromTip.x * std::cos(turn)) - (fromTip.y * std::sin(turn)),
+                      (fromTip.x * std::sin(turn)) + (fromTip.y * std::cos(turn)), fromTip.z};
+    filling->flourish.rotation = {0, 0, lean_};
+    filling->flourish.position = (turned - fromTip) * cone->scale().x;
+  }
+
+ private:
+  float lean_ = 0;
+};
+
 void cheerAtTheTip(level7& level) {
+  level.Cone->add<TipsOverTheCake>()->tin = level.tray;
   const Obj spot = group(kStage, {.name = "cheerSpot"});
   const auto cheers = spot->add<CheersAtTheTip>();
   cheers->work = level.explosion[0]->object()->parent();
@@ -201,7 +234,7 @@ Scene layOutCoveredCake(bool withShelf) {
   layOutDecoration(level, kKit, level->finalCake,
                    // The sauce runs down the dome under the pick and the crown, which stand well inside its outline.
                    // They stand in front of the stamps, which are stuck on the dome.
-                   {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.25F}, 1.05F, 5},
+                   {{{art::cupcake::sauceChoice, art::covered_cake::sauce, {0, -0.25F}, 1.05F, 5},
                      {art::cupcake::topper, art::cupcake::topper, {0.7F, 1.2F}, 1, kPicks},
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1, kPicks + 1}}},
                    {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});

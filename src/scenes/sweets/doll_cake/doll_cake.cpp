@@ -32,6 +32,7 @@
 #include "scenes/props/shelf.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
+#include "scenes/sweets/doll_cake/burnt_card.h"
 #include "scenes/sweets/doll_cake/onto_the_sponge.h"
 #include "scenes/sweets/fruit_stage.h"
 #include "sound/fx.h"
@@ -162,7 +163,7 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
 // Where the doll's face is in view, the cheers burst at the hem of her skirt and the hand points at the skirt, where
 // the stamps go, so that nothing covers her face. Elsewhere they are where the work is.
 constexpr Vec2 kHem{0, -3.3F};
-constexpr Vec2 kSkirtMiddle{0.9F, -1.9F};
+constexpr Vec2 kSkirtMiddle{1.1F, -2.4F};
 
 class KeepsOffHerFace final : public Component {
  public:
@@ -207,7 +208,10 @@ struct KissRow {
 };
 constexpr std::array kRowsOfFour{KissRow{-1.08F, 1.5F}, KissRow{-2.02F, 2.05F}, KissRow{-2.6F, 2.25F},
                                  KissRow{-3.1F, 2.3F}};
+// Two bowls each pipe two rows, so that the cream, not the bare sponge, covers her skirt: the top's cream round her
+// waist, and the rim's round her hem.
 constexpr std::array kRowsOfTwo{KissRow{-1.08F, 1.5F}, KissRow{-2.6F, 2.25F}};
+constexpr std::array kSecondRowsOfTwo{KissRow{-2.02F, 2.05F}, KissRow{-3.1F, 2.3F}};
 constexpr float kKissStep = 0.5F;
 
 // The skirt of the finished cake, and the dress of the doll being dressed, which shows only where the cone has been.
@@ -216,7 +220,9 @@ std::array<Obj, 2> skirts(const level6& level) {
 }
 
 // What the child filled a bowl with, by syringe or by cone, is piped round the skirt: a row of kisses for each bowl,
-// in its cream's colour. A bowl left empty leaves its row out. `creams`: the looks that a bowl's layer takes.
+// in its cream's colour. A bowl left empty leaves its row out. The kisses were squirted onto the batter, so the sponge
+// wears them from the moment it leaves its tin, before the cone pipes the dress round them. `creams`: the looks that a
+// bowl's layer takes.
 void kissesFromBowls(const level6& level, const List<Obj>& bowls, int layer, std::span<const KissRow> rows,
                      const List<Sprite>& creams) {
   for (std::size_t i = 0; i < bowls.size() && i < rows.size(); ++i) {
@@ -224,12 +230,10 @@ void kissesFromBowls(const level6& level, const List<Obj>& bowls, int layer, std
     const int count = 1 + static_cast<int>(2 * row.reach / kKissStep);
     const float step = 2 * row.reach / static_cast<float>(count - 1);
     for (const Obj skirt : skirts(level)) {
-      const bool piped = skirt == level.doll->child(level6::kDress);
       for (int k = 0; k < count; ++k) {
         const Obj kiss = sprite(skirt, art::doll_cake::dressKiss[0],
                                 {.name = "kiss", .at = {-row.reach + step * static_cast<float>(k), row.y}, .lift = 2});
         looksLike(kiss, {bowls[i]->child(layer)}, creams, art::doll_cake::dressKiss);
-        if (piped) kiss->get<SpriteRenderer>()->masking = Masking::inside;
       }
     }
   }
@@ -277,7 +281,6 @@ void shapesOnTheSkirt(const level6& level) {
     const Obj shapes = sprite(skirt, art::doll_cake::dressShapes, {.name = "shapes", .lift = 1});
     looksLike(shapes, {level.tray->child(CakeLevel::kTrayCream)}, {art::doll_cake::batterShapes},
               {art::doll_cake::dressShapes});
-    if (skirt == level.doll->child(level6::kDress)) shapes->get<SpriteRenderer>()->masking = Masking::inside;
   }
 }
 
@@ -308,15 +311,16 @@ Scene layOutDollCake(bool withShelf) {
   confettiBesideTheDish(*level);
   layOutDecoration(level, kKit, level->finalCake,
                    {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F, kPicks + 1},
-                     // The sauce runs in a band round the hem and the pick stands at her waist, so that the kisses,
-                     // shapes and stars piped on her skirt stay in view, and nothing is piled on the sauce. The pick
-                     // stands in front of the stamps on the skirt.
-                     {art::cupcake::sauceChoice, art::cupcake::sauce, {0, -3.5F}, {1.4F, 0.45F}},
+                     // The sauces are drawn on her skirt as it is: a sauce is poured at her waist and runs down
+                     // round the skirt in drips, clear of the rows of kisses below; sprinkles land all over it. The
+                     // pick stands at her waist, in front of the stamps on the skirt.
+                     {art::cupcake::sauceChoice, art::doll_cake::sauce, {}},
                      {art::cupcake::topper, art::cupcake::topper, {0, -0.75F}, 0.8F, kPicks}}},
                    {{-2.6F, -2.9F}, {2.6F, -2.9F}, {2.1F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.1F, -1.2F}});
   layOutChoice(level, kKit, kitchen, art::doll_cake::dress, cutFruitPlates());
   level->tickBtn2->setLocalPosition(kFruitTick);
   layOutOven(level, kKit, kitchen);
+  burntCreamOnTheCard(*level);
   level->oven.openDoorScale = props::kOvenDoorLaidDown;  // the open door lies on the counter at its foot
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
@@ -370,8 +374,9 @@ void buildDollCakeCones() {
   const auto [level, kitchen] = layOutDollCake(false);
   layOutCones(level, kKit, kitchen);
   pipeOntoTheSponge(*level);
-  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer, kRowsOfTwo,
-                  art::doll_cake::kissRow);
+  for (const std::span<const KissRow> rows : {std::span<const KissRow>{kRowsOfTwo}, {kSecondRowsOfTwo}}) {
+    kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer, rows, art::doll_cake::kissRow);
+  }
   for (const Obj skirt : skirts(*level)) skirt->setSprite(art::doll_cake::spongeSkirt);
   level->oven.finish();
   level->bgDec->show();

@@ -63,8 +63,10 @@ void addIngredients(level5& level) {
   batter.milk = pourer("milk", props::kMilk, kPlaces.milk, inBowl);
   batter.sugar = pourer("sugar", props::kSugar.tippedRight(), kPlaces.sugar, inBowl);
   batter.egg = item(props::egg(kStage, {.name = "egg", .at = {kPlaces.egg.x, kParked}}));
-  animate(level.tableItems,
-          props::cracking("eggMove2", batter.egg, level.batter.bowl, level.batter.bowl->child(BatterStage::kEggLayer)));
+  // The egg knocks just over the bowl's rim, so that its yolk drops straight in rather than from up by the shelves.
+  constexpr float kOverTheRim = 1.75F;
+  animate(level.tableItems, props::cracking("eggMove2", batter.egg, level.batter.bowl,
+                                            level.batter.bowl->child(BatterStage::kEggLayer), kOverTheRim));
 }
 
 void addGrater(level5& level) {

@@ -42,6 +42,12 @@ Recipe layOutRecipe(CornerTaken alsoTaken = nullptr) {
   confetti->setOrder(1);
   level->explosion1->emitter.area = {4, 0.3F};
   level->explosion1->emitter.spread = 12;
+  // Each step's burst flies on the wall and counter behind the work, so that it never hides the fruit falling into
+  // a mould, the mixer or the glass being decorated.
+  for (const auto& burst : level->explosion) {
+    burst->object()->setLayer(Layer::backdrop);
+    burst->object()->setOrder(1);
+  }
   frozen::layOutFruit(*level, kitchen);
   frozen::layOutMoulds(*level, kitchen);
   frozen::layOutIce(*level, kitchen);

@@ -50,24 +50,29 @@ Obj glassToFill(Obj tray, int number) {
   using props::kGlassMouth;
   const Obj glass =
       group(tray, {.name = std::to_string(number), .tag = level5::kGlassTag, .scale = kUnderTap, .hidden = true});
-  slot(glass, "topper", {0, kGlassMouth + 0.55F}, 0, props::kToppingLift + 2);
+  slot(glass, "topper", {0, kGlassMouth + 1.45F}, 0, props::kToppingLift + 2);
   // The stage shrinks the layers of glass 1, and their parent makes up for it.
   group(glass, {.name = "layers", .scale = kInner * (number == 1 ? 1 / 0.9F : 1), .lift = props::kSlushLift});
   sprite(glass, art::slush::glassBack[number], {.name = "back", .scale = kInner, .lift = props::kGlassBackLift});
   sprite(glass, art::slush::glassFront[number], {.name = "front", .scale = kInner, .lift = props::kGlassFrontLift});
-  const Obj ice = group(
-      glass, {.name = "ice", .at = inner({0, kGlassMouth - 0.1F}), .scale = {0, 0, 0}, .lift = props::kToppingLift});
-  sprite(ice, art::ice::lump, {.at = {0, 0.2F}, .scale = 2.7F});
-  // A little over the crushed ice, so that the ice spooned on still shows as a rim of its own under the cream.
-  slot(glass, "cream", {0, kGlassMouth + 0.4F}, 0, props::kToppingLift + 1);
-  slot(glass, "garnish", {-1.15F, kGlassMouth}, 14, props::kToppingLift + 2);
+  const Obj ice =
+      group(glass,
+            {.name = "ice", .at = inner({0, kGlassMouth - 0.1F}), .scale = {0, 0, 0}, .lift = props::kToppingLift + 1});
+  // Drawn wide and low, a snowy bank across the whole mouth, so that the spooned ice shows between the fruit.
+  sprite(ice, art::ice::lump, {.at = {0, 0.2F}, .scale = {3.1F, 2.0F}});
+  // The cream rises behind the cones, a little smaller than the glass's mouth, so that the ice cream the child made
+  // stays in front of it and the topper crowns its peak.
+  slot(glass, "cream", {0, kGlassMouth + 0.8F}, 0, props::kToppingLift)->setScale(kInner * 0.78F);
+  // On the rim at the side, a little smaller than the cones, so that it trims the sundae rather than hiding it.
+  slot(glass, "garnish", {-1.45F, kGlassMouth - 0.1F}, 20, props::kToppingLift + 2)->setScale(kInner * 0.8F);
   // The stick stands up out of the toppings, in front of them, so that the head of a lollipop shows over the crown.
-  const Obj stick = slot(glass, "scope", {0.45F, 1.0F}, -8, props::kToppingLift + 3);
+  const Obj stick = slot(glass, "scope", {0.95F, 0.95F}, -16, props::kToppingLift + 3);
   stick->setScale(kInner * 1.25F);
   box(stick, {1.6F, 3}, {0, -0.7F}, Starts::off);
   pressable(stick);
   props::touchSparkle(glass)->object()->setLocalPosition(inner({0, kGlassMouth}));
-  slot(glass, "straw", {0.62F, kGlassMouth}, -13, props::kToppingLift);
+  // The straw stands in the slush, seen through the glass, and leans out over the rim.
+  slot(glass, "straw", {-0.6F, kGlassMouth}, 14, props::kSlushLift);
   group(glass, {.name = "scoops", .at = inner({0, kGlassMouth}), .scale = kInner, .lift = props::kToppingLift});
   box(glass, Vec2{3.2F, 4.4F} * kInner, Vec2{0, 0.2F} * kInner, Starts::off);
   return glass;
@@ -129,8 +134,8 @@ struct ConePlace {
   Vec2 at;
   float angle;
 };
-constexpr std::array<ConePlace, 3> kConePlaces{{{{0, 0.8F}, 0}, {{-0.6F, 0.42F}, 14}, {{0.6F, 0.42F}, -14}}};
-constexpr float kConeSize = 1.05F;
+constexpr std::array<ConePlace, 3> kConePlaces{{{{0, 0.62F}, 0}, {{-0.78F, 0.3F}, 22}, {{0.78F, 0.3F}, -22}}};
+constexpr float kConeSize = 0.84F;
 
 // The ice cream that the machine made crowns the full glass: three of the cones the child filled, the creamed ones
 // first, each whole with its waffle and sprinkles, stood in the glass's mouth as the glass comes out from under the
@@ -139,8 +144,9 @@ constexpr float kConeSize = 1.05F;
 // glass's mouth in front of the scoops, so that what the child cut and froze is on what is eaten.
 void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
   // Within the mouth, tucked into the top of the slush in front of the scoops, so that each rests on something.
-  constexpr std::array<Vec2, 4> kAlongTheMouth{{{0.8F, -0.12F}, {-0.8F, -0.12F}, {0.27F, -0.28F}, {-0.27F, -0.28F}}};
-  constexpr float kPieceSize = 0.4F;
+  // A neat row along the rim, each piece apart from the next, so that every frozen fruit reads on its own.
+  constexpr std::array<Vec2, 4> kAlongTheMouth{{{1.02F, -0.3F}, {-1.02F, -0.3F}, {0.36F, -0.42F}, {-0.36F, -0.42F}}};
+  constexpr float kPieceSize = 0.27F;
   constexpr float kOnTheTank = 0.32F;  // the size of a piece of fruit on a tank
   std::vector<List<Obj>> fruit;
   for (const Obj tank : tanks) {
@@ -164,7 +170,7 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
                               {.name = "frozenFruit",
                                .at = kAlongTheMouth[placed],
                                .scale = kPieceSize * piece->scale().x / kOnTheTank,
-                               .angle = placed % 2 == 0 ? -18.0F : 18.0F,
+                               .angle = placed % 2 == 0 ? -8.0F : 8.0F,
                                .lift = 2});
       laid->get<Graphic>()->color = piece->get<Graphic>()->color;
       ++placed;
@@ -218,6 +224,9 @@ void layOutCabinet(level5& level, Ref<DecoManager2> stage) {
   level.slushMachine.gridWaffles = sprite(kStage, art::slush::cabinet,
                                           {.name = "gridWaffles",
                                            .at = kGridPlace + Vec2{13.7F, 0.4F},
+                                           // A little smaller than its full size, so that it stands clear of the
+                                           // machine's last tank.
+                                           .scale = 0.85F,
                                            .order = props::kSlushMachineOrder,
                                            .hidden = true});
   level.glassSelect = audio(level.slushMachine.gridWaffles, sound::voice::chooseAGlass);
@@ -255,7 +264,7 @@ Obj layOutTick(level5& level, Ref<DecoManager2> stage, Obj places) {
   outline->setScale(kMachineSize / 0.82F);
   animateOnShow(outline, Clip("beckon").alpha(outline, {{0, 0}, {0.5F, 1}}));
   const Ref<Button> tick =
-      button(canvas("glassChoice"), art::ui::buttonTick, {.name = "GridTickButton", .at = {-490, 60}, .hidden = true});
+      button(canvas("glassChoice"), art::ui::buttonTick, {.name = "GridTickButton", .at = {-540, -30}, .hidden = true});
   const Obj face = tick->object();
   animateOnShow(face, Clip("beckon")
                           .active(outline, {{0, false}})

@@ -55,8 +55,64 @@ void mouldsFilled(level5& level) {
     const Obj mould = level.basketCollider[i];
     const Obj settled = mould->child(level5::kPouredColour)->child(level5::kSettledColour);
     settled->setSprite(level.moulds.creamSprite[kCherry]);
-    settled->setAlpha(1);
+    // The ladle fills it from the mixer once the rack has come.
+    settled->setAlpha(0);
   }
+}
+
+// A ladle carries the mixer's pink batter to the moulds, one after another: it dips into the mixer's bowl, tips
+// over a mould, and the mould fills as the mixer's bowl goes down. It starts once the rack is beside the mixer.
+constexpr float kLadleStarts = 0.7F;
+constexpr float kLadleTrip = 0.8F;
+constexpr float kLadling = kLadleStarts + kLadleTrip * static_cast<float>(level5::kMoulds) + 0.3F;
+
+void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
+  const Obj ladle = props::iceScoop(kStage, {.at = mixerMouth, .order = props::kToolOrder + 6});
+  ladle->name = "batterLadle";
+  const Obj batter = ladle->child(0);
+  batter->get<Graphic>()->color = kBerry;
+  const Obj machine = level.sideSteps.mixer.machineM;
+  const Obj mixture = machine->child(props::Mixer::mixture);
+  const Obj topping = machine->child(props::Mixer::topping);
+  const Vec3 rack = Moulds::kMouldRack;
+  Clip clip("ladleBatter");
+  Keys<Vec3> path{{0, mixerMouth}};
+  Keys<float> tilt{{0, 0}};
+  Keys<bool> carried{{0, false}};
+  Keys<float> left{{0, 1}};
+  for (int i = 0; i < level5::kMoulds; ++i) {
+    const Obj mould = level.basketCollider[i];
+    // The mould's place once the rack has come, with the ladle's bowl just over its mouth.
+    const Vec3 over = rack + mould->localPosition() + Vec3{0.1F, 1.6F};
+    const float t = kLadleStarts + kLadleTrip * static_cast<float>(i);
+    const float share = 1 - static_cast<float>(i + 1) / static_cast<float>(level5::kMoulds);
+    path.push_back({t, mixerMouth});
+    path.push_back({t + 0.1F, mixerMouth + Vec3{0, -0.3F}});
+    carried.push_back({t + 0.1F, true});
+    left.push_back({t + 0.1F, 1 - static_cast<float>(i) / static_cast<float>(level5::kMoulds)});
+    left.push_back({t + 0.25F, share});
+    path.push_back({t + 0.4F, over});
+    tilt.push_back({t + 0.4F, 0});
+    tilt.push_back({t + 0.55F, 50});
+    carried.push_back({t + 0.55F, false});
+    tilt.push_back({t + 0.75F, 0});
+    const Obj settled = mould->child(level5::kPouredColour)->child(level5::kSettledColour);
+    clip.alpha(settled, {{t + 0.5F, 0}, {t + 0.7F, 1}});
+  }
+  path.push_back({kLadling, mixerMouth + Vec3{0, 6}});
+  clip.position(ladle, path)
+      .angle(ladle, tilt)
+      .active(batter, carried)
+      .alpha(mixture, left)
+      .alpha(topping, left)
+      .active(ladle, {{0, true}, {kLadling, false}});
+  animate(ladle, clip)->play("ladleBatter");
+}
+
+// The freeze button is offered once the ladle has filled the moulds.
+Routine ladledThenFreeze(level5& level) {
+  co_await seconds(kLadling);
+  co_await level.moulds.btnIndi1();
 }
 
 // Once it has poured, the bowl is washed for the batter of the recipe: its layers back, unseen, at its own size, and
@@ -103,22 +159,21 @@ void makesRoomForTheRack(level5& level) {
   const auto stage = std::make_shared<Stage>(Stage::filling);
   props::cue(
       level.tableItems, [colour, stage] { return *stage == Stage::filling && colour->alpha() >= 1; },
-      [stand, rack, stage] {
+      [self = Ref(&level), stand, rack, stage] {
         *stage = Stage::aside;
         slideInWorld(stand, {kStandAside, 0});
+        // Where the mixer's bowl will stand once its stand is aside, as the ladle's frame has it.
+        const Obj machine = self->sideSteps.mixer.machineM;
+        const Vec3 machineAside = Vec3{kStandAside, 0} + (machine->position() - stand->position());
+        const Vec2 mouth = props::mixerMouth() * self->sideSteps.mixer.places().machineScale.x;
+        ladleIntoTheMoulds(*self, machineAside + Vec3{mouth.x, mouth.y} + Vec3{0.3F, 0.6F});
         // Along the counter from the right, rather than down through the banner and the coin counter.
         rack->setLocalPosition(Moulds::kMouldRack + Vec3{kRackFromTheSide, 0});
         slide(rack, Moulds::kMouldRack);
       });
   props::cue(
       level.tableItems, [rack, stage] { return *stage == Stage::aside && rack->position().y < kRackGone; },
-      [self = Ref(&level), stage] {
-        *stage = Stage::beside;
-        // Its batter is in the moulds now: the mixer's bowl stands empty beside them.
-        const Obj machine = self->sideSteps.mixer.machineM;
-        machine->child(props::Mixer::mixture)->setAlpha(0);
-        machine->child(props::Mixer::topping)->setAlpha(0);
-      });
+      [stage] { *stage = Stage::beside; });
   props::cue(
       level.tableItems, [rack, stage] { return *stage == Stage::beside && rack->position().y > kRackGone; },
       [stand, stage] {
@@ -167,6 +222,7 @@ void startWithTheMixer(level5& level) {
   mouldsFilled(level);
   washedAfterPouring(level);
   makesRoomForTheRack(level);
+  level.sideSteps.mixer.links.afterColour = [self = Ref(&level)] { return ladledThenFreeze(*self); };
 }
 
 }  // namespace scenes::frozen

@@ -1,5 +1,7 @@
 // What goes on the full glass: crushed ice, a stick, stamps and four kinds of topping; and the treat that is eaten.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "art/cupcake.h"
@@ -8,6 +10,7 @@
 #include "art/kitchen.h"
 #include "art/slush.h"
 #include "art/ui.h"
+#include "game/frame/extension_methods.h"
 #include "game/frame/sound_bank.h"
 #include "game/recipe/verbs.h"
 #include "scenes/props/counter.h"
@@ -112,12 +115,39 @@ class Serving final : public Component {
   }
 };
 
+// The bowl of crushed ice goes down by a spoonful each time the scoop takes one, so that what the child spoons onto
+// the glass is seen to come from it.
+void bowlGoesDownBySpoonfuls(level5& level) {
+  constexpr float kGrowthPerSpoonful = 0.15F;  // how much the glass's crushed ice grows by each spoonful
+  constexpr std::array kHeapLeft{0.6F, 0.34F, 0.14F};
+  const Ref<level5> self(level);
+  for (int spoonful = 1; spoonful <= level5::kLumps; ++spoonful) {
+    props::cue(
+        level.tableItems,
+        [self, spoonful] {
+          int taken = 0;
+          for (const Obj& lump : self->toppings.spoonIce->children()) taken += lump->shown() ? 1 : 0;
+          if (const Obj glass = self->CurrentGlass) {
+            taken += static_cast<int>(std::lround(glass->child(level5::kIceLayer)->scale().x / kGrowthPerSpoonful));
+          }
+          return taken >= spoonful;
+        },
+        [self, left = kHeapLeft[spoonful - 1]] {
+          const Obj heap = self->bowlIce2->child(0);
+          // A bowl already shared out among small bowls only ever goes down.
+          ExtensionMethods::ValueUpdate(heap, heap->alpha(), std::min(heap->alpha(), left), 0.4F,
+                                        [heap](float alpha) { heap->setAlpha(alpha); });
+        });
+  }
+}
+
 void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
   // The scoop rests in the bowl of crushed ice and tips its lump over the glass: the steps move it within this frame.
   const Obj scoopFrame = group(kStage, {.name = "scoopFrame", .at = kScoopFrame});
   level.toppings.spoonIce = item(props::iceScoop(scoopFrame, {.at = Toppings::kToppingPlaces.scoop, .hidden = true}));
   showWhenArmed(level.tableItems, level.toppings.spoonIce);
   level.slushMachine.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
+  bowlGoesDownBySpoonfuls(level);
 
   // A tray drawn wider than the others, for two columns of tiles a fingertip wide.
   level.toppings.gridStick =

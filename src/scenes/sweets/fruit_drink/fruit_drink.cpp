@@ -91,22 +91,30 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
   level.bakery.juices.juicerParticle = juicer.whirl;
   level.juicerSound = loopingAudio(sounds, sound::fx::juicer);
 
-  const std::vector fruits(props::kFruits.begin(), props::kFruits.end());
   level.filling.plate2 =
       item(props::plate(kStage, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
   box(level.filling.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
-  const Obj serving =
-      props::slices(level.filling.plate2->child(0), fruits,
-                    {{-0.95F, -0.25F}, {0.95F, -0.25F}, {-0.45F, -0.6F}, {0.45F, -0.6F}}, {.at = {0, 0.8F}});
+  // The plate carries the very pieces that were cut, heaped as they lay on the board's plate.
+  // It is a tall heap, which rides a little lower on the plate, and the plate tips a little lower, clear of the banner.
+  const Obj serving = group(level.filling.plate2->child(0), {.name = "cutFruit", .at = {0, -0.2F}});
+  for (int i = 0; i < CuttingStage::kFruits; ++i) {
+    const CuttingStage::Aside& aside = level8::kCuttingPlaces.asides[i];
+    props::cutPieces(serving, props::kFruits[i], {.at = kOnPlate[i], .scale = {aside.scale.x, aside.scale.y}});
+  }
   level.filling.plate2->child(0)->hide();
-  const Obj inJug = props::slices(level.jugJuicer->child(props::Juicer::fruit), fruits,
-                                  {{-0.58F, -0.62F}, {0.58F, -0.66F}, {-0.45F, -1.5F}, {0.45F, -1.5F}},
-                                  {.at = {0, -0.02F}, .scale = 0.66F, .hidden = true});
+  // And the same pieces land in the jug, smaller, heaped from its floor.
+  constexpr std::array<Vec2, CuttingStage::kFruits> kInJug{
+      {{-0.3F, -1}, {0.32F, -1.02F}, {0, -0.68F}, {-0.3F, -0.36F}, {0.3F, -0.34F}}};
+  constexpr float kInJugSize = 0.22F;
+  const Obj inJug = group(level.jugJuicer->child(props::Juicer::fruit), {.name = "cutFruit", .hidden = true});
+  for (int i = 0; i < CuttingStage::kFruits; ++i) {
+    props::cutPieces(inJug, props::kFruits[i], {.at = kInJug[i], .scale = kInJugSize});
+  }
   animate(level.tableItems, props::tipping("putFruit", {.plate = level.filling.plate2,
                                                         .servings = {serving},
                                                         .jug = level.jugJuicer,
                                                         .mouth = 1.05F,
-                                                        .above = 0.5F,
+                                                        .above = 0.3F,
                                                         .pieces = {inJug}}));
 
   const props::Landing jug = props::intoJug(level.jugJuicer);

@@ -25,7 +25,7 @@ constexpr std::array kGlazes{rgb(0x6b3517), rgb(0xff7ea6), rgb(0xfff8ee), rgb(0x
 // A wide, low dish, its front drawn over what sits in it, so the three rolls set in it all stay in sight.
 Obj rollDish(Obj parent, int colour, const Pose& pose) {
   const Obj dish = sprite(parent, art::roll_cake::rollDish.at(colour), pose);
-  sprite(dish, art::roll_cake::rollDishRim.at(colour), {.lift = 8});
+  sprite(dish, art::roll_cake::rollDishRim.at(colour), {.lift = kDishFrontLift});
   return dish;
 }
 
@@ -34,7 +34,7 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
     const Obj layer = sprite(roll, art::roll_cake::glaze[0],
                              {.name = "glaze", .tag = level3::kGlazeLayerTag, .at = {0, 0.25F}, .alpha = 0, .lift = 2});
     sprite(layer, art::roll_cake::glaze[0], {.alpha = 0, .lift = -1});
-    box(layer, {1.5F, 1.2F}, {}, Starts::off);
+    box(layer, {kLogSpacing, 1.2F}, {}, Starts::off);  // one log's length, so each pour glazes the log it is over
     // The glaze runs onto the roll, which shows before the glaze does.
     props::declareAlso(roll, props::StagingKind::pourTarget);
     level->glazeAndCups.colorLayers.push_back(layer);

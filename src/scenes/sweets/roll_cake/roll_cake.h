@@ -1,6 +1,7 @@
 // The stages of the chocolate roll cake, each laid out in a file of its own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -45,8 +46,16 @@ Obj counterOf(Ref<level3> level);
 // The dishes the rolls are served in, one of each colour; and where the dish stands under the rolls set in it.
 inline constexpr int kRollDishes = 4;
 inline constexpr Vec2 kDishOnPlate{-0.23F, -0.15F};
-// Wide enough that the three rolls heaped in it sit within its rim.
+// The height of the log's middle in the dish, so its bottom rests on the dish's floor.
+inline constexpr float kLogInDish = 0.42F;
+// Wide enough that the log of three rolls sits within its rim.
 inline constexpr float kDishScale = 1.05F;
+// From one roll of the log to the next, and how far each is lifted: the one to the right lies over its neighbour's cut
+// end, with room between for each roll's glaze, fruit and sprinkles.
+inline constexpr float kLogSpacing = 1.0F;
+inline constexpr std::array kRollLift{3, 7, 11};
+// The lift of a dish's front, over the bottoms of every roll in it.
+inline constexpr int kDishFrontLift = 15;
 Obj rollDish(Obj parent, int colour, const Pose& pose);
 
 // The stages of the recipe, in the order they are laid out. The stove's is the stove, what is poured into the mixing

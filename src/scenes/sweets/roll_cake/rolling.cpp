@@ -83,10 +83,13 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
   level->rolling.plateRool = sprite(counter, art::kitchen::plate,
                                     {.name = "plateRool", .at = {3.99F, -10}, .scale = 0.8F, .order = kPlateOrder});
   box(level->rolling.plateRool, {4.4F, 2.6F}, {0, 0.5F}, Starts::off);
-  const std::array onPlate{Vec2{-1.1F, 0.7F}, Vec2{0, 0.85F}, Vec2{1.1F, 0.7F}};
-  for (const Vec2 at : onPlate) {
+  // The three rolls lie end to end as one log, each over the cut end of the one to its left, so only the front end
+  // shows its spiral until the rolls before it are eaten.
+  for (int roll = 0; roll < level3::kRolls; ++roll) {
+    const auto place = static_cast<float>(roll - 1);
     level->glazeAndCups.roolP.push_back(
-        sprite(level->rolling.plateRool, art::roll_cake::roll, {.at = at, .lift = 3, .hidden = true}));
+        sprite(level->rolling.plateRool, art::roll_cake::roll,
+               {.at = {place * kLogSpacing, 0.75F}, .lift = kRollLift[roll], .hidden = true}));
   }
   level->rubSound = loopingAudio(kitchen.sounds, sound::fx::rub);
   level->makeRools = audio(kitchen.sounds, sound::rollCake::makeRolls);

@@ -120,11 +120,12 @@ Obj treat(Ref<level3> level) {
                                              .scale = kTreatScale,
                                              .order = kTreatOrder,
                                              .hidden = true});
-  // The two rolls at the back, which lean on the front one, are eaten first, so none is ever left in the air.
-  const std::array places{Vec2{0.42F, 0.65F}, Vec2{-0.88F, 0.67F}, Vec2{-0.17F, 0.02F}};
+  // The log is eaten from its front end: each bite takes the roll at the right, and the cut end of the next shows.
+  const std::array places{Vec2{kDishOnPlate.x + kLogSpacing, kLogInDish}, Vec2{kDishOnPlate.x, kLogInDish},
+                          Vec2{kDishOnPlate.x - kLogSpacing, kLogInDish}};
   for (int i = 0; i < level3::kRolls; ++i) {
     const Obj roll = sprite(eaten, art::roll_cake::roll,
-                            {.name = "bite" + std::to_string(i), .at = places.at(i), .lift = i == 2 ? 4 : 3});
+                            {.name = "bite" + std::to_string(i), .at = places.at(i), .lift = kRollLift.at(2 - i)});
     sprite(roll, art::roll_cake::glaze[0], {.at = {0, 0.25F}, .lift = 2});
     sprite(roll, art::roll_cake::sprinkle[0], {.at = {0.1F, 0.45F}, .scale = 0.8F, .lift = 3});
   }

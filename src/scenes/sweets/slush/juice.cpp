@@ -34,12 +34,14 @@ Obj item(Obj prop) {
   return slush::carriedItem(prop);
 }
 
+// The board's plate is wide enough for four cut fruits, which keep inside its rim; the last fruit stays on the board.
+constexpr Vec2 kPlate{-5.8F, -0.9F};
+constexpr float kPlateSize = 1.15F;
+constexpr std::array<Vec2, CuttingStage::kFruits> kOnPlate{
+    {{-0.7F, 0.5F}, {0.7F, 0.55F}, {-0.75F, 0.05F}, {0.75F, 0.1F}, {0, 0.15F}}};
+
 void layOutBoard(level1& level) {
   constexpr float kFruitWaits = 11.5F;
-  // Wide enough for four cut fruits, which keep inside its rim.
-  constexpr Vec2 kPlate{-5.8F, -0.9F};
-  constexpr float kPlateSize = 1.15F;
-  constexpr Vec2 kOnPlate[CuttingStage::kFruits] = {{-0.7F, 0.5F}, {0.7F, 0.55F}, {-0.75F, 0.05F}, {0.75F, 0.1F}};
 
   CuttingStage& cutting = level.cutting;
   const Vec2 onBoard = level1::kCuttingPlaces.onBoard.xy();
@@ -59,19 +61,25 @@ void layOutBoard(level1& level) {
 }
 
 void layOutPlate(level1& level) {
-  const std::vector fruits(props::kFruits.begin(), props::kFruits.end());
   // The level's place for the plate is at the back of the counter, where the fruit would rise in front of the tiles;
   // a lower parent brings it forward to stand beside the juicer.
   const Obj forward = group(kStage, {.name = "plateForward", .at = {0, -0.55F}});
   level.filling.plate2 =
       item(props::plate(forward, {.name = "plate2", .at = {-1.36F, kParked}, .order = kOverJugOrder}));
   box(level.filling.plate2, {4, 2.4F}, {0, 0.3F}, Starts::off);
-  const Obj serving =
-      props::slices(level.filling.plate2->child(0), fruits,
-                    {{-0.95F, -0.25F}, {0.95F, -0.25F}, {-0.45F, -0.6F}, {0.45F, -0.6F}}, {.at = {0, 0.8F}});
-  const Obj inJug = props::slices(level.jugJuicer->child(props::Juicer::fruit), fruits,
-                                  {{-0.58F, -0.62F}, {0.58F, -0.66F}, {-0.45F, -1.5F}, {0.45F, -1.5F}},
-                                  {.at = {0, -0.02F}, .scale = 0.66F, .hidden = true});
+  // The plate carries the very pieces that were cut, as they lay on the board's plate, and the same pieces land in
+  // the jug, smaller, heaped from its floor.
+  constexpr std::array<Vec2, CuttingStage::kFruits> kInJug{
+      {{-0.3F, -1}, {0.32F, -1.02F}, {-0.3F, -0.36F}, {0.3F, -0.34F}, {0, -0.68F}}};
+  constexpr float kInJugSize = 0.22F;
+  const Obj serving = group(level.filling.plate2->child(0), {.name = "cutFruit"});
+  const Obj inJug = group(level.jugJuicer->child(props::Juicer::fruit), {.name = "cutFruit", .hidden = true});
+  for (int i = 0; i < CuttingStage::kFruits; ++i) {
+    const auto& asides = level1::kCuttingPlaces.asides;
+    const Vec3 size = asides.hasIndex(i) ? asides[i].scale : CuttingStage::Aside{}.scale;
+    props::cutPieces(serving, props::kFruits[i], {.at = kOnPlate[i], .scale = {size.x, size.y}});
+    props::cutPieces(inJug, props::kFruits[i], {.at = kInJug[i], .scale = kInJugSize});
+  }
   animate(level.tableItems, props::tipping("putFruit", {.plate = level.filling.plate2,
                                                         .servings = {serving},
                                                         .jug = level.jugJuicer,
@@ -155,7 +163,7 @@ class FitsTheFridge final : public Component {
   Obj fridge;
 
   void onLateFrame() override {
-    constexpr float kInside = 0.6F;
+    constexpr float kInside = 0.52F;
     constexpr float kReach = 1.4F;  // how near the fridge's middle the bowl counts as in it
     constexpr float kEase = 0.2F;
     const Obj bowl = object();
@@ -172,7 +180,9 @@ class FitsTheFridge final : public Component {
 };
 
 void layOutFridge(level1& level, Obj table) {
-  const props::Fridge fridge = props::fridge(table, {.name = "fridge", .at = {4.25F, kParked}});
+  // A little smaller than the counter's other fridges, so that its top stays under the shelf and clear of the teapot.
+  constexpr float kFridgeSize = 0.85F;
+  const props::Fridge fridge = props::fridge(table, {.name = "fridge", .at = {4.25F, kParked}, .scale = kFridgeSize});
   fridge.cabinet->add<Body>();
   fridge.button->name = "btnFridge";
   level.fridge = fridge.cabinet;
