@@ -20,7 +20,6 @@ constexpr InOven kInOven[] = {{kCakeMaking, {-0.5F, -0.5F}, 0.6F},
                               {kCakeMaking2, {0.4F, -0.3F}, 0.5F},
                               {kCakeMaking3, {-0.1F, -0.5F}, 0.6F},
                               {kCakeMaking5, {0, -0.5F}, 0.6F}};
-constexpr float kBowlLeaves = 0.8F;  // seconds that the emptied bowl takes to leave the counter
 
 }  // namespace
 
@@ -173,14 +172,10 @@ void OvenManager::tweenOnUpdateCallBack(float newValue) const {
 Routine OvenManager::ActiveOven() {
   if (!isRelease) co_await seconds(1);
   showButton(true);
-  // The emptied bowl is not needed again: out of sight while the camera is close to the oven, or else taken off the
-  // counter as the bake begins.
-  if (zooms()) {
-    MakingBowl->hide();
-  } else {
-    disarm(MakingBowl);
-    slideInWorld(MakingBowl, kPlaces.bowlGone, kBowlLeaves);
-  }
+  // The emptied bowl is not needed again: it goes with the bake, to below the stage, so that when the cake comes out
+  // and the bowl is shown again it is not seen standing on the counter.
+  MakingBowl->hide();
+  MakingBowl->setPosition(kPlaces.bowlGone);
   OvenHand->show();
   while (!isBurning) {
     co_await seconds(kTick);

@@ -33,18 +33,19 @@ Routine OvenManager::finishing() {
   if (cheersWhenDone()) SoundManager23::cheer();
   play(&SoundManager23::OvenDoneSpeakSOund);
   OvenHand->hide();
+  MakingBowl->show();
   isDone = true;
   showButton(false);
   OvenLight->hide();
   isBurning = false;
+  statusSlider->setValue(0);
   NewBar->object()->hide();
   zoomBack();
   co_await seconds(1);
-  // The bar stays full while the baked cake is seen, and is emptied only once it has gone.
   statusSlider->object()->hide();
-  statusSlider->setValue(0);
   OvenHand->hide();
   showButton(false);
+  MakingBowl->show();
   for (const Obj& tray : inOven) {
     bakedLayer(tray)->show();
     bakedLayer(tray)->setAlpha(1);
