@@ -356,7 +356,8 @@ void layOutChair(level2k& level) {
               .uniformScale(seat,
                             {{0, kChairScale}, {0.25F, kChairScale * 1.13F, Ease::easeOutQuad}, {0.6F, kChairScale}}));
 
-  chair.crack = sprite(seat, art::house::crack, {.name = "crack", .at = {0, 2.65F}, .lift = 3, .hidden = true});
+  // The rail's crack is there from the start, so that the child sees what is to be mended before the nails are in.
+  chair.crack = sprite(seat, art::house::crack, {.name = "crack", .at = {0, 2.65F}, .lift = 3});
   box(chair.crack, {2.4F, 1.2F});
   // The filler smoothed into the rail's crack, the colour of the chair's own wood, so that the rail looks whole again.
   sprite(seat, art::house::railPaint, {.name = "railPaint", .lift = 2})->add<PaintsOver>()->crack = chair.crack;

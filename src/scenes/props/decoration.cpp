@@ -47,18 +47,25 @@ Obj ring(Obj parent, Sprite picture, float scaleOnButton) {
   return holder;
 }
 
-Obj tray(Obj parent, const Pose& pose, const List<Sprite>& choices, const Callback& choose) {
+// A tile drawn larger takes presses over its face alone, which is then a finger's width, so that the presses of
+// neighbouring tiles never overlap.
+constexpr Vec2 kTileFace = Vec2{148, 148} * kCanvasUnitsPerPixel;
+
+Obj tray(Obj parent, const Pose& pose, const List<Sprite>& choices, const Callback& choose, float tileScale = 1) {
   const Obj tray = image(parent, art::kitchen::tray, pose);
   for (int i = 0; i < choices.count(); ++i) {
-    choiceButton(tray, art::ui::tile, i, kTrayCells.at(i), choices[i], 1.24F, kChoiceTile)->onClick.add(choose);
+    const auto tile = choiceButton(tray, art::ui::tile, i, kTrayCells.at(i), choices[i], 1.24F,
+                                   tileScale == 1 ? kChoiceTile : kTileFace);
+    tile->object()->setScale(tileScale);
+    tile->onClick.add(choose);
   }
   return tray;
 }
 
-Obj grid(Obj parent, int category, const List<Sprite>& choices, const Callback& choose) {
+Obj grid(Obj parent, int category, const List<Sprite>& choices, const Callback& choose, float tileScale) {
   return tray(parent,
               {.name = "grid" + std::to_string(category), .at = onCanvas(kTrayPlace + DecorationStage::kAside.xy())},
-              choices, choose);
+              choices, choose, tileScale);
 }
 
 // It tours the categories until one has been opened, and has a clip for each, named by its number. It lies on its side,
@@ -119,7 +126,7 @@ void decoration(DecorationStage& fields, const DecorationChoices& choices, const
     category->object()->setScale(kCategoryScale);
     category->onClick.add(handlers.openGrid);
     category->onClick.add([hint] { hint->hide(); });
-    fields.decGrids.push_back(grid(controls, i, offered, handlers.choose[i]));
+    fields.decGrids.push_back(grid(controls, i, offered, handlers.choose[i], choices.tileScale));
     for (const Obj choice : fields.decGrids.back()->children()) {
       choice->get<Button>()->onClick.add(leadOn(hint, category->object(), fields.circle1, fields.tickBtnDec));
     }

@@ -20,7 +20,8 @@ struct DecorationChoices {
   std::array<List<Sprite>, 3> toppings;  // as they look in the grids
   List<Sprite> stamps;
   float stampScale = 1;
-  int stampLift = 3;  // above the area that takes them
+  int stampLift = 3;    // above the area that takes them
+  float tileScale = 1;  // of the grids' tiles, drawn larger where the layout has room
 };
 
 struct DecorationHandlers {

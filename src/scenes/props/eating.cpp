@@ -45,6 +45,17 @@ List<Obj> audience(Obj parent) {
   return children;
 }
 
+void leaveForTheCard(const List<Obj>& children, Obj card) {
+  for (const Obj child : children) {
+    cue(
+        child, [card] { return card->shown(); },
+        [child] {
+          const Vec3 seat = child->localPosition();
+          tween::moveTo(child, {.position = seat - Vec3{0, 5}, .time = 0.5F, .ease = Ease::easeInCubic, .local = true});
+        });
+  }
+}
+
 Obj eatPrompt(Obj parent, Vec2 treat, const char* words) {
   const Obj prompt = group(parent, {.name = "eatText", .at = treat, .layer = Layer::particle, .hidden = true});
   const Obj bubble = sprite(prompt, art::kitchen::eatPrompt, {.at = {3.5F, 2.1F - treat.y}});

@@ -30,9 +30,12 @@ void meltChocolate(Player& child) {
   }
 }
 
-// The covered cake comes out of its tin onto the stand, and grows into the dome.
+// The chocolate runs all over the cake in its tin; then the covered cake comes out of it onto the stand, and grows
+// into the dome.
 void turnOut(Player& child) {
-  child.wait(1.35F);
+  child.wait(0.5F);
+  child.shoot("the chocolate covers the cake in its tin");
+  child.wait(0.85F);
   child.shoot("the covered cake comes out of its tin");
 }
 

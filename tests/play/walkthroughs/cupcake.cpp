@@ -15,7 +15,7 @@ using game::level2;
 void mixBatter(Player& child) {
   for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
   child.drag("egg", "bowl");
-  child.wait(1.2F);
+  child.wait(1.05F);
   child.shoot("the egg cracks over the bowl");
   child.holdOver("sugar", "bowl");
   child.rub("grander", "bowlCollider");
@@ -130,6 +130,8 @@ const Walkthrough kShapes{"sweets/cupcake-shapes", {.coins = 20, .interstitials 
                             bake(child);
                             pipeAll("hangerCone/", 5);
                             child.tap("tickBtn4");
+                            child.wait(1.05F);
+                            child.shoot("the last cupcake frosted rises from the tray");
                             // The last cupcake piped is the sixth, with the second syringe and the first cone.
                             const Made made{.liner = "5", .filling = "1", .frosting = "0"};
                             decorate(child, made, "2");
@@ -151,6 +153,8 @@ void makeCupcakes(Player& child) {
     child.holdOver("hangerCone/" + std::to_string((i + 3) % 5), "place" + std::to_string(i));
   }
   child.tap("tickBtn4");
+  child.wait(1.05F);
+  child.shoot("the last cupcake frosted rises from the tray");
 }
 
 }  // namespace play

@@ -178,6 +178,7 @@ Clip cracking(std::string name, Obj egg, Obj bowl, Obj yolkInBowl) {
 
 void mealTable(levelFries& level, Vec2 treat) {
   level.characters = props::audience();
+  props::leaveForTheCard(level.characters, level.levelUp);
   level.table1 = group(kStage, {.name = "table1"});
   level.table2 = group(kStage, {.name = "table2", .hidden = true});
   // The crumbs of a bite are the room's own, which stay close to the plate and off the diners' faces.

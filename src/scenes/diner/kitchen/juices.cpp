@@ -28,6 +28,8 @@
 namespace scenes {
 namespace {
 
+constexpr float kDecorationTiles = 1.08F;  // the diner's grids have room for tiles a finger's width
+
 using kitchen::kitchenItem;
 using props::kParked;
 using Juices = game::kitchen::Juices;
@@ -221,14 +223,16 @@ void layOutOrange(levelFries& level) {
 
 void layOutDecoration(Ref<levelFries> level) {
   DecorationStage& stage = level->decoration.stage;
-  props::decoration(
-      stage, {.toppings = {art::drink::rim, art::drink::straw, art::drink::garnish}, .stamps = art::drink::stamp},
-      {.openGrid = props::onDecoration<&game::kitchen::Decoration::decgridIn1>(level),
-       .choose = {props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level),
-                  props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level),
-                  props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level),
-                  props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level)},
-       .tick = props::onDecoration<&game::kitchen::Decoration::tickPress>(level)});
+  props::decoration(stage,
+                    {.toppings = {art::drink::rim, art::drink::straw, art::drink::garnish},
+                     .stamps = art::drink::stamp,
+                     .tileScale = kDecorationTiles},
+                    {.openGrid = props::onDecoration<&game::kitchen::Decoration::decgridIn1>(level),
+                     .choose = {props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level),
+                                props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level),
+                                props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level),
+                                props::onDecoration<&game::kitchen::Decoration::decApplyJuice>(level)},
+                     .tick = props::onDecoration<&game::kitchen::Decoration::tickPress>(level)});
   level->tickBtn = stage.tickBtnDec;
   level->decoration.decoParent = level->decoParents[0];
 }

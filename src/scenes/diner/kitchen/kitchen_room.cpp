@@ -138,6 +138,7 @@ Room kitchenRoom() {
   // Every kitchen dish has been eaten by the end: the card stands in the middle, and its confetti falls behind the card
   // and the chef, never over the words, the stars, a face or the coins.
   ending::confettiBehindTheCard(*level);
+  props::leaveForTheCard(level->characters, level->levelUp);
   return room;
 }
 

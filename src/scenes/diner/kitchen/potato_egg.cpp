@@ -26,11 +26,13 @@
 namespace scenes {
 namespace {
 
+constexpr float kDecorationTiles = 1.08F;  // the diner's grids have room for tiles a finger's width
+
 using game::kitchen::Fridge;
 using game::kitchen::Serving;
 using props::kParked;
 
-constexpr Vec2 kTreat{0, -1.2F};  // where the prompt to eat points
+constexpr Vec2 kTreat{-0.2F, -2.2F};  // where the prompt to eat points: at the plates' front, clear of the pieces
 
 constexpr float kBowlX = -0.57F;
 constexpr float kBowlScale = 0.72F;
@@ -221,7 +223,9 @@ void layOutDecoration(Ref<levelFries> level) {
                               art::pizza::pepperRing};
   props::decoration(
       level->decoration.stage,
-      {.toppings = {art::potato_egg::sauce, toppings, art::potato_egg::flag}, .stamps = art::potato_egg::herb},
+      {.toppings = {art::potato_egg::sauce, toppings, art::potato_egg::flag},
+       .stamps = art::potato_egg::herb,
+       .tileScale = kDecorationTiles},
       {.openGrid = props::onDecoration<&Decoration::decgridIn1>(level),
        .choose = {props::onDecoration<&Decoration::decApply>(level), props::onDecoration<&Decoration::decApply>(level),
                   props::onDecoration<&Decoration::decApply>(level), props::onDecoration<&Decoration::decApply>(level)},

@@ -30,6 +30,8 @@
 namespace scenes {
 namespace {
 
+constexpr float kDecorationTiles = 1.08F;  // the diner's grids have room for tiles a finger's width
+
 using game::kitchen::Frying;
 using game::kitchen::Knife;
 using game::kitchen::Pours;
@@ -313,12 +315,13 @@ void layOutDecoration(Ref<levelFries> level, const List<Sprite>& fillings) {
   const List<Sprite> toppings{art::pizza::olive, art::pizza::tomatoSlice, art::kitchen::cucumberSlice,
                               art::pizza::pepperRing};
   const auto apply = props::onDecoration<&Decoration::decApply>(level);
-  props::decoration(
-      level->decoration.stage,
-      {.toppings = {art::potato_egg::sauce, toppings, art::potato_egg::flag}, .stamps = art::potato_egg::herb},
-      {.openGrid = props::onDecoration<&Decoration::decgridIn1>(level),
-       .choose = {apply, apply, apply, apply},
-       .tick = props::onDecoration<&Decoration::tickPress>(level)});
+  props::decoration(level->decoration.stage,
+                    {.toppings = {art::potato_egg::sauce, toppings, art::potato_egg::flag},
+                     .stamps = art::potato_egg::herb,
+                     .tileScale = kDecorationTiles},
+                    {.openGrid = props::onDecoration<&Decoration::decgridIn1>(level),
+                     .choose = {apply, apply, apply, apply},
+                     .tick = props::onDecoration<&Decoration::tickPress>(level)});
   level->tickBtn = level->decoration.stage.tickBtnDec;
   level->decoration.decoParent = level->decoParents[0];
   // The fillings are stamped from the decoration's template, with their own pictures.

@@ -5,7 +5,7 @@
 namespace scenes {
 namespace {
 
-constexpr float kBelowThePicture = 45;  // in the card's canvas units
+constexpr float kOffTheEdge = 28;  // in the card's canvas units
 
 }  // namespace
 
@@ -13,10 +13,13 @@ void buildHouseChair() {
   const Ref<game::level2k> level = house::houseLevel();
   house::layOutDoor(level);
   house::layOutChair(*level);
-  house::endsOnCard(level, level->chair.fridgeBack, true, 1.5F);
-  // The card stands on the right wall a little lower than in other rooms, below the picture that hangs there.
+  // The card stands on the left wall, over the door, so that the mended chair and the girl sitting on it stay in view;
+  // a little in from the screen's edge, and its confetti with it.
+  house::endsOnCard(level, level->chair.fridgeBack, true, 1.5F, /*onTheLeft=*/true);
   const engine::Obj card = level->levelUp->find("endHome")->parent();
-  card->setLocalPosition(card->localPosition() - engine::Vec3{0, kBelowThePicture, 0});
+  card->setLocalPosition(card->localPosition() + engine::Vec3{kOffTheEdge, 0, 0});
+  const engine::Obj confetti = level->explosion1->object();
+  confetti->setPosition(confetti->position() + engine::Vec3{kOffTheEdge / scenes::kCanvasUnitsPerUnit, 0, 0});
   level->openWith(level->chair, &game::ChairRepair::hammerCome);
 }
 

@@ -314,6 +314,7 @@ void buildPizza() {
   const auto made = buildBakery(Dish::pizza, Tick::ends, Room::diner);
   // The door opens down onto the counter and lies there, seen from the front, the way the cake's does.
   made.level->oven.openDoorScale = props::kOvenDoorLaidDown;
+  props::leaveForTheCard(made.level->characters, made.level->levelUp);
 }
 
 void buildBatter() {

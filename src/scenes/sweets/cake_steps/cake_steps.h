@@ -128,8 +128,10 @@ struct Topping {
 
 // The decoration, with its toppings placed on `cake`, which also takes stamps within the outline. Its tick ends the
 // level, unless it is given another thing to do.
+// `stampScale`: the stamps' size, smaller on a small cake so that a few stamps leave its toppings in view.
 void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
-                      std::vector<Vec2> stampArea, std::optional<Callback> tick = std::nullopt);
+                      std::vector<Vec2> stampArea, std::optional<Callback> tick = std::nullopt,
+                      float stampScale = 1.2F);
 // The same, for the decoration's grids that a level has laid out already: the toppings' places and the stamps' area.
 void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
                    std::vector<Vec2> stampArea);

@@ -116,15 +116,17 @@ void layOutCoat(level7& level) {
   level.tray->child(CakeLevel::kTrayFruit)->setLift(kOverTheCoat + 1);
 }
 
-// The cheers for a spot of chocolate burst where the cone's tip has just piped it, on the cake, not round the top of
-// the cone in the hand. Elsewhere they are where the work is.
+// The cheers for a spot of chocolate burst on the cake, between the cone's tip and the middle of the tin, not round
+// the top of the cone in the hand nor over the tip that pours. Elsewhere they are where the work is.
 class CheersAtTheTip final : public Component {
  public:
   Obj work;
   Obj cone;
+  Obj tin;
   void onLateFrame() override {
     const bool piping = pointer().held() == cone && cone->shown();
-    object()->setPosition(piping ? cone->child(0)->position().xy() : work->position().xy());
+    const Vec2 tip = cone->child(0)->position().xy();
+    object()->setPosition(piping ? tip + ((tin->position().xy() - tip) * 0.5F) : work->position().xy());
   }
 };
 
@@ -164,6 +166,7 @@ void cheerAtTheTip(level7& level) {
   const auto cheers = spot->add<CheersAtTheTip>();
   cheers->work = level.explosion[0]->object()->parent();
   cheers->cone = level.Cone;
+  cheers->tin = level.tray;
   for (const Ref<ParticleSystem>& burst : level.explosion) burst->object()->setActive(false);
   level.explosion = props::bursts(spot, {});
 }
@@ -195,8 +198,11 @@ struct Scene {
   props::Kitchen kitchen;
 };
 
-// A scene that starts further on has nothing on the shelf.
-Scene layOutCoveredCake(bool withShelf) {
+// Where the pick stands on the dome, unless the dome wears the fruit of the batter on its top.
+constexpr Vec2 kPickOnTheDome{0.7F, 1.2F};
+
+// A scene that starts further on has nothing on the shelf. `pickAt`: where the pick stands on the dome.
+Scene layOutCoveredCake(bool withShelf, Vec2 pickAt = kPickOnTheDome) {
   const auto level = group(kStage, {.name = "level7"})->add<level7>();
   const props::Kitchen kitchen = props::kitchen(level, art::kitchen::backdrop, props::CardPlace::aside);
   backdrops(*level);
@@ -235,7 +241,7 @@ Scene layOutCoveredCake(bool withShelf) {
                    // The sauce runs down the dome under the pick and the crown, which stand well inside its outline.
                    // They stand in front of the stamps, which are stuck on the dome.
                    {{{art::cupcake::sauceChoice, art::covered_cake::sauce, {0, -0.25F}, 1.05F, 5},
-                     {art::cupcake::topper, art::cupcake::topper, {0.7F, 1.2F}, 1, kPicks},
+                     {art::cupcake::topper, art::cupcake::topper, pickAt, 1, kPicks},
                      {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1, kPicks + 1}}},
                    {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
   layOutOven(level, kKit, kitchen);
@@ -270,7 +276,9 @@ void buildCoveredCakeFlour() {
 
 // The batter is in the tin, and a cream and a fruit are chosen for it before it is baked.
 void buildCoveredCakeTopping() {
-  const auto [level, kitchen] = layOutCoveredCake(false);
+  // The pick stands on the dome's side, beside the fruit and the cream on its top, not over them.
+  constexpr Vec2 kPickBesideTheFruit{1.85F, 0.95F};
+  const auto [level, kitchen] = layOutCoveredCake(false, kPickBesideTheFruit);
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final), cutFruitPlates());
   level->tickBtn2->setLocalPosition(kFruitTick);
   // The cream and the fruit that topped the batter top the chocolate dome as they topped the batter: the cream piped

@@ -1,4 +1,5 @@
 // The big cupcake. It takes its filling and frosting from the tray, is decorated, and is then eaten just as it is.
+#include <algorithm>
 #include <vector>
 
 #include "art/cupcake.h"
@@ -54,6 +55,63 @@ class LinerOfTheLastFrosted final : public Component {
   std::vector<bool> frosted_;
 };
 
+// The big cupcake is the one on the tray that was frosted last, lifted out and grown: as the tray starts to leave, it
+// rises from that cupcake's place, small, and grows on its way to the middle of the counter.
+class RisesFromTheTray final : public Component {
+ public:
+  Obj tray;
+  List<Obj> places;  // on the tray, each with its frosting at child kFrosting
+  Vec3 serving;      // where the big cupcake ends, in its parent's space
+
+  void onStart() override {
+    frosted_.assign(places.size(), false);
+    trayWas_ = tray->position();
+  }
+
+  void onLateFrame() override {
+    if (done_) return;
+    if (!rising_) {
+      for (int place = 0; place < places.count(); ++place) {
+        const bool frosted = places[place]->child(level2::kFrosting)->alpha() >= 1;
+        if (frosted && !frosted_[place]) last_ = place;
+        frosted_[place] = frosted;
+      }
+      // The tray goes down and away once the frosting is done; before that it only comes and goes with the oven.
+      const bool leaving = tray->position().y < trayWas_.y - kTrayLeaving;
+      trayWas_ = tray->position();
+      if (!leaving || last_ < 0) return;
+      rising_ = true;
+      from_ = places[last_]->position() + kFromThePlace;
+      places[last_]->hide();  // it has left the tray
+      const Obj parent = object()->parent();
+      const Vec2 end = parent ? parent->toWorld()(serving.xy()) : serving.xy();
+      to_ = {end.x, end.y, from_.z};
+    }
+    elapsed_ += world().frameTime();
+    const float t = std::min(1.0F, elapsed_ / kRiseTime);
+    const float eased = 1 - (1 - t) * (1 - t) * (1 - t);
+    object()->setPosition(from_ + (to_ - from_) * eased);
+    object()->setScale(kOnTheTray + (1 - kOnTheTray) * eased);
+    done_ = t >= 1;
+  }
+
+ private:
+  // Longer than the tray's lead and the cupcake's own slide together, so the rise is all that shows.
+  static constexpr float kRiseTime = 1.2F;
+  static constexpr float kOnTheTray = 0.42F;  // the size of a cupcake on the tray, to the big one
+  static constexpr Vec3 kFromThePlace{0, 0.3F};
+  static constexpr float kTrayLeaving = 0.01F;  // its fall in a frame
+
+  std::vector<bool> frosted_;
+  Vec3 trayWas_;
+  Vec3 from_;
+  Vec3 to_;
+  int last_ = -1;
+  bool rising_ = false;
+  bool done_ = false;
+  float elapsed_ = 0;
+};
+
 // A picture in the colour of the filling or the frosting that was last finished on the tray.
 void addCream(const level2& level, Obj parent, int layer, const List<Sprite>& looks, int lift) {
   List<Obj> layers;
@@ -107,6 +165,10 @@ void layOutServing(Ref<level2> level, const props::Kitchen& kitchen) {
   audio(level->decoration.gridBtns, sound::voice::decorate)->playOnShow = true;
 
   level->cupCake = group(kStage, {.name = "cupCake", .at = {kPlace.x, props::kParked}, .order = kOrder});
+  const auto rises = level->cupCake->add<RisesFromTheTray>();
+  rises->tray = level->tray;
+  rises->places = level->syringes.creamBowl;
+  rises->serving = level2::kServingPlaces.cupCake;
   level->decoration.scope = group(level->cupCake, {.name = "scope"});
   polygon(level->decoration.scope,
           {{-1.3F, -2.2F}, {1.3F, -2.2F}, {2.1F, -0.3F}, {1.4F, 1.7F}, {0, 2.8F}, {-1.4F, 1.7F}, {-2.1F, -0.3F}},

@@ -53,6 +53,8 @@ constexpr int kCloseUpOrder = 56;
 constexpr float kFlourPours = 115;
 constexpr int kPicks = 10;  // over the stamps
 constexpr float kDollScale = 0.75F;
+// The stamps are a little smaller on her skirt than on a cake, so that the rows of cream stay in view round them.
+constexpr float kStampsOnTheSkirt = 0.95F;
 
 Shelf dollShelf() {
   Shelf shelf;
@@ -316,7 +318,8 @@ Scene layOutDollCake(bool withShelf) {
                      // pick stands at her waist, in front of the stamps on the skirt.
                      {art::cupcake::sauceChoice, art::doll_cake::sauce, {}},
                      {art::cupcake::topper, art::cupcake::topper, {0, -0.75F}, 0.8F, kPicks}}},
-                   {{-2.6F, -2.9F}, {2.6F, -2.9F}, {2.1F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.1F, -1.2F}});
+                   {{-2.6F, -2.9F}, {2.6F, -2.9F}, {2.1F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.1F, -1.2F}},
+                   std::nullopt, kStampsOnTheSkirt);
   layOutChoice(level, kKit, kitchen, art::doll_cake::dress, cutFruitPlates());
   level->tickBtn2->setLocalPosition(kFruitTick);
   layOutOven(level, kKit, kitchen);

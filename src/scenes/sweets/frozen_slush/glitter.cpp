@@ -160,7 +160,8 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
     const Obj choice = sprite(glitter.hanger2, art::ice::glitterBottle[i],
                               {.name = std::to_string(i),
                                .tag = JarsStage::kBottleChoiceTag,
-                               .at = {-2.7F + 1.8F * static_cast<float>(i), -0.12F},
+                               // Right to left, so that each shaker stands over the bowl of its own colour.
+                               .at = {-2.7F + 1.8F * static_cast<float>(3 - i), -0.12F},
                                .scale = 0.75F,
                                .angle = 180});
     // The shelf's shakers stand as tall as a finger is wide, and take presses a fingertip wider than they are.

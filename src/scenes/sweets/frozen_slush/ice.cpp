@@ -43,6 +43,31 @@ class FitsTheFridge final : public Component {
   }
 };
 
+// The fridge's door flips on its top hinge rather than jumping between open and shut: whatever height the steps give
+// it, it swings there over a few frames, through its edge, so that the fridge keeps its shape as it shuts.
+class SwingsOnItsHinge final : public Component {
+ public:
+  void onLateFrame() override {
+    constexpr float kEase = 0.3F;
+    const float set = object()->scale().y;
+    if (!started_) {
+      shown_ = target_ = set;
+      started_ = true;
+      return;
+    }
+    // A height that is not the one drawn last is the steps' own.
+    if (std::abs(set - shown_) > 1e-4F) target_ = set;
+    shown_ = std::abs(target_ - shown_) < 0.02F ? target_ : shown_ + (target_ - shown_) * kEase;
+    const Vec3 scale = object()->scale();
+    object()->setScale({scale.x, shown_, scale.z});
+  }
+
+ private:
+  bool started_ = false;
+  float shown_ = 1;
+  float target_ = 1;
+};
+
 using props::kParked;
 
 constexpr Vec2 kStylesPlace{6.35F, -0.15F};
@@ -92,6 +117,7 @@ void layOutFridge(level5& level, const props::Kitchen& kitchen) {
   level.fridgeStage.fridge = fridge.cabinet;
   level.fridgeStage.fridge->add<Body>();
   level.fridgeStage.fridgeDoor = fridge.door;
+  fridge.door->add<SwingsOnItsHinge>();
   level.fridgeStage.btnFridge = pressable(fridge.button, {.pulses = false, .frozen = false});
   level.fridgeStage.btnFridge->name = "btnFridge";
   level.fridgeStage.fridgeParticle = fridge.frost;

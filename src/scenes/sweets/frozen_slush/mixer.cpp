@@ -99,8 +99,10 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
     const Obj settled = mould->child(level5::kPouredColour)->child(level5::kSettledColour);
     clip.alpha(settled, {{t + 0.5F, 0}, {t + 0.7F, 1}});
   }
-  path.push_back({kLadling, mixerMouth + Vec3{0, 6}});
+  // It comes back to rest on the mixer's bowl and fades there, rather than flying off over the banner.
+  path.push_back({kLadling - 0.3F, mixerMouth});
   clip.position(ladle, path)
+      .alpha(ladle, {{0, 0}, {0.3F, 1}, {kLadling - 0.3F, 1}, {kLadling, 0}})
       .angle(ladle, tilt)
       .active(batter, carried)
       .alpha(mixture, left)

@@ -235,7 +235,7 @@ void layOutTreat(level5& level, const props::Kitchen& kitchen) {
   props::cue(
       treat, [card = level.levelUp] { return card->shown(); }, [treat] { slideInWorld(treat, kBesideTheCard); });
   // The hand points at the glass's side, low down, so that neither it nor the bubble hides the toppings just put on.
-  level.eating.eatText = props::eatPrompt(kStage, kTreatPlace + Vec2{0.85F, -0.6F});
+  level.eating.eatText = props::eatPrompt(kStage, kTreatPlace + Vec2{1.3F, -0.9F});
   level.eating.eatingSound = audio(kitchen.sounds, sound::fx::slurp);
   level.eating.crumbs = props::slushBiteSparkles(treat, {0, 1.6F});
   kitchen.sounds->get<SoundManager23>()->startSOund = audio(kitchen.sounds, sound::frozen::letsMakeSlush);

@@ -30,8 +30,8 @@ struct Ware {
 
 // Two rows: the upper board's top is at y 0.2, the lower one's at -2.3.
 std::array<Ware, level3::kShopItems> wares() {
-  return {{{art::roll_cake::chocolateBar, {-6.05F, 0.95F}, 0.95F},
-           {art::roll_cake::cocoa, {-4.3F, 1.35F}, 0.85F},
+  return {{{art::roll_cake::chocolateBar, {-5.72F, 0.9F}, 0.8F},
+           {art::roll_cake::cocoa, {-4.1F, 1.35F}, 0.85F},
            {art::kitchen::flour, {-2.55F, 1.3F}, 0.75F},
            {art::kitchen::milk, {-0.85F, 1.45F}, 0.72F},
            {art::roll_cake::eggBox, {-5.5F, -1.5F}, 0.95F},
@@ -79,7 +79,7 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
     // Its copy waits over the basket, and falls in.
     level->shopping.itemsShadow1.push_back(sprite(level->shopping.basket, ware.picture,
                                                   {.name = "bought" + std::to_string(i),
-                                                   .at = {-1.1F + 0.37F * static_cast<float>(i), 1.95F},
+                                                   .at = {-0.85F + 0.3F * static_cast<float>(i), 1.95F},
                                                    .scale = ware.scale * 0.55F,
                                                    .lift = 2 + i,
                                                    .hidden = true}));
