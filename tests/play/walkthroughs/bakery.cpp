@@ -274,6 +274,10 @@ const Walkthrough kTrayCakeJuice{
       child.wait(0.8F);  // the last tool back in its slot
       child.shoot("two bowls of cream");
       child.tap("tickBtn3");
+      child.wait(1.9F);
+      child.shoot("the creams pour into the tin");
+      child.wait(0.5F);
+      child.shoot("the bowls are empty");
       child.waitUntil(shown("ovenPlace/oven"), "the oven");
       bake(child);
       meltChocolate(child);

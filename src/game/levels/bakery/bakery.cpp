@@ -5,6 +5,13 @@
 namespace game {
 namespace {
 
+// The tin waits at the back of the counter while the racks are out, behind the row of bowls they fill.
+SyringeStage::Places racksBehindTheBowls() {
+  SyringeStage::Places racks = SyringeStage::kCupcakeRacks;
+  racks.tray.y += 0.95F;
+  return racks;
+}
+
 const CakeLevel::Places kPlaces{.showsMixingTable = false,
                                 .stove = {.stove = {-3.46F, -1.94F},
                                           .parked = {-3.46F, -11.94F},
@@ -12,7 +19,8 @@ const CakeLevel::Places kPlaces{.showsMixingTable = false,
                                           .chips = {0.15F, -0.091F}},
                                 .cupCake = {2.05F, -0.75F},
                                 .trayBeforeCupCake = std::nullopt,
-                                .oven = {.oven = {3.39F, 0.19F}, .trayInOven = {3.41F, 0.12F}}};
+                                .oven = {.oven = {3.39F, 0.19F}, .trayInOven = {3.41F, 0.12F}},
+                                .racks = racksBehindTheBowls()};
 
 // Where the end panel's Next leads from each of the scenes.
 std::string_view nextAfter(std::string_view scene) {
@@ -47,6 +55,7 @@ level9::level9()
   links.afterBaking = [this] { return stoveStage.stoveCome(); };
   links.afterPiping = [this] { return coneDone(); };
   syringes.links.afterCones = [this] { return creamsOntoTheCake(); };
+  syringes.links.afterSyringes = [this] { return creamsIntoTheTin(); };
   juices.links.next = [this] { start(juicesIntoTheTin()); };
   oven.links.arrives = [this] { ovenArrives(); };
   links.pipedLayer = [this] { return tray->child(kTrayCoat); };

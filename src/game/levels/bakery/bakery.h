@@ -139,6 +139,8 @@ class level9 final : public CakeLevel {
   // The cake leaves its tin (turning_out.cpp): after the chocolate, or after the creams of the cones are spread on it.
   Routine coneDone();
   Routine creamsOntoTheCake();
+  Routine creamsIntoTheTin();
+  Routine pourTheCreams(int layer);
   Routine juicesIntoTheTin();
   Routine turnOutOfTheTin();
 

@@ -13,17 +13,29 @@ Routine level9::coneDone() {
   start(decGridCome());
 }
 
-// The cones' creams, piped into their bowls, are poured over the sponge in its tin: every bowl that was filled is
-// carried over the tin, one at each side, and tipped mouth down; the creams run out onto the sponge until the bowls
-// are empty, and they go back upright and away. The first bowl's cream spreads over the top and the second's lies in
-// swirls on it; with one bowl, its cream makes both. Both pour at once, so that what the cake takes from each bowl is
-// settled before either is empty.
+// The cones' creams, piped into their bowls, are poured over the sponge in its tin, and it is turned out.
 Routine level9::creamsOntoTheCake() {
+  co_await pourTheCreams(SyringeStage::kConeCreamLayer);
+  co_await turnOutOfTheTin();
+  start(decGridCome());
+}
+
+// The syringes' creams, squeezed into their bowls, are poured onto the batter in its tin, and it goes to the oven.
+Routine level9::creamsIntoTheTin() {
+  co_await pourTheCreams(SyringeStage::kCreamLayer);
+  co_await oven.OvenCome();
+}
+
+// Every bowl that was filled is carried over the tin, one at each side, and tipped mouth down; the creams run out
+// into the tin until the bowls are empty, and they go back upright and away. The first bowl's cream makes the first
+// of the tin's spreads and the second's the other; with one bowl, its cream makes both. Both pour at once, so that
+// what the cake takes from each bowl is settled before either is empty. An empty bowl leaves at once.
+Routine level9::pourTheCreams(int layer) {
   constexpr float kTip = 118;  // degrees: the bowl's mouth turned down towards the sponge
   constexpr int kSteps = 18;
   std::vector<Obj> filled;
   for (const Obj bowl : syringes.creamBowl) {
-    const Obj cream = bowl->child(SyringeStage::kConeCreamLayer);
+    const Obj cream = bowl->child(layer);
     if (cream->shown() && cream->alpha() >= 0.5F) filled.push_back(bowl);
   }
   std::vector<Obj> spreads;
@@ -32,6 +44,7 @@ Routine level9::creamsOntoTheCake() {
   }
   // The bowls stay on the counter while their rack goes; an empty one goes with it.
   for (const Obj bowl : syringes.creamBowl) {
+    disarm(bowl);  // filled or not, nothing more goes into it
     const Vec3 at = bowl->position();
     bowl->setParent(tray->parent());
     bowl->setPosition(at);
@@ -50,7 +63,7 @@ Routine level9::creamsOntoTheCake() {
   for (std::size_t i = 0; i < filled.size(); ++i) {
     tween::rotateTo(filled[i], {0, 0, sideOf(i) * kTip}, 0.35F);
     // The bowl's other layer, which kept its cream while it was filled, pours out with it.
-    filled[i]->child(1 - SyringeStage::kConeCreamLayer)->hide();
+    filled[i]->child(1 - layer)->hide();
   }
   co_await seconds(0.4F);
   for (const Obj layer : spreads) {
@@ -59,11 +72,11 @@ Routine level9::creamsOntoTheCake() {
   }
   for (int step = 1; step <= kSteps; ++step) {
     const float poured = static_cast<float>(step) / kSteps;
-    for (const Obj bowl : filled) bowl->child(SyringeStage::kConeCreamLayer)->setAlpha(1 - poured);
+    for (const Obj bowl : filled) bowl->child(layer)->setAlpha(1 - poured);
     for (const Obj layer : spreads) layer->setAlpha(poured);
     co_await seconds(0.06F);
   }
-  for (const Obj bowl : filled) bowl->child(SyringeStage::kConeCreamLayer)->hide();
+  for (const Obj bowl : filled) bowl->child(layer)->hide();
   co_await seconds(0.2F);
   for (std::size_t i = 0; i < filled.size(); ++i) {
     tween::rotateTo(filled[i], {0, 0, 0}, 0.3F);
@@ -71,8 +84,6 @@ Routine level9::creamsOntoTheCake() {
   }
   co_await seconds(0.7F);
   for (const Obj bowl : syringes.creamBowl) bowl->hide();
-  co_await turnOutOfTheTin();
-  start(decGridCome());
 }
 
 // The four juices, each in its bowl, are poured into the batter in the tin one after the other, each over its own

@@ -349,6 +349,9 @@ void buildSandwich() {
   layOutTopsAndPress(room);
   layOutDecoration(room.level, fillings);
   level.eating.eatText = props::eatPrompt(kStage, kTreat);
+  // The hand points down at the right sandwich's next bite, so the bubble stands further right, where the hand
+  // covers neither its word nor the flag.
+  level.eating.eatText->child(0)->setLocalPosition({5.2F, 2.1F - kTreat.y});
   kitchen::seatDiners(level, room.frame.sounds);
   // The sandwiches are served further apart than the other dishes: the diners stand back from them a little, so that
   // no head hides a plate.

@@ -40,6 +40,8 @@ constexpr float kTinToCake = 0.05F - (0.4F * kInTheTin);
 // The cream poured over the cones' cake lies on its top, thick enough to be seen under the swirls.
 constexpr float kCreamOnTop = 0.55F;
 constexpr float kCreamThick = 2.2F;
+// The first of two rows of swirls on the glaze lies a little behind the second, between its swirls.
+constexpr Vec3 kBackRow{0.22F, 0.2F};
 // The colours of the four juices, as their fruits make them: red, orange, green and purple.
 const std::array kJuiceColours{rgb(0xff7890), rgb(0xffb445), rgb(0x9fe35f), rgb(0xbf82ee)};
 
@@ -167,10 +169,10 @@ void buildTrayCakeJuice() {
   level->juices.mixJuiceInbowl = audio(kitchen.sounds, sound::voice::juiceIntoBowl);
   // Each juice, poured from its bowl into its quarter of the batter in the tray, swirls in there and soaks that quarter
   // of the cake's lower sponge once it is baked. The swirls stay in sight on the baked top, under the chocolate.
-  const Obj sponge = level->cupCake->child(0);
+  const Obj juiced = level->cupCake->child(0);
   for (int i = 0; i < JuiceStage::kJuices; ++i) {
     const Obj bowl = level->juices.injectionBowl[i]->child(0);
-    looksLike(sponge->child(kJuices + i), {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juice[i]});
+    looksLike(juiced->child(kJuices + i), {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juice[i]});
     const Obj swirl =
         sprite(level->tray, art::bakery::juiceSwirl[i],
                {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .alpha = 0, .lift = 5});
@@ -183,7 +185,35 @@ void buildTrayCakeJuice() {
     props::aim(pours->streams.back(), {.targets = {level->tray}, .at = {0, 0.45F}, .width = 3.2F, .clearance = 0});
   }
   layOutSyringes(level, kKit, kitchen);
-  fillFromBowls(*level, SyringeStage::kCreamLayer);
+  // The two creams are poured into the tin as two rows of swirls, the first a little behind the second, and the cake
+  // turned out of it carries both rows along its glazed top, each in its own colour.
+  std::vector<Obj> creams;
+  for (const Obj bowl : level->syringes.creamBowl) creams.push_back(bowl->child(SyringeStage::kCreamLayer));
+  const Obj sponge = level->cupCake->child(0);
+  const Obj backRow = sponge->child(kFilling);
+  backRow->setLocalPosition(kBackRow);
+  looksLike(backRow, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 0);
+  looksLike(sponge->child(kRosettes), creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
+  const Obj inTheTin = level->tray->child(CakeLevel::kTrayCream);
+  const Obj frontRow = sprite(level->tray, art::bakery::rosettes[0], {.name = "cream", .lift = 10, .hidden = true});
+  for (const Obj row : {inTheTin, frontRow}) row->setScale(kInTheTin);
+  inTheTin->setLocalPosition({kBackRow.x * kInTheTin, kTinToCake + (kBackRow.y * kInTheTin)});
+  frontRow->setLocalPosition({0, kTinToCake});
+  looksLike(inTheTin, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 0);
+  looksLike(frontRow, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
+  // Each bowl pours in a stream of its own cream while it is held mouth down over the tin.
+  const List<Color> syringeCreams{rgb(0xff9fb5), rgb(0xffc46e), rgb(0xb6e683), rgb(0xcf9df3)};
+  for (const Obj bowl : level->syringes.creamBowl) {
+    const auto pours = bowl->add<bakery::PoursWhileTipped>();
+    for (const float lip : {1.55F, -1.55F}) {
+      const auto stream = props::stream(bowl, {lip, 1.85F}, {props::Flow::cream, syringeCreams[0]});
+      props::aim(stream, {.targets = {level->tray}, .at = {0, 0.45F}, .width = 2.4F, .clearance = 0});
+      pours->streams.push_back(stream);
+    }
+    pours->layer = SyringeStage::kCreamLayer;
+    pours->looks = level->syringes.creamSprite;
+    pours->colours = syringeCreams;
+  }
   level->batter.bowl->hide();  // it was emptied into the tray
   for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
   bakery::serveToTheChildren(*level, kitchen);
