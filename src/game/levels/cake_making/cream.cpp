@@ -10,6 +10,9 @@ namespace {
 constexpr std::string_view kDone = "Player";  // the tag of a pourer that no longer punches the dough bowl
 constexpr CakeMakingManager::Pour kLiquidInBowl{{-3, 1.1F}, -45};
 constexpr CakeMakingManager::Pour kSugarInBowl{{-2, 1.1F}, -45};
+constexpr float kCreamInBowl = 0.7F;  // the beaten cream's size in the bowl, clear of its walls
+constexpr float kBowlTipped = 100;    // degrees: the bowl pours mouth down over the pan
+constexpr float kLeftInBowl = 0.1F;   // of what the bowl held, once it has poured
 
 }  // namespace
 
@@ -93,7 +96,10 @@ void CreamChain::CreamTouch() {
 
 Routine CreamChain::HideCream() {
   co_await seconds(1.2F);
+  // Scraped off its wrapper, the cream drops in, small enough to lie under the bowl's rim.
+  if (creamInBowl) CreamForm->setSprite(creamInBowl);
   slideInWorld(CreamForm, CreamBowl->position() + kPlaces.blockInBowl, 1);
+  tween::scaleTo(CreamForm, {.scale = Vec3::all(kCreamInBowl), .time = 1});
   m_.RandomSpeakingSound();
   co_await seconds(1.2F);
   const Obj jug = m_.MilkJug;
@@ -151,7 +157,8 @@ void CreamChain::CreamBowlTouch(Obj obj) {
   m_.fruits.fruitHandNew->hide();
   m_.waterSound->play();
   slideInWorld(obj, kPlaces.bowlOverPan, 0.3F);
-  tween::rotateTo(obj, {0, 0, 45}, 0.5F);
+  tween::rotateTo(obj, {0, 0, kBowlTipped}, 0.5F);
+  CreamForm->hide();  // beaten into the milk by now, it pours as the cream
   disarm(obj);
   freeze(obj);
   m_.start(GoAwayCreamBowl(obj, stove));
@@ -163,6 +170,12 @@ Routine CreamChain::GoAwayCreamBowl(Obj obj, Obj nextItem) {
   stream->show();
   if (const auto flow = stream->get<ParticleSystem>()) flow->play();
   pulse(FryPan->child(kPanCream), true);
+  // What the bowl holds runs out of it as the pan fills.
+  for (const int layer : {kBowlMilk, kBowlSugar, kBowlStream + 1, kBowlStream + 2}) {
+    const Obj held = obj->child(layer);
+    const Vec3 full = held->scale();
+    tween::scaleTo(held, {.scale = Vec3{full.x, full.y * kLeftInBowl, full.z}, .time = CakeMakingManager::kPouring});
+  }
   co_await seconds(CakeMakingManager::kPouring);
   if (const auto flow = stream->get<ParticleSystem>()) flow->stop();
   stream->hide();

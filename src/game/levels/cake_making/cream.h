@@ -21,16 +21,16 @@ struct Places {
   Vec3 blockOverBowl{0, 1};  // from the bowl
   Vec3 blockInBowl{0, -0.5F};
   Vec3 powderIn{-2, -3.8F};
-  Vec3 bowlOverPan{0.92F, -1.79F};
+  Vec3 bowlOverPan{-1.63F, -1.46F};  // tipped, its rim just over the pan
   Vec3 bowlGoneBy{6, -1};
   Vec3 stoveIn{2, -3.35F};
-  Vec3 panOnStove{-0.6F, 0.9F};  // from the stove
-  Vec3 stoveCooks{0, -2.57F};
+  Vec3 panOnStove{-0.6F, 0.76F};  // from the stove
+  Vec3 stoveCooks{-0.35F, -2.57F};
   Vec3 handAtButton{1.25F, -4.26F};  // local, in the machine's hints
-  Vec3 shapeWaits{-2, -3.8F};        // while the pan is stirred
-  Vec3 shapeIn{1.15F, -3.64F};
-  Vec3 spoonBack{2, -0.9F};         // the spoon, shown again for the pan
-  Vec3 panOverShape{0.45F, 1.75F};  // from the shape: the pan stands to its right, its far lip over the shape
+  Vec3 shapeWaits{2.5F, -3.8F};      // while the pan is stirred, beside the stove
+  Vec3 shapeIn{1.05F, -3.64F};       // clear of the stove's front
+  Vec3 spoonBack{2, -0.9F};          // the spoon, shown again for the pan
+  Vec3 panOverShape{0.22F, 2.15F};   // from the shape: the pan stands to its right, its far lip over the shape
   Vec3 panGone{-6, -3.35F};
   Vec3 stoveGone{6, -3.35F};
   Vec3 fridgeIn{1.15F, -3.64F};
@@ -45,7 +45,7 @@ struct Places {
   Vec3 handByCrusher{-1.77F, -1.98F};
   Vec3 handByBowl{-1.22F, -1.98F};
   Vec3 handByPan{2.34F, -1.37F};
-  Vec3 handByShape{-1.83F, -1.92F};
+  Vec3 handByShape{1.22F, -1.92F};
   Vec3 handByMachine{-0.95F, -1.92F};
 };
 
@@ -89,6 +89,7 @@ class CreamChain {
   Obj CreamCrusher;  // "creamCrusher"
   int CrushCounter = 0;
   Sprite crushedCream;
+  Sprite creamInBowl;     // the same cream once scraped off its wrapper into the bowl
   int crushedOrder = 13;  // the crushed block is drawn inside the bowl it is carried to
   Obj CreamBowl;          // "creambowl"
   Ref<AudioSource> foamSound;

@@ -15,8 +15,16 @@ constexpr Vec3 kBoard{-1, -4.2F};
 constexpr Vec3 kFruitIn{-1, -4.2F};
 // Where each cut fruit of the dough is set aside while the next is cut: the first two at the back of the counter, the
 // third just behind the board, each clear of the others and of the walls, standing on the counter.
-constexpr Vec3 kAside[] = {{1.05F, -2.05F}, {-1.05F, -2.05F}, {-0.75F, -3.3F}};
+constexpr Vec3 kAside[] = {{1.05F, -2.2F}, {-1.05F, -2.2F}, {-0.75F, -3.3F}};
 constexpr Vec3 kOverMachine{0, 1.5F};
+// The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it.
+constexpr float kJugMiddle = -0.27F;
+constexpr float kJugFloor = -0.62F;
+constexpr float kAcross = 0.34F;
+constexpr float kAcrossFew = 0.36F;
+constexpr float kRowRise = 0.3F;
+constexpr float kStagger = 0.08F;
+constexpr int kInsideJug = 4;  // the jug's back is drawn at 1, the milk at 3 and its front at 5
 constexpr Vec3 kBoardGone{-1, -10};
 constexpr CakeMakingManager::Pour kMilkInMachine{{-2.5F, 2.5F}, -75};
 constexpr CakeMakingManager::Pour kSugarInMachine{{-2, 1.1F}, -45};
@@ -187,14 +195,27 @@ void FruitJuicer::FruitTouch(Obj obj, Obj collision) {
   obj->setOrder(obj->order() + 15);
   // Taken by the machine, it is part of the shake, and no longer a thing to pick up.
   if (const auto tool = obj->get<DragTool>()) tool->remove();
-  m_.start(Fruitwait(obj, collision));
+  m_.start(Fruitwait(obj, collision, piecesIn++));
 }
 
-Routine FruitJuicer::Fruitwait(Obj obj, Obj collision) {
+Routine FruitJuicer::Fruitwait(Obj obj, Obj collision, int place) {
   co_await seconds(0.8F);
-  const Vec3 inside{rng().between(-0.2F, 0.2F), rng().between(-0.3F, 0.3F)};
+  // Each piece drops to its own place in the jug, three to a row from its foot up, lying on its side, small enough
+  // that the dough's twelve all fit under the rim.
+  const bool many = !inShake();
+  const int row = place / kPieces;
+  const int column = place % kPieces;
+  const float across = many ? kAcross : kAcrossFew;
+  const Vec3 inside{kJugMiddle + across * static_cast<float>(column - 1) + rng().between(-0.04F, 0.04F),
+                    kJugFloor + kRowRise * static_cast<float>(row) + (column == 1 ? kStagger : 0)};
   slideInWorld(obj, collision->position() + inside, 0.5F);
-  tween::scaleTo(obj, {.scale = Vec3::all(0.65F), .time = 0.5F});
+  // It drops in behind the glass's front, in front of the milk that rises around it.
+  obj->setOrder(collision->order() + kInsideJug);
+  tween::scaleTo(obj, {.scale = Vec3::all(many ? 0.4F : 0.5F), .time = 0.5F});
+  tween::rotateTo(obj, {.rotation = Vec3{0, 0, 90 + rng().between(-20.F, 20.F)},
+                        .time = 0.5F,
+                        .ease = Ease::easeOutQuad,
+                        .local = true});
   ++counter2;
   if (counter2 >= (inShake() ? kPieces : kPieces * CakeMakingManager::kDoughFruits)) {
     fruitHandNew->hide();

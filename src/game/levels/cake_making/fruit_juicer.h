@@ -43,6 +43,7 @@ class FruitJuicer {
   int FruitNumber = 0;
   int countern = 0;
   int counter2 = 0;
+  int piecesIn = 0;  // dropped into the machine, each given its own place in the jug
   Obj fruitHandNew;
   Obj JocerMachine;  // "JocerMachinne"
   Obj jucermachineHand;
@@ -66,7 +67,7 @@ class FruitJuicer {
   Routine LidOff();
   Routine StartBlinking();
   void FruitTouch(Obj obj, Obj collision);
-  Routine Fruitwait(Obj obj, Obj collision);
+  Routine Fruitwait(Obj obj, Obj collision, int place);
   Routine ScatterFruit();
 
   void MilkJugTouch2(Obj obj);

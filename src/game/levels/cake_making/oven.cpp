@@ -172,7 +172,10 @@ void OvenManager::tweenOnUpdateCallBack(float newValue) const {
 Routine OvenManager::ActiveOven() {
   if (!isRelease) co_await seconds(1);
   showButton(true);
+  // The emptied bowl is not needed again: it goes with the bake, to below the stage, so that when the cake comes out
+  // and the bowl is shown again it is not seen standing on the counter.
   MakingBowl->hide();
+  MakingBowl->setPosition(kPlaces.bowlGone);
   OvenHand->show();
   while (!isBurning) {
     co_await seconds(kTick);

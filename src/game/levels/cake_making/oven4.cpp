@@ -15,12 +15,16 @@ constexpr const float (&kShelfScales)[kTrays] = CakeMakingManager4::kShelfScales
 constexpr Vec3 kShelves[kTrays] = {{-1, 1.3F}, {1.2F, 1.3F}, {-1, -2.06F}, {1, -2.06F}};
 // Where the trays go as the oven lets them out: two by two on the counter in front of it, each a little larger than on
 // the oven's top shelf as it comes nearer, the front pair in front of the back pair and clear of it, so that the four
-// cakes stand one behind the other; and then a little forward, where they stay in view. Each tray's picture is drawn
-// larger as its shelf holds it smaller, so that out here each is scaled back by its shelf to look as large as the
-// first.
-constexpr Vec3 kOut[kTrays] = {{-2.55F, -6}, {2.2F, -6}, {-2.55F, -7.8F}, {2.2F, -7.8F}};
-constexpr Vec3 kGone[kTrays] = {{-2.55F, -6.4F}, {2.2F, -6.4F}, {-2.55F, -8.2F}, {2.2F, -8.2F}};
+// cakes stand one behind the other with counter between them; and then a little forward, where they stay in view. Each
+// tray's picture is drawn larger as its shelf holds it smaller, so that out here each is scaled back by its shelf to
+// look as large as the first.
+constexpr Vec3 kOut[kTrays] = {{-2.55F, -5.2F}, {2.2F, -5.2F}, {-2.55F, -8}, {2.2F, -8}};
+constexpr Vec3 kGone[kTrays] = {{-2.55F, -5.6F}, {2.2F, -5.6F}, {-2.55F, -8.4F}, {2.2F, -8.4F}};
 constexpr float kOutScale = 1.2F;
+// The next tin is set down from a little above its place, growing to its size.
+constexpr Vec3 kSetDownFrom{0, 0.45F};
+constexpr float kSetDownSize = 0.6F;
+constexpr float kSetDownTime = 0.35F;
 constexpr Vec3 kSpoiled[kTrays] = {{0.28F, -5.37F}, {-0.12F, -7.8F}, {2.34F, -6.4F}, {2.34F, -8.23F}};
 
 bool inScene(std::string_view name) {
@@ -34,6 +38,19 @@ CakeMakingManager4::CakeMakingManager4() = default;
 Routine CakeMakingManager4::comeIn() {
   bowlShapeCome();
   co_return;
+}
+
+// The four-tray oven's next tin is set down in its place on the counter, rather than slid in past the stage's wall.
+void CakeMakingManager4::ShapeIn(Obj Shape) const {
+  if (!inScene(kFourTrays)) {
+    OvenManager::ShapeIn(Shape);
+    return;
+  }
+  const Vec3 size = Shape->scale();
+  Shape->setPosition(kPlaces.tray + kSetDownFrom);
+  Shape->setScale(size * kSetDownSize);
+  slideInWorld(Shape, kPlaces.tray, kSetDownTime);
+  tween::scaleTo(Shape, {.scale = size, .time = kSetDownTime, .ease = Ease::easeOutBack});
 }
 
 void CakeMakingManager4::bowlShapeCome() {

@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-constexpr float kPanTipped = 35;  // degrees: the lip across from the handle dips over the shape as it fills it
+constexpr float kPanTipped = 45;  // degrees: the lip across from the handle dips over the shape as it fills it
 
 }  // namespace
 

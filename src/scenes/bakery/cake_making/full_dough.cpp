@@ -239,6 +239,7 @@ void buildDough() {
   box(c.CreamForm, {1.8F, 1.2F}, {0, -0.4F}, Starts::off)->grip = {2.4F, 2.2F};
   props::addPulse(c.CreamForm);
   c.crushedCream = art::bakery::creamCrushed;
+  c.creamInBowl = art::bakery::creamBeaten;
   c.crushedOrder = props::kApplianceOrder + 3;  // between the cream bowl's back and its front
   c.CreamCrusher = cake_making::item(
       props::hammer(kStage, {.name = "creamCrusher", .at = {kRightOut, kCream.crusherIn.y}, .scale = 0.6F}));

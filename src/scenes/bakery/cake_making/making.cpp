@@ -1,6 +1,7 @@
 #include "scenes/bakery/cake_making/making.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/bakery.h"
 #include "art/kitchen.h"
@@ -41,6 +42,8 @@ constexpr float kBelow = -12;
 constexpr float kDoughAtFirst = 0.2F;  // how much of the dough shows before it is stirred
 // Where a stirring tool's working end goes, from the bowl's middle: across the dough, just behind the front rim.
 constexpr Rect kInTheBowl{{-1.2F, 0.3F}, {1.2F, 0.8F}};
+// The spoon's scoop hangs far below its middle: held higher, the scoop stays in the dough, behind the front wall.
+constexpr Rect kSpoonInTheBowl{{-1.2F, 0.9F}, {1.2F, 1.4F}};
 
 std::optional<Color>& carried() {
   static std::optional<Color> batter;
@@ -67,11 +70,29 @@ class DoughFollowsBar final : public Component {
 class DoughShowsStirred final : public Component {
  public:
   Obj counts;
+  static constexpr float kEarly = 0.45F;
 
   void onLateFrame() override {
     const float stirred = (counts->alpha() - kDoughAtFirst) / (CakeMakingManager::kDoughDone - kDoughAtFirst);
-    object()->setAlpha(std::clamp(stirred, 0.F, 1.F));
+    // The first strokes already run the ingredients together, so the dough shows early and then slowly smooths.
+    object()->setAlpha(std::pow(std::clamp(stirred, 0.F, 1.F), kEarly));
   }
+};
+
+// Poured into the water, the milk clouds it: the clear water gives way to white as the milk rises.
+class MilkClouds final : public Component {
+ public:
+  void onLateFrame() override {
+    const Obj bowl = object();
+    const float milk =
+        std::clamp((bowl->child(CakeMakingManager::kMilkLayer)->scale().y - kEmpty) / (1 - kEmpty), 0.F, 1.F);
+    const Obj water = bowl->child(CakeMakingManager::kWaterLayer);
+    water->setAlpha(std::min(water->alpha(), 1 - kClouded * milk));
+  }
+
+ private:
+  static constexpr float kEmpty = 0.02F;    // the milk's height before it pours
+  static constexpr float kClouded = 0.75F;  // of the water hidden once the milk is all in
 };
 
 // The spoon and the hand mixer, held in the bowl, work down in the dough: they are drawn behind the bowl's front wall,
@@ -89,9 +110,9 @@ class WorksInTheBowl final : public Component {
   }
 };
 
-void worksInTheBowl(Obj tool, Obj bowl) {
+void worksInTheBowl(Obj tool, Obj bowl, Rect area = kInTheBowl) {
   tool->add<WorksInTheBowl>()->bowl = bowl;
-  props::dipInto(tool, bowl, kInTheBowl);
+  props::dipInto(tool, bowl, area);
 }
 
 // A layer that grows into the bowl when its pulse is switched on, as its ingredient pours.
@@ -112,7 +133,7 @@ Obj doughBowl(Obj parent, Color doughColor) {
                          {pictures::bowlWater, {}, 1},
                          {pictures::bowlEgg, {}, 1},
                          {pictures::bowlMilk, {}, 1},
-                         {pictures::bowlSugar, {}, 1},
+                         {art::bakery::bowlSugar, {}, 1},
                          {pictures::bowlMix, doughColor, kDoughAtFirst}},
                         {props::Flow::liquid, doughColor},
                         {.name = "bowl", .at = {kPlaces.bowl.x - kBowlShelf.x, kBelow}, .scale = kBowlScale});
@@ -121,6 +142,7 @@ Obj doughBowl(Obj parent, Color doughColor) {
     growsIn(bowl->child(layer));
   }
   bowl->child(CakeMakingManager::kEggInBowl)->hide();
+  bowl->add<MilkClouds>();
   const Obj counts = bowl->child(CakeMakingManager::kDoughLayer);
   counts->get<Graphic>()->setEnabled(false);
   const Obj smooth = sprite(counts, art::bakery::doughMixed, {.color = doughColor, .alpha = 0});
@@ -239,7 +261,7 @@ void layOutDough(CakeMakingManager& level, bool handMixer, Color doughColor) {
                             .order = props::kToolOrder});
   box(spoon, {1.7F, 2.8F}, {0, -0.4F});
   level.spoon = item(spoon);
-  worksInTheBowl(spoon, bowl);
+  worksInTheBowl(spoon, bowl, kSpoonInTheBowl);
   const Obj mixer = props::handBlender(kStage, {.name = "HandGrander", .at = {kRightOut, kPlaces.mixer.y}});
   mixer->setAngle(0);  // upright, clear of the stage's edge
   // Only its blades work the dough, and they keep clear of the edge as they go round the bowl.

@@ -123,6 +123,8 @@ Obj tray(Obj parent, const Bake& bake, int index) {
     sprite(raw, bake.tin.baked, {.color = bake.baked, .alpha = 0});
     sprite(raw, bake.tin.burnt, {.hidden = true});
     sprite(made, bake.tin.tray, {.scale = bake.picture});
+    // The four tins stand on their shelves and on the counter, each on its own soft shadow.
+    if (bake.trays > 1) props::shadow(made, -1.02F * bake.picture, 3.9F * bake.picture);
   }
   box(made, kTrayMiddle / scale)->grip = Vec2{3.6F, 1.9F} * bake.picture;
   made->add<ShapeOnceComing>();

@@ -44,28 +44,25 @@ class FitsTheFridge final : public Component {
 };
 
 // The fridge's door flips on its top hinge rather than jumping between open and shut: whatever height the steps give
-// it, it swings there over a few frames, through its edge, so that the fridge keeps its shape as it shuts.
+// it, it is drawn swinging there over a few frames, through its edge, so that the fridge keeps its shape as it shuts.
+// The door's own pose stays as the steps set it; only its drawing lags behind.
 class SwingsOnItsHinge final : public Component {
  public:
   void onLateFrame() override {
     constexpr float kEase = 0.3F;
-    const float set = object()->scale().y;
+    Object& door = *object();
+    const float set = door.scale().y;
     if (!started_) {
-      shown_ = target_ = set;
+      shown_ = set;
       started_ = true;
-      return;
     }
-    // A height that is not the one drawn last is the steps' own.
-    if (std::abs(set - shown_) > 1e-4F) target_ = set;
-    shown_ = std::abs(target_ - shown_) < 0.02F ? target_ : shown_ + (target_ - shown_) * kEase;
-    const Vec3 scale = object()->scale();
-    object()->setScale({scale.x, shown_, scale.z});
+    shown_ = std::abs(set - shown_) < 0.02F ? set : shown_ + (set - shown_) * kEase;
+    door.flourish.scale.y = shown_ - set;
   }
 
  private:
   bool started_ = false;
   float shown_ = 1;
-  float target_ = 1;
 };
 
 using props::kParked;
