@@ -297,6 +297,9 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
        .restAngle = 135},
       {.at = kMachineFoot - kRackPlace, .scale = kMachineSize});
   level.slushMachine.tap = made.taps;
+  // The flower taps are drawn large enough for a small finger, nearly touching their neighbours.
+  constexpr float kTapSize = 1.35F;
+  for (const Obj tap : made.taps) tap->setScale(kTapSize);
   level.sludChoose = audio(kitchen.sounds, sound::voice::fillTheGlass);
   props::hintAtTapsLeft(level.handIndi, "handIndiPop2", kMachineFoot, kMachineSize, made.taps);
 

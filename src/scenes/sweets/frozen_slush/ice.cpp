@@ -215,15 +215,21 @@ void chillTheBowl(level5& level) {
   // It comes back for the batter still cold from the fridge, breathing frost, until the batter is whisked in it.
   const Ref<ParticleSystem> cold = props::frost(bowl, {3, 0.8F}, {.name = "cold", .at = {0, 0.9F}, .lift = 8});
   const Obj mix = bowl->child(level5::kBowlMix);
+  // Once whisked it is cold no more, even when it has poured its batter out into the cones.
+  const auto whisked = std::make_shared<bool>(false);
   props::cue(
       level.tableItems,
-      [bowl, mix, chilled] {
-        return *chilled && std::abs(bowl->position().x) < 5 && std::abs(bowl->position().y) < 3.5F &&
+      [bowl, mix, chilled, whisked] {
+        return *chilled && !*whisked && std::abs(bowl->position().x) < 5 && std::abs(bowl->position().y) < 3.5F &&
                mix->alpha() < 0.5F;
       },
       [cold] { cold->play(); });
   props::cue(
-      level.tableItems, [mix, chilled] { return *chilled && mix->alpha() >= 0.5F; }, [cold] { cold->stop(); });
+      level.tableItems, [mix, chilled] { return *chilled && mix->alpha() >= 0.5F; },
+      [cold, whisked] {
+        *whisked = true;
+        cold->stop();
+      });
 }
 
 }  // namespace scenes::frozen
