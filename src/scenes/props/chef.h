@@ -10,5 +10,7 @@ namespace scenes::props {
 
 // She is drawn behind everything that can be touched, and ducks away while the recipe needs her corner.
 void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken);
+// Whether she stands at the counter, whole, rather than ducked away or on her way up; false in a scene without her.
+bool chefIsUp();
 
 }  // namespace scenes::props
