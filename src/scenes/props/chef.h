@@ -8,7 +8,8 @@
 
 namespace scenes::props {
 
-// She is drawn behind everything that can be touched, and ducks away while the recipe needs her corner.
-void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken);
+// She is drawn behind everything that can be touched, and ducks away while the recipe needs her corner. With
+// `fromTheStart`, she is already there when the scene opens, unless her corner is taken then.
+void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken, bool fromTheStart = false);
 
 }  // namespace scenes::props
