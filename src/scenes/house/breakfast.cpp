@@ -37,6 +37,8 @@ constexpr Vec2 kSlice2{12.0F, -2.95F};
 constexpr float kTipped = 125;
 constexpr float kServedEgg = 2.5F;             // on its plate
 constexpr Scale kEggInPanScale{1.65F, 0.78F};  // lying in the pan, within its rim
+constexpr Scale kFallingWhite{0.32F, 0.7F};    // drawn out as it falls from the shell
+constexpr Scale kLandingWhite{0.8F, 0.4F};     // spreading as it meets the pan
 constexpr float kEggBites = 0.6F;              // how large its bites are beside the toast's
 constexpr float kKnifeLying = 90;              // a pouring bottle's turn, its mouth down
 
@@ -194,6 +196,14 @@ void layOutBreakfast(level2k& level) {
   const Obj bottom = sprite(cracked, art::kitchen::eggBottom, {.order = kOrder + 5});
   const Obj yolk = sprite(table, art::kitchen::eggYolk,
                           {.name = "fallingYolk", .at = overPan, .scale = 0.5F, .order = kOrder + 4, .hidden = true});
+  // The white pours out with the yolk, glassy and long as it falls, and spreads flat in the pan.
+  const Obj white = sprite(table, art::house::friedEgg,
+                           {.name = "fallingWhite",
+                            .at = overPan,
+                            .scale = kFallingWhite,
+                            .color = rgb(0xf2f8ff),
+                            .order = kOrder + 3,
+                            .hidden = true});
   clips.add(Clip("eggMove")
                 .position(breakfast.egg, {{0, Vec3{kEgg.x, kEgg.y}}, {0.2F, overPan, Ease::easeOutQuad}})
                 .angle(breakfast.egg, {{0, 0}, {0.2F, 0}, {0.25F, -12}, {0.3F, 0}})
@@ -207,6 +217,9 @@ void layOutBreakfast(level2k& level) {
                 .alpha(bottom, {{0, 1}, {1.3F, 1}, {1.7F, 0}})
                 .active(yolk, {{0, false}, {0.32F, true}, {0.6F, false}})
                 .position(yolk, {{0.32F, overPan}, {0.6F, inPan + Vec3{0, 0.1F}, Ease::easeInQuad}})
+                .active(white, {{0, false}, {0.3F, true}, {0.62F, false}})
+                .position(white, {{0.3F, overPan}, {0.6F, inPan, Ease::easeInQuad}})
+                .scale(white, {{0.3F, kFallingWhite}, {0.6F, kLandingWhite}})
                 .alpha(raw, {{0, 0}, {0.55F, 0}, {0.62F, 1}})
                 .alpha(fried, {{0, 0}, {0.5F, 0}, {0.65F, 0.5F}, {2.2F, 0.7F}}));
   clips.add(Clip("stoveOn").active(flame, {{0, true}, {6, false}}).alpha(fried, {{0, 0.7F}, {6, 1}}));
@@ -232,21 +245,21 @@ void layOutBreakfast(level2k& level) {
   breakfast.bread2 = item(thing(table, art::house::bread[0], "bread2", kSlice2, 0.75F, 3));
   clips.add(Clip("breadMove1").active(inSlots[0], {{0, true}}));
   clips.add(Clip("breadMove2").active(inSlots[1], {{0, true}}));
-  clips.add(
-      Clip("toasterOn")
-          .angle(breakfast.machine2, {{0, 0}, {0.2F, 2}, {0.4F, -2}, {0.6F, 2}, {0.8F, -2}, {1, 0}, {3.2F, 0}})
-          .active(inSlots[0], {{0, true}, {3.4F, false}})
-          .active(inSlots[1], {{0, true}, {3.4F, false}})
-          // The bread browns in the slots as the toaster works, and pops up toasted.
-          .active(toast[0], {{0, true}})
-          .active(toast[1], {{0, true}})
-          .alpha(toast[0], {{0, 0}, {0.3F, 0.1F}, {3.2F, 1}})
-          .alpha(toast[1], {{0, 0}, {0.3F, 0.1F}, {3.2F, 1}})
-          .position(
-              toast[0],
-              {{3.4F, Vec3{-0.5F, 1.1F}}, {3.7F, Vec3{-0.5F, 1.8F}, Ease::easeOutQuad}, {4.2F, Vec3{-0.5F, 1.5F}}})
-          .position(toast[1],
-                    {{3.4F, Vec3{0.5F, 1.1F}}, {3.7F, Vec3{0.5F, 1.9F}, Ease::easeOutQuad}, {4.2F, Vec3{0.5F, 1.5F}}}));
+  clips.add(Clip("toasterOn")
+                .angle(breakfast.machine2, {{0, 0}, {0.2F, 2}, {0.4F, -2}, {0.6F, 2}, {0.8F, -2}, {1, 0}, {3.2F, 0}})
+                .active(inSlots[0], {{0, true}, {3.3F, false}})
+                .active(inSlots[1], {{0, true}, {3.3F, false}})
+                // The bread browns in the slots as the toaster works, and pops up toasted, standing in its slots.
+                .active(toast[0], {{0, true}})
+                .active(toast[1], {{0, true}})
+                .alpha(toast[0], {{0, 0}, {0.3F, 0.1F}, {3.2F, 1}})
+                .alpha(toast[1], {{0, 0}, {0.3F, 0.1F}, {3.2F, 1}})
+                .position(toast[0], {{3.3F, Vec3{-0.5F, 1.1F}},
+                                     {3.45F, Vec3{-0.5F, 1.32F}, Ease::easeOutQuad},
+                                     {3.7F, Vec3{-0.5F, 1.2F}}})
+                .position(toast[1], {{3.3F, Vec3{0.5F, 1.1F}},
+                                     {3.45F, Vec3{0.5F, 1.36F}, Ease::easeOutQuad},
+                                     {3.7F, Vec3{0.5F, 1.2F}}}));
 }
 
 void layOutJuiceAndPlates(level2k& level) {

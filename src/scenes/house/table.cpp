@@ -16,12 +16,13 @@ constexpr int kTableOrder = 20;  // over the room and its furniture
 constexpr int kItemOrder = 40;
 constexpr int kBasketOrder = 50;
 constexpr Vec2 kMat{-3.0F, -2.3F};
-// The bottle is held up and to the left of where it sprays, above the mat rather than on it: tilted as it is in the
-// hand, its nozzle stands above that place and its mist falls onto the mat there, leaving the stains in view.
-constexpr Vec2 kBottle{-1.9F, 1.35F};
+// The bottle is held up and to the left of where it sprays, high above the mat rather than on it: tilted as it is in
+// the hand, its nozzle points down at that place and its mist lands on the mat there, under the child's finger, so
+// that the stain being sprayed stays in view below the bottle.
+constexpr Vec2 kBottle{-1.5F, 2.75F};
 constexpr float kBottleScale = 0.9F;
 constexpr Vec2 kNozzle = kBottle + Vec2{0.52F, 0.92F} * kBottleScale;
-constexpr float kMistDirection = -58;  // down from the nozzle of the bottle as it is held, onto the mat by its foot
+constexpr float kMistDirection = -70;  // from the nozzle down to the place it sprays
 
 struct Thing {
   Picture picture;
@@ -86,14 +87,14 @@ void layOutTable(level2k& level) {
              .direction = kMistDirection,
              .spread = 26,
              .life = {0.3F, 0.45F},
-             .speed = {3.6F, 5.2F},
+             .speed = {8.0F, 10.5F},
              .gravity = 0.6F,
              .size = {0.1F, 0.2F},
              .endSize = 2.4F},
             {.at = kNozzle, .layer = Layer::particle});
   sprite(spray, art::house::spray, {.at = kBottle, .scale = kBottleScale});
   // Over the bottle and the place below its nozzle, so that it is found by its picture and cleans where it sprays.
-  box(spray, {3.3F, 2.9F}, kBottle * 0.5F, Starts::off);
+  box(spray, {3.3F, 3.9F}, Vec2{kBottle.x * 0.5F, kBottle.y * 0.6F}, Starts::off);
   table.spray = item(spray);
   table.spraySound = loopingAudio(spray, sound::fx::fizz);
 }

@@ -33,4 +33,12 @@ void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken, bool fr
       girl, [fanfare = level.completion] { return fanfare->isPlaying(); }, [girl] { girl->get<Animation>()->play(); });
 }
 
+bool chefIsUp() {
+  constexpr float kNearly = 0.05F;
+  for (const Obj& waist : world().roots()) {
+    if (waist->name == "chef") return waist->shown() && waist->localPosition().y > kWaist.y - kNearly;
+  }
+  return false;
+}
+
 }  // namespace scenes::props

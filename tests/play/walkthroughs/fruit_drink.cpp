@@ -71,15 +71,16 @@ void decorate(Player& child) {
   child.expect(stamps == 2, "the two stamps are on the glass");
 }
 
-// The drink is tasted as soon as it is decorated, to its last drop, and the card comes beside the empty glass.
+// The drink is tasted once it is decorated and the chef is back, to its last drop, and the card comes beside the
+// empty glass.
 void taste(Player& child) {
-  child.wait(1);
+  const engine::Obj drink = engine::world().find("glass")->find("drink");
+  child.waitUntil([drink] { return drink->scale().y < 0.8F; }, "the first sip");
   child.shoot("the first sip");
   child.expect(!engine::world().find("levelUp")->find("card")->shown(), "the card waits while the drink is tasted");
   child.waitUntilPressable("endReplay");
   child.wait(1);
   child.shoot("the end");
-  const engine::Obj drink = engine::world().find("glass")->find("drink");
   child.expect(drink->scale().y < 0.1F && cake::looksOf(drink) == "drink/drink.3",
                "the plum drink is drunk from its glass");
 }

@@ -18,10 +18,10 @@ const Walkthrough kStove{
       for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
       cake::pipe(child);
       cake::decorate(child, "2", {at(-1.7F, -0.9F), at(-1.0F, -0.3F), at(-1.4F, 0.6F)});
-      child.wait(1);
+      const engine::Obj glass = engine::world().find("finalCake");
+      child.waitUntil([milk = glass->find("milk")] { return milk->scale().y < 0.8F; }, "the first sip");
       child.shoot("the first sip");
       cake::reachTheEnd(child);
-      const engine::Obj glass = engine::world().find("finalCake");
       cake::expectDecoration(child, glass, "2", 3);
       child.expect(cake::looksOf(glass->find("syrup")) == "drink/syrup" && glass->find("milk")->scale().y < 0.1F,
                    "the berry milk is drunk from its glass");

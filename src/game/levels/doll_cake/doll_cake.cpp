@@ -4,10 +4,10 @@ namespace game {
 namespace {
 
 // After the cones the doll comes to where she stands after the piping, on the counter. Beside the racks, the tin waits
-// at the counter's far end, clear of the bowls and their tick.
+// in the middle of the free counter, clear of the racks, with room round it for the tools and the tick.
 constexpr SyringeStage::Places kRacks = [] {
   SyringeStage::Places racks = SyringeStage::kCupcakeRacks;
-  racks.tray = {7.2F, -1.17F};
+  racks.tray = {4.5F, -1.17F};
   return racks;
 }();
 const CakeLevel::Places kPlaces{.showsMixingTable = true, .cupCake = {0.07F, -1.55F}, .racks = kRacks};

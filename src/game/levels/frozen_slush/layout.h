@@ -80,12 +80,19 @@ struct FrozenSlushLayout {
       .forGlass = {2.17F, 0.32F},
       .forIce = {2.16F, 2.4F},
       .served = {0.7F, -1.8F},
-      .servedScale = {1.3F, 1.3F, 1},
+      .servedScale = {1.45F, 1.45F, 1},
       // Left of where the tanks would put it, so that a bowl tipped over the last tank is held clear of the coins.
       .forTanks = Vec3{3.38F, -0.31F}};
 
   // The places of the steps that only a scene starts at.
-  inline static constexpr MixerStage::Places kMixerPlaces = MixerStage::onTheCounter();
+  // The mixer stays where it was tinted, at its size, until it steps aside for the rack, rather than growing up onto
+  // the wall over the shelf.
+  inline static constexpr MixerStage::Places kMixerPlaces = [] {
+    MixerStage::Places places = MixerStage::onTheCounter();
+    places.forButtons = places.machine;
+    places.forButtonsScale = places.machineScale;
+    return places;
+  }();
   static constexpr Vec3 kPowder3Place{5.74F, -0.83F};
   inline static constexpr JuicerStage::Places kJuicerPlaces = JuicerStage::onTheCounter();
   // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.

@@ -11,18 +11,20 @@
 namespace scenes {
 namespace {
 
-// What is cleared from the table is what the girl ate from: her three plates, her empty glass and the bitten crust of
-// her toast, on the mat, which lies to the right of her, clear of her waving hand.
+// What is cleared from the table is what the girl ate from: her three plates, her empty glass and the knife that cut
+// her orange, lying flat, on the mat (she ate every crumb of her toast), which lies to the right of her, clear of her
+// waving hand.
 void clearsHerBreakfast(game::level2k& level) {
   constexpr float kRightOfHer = 1.0F;
   struct Used {
     engine::Picture picture;
     float scale;
+    float angle = 0;
   };
   const std::array<Used, game::TableClearing::kItems> used{{{art::house::juiceGlassEmpty, 0.5F},
                                                             {art::kitchen::plate, 0.45F},
                                                             {art::kitchen::plate, 0.4F},
-                                                            {art::house::crust, 0.6F},
+                                                            {art::kitchen::knife, 0.45F, -90},
                                                             {art::kitchen::plate, 0.4F}}};
   game::TableClearing& table = level.table;
   for (int i = 0; i < game::TableClearing::kItems; ++i) {
@@ -34,8 +36,10 @@ void clearsHerBreakfast(game::level2k& level) {
     }
     item->setSprite(thing.picture);
     item->setScale(thing.scale);
+    item->setAngle(thing.angle);
     table.items.bins[i]->setSprite(thing.picture);
     table.items.bins[i]->setScale(thing.scale * 0.75F);
+    table.items.bins[i]->setAngle(thing.angle);
   }
   for (const engine::Obj laid : {table.mat, table.tablePlates->find("cleanMat")}) {
     laid->setLocalPosition(laid->localPosition() + engine::Vec3{kRightOfHer, 0});

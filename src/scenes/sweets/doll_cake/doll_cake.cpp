@@ -215,6 +215,7 @@ constexpr std::array kRowsOfFour{KissRow{-1.08F, 1.5F}, KissRow{-2.02F, 2.05F}, 
 constexpr std::array kRowsOfTwo{KissRow{-1.08F, 1.5F}, KissRow{-2.6F, 2.25F}};
 constexpr std::array kSecondRowsOfTwo{KissRow{-2.02F, 2.05F}, KissRow{-3.1F, 2.3F}};
 constexpr float kKissStep = 0.5F;
+constexpr float kKissSag = 0.09F;  // of a row's reach
 
 // The skirt of the finished cake, and the dress of the doll being dressed, which shows only where the cone has been.
 std::array<Obj, 2> skirts(const level6& level) {
@@ -233,8 +234,11 @@ void kissesFromBowls(const level6& level, const List<Obj>& bowls, int layer, std
     const float step = 2 * row.reach / static_cast<float>(count - 1);
     for (const Obj skirt : skirts(level)) {
       for (int k = 0; k < count; ++k) {
-        const Obj kiss = sprite(skirt, art::doll_cake::dressKiss[0],
-                                {.name = "kiss", .at = {-row.reach + step * static_cast<float>(k), row.y}, .lift = 2});
+        // The row goes round the dome, so it dips at the front of the skirt and rises towards its sides.
+        const float x = -row.reach + step * static_cast<float>(k);
+        const float across = x / row.reach;
+        const float y = row.y - kKissSag * row.reach * (1 - across * across);
+        const Obj kiss = sprite(skirt, art::doll_cake::dressKiss[0], {.name = "kiss", .at = {x, y}, .lift = 2});
         looksLike(kiss, {bowls[i]->child(layer)}, creams, art::doll_cake::dressKiss);
       }
     }

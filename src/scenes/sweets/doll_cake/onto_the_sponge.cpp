@@ -35,9 +35,9 @@ void pipeOntoTheSponge(level6& level) {
     hand.push_back(level.tray->parent()->position().xy() + SyringeStage::kCupcakeRacks.tray.xy() + Vec2{0, row.y});
   }
   level.syringes.coneSprites = art::doll_cake::kissRow;
-  // The tick waits on the wall between the rack and the tin, clear of the cone that pipes onto the sponge.
-  constexpr Vec3 kTickOnTheWall{80, 150};
-  level.syringes.tickBtn4->setLocalPosition(kTickOnTheWall);
+  // The tick stands on the counter between the rack and the tin, clear of the cone that pipes onto the sponge.
+  constexpr Vec3 kTickOnTheCounter{105, -165};
+  level.syringes.tickBtn4->setLocalPosition(kTickOnTheCounter);
   props::handClip(level.handIndi, "handiNidsmallBowls", hand);
 }
 

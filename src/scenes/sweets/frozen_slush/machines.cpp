@@ -1,4 +1,5 @@
 // The ice-cream machine with its eight cups and colour button, and the shelf of four creams.
+#include <algorithm>
 #include <string>
 
 #include "art/ice.h"
@@ -20,6 +21,50 @@ constexpr Vec2 kMachinePlace{Machines::kMachine4Place.x, -0.52F};
 constexpr std::array<Vec2, level5::kCreams> kCreamRests{
     {{-2.5F, -0.35F}, {-0.9F, -0.35F}, {0.7F, -0.35F}, {2.3F, -0.35F}}};
 constexpr std::array<Color, level5::kCreams> kCreamColours{rgb(0xff8fb0), rgb(0x9a6440), rgb(0x9be3c4), rgb(0x9fb5ff)};
+
+// The batter bowl goes down as the cups fill: its batter sinks and narrows into the bowl with each cup, and the bowl is
+// empty once the eighth is full. An empty cup shows no ice cream until the batter reaches it.
+class BatterGoesIntoTheCups final : public Component {
+ public:
+  List<Obj> cups;
+
+  void onLateFrame() override {
+    constexpr float kEmpty = props::IceCreamMachine::kEmptyScoop;
+    constexpr float kFull = 0.98F;
+    float filled = 0;
+    for (const Obj cup : cups) {
+      const Obj scoop = cup->child(0);
+      const float share = std::clamp((scoop->scale().y - kEmpty) / (kFull - kEmpty), 0.0F, 1.0F);
+      scoop->setAlpha(scoop->scale().y > kEmpty + 0.005F ? 1.0F : 0.0F);
+      filled += share / static_cast<float>(cups.count());
+    }
+    // Once the bowl is set upright it pours no more: what was falling from its lip has landed.
+    const Obj stream = object()->child(level5::kBowlStream);
+    const Ref<ParticleSystem> drops = stream->get<ParticleSystem>();
+    if (filled > 0 && !drops->isEmitting() && drops->particleCount() > 0 && object()->angle() == 0) {
+      stream->hide();
+      stream->show();
+    }
+    if (filled == written_) return;
+    const Obj mix = object()->child(level5::kBowlMix);
+    if (written_ == 0) {
+      place_ = mix->localPosition();
+      size_ = mix->scale();
+    }
+    written_ = filled;
+    if (filled <= 0) return;
+    constexpr float kSinks = 0.95F;
+    constexpr float kNarrows = 0.3F;
+    mix->setLocalPosition(place_ + Vec3{0, -kSinks * filled});
+    mix->setScale(size_ * (1 - kNarrows * filled));
+    mix->setAlpha(filled >= 0.999F ? 0.0F : 1.0F);
+  }
+
+ private:
+  float written_ = 0;
+  Vec3 place_;
+  Vec3 size_;
+};
 
 }  // namespace
 
@@ -46,6 +91,7 @@ void layOutMachines(level5& level) {
   level.table = group(kStage, {.name = "table"});
 
   aimBowlAtCups(level);
+  level.batter.bowl->add<BatterGoesIntoTheCups>()->cups = made.cups;
   std::vector<Vec2> cups;
   for (const Obj cup : made.cups)
     cups.push_back(kMachinePlace + Vec2{0, -0.5F} + cup->localPosition().xy() * 0.82F + Vec2{0, 1.2F});

@@ -75,6 +75,11 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
   const Obj mixture = machine->child(props::Mixer::mixture);
   const Obj topping = machine->child(props::Mixer::topping);
   const Vec3 rack = Moulds::kMouldRack;
+  // The ladle's pink batter runs from its lip into the mould under it while it is tipped.
+  const auto drip = props::stream(ladle, {-0.75F, 0.1F}, {props::Flow::liquid, kBerry, 0.7F});
+  props::aim(drip, {.targets = level.basketCollider, .at = {0, 0.4F}, .width = 0.3F, .clearance = 0, .nearest = true});
+  drip->playOnShow = true;
+  Keys<bool> pouring{{0, false}};
   Clip clip("ladleBatter");
   Keys<Vec3> path{{0, mixerMouth}};
   Keys<float> tilt{{0, 0}};
@@ -95,6 +100,8 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
     tilt.push_back({t + 0.4F, 0});
     tilt.push_back({t + 0.55F, 50});
     carried.push_back({t + 0.55F, false});
+    pouring.push_back({t + 0.48F, true});
+    pouring.push_back({t + 0.72F, false});
     tilt.push_back({t + 0.75F, 0});
     const Obj settled = mould->child(level5::kPouredColour)->child(level5::kSettledColour);
     clip.alpha(settled, {{t + 0.5F, 0}, {t + 0.7F, 1}});
@@ -105,6 +112,7 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
       .alpha(ladle, {{0, 0}, {0.3F, 1}, {kLadling - 0.3F, 1}, {kLadling, 0}})
       .angle(ladle, tilt)
       .active(batter, carried)
+      .active(drip->object(), pouring)
       .alpha(mixture, left)
       .alpha(topping, left)
       .active(ladle, {{0, true}, {kLadling, false}});

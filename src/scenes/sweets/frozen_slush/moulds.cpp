@@ -91,8 +91,11 @@ void layOutRack(level5& level) {
     level.basketCollider.push_back(mould);
     for (int piece = 0; piece < 3; ++piece) level.itemsShadow1.push_back(mould->child(piece));
   }
+  // Drawn a little larger than its picture, so that a small hand can hold it down.
+  constexpr float kFreezeButtonSize = 1.23F;
   level.moulds.btn1 = pressable(sprite(
-      rack, art::ice::freezeButton, {.name = "btn1", .at = kFreezeButton, .order = props::kToolOrder, .hidden = true}));
+      rack, art::ice::freezeButton,
+      {.name = "btn1", .at = kFreezeButton, .scale = kFreezeButtonSize, .order = props::kToolOrder, .hidden = true}));
   box(level.moulds.btn1, {1.6F, 1.6F}, {}, Starts::off);
   showWhenArmed(level.hanger3, level.moulds.btn1);
   level.machineSound2 = loopingAudio(rack, sound::frozen::freeze);

@@ -1,5 +1,4 @@
-// What the berry milk's stove corner adds to the steps: a stirring spoon that goes into the pan, and the cold milk
-// poured into the tall glass as it comes for the syrup.
+// What the berry milk's stove corner adds to the steps: a stirring spoon that goes into the pan.
 #pragma once
 
 #include "game/levels/fruit_drink/fruit_drink.h"
@@ -10,9 +9,5 @@ namespace scenes::fruit_drink {
 // While the spoon stirs, its bowl is down in the syrup, behind the pan's front wall; only its handle shows over the
 // rim. Back on the counter it lies in front of everything again.
 void stirInsideThePan(game::StoveStage& stove);
-
-// The tall glass comes empty, with a bottle of milk beside it, which tips over its mouth and fills it as the cone
-// gets ready to pipe; then the bottle goes, empty.
-void pourTheMilk(Obj glass);
 
 }  // namespace scenes::fruit_drink

@@ -214,9 +214,9 @@ void decorationWall(level8& level) {
 void buildFruitDrinkStove() {
   const auto [level, kitchen] = bakeryKitchen();
   CakeSteps& bakery = level->bakery;
-  // The milk is decorated where it was piped, in the same kitchen.
-  level->bakery.bgDec =
-      sprite(kStage, art::kitchen::backdrop, {.name = "bgDec", .layer = Layer::backdrop, .lift = 3, .hidden = true});
+  // The milk is decorated where it was piped, in the same kitchen, with the chef still beside it: the decoration's
+  // wall is left bare, so the kitchen and the chef stand on behind it.
+  level->bakery.bgDec = sprite(kStage, {}, {.name = "bgDec", .layer = Layer::backdrop, .lift = 3, .hidden = true});
   layOutMilkGlass(*level);
 
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
@@ -232,6 +232,13 @@ void buildFruitDrinkStove() {
                    .liquid = props::Ingredient{
                        art::play_kitchen::syrupBottle, {-0.3F, 0.9F}, {props::Flow::liquid, rgb(0xf2b24a)}}}});
   bakery.Cone->child(CakeSteps::kConeFilling)->setSprite(art::berry_cake::filling);
+  // The tip pipes down in the milk, so the syrup shows only as a drop at the tip, sinking where it was piped, and
+  // never as a trail of drops left hanging in the milk behind a moving cone.
+  constexpr float kDropAtTheTip = 0.05F;
+  const Obj syrupStream = bakery.Cone->find("stream");
+  for (const Obj& strand : {syrupStream, syrupStream->find("strand")}) {
+    if (strand) strand->get<ParticleSystem>()->emitter.life = {kDropAtTheTip, kDropAtTheTip};
+  }
   bakery.rubSound = audio(kitchen.sounds, sound::fx::stir);
   props::soundCue(
       kitchen.sounds,
@@ -269,7 +276,6 @@ void buildFruitDrinkStove() {
         tween::rotateTo(spoon, Vec3{0, 0, 30}, 0.2F);
       });
   fruit_drink::stirInsideThePan(bakery.stoveStage);
-  fruit_drink::pourTheMilk(bakery.tray);
   // The jar lets round dried berries tumble into the pan.
   for (const Obj& part : bakery.stoveStage.powder3->children()) {
     if (const auto stream = part->get<ParticleSystem>()) stream->emitter.sprites = {art::drink::berryBit};

@@ -288,13 +288,17 @@ void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating, const
         if (!*drunk) card->hide();
       });
   animate(level.tableItems, std::move(sips));
-  // The tasting starts as soon as the decoration is confirmed and its buttons have gone.
+  // The tasting starts once the decoration is confirmed, its buttons have gone and the chef is back at the counter
+  // to drink it; should she not come, it starts without her a little later.
+  constexpr int kLongestWait = 3 * kFramesPerSecond;
   const auto offered = std::make_shared<bool>(false);
+  const auto waited = std::make_shared<int>(0);
   props::cue(
       glass,
-      [buttons = level.decoration.gridBtns, offered] {
+      [buttons = level.decoration.gridBtns, offered, waited] {
         *offered = *offered || buttons->shown();
-        return *offered && !buttons->shown();
+        if (!*offered || buttons->shown()) return false;
+        return props::chefIsUp() || ++*waited > kLongestWait;
       },
       [table = level.tableItems] { table->get<Animation>()->play("sips"); });
 }
