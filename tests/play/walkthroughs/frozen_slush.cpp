@@ -150,7 +150,7 @@ void expectTheTreat(Player& child) {
     return count;
   };
   child.expect(
-      !madeIceCream || (named("iceCream") == 3 && cake::looksOf(scoops->child(0)->find("scoop")) == "ice/cup_scoop"),
+      !madeIceCream || (named("iceCream") == 4 && cake::looksOf(scoops->child(0)->find("scoop")) == "ice/cup_scoop"),
       "the ice cream made is on it");
   // The fruit frozen in the moulds comes down from the tanks onto the glass.
   bool frozeFruit = false;

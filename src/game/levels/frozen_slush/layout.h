@@ -80,7 +80,7 @@ struct FrozenSlushLayout {
       .forGlass = {2.17F, 0.32F},
       .forIce = {2.16F, 2.4F},
       .served = {0.7F, -1.8F},
-      .servedScale = {1.3F, 1.3F, 1},
+      .servedScale = {1.45F, 1.45F, 1},
       // Left of where the tanks would put it, so that a bowl tipped over the last tank is held clear of the coins.
       .forTanks = Vec3{3.38F, -0.31F}};
 

@@ -134,10 +134,11 @@ struct ConePlace {
   Vec2 at;
   float angle;
 };
-constexpr std::array<ConePlace, 3> kConePlaces{{{{0, 0.62F}, 0}, {{-0.78F, 0.3F}, 22}, {{0.78F, 0.3F}, -22}}};
-constexpr float kConeSize = 0.84F;
+constexpr std::array<ConePlace, 4> kConePlaces{
+    {{{-0.34F, 0.62F}, 7}, {{0.34F, 0.62F}, -7}, {{-0.98F, 0.28F}, 24}, {{0.98F, 0.28F}, -24}}};
+constexpr float kConeSize = 0.9F;
 
-// The ice cream that the machine made crowns the full glass: three of the cones the child filled, the creamed ones
+// The ice cream that the machine made crowns the full glass: four of the cones the child filled, the creamed ones
 // first, each whole with its waffle and sprinkles, stood in the glass's mouth as the glass comes out from under the
 // tap. The cups are taken as they are laid out, since a side stage may later give the list to its own bowls. The frozen
 // fruit of the lollies, which lay on the tanks' slush, comes down with it: a piece from each tank is set along the
@@ -145,8 +146,8 @@ constexpr float kConeSize = 0.84F;
 void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
   // Within the mouth, tucked into the top of the slush in front of the scoops, so that each rests on something.
   // A neat row along the rim, each piece apart from the next, so that every frozen fruit reads on its own.
-  constexpr std::array<Vec2, 4> kAlongTheMouth{{{1.02F, -0.3F}, {-1.02F, -0.3F}, {0.36F, -0.42F}, {-0.36F, -0.42F}}};
-  constexpr float kPieceSize = 0.27F;
+  constexpr std::array<Vec2, 4> kAlongTheMouth{{{1.1F, -0.3F}, {-1.1F, -0.3F}, {0.37F, -0.42F}, {-0.37F, -0.42F}}};
+  constexpr float kPieceSize = 0.36F;
   constexpr float kOnTheTank = 0.32F;  // the size of a piece of fruit on a tank
   std::vector<List<Obj>> fruit;
   for (const Obj tank : tanks) {
@@ -193,8 +194,8 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
             if (made && (cup->child(0)->child(0)->alpha() > 0.5F) == creamed) cups.push_back(cup);
           }
         }
-        // The side cones first, so that the middle one stands in front of them.
-        constexpr std::array<std::size_t, 3> kDrawn{1, 2, 0};
+        // The outer cones first, so that the middle ones stand in front of them.
+        constexpr std::array<std::size_t, 4> kDrawn{2, 3, 0, 1};
         for (const std::size_t place : kDrawn) {
           if (place >= cups.size()) continue;
           const Obj cone = group(

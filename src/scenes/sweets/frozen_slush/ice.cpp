@@ -212,6 +212,33 @@ void chillTheBowl(level5& level) {
         bowl->setScale(1);
         *chilled = true;
       });
+  // Once the door shuts on it, the fridge breathes frost over its door until it goes, so that the child sees the bowl
+  // being chilled inside.
+  const Obj door = level.fridgeStage.fridgeDoor;
+  const Ref<ParticleSystem> chilling = level.fridgeStage.fridgeParticle;
+  // The bowl is seen through the door's window, pale with the cold.
+  const Obj seen = group(level.fridgeStage.btnFridge, {.name = "bowlSeenInside", .at = {0, -0.2F}, .hidden = true});
+  constexpr Color kFrosted = rgb(0xdcefff);
+  constexpr float kSeenSize = 0.56F;
+  sprite(seen, art::kitchen::bowlBack, {.scale = kSeenSize, .color = kFrosted, .lift = 2});
+  sprite(seen, art::kitchen::bowlFront, {.scale = kSeenSize, .color = kFrosted, .lift = 3});
+  props::cue(
+      level.tableItems,
+      [bowl, fridge, door, chilled] {
+        return !*chilled && bowl->tag == level5::kGlassTag && !bowl->get<DragTool>()->isHeld() &&
+               fridge->position().x < 8 && std::abs(bowl->position().x - fridge->position().x) < 1.5F &&
+               door->scale().y > 0.99F;
+      },
+      [chilling, seen] {
+        chilling->play();
+        seen->show();
+      });
+  props::cue(
+      level.tableItems, [chilled] { return *chilled; },
+      [chilling, seen] {
+        chilling->stop();
+        seen->hide();
+      });
   // It comes back for the batter still cold from the fridge, breathing frost, until the batter is whisked in it.
   const Ref<ParticleSystem> cold = props::frost(bowl, {3, 0.8F}, {.name = "cold", .at = {0, 0.9F}, .lift = 8});
   const Obj mix = bowl->child(level5::kBowlMix);
