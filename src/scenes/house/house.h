@@ -44,8 +44,11 @@ void showTheSame(Obj what, Obj source);
 // A puff that lasts a moment after each report, so that it dies down once the rubbing stops.
 Ref<ParticleSystem> puffs(Obj parent, Color color, Vec2 at, float width);
 
+// Where the room's end card stands: on the right wall, or lower, below a fridge that stands there.
+enum class RoomCard { onTheWall, belowTheFridge };
+
 // The level in the room, with its sounds.
-Ref<level2k> houseLevel();
+Ref<level2k> houseLevel(RoomCard place = RoomCard::onTheWall);
 
 // For a room whose stage leads nowhere: a small card on the wall opens a while after `cue` is seen (or is gone),
 // leaving the room's work in view, with the way home and the way to play the room again. It stands on the right

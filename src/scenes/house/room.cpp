@@ -25,10 +25,13 @@ constexpr int kToolOrder = 55;
 constexpr int kBasketOrder = 50;
 constexpr float kShelfScale = 0.85F;
 constexpr float kCardConfettiFrom = 3.1F;
-// Once the room is decorated the card stands on the floor at the right, below the fridge and the picture the child
-// has just hung, clear of the table and with its buttons well above the bottom edge, where wrists rest; its stars sit
-// down on its icing so that they keep off the fridge's bottom shelf. Its confetti falls from just above it.
-constexpr Vec2 kFloorCard{432, -165};
+// Once the room is decorated the card stands at the right, inside the screen's edge and clear of the table: on the
+// wall below the picture the child has just hung, its buttons at a hand's height; or, in a room with a fridge there, on
+// the floor below the fridge, so that every shelf the child filled stays in view. Its stars sit down on its icing, and
+// its confetti falls from just above it.
+constexpr Vec2 kWallCard{418, -82};
+constexpr Vec2 kFloorCard{418, -208};
+constexpr float kRoomCardScale = 0.6F;
 constexpr float kFloorCardStarsDown = 105;  // in the card's own units
 constexpr float kFloorCardConfettiFrom = -1.2F;
 constexpr float kRightWallCardLift = 28;
@@ -237,7 +240,11 @@ namespace {
 void confettiOverCard(level2k& level, float from = kCardConfettiFrom) {
   const Obj card = level.levelUp->find("endHome")->parent();
   level.explosion1->object()->setLayer(Layer::particle);
-  const float cardX = card->localPosition().x / kCanvasUnitsPerUnit;
+  const Obj stand = card->parent();
+  const float inStand = stand == level.levelUp
+                            ? card->localPosition().x
+                            : stand->localPosition().x + (card->localPosition().x * stand->scale().x);
+  const float cardX = inStand / kCanvasUnitsPerUnit;
   level.explosion1->object()->setPosition(Vec3{cardX, from});
   level.explosion1->emitter.area = {kCardConfettiWidth, 0.4F};
   level.explosion1->emitter.burst = kCardConfettiBurst;
@@ -251,14 +258,18 @@ void confettiOverCard(level2k& level, float from = kCardConfettiFrom) {
 
 }  // namespace
 
-Ref<level2k> houseLevel() {
+Ref<level2k> houseLevel(RoomCard place) {
   const auto level = group(kStage, {.name = "level2k"})->add<level2k>();
   // The end card stands on the wall, so that the whole room the child has put right stays in view.
   const props::Kitchen kitchen = props::kitchen(level, art::house::room, props::CardPlace::wall);
   level->rubSound = audio(kitchen.sounds, sound::fx::rub);
   keepBurstsInTheRoom(*level);
   const Obj card = level->levelUp->find("endHome")->parent();
-  card->setLocalPosition({kFloorCard.x, kFloorCard.y, card->localPosition().z});
+  // The card opens by growing to its own scale, so it is made smaller by what it stands in.
+  const Vec2 at = place == RoomCard::belowTheFridge ? kFloorCard : kWallCard;
+  const Obj stand = group(level->levelUp, {.name = "roomCard", .at = at, .scale = kRoomCardScale / card->scale().x});
+  card->setParent(stand);
+  card->setLocalPosition({0, 0, card->localPosition().z});
   for (int star = 0; star < 3; ++star) {
     const Obj on = card->child(star);
     on->setLocalPosition(on->localPosition() - Vec3{0, kFloorCardStarsDown, 0});

@@ -59,7 +59,7 @@ constexpr float kDriven = 0.5F;
 // middle of the hammer's head lies from the hammer's middle, and its face from the head's middle once the hammer is
 // on its side; how high the hammer is lifted between blows.
 constexpr Vec3 kHammerHome{-5.4F, -2.4F};
-constexpr float kNailTop = -1.19F;
+constexpr float kNailTop = -1.118F;
 constexpr float kHeadOff = 0.7F;
 constexpr float kHeadFace = 0.76F;
 constexpr float kRaise = 0.4F;
@@ -309,7 +309,8 @@ void layOutChair(level2k& level) {
   for (int i = 0; i < ChairRepair::kNails; ++i) {
     const Obj nail = sprite(seat, art::house::nail,
                             {.name = "nail" + std::to_string(i), .tag = "Finish", .at = kNails.at(i), .lift = -1});
-    box(nail, {1.2F, 1.4F}, {0, 0.3F}, Starts::off);
+    // As large as a fingertip aiming the hammer needs, around the nail's head.
+    box(nail, {1.8F, 1.8F}, {0, 0.45F}, Starts::off);
     chair.shadowNail.push_back(nail);
   }
   // The hammer waits standing in a toolbox on the floor.
@@ -322,7 +323,7 @@ void layOutChair(level2k& level) {
          {.name = "toolbox", .at = {-5.4F, -2.85F}, .scale = 0.8F, .order = kViewOrder + 11});
   // Each blow: the hammer lies on its side at once, its head's face down on the nail, knocks the nail in twice, and
   // goes back into its toolbox. The head lies off the hammer's middle, so the hammer stands beside the nail, its handle
-  // towards the chair's middle.
+  // out past the chair's side, so that the chair's rails stay in view while it works.
   const auto blow = [&](const char* name, Obj nail, float side) {
     const Vec3 up = nail->localPosition();
     const Vec2 at = DoorPainting::kView.xy() + kChair + Vec2{up.x, 0} * kChairScale;
@@ -349,8 +350,8 @@ void layOutChair(level2k& level) {
                          {1.02F, up - Vec3{0, kDriven}, Ease::easeInQuad}})
         .angle(seat, {{0, 0}, {0.5F, 0}, {0.6F, 2}, {0.7F, -1}, {1.0F, 0}, {1.1F, 2}, {1.2F, -1}, {1.35F, 0}});
   };
-  animate(view, blow("hammerMove1", chair.shadowNail[0], 1));
-  animate(view, blow("hammerMove3", chair.shadowNail[1], -1));
+  animate(view, blow("hammerMove1", chair.shadowNail[0], -1));
+  animate(view, blow("hammerMove3", chair.shadowNail[1], 1));
   animate(view,
           Clip("chairDone")
               .uniformScale(seat,

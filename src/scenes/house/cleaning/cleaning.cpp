@@ -5,7 +5,7 @@
 namespace scenes {
 
 void buildHouseCleaning() {
-  const Ref<game::level2k> level = house::houseLevel();
+  const Ref<game::level2k> level = house::houseLevel(house::RoomCard::belowTheFridge);
   house::layOutTidying(*level);
   house::layOutFloor(*level);
   house::layOutFridge(*level);

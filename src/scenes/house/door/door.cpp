@@ -5,7 +5,7 @@
 namespace scenes {
 
 void buildHouseDoor() {
-  const Ref<game::level2k> level = house::houseLevel();
+  const Ref<game::level2k> level = house::houseLevel(house::RoomCard::belowTheFridge);
   house::layOutFridgeClosing(*level);
   house::layOutRoadFromTable(level);
   house::layOutDoor(level);
