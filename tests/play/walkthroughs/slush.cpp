@@ -92,8 +92,7 @@ void expectTheTreat(Player& child, const std::string& glass, int choice) {
   child.expect(cake::variantOf(cake::looksOf(treat->child(0)->find("cream"))) == chosen, "the cream is on top");
   child.expect(cake::variantOf(pictureOf(treat->child(1)->find("cream"))) == chosen,
                "the first bite leaves some of the cream");
-  child.expect(cake::variantOf(cake::looksOf(treat->child(1)->find("garnish"))) == chosen,
-               "the garnish is on it until the second bite");
+  child.expect(cake::variantOf(cake::looksOf(engine::world().find("garnish"))) == chosen, "the garnish is on it");
   child.expect(cake::variantOf(cake::looksOf(engine::world().find("straw"))) == chosen, "the straw is in it");
   child.expect(cake::looksOf(treat->child(1)->find("stamp")) == "slush/stamp_" + chosen &&
                    cake::looksOf(treat->child(2)->find("stamp")) == "slush/stamp_1",

@@ -60,8 +60,10 @@ class Serving final : public Component {
           object(), [top = object()->child(0)] { return !top->shown(); }, [rest] { rest->show(); });
     }
     cream->setParent(object()->child(0));
-    // The fruit on the rim stays for the second bite, rather than vanishing with the first taste of the cream.
-    level->decoration.dec3->setParent(object()->child(1));
+    // The fruit on the rim stays on it for the second bite, rather than vanishing with the first taste of the cream.
+    const Obj garnish = level->decoration.dec3;
+    props::cue(
+        object(), [second = object()->child(1)] { return !second->shown(); }, [garnish] { garnish->hide(); });
   }
 
  private:
