@@ -17,11 +17,11 @@ constexpr float kSwayLoop = 16;
 
 }  // namespace
 
-void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken) {
+void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken, bool fromTheStart) {
   const Obj waist = group(kStage, {.name = "chef", .at = kWaist, .scale = 0.88F, .layer = Layer::backdrop, .order = 1});
   animateOnShow(waist, Clip("sway").angle(waist, {{0, 0.5F}, {2, -2}, {4, 0.5F}}).lasting(kSwayLoop).looping());
   comesUpWhile(
-      waist, [taken = std::move(cornerIsTaken)] { return !taken(); }, kPatience);
+      waist, [taken = std::move(cornerIsTaken)] { return !taken(); }, kPatience, fromTheStart);
 
   const Obj girl = sprite(waist, art::people::chef, {.at = kPicture});
   declare(girl, StagingKind::face, kFace);
@@ -31,6 +31,22 @@ void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken) {
                     .position(girl, {{0, kPicture}, {0.25F, hop}, {0.55F, kPicture}, {0.8F, hop}, {1.1F, kPicture}}));
   cue(
       girl, [fanfare = level.completion] { return fanfare->isPlaying(); }, [girl] { girl->get<Animation>()->play(); });
+}
+
+void chefInFrontWhile(std::function<bool()> when, int order) {
+  for (const Obj& waist : world().roots()) {
+    if (waist->name != "chef") continue;
+    cue(waist, when, [waist, order] {
+      waist->setLayer(Layer::items);
+      waist->setOrder(order);
+    });
+    cue(
+        waist, [when] { return !when(); },
+        [waist, layer = waist->layer(), was = waist->order()] {
+          waist->setLayer(layer);
+          waist->setOrder(was);
+        });
+  }
 }
 
 bool chefIsUp() {
