@@ -64,7 +64,7 @@ Obj glassToFill(Obj tray, int number) {
   // stays in front of it and the topper crowns its peak.
   slot(glass, "cream", {0, kGlassMouth + 0.8F}, 0, props::kToppingLift)->setScale(kInner * 0.78F);
   // On the rim at the side, a little smaller than the cones, so that it trims the sundae rather than hiding it.
-  slot(glass, "garnish", {-1.45F, kGlassMouth - 0.1F}, 20, props::kToppingLift + 2)->setScale(kInner * 0.8F);
+  slot(glass, "garnish", {-1.2F, kGlassMouth + 0.05F}, 30, props::kToppingLift + 2)->setScale(kInner * 0.8F);
   // The stick stands up out of the toppings, in front of them, so that the head of a lollipop shows over the crown.
   const Obj stick = slot(glass, "scope", {0.95F, 0.95F}, -16, props::kToppingLift + 3);
   stick->setScale(kInner * 1.25F);
@@ -218,6 +218,16 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
           }
         }
         crownWithTheFrozenFruit(scoops, tanks);
+        // Over a crown of cones the cream rises higher, so that its peak shows above them and the topper crowns it
+        // rather than sitting on the cones.
+        if (scoops->find("iceCream")) {
+          using props::kGlassMouth;
+          const Obj glass = self->CurrentGlass;
+          glass->find("cream")->setLocalPosition(inner({0, kGlassMouth + 1.15F}));
+          glass->find("cream")->setScale(kInner * 0.85F);
+          glass->find("topper")->setLocalPosition(inner({0, kGlassMouth + 2.0F}));
+          glass->find("topper")->setScale(kInner * 0.85F);
+        }
       });
 }
 
