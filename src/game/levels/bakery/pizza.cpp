@@ -162,6 +162,7 @@ Routine level9::platePizzaCome() {
   const Obj base = plate->child(kRawPizza);
   const Obj sauce = base->child(kSauce);
   const Obj bottle = plate->find("sauceBottle");
+  const Vec3 waiting = bottle->localPosition();  // off the screen's right edge
   base->setScale(kRolledOval);
   sauce->setScale({0.12F, 0.12F, 1});
   sauce->hide();
@@ -186,7 +187,7 @@ Routine level9::platePizzaCome() {
   co_await seconds(kSpread / 2);
   streamOf(bottle)->stop();
   tween::rotateTo(bottle, {.rotation = Vec3{0, 0, 0}, .time = 0.25F, .ease = Ease::easeOutQuad});
-  slide(bottle, {9, 1.6F}, 0.5F);
+  slide(bottle, waiting, 0.5F);
   co_await seconds(0.5F);
   bottle->hide();
   crusher2->show();
