@@ -1,8 +1,8 @@
 // Four small bowls that take glitter, are stirred with a spoon and poured into the slush machine's tanks, for a scene
 // that starts with the glitter.
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <string>
 
