@@ -50,10 +50,15 @@ enum class RoomCard { onTheWall, belowTheFridge };
 // The level in the room, with its sounds.
 Ref<level2k> houseLevel(RoomCard place = RoomCard::onTheWall);
 
+// Where a small end card stands, in canvas units from the middle of the screen, and how large it is.
+struct WallCard {
+  Vec2 at;
+  float scale;
+};
+
 // For a room whose stage leads nowhere: a small card on the wall opens a while after `cue` is seen (or is gone),
-// leaving the room's work in view, with the way home and the way to play the room again. It stands on the right
-// wall, or on the left one.
-void endsOnCard(Ref<level2k> level, Obj cue, bool whenSeen, float after, bool onTheLeft = false);
+// leaving the room's work in view, with the way home and the way to play the room again.
+void endsOnCard(Ref<level2k> level, Obj cue, bool whenSeen, float after, WallCard place);
 
 // The road, in its order. Each may be laid out without those before it.
 void layOutTidying(level2k& level);

@@ -34,7 +34,7 @@ constexpr Vec2 kFloorCard{418, -208};
 constexpr float kRoomCardScale = 0.6F;
 constexpr float kFloorCardStarsDown = 105;  // in the card's own units
 constexpr float kFloorCardConfettiFrom = -1.2F;
-constexpr float kRightWallCardLift = 28;
+constexpr float kWallCardTop = 2.0F;  // from a small wall card's middle, in the world
 constexpr float kCardConfettiWidth = 5.5F;
 constexpr int kCardConfettiBurst = 10;
 constexpr float kCardConfettiRate = 12;
@@ -302,7 +302,7 @@ class EndsWhenDone final : public Component {
 
 }  // namespace
 
-void endsOnCard(Ref<level2k> level, Obj cue, bool whenSeen, float after, bool onTheLeft) {
+void endsOnCard(Ref<level2k> level, Obj cue, bool whenSeen, float after, WallCard place) {
   level->levelUp->name.clear();
   level->levelUp->destroy();
   level->levelUp = props::endPanel({.home = callback(level, &RecipeLevel::home),
@@ -317,14 +317,11 @@ void endsOnCard(Ref<level2k> level, Obj cue, bool whenSeen, float after, bool on
   home->setLocalPosition(home->localPosition() + half);
   again->setLocalPosition(again->localPosition() + half);
   const Obj card = home->parent();
-  const Vec3 at = card->localPosition();
-  if (onTheLeft) {
-    card->setLocalPosition({-at.x, at.y, at.z});
-  } else {
-    // On the right wall it stands a little higher, clear of the bucket that the sponge is put back on below it.
-    card->setLocalPosition({at.x, at.y + kRightWallCardLift, at.z});
-  }
-  confettiOverCard(*level);
+  const Obj stand = group(level->levelUp, {.name = "wallCard", .at = place.at, .scale = place.scale / card->scale().x});
+  card->setParent(stand);
+  card->setLocalPosition({0, 0, card->localPosition().z});
+  // Its confetti starts at the top of its stars, well below the coin counter.
+  confettiOverCard(*level, (place.at.y / kCanvasUnitsPerUnit) + kWallCardTop);
   const auto watch = group(kStage, {.name = "endsWhenDone"})->add<EndsWhenDone>();
   watch->level = level;
   watch->cue = cue;

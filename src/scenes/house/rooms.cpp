@@ -15,6 +15,7 @@ namespace scenes::house {
 namespace {
 
 constexpr int kViewOrder = 60;
+constexpr int kSudsOrder = 85;  // over the sponge, which is drawn at 80 once it has been used
 constexpr Vec3 kAquariumBar{-445, -300};
 constexpr float kAquariumBarScale = 0.72F;
 constexpr float kCanvasScale = 1 / kCanvasUnitsPerUnit;
@@ -40,7 +41,7 @@ constexpr std::array<Vec2, 5> kPotCells{{{-92, 166}, {92, 166}, {-92, 0}, {92, 0
 constexpr float kPotScale = 1.2F;
 constexpr Vec3 kColourTick{130, -190};
 // The chair, in front of the door.
-constexpr Vec2 kChair{2.4F, -0.6F};
+constexpr Vec2 kChair{1.7F, -0.6F};
 constexpr float kChairScale = 0.9F;
 // The nails stand in the seat between the chair's posts, their tips just in; each blow drives one further in, until
 // only its head shows above the seat, whose top is at y -0.4.
@@ -204,6 +205,10 @@ void layOutAquarium(level2k& level) {
   // soapy water beside the cabinet, and goes back to it once the glass is clean.
   const Obj sheet = group(kStage, {.name = "spongeSheet", .at = {5.5F, 0.04F}, .scale = kCanvasScale});
   sprite(aquarium.zoomInAq, art::house::bucket, {.name = "bucket", .at = {6.15F, -2.37F}, .order = kViewOrder + 5});
+  // The suds heaped on the bucket's rim stand in front of the sponge that waits in them, so that it soaks in the
+  // bucket rather than lying on top of it.
+  sprite(aquarium.zoomInAq, art::house::foam,
+         {.name = "suds", .at = {6.15F, -2.05F}, .scale = {0.74F, 0.45F}, .order = kSudsOrder});
   const Obj sponge = sprite(sheet, art::house::sponge[1],
                             {.name = "sponge",
                              .at = Aquarium::kSpongeRest,

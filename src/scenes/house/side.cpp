@@ -71,11 +71,21 @@ constexpr Vec2 kMatGrid{-2.0F, 1.3F};
 constexpr Vec2 kMatPanel{480, 290};
 constexpr std::array<Vec2, 4> kMatCells{{{-118, 70}, {118, 70}, {-118, -70}, {118, -70}}};
 constexpr int kStoveOrder = 70;
-// Close up, the stove stands where the room's stove does, as large, so that the room goes on around it when the
-// close-up goes; the bucket of suds stands on the floor to its right, and the sponges wait in it.
+// Close up, the room is seen nearer, around its left corner by the floor, so that the stove fills the left of the
+// view and is as it was in the room when the close-up goes; the bucket of suds stands on the floor to its right, and
+// the sponges wait in it, as much nearer.
 constexpr float kStoveClose = 1;
+constexpr float kNearer = 1.8F;
+constexpr Vec2 kZoomedAround{-8.9F, -5.0F};  // in the world
 constexpr Vec3 kStoveAside = Vec3{kRoomStove.x, kRoomStove.y} - StoveCleaning::kView;
-constexpr Vec2 kSpongeSide{-2.9F, 0};  // from where the step puts the sponges to where they wait
+// Where a place of the room, in the world, is seen in the close-up.
+constexpr Vec2 nearer(Vec2 place) {
+  return kZoomedAround + (place - kZoomedAround) * kNearer;
+}
+// From where the step puts the sponges to where they wait, on the nearer bucket.
+constexpr Vec2 kSpongeAtBucket{-3.02F, -1.74F};  // where they waited in the room as it is
+constexpr Vec2 kSpongeSide = nearer(kSpongeAtBucket) - StoveCleaning::kSpongeRest.xy();
+constexpr float kSpongeScale = 1.25F;
 // Where the clean stove twinkles: its left burner, its oven glass, the enamel at its right.
 constexpr std::array<Vec2, 3> kShine{{{-1.25F, 0.05F}, {0.55F, -1.2F}, {1.45F, -0.45F}}};
 constexpr float kBucketBelowSponge = -0.35F;
@@ -142,9 +152,11 @@ void layOutStoveCleaning(level2k& level) {
   }
 
   stove.zoomInStove = group(kStage, {.name = "zoomInStove", .at = {StoveCleaning::kView.x, kParked}});
-  sprite(stove.zoomInStove, art::house::room,
-         {.name = "room", .at = Vec3{} - StoveCleaning::kView, .order = kStoveOrder - 1});
-  const Obj cooker = sprite(stove.zoomInStove, art::house::cooker,
+  const Vec2 view = StoveCleaning::kView.xy();
+  const Obj closeBy =
+      group(stove.zoomInStove, {.name = "closeBy", .at = (view - kZoomedAround) * (kNearer - 1), .scale = kNearer});
+  sprite(closeBy, art::house::room, {.name = "room", .at = Vec3{} - StoveCleaning::kView, .order = kStoveOrder - 1});
+  const Obj cooker = sprite(closeBy, art::house::cooker,
                             {.name = "cooker", .at = kStoveAside, .scale = kStoveClose, .order = kStoveOrder});
   // Once clean it shines: it bounces, and twinkles light up on its hob, its oven glass and its enamel, and stay.
   Clip clean("clean");
@@ -159,22 +171,22 @@ void layOutStoveCleaning(level2k& level) {
   animate(stove.zoomInStove, std::move(clean));
   // The grease lies flat on the hob and over the knobs' strip, not above the stove.
   stove.dustStove1 = sprite(cooker, art::house::grease,
-                            {.name = "dustStove1", .at = {-0.9F, 0.0F}, .scale = {0.75F, 0.55F}, .lift = 1});
+                            {.name = "dustStove1", .at = {-0.9F, 0.0F}, .scale = {0.95F, 0.62F}, .lift = 1});
   stove.dustStove2 = sprite(cooker, art::house::grease,
-                            {.name = "dustStove2", .at = {0.9F, 0.0F}, .scale = {-0.75F, 0.55F}, .lift = 1});
+                            {.name = "dustStove2", .at = {0.9F, 0.0F}, .scale = {-0.95F, 0.62F}, .lift = 1});
   stove.stoveCollider = group(cooker, {.name = "stoveCollider", .at = {0, 0.1F}});
   box(stove.stoveCollider, {1.7F, 0.8F}, {}, Starts::off);
   const auto wipes = cooker->add<WipesWhereTheDirtIs>();
   wipes->collider = stove.stoveCollider;
   wipes->first = stove.dustStove1;
   wipes->second = stove.dustStove2;
-  const Vec2 hob = StoveCleaning::kView.xy() + kStoveAside.xy();
-  stove.dustParticleStove = puffs(kStage, rgb(0xdff3ff), hob + Vec2{-0.9F, 0.2F}, 1.5F);
-  stove.bubblesStove = puffs(kStage, rgb(0xffffff), hob + Vec2{0.9F, 0.2F}, 1.5F);
+  const Vec2 hob = nearer(view + kStoveAside.xy());
+  stove.dustParticleStove = puffs(kStage, rgb(0xdff3ff), hob + Vec2{-0.9F, 0.2F} * kNearer, 1.5F * kNearer);
+  stove.bubblesStove = puffs(kStage, rgb(0xffffff), hob + Vec2{0.9F, 0.2F} * kNearer, 1.5F * kNearer);
   // Beside it on the floor, a bucket of soapy water, where the sponges wait between rubs.
-  sprite(stove.zoomInStove, art::house::bucket,
+  sprite(closeBy, art::house::bucket,
          {.name = "bucket",
-          .at = StoveCleaning::kSpongeRest + Vec3{kSpongeSide.x, kBucketBelowSponge} - StoveCleaning::kView,
+          .at = Vec3{kSpongeAtBucket.x, kSpongeAtBucket.y + kBucketBelowSponge} - StoveCleaning::kView,
           .order = kStoveOrder});
 
   const std::array<Obj*, 2> sponges{&stove.sponge4, &stove.sponge5};
@@ -183,13 +195,14 @@ void layOutStoveCleaning(level2k& level) {
     const Obj sponge = sprite(side, art::house::sponge[1 + 2 * i],
                               {.name = "sponge" + std::to_string(4 + i),
                                .at = StoveCleaning::kSpongeGone.xy(),
-                               .scale = 0.9F,
+                               .scale = kSpongeScale,
                                .order = kStoveOrder + 5});
     boxAround(sponge, Starts::off);
     *sponges.at(i) = item(sponge);
   }
-  const Vec2 hobHint = StoveCleaning::kView.xy() + kStoveAside.xy() + Vec2{0, 0.5F};
-  props::handClip(level.handIndi, "handIndiCabnet", {hobHint + Vec2{-1.4F, 0}, hobHint + Vec2{1.4F, 0}});
+  const Vec2 hobHint = hob + Vec2{0, 0.5F} * kNearer;
+  props::handClip(level.handIndi, "handIndiCabnet",
+                  {hobHint + Vec2{-1.4F, 0} * kNearer, hobHint + Vec2{1.4F, 0} * kNearer});
 }
 
 }  // namespace scenes::house

@@ -33,6 +33,22 @@ void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken) {
       girl, [fanfare = level.completion] { return fanfare->isPlaying(); }, [girl] { girl->get<Animation>()->play(); });
 }
 
+void chefInFrontWhile(std::function<bool()> when, int order) {
+  for (const Obj& waist : world().roots()) {
+    if (waist->name != "chef") continue;
+    cue(waist, when, [waist, order] {
+      waist->setLayer(Layer::items);
+      waist->setOrder(order);
+    });
+    cue(
+        waist, [when] { return !when(); },
+        [waist, layer = waist->layer(), was = waist->order()] {
+          waist->setLayer(layer);
+          waist->setOrder(was);
+        });
+  }
+}
+
 bool chefIsUp() {
   constexpr float kNearly = 0.05F;
   for (const Obj& waist : world().roots()) {

@@ -10,6 +10,9 @@ namespace scenes::props {
 
 // She is drawn behind everything that can be touched, and ducks away while the recipe needs her corner.
 void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken);
+// While the condition holds she stands in front of what is on the counter, drawn at this order, as she is nearer the
+// child than the counter: for an appliance that stands at her end of the counter, and that she need not duck away for.
+void chefInFrontWhile(std::function<bool()> when, int order);
 // Whether she stands at the counter, whole, rather than ducked away or on her way up; false in a scene without her.
 bool chefIsUp();
 

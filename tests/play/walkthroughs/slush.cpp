@@ -73,7 +73,7 @@ std::string pictureOf(engine::Obj part) {
 }
 
 // What was made is what is eaten: the treat is the chosen glass with its slush in the layers poured, the chosen cream
-// and the garnish on its first bite, what is left of the cream on its second, the straw beside it, and each stamp on
+// on its first bite, what is left of the cream and the garnish on its second, the straw beside it, and each stamp on
 // the bite it stands in.
 void expectTheTreat(Player& child, const std::string& glass, int choice) {
   const engine::Obj treat = engine::world().find("iceCreamEat");
@@ -92,7 +92,7 @@ void expectTheTreat(Player& child, const std::string& glass, int choice) {
   child.expect(cake::variantOf(cake::looksOf(treat->child(0)->find("cream"))) == chosen, "the cream is on top");
   child.expect(cake::variantOf(pictureOf(treat->child(1)->find("cream"))) == chosen,
                "the first bite leaves some of the cream");
-  child.expect(cake::variantOf(cake::looksOf(treat->child(0)->find("garnish"))) == chosen, "the garnish is on it");
+  child.expect(cake::variantOf(cake::looksOf(engine::world().find("garnish"))) == chosen, "the garnish is on it");
   child.expect(cake::variantOf(cake::looksOf(engine::world().find("straw"))) == chosen, "the straw is in it");
   child.expect(cake::looksOf(treat->child(1)->find("stamp")) == "slush/stamp_" + chosen &&
                    cake::looksOf(treat->child(2)->find("stamp")) == "slush/stamp_1",

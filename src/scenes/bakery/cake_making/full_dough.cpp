@@ -36,6 +36,10 @@ constexpr Color kBerry = rgb(0xffa8c0);
 // The four fruits blended, and the dough once the strawberry cream is mixed into it.
 constexpr Color kBlendedFruit = rgb(0xffa76e);
 constexpr Color kMixedDough = rgb(0xf9b0a4);
+// The chilled cream's ribbons in the mixed dough, a deeper pink than the dough round them.
+constexpr Color kFoldedCream = rgb(0xf0709c);
+// The fruit's ribbons, a little deeper than the blended fruit, to show against the pink dough.
+constexpr Color kFoldedFruit = rgb(0xff8f3c);
 constexpr float kPanScale = 0.5F;
 constexpr float kStoveScale = 0.5F;
 constexpr float kFridgeScale = 0.55F;
@@ -197,7 +201,8 @@ class FruitAndCreamMixIn final : public Component {
   Ref<Slider> bar;            // the hand mixer's
   Obj fruitLayer;
   Obj creamLayer;
-  Obj cream;  // the chilled cream, once it is on the dough
+  Obj ribbons[2];  // the fruit's and the cream's, folded through the mixed dough so that both still show in it
+  Obj cream;       // the chilled cream, once it is on the dough
 
   void onFrame() override {
     if (juice->object()->active() && juice->isEmitting()) {
@@ -210,6 +215,7 @@ class FruitAndCreamMixIn final : public Component {
                         : creamLayer->alpha() > 0 ? 1.F
                                                   : 0.F;
     creamLayer->setAlpha(std::max(creamLayer->alpha(), mixed));
+    for (const Obj ribbon : ribbons) ribbon->setAlpha(creamLayer->alpha());
     if (const Obj dome = cream->find(CreamChain::kTurnedOut); dome && dome->active()) {
       const float left = 1 - creamLayer->alpha();
       dome->setAlpha(left);
@@ -309,6 +315,8 @@ void buildDough() {
   mixIn->fruitLayer = sprite(bowl, art::bakery::doughMixed, {.color = kBlendedFruit, .alpha = 0, .lift = 1});
   mixIn->fruitLayer->setAlpha(0);
   mixIn->creamLayer = sprite(bowl, art::bakery::doughMixed, {.color = kMixedDough, .alpha = 0, .lift = 1});
+  mixIn->ribbons[0] = sprite(bowl, art::bakery::doughRibbonFruit, {.color = kFoldedFruit, .alpha = 0, .lift = 1});
+  mixIn->ribbons[1] = sprite(bowl, art::bakery::doughRibbonCream, {.color = kFoldedCream, .alpha = 0, .lift = 1});
   mixIn->cream = c.CreamShape;
 }
 

@@ -7,7 +7,8 @@ namespace scenes {
 void buildHouseAquarium() {
   const Ref<game::level2k> level = house::houseLevel();
   house::layOutAquarium(*level);
-  house::endsOnCard(level, level->aquarium.dustAqback, false, 1.2F);
+  // The card stands on the wall right of the tank, clear of its glass and inside the screen's edge, above the bucket.
+  house::endsOnCard(level, level->aquarium.dustAqback, false, 1.2F, {.at = {452, -2}, .scale = 0.54F});
   level->openWith(level->aquarium, &game::Aquarium::AqCome);
 }
 

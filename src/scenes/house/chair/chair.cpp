@@ -3,23 +3,13 @@
 #include "scenes/house/house.h"
 
 namespace scenes {
-namespace {
-
-constexpr float kOffTheEdge = 28;  // in the card's canvas units
-
-}  // namespace
-
 void buildHouseChair() {
   const Ref<game::level2k> level = house::houseLevel();
   house::layOutDoor(level);
   house::layOutChair(*level);
-  // The card stands on the left wall, over the door, so that the mended chair and the girl sitting on it stay in view;
-  // a little in from the screen's edge, and its confetti with it.
-  house::endsOnCard(level, level->chair.fridgeBack, true, 1.5F, /*onTheLeft=*/true);
-  const engine::Obj card = level->levelUp->find("endHome")->parent();
-  card->setLocalPosition(card->localPosition() + engine::Vec3{kOffTheEdge, 0, 0});
-  const engine::Obj confetti = level->explosion1->object();
-  confetti->setPosition(confetti->position() + engine::Vec3{kOffTheEdge / scenes::kCanvasUnitsPerUnit, 0, 0});
+  // The card stands on the wall right of the chair, below the picture, so that the mended chair, the girl sitting on it
+  // and the door stay in view.
+  house::endsOnCard(level, level->chair.fridgeBack, true, 1.5F, {.at = {441, -40}, .scale = 0.54F});
   level->openWith(level->chair, &game::ChairRepair::hammerCome);
 }
 

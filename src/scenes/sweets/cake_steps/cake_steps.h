@@ -141,6 +141,9 @@ Backdrops backdrops(CakeSteps& level);
 // behind them both, so that what the child made and the card's buttons stay in view and clear of the celebration. What
 // the dish stands on goes with it.
 void keepInViewAtTheEnd(RecipeLevel& level, Obj dish, std::vector<Obj> under = {});
+// While the oven's door is let down it shows its inside, lying on the counter at the oven's foot, not the empty frame
+// of its window.
+void showTheDoorLaidDown(const OvenBake& oven);
 // For a tall dish: the confetti falls only right of it, over the gap and behind the card, never behind the dish.
 void confettiBesideTheDish(RecipeLevel& level);
 

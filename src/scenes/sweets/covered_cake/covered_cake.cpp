@@ -14,6 +14,7 @@
 #include "art/shelf.h"
 #include "game/levels/covered_cake/covered_cake.h"
 #include "scenes/builders.h"
+#include "scenes/props/bowls.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
@@ -60,18 +61,21 @@ class PoursTheSpoonful final : public Component {
  public:
   Ref<ParticleSystem> stream;
   Obj spoonful;
+  Obj coat;     // what is left in the spoon's bowl as it runs out
   Obj filling;  // of the cone, which slides down into it
   void onLateFrame() override {
     constexpr float kFilled = 0.9F;  // how high the filling stands in the cone once it is in
     const bool pouring =
         object()->shown() && !spoonful->shown() && filling->shown() && filling->localPosition().y > kFilled;
+    coat->setActive(pouring);
     if (pouring && !stream->isEmitting()) stream->play();
     if (!pouring && stream->isEmitting()) stream->stop();
   }
 };
 
 void pourTheSpoonfuls(level7& level) {
-  constexpr Vec2 kSpoonTip{0, -0.85F};
+  // The chocolate runs from the spoon's bowl, which stays coated with it while it pours.
+  constexpr Vec2 kSpoonTip{0, -0.7F};
   constexpr float kTippedOver = 105;
   const Obj spoon = level.stoveStage.spoonD2;
   const Ref<ParticleSystem> stream = props::stream(spoon, kSpoonTip, {props::Flow::liquid, kChocolate, 0.8F});
@@ -80,6 +84,9 @@ void pourTheSpoonfuls(level7& level) {
   const auto pours = spoon->add<PoursTheSpoonful>();
   pours->stream = stream;
   pours->spoonful = spoon->child(0);
+  pours->coat =
+      sprite(spoon, art::covered_cake::spoonful,
+             {.name = "coat", .at = spoon->child(0)->localPosition().xy(), .scale = 0.75F, .lift = 1, .hidden = true});
   pours->filling = level.Cone->child(level7::kConeFilling);
 }
 
@@ -87,6 +94,10 @@ void layOutStove(level7& level, const props::Kitchen& kitchen) {
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
   layOutStove(level, kKit, kitchen,
               {.corner = corner, .place = corner, .pieces = art::covered_cake::chips, .glassFades = true});
+  // The spoon stirs inside the pan: the pan's front wall is drawn over it.
+  const Obj chips = level.stoveStage.choclateChip;
+  sprite(chips->parent(), art::covered_cake::panFront,
+         {.at = chips->localPosition().xy(), .order = props::kToolOrder + 1});
   pourTheSpoonfuls(level);
   level.rubSound = audio(kitchen.sounds, sound::fx::stir);
 
@@ -215,6 +226,11 @@ Scene layOutCoveredCake(bool withShelf, Vec2 pickAt = kPickOnTheDome) {
   // The hand holds the flour upright; it is drawn tipped mouth down over the sieve while it pours, so that the flour
   // is seen to fall.
   props::tipWhilePouring(level->batter.powder->child(0)->get<ParticleSystem>(), kFlourPours);
+  // The second bag pours from well over the rim, so that the flour is seen to fall and the bag never dips into the
+  // bowl.
+  props::Landing overTheRim = props::intoBowl(level->batter.bowl);
+  overTheRim.clearance = 2.2F;
+  props::aim(level->batter.powder2->child(0)->get<ParticleSystem>(), overTheRim);
   layOutCheese(level->batter, kKit,
                {.parent = level->tableItems->child(0),
                 .plate = art::kitchen::plate,
@@ -246,6 +262,7 @@ Scene layOutCoveredCake(bool withShelf, Vec2 pickAt = kPickOnTheDome) {
                    {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
   layOutOven(level, kKit, kitchen);
   level->oven.openDoorScale = props::kOvenDoorLaidDown;  // the open door lies on the counter at its foot
+  showTheDoorLaidDown(level->oven);
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
            (level->shelf.itemP.count() > 0 && level->shelf.itemP[0]->shown()) ||
@@ -267,7 +284,7 @@ void buildCoveredCakeFlour() {
   level->batter.finishWater();
   const Obj third = level->batter.bowlItems[BatterStage::kPowder2Layer];
   third->setSprite(art::kitchen::bowlFlour);
-  third->setLocalPosition({0.62F, 0.2F});  // heaped up beside the first flour, a second peak
+  third->setLocalPosition({0.38F, 0.16F});  // heaped up beside the first flour, a second peak inside the rim
   third->setLift(1);
   third->setAlpha(0);
   third->show();
@@ -277,7 +294,7 @@ void buildCoveredCakeFlour() {
 // The batter is in the tin, and a cream and a fruit are chosen for it before it is baked.
 void buildCoveredCakeTopping() {
   // The pick stands on the dome's side, beside the fruit and the cream on its top, not over them.
-  constexpr Vec2 kPickBesideTheFruit{1.85F, 0.95F};
+  constexpr Vec2 kPickBesideTheFruit{1.35F, 0.6F};
   const auto [level, kitchen] = layOutCoveredCake(false, kPickBesideTheFruit);
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final), cutFruitPlates());
   level->tickBtn2->setLocalPosition(kFruitTick);

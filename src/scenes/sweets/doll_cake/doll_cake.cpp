@@ -329,6 +329,7 @@ Scene layOutDollCake(bool withShelf) {
   layOutOven(level, kKit, kitchen);
   burntCreamOnTheCard(*level);
   level->oven.openDoorScale = props::kOvenDoorLaidDown;  // the open door lies on the counter at its foot
+  showTheDoorLaidDown(level->oven);
   props::chef(*level, [level] {
     return props::isOnStage(level->oven.barOven) || props::isOnStage(level->decoration.gridBtns) ||
            props::isOnStage(level->cream.platesF) || props::isOnStage(level->Cone) ||

@@ -106,15 +106,18 @@ void layOutRack(level5& level) {
   props::handClip(level.handIndi, "handiNdiCol", moulds);
 }
 
-// Three pieces of each fruit lie on the board, in a column for each mould.
+// Three pieces of each fruit lie on the board, side by side.
 void layOutPieces(level5& level) {
   const Obj pieces = group(level.cutting.CuttingTray, {.name = "pieces", .at = {-0.4F, 0.2F}});
   for (int i = 0; i < level5::kPieces; ++i) {
-    const Vec2 at{-2.2F + 1.25F * static_cast<float>(i / 3) + 0.3F * static_cast<float>(i % 3),
-                  0.45F - 0.38F * static_cast<float>(i % 3)};
+    // Two rows, each of two fruits' pieces side by side, all on the board's open end, left of the moulds.
+    const int fruit = i / 3;
+    const int column = (fruit % 2) * 3 + i % 3;
+    const float gap = fruit % 2 == 0 ? 0 : 0.3F;  // between the two fruits of a row
+    const Vec2 at{-2.37F + 0.66F * static_cast<float>(column) + gap, 0.5F - 0.9F * static_cast<float>(fruit / 2)};
     const Obj piece =
         group(pieces, {.name = std::to_string(i), .tag = level5::kPieceTag, .at = at, .order = 60, .hidden = true});
-    sprite(piece, props::kFruits[0].pieces[0], {.scale = 0.32F});
+    sprite(piece, props::kFruits[0].pieces[0], {.scale = 0.28F});
     box(piece, {1, 0.9F}, {}, Starts::off);
     piece->add<HeartBeatAnimationEffect>()->setEnabled(false);
     level.itemP1.push_back(item(piece, {.pulses = false, .frozen = false}));

@@ -323,9 +323,11 @@ fruit_drink::Scene layOutFruitDrink() {
   ending::endBesideTheDish(*level, {level->glass}, -1.2F);
   addCues(*level, kitchen.sounds);
   props::chef(*level, [level] {
-    return props::isOnStage(level->cutting.CuttingTray) || props::isOnStage(level->fridge) ||
-           props::isOnStage(level->decoration.gridBtns);
+    return props::isOnStage(level->cutting.CuttingTray) || props::isOnStage(level->decoration.gridBtns);
   });
+  // The fridge stands at her end of the counter, behind her: she stays, in front of it and of its open door.
+  constexpr int kOverTheFridgeDoor = 62;
+  props::chefInFrontWhile([fridge = level->fridge] { return props::isOnStage(fridge); }, kOverTheFridgeDoor);
   return {level, kitchen};
 }
 

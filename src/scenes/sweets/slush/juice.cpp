@@ -1,8 +1,10 @@
 // The rainbow slush from the very beginning: fruit is cut, blended with powder, water, sugar and ice, poured into the
 // big bowl and cooled in the fridge. From there on it is the plain slush scene.
+#include <algorithm>
 #include <cmath>
 
 #include "art/kitchen.h"
+#include "art/slush.h"
 #include "game/frame/motion_helpers.h"
 #include "game/recipe/juicer.h"
 #include "scenes/builders.h"
@@ -179,6 +181,20 @@ class FitsTheFridge final : public Component {
   float size_ = 0;
 };
 
+// In the fridge the juice freezes: while the fridge runs, an icy, grainy surface comes over the juice in the bowl and
+// stays, so that what comes out is slush. It rides on the juice, and goes down with it as it is poured.
+class Freezes final : public Component {
+ public:
+  Ref<ParticleSystem> frost;
+  Obj ice;
+
+  void onLateFrame() override {
+    constexpr float kStep = 0.015F;  // of its alpha, each frame that the fridge runs
+    if (!frost->isEmitting() || ice->alpha() >= 1) return;
+    ice->setAlpha(std::min(1.0F, ice->alpha() + kStep));
+  }
+};
+
 void layOutFridge(level1& level, Obj table) {
   // A little smaller than the counter's other fridges, so that its top stays under the shelf and clear of the teapot.
   constexpr float kFridgeSize = 0.85F;
@@ -190,6 +206,9 @@ void layOutFridge(level1& level, Obj table) {
   level.btnFridge = props::draggable<level1DragTool>(fridge.button, {.pulses = false, .frozen = false});
   level.fridgeParticle = fridge.frost;
   level.bowl->add<FitsTheFridge>()->fridge = fridge.cabinet;
+  const auto freezes = level.bowl->add<Freezes>();
+  freezes->frost = fridge.frost;
+  freezes->ice = sprite(level.bowl->child(0), art::slush::bowlFrost, {.name = "frozen", .alpha = 0, .lift = 1});
 }
 
 void addSounds(level1& level) {

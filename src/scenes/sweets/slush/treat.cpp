@@ -21,8 +21,8 @@ constexpr float kCreamLeft = 0.62F;
 
 // When the treat is shown, it copies the glass that has just been hidden. Each of its first three children gets
 // the slush as it is before that bite, and the stamps that go with the bite. The bites eat it from the top down, so
-// that nothing is left standing on what has gone: the first takes the garnish and the top of the cream, the second
-// the rest of the cream and most of the slush, the last the rest.
+// that nothing is left standing on what has gone: the first takes the top of the cream, the second the rest of the
+// cream, the garnish on the rim and most of the slush, the last the rest.
 class Serving final : public Component {
  public:
   Ref<level1> level;
@@ -60,7 +60,10 @@ class Serving final : public Component {
           object(), [top = object()->child(0)] { return !top->shown(); }, [rest] { rest->show(); });
     }
     cream->setParent(object()->child(0));
-    level->decoration.dec3->setParent(object()->child(0));
+    // The fruit on the rim stays on it for the second bite, rather than vanishing with the first taste of the cream.
+    const Obj garnish = level->decoration.dec3;
+    props::cue(
+        object(), [second = object()->child(1)] { return !second->shown(); }, [garnish] { garnish->hide(); });
   }
 
  private:

@@ -80,15 +80,17 @@ Ref<DecoManager> layOutSecondGlass(level1& level) {
   return stage;
 }
 
-// The friend drinks the mug along with the bear glass: each bite of the glass takes as much from the mug, the first
-// its garnish and stamped top, the last the rest of its slush, so that both are finished together.
+// The friend drinks the mug along with the bear glass: each bite of the glass takes as much from the mug, a third of
+// its slush at a time, and the stamps on it go with the second, as the bear glass's do, so that both are finished
+// together.
 class DrinksAlong final : public Component {
  public:
   Obj treat;
   Obj mug;
 
   void onLateFrame() override {
-    constexpr std::array kLeftAfter{1.0F, 0.33F, 0.0F};
+    constexpr std::array kLeftAfter{0.66F, 0.33F, 0.0F};
+    constexpr int kStampsGoWith = 2;
     constexpr int kGarnish = 1;
     constexpr int kTop = 2;
     if (!treat->shown()) return;
@@ -98,7 +100,7 @@ class DrinksAlong final : public Component {
     eaten_ = eaten;
     const Obj garnished = mug->child(0);
     garnished->child(kGarnish)->hide();
-    garnished->child(kTop)->hide();
+    if (eaten >= kStampsGoWith) garnished->child(kTop)->hide();
     const float left = kLeftAfter[std::min<std::size_t>(eaten - 1, kLeftAfter.size() - 1)];
     for (const Obj& layer : mug->child(1)->children()) {
       float& fill = layer->get<Image>()->fill;
@@ -142,6 +144,10 @@ void scenes::buildSlushTwin() {
   const Ref<level1> level = layOutSlush(props::CardPlace::aside);
   const auto first = world().find("decoManager3")->get<decoManager3>();
   const auto second = slush::layOutSecondGlass(*level);
+  // The straw stands by the glass's right wall, nearly upright, so that as the slush goes down its stick runs beside
+  // a face on the glass rather than across it.
+  level->decoration.dec2->setLocalPosition({0.9F, props::kGlassMouth});
+  level->decoration.dec2->setAngle(-4);
   const Obj bubble = level->eating.eatText->child(0);
   bubble->setPosition(bubble->position() + Vec3{2.3F, 0});  // clear of the mug's straw
   // The bear glass stands left of the middle, so the friend beside it sits a little further off.
