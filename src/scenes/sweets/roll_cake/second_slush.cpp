@@ -81,10 +81,9 @@ constexpr std::array kSlushPictures{art::slush::slushTumbler, art::slush::slushT
 Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, const props::SlushMachine& machine,
                                GlassStages& glassStages) {
   const Vec2 foot = kMachineRail + kGlassStage;
-  // The cupboard of glasses stands between the chef and the machine, clear of her face.
   level.secondSet.slushMachine.gridWaffles =
       sprite(kStage, art::slush::cabinet,
-             {.name = "gridWaffles", .at = {-3.15F, -0.15F}, .order = props::kSlushMachineOrder, .hidden = true});
+             {.name = "gridWaffles", .at = {-4.6F, -0.15F}, .order = props::kSlushMachineOrder, .hidden = true});
   audio(level.secondSet.slushMachine.gridWaffles, sound::voice::chooseAGlass)->playOnShow = true;
   for (int number = 0; number < kColours; ++number) {
     const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
