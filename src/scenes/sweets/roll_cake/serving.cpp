@@ -205,6 +205,10 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
   // A few, and quick to fly clear, so the bitten roll shows.
   level->eating.crumbs->emitter.speed = {3, 4.5F};
   level->eating.crumbs->emitter.burst = 8;
+  // Up and out over the dish, where no face is.
+  level->eating.crumbs->emitter.direction = 90;
+  level->eating.crumbs->emitter.spread = 140;
+  level->eating.crumbs->emitter.gravity = 0;
   const auto bank = kitchen.sounds->get<SoundManager23>();
   bank->cakeEatSpeaksSound = audio(kitchen.sounds, sound::voice::timeToEat);
   bank->cakeEatSpeaksSound2 = audio(kitchen.sounds, sound::voice::delicious);
