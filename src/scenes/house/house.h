@@ -2,6 +2,8 @@
 // scene which joins the road part of the way along has the rest of it.
 #pragma once
 
+#include <algorithm>
+
 #include "game/levels/house/house.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
@@ -30,6 +32,32 @@ Vec2 inBasket(int index, int count);
 
 // Where things wait out of sight, below the stage.
 inline constexpr float kParked = -11;
+
+// The algae on the glass fade as the film over it does, so that the glass clears little by little as it is wiped.
+class FadesWith final : public Component {
+ public:
+  Obj source;
+
+  void onLateFrame() override { object()->setAlpha(source->alpha()); }
+};
+
+// The fresh paint comes in as the crack it covers fades, and stays.
+class PaintsOver final : public Component {
+ public:
+  Obj crack;
+
+  void onLateFrame() override {
+    if (crack->shown()) painted_ = std::max(painted_, 1 - crack->alpha());
+    object()->setAlpha(painted_);
+  }
+
+ private:
+  float painted_ = 0;
+};
+
+// The brush cleans as it paints: `mess` on the old door is scrubbed away, with a puff of suds, as soon as the brush
+// paints `spot`, the patch it lies under, so that the new paint goes on a clean door.
+void scrubbedAsPainted(Obj mess, Obj spot);
 
 // Scenery that follows the road: `what` is shown, or hidden, in the frame in which `cue` is first seen, and stays so.
 void showWhenSeen(Obj what, Obj cue);

@@ -344,8 +344,8 @@ void layOutFloor(level2k& level) {
     Color puff;
   };
   const std::array<Spot, 3> spots{{
-      {art::house::puddle, {{{-4.3F, -3.0F}, {0.6F, -3.5F}, {4.4F, -3.9F}}}, {2, 0.9F}, rgb(0xbfe8ff)},
-      {art::house::dust, {{{-7.0F, -4.3F}, {-2.4F, -2.6F}, {6.4F, -3.6F}}}, {2, 0.9F}, rgb(0xcfc1b6)},
+      {art::house::puddle, {{{4.0F, -3.05F}, {7.75F, -3.05F}, {5.9F, -4.25F}}}, {2, 0.9F}, rgb(0xbfe8ff)},
+      {art::house::dust, {{{5.9F, -3.05F}, {4.0F, -4.25F}, {7.75F, -4.25F}}}, {2, 0.9F}, rgb(0xcfc1b6)},
       {art::house::cobweb, {{{-0.4F, 3.4F}, {3.5F, 3.3F}, {7.3F, 2.5F}}}, {1.5F, 1.5F}, rgb(0xe6e0ee)},
   }};
   const std::array<List<Obj>*, 3> lists{&floor.waterFloor, &floor.dustFloor, &floor.spider};

@@ -1,5 +1,4 @@
 // The aquarium, the door that is painted and the chair that is mended: rooms that a scene of their own starts.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -67,28 +66,6 @@ constexpr float kRaise = 0.4F;
 // Where the brush's pot stands, from where the brush rests; the bar lies on the floor on the left, clear of the rug,
 // as in the aquarium.
 constexpr Vec2 kPaintCorner{9.3F, 0};
-
-// The algae on the glass fade as the film over it does, so that the glass clears little by little as it is wiped.
-class FadesWith final : public Component {
- public:
-  Obj source;
-
-  void onLateFrame() override { object()->setAlpha(source->alpha()); }
-};
-
-// The fresh paint comes in as the crack it covers fades, and stays.
-class PaintsOver final : public Component {
- public:
-  Obj crack;
-
-  void onLateFrame() override {
-    if (crack->shown()) painted_ = std::max(painted_, 1 - crack->alpha());
-    object()->setAlpha(painted_);
-  }
-
- private:
-  float painted_ = 0;
-};
 
 // The paint of the pots, in their order, that a brush dipped in one carries on its bristles.
 constexpr std::array<std::uint32_t, 5> kPaints{0xffb3c7, 0xa8e08e, 0x9fd3ff, 0xffd36e, 0xc9b3ff};
@@ -248,7 +225,7 @@ void layOutDoor(Ref<level2k> level) {
     circle(spot, 0.45F, {}, Starts::off);
     door.colorMask1.push_back(spot);
   }
-  // The crack and the scuff are on the old door, under the new paint, which covers them as it is laid.
+  // The crack and the scuff are on the old door, under the new paint.
   door.paintCrack = sprite(door.zoomInDoor, art::house::crack,
                            {.name = "paintCrack",
                             .at = kDoor + Vec2{0, -1.6F} * kDoorShrink,
@@ -259,6 +236,13 @@ void layOutDoor(Ref<level2k> level) {
                                 .at = kDoor + Vec2{0.6F, 1.8F} * kDoorShrink,
                                 .scale = 0.8F * kDoorShrink,
                                 .order = kViewOrder + 3});
+  // Each is scrubbed off by the brush as it paints the patch nearest to it.
+  for (const Obj mess : {door.paintCrack, door.dustFridgeBack}) {
+    Obj nearest = door.colorMask1[0];
+    const auto away = [&](Obj spot) { return (spot->localPosition() - mess->localPosition()).length(); };
+    for (const Obj spot : door.colorMask1) nearest = away(spot) < away(nearest) ? spot : nearest;
+    scrubbedAsPainted(mess, nearest);
+  }
   for (const auto& colour : art::house::door) door.doorColorSprites.push_back(colour);
 
   const Obj controls = canvas("colours", Layer::ui, 5);

@@ -17,11 +17,11 @@ constexpr float kSwayLoop = 16;
 
 }  // namespace
 
-void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken) {
+void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken, bool fromTheStart) {
   const Obj waist = group(kStage, {.name = "chef", .at = kWaist, .scale = 0.88F, .layer = Layer::backdrop, .order = 1});
   animateOnShow(waist, Clip("sway").angle(waist, {{0, 0.5F}, {2, -2}, {4, 0.5F}}).lasting(kSwayLoop).looping());
   comesUpWhile(
-      waist, [taken = std::move(cornerIsTaken)] { return !taken(); }, kPatience);
+      waist, [taken = std::move(cornerIsTaken)] { return !taken(); }, kPatience, fromTheStart);
 
   const Obj girl = sprite(waist, art::people::chef, {.at = kPicture});
   declare(girl, StagingKind::face, kFace);

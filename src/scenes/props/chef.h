@@ -8,8 +8,9 @@
 
 namespace scenes::props {
 
-// She is drawn behind everything that can be touched, and ducks away while the recipe needs her corner.
-void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken);
+// She is drawn behind everything that can be touched, and ducks away while the recipe needs her corner. With
+// `fromTheStart`, she is already there when the scene opens, unless her corner is taken then.
+void chef(const RecipeLevel& level, std::function<bool()> cornerIsTaken, bool fromTheStart = false);
 // While the condition holds she stands in front of what is on the counter, drawn at this order, as she is nearer the
 // child than the counter: for an appliance that stands at her end of the counter, and that she need not duck away for.
 void chefInFrontWhile(std::function<bool()> when, int order);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "art/kitchen.h"
 
@@ -36,8 +37,14 @@ class ComesUp final : public Component {
   std::function<bool()> wanted;
   float patience = 0;
   float height = 0;
+  bool upAtOnce = false;  // wanted on its first frame, it is already standing there
 
   void onLateFrame() override {
+    if (std::exchange(upAtOnce, false) && wanted()) {
+      wantedFor_ = patience + 1;
+      object()->setLocalPosition({object()->localPosition().x, height});
+      return;
+    }
     constexpr float kEasing = 0.12F;
     constexpr float kLeastStep = 0.01F;
     // It makes way briskly, so that nothing of it lingers at the edge beside what has taken its place.
@@ -83,10 +90,11 @@ bool isOnStage(Obj thing) {
   return thing && thing->shown() && kStageAndWings.contains(thing->position().xy());
 }
 
-void comesUpWhile(Obj scenery, std::function<bool()> wanted, float patience) {
+void comesUpWhile(Obj scenery, std::function<bool()> wanted, float patience, bool upAtOnce) {
   const auto rising = scenery->add<ComesUp>();
   rising->wanted = std::move(wanted);
   rising->patience = patience;
+  rising->upAtOnce = upAtOnce;
   rising->height = scenery->localPosition().y;
   scenery->setLocalPosition({scenery->localPosition().x, kParked});
 }

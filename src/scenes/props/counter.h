@@ -31,7 +31,8 @@ Obj heapsUp(Obj layer, Vec2 foot);
 bool isOnStage(Obj thing);
 
 // For scenery that no step moves: it waits under the stage, slides up to where it was built once it has been wanted
-// for `patience` seconds, and leaves as soon as it is not.
-void comesUpWhile(Obj scenery, std::function<bool()> wanted, float patience = 0);
+// for `patience` seconds, and leaves as soon as it is not. With `upAtOnce`, it stands there from the scene's first
+// frame if it is wanted then.
+void comesUpWhile(Obj scenery, std::function<bool()> wanted, float patience = 0, bool upAtOnce = false);
 
 }  // namespace scenes::props

@@ -86,13 +86,16 @@ class Aim final : public Component {
     vessel->flourish.rotation = {0, 0, turn_};
   }
 
-  // Where a point of the vessel is drawn, as it is tipped on about its middle.
+  // Where a point of the vessel is drawn, as it is tipped on about its middle, and drawn larger or smaller than its
+  // pose about it.
   Vec2 drawnAt(Obj vessel, Vec2 point) const {
-    if (turn_ == 0) return point;
     const Vec2 middle = vessel->position().xy();
+    Vec2 d = point - middle;
+    const float posed = vessel->scale().x;
+    if (vessel->flourish.scale.x != 0 && posed != 0) d = d * ((posed + vessel->flourish.scale.x) / posed);
+    if (turn_ == 0) return middle + d;
     const float c = std::cos(radians(turn_));
     const float s = std::sin(radians(turn_));
-    const Vec2 d = point - middle;
     return middle + Vec2{c * d.x - s * d.y, s * d.x + c * d.y};
   }
 

@@ -341,7 +341,11 @@ void topThePizza(Player& child) {
   child.wait(0.9F);
   child.shoot("the batter kneaded into dough");
   child.drag("bowl2", "dough");
-  child.wait(1.1F);
+  child.wait(0.75F);
+  child.shoot("the bowl tips the dough out");
+  child.wait(0.35F);
+  child.shoot("the dough lands on the mat");
+  child.wait(0.5F);
   child.shoot("the dough kneaded on the mat");
   child.rub("roller", "dough");
   for (int veg = 0; veg < 3; ++veg) {
@@ -350,6 +354,14 @@ void topThePizza(Player& child) {
     if (veg == 0) child.shoot("the first vegetable");
     child.rub("knife", arrow, gone(arrow));
   }
+  child.waitUntil(shown("sauceBottle"), "the sauce bottle");
+  child.wait(0.4F);
+  child.shoot("the crust pressed round");
+  child.waitUntil(shown("raw/sauce"), "the sauce");
+  child.wait(0.4F);
+  child.shoot("the sauce squeezed on");
+  child.wait(0.6F);
+  child.shoot("the sauce spread over the crust");
   child.rub("cheezN", "crusher2");
   const struct {
     const char* topping;

@@ -26,12 +26,13 @@ void topIt(Player& child) {
   child.tap("tickBtn2");
 }
 
-// The baked sponge comes out of its tin, and grows into the dome of her skirt.
+// The sponge is baked in its tin with its toppings on its dome; then it comes out of the tin and grows into the dome
+// of her skirt.
 void turnOut(Player& child) {
   child.wait(2.8F);
-  child.shoot("the sponge comes out of its tin");
+  child.shoot("the sponge is baked in its tin");
   child.wait(0.3F);
-  child.shoot("the sponge grows into the dome of her skirt");
+  child.shoot("the sponge comes out of its tin as the dome of her skirt");
 }
 
 // Whether the skirt of the finished dress has a row of kisses in this cream.

@@ -52,7 +52,9 @@ void diner::makePotatoEgg(Player& child) {
     child.shoot("the first potato washed");
     child.wait(0.3F);
     child.shoot("the knife halves it");
-    child.wait(0.35F);
+    child.wait(0.22F);
+    child.shoot("the second chop cuts the halves");
+    child.wait(0.2F);
     child.shoot("it is cut into cubes");
   }
   child.holdOver("egg", "bowl");

@@ -143,6 +143,11 @@ class level9 final : public CakeLevel {
   Routine pourTheCreams(int layer);
   Routine juicesIntoTheTin();
   Routine turnOutOfTheTin();
+  // Where the tin stands on the mat so that the cake turned out of it is already where it is decorated.
+  Vec3 tinOnTheMat() const;
+  // A bowl that is poured is held by the chef's hand at its outer rim, the left one's or, mirrored, the right one's.
+  static void holdBy(Obj bowl, float side);
+  static void letGo(Obj bowl);
 
   bool piped2_ = false;  // the second cone's pattern is done
   std::string scene_;    // the one this level was opened in, which replay opens again

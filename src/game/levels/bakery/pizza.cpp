@@ -87,21 +87,31 @@ Routine level9::bowlCome2() {
   offer(bowl2);
 }
 
+// The bowl is carried down beside the dough's place on the mat and tipped over it, its mouth down; the ball rolls out
+// of its mouth onto the mat, upright, and lies there before the bowl goes.
 Routine level9::putDoughOnTable() {
+  constexpr Vec3 kBesideTheMat{1.75F, -0.8F};
+  constexpr float kTipped = 72;
+  constexpr float kTipTime = 0.5F;
   disarm(dough);
   disarm(bowl2);
   freeze(bowl2);
-  co_await seconds(0.4F);
-  slide(bowl2, {2.9F, 0.78F});
+  const Obj ball = bowl2->child(0);
+  co_await seconds(0.2F);
+  slide(bowl2, kBesideTheMat, 0.3F);
   co_await seconds(0.3F);
-  bowl2->setAngle(63);
+  tween::rotateTo(bowl2, {.rotation = Vec3{0, 0, kTipped}, .time = kTipTime, .ease = Ease::easeInOutQuad});
+  tween::rotateTo(ball, {.rotation = Vec3{0, 0, -kTipped}, .time = kTipTime, .ease = Ease::easeInOutQuad});
+  co_await seconds(kTipTime * 0.6F);
   dragSound->play();
-  slideInWorld(bowl2->child(0), dough->position() + Vec3{1, 1}, 0.4F);
-  co_await seconds(0.4F);
-  bowl2->child(0)->hide();
+  slideInWorld(ball, dough->position(), 0.45F);
+  co_await seconds(0.45F);
+  ball->hide();
+  ball->setAngle(0);
   dough->enable<SpriteRenderer>();
-  co_await seconds(0.5F);
-  bowl2->setAngle(0);
+  co_await seconds(0.3F);
+  tween::rotateTo(bowl2, {.rotation = Vec3{0, 0, 0}, .time = 0.3F, .ease = Ease::easeOutQuad});
+  co_await seconds(0.3F);
   slide(bowl2, {3.71F, -11.21F});
   co_await seconds(0.3F);
   celebrate();
@@ -145,22 +155,42 @@ Routine level9::doughDone() {
 }
 
 // The dough the child rolled comes back on the board still the oval it was left on the mat; it is pressed round to
-// the board, and the sauce is spread on it from the middle out before the cheese comes.
+// the board, and a bottle squeezes the sauce onto it, mouth down, moving round as the sauce spreads from the middle
+// out, before the cheese comes.
 Routine level9::platePizzaCome() {
+  constexpr float kSpread = 1.2F;
   const Obj base = plate->child(kRawPizza);
   const Obj sauce = base->child(kSauce);
+  const Obj bottle = plate->find("sauceBottle");
+  const Vec3 waiting = bottle->localPosition();  // off the screen's right edge
   base->setScale(kRolledOval);
   sauce->setScale({0.12F, 0.12F, 1});
   sauce->hide();
+  // The grater waits off the board until the sauce is on.
+  crusher2->hide();
   co_await seconds(0.8F);
   slide(plate, {0.55F, -0.37F}, 0.4F);
   co_await seconds(0.6F);
   tween::scaleTo(base, {.scale = Vec3{1, 1, 1}, .time = 0.5F, .ease = Ease::easeOutBack});
-  co_await seconds(0.7F);
+  bottle->show();
+  slide(bottle, {0.9F, 1.7F}, 0.5F);
+  co_await seconds(0.5F);
+  tween::rotateTo(bottle, {.rotation = Vec3{0, 0, 150}, .time = 0.3F, .ease = Ease::easeInOutQuad});
+  co_await seconds(0.3F);
+  streamOf(bottle)->play();
   sauce->show();
   dragSound->play();
-  tween::scaleTo(sauce, {.scale = Vec3{1, 1, 1}, .time = 0.9F, .ease = Ease::easeOutQuad});
-  co_await seconds(1.0F);
+  tween::scaleTo(sauce, {.scale = Vec3{1, 1, 1}, .time = kSpread, .ease = Ease::easeOutQuad});
+  slide(bottle, {0.2F, 1.2F}, kSpread / 2);
+  co_await seconds(kSpread / 2);
+  slide(bottle, {1.1F, 1.4F}, kSpread / 2);
+  co_await seconds(kSpread / 2);
+  streamOf(bottle)->stop();
+  tween::rotateTo(bottle, {.rotation = Vec3{0, 0, 0}, .time = 0.25F, .ease = Ease::easeOutQuad});
+  slide(bottle, waiting, 0.5F);
+  co_await seconds(0.5F);
+  bottle->hide();
+  crusher2->show();
   start(cheezNCome());
 }
 

@@ -2,6 +2,7 @@
 // sides are lifted straight up off it and away, leaving the cake right side up, with all that was put on its top, as
 // wide as the tin it was baked in, on its board. The cake then comes forward to be decorated.
 #include <algorithm>
+#include <cmath>
 
 #include "game/levels/bakery/bakery.h"
 
@@ -26,13 +27,32 @@ Routine level9::creamsIntoTheTin() {
   co_await oven.OvenCome();
 }
 
-// Every bowl that was filled is carried over the tin, one at each side, and tipped mouth down; the creams run out
-// into the tin until the bowls are empty, and they go back upright and away. The first bowl's cream makes the first
-// of the tin's spreads and the second's the other; with one bowl, its cream makes both. Both pour at once, so that
-// what the cake takes from each bowl is settled before either is empty. An empty bowl leaves at once.
+Vec3 level9::tinOnTheMat() const {
+  return cupCake->parent()->position() + places().cupCake - Vec3{0, 0.05F, 0};
+}
+
+void level9::holdBy(Obj bowl, float side) {
+  if (const Obj hand = bowl->find("holdingHand")) {
+    const Vec3 at = hand->localPosition();
+    hand->setLocalPosition({side * std::abs(at.x), at.y, at.z});
+    hand->setScale({-side, 1, 1});
+    hand->show();
+  }
+}
+
+void level9::letGo(Obj bowl) {
+  if (const Obj hand = bowl->find("holdingHand")) hand->hide();
+}
+
+// The tin comes onto the mat, where the cake will stand. Every bowl that was filled is lifted off the counter in the
+// chef's hand, one at each side of the tin, and tipped mouth down; the creams run out into the tin until the bowls are
+// empty, and she turns them upright and carries them away, each off its own side. The first bowl's cream makes the
+// first of the tin's spreads and the second's the other; with one bowl, its cream makes both. Both pour at once, so
+// that what the cake takes from each bowl is settled before either is empty. An empty bowl goes down with its rack.
 Routine level9::pourTheCreams(int layer) {
   constexpr float kTip = 118;  // degrees: the bowl's mouth turned down towards the sponge
   constexpr int kSteps = 18;
+  constexpr float kAway = 13;  // how far a bowl is carried off, wholly out of sight
   std::vector<Obj> filled;
   for (const Obj bowl : syringes.creamBowl) {
     const Obj cream = bowl->child(layer);
@@ -42,21 +62,21 @@ Routine level9::pourTheCreams(int layer) {
   for (const Obj inside : tray->children()) {
     if (inside->name == "cream") spreads.push_back(inside);
   }
-  // The bowls stay on the counter while their rack goes; an empty one goes with it.
+  const auto sideOf = [](std::size_t i) { return i % 2 == 0 ? -1.F : 1.F; };
   for (const Obj bowl : syringes.creamBowl) {
     disarm(bowl);  // filled or not, nothing more goes into it
     const Vec3 at = bowl->position();
     bowl->setParent(tray->parent());
     bowl->setPosition(at);
-    if (std::ranges::find(filled, bowl) == filled.end()) slideInWorld(bowl, at + Vec3{-14, 0, 0}, 0.7F);
+    if (std::ranges::find(filled, bowl) == filled.end()) slideInWorld(bowl, at + Vec3{0, -12, 0}, 0.7F);
   }
-  co_await seconds(0.4F);
-  const Vec3 tin = tray->position();
+  const Vec3 tin = tinOnTheMat();
+  slideInWorld(tray, tin, 0.5F);
   // Beside the tin and above it, so that tipped, its lip is over the sponge.
   const auto over = [tin](float side) { return tin + Vec3{side * 1.85F, 2.35F, 0}; };
-  const auto sideOf = [](std::size_t i) { return i % 2 == 0 ? -1.F : 1.F; };
   for (std::size_t i = 0; i < filled.size(); ++i) {
-    filled[i]->setOrder(tray->order() + 20);
+    filled[i]->setOrder(tray->order() + 40);
+    holdBy(filled[i], sideOf(i));
     slideInWorld(filled[i], over(sideOf(i)), 0.5F);
   }
   co_await seconds(0.55F);
@@ -77,36 +97,44 @@ Routine level9::pourTheCreams(int layer) {
     co_await seconds(0.06F);
   }
   for (const Obj bowl : filled) bowl->child(layer)->hide();
-  co_await seconds(0.2F);
-  for (std::size_t i = 0; i < filled.size(); ++i) {
-    tween::rotateTo(filled[i], {0, 0, 0}, 0.3F);
-    slideInWorld(filled[i], over(sideOf(i)) + Vec3{sideOf(i) * 12, 0, 0}, 0.6F);
+  co_await seconds(0.15F);
+  // She holds them up a moment, upright and empty, for the child to see, before she takes them away.
+  for (std::size_t i = 0; i < filled.size(); ++i) tween::rotateTo(filled[i], {0, 0, 0}, 0.25F);
+  co_await seconds(0.9F);
+  for (std::size_t i = 0; i < filled.size(); ++i)
+    slideInWorld(filled[i], over(sideOf(i)) + Vec3{sideOf(i) * kAway, 0.6F, 0}, 0.25F);
+  co_await seconds(0.3F);
+  for (const Obj bowl : syringes.creamBowl) {
+    letGo(bowl);
+    bowl->hide();
   }
-  co_await seconds(0.7F);
-  for (const Obj bowl : syringes.creamBowl) bowl->hide();
 }
 
 // The four juices, each in its bowl, are poured into the batter in the tin one after the other, each over its own
-// quarter, where it swirls in; then the syringes come.
+// quarter, where it swirls in; the chef's hand brings each bowl in, tips it and carries it off again. Then the syringes
+// come.
 Routine level9::juicesIntoTheTin() {
   constexpr float kTip = 112;            // degrees: the bowl's mouth turned down towards the batter
   constexpr float kBowlOverTin = 0.55F;  // the bowl's size as it pours, smaller than the tin
+  constexpr float kAway = 8;             // how far off the left of the screen a bowl is, wholly out of sight
   std::vector<Obj> swirls;
   for (const Obj inside : tray->children()) {
     if (inside->name == "juice") swirls.push_back(inside);
   }
-  slide(tray, places().racks.tray);
+  slideInWorld(tray, tinOnTheMat(), 0.6F);
   co_await seconds(0.7F);
   const Vec3 tin = tray->position();
   for (std::size_t i = 0; i < juices.injectionBowl.size(); ++i) {
     const Obj bowl = juices.injectionBowl[i];
     const Vec3 home = bowl->position();
     const Vec3 scale = bowl->scale();
+    const int order = bowl->order();
     const float quarter = -1.2F + (0.8F * static_cast<float>(i));
     const Vec3 over = tin + Vec3{quarter - 1.1F, 2.3F, 0};
-    bowl->setPosition(over + Vec3{-6, 0, 0});
-    bowl->setOrder(tray->order() + 20);
+    bowl->setPosition(over + Vec3{-kAway, 0, 0});
+    bowl->setOrder(tray->order() + 40);
     bowl->setScale(scale * kBowlOverTin);
+    holdBy(bowl, -1);
     slideInWorld(bowl, over, 0.35F);
     co_await seconds(0.4F);
     tween::rotateTo(bowl, {0, 0, -kTip}, 0.3F);
@@ -121,9 +149,12 @@ Routine level9::juicesIntoTheTin() {
       co_await seconds(0.05F);
     }
     tween::rotateTo(bowl, {0, 0, 0}, 0.25F);
-    slideInWorld(bowl, over + Vec3{-6, 0, 0}, 0.35F);
-    co_await seconds(0.35F);
+    co_await seconds(0.2F);
+    slideInWorld(bowl, over + Vec3{-kAway, 0, 0}, 0.35F);
+    co_await seconds(0.4F);
+    letGo(bowl);
     bowl->setScale(scale);
+    bowl->setOrder(order);
     bowl->setPosition(home);
   }
   syringes.startInjections();
@@ -150,7 +181,7 @@ Routine level9::turnOutOfTheTin() {
     co_await seconds(kStep);
   }
   co_await seconds(0.1F);
-  slideInWorld(tray, standsAt + Vec3{12, kLift, 0}, 0.5F);
+  slideInWorld(tray, standsAt + Vec3{12, kLift, 0}, 0.3F);
   co_await seconds(0.3F);
   slide(cupCake, places().cupCake, 0.6F);
   resize(cupCake, {1, 1, 1}, 0.6F);

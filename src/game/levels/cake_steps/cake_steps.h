@@ -81,6 +81,7 @@ class CakeSteps {
     std::function<Obj()> spotHolder;
     std::function<Obj()> coneAimsAt;
     Vec3 coneExit{3.59F, -10.41F};
+    float coneExitTime = 0.7F;  // how long the cone takes to get there
   };
 
   // The shelf's and the batter's tables.
@@ -169,7 +170,7 @@ class CakeSteps {
   // is done: the cone goes quiet and the spots go, and this says so once.
   bool pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped);
   // The cone leaves, the bar empties, and the piping is paid for.
-  void finishPiping(Obj cone, Vec3 exit);
+  void finishPiping(Obj cone, Vec3 exit, float time = 0.7F);
 
  private:
   void addConeRules();

@@ -61,7 +61,7 @@ void CakeSteps::offerCone() {
 void CakeSteps::coneApply(Obj collision) {
   if (!pipeSpot(Cone, links.spotHolder(), collision, piped_)) return;
   links.pipedLayer()->get<SpriteRenderer>()->masking = Masking::none;
-  finishPiping(Cone, links.coneExit);
+  finishPiping(Cone, links.coneExit, links.coneExitTime);
   level_.start(links.afterPiping());
 }
 
@@ -91,8 +91,8 @@ bool CakeSteps::pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped) {
   return true;
 }
 
-void CakeSteps::finishPiping(Obj cone, Vec3 exit) {
-  slideInWorld(cone, exit, 0.7F);
+void CakeSteps::finishPiping(Obj cone, Vec3 exit, float time) {
+  slideInWorld(cone, exit, time);
   level_.clearBar();
   streamOf(cone, 1)->stop();
   level_.burst();

@@ -10,7 +10,9 @@ constexpr SyringeStage::Places kRacks = [] {
   racks.tray = {4.5F, -1.17F};
   return racks;
 }();
-const CakeLevel::Places kPlaces{.showsMixingTable = true, .cupCake = {0.07F, -1.55F}, .racks = kRacks};
+// Out of the oven the tin comes back to the middle of the mat, where the sponge is turned out.
+const CakeLevel::Places kPlaces{
+    .showsMixingTable = true, .cupCake = {0.07F, -1.55F}, .oven = {.beside = {-0.45F, -0.71F}}, .racks = kRacks};
 
 }  // namespace
 

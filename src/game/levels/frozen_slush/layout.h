@@ -94,7 +94,12 @@ struct FrozenSlushLayout {
     return places;
   }();
   static constexpr Vec3 kPowder3Place{5.74F, -0.83F};
-  inline static constexpr JuicerStage::Places kJuicerPlaces = JuicerStage::onTheCounter();
+  // The juicer stands lower on the counter, so that its tall jar stays under the shelf and clear of the teapot.
+  inline static constexpr JuicerStage::Places kJuicerPlaces = [] {
+    JuicerStage::Places places = JuicerStage::onTheCounter();
+    places.juicer = {4.3F, -1.1F};
+    return places;
+  }();
   // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
   inline static constexpr FridgeStage::Places kFridgePlaces{
       .forTray = {3.8F, -0.51F},

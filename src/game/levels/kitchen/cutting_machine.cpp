@@ -16,6 +16,8 @@ constexpr Vec3 kHandAtHandle{-0.1F, 0.2F};
 constexpr Vec3 kHandAtMachine{-1, 1};
 constexpr float kHandTowardsHandle = 100;
 constexpr float kMoveTime = 0.4F;
+// The fries' plate waits under the chute's mouth, so that the cut fries slide out onto it, not onto the counter.
+constexpr Vec3 kUnderChute{1.3F, -2.05F};
 
 }  // namespace
 
@@ -48,6 +50,12 @@ Routine CuttingMachine::machineCome() {
   levelFries& k = kitchen_;
   co_await seconds(0.5F);
   slide(machine, kPlace, kMoveTime);
+  if (k.dish() == levelFries::Dish::fries && !k.fries.plateF->shown()) {
+    const Obj plate = k.fries.plateF;
+    plate->setPosition({kPlace.x + kUnderChute.x, plate->position().y, 0});
+    plate->show();
+    slide(plate, kPlace + kUnderChute, kMoveTime);
+  }
   co_await seconds(0.5F);
   offer(k.peeling.potatosP[k.itemCount]);
 }

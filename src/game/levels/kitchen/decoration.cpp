@@ -29,7 +29,6 @@ void Decoration::IncreaseSize(Obj button, Obj parent, Vec3& stored) {
 void Decoration::decgridIn1() {
   const Obj button = pointer().selection;
   IncreaseSize(button, button->parent(), tempSize);
-  stage.clickEffect = rng().pick(level_.explosion);
   stage.decGrids[button->number()]->show();
   stage.decgridIn1();
   btnSelected = stage.current;
@@ -62,7 +61,13 @@ void Decoration::apply(Obj button) {
   place->setSprite(button->child(0)->sprite());
   tween::punchScale(place, {.x = kPunch.x, .y = kPunch.y, .z = kPunch.z, .time = 1});
   level_.completion->play();
+  // The burst plays where the topping lands, drawn behind the dish, so that it rings what was put on and never covers
+  // it or the choice on the grid.
+  const Obj dish = decoParent->parent();
   applyEffect = rng().pick(level_.explosion);
+  applyEffect->object()->setPosition(place->position());
+  applyEffect->object()->setLayer(dish->layer());
+  applyEffect->object()->setOrder(dish->order() - 1);
   applyEffect->play();
   stage.offerTick();
 }

@@ -23,6 +23,12 @@ bool portionsJoinPan(Dish dish) {
   return dish == Dish::burger || dish == Dish::potatoEgg;
 }
 
+// The dishes whose portions already shrink to their size in the pan on the way to it, so that a heap of pieces is never
+// seen standing over the pan's rim at the size it had in its bowl.
+bool shrinksOnTheWayIn(Dish dish) {
+  return dish == Dish::potatoEgg;
+}
+
 }  // namespace
 
 Frying::Frying(levelFries& kitchen) : kitchen_(kitchen) {
@@ -86,6 +92,7 @@ Routine Frying::putInFryPan() {
   freeze(portion);
   rim->setOrder(kRimWhileDropping);
   slideInWorld(portion, slot->position() + kAbovePlace, 0.3F);
+  if (shrinksOnTheWayIn(k.dish())) resize(portion, slot->scale(), 0.3F);
   co_await seconds(0.3F);
 
   slideInWorld(portion, slot->position(), 0.4F);

@@ -78,10 +78,18 @@ Routine Sandwich::breadFMove(Obj collision) {
   disarm(collision);
   lock(breadB);
   co_await seconds(0.1F);
-  breadB->setLocalPosition(kPlaces.inMaker[makerCounter == 0 ? 0 : 1]);
+  // The sandwich goes into the press, behind its front and under its dome, rather than lying over its front.
+  constexpr Vec3 kSinks{0, 0.5F};     // up into the dome, out of sight
+  constexpr float kFolded = 0.6F;     // well inside the dome
+  constexpr int kBehindTheDome = 12;  // below the maker, by more than the lift of what the sandwich holds
+  const Vec3 dropped = kPlaces.inMaker[makerCounter == 0 ? 0 : 1];
+  breadB->setLocalPosition(dropped);
+  breadB->setOrder(breadMaker->order() - kBehindTheDome);
+  slide(breadB, dropped + kSinks, 0.5F);
+  resize(breadB, breadB->scale() * kFolded, 0.5F);
   level_.dragSound->play();
   celebrate(level_);
-  co_await seconds(1);
+  co_await seconds(0.6F);
   breadB->hide();
   showWorking(breadMaker, true);
   co_await seconds(0.1F);

@@ -46,7 +46,7 @@ constexpr float kFridgeScale = 0.55F;
 constexpr float kCabinetUp = 2.3F;             // the cabinet stands above the fridge's place, in the fridge's space
 constexpr float kPanStirredAtFirst = 0.7955F;  // five strokes of the spoon stir it
 constexpr Vec2 kButtonAt{1.25F, -3.55F};       // the stove's and the fridge's buttons, under the hint hand
-constexpr float kShapeScale = 0.7F;
+constexpr float kShapeScale = 0.85F;
 constexpr float kPourClearance = 0.45F;  // of a tipped mouth above what it pours into
 
 // A layer that grows up from the bottom of what holds it once its pulse is switched on.
@@ -156,16 +156,16 @@ Obj stove() {
   return made.body;
 }
 
-// The heart of the cream: a mould whose filling (0) rises as the pan pours into it.
+// The heart of the cream: a glass jelly mould whose filling (0) rises as the pan pours into it.
 Obj creamShape() {
   const Obj mould = sprite(
-      kStage, art::ice::mouldBack,
+      kStage, art::bakery::creamMouldBack,
       {.name = "creamShape", .at = {kCream.shapeWaits.x, kBelow}, .scale = kShapeScale, .order = props::kVesselOrder});
-  const Obj filling = sprite(mould, art::ice::mouldColour[0], {.lift = 1});
+  const Obj filling = sprite(mould, art::bakery::creamMouldFilling, {.lift = 1});
   growsIn(filling, 2);
   // The cream as it stands once turned out of the mould: a fluted dome, drawn in the filling's place.
   sprite(filling, art::bakery::creamTurnedOut, {.name = std::string(game::CreamChain::kTurnedOut), .hidden = true});
-  sprite(mould, art::ice::mouldFront, {.lift = 2});
+  sprite(mould, art::bakery::creamMouldFront, {.lift = 2});
   box(mould, {1.6F, 2}, {}, Starts::off)->grip = {3.4F, 3.6F};
   return hears(mould);
 }

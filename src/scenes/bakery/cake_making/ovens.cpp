@@ -83,6 +83,27 @@ struct Bake {
   bool cupcakes = false;  // six paper cups in a cupcake tray, in place of a cake tin
   bool donuts = false;    // six rings of dough in a donut tray, in place of a cake tin
   bool sideDoor = false;  // the door swings open on its left hinge, in place of letting down
+  // How much larger a tray stands on the counter than it is in the oven: a six-well tray is drawn small enough for
+  // the window, and on the counter it is shown larger so that its wells are easy to see and to pour into.
+  float onTheCounter = 1;
+};
+
+// A tray shown larger on the counter comes back to its oven size once the oven has taken it in.
+class SmallerInTheOven final : public Component {
+ public:
+  float larger = 1;
+
+  void onStart() override { counter_ = object()->parent(); }
+
+  void onFrame() override {
+    if (object()->parent() == counter_) return;
+    tween::scaleTo(object(), object()->scale() * (1 / larger), kShrink);
+    setEnabled(false);
+  }
+
+ private:
+  static constexpr float kShrink = 0.4F;
+  Obj counter_;
 };
 
 // A tray that waits behind the wall takes no batter: its shape comes on once it sets off for the stage, so that the
@@ -108,7 +129,7 @@ class ShapeOnceComing final : public Component {
 // Child 0 is the batter, with the baked and the burnt cake in it; child 1 the tray it stands in.
 template <class Tool, class Collider>
 Obj tray(Obj parent, const Bake& bake, int index) {
-  const float scale = kTrayLook / bake.picture;
+  const float scale = kTrayLook * bake.onTheCounter / bake.picture;
   // Between the oven's back and its door, so that it goes in behind the glass.
   const Obj made = group(parent, {.name = "tray" + std::to_string(index),
                                   .tag = "Baskit",
@@ -128,6 +149,7 @@ Obj tray(Obj parent, const Bake& bake, int index) {
   }
   box(made, kTrayMiddle / scale)->grip = Vec2{3.6F, 1.9F} * bake.picture;
   made->add<ShapeOnceComing>();
+  if (bake.onTheCounter != 1) made->add<SmallerInTheOven>()->larger = bake.onTheCounter;
   props::draggable<Tool, Collider>(made);
   made->get<DragTool>()->setEnabled(false);
   return made;
@@ -326,8 +348,11 @@ constexpr Bake kChocolate{.batter = rgb(0xa8704e), .baked = rgb(0x9a5e40), .tin 
 constexpr Bake kStrawberry{.batter = rgb(0xffb8c8), .baked = rgb(0xf2a2ac), .tin = kHeartTin, .sideDoor = true};
 constexpr Bake kLemon{.batter = rgb(0xfff09a), .baked = rgb(0xf2c45a), .tin = kRingTin, .sideDoor = true};
 constexpr Color kFruitBaked = rgb(0xfbb09a);
-constexpr Bake kDonut{.batter = cake_making::kDonutDough, .baked = rgb(0xd98c45), .donuts = true};
-constexpr Bake kCupcake{.batter = cake_making::kCakeDough, .baked = rgb(0xe9a060), .cupcakes = true};
+constexpr float kSixWellsOnTheCounter = 1.3F;
+constexpr Bake kDonut{
+    .batter = cake_making::kDonutDough, .baked = rgb(0xd98c45), .donuts = true, .onTheCounter = kSixWellsOnTheCounter};
+constexpr Bake kCupcake{
+    .batter = cake_making::kCakeDough, .baked = rgb(0xe9a060), .cupcakes = true, .onTheCounter = kSixWellsOnTheCounter};
 
 void oneTray(const Bake& bake) {
   buildOven<CakeMakingManager1, CakeMakingDrag, OvenCollider>(bake);

@@ -79,8 +79,8 @@ void setsInTheFridge(Obj bowl, const List<Obj>& portions) {
 
 // Once a potato is clean, it hops out of the basin onto a board that lies on the counter beside the sink. The knife
 // comes down on it twice: the first chop halves it, and the halves fall apart showing their pale insides; the second
-// cuts them into cubes, with the knife's edge on the board. The cubes ride away to the bowl on their board, and the
-// knife goes off to the side.
+// cuts each half into cubes where it lies, with the knife's edge on the board, and they tumble apart. The cubes ride
+// away to the bowl on their board, and the knife goes off to the side.
 void washedAndDiced(levelFries& level) {
   constexpr Vec2 kBoard{4.9F, -0.55F};  // from the potato in the basin: on the counter, right of the tap
   constexpr Vec2 kCubes[]{{-0.55F, 0.15F}, {0.25F, 0.25F}, {-0.15F, -0.3F}, {0.65F, -0.2F}, {-0.85F, -0.35F}};
@@ -94,6 +94,9 @@ void washedAndDiced(levelFries& level) {
   constexpr float kKnifeUp = 0.62F;
   constexpr float kCut = 0.78F;
   constexpr float kKnifeOut = 0.95F;
+  constexpr float kTumble = 0.3F;
+  constexpr float kHalfApart = 0.35F * kOnBoardSize;  // where each half lies, from the board's middle
+  constexpr float kHalfUp = kOnBoardAt.y - kBoard.y;
   constexpr Vec2 kKnifeHigh = kBoard + Vec2{-0.3F, 2.4F};
   constexpr Vec2 kKnifeDown = kBoard + Vec2{-0.15F, 0.85F};
   const Ref<AudioSource> knock = audio(level.tableItems, sound::fx::knife);
@@ -102,7 +105,9 @@ void washedAndDiced(levelFries& level) {
     const Obj board = sprite(potato, art::kitchen::cuttingBoard,
                              {.name = "board", .at = kBoard + Vec2{-0.1F, -0.5F}, .scale = 0.6F, .hidden = true});
     const Obj cubes = group(potato, {.name = "cubes", .at = kBoard, .lift = 2, .hidden = true});
-    for (const Vec2 at : kCubes) sprite(cubes, art::potato_egg::potatoCube, {.at = at, .scale = 0.85F});
+    List<Obj> pieces;
+    for (const Vec2 at : kCubes)
+      pieces.push_back(sprite(cubes, art::potato_egg::potatoCube, {.at = at, .scale = 0.85F}));
     const Obj washed = sprite(potato, potato->sprite(), {.name = "washed", .lift = 1, .hidden = true});
     const Obj halves =
         group(potato, {.name = "halves", .at = kOnBoardAt, .scale = kOnBoardSize, .lift = 1, .hidden = true});
@@ -111,6 +116,12 @@ void washedAndDiced(levelFries& level) {
     const Obj knife =
         sprite(potato, art::kitchen::knife, {.name = "knife", .scale = 0.55F, .angle = 165, .lift = 4, .hidden = true});
     Clip clip("dice");
+    // The second chop cuts each half into cubes where it lies; they tumble apart from there, each keeping its skin.
+    for (int i = 0; i < pieces.count(); ++i) {
+      const Vec2 at = kCubes[i];
+      const Vec2 inHalf{(at.x < 0 ? -kHalfApart : kHalfApart) + (at.x * 0.35F), kHalfUp + (at.y * 0.35F)};
+      clip.position(pieces[i], {{kCut, inHalf}, {kCut + kTumble, at, Ease::easeOutQuad}});
+    }
     animate(potato, clip.event(kOut, [knock] { knock->play(); })
                         .event(kFirstChop, [knock] { knock->play(); })
                         .event(kCut, [knock] { knock->play(); })

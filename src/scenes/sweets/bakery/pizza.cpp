@@ -168,6 +168,10 @@ void layOutPlate(level9& level, const props::Kitchen& kitchen) {
       sprite(plate, art::bakery::crusher, {.name = "crusher2", .at = {0.4F, 2.1F}, .angle = -8, .lift = 8});
   box(level.crusher2, {1.1F, 1.2F}, {0, 0.1F}, Starts::off);
   props::stream(level.crusher2, {0, -0.6F}, {props::Flow::chunks, rgb(0xffe066), 0.6F});
+  // The sauce is squeezed onto the crust from a bottle that comes in from the right, mouth down over the middle.
+  const Obj sauceBottle = sprite(plate, art::kitchen::ketchup,
+                                 {.name = "sauceBottle", .at = {9, 1.6F}, .scale = 0.75F, .lift = 8, .hidden = true});
+  props::stream(sauceBottle, {0, 1.5F}, {props::Flow::liquid, rgb(0xe0392b), 0.7F});
   const Obj block = sprite(kStage, art::covered_cake::cheese,
                            {.name = "cheezN", .at = {3.57F, kParked}, .scale = 1.4F, .order = props::kToolOrder});
   boxAround(block, Starts::off);

@@ -151,14 +151,14 @@ void buildTrayCakeCandles() {
       sprite(corner, art::bakery::candles, {.name = "candles", .at = {-3.86F, kParked}, .order = props::kToolOrder});
   boxAround(candles, Starts::off);
   level->candles = kKit.item(candles, {});
-  // Pushed into the back of the cake's top, set apart along its left half, nearly as large as they stood on the
-  // counter; the crown and the topper stand a little to the right of their usual places to leave them room. The
-  // candles are one wide target for the finger that blows them out.
+  // Pushed into the back of the cake's top, set apart along its left half and wholly on it, nearly as large as they
+  // stood on the counter; the crown and the topper stand a little to the right of their usual places to leave them
+  // room. The candles are one wide target for the finger that blows them out.
   level->candlesC =
-      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {-1.35F, 1.2F}, .scale = 0.9F, .lift = 8});
+      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {-0.8F, 1.2F}, .scale = 0.85F, .lift = 8});
   level->candlesC->disable<SpriteRenderer>();
   box(level->candlesC, {2.9F, 2.2F}, {0, 0.5F}, Starts::off);
-  level->decoration.dec3->setLocalPosition(level->decoration.dec3->localPosition() + Vec3{0.7F, 0, 0});
+  level->decoration.dec3->setLocalPosition(level->decoration.dec3->localPosition() + Vec3{1.05F, 0, 0});
   level->decoration.dec2->setLocalPosition(level->decoration.dec2->localPosition() + Vec3{0.65F, 0, 0});
   kKit.hears(level->candlesC);
   const auto blown = level->candlesC->add<BlownOutAtTheMeal>();

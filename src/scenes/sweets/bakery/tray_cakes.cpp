@@ -37,22 +37,25 @@ constexpr float kShelfThingScale = 1.4F;
 // The cake's size while it stands in its tin, and how far below the tin's middle its own middle is then.
 constexpr float kInTheTin = 0.62F;
 constexpr float kTinToCake = 0.05F - (0.4F * kInTheTin);
-// The cream poured over the cones' cake lies on its top, thick enough to be seen under the swirls.
-constexpr float kCreamOnTop = 0.55F;
-constexpr float kCreamThick = 2.2F;
 // The first of two rows of swirls on the glaze lies a little behind the second, between its swirls.
 constexpr Vec3 kBackRow{0.22F, 0.2F};
 // The colours of the four juices, as their fruits make them: red, orange, green and purple.
 const std::array kJuiceColours{rgb(0xff7890), rgb(0xffb445), rgb(0x9fe35f), rgb(0xbf82ee)};
 
-// The first bowl of cream that is filled goes inside the cake, and the second in swirls along its glaze (or the first
-// again, if only one is).
+// The first bowl of cream that is filled is spread over the cake's top, and the second in swirls along it (or the
+// first again, if only one is).
 void fillFromBowls(level9& level, int creamLayer) {
   std::vector<Obj> creams;
   for (const Obj bowl : level.syringes.creamBowl) creams.push_back(bowl->child(creamLayer));
   const Obj sponge = level.cupCake->child(0);
-  looksLike(sponge->child(kFilling), creams, art::doll_cake::bowlCream, art::bakery::filling, 0);
+  looksLike(sponge->child(kFilling), creams, art::doll_cake::bowlCream, art::bakery::creamTop, 0);
   looksLike(sponge->child(kRosettes), creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
+}
+
+// The chef's hand that holds a bowl by its rim while it is poured, hidden until she lifts it. The steps put it at the
+// bowl's outer side.
+void heldWhilePoured(Obj bowl) {
+  sprite(bowl, art::bakery::holdingHand, {.name = "holdingHand", .at = {-1.62F, 0.92F}, .lift = 30, .hidden = true});
 }
 
 }  // namespace
@@ -96,22 +99,19 @@ void buildTrayCakeCones() {
   for (const Obj layer : level->batter.trayLayer(CakeLevel::kTrayBaked)) layer->setAlpha(kOpaque);
   std::vector<Obj> creams;
   for (const Obj bowl : level->syringes.creamBowl) creams.push_back(bowl->child(SyringeStage::kConeCreamLayer));
-  // The cake that leaves the tin carries them where they were poured: the smooth cream on its top, under the swirls.
+  // The cake that leaves the tin carries them where they were poured: the smooth cream over its top, under the swirls.
   const Obj sponge = level->cupCake->child(0);
-  sponge->child(kFilling)->setLocalPosition({0, kCreamOnTop});
-  sponge->child(kFilling)->setScale({1.04F, kCreamThick, 1});
   // In the tray they lie where the cake's top will be once it stands free of the tin, at the size it has there.
   const Obj smooth = level->tray->child(CakeLevel::kTrayCream);
   const Obj swirls = sprite(level->tray, art::bakery::rosettes[0], {.name = "cream", .lift = 10, .hidden = true});
   for (const Obj spread : {smooth, swirls}) spread->setScale(kInTheTin);
-  smooth->setLocalPosition({0, kTinToCake + (kCreamOnTop * kInTheTin)});
-  smooth->setScale({1.04F * kInTheTin, kCreamThick * kInTheTin, 1});
-  swirls->setLocalPosition({0, kTinToCake});
-  looksLike(smooth, creams, art::doll_cake::bowlCream, art::bakery::filling, 0);
+  for (const Obj spread : {smooth, swirls}) spread->setLocalPosition({0, kTinToCake});
+  looksLike(smooth, creams, art::doll_cake::bowlCream, art::bakery::creamTop, 0);
   looksLike(swirls, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
   // Each bowl pours in a stream of its own cream while it is held mouth down over the tin.
   const List<Color> coneCreams{rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)};
   for (const Obj bowl : level->syringes.creamBowl) {
+    heldWhilePoured(bowl);
     const auto pours = bowl->add<bakery::PoursWhileTipped>();
     // From its right lip when it is tipped to the right, and from its left when to the left.
     for (const float lip : {1.55F, -1.55F}) {
@@ -180,6 +180,7 @@ void buildTrayCakeJuice() {
     looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
     // Tipped to the right over the tin, the bowl pours its juice from its right lip onto the batter.
     const Obj glass = level->juices.injectionBowl[i];
+    heldWhilePoured(glass);
     const auto pours = glass->add<bakery::PoursWhileTipped>();
     pours->streams.push_back(props::stream(glass, {1.55F, 1.85F}, {props::Flow::liquid, kJuiceColours[i], 1.1F}));
     props::aim(pours->streams.back(), {.targets = {level->tray}, .at = {0, 0.45F}, .width = 3.2F, .clearance = 0});
@@ -204,6 +205,7 @@ void buildTrayCakeJuice() {
   // Each bowl pours in a stream of its own cream while it is held mouth down over the tin.
   const List<Color> syringeCreams{rgb(0xff9fb5), rgb(0xffc46e), rgb(0xb6e683), rgb(0xcf9df3)};
   for (const Obj bowl : level->syringes.creamBowl) {
+    heldWhilePoured(bowl);
     const auto pours = bowl->add<bakery::PoursWhileTipped>();
     for (const float lip : {1.55F, -1.55F}) {
       const auto stream = props::stream(bowl, {lip, 1.85F}, {props::Flow::cream, syringeCreams[0]});

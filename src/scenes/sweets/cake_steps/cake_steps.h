@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "art/fruit.h"
@@ -144,6 +145,9 @@ void keepInViewAtTheEnd(RecipeLevel& level, Obj dish, std::vector<Obj> under = {
 // While the oven's door is let down it shows its inside, lying on the counter at the oven's foot, not the empty frame
 // of its window.
 void showTheDoorLaidDown(const OvenBake& oven);
+// What tops the batter in the tin rises with the sponge while it bakes, each by its own distance, so that it ends on
+// the baked dome.
+void risesWithTheSponge(const CakeSteps& level, std::vector<std::pair<Obj, Vec2>> toppings);
 // For a tall dish: the confetti falls only right of it, over the gap and behind the card, never behind the dish.
 void confettiBesideTheDish(RecipeLevel& level);
 

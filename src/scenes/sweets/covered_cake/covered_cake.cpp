@@ -125,6 +125,11 @@ void layOutCoat(level7& level) {
   constexpr int kOverTheCoat = 7;
   level.tray->child(CakeLevel::kTrayCream)->setLift(kOverTheCoat);
   level.tray->child(CakeLevel::kTrayFruit)->setLift(kOverTheCoat + 1);
+  // They rise with the sponge as it bakes, onto the top of its dome.
+  constexpr Vec2 kCreamRises{0, 0.55F};
+  constexpr Vec2 kFruitRises{0, 0.5F};
+  risesWithTheSponge(level, {{level.tray->child(CakeLevel::kTrayCream), kCreamRises},
+                             {level.tray->child(CakeLevel::kTrayFruit), kFruitRises}});
 }
 
 // The cheers for a spot of chocolate burst on the cake, between the cone's tip and the middle of the tin, not round

@@ -50,6 +50,10 @@ using props::kParked;
 const Kit kKit = kitFor<level6DragTool, level6Collider>();
 
 constexpr int kCloseUpOrder = 56;
+// How far what tops the batter rises with the sponge, onto the top of its dome.
+constexpr Vec2 kCreamRises{0, 0.55F};
+constexpr Vec2 kFruitRises{0, 0.5F};
+constexpr Vec2 kRosetteRises{0, 0.35F};
 constexpr float kFlourPours = 115;
 constexpr int kPicks = 10;  // over the stamps
 constexpr float kDollScale = 0.75F;
@@ -272,6 +276,7 @@ void squirtOntoTheBatter(level6& level) {
     shape->size = rosette.target.size() * (1 / kScale);
     shape->centre = (rosette.target.centre() - rosette.at) * (1 / kScale);
     hand.push_back(tray + rosette.at);
+    risesWithTheSponge(level, {{place, kRosetteRises}});
   }
   level.syringes.creamSprite = {art::doll_cake::dressKiss[0], art::doll_cake::dressKiss[5],
                                 art::doll_cake::dressKiss[6], art::doll_cake::dressKiss[7]};
@@ -311,6 +316,8 @@ Scene layOutDollCake(bool withShelf) {
   level->table = sprite(level->tableItems->child(0), art::cupcake::pastryMat,
                         {.name = "table", .at = {-0.4F, -0.9F}, .scale = 0.8F, .order = 8, .hidden = true});
   layOutTin(*level, kKit, art::doll_cake::cream);
+  risesWithTheSponge(*level, {{level->tray->child(CakeLevel::kTrayCream), kCreamRises},
+                              {level->tray->child(CakeLevel::kTrayFruit), kFruitRises}});
   layOutDoll(level, kitchen);
   keepOffHerFace(level);
   keepInViewAtTheEnd(*level, level->finalCake, {level->table});

@@ -2,6 +2,7 @@
 // that starts with the glitter.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -61,6 +62,20 @@ class GlitterInTheSlush final : public Component {
 
  private:
   int bottle_ = -1;
+};
+
+// A shaker taken from the rail leaves its place there empty until it is put away again, so that it is never seen twice.
+class StepsOutOfTheRail final : public Component {
+ public:
+  Obj shaker;
+  Vec3 away;
+
+  void onLateFrame() override {
+    constexpr float kOut = 0.5F;
+    const Vec3 off = shaker->localPosition() - away;
+    const bool out = shaker->shown() && std::abs(off.x) + std::abs(off.y) > kOut;
+    object()->setAlpha(out ? 0.0F : 1.0F);
+  }
 };
 
 // What meets a bowl under a shaker's cap meets it only while the shaker is armed and in the hand: put down, the shaker
@@ -201,6 +216,9 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
     shaker->add<HeartBeatAnimationEffect>()->setEnabled(false);
     shaker->add<RotateHelper>()->setEnabled(false);
     glitter.glitters.push_back(pressable(shaker, {.pulses = false}));
+    const auto steps = choice->add<StepsOutOfTheRail>();
+    steps->shaker = shaker;
+    steps->away = glitter.places().bottleAway;
     glitter.glitterSprites.push_back(art::ice::glitter[i]);
   }
   sprite(glitter.hanger2, art::ice::shelf, {.at = {0, -1.2F}, .scale = {1.05F, 1}, .lift = -1});

@@ -130,6 +130,23 @@ props::Juicer layOutJug(level8& level, Obj sounds) {
   return juicer;
 }
 
+// The ice bowl is made much smaller to pour than it stands on the counter. It is drawn so that it seems to keep
+// nearly its size: a little smaller on the counter and a little larger over the jug than its pose, and pulsing as its
+// pose does while it is offered.
+class KeepsItsSize final : public Component {
+ public:
+  void onLateFrame() override {
+    constexpr float kPouring = 0.45F;     // of its pose, at and below which it is the bowl that pours
+    constexpr float kOverTheJug = 1.35F;  // how much larger than its pose it is drawn then
+    constexpr float kOnTheCounter = 0.75F;
+    const float posed = object()->scale().x;
+    const float poured = kPouring * kOverTheJug;
+    const float drawn = posed <= kPouring ? posed * kOverTheJug
+                                          : poured + ((posed - kPouring) * (kOnTheCounter - poured) / (1 - kPouring));
+    object()->flourish.scale = {drawn - posed, drawn - posed, 0};
+  }
+};
+
 void layOutIce(level8& level, Obj sounds) {
   const props::Fridge fridge = props::fridge(kStage, {.name = "fridge", .at = level8::kStepPlaces.fridgeGone.xy()});
   level.fridge = fridge.cabinet;
@@ -144,6 +161,7 @@ void layOutIce(level8& level, Obj sounds) {
   level.bowlIce->find("crushed")->setScale(0.85F);
   // It is offered once it has shrunk to pour, and pulses about that size.
   level.bowlIce->get<ScaleHelper2>()->FinalScale = Vec3{0.4F, 0.4F, 1} * 1.07F;
+  level.bowlIce->add<KeepsItsSize>();
   ice_stage::layOutHammer(
       level.ice, kStage, [](Obj hammer) { return item(hammer); },
       {.knock = 0.17F, .reach = 55, .ease = Ease::easeInQuad, .waitsUnderWayOut = true, .order = kOverJugOrder + 2});
