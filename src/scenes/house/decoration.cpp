@@ -16,10 +16,10 @@ List<Sprite> all(const auto& pictures) {
   return list;
 }
 
-// The categories stand at the right edge, their rings whole within it, over the fridge; the tray of four opens high on
-// the left wall, below the round buttons and above whoever stands at the left, so the fridge, the table and the place
-// by the window where the picture hangs all stay in view; the tick comes on the floor to the right of the table.
-constexpr Vec2 kCategories{7.6F, -0.2F};
+// The categories stand at the right edge, their rings whole and clear of it, over the fridge; the tray of four opens
+// high on the left wall, below the round buttons and above whoever stands at the left, so the fridge, the table and the
+// place by the window where the picture hangs all stay in view; the tick comes on the floor to the right of the table.
+constexpr Vec2 kCategories{7.42F, -0.2F};
 constexpr Vec2 kTray{0.75F, 1.55F};
 constexpr Vec2 kTick{5.75F, -2.75F};
 // The tray holds four choices, two by two, each tile as large as a small finger needs: larger than other books have

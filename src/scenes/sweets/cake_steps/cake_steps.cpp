@@ -81,11 +81,12 @@ void burntFruitOnTheCard(Obj panel, Obj fruit) {
 
 }  // namespace
 
-// The cream is chosen from a column, and the fruit from plates around the tin, the outer ones clear of the screen's
-// edges.
+// The cream is chosen from a column, and the fruit from plates around the tin: the outer ones further back on the
+// counter and the inner ones to the front, so that no plate covers another and the outer ones stay clear of the
+// screen's edges.
 FruitPlates cutFruitPlates() {
   return {.fruits = art::doll_cake::topping,
-          .places = {{{-6.55F, -2.4F}, {-3.6F, -2.4F}, {3.6F, -2.4F}, {6.55F, -2.4F}}},
+          .places = {{{-6.2F, -1.6F}, {-3.35F, -3.0F}, {3.35F, -3.0F}, {6.2F, -1.6F}}},
           .at = {0, -0.35F},
           .scale = 0.86F};
 }
@@ -185,7 +186,7 @@ void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams) {
   // The fruit lies low on the batter, spread in one layer across it and inside the rim, so that it sits in the tin,
   // not heaped over its back, and in the oven stays clear of the heat under the oven's roof.
   sprite(tin, art::doll_cake::topping[0],
-         {.name = "fruit", .at = {0, 0.3F}, .scale = {0.8F, 0.55F}, .lift = 5, .hidden = true});
+         {.name = "fruit", .at = {0, 0.15F}, .scale = {0.8F, 0.55F}, .lift = 5, .hidden = true});
   sprite(tin, art::doll_cake::baked[1], {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(tin, art::doll_cake::baked[0], {.name = "baked", .alpha = 0, .lift = 2});
   box(tin, {3.2F, 2.2F}, {0, 0.2F}, Starts::off);

@@ -127,7 +127,7 @@ void layOutCoat(level7& level) {
   level.tray->child(CakeLevel::kTrayFruit)->setLift(kOverTheCoat + 1);
   // They rise with the sponge as it bakes, onto the top of its dome.
   constexpr Vec2 kCreamRises{0, 0.55F};
-  constexpr Vec2 kFruitRises{0, 0.5F};
+  constexpr Vec2 kFruitRises{0, 0.65F};
   risesWithTheSponge(level, {{level.tray->child(CakeLevel::kTrayCream), kCreamRises},
                              {level.tray->child(CakeLevel::kTrayFruit), kFruitRises}});
 }

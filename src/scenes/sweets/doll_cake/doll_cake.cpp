@@ -52,7 +52,7 @@ const Kit kKit = kitFor<level6DragTool, level6Collider>();
 constexpr int kCloseUpOrder = 56;
 // How far what tops the batter rises with the sponge, onto the top of its dome.
 constexpr Vec2 kCreamRises{0, 0.55F};
-constexpr Vec2 kFruitRises{0, 0.5F};
+constexpr Vec2 kFruitRises{0, 0.65F};
 constexpr Vec2 kRosetteRises{0, 0.35F};
 constexpr float kFlourPours = 115;
 constexpr int kPicks = 10;  // over the stamps
