@@ -55,7 +55,7 @@ level9::level9()
   links.afterBaking = [this] { return stoveStage.stoveCome(); };
   links.afterPiping = [this] { return coneDone(); };
   // The cone, once empty, is taken away briskly, so that it is never seen half under the counter's edge.
-  links.coneExitTime = 0.25F;
+  links.coneExitTime = 0.15F;
   syringes.links.afterCones = [this] { return creamsOntoTheCake(); };
   syringes.links.afterSyringes = [this] { return creamsIntoTheTin(); };
   juices.links.next = [this] { start(juicesIntoTheTin()); };

@@ -100,10 +100,10 @@ Routine level9::pourTheCreams(int layer) {
   co_await seconds(0.15F);
   // She holds them up a moment, upright and empty, for the child to see, before she takes them away.
   for (std::size_t i = 0; i < filled.size(); ++i) tween::rotateTo(filled[i], {0, 0, 0}, 0.25F);
-  co_await seconds(0.9F);
+  co_await seconds(1.3F);
   for (std::size_t i = 0; i < filled.size(); ++i)
-    slideInWorld(filled[i], over(sideOf(i)) + Vec3{sideOf(i) * kAway, 0.6F, 0}, 0.25F);
-  co_await seconds(0.3F);
+    slideInWorld(filled[i], over(sideOf(i)) + Vec3{sideOf(i) * kAway, 0.6F, 0}, 0.2F);
+  co_await seconds(0.25F);
   for (const Obj bowl : syringes.creamBowl) {
     letGo(bowl);
     bowl->hide();

@@ -135,6 +135,13 @@ Routine Juices::intoJug(Obj piece, int index) {
 }
 
 Routine Juices::putFruitInJuicer() {
+  // With the last piece in, the bare board goes at once, as soon as the piece has left it.
+  constexpr float kPieceLeaves = 0.3F;
+  if (level_.itemCount == kApplePieces - 1) {
+    tween::moveTo(
+        level_.cuttingBoard,
+        {.position = kPlaces.boardGone, .time = 0.4F, .delay = kPieceLeaves, .ease = Ease::linear, .local = true});
+  }
   co_await intoJug(level_.knife.AppleCut->child(level_.itemCount), level_.itemCount);
   ++level_.itemCount;
   if (level_.itemCount > kApplePieces - 1) {
