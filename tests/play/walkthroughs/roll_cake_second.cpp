@@ -6,6 +6,7 @@
 #include "engine/particles.h"
 #include "engine/shapes.h"
 #include "game/levels/roll_cake/roll_cake.h"
+#include "game/stages/slush_glass.h"
 #include "play/walkthrough.h"
 #include "play/walkthroughs/roll_cake.h"
 #include "scenes/props/fruits.h"
@@ -109,6 +110,13 @@ void cupAndServe(Player& child) {
   child.tap("tickBtn6");
   expectEachJuiceKeepsItsColour(child);
   sprinkleAndEat(child);
+  // The slush stands beside the cake to be drunk with it: after the last bite the glass is empty.
+  const engine::Obj glass = game::level3::instance->secondSet.CurrentGlass;
+  bool drunk = true;
+  for (const engine::Obj& layer : glass->child(game::SlushGlass::kLayersChild)->children()) {
+    drunk = drunk && layer->get<engine::Image>()->fill <= 0.01F;
+  }
+  child.expect(drunk, "the slush made beside the cake is drunk with it, sip by sip");
 }
 
 const Walkthrough kMixer{"sweets/roll-cake-mixer", {.coins = 0}, [](Player& child) {

@@ -51,8 +51,22 @@ Routine GlazeAndCups::colorCome() {
   level_.clearBar();
 }
 
+// The three rolls are one roll cake: a roll still bare takes the glaze poured on the roll beside it, so the whole cake
+// wears the colour the child chose. A roll glazed already keeps its own, and any roll can still be poured over again.
 void GlazeAndCups::colorsPour(Obj bottle, Obj layer) {
-  if (!level_.pourBottle(bottle, layer, colors, colorSprite)) return;
+  List<Obj> bare;
+  for (const Obj other : colorLayers) {
+    if (other != layer && other->child(0)->alpha() == 0) bare.push_back(other);
+  }
+  const bool done = level_.pourBottle(bottle, layer, colors, colorSprite);
+  for (const Obj other : bare) {
+    other->setSprite(layer->sprite());
+    other->setAlpha(layer->alpha());
+    if (!done) continue;
+    other->child(0)->setSprite(layer->child(0)->sprite());
+    other->child(0)->setAlpha(kOpaque);
+  }
+  if (!done) return;
   level_.start(Operation(&GlazeAndCups::colorCome), colorCome());
   level_.tickBtn4->show();
 }

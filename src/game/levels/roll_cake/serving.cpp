@@ -18,7 +18,8 @@ Routine level3::decgridCome() {
   rollDec->show();
   slide(rolling.plateRool, kDecoratedPlate);
   const Vec3 q = toppings.gridPos2->position();
-  tween::moveTo(decGrid, {.position = {q.x + 0.3F, q.y, q.z}, .time = 0.5F, .ease = Ease::easeOutCubic});
+  // The sprinkle tray stops whole on the screen, its right column clear of the edge.
+  tween::moveTo(decGrid, {.position = {q.x - 0.3F, q.y, q.z}, .time = 0.5F, .ease = Ease::easeOutCubic});
 }
 
 // The chosen sprinkle grows in its slot, and the others shrink back.

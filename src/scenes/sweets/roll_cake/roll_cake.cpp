@@ -37,6 +37,10 @@ void keepOneBurst(level3& level) {
   // Near the work and no further, so that it stays off the faces of the chef and the children.
   level.explosion[0]->emitter.speed = {1.5F, 4.5F};
   level.explosion[0]->emitter.burst = 30;
+  // Its stars fan upwards and fade where they fly: none rains down on to the children who come to eat.
+  level.explosion[0]->emitter.gravity = 0;
+  level.explosion[0]->emitter.direction = 90;
+  level.explosion[0]->emitter.spread = 180;
 }
 
 }  // namespace roll_cake

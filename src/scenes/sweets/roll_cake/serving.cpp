@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "art/kitchen.h"
 #include "art/roll_cake.h"
 #include "art/ui.h"
 #include "game/frame/sound_bank.h"
+#include "game/stages/slush_glass.h"
 #include "scenes/props/bakeware.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/eating.h"
@@ -79,19 +81,51 @@ class Serving final : public Component {
       stamp->setParent(nearest(bites_, at));
       stamp->setPosition(at);
     }
+    pourFor(level->secondSet.CurrentGlass);
   }
 
   // Once a roll is eaten, its crumbs show where it sat.
   void onFrame() override {
+    int left = 0;
     for (int i = 0; i < std::ssize(bites_); ++i) {
       if (!bites_[i]->shown()) object()->find("bitten" + std::to_string(i))->show();
+      left += bites_[i]->shown() ? 1 : 0;
     }
+    drink(static_cast<float>(left) / static_cast<float>(std::max<int>(1, std::ssize(bites_))));
   }
 
  private:
   enum BiteChild { kGlaze, kSprinkles };
 
   List<Obj> bites_;
+  // The slush the child made beside the cake is drunk with it: each bite takes a sip, the colours sinking together,
+  // and the ice and cream on top go with the first. After the last the glass is empty.
+  Obj glass_;
+  List<std::pair<Ref<Image>, float>> slush_;
+  float sipped_ = 1;
+
+  void pourFor(Obj glass) {
+    glass_ = glass && glass->shown() ? glass : Obj{};
+    slush_.clear();
+    sipped_ = 1;
+    if (!glass_) return;
+    for (const Obj layer : glass_->child(SlushGlass::kLayersChild)->children()) {
+      if (const Ref<Image> band = layer->get<Image>()) slush_.emplace_back(band, band->fill);
+    }
+  }
+
+  void drink(float left) {
+    if (!glass_) return;
+    constexpr float kSip = 0.02F;  // of the glass a frame, so a sip is seen going down
+    sipped_ = std::max(left, sipped_ - kSip);
+    for (const auto& [band, full] : slush_) band->fill = full * sipped_;
+    if (left < 1) {
+      for (const char* top : {"ice", "cream", "garnish"}) {
+        const Obj thing = glass_->find(top);
+        if (thing) thing->setAlpha(std::max(0.0F, std::min(1.0F, thing->alpha()) - kSip * 4));
+      }
+    }
+  }
 
   static Obj nearest(const List<Obj>& things, Vec3 to) {
     return std::ranges::min(things, {}, [to](Obj thing) { return (thing->position() - to).length(); });
@@ -171,6 +205,10 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
   // A few, and quick to fly clear, so the bitten roll shows.
   level->eating.crumbs->emitter.speed = {3, 4.5F};
   level->eating.crumbs->emitter.burst = 8;
+  // Up and out over the dish, where no face is.
+  level->eating.crumbs->emitter.direction = 90;
+  level->eating.crumbs->emitter.spread = 140;
+  level->eating.crumbs->emitter.gravity = 0;
   const auto bank = kitchen.sounds->get<SoundManager23>();
   bank->cakeEatSpeaksSound = audio(kitchen.sounds, sound::voice::timeToEat);
   bank->cakeEatSpeaksSound2 = audio(kitchen.sounds, sound::voice::delicious);
