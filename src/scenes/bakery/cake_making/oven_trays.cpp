@@ -87,6 +87,24 @@ class FillsInTurn final : public Component {
   int aimedAt_ = -1;
 };
 
+// A tray shown larger on the counter comes back to its oven size once the oven has taken it in.
+class SmallerInTheOven final : public Component {
+ public:
+  float larger = 1;
+
+  void onStart() override { counter_ = object()->parent(); }
+
+  void onFrame() override {
+    if (object()->parent() == counter_) return;
+    tween::scaleTo(object(), object()->scale() * (1 / larger), kShrink);
+    setEnabled(false);
+  }
+
+ private:
+  static constexpr float kShrink = 0.4F;
+  Obj counter_;
+};
+
 }  // namespace
 
 void growsIn(Obj layer, float size) {
@@ -127,6 +145,10 @@ void fillsInTurn(Obj tray, bool cupcakes, Ref<ParticleSystem> stream, List<Obj> 
   fills->trays = std::move(trays);
   for (std::size_t i = 0; i < props::kWells.size(); ++i) fills->wells[i] = wellAt(i, look);
   fills->full = kCupcakeTray * look.scale;
+}
+
+void smallerInTheOven(Obj tray, float larger) {
+  tray->add<SmallerInTheOven>()->larger = larger;
 }
 
 }  // namespace scenes::cake_making

@@ -32,4 +32,7 @@ void wellTray(Obj made, bool cupcakes);
 // While the stream pours into this six-well tray it fills the wells one after another, and runs into each in turn.
 void fillsInTurn(Obj tray, bool cupcakes, Ref<ParticleSystem> stream, List<Obj> trays);
 
+// A tray shown larger on the counter, by this much, shrinks back once the oven has taken it in.
+void smallerInTheOven(Obj tray, float larger);
+
 }  // namespace scenes::cake_making

@@ -88,24 +88,6 @@ struct Bake {
   float onTheCounter = 1;
 };
 
-// A tray shown larger on the counter comes back to its oven size once the oven has taken it in.
-class SmallerInTheOven final : public Component {
- public:
-  float larger = 1;
-
-  void onStart() override { counter_ = object()->parent(); }
-
-  void onFrame() override {
-    if (object()->parent() == counter_) return;
-    tween::scaleTo(object(), object()->scale() * (1 / larger), kShrink);
-    setEnabled(false);
-  }
-
- private:
-  static constexpr float kShrink = 0.4F;
-  Obj counter_;
-};
-
 // A tray that waits behind the wall takes no batter: its shape comes on once it sets off for the stage, so that the
 // bowl, carried behind the wall, cannot pour into a tray that the child could then never reach.
 class ShapeOnceComing final : public Component {
@@ -149,7 +131,10 @@ Obj tray(Obj parent, const Bake& bake, int index) {
   }
   box(made, kTrayMiddle / scale)->grip = Vec2{3.6F, 1.9F} * bake.picture;
   made->add<ShapeOnceComing>();
-  if (bake.onTheCounter != 1) made->add<SmallerInTheOven>()->larger = bake.onTheCounter;
+  // A cake tin's place in the oven sets its size there; a six-well tray keeps its own, and so shrinks by itself.
+  if ((bake.cupcakes || bake.donuts) && bake.onTheCounter != 1) {
+    cake_making::smallerInTheOven(made, bake.onTheCounter);
+  }
   props::draggable<Tool, Collider>(made);
   made->get<DragTool>()->setEnabled(false);
   return made;
@@ -341,12 +326,26 @@ Ref<Level> buildOven(const Bake& bake) {
   return level;
 }
 
-// The cakes' colours, from the batter to the baked sponge.
-constexpr Bake kVanilla{.batter = rgb(0xfbe6b0), .baked = rgb(0xe8a85c)};
+// The cakes' colours, from the batter to the baked sponge. Each one-tray oven's tin stands a little larger on the
+// counter, as large as fits between the bowl and the stage's right wall.
+constexpr float kTinOnTheCounter = 1.2F;
+constexpr Bake kVanilla{.batter = rgb(0xfbe6b0), .baked = rgb(0xe8a85c), .onTheCounter = kTinOnTheCounter};
 // Each of the other cakes in a tin of its own: chocolate in a round tin, strawberry in a heart, lemon in a ring.
-constexpr Bake kChocolate{.batter = rgb(0xa8704e), .baked = rgb(0x9a5e40), .tin = kRoundTin, .sideDoor = true};
-constexpr Bake kStrawberry{.batter = rgb(0xffb8c8), .baked = rgb(0xf2a2ac), .tin = kHeartTin, .sideDoor = true};
-constexpr Bake kLemon{.batter = rgb(0xfff09a), .baked = rgb(0xf2c45a), .tin = kRingTin, .sideDoor = true};
+constexpr Bake kChocolate{.batter = rgb(0xa8704e),
+                          .baked = rgb(0x9a5e40),
+                          .tin = kRoundTin,
+                          .sideDoor = true,
+                          .onTheCounter = kTinOnTheCounter};
+constexpr Bake kStrawberry{.batter = rgb(0xffb8c8),
+                           .baked = rgb(0xf2a2ac),
+                           .tin = kHeartTin,
+                           .sideDoor = true,
+                           .onTheCounter = kTinOnTheCounter};
+constexpr Bake kLemon{.batter = rgb(0xfff09a),
+                      .baked = rgb(0xf2c45a),
+                      .tin = kRingTin,
+                      .sideDoor = true,
+                      .onTheCounter = kTinOnTheCounter};
 constexpr Color kFruitBaked = rgb(0xfbb09a);
 constexpr float kSixWellsOnTheCounter = 1.3F;
 constexpr Bake kDonut{
@@ -388,6 +387,7 @@ void buildOven4() {
   Bake four = kVanilla;
   four.trays = 4;
   four.picture = kFourTrayPicture;
+  four.onTheCounter = 1;
   const auto level = buildOven<CakeMakingManager4, CakeMakingDrag4, OvenCollider4>(four);
   level->Shape4 = world().find("tray3");
 }
