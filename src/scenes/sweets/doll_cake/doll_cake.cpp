@@ -366,6 +366,8 @@ void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
   level->tray->child(CakeLevel::kTrayBatter)->setAlpha(kOpaque);
   level->tray->child(CakeLevel::kTrayCream)->setSprite(art::doll_cake::batterShapes);
   level->tray->child(CakeLevel::kTrayCream)->setLocalPosition({});
+  // The pressed hearts and stars are large enough to make out, within the tin's rim.
+  level->tray->child(CakeLevel::kTrayCream)->setScale({1.05F, 0.85F, 1});
 
   layOutSyringes(level, kKit, kitchen);
   shapesOnTheSkirt(*level);
