@@ -146,10 +146,12 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
     looksLike(stars, {level->tray->child(CakeLevel::kTrayCream)}, art::doll_cake::cream, piped);
   }
 
-  // The fruit that topped the batter is a garland round her waist, on the dress and on the doll being dressed.
+  // The fruit that topped the batter is a garland round her waist, on the dress and on the doll being dressed. It is
+  // drawn over a sauce poured at her waist, under the picks, so that the fruit stays in view.
+  constexpr int kOverTheSauce = 9;
   for (const Obj dressed : {level->finalCake, level->doll}) {
-    const Obj garland =
-        sprite(dressed, art::doll_cake::topping[0], {.name = "garland", .at = {0, -0.5F}, .scale = 0.85F, .lift = 3});
+    const Obj garland = sprite(dressed, art::doll_cake::topping[0],
+                               {.name = "garland", .at = {0, -0.5F}, .scale = 0.85F, .lift = kOverTheSauce});
     looksLike(garland, {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping, art::doll_cake::topping);
   }
 
