@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +33,7 @@
 #include "scenes/sweets/cake_steps/cake_steps.h"
 #include "scenes/sweets/doll_cake/burnt_card.h"
 #include "scenes/sweets/doll_cake/onto_the_sponge.h"
+#include "scenes/sweets/doll_cake/skirt_cream.h"
 #include "scenes/sweets/fruit_stage.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
@@ -209,48 +209,6 @@ void keepOffHerFace(Ref<level6> level) {
   });
 }
 
-// A row of cream kisses round the skirt, in the skirt's own units: how high, and how far out from the middle.
-struct KissRow {
-  float y;
-  float reach;
-};
-constexpr std::array kRowsOfFour{KissRow{-1.08F, 1.5F}, KissRow{-2.02F, 2.05F}, KissRow{-2.6F, 2.25F},
-                                 KissRow{-3.1F, 2.3F}};
-// Two bowls each pipe two rows, so that the cream, not the bare sponge, covers her skirt: the top's cream round her
-// waist, and the rim's round her hem.
-constexpr std::array kRowsOfTwo{KissRow{-1.08F, 1.5F}, KissRow{-2.6F, 2.25F}};
-constexpr std::array kSecondRowsOfTwo{KissRow{-2.02F, 2.05F}, KissRow{-3.1F, 2.3F}};
-constexpr float kKissStep = 0.5F;
-constexpr float kKissSag = 0.09F;  // of a row's reach
-
-// The skirt of the finished cake, and the dress of the doll being dressed, which shows only where the cone has been.
-std::array<Obj, 2> skirts(const level6& level) {
-  return {level.finalCake->child(0), level.doll->child(level6::kDress)};
-}
-
-// What the child filled a bowl with, by syringe or by cone, is piped round the skirt: a row of kisses for each bowl,
-// in its cream's colour. A bowl left empty leaves its row out. The kisses were squirted onto the batter, so the sponge
-// wears them from the moment it leaves its tin, before the cone pipes the dress round them. `creams`: the looks that a
-// bowl's layer takes.
-void kissesFromBowls(const level6& level, const List<Obj>& bowls, int layer, std::span<const KissRow> rows,
-                     const List<Sprite>& creams) {
-  for (std::size_t i = 0; i < bowls.size() && i < rows.size(); ++i) {
-    const KissRow row = rows[i];
-    const int count = 1 + static_cast<int>(2 * row.reach / kKissStep);
-    const float step = 2 * row.reach / static_cast<float>(count - 1);
-    for (const Obj skirt : skirts(level)) {
-      for (int k = 0; k < count; ++k) {
-        // The row goes round the dome, so it dips at the front of the skirt and rises towards its sides.
-        const float x = -row.reach + step * static_cast<float>(k);
-        const float across = x / row.reach;
-        const float y = row.y - kKissSag * row.reach * (1 - across * across);
-        const Obj kiss = sprite(skirt, art::doll_cake::dressKiss[0], {.name = "kiss", .at = {x, y}, .lift = 2});
-        looksLike(kiss, {bowls[i]->child(layer)}, creams, art::doll_cake::dressKiss);
-      }
-    }
-  }
-}
-
 // The syringes squirt their cream straight onto the batter in its tin, a rosette where the nozzle touches: two along
 // the back of the tin and one at each side, round the hearts and stars pressed in its middle. Each rosette takes the
 // quarter of the tin's top that is nearest it, so that a nozzle over one never fills another.
@@ -286,15 +244,6 @@ void squirtOntoTheBatter(level6& level) {
   // The tick waits on the wall between the rack and the tin, clear of the syringe that squirts onto the batter.
   constexpr Vec3 kTickOnTheWall{80, 150};
   level.syringes.tickBtn3->setLocalPosition(kTickOnTheWall);
-}
-
-// The hearts and stars of the shape press are baked into the cake, and so into the skirt.
-void shapesOnTheSkirt(const level6& level) {
-  for (const Obj skirt : skirts(level)) {
-    const Obj shapes = sprite(skirt, art::doll_cake::dressShapes, {.name = "shapes", .lift = 1});
-    looksLike(shapes, {level.tray->child(CakeLevel::kTrayCream)}, {art::doll_cake::batterShapes},
-              {art::doll_cake::dressShapes});
-  }
 }
 
 struct Scene {
@@ -372,7 +321,7 @@ void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
   layOutSyringes(level, kKit, kitchen);
   shapesOnTheSkirt(*level);
   squirtOntoTheBatter(*level);
-  kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kCreamLayer, kRowsOfFour, art::doll_cake::dressKiss);
+  kissesOnTheSkirt(*level, Kisses::squirted);
 }
 
 }  // namespace
@@ -393,9 +342,7 @@ void buildDollCakeCones() {
   const auto [level, kitchen] = layOutDollCake(false);
   layOutCones(level, kKit, kitchen);
   pipeOntoTheSponge(*level);
-  for (const std::span<const KissRow> rows : {std::span<const KissRow>{kRowsOfTwo}, {kSecondRowsOfTwo}}) {
-    kissesFromBowls(*level, level->syringes.creamBowl, SyringeStage::kConeCreamLayer, rows, art::doll_cake::kissRow);
-  }
+  kissesOnTheSkirt(*level, Kisses::piped);
   for (const Obj skirt : skirts(*level)) skirt->setSprite(art::doll_cake::spongeSkirt);
   level->oven.finish();
   level->bgDec->show();
