@@ -5,6 +5,7 @@
 
 #include "art/bakery.h"
 #include "art/kitchen.h"
+#include "art/ui.h"
 #include "game/frame/motion_helpers.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
@@ -40,8 +41,11 @@ constexpr float kPourClearance = 1.1F;  // of a tipped mouth above what the bowl
 constexpr float kPourWidth = 0.5F;      // of the bowl's middle, where every stream lands
 constexpr float kBarScale = 0.8F;       // the progress bar, within the narrow stage
 constexpr float kBarAt = 268;           // its height on the canvas
-constexpr float kLeftOut = -7;          // x of what waits behind the left wall
-constexpr float kRightOut = 7;          // and of the right
+constexpr Color kBarTrack = rgb(0xffd9e6);
+constexpr float kBarStarAt = 250;  // the star at the bar's full end, in its space
+constexpr float kBarStar = 0.55F;
+constexpr float kLeftOut = -7;  // x of what waits behind the left wall
+constexpr float kRightOut = 7;  // and of the right
 // y of what waits under the stage: far enough below the view that nothing carried along its bottom edge meets it
 constexpr float kBelow = -12;
 constexpr float kDoughAtFirst = 0.2F;  // how much of the dough shows before it is stirred
@@ -240,8 +244,12 @@ Ref<CakeMakingManager> makingRoom() {
   level->FullParti = level->explosion1;
   props::confettiBesideTheStage(level->explosion1);
   level->statusSlider->object()->setScale(kBarScale);
-  // Up on the wall under the banner, clear of the counter's edge and the cupboards.
-  level->statusSlider->object()->setLocalPosition({0, kBarAt});
+  // Up on the wall under the banner, clear of the counter's edge and the cupboards. Its track is tinted and a star
+  // waits at its end, so that even empty it reads as a bar to fill up to the star, not a blank box.
+  const Obj bar = level->statusSlider->object();
+  bar->setLocalPosition({0, kBarAt});
+  bar->get<Image>()->color = kBarTrack;
+  image(bar, art::ui::star, {.at = {kBarStarAt, 0}, .scale = kBarStar});
   level->hand = props::pointingHand(kStage, "hand");
   level->hand->hide();
   return level;
