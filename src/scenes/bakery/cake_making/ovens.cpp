@@ -62,7 +62,7 @@ constexpr float kBelow = -9;
 constexpr float kRightOut = 4.9F;
 // On the canvas, in the gap between the top shelf and the oven once the camera has come close, so that it covers
 // neither the shelf's jars and cakes nor the oven's face; a little smaller than its picture, to fit that gap.
-constexpr Vec2 kGaugeAt{0, 192};
+constexpr Vec2 kGaugeAt{0, 244};
 // The tall oven fills that gap, and the camera stays back: its gauge stands at its feet, on the counter before it.
 constexpr Vec2 kTallGaugeAt{0, -112};
 constexpr float kGaugeLook = 0.75F;
