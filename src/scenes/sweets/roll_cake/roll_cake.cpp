@@ -9,6 +9,7 @@
 #include "scenes/builders.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
+#include "scenes/sweets/beside_the_card.h"
 
 namespace scenes {
 namespace roll_cake {
@@ -60,6 +61,8 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
   const auto level = group(kStage, {.name = "level3"})->add<level3>();
   const props::Kitchen kitchen = props::kitchen(level);
   keepOneBurst(*level);
+  // The rolls are eaten by the end: the card stands in the middle with the chef, in front of the confetti.
+  ending::confettiBehindTheCard(*level);
   // A picture of a stage that play never comes to waits for it: the roll cakes' second set alone is large.
   const StageLayout stages(shows);
   const auto stage = [&](RecipeStage which, void (*layOut)(Ref<level3>, const props::Kitchen&)) {
