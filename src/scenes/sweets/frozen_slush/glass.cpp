@@ -65,14 +65,15 @@ Obj glassToFill(Obj tray, int number) {
   slot(glass, "cream", {0, kGlassMouth + 0.8F}, 0, props::kToppingLift)->setScale(kInner * 0.78F);
   // On the rim at the side, a little smaller than the cones, so that it trims the sundae rather than hiding it.
   slot(glass, "garnish", {-1.2F, kGlassMouth + 0.05F}, 30, props::kToppingLift + 2)->setScale(kInner * 0.8F);
-  // The stick stands up out of the toppings, in front of them, so that the head of a lollipop shows over the crown.
-  const Obj stick = slot(glass, "scope", {0.95F, 0.95F}, -16, props::kToppingLift + 3);
+  // The stick stands in the slush like the straw, seen through the glass and leaning out over the rim at the other
+  // side, so that its top and the stamps on it show over the crown.
+  const Obj stick = slot(glass, "scope", {1.3F, 1.85F}, -24, 0);
   stick->setScale(kInner * 1.25F);
   box(stick, {1.6F, 3}, {0, -0.7F}, Starts::off);
   pressable(stick);
   props::touchSparkle(glass)->object()->setLocalPosition(inner({0, kGlassMouth}));
   // The straw stands in the slush, seen through the glass, and leans out over the rim.
-  slot(glass, "straw", {-0.6F, kGlassMouth}, 14, props::kSlushLift);
+  slot(glass, "straw", {-0.6F, kGlassMouth}, 14, 0);
   group(glass, {.name = "scoops", .at = inner({0, kGlassMouth}), .scale = kInner, .lift = props::kToppingLift});
   box(glass, Vec2{3.2F, 4.4F} * kInner, Vec2{0, 0.2F} * kInner, Starts::off);
   return glass;
@@ -128,26 +129,29 @@ void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
   }
 }
 
-// Where the cones of ice cream stand on a glass's mouth, leaning out a little, and how large they are there. Their
-// waffle feet rest on the slush within the mouth, so that none hangs past the rim.
+// Where the scoops of ice cream sit on a glass's mouth, leaning out a little, and how large they are there. Each is
+// set down into the slush within the mouth, so that none hangs past the rim.
 struct ConePlace {
   Vec2 at;
   float angle;
 };
 constexpr std::array<ConePlace, 4> kConePlaces{
-    {{{-0.34F, 0.62F}, 7}, {{0.34F, 0.62F}, -7}, {{-0.98F, 0.28F}, 24}, {{0.98F, 0.28F}, -24}}};
-constexpr float kConeSize = 0.9F;
+    {{{-0.36F, 0.05F}, 7}, {{0.36F, 0.05F}, -7}, {{-0.95F, -0.2F}, 18}, {{0.95F, -0.2F}, -18}}};
+constexpr float kConeSize = 0.85F;
 
-// The ice cream that the machine made crowns the full glass: four of the cones the child filled, the creamed ones
-// first, each whole with its waffle and sprinkles, stood in the glass's mouth as the glass comes out from under the
-// tap. The cups are taken as they are laid out, since a side stage may later give the list to its own bowls. The frozen
-// fruit of the lollies, which lay on the tanks' slush, comes down with it: a piece from each tank is set along the
-// glass's mouth in front of the scoops, so that what the child cut and froze is on what is eaten.
+// The ice cream that the machine made crowns the full glass: four scoops of the cones the child filled, the creamed
+// ones first, each with its sprinkles, set in the glass's mouth as the glass comes out from under the tap. The
+// waffles stay behind, as a sundae is scooped rather than stood in cones. The cups are taken as they are laid out,
+// since a side stage may later give the list to its own bowls. The frozen fruit of the lollies, which lay on the tanks'
+// slush, comes down with it: a piece from each tank is set along the glass's slush under the scoops, seen through the
+// glass, so that what the child cut and froze is on what is eaten.
 void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
-  // Within the mouth, tucked into the top of the slush in front of the scoops, so that each rests on something.
-  // A neat row along the rim, each piece apart from the next, so that every frozen fruit reads on its own.
-  constexpr std::array<Vec2, 4> kAlongTheMouth{{{1.1F, -0.3F}, {-1.1F, -0.3F}, {0.37F, -0.42F}, {-0.37F, -0.42F}}};
-  constexpr float kPieceSize = 0.36F;
+  // Frozen into the top of the slush, below the rim and apart from each other, so that every piece reads on its own
+  // through the glass and none props up the crown.
+  constexpr std::array<Vec2, 4> kAlongTheMouth{{{0.75F, -0.95F}, {-0.75F, -1.0F}, {0.3F, -1.6F}, {-0.3F, -1.55F}}};
+  constexpr float kPieceSize = 0.3F;
+  // Drawn over the slush and the glass's front, but under the crown.
+  constexpr int kInTheSlush = props::kGlassFrontLift - props::kToppingLift;
   constexpr float kOnTheTank = 0.32F;  // the size of a piece of fruit on a tank
   std::vector<List<Obj>> fruit;
   for (const Obj tank : tanks) {
@@ -171,8 +175,8 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
                               {.name = "frozenFruit",
                                .at = kAlongTheMouth[placed],
                                .scale = kPieceSize * piece->scale().x / kOnTheTank,
-                               .angle = placed % 2 == 0 ? -8.0F : 8.0F,
-                               .lift = 2});
+                               .angle = placed % 2 == 0 ? -20.0F : 15.0F,
+                               .lift = kInTheSlush});
       laid->get<Graphic>()->color = piece->get<Graphic>()->color;
       ++placed;
     }
@@ -201,8 +205,8 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
           const Obj cone = group(
               scoops,
               {.name = "iceCream", .at = kConePlaces[place].at, .scale = kConeSize, .angle = kConePlaces[place].angle});
-          // The whole cone the child filled and topped: its waffle, its ice cream and its sprinkles.
-          for (const int part : {1, 0, 2, 3}) {
+          // The ice cream the child filled and topped, with its sprinkles.
+          for (const int part : {0, 3}) {
             const Obj from = cups[place]->child(part);
             const Obj copy = from->clone();
             const Vec3 at = from->localPosition();
@@ -212,21 +216,18 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
             copy->setScale(size);
             // Drawn in the order of the cup, all under the cream.
             copy->setLift(0);
-            // Named for the cone, so that they are not taken for the glass's own back and front.
-            if (part == 1) copy->name = "coneBack";
-            if (part == 2) copy->name = "cone";
           }
         }
         crownWithTheFrozenFruit(scoops, tanks);
-        // Over a crown of cones the cream rises higher, so that its peak shows above them and the topper crowns it
-        // rather than sitting on the cones.
+        // Over a crown of scoops the cream rises a little higher, so that its peak shows above them and the topper
+        // crowns it rather than sitting on the scoops.
         if (scoops->find("iceCream")) {
           using props::kGlassMouth;
           const Obj glass = self->CurrentGlass;
-          glass->find("cream")->setLocalPosition(inner({0, kGlassMouth + 1.15F}));
-          glass->find("cream")->setScale(kInner * 0.85F);
-          glass->find("topper")->setLocalPosition(inner({0, kGlassMouth + 2.0F}));
-          glass->find("topper")->setScale(kInner * 0.85F);
+          glass->find("cream")->setLocalPosition(inner({0, kGlassMouth + 0.85F}));
+          glass->find("cream")->setScale(kInner * 0.8F);
+          glass->find("topper")->setLocalPosition(inner({0, kGlassMouth + 1.6F}));
+          glass->find("topper")->setScale(kInner * 0.8F);
         }
       });
 }

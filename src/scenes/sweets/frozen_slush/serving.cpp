@@ -57,9 +57,10 @@ Obj bitten(Obj cream, float left) {
 }
 
 // When the treat is shown it takes the place of the glass, which has just been hidden. The bites eat it from the top
-// down, so that nothing is left standing on what has gone: the first takes the topper and the top of the cream; the
-// second the garnish at the cream's side, the rest of the cream, the ice cream, the crushed ice and half the slush;
-// the last the rest, with the stick and the straw.
+// down, so that nothing is left standing on what has gone and each bite takes about as much as the next: the first
+// takes the topper, the top of the cream, the garnish at its side and the crushed ice; the second the rest of the
+// cream, the ice cream, the fruit frozen in the slush and half the slush; the last the rest, with the stick and the
+// straw.
 class Serving final : public Component {
  public:
   Ref<level5> level;
@@ -100,7 +101,7 @@ class Serving final : public Component {
     int bite;
   };
   static constexpr std::array kBiteOf{
-      Goes{level5::kDeco4, 0}, Goes{level5::kDeco3, 1},        Goes{level5::kDeco1, 0}, Goes{level5::kIceLayer, 1},
+      Goes{level5::kDeco4, 0}, Goes{level5::kDeco3, 0},        Goes{level5::kDeco1, 0}, Goes{level5::kIceLayer, 0},
       Goes{kScoops, 1},        Goes{level5::kStickPicture, 2}, Goes{level5::kDeco2, 2}};
 
   static void adopt(Obj part, Obj parent) {
