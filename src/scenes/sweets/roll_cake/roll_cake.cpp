@@ -79,8 +79,9 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
   stage(RecipeStage::serving, roll_cake::layOutServing);
   if (more) more(level, kitchen);
   // The glass's decorations have their column of categories there too, and the children who come to eat stand there.
-  // The second set's spoon rests there between stirs and its cutting board reaches across; the bowl of chocolate and
-  // the jars of juice wait there at times. Those are asked for as play goes, as some are built only once it comes.
+  // The second set's spoon rests there between stirs, its cutting board reaches across and its cupboard of glasses
+  // stands there; the bowl of chocolate and the jars of juice wait there at times. Those are asked for as play goes,
+  // as some are built only once it comes.
   props::chef(*level, [level] {
     const std::array onTheLeft{level->shopping.shelf,
                                level->batter.milk,
@@ -91,7 +92,8 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
                                level->secondSet.glassDecoration.gridBtns,
                                level->cakeEat,
                                level->secondSet.spoon,
-                               level->secondSet.cutting.CuttingTray};
+                               level->secondSet.cutting.CuttingTray,
+                               level->secondSet.slushMachine.gridWaffles};
     const auto inTheCorner = [](Obj thing) { return props::isOnStage(thing) && thing->position().x < kCornerEdge; };
     return std::ranges::any_of(onTheLeft, props::isOnStage) || inTheCorner(level->bowl2) ||
            std::ranges::any_of(level->secondSet.jars, inTheCorner);

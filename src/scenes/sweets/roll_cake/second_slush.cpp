@@ -83,7 +83,7 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
   const Vec2 foot = kMachineRail + kGlassStage;
   level.secondSet.slushMachine.gridWaffles =
       sprite(kStage, art::slush::cabinet,
-             {.name = "gridWaffles", .at = {-2.9F, -0.15F}, .order = props::kSlushMachineOrder, .hidden = true});
+             {.name = "gridWaffles", .at = {-4.6F, -0.15F}, .order = props::kSlushMachineOrder, .hidden = true});
   audio(level.secondSet.slushMachine.gridWaffles, sound::voice::chooseAGlass)->playOnShow = true;
   for (int number = 0; number < kColours; ++number) {
     const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
