@@ -180,6 +180,16 @@ void glitterTheLayers(Obj glass, const List<Obj>& bowls) {
 
 }  // namespace
 
+void stirsSmooth(Obj bowl, Color juice) {
+  bowl->get<GlitterInTheSlush>()->blend = art::slush::bowlMixture;
+  const Obj mixed = bowl->child(2);
+  // No glitter goes into juice, so none of its sparkles show once it is stirred.
+  for (const Obj layer : {mixed, mixed->child(0)}) {
+    layer->setSprite(art::slush::bowlMixture);
+    layer->get<Graphic>()->color = juice.withAlpha(layer->alpha());
+  }
+}
+
 void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   // The rack brings the slush machine, whose tanks take the bowls.
   level.hanger3->find("mouldRack")->hide();
