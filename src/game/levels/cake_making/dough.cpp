@@ -8,6 +8,7 @@ namespace {
 constexpr float kComeTime = 1;
 constexpr float kPourMove = 0.5F;
 constexpr float kStirPunch = 10;
+constexpr float kSpoonLaid = 65;  // degrees, as the stirred spoon is taken away
 
 void punchTurn(Obj thing, float degrees, float time) {
   tween::punchRotation(thing, {.z = degrees, .time = time});
@@ -161,6 +162,8 @@ void CakeMakingManager::SpoonTouch() {
   doughDone_ = true;
   stopItem(spoon);
   slideInWorld(spoon, spoon->position() + kPlaces.awayBy, kPourMove);
+  // It is lifted out and laid over as it is taken away, not left standing on its tip; the pan's step sets it upright.
+  tween::rotateTo(spoon, {.rotation = Vec3{0, 0, kSpoonLaid}, .time = kPourMove});
   start(outOfSight(spoon));
   MixingSound->stop();
   ps->stop();

@@ -22,7 +22,9 @@ class level7 final : public CakeLevel {
   static Ref<level7> Instance() { return instance; }
 
   // The finished dome starts over the covered cake in its tin, as wide as it, and comes to be decorated.
-  static constexpr float kTurnedOutScale = 0.55F;
+  // The tin comes back this much larger for its coat, as close as the dome is decorated.
+  static constexpr float kCoatedCloser = 1.9F;
+  static constexpr float kTurnedOutScale = 1.0F;
   static constexpr Vec3 kTurnedOutRise{0, 0.1F};
   static constexpr Vec3 kDecorated{0.16F, -1.03F};
 

@@ -5,6 +5,7 @@
 
 #include "art/bakery.h"
 #include "art/kitchen.h"
+#include "art/ui.h"
 #include "game/frame/motion_helpers.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
@@ -29,14 +30,22 @@ constexpr Vec2 kBowlShelf{0.9F, 0};
 constexpr float kItemScale = 0.85F;
 // The egg, the one thing that is not poured, large enough for a small hand to take.
 constexpr float kEggScale = 1.25F;
-constexpr float kYolkFalls = 0.25F;     // seconds
+constexpr float kYolkFalls = 0.25F;  // seconds
+// In the egg's own space: how far below where it is held the shells part, so that they open at the bowl's rim; where
+// the yolk hangs out of them; and how far it then falls, onto the dough.
+constexpr float kEggLow = 0.45F;
+constexpr float kYolkOut = -0.6F;
+constexpr float kYolkFall = 0.55F;
 constexpr float kJugScale = 0.75F;      // the water jug is wide
 constexpr float kPourClearance = 1.1F;  // of a tipped mouth above what the bowl holds
 constexpr float kPourWidth = 0.5F;      // of the bowl's middle, where every stream lands
 constexpr float kBarScale = 0.8F;       // the progress bar, within the narrow stage
 constexpr float kBarAt = 268;           // its height on the canvas
-constexpr float kLeftOut = -7;          // x of what waits behind the left wall
-constexpr float kRightOut = 7;          // and of the right
+constexpr Color kBarTrack = rgb(0xffd9e6);
+constexpr float kBarStarAt = 250;  // the star at the bar's full end, in its space
+constexpr float kBarStar = 0.55F;
+constexpr float kLeftOut = -7;  // x of what waits behind the left wall
+constexpr float kRightOut = 7;  // and of the right
 // y of what waits under the stage: far enough below the view that nothing carried along its bottom edge meets it
 constexpr float kBelow = -12;
 constexpr float kDoughAtFirst = 0.2F;  // how much of the dough shows before it is stirred
@@ -172,29 +181,30 @@ Obj pourer(Obj parent, const char* name, const props::Ingredient& what, Obj bowl
                             {.name = name, .tag = "mixingitem", .at = waits, .scale = scale}));
 }
 
-// The egg, with the frames of its crack as its children 0 to 3.
+// The egg, with the frames of its crack as its children 0 to 3. Held over the bowl, it opens low, at the rim: the
+// shells part just above the dough and the yolk drops out between them, into it.
 Obj egg(Obj parent, Vec2 waits) {
   namespace pictures = art::kitchen;
   const Obj whole =
       sprite(parent, pictures::egg,
              {.name = "Egg", .tag = "mixingitem", .at = waits, .scale = kEggScale, .order = props::kToolOrder});
   sprite(whole, pictures::eggCracked, {.hidden = true});
-  const Obj opening = group(whole, {.hidden = true});
+  const Obj opening = group(whole, {.at = {0, -kEggLow}, .hidden = true});
   sprite(opening, pictures::eggBottom);
   sprite(opening, pictures::eggTop, {.at = {0, 0.12F}, .angle = 8});
-  const Obj open = group(whole, {.hidden = true});
-  sprite(open, pictures::eggYolk, {.at = {0, -0.4F}});
+  const Obj open = group(whole, {.at = {0, -kEggLow}, .hidden = true});
   sprite(open, pictures::eggBottom, {.at = {0.25F, 0}, .angle = -25});
   sprite(open, pictures::eggTop, {.at = {-0.3F, 0.2F}, .angle = 30});
-  const Obj empty = group(whole, {.hidden = true});
-  // The yolk drops from between the opened shells into the bowl below, and is gone as the bowl's own shows.
-  const Obj falling = sprite(empty, pictures::eggYolk, {.at = {0, -0.4F}});
-  constexpr float kFall = 1.3F / kEggScale;  // from the egg held over the bowl down to the batter, in the egg's space
+  // In front of the parted shells, just coming out of them.
+  sprite(open, pictures::eggYolk, {.at = {0, kYolkOut}, .scale = 0.8F});
+  const Obj empty = group(whole, {.at = {0, -kEggLow}, .hidden = true});
+  sprite(empty, pictures::eggBottom, {.at = {0.6F, 0.05F}, .angle = -40});
+  sprite(empty, pictures::eggTop, {.at = {-0.6F, 0.25F}, .angle = 45});
+  // The yolk drops from between the opened shells onto the dough below, and is gone as the bowl's own shows.
+  const Obj falling = sprite(empty, pictures::eggYolk, {.at = {0, kYolkOut}, .scale = 0.8F});
   animateOnShow(empty, Clip("drop")
-                           .position(falling, {{0, {0, -0.4F}}, {kYolkFalls, {0, -0.4F - kFall}}})
+                           .position(falling, {{0, {0, kYolkOut}}, {kYolkFalls, {0, kYolkOut - kYolkFall}}})
                            .alpha(falling, {{0, 1}, {kYolkFalls, 1}, {kYolkFalls + 0.1F, 0}}));
-  sprite(empty, pictures::eggBottom, {.at = {0.35F, 0}, .angle = -35});
-  sprite(empty, pictures::eggTop, {.at = {-0.4F, 0.2F}, .angle = 40});
   box(whole, {1.9F, 2.2F});
   return item(whole);
 }
@@ -234,8 +244,12 @@ Ref<CakeMakingManager> makingRoom() {
   level->FullParti = level->explosion1;
   props::confettiBesideTheStage(level->explosion1);
   level->statusSlider->object()->setScale(kBarScale);
-  // Up on the wall under the banner, clear of the counter's edge and the cupboards.
-  level->statusSlider->object()->setLocalPosition({0, kBarAt});
+  // Up on the wall under the banner, clear of the counter's edge and the cupboards. Its track is tinted and a star
+  // waits at its end, so that even empty it reads as a bar to fill up to the star, not a blank box.
+  const Obj bar = level->statusSlider->object();
+  bar->setLocalPosition({0, kBarAt});
+  bar->get<Image>()->color = kBarTrack;
+  image(bar, art::ui::star, {.at = {kBarStarAt, 0}, .scale = kBarStar});
   level->hand = props::pointingHand(kStage, "hand");
   level->hand->hide();
   return level;

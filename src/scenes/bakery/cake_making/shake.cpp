@@ -37,13 +37,16 @@ constexpr float kSpotPainted = 0.45F;  // a painted spot's scale: the five toget
 constexpr float kSpotReach = 19;       // the touch circle, in the space of a waiting spot, which is tiny
 constexpr Color kFaceTint = rgb(0xffffff);
 constexpr float kPourClearance = 0.35F;  // of a tipped mouth above the machine's
-// The choice tiles, as large as three fit across the narrow stage, with their pictures filling them.
+// The choice tiles, large enough for a small finger, with their pictures filling them. They stand in two columns
+// either side of the glass, clear of its rim and straw, of the banner and of the bottom edge: on its left the three
+// parts of the face, on its right the pictures for the part that is open. A grid that is put away drops out of sight
+// below the screen.
 constexpr float kTileScale = 1.12F;
-constexpr float kTileStep = 132;
+constexpr float kTileStep = 128;
 constexpr float kFaceIcon = 1.5F;
 constexpr float kGarnishIcon = 0.75F;
-constexpr float kRowAt = 240;     // under the banner
-constexpr float kGridsAt = -268;  // under the glass's foot, so that the glass stands on the counter
+constexpr float kColumnsApart = 300;  // from the glass's middle
+constexpr float kColumnsAt = -110;    // the middle tile's height; the lowest stays well above the bottom edge
 // Each round's shake as it pours: orange, strawberry, kiwi and plum, as its drink in the glass.
 constexpr Color kShakeColours[FruitJuicer::kRounds] = {rgb(0xffb45e), rgb(0xff9ab4), rgb(0xbfe68c), rgb(0xb690e4)};
 // Each round's shake is topped with what goes with its fruit: an orange wedge, a strawberry, mint, cherries.
@@ -52,7 +55,8 @@ constexpr int kToppings[FruitJuicer::kRounds] = {2, 1, 4, 3};
 // The pictures offered for a part of a round's face: two eyes from the stamps, and a mouth from the garnishes.
 Picture facePicture(int round, int part, int choice) {
   const int pick = (round + part * 2 + choice) % 6;
-  return part == 2 ? art::drink::garnish[pick] : art::drink::stamp[pick];
+  // The pale ice-cube stamp is left out: on a tile it reads as an empty button.
+  return part == 2 ? art::drink::garnish[pick] : art::drink::stamp[1 + pick % 5];
 }
 
 // Where the face's three parts sit on a glass.
@@ -185,20 +189,22 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
   const auto stamps = art::drink::stamp;
   const auto garnishes = art::drink::garnish;
   for (int round = 0; round < FruitJuicer::kRounds; ++round) {
-    const Obj row = group(hud, {.name = "deco" + std::to_string(round), .at = {0, kRowAt}, .hidden = true});
-    const Obj holder = group(hud, {.name = "grids" + std::to_string(round), .at = {0, kGridsAt}, .hidden = true});
+    const Obj row =
+        group(hud, {.name = "deco" + std::to_string(round), .at = {-kColumnsApart, kColumnsAt}, .hidden = true});
+    const Obj holder =
+        group(hud, {.name = "grids" + std::to_string(round), .at = {kColumnsApart, kColumnsAt}, .hidden = true});
     for (int part = 0; part < ShakeDecoration::kParts; ++part) {
       List<Sprite>& choices = *pictures[static_cast<std::size_t>(round * 3 + part)];
       for (int i = 0; i < 3; ++i) choices.push_back(Sprite(facePicture(round, part, i)));
       const auto open = button(
-          row, art::ui::tile, {.name = std::to_string(part), .at = {kTileStep * (part - 1.F), 0}, .scale = kTileScale});
-      image(open->object(), part == 2 ? garnishes[round] : stamps[(round + part) % 6],
+          row, art::ui::tile, {.name = std::to_string(part), .at = {0, kTileStep * (1.F - part)}, .scale = kTileScale});
+      image(open->object(), part == 2 ? garnishes[round] : stamps[1 + (round + part) % 5],
             {.scale = part == 2 ? kGarnishIcon : kFaceIcon});
       open->onClick.add(level, &CakeMakingManager::ShowGrid);
       const Obj grid = group(holder, {.name = "grid" + std::to_string(part), .at = {0, -450}});
       for (int i = 0; i < 3; ++i) {
         const auto item = button(grid, art::ui::tile,
-                                 {.name = std::to_string(i), .at = {kTileStep * (i - 1.F), 0}, .scale = kTileScale});
+                                 {.name = std::to_string(i), .at = {0, kTileStep * (1.F - i)}, .scale = kTileScale});
         image(item->object(), choices[i], {.scale = part == 2 ? kGarnishIcon : kFaceIcon});
         if (part == 0) item->onClick.add(level, &CakeMakingManager::Deco1Click);
         if (part == 1) item->onClick.add(level, &CakeMakingManager::Deco2Click);

@@ -154,7 +154,7 @@ class TipsOverTheCake final : public Component {
   void onLateFrame() override {
     constexpr float kLean = 32;
     constexpr float kEasing = 0.25F;
-    constexpr float kOver = 2.2F;  // this near the tin's middle, across, the cone is over the cake
+    constexpr float kOver = 2.2F * level7::kCoatedCloser;  // this near the tin's middle, across, it is over the cake
     const Obj cone = object();
     const Obj picture = cone->child(0)->child(0);  // under the tip, which it stands up from
     const float across = cone->child(0)->position().x - tin->position().x;
@@ -176,7 +176,32 @@ class TipsOverTheCake final : public Component {
   float lean_ = 0;
 };
 
+// While the chocolate melts the tin is out of sight; it comes back for its coat as close as the dome is decorated, at
+// the dome's own size and place, so that the covered cake leaves its tin as it is, with no jump in size or place.
+class ComesBackCloser final : public Component {
+ public:
+  Obj tin;
+  Obj stove;
+  void onLateFrame() override {
+    if (done_) return;
+    if (props::isOnStage(stove)) melting_ = true;
+    if (!melting_ || tin->position().y > kOutOfSight) return;
+    done_ = true;
+    tin->setScale(tin->scale() * level7::kCoatedCloser);
+    object()->setLocalPosition(object()->localPosition() + kBesideTheDecoration);
+  }
+
+ private:
+  static constexpr float kOutOfSight = -6;
+  static constexpr Vec3 kBesideTheDecoration{1.5F, 0.15F};
+  bool melting_ = false;
+  bool done_ = false;
+};
+
 void cheerAtTheTip(level7& level) {
+  const auto closer = level.tray->parent()->add<ComesBackCloser>();
+  closer->tin = level.tray;
+  closer->stove = level.stoveStage.stove;
   level.Cone->add<TipsOverTheCake>()->tin = level.tray;
   const Obj spot = group(kStage, {.name = "cheerSpot"});
   const auto cheers = spot->add<CheersAtTheTip>();
