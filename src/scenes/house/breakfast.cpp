@@ -32,8 +32,14 @@ constexpr float kStoveGrown = kStoveScale / 0.6F;
 constexpr Vec2 kPanHollow{0, 0.02F};
 constexpr float kPanScale = 0.7F;
 constexpr Vec3 kEggInPan = Vec3{kPan.x + (kPanHollow.x * kPanScale), kPan.y + (kPanHollow.y * kPanScale)} * kStoveScale;
-constexpr Vec2 kSlice1{10.6F, -2.95F};  // standing on the table top, behind its front edge
-constexpr Vec2 kSlice2{12.0F, -2.95F};
+// The slices wait on the table top, behind its front edge, to the left of the toaster, where the egg and the oil stood:
+// they are set out as the toaster comes, clear of the plate that the toast is served on.
+constexpr Vec2 kSlice1{1.7F, -2.95F};
+constexpr Vec2 kSlice2{3.3F, -2.95F};
+constexpr float kSliceScale = 0.95F;
+// The bottles and the egg are a good handful for a small child.
+constexpr float kBottleScale = 0.6F;
+constexpr float kEggScale = 0.85F;
 constexpr float kTipped = 125;
 constexpr float kServedEgg = 2.5F;             // on its plate
 constexpr Scale kEggInPanScale{1.65F, 0.78F};  // lying in the pan, within its rim
@@ -54,6 +60,20 @@ Obj thing(Obj table, Picture picture, std::string name, Vec3 at, float scale, in
   grabbable(made);
   return made;
 }
+
+// The slices are set out on the table as the toaster comes up into view, and stay.
+class SetOutWith final : public Component {
+ public:
+  Obj what;
+  Obj cue;
+
+  void onLateFrame() override {
+    constexpr float kInView = -6;  // below this the toaster still waits under the stage
+    if (!cue->shown() || cue->position().y < kInView) return;
+    what->show();
+    setEnabled(false);
+  }
+};
 
 // A bottle's drops fall only while its mouth is down, not while it is carried upright to where it pours.
 class PoursWhenTipped final : public Component {
@@ -176,9 +196,9 @@ void layOutBreakfast(level2k& level) {
       {.name = "rawEgg", .at = kPanHollow, .scale = kEggInPanScale, .color = rgb(0xf2f8ff), .alpha = 0, .lift = 2});
   const Obj fried = sprite(breakfast.fryPan, art::house::friedEgg,
                            {.name = "friedEgg", .at = kPanHollow, .scale = kEggInPanScale, .alpha = 0, .lift = 3});
-  breakfast.oil = thing(table, art::kitchen::oil, "oil", kOil, 0.45F, 4);
+  breakfast.oil = thing(table, art::kitchen::oil, "oil", kOil, kBottleScale, 4);
   pouring(breakfast.oil, rgb(0xffd95e), {0, 1.5F});
-  breakfast.egg = thing(table, art::kitchen::egg, "egg", kEgg, 0.55F, 4);
+  breakfast.egg = thing(table, art::kitchen::egg, "egg", kEgg, kEggScale, 4);
   for (const Obj each : {breakfast.oil, breakfast.egg}) item(each);
   breakfast.oilSound = audio(breakfast.oil, sound::fx::pour);
   breakfast.eggCrackSound = audio(breakfast.egg, sound::fx::eggCrack);
@@ -186,12 +206,12 @@ void layOutBreakfast(level2k& level) {
   const Vec3 overPan = kAt.stove + Vec3{-0.6F, 1.45F} * kStoveGrown;  // just above the pan's rim
   // The oil's mouth over the pan's middle, a hand's breadth above it; the oil it pours spreads in the pan.
   const Vec3 panMiddle = kAt.stove + kEggInPan + Vec3{0.25F, 1.3F};
-  clips.add(tipping("oilMove", breakfast.oil, tippedOver(panMiddle, 1.5F * 0.45F), kAt.stove + Vec3{-2.6F, 0.3F})
+  clips.add(tipping("oilMove", breakfast.oil, tippedOver(panMiddle, 1.5F * kBottleScale), kAt.stove + Vec3{-2.6F, 0.3F})
                 .alpha(oilInPan, {{0, 0}, {0.5F, 0}, {2.0F, 1}}));
   // The egg is lifted over the pan and cracks on its rim: the shell opens in two, the yolk falls into the pan, where
   // it fries, and the empty halves are put aside.
   const Vec3 inPan = kAt.stove + kEggInPan;
-  const Obj cracked = group(table, {.name = "crackedEgg", .at = overPan, .scale = 0.55F, .hidden = true});
+  const Obj cracked = group(table, {.name = "crackedEgg", .at = overPan, .scale = kEggScale, .hidden = true});
   const Obj top = sprite(cracked, art::kitchen::eggTop, {.order = kOrder + 5});
   const Obj bottom = sprite(cracked, art::kitchen::eggBottom, {.order = kOrder + 5});
   const Obj yolk = sprite(table, art::kitchen::eggYolk,
@@ -241,8 +261,14 @@ void layOutBreakfast(level2k& level) {
     toast.at(i) =
         sprite(breakfast.machine2, art::house::bread[1], {.at = {x, 1.1F}, .scale = 0.7F, .lift = -1, .hidden = true});
   }
-  breakfast.bread1 = item(thing(table, art::house::bread[0], "braed1", kSlice1, 0.75F, 3));
-  breakfast.bread2 = item(thing(table, art::house::bread[0], "bread2", kSlice2, 0.75F, 3));
+  breakfast.bread1 = item(thing(table, art::house::bread[0], "braed1", kSlice1, kSliceScale, 3));
+  breakfast.bread2 = item(thing(table, art::house::bread[0], "bread2", kSlice2, kSliceScale, 3));
+  for (const Obj slice : {breakfast.bread1, breakfast.bread2}) {
+    slice->hide();
+    const auto setOut = group(kStage, {.name = "setOut" + slice->name})->add<SetOutWith>();
+    setOut->what = slice;
+    setOut->cue = breakfast.machine2;
+  }
   clips.add(Clip("breadMove1").active(inSlots[0], {{0, true}}));
   clips.add(Clip("breadMove2").active(inSlots[1], {{0, true}}));
   clips.add(Clip("toasterOn")
@@ -311,9 +337,9 @@ void layOutJuiceAndPlates(level2k& level) {
   breakfast.fruits = sprite(jug, art::fruit::orangeHalves,
                             {.name = "fruits", .at = {0, -0.75F}, .scale = 0.7F, .lift = 1, .hidden = true});
   sprite(jug, art::kitchen::jugFront, {.lift = 3});
-  breakfast.milk = thing(table, art::kitchen::milk, "milk", parked(kAt.milk), 0.45F, 4);
+  breakfast.milk = thing(table, art::kitchen::milk, "milk", parked(kAt.milk), kBottleScale, 4);
   pouring(breakfast.milk, rgb(0xffffff), {0, 1.5F});
-  breakfast.sugar = thing(table, art::kitchen::sugar, "suagr", parked(kAt.sugar), 0.45F, 4);
+  breakfast.sugar = thing(table, art::kitchen::sugar, "suagr", parked(kAt.sugar), kBottleScale, 4);
   pouring(breakfast.sugar, rgb(0xfff6e8), {0, 1.2F});
   for (const Obj each : {breakfast.milk, breakfast.sugar}) item(each);
   breakfast.deagSound = audio(jug, sound::fx::drop);
@@ -343,8 +369,8 @@ void layOutJuiceAndPlates(level2k& level) {
           .alpha(breakfast.plate2, {{0, 1}, {1.2F, 1}, {1.5F, 0}})
           .active(breakfast.plate2, {{0, true}, {1.5F, false}}));
   // The milk's and the sugar's mouths come over the jug's opening, and what they pour rises in it.
-  Clip milkMove = tipping("milkMove", breakfast.milk, tippedOver(jugMouth, 1.5F * 0.45F), kAt.milk);
-  Clip sugarMove = tipping("sugarMove", breakfast.sugar, tippedOver(jugMouth, 1.2F * 0.45F), kAt.sugar);
+  Clip milkMove = tipping("milkMove", breakfast.milk, tippedOver(jugMouth, 1.5F * kBottleScale), kAt.milk);
+  Clip sugarMove = tipping("sugarMove", breakfast.sugar, tippedOver(jugMouth, 1.2F * kBottleScale), kAt.sugar);
   fillTheJug(level, jug, milkMove, sugarMove);
   clips.add(std::move(milkMove));
   clips.add(std::move(sugarMove));

@@ -192,7 +192,7 @@ void showTheSame(Obj what, Obj source) {
 }
 
 Ref<BoxShape> grabbable(Obj thing) {
-  constexpr float kReach = 1.5F;  // in world units, larger than the smallest press
+  constexpr float kReach = 1.65F;  // in world units: a four-year-old's fingertip, 116 px across on the screen
   const auto shape = boxAround(thing, Starts::off);
   const Vec3 scale = thing->scale();
   shape->grip = {std::max(shape->size.x * scale.x, kReach) / scale.x,

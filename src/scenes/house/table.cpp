@@ -15,7 +15,9 @@ namespace {
 constexpr int kTableOrder = 20;  // over the room and its furniture
 constexpr int kItemOrder = 40;
 constexpr int kBasketOrder = 50;
-constexpr Vec2 kMat{-3.0F, -2.3F};
+// The mat is spread wide enough that each thing left on it is a good handful for a small child and stands whole on it.
+constexpr Vec2 kMat{-3.0F, -2.05F};
+constexpr float kMatScale = 1.22F;
 // The bottle is held up and to the left of where it sprays, high above the mat rather than on it: tilted as it is in
 // the hand, its nozzle points down at that place and its mist lands on the mat there, under the child's finger, so
 // that the stain being sprayed stays in view below the bottle.
@@ -32,11 +34,11 @@ struct Thing {
 
 // Left on the mat, whole on it, where they were used.
 std::array<Thing, TableClearing::kItems> usedThings() {
-  return {{{art::house::cup[0], {-5.8F, -1.2F}, 0.8F},
-           {art::kitchen::plate, {-3.4F, -2.1F}, 0.55F},
-           {art::house::cup[2], {-1.0F, -1.3F}, 0.8F},
-           {art::house::bread[1], {-4.6F, -2.85F}, 0.6F},
-           {art::kitchen::dessertCup[1], {-1.5F, -2.95F}, 0.45F}}};
+  return {{{art::house::cup[0], {-5.0F, -1.45F}, 1.1F},
+           {art::kitchen::plate, {-3.2F, -1.75F}, 0.55F},
+           {art::house::cup[2], {-1.2F, -1.45F}, 1.1F},
+           {art::house::bread[1], {-4.5F, -2.85F}, 0.95F},
+           {art::kitchen::dessertCup[1], {-1.8F, -2.75F}, 0.5F}}};
 }
 
 }  // namespace
@@ -45,9 +47,10 @@ void layOutTable(level2k& level) {
   TableClearing& table = level.table;
   table.tablePlates = group(kStage, {.name = "tablePlates", .hidden = true});
   sprite(table.tablePlates, art::house::tableTop, {.order = kTableOrder});
-  sprite(table.tablePlates, art::house::mat[0], {.name = "cleanMat", .at = kMat, .order = kTableOrder + 5});
-  table.mat =
-      sprite(table.tablePlates, art::house::matSoiled[0], {.name = "mat", .at = kMat, .order = kTableOrder + 6});
+  sprite(table.tablePlates, art::house::mat[0],
+         {.name = "cleanMat", .at = kMat, .scale = kMatScale, .order = kTableOrder + 5});
+  table.mat = sprite(table.tablePlates, art::house::matSoiled[0],
+                     {.name = "mat", .at = kMat, .scale = kMatScale, .order = kTableOrder + 6});
   box(table.mat, {4.6F, 2.6F}, {}, Starts::off);
   table.germFridge = group(table.mat, {.name = "germFridge"});
 
