@@ -145,9 +145,11 @@ class level9 final : public CakeLevel {
   Routine turnOutOfTheTin();
   // Where the tin stands on the mat so that the cake turned out of it is already where it is decorated.
   Vec3 tinOnTheMat() const;
-  // A bowl that is poured is held by the chef's hand at its outer rim, the left one's or, mirrored, the right one's.
-  static void holdBy(Obj bowl, float side);
-  static void letGo(Obj bowl);
+  // Where a bowl stands while it pours, tipped by `tip` degrees towards the tin with its lip resting on the tin's rim,
+  // at the tin's left side (-1) or its right (1).
+  Vec3 tippedAtTheRim(Obj bowl, float side, float tip) const;
+  // Where a bowl is set down on the counter beside the mat, at the tin's left side (-1) or its right (1).
+  Vec3 besideTheMat(float side) const;
 
   bool piped2_ = false;  // the second cone's pattern is done
   std::string scene_;    // the one this level was opened in, which replay opens again

@@ -3,6 +3,7 @@
 // wide as the tin it was baked in, on its board. The cake then comes forward to be decorated.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "game/levels/bakery/bakery.h"
 
@@ -31,28 +32,45 @@ Vec3 level9::tinOnTheMat() const {
   return cupCake->parent()->position() + places().cupCake - Vec3{0, 0.05F, 0};
 }
 
-void level9::holdBy(Obj bowl, float side) {
-  if (const Obj hand = bowl->find("holdingHand")) {
-    const Vec3 at = hand->localPosition();
-    hand->setLocalPosition({side * std::abs(at.x), at.y, at.z});
-    hand->setScale({-side, 1, 1});
-    hand->show();
-  }
+namespace {
+
+// The tin's rim, from the tin's middle: its half-width and its height.
+constexpr float kRimHalf = 1.7F;
+constexpr float kRimUp = 0.6F;
+// The lip of a bowl, from its middle, on the side it pours from when it is tipped to the right (where its stream
+// starts).
+constexpr float kLipX = 1.9F;
+constexpr float kLipY = 0.4F;
+
+}  // namespace
+
+Vec3 level9::tippedAtTheRim(Obj bowl, float side, float tip) const {
+  // Tipped towards the tin, the bowl turns away from its own side: the left one clockwise, onto its right lip.
+  const float turn = side * tip * std::numbers::pi_v<float> / 180;
+  const float size = bowl->scale().x;
+  const float lipX = -side * kLipX * size;
+  const float lipY = kLipY * size;
+  const Vec3 lip{(lipX * std::cos(turn)) - (lipY * std::sin(turn)), (lipX * std::sin(turn)) + (lipY * std::cos(turn)),
+                 0};
+  const Vec3 rim = tinOnTheMat() + Vec3{side * kRimHalf, kRimUp, 0};
+  return rim - lip;
 }
 
-void level9::letGo(Obj bowl) {
-  if (const Obj hand = bowl->find("holdingHand")) hand->hide();
+Vec3 level9::besideTheMat(float side) const {
+  return tinOnTheMat() + Vec3{side * 3.75F, -0.55F, 0};
 }
 
-// The tin comes onto the mat, where the cake will stand. Every bowl that was filled is lifted off the counter in the
-// chef's hand, one at each side of the tin, and tipped mouth down; the creams run out into the tin until the bowls are
-// empty, and she turns them upright and carries them away, each off its own side. The first bowl's cream makes the
-// first of the tin's spreads and the second's the other; with one bowl, its cream makes both. Both pour at once, so
-// that what the cake takes from each bowl is settled before either is empty. An empty bowl goes down with its rack.
+// The tin comes onto the mat, where the cake will stand. Every bowl that was filled is drawn up to the tin, one at
+// each side, and tipped over its rim with its lip resting on it; the creams run out into the tin until the bowls are
+// empty, and they are stood upright on the counter beside the mat, then slid away, each off its own side. The first
+// bowl's cream makes the first of the tin's spreads and the second's the other; with one bowl, its cream makes both.
+// Both pour at once, so that what the cake takes from each bowl is settled before either is empty. An empty bowl goes
+// down with its rack.
 Routine level9::pourTheCreams(int layer) {
-  constexpr float kTip = 118;  // degrees: the bowl's mouth turned down towards the sponge
+  constexpr float kTip = 108;            // degrees: the bowl's mouth turned down into the tin
+  constexpr float kBowlAtTheTin = 0.7F;  // the bowl's size beside the tin, which is wider than two of them
   constexpr int kSteps = 18;
-  constexpr float kAway = 13;  // how far a bowl is carried off, wholly out of sight
+  constexpr float kAway = 9;  // how far a bowl is slid off along the counter, wholly out of sight
   std::vector<Obj> filled;
   for (const Obj bowl : syringes.creamBowl) {
     const Obj cream = bowl->child(layer);
@@ -70,22 +88,19 @@ Routine level9::pourTheCreams(int layer) {
     bowl->setPosition(at);
     if (std::ranges::find(filled, bowl) == filled.end()) slideInWorld(bowl, at + Vec3{0, -12, 0}, 0.7F);
   }
-  const Vec3 tin = tinOnTheMat();
-  slideInWorld(tray, tin, 0.5F);
-  // Beside the tin and above it, so that tipped, its lip is over the sponge.
-  const auto over = [tin](float side) { return tin + Vec3{side * 1.85F, 2.35F, 0}; };
-  for (std::size_t i = 0; i < filled.size(); ++i) {
-    filled[i]->setOrder(tray->order() + 40);
-    holdBy(filled[i], sideOf(i));
-    slideInWorld(filled[i], over(sideOf(i)), 0.5F);
+  slideInWorld(tray, tinOnTheMat(), 0.5F);
+  for (const Obj bowl : filled) {
+    bowl->setOrder(tray->order() + 40);
+    resize(bowl, bowl->scale() * kBowlAtTheTin, 0.4F);
   }
-  co_await seconds(0.55F);
+  co_await seconds(0.5F);
   for (std::size_t i = 0; i < filled.size(); ++i) {
-    tween::rotateTo(filled[i], {0, 0, sideOf(i) * kTip}, 0.35F);
+    slideInWorld(filled[i], tippedAtTheRim(filled[i], sideOf(i), kTip), 0.45F);
+    tween::rotateTo(filled[i], {0, 0, sideOf(i) * kTip}, 0.45F);
     // The bowl's other layer, which kept its cream while it was filled, pours out with it.
     filled[i]->child(1 - layer)->hide();
   }
-  co_await seconds(0.4F);
+  co_await seconds(0.55F);
   for (const Obj layer : spreads) {
     layer->setAlpha(0);
     layer->show();
@@ -98,47 +113,47 @@ Routine level9::pourTheCreams(int layer) {
   }
   for (const Obj bowl : filled) bowl->child(layer)->hide();
   co_await seconds(0.15F);
-  // She holds them up a moment, upright and empty, for the child to see, before she takes them away.
-  for (std::size_t i = 0; i < filled.size(); ++i) tween::rotateTo(filled[i], {0, 0, 0}, 0.25F);
-  co_await seconds(1.3F);
-  for (std::size_t i = 0; i < filled.size(); ++i)
-    slideInWorld(filled[i], over(sideOf(i)) + Vec3{sideOf(i) * kAway, 0.6F, 0}, 0.2F);
-  co_await seconds(0.25F);
-  for (const Obj bowl : syringes.creamBowl) {
-    letGo(bowl);
-    bowl->hide();
+  // Empty, they are stood on the counter beside the mat, and then slid away.
+  for (std::size_t i = 0; i < filled.size(); ++i) {
+    tween::rotateTo(filled[i], {0, 0, 0}, 0.35F);
+    slideInWorld(filled[i], besideTheMat(sideOf(i)), 0.35F);
   }
+  co_await seconds(0.6F);
+  for (std::size_t i = 0; i < filled.size(); ++i)
+    slideInWorld(filled[i], besideTheMat(sideOf(i)) + Vec3{sideOf(i) * kAway, 0, 0}, 0.4F);
+  co_await seconds(0.45F);
+  for (const Obj bowl : syringes.creamBowl) bowl->hide();
 }
 
 // The four juices, each in its bowl, are poured into the batter in the tin one after the other, each over its own
-// quarter, where it swirls in; the chef's hand brings each bowl in, tips it and carries it off again. Then the syringes
-// come.
+// quarter, where it swirls in: each bowl slides in along the counter from its side, is drawn up and tipped over the
+// tin's rim, and is stood down again and slid away. The first two pour over the left rim, the others over the right.
+// Then the syringes come.
 Routine level9::juicesIntoTheTin() {
-  constexpr float kTip = 112;            // degrees: the bowl's mouth turned down towards the batter
+  constexpr float kTip = 104;            // degrees: the bowl's mouth turned down into the batter
   constexpr float kBowlOverTin = 0.55F;  // the bowl's size as it pours, smaller than the tin
-  constexpr float kAway = 8;             // how far off the left of the screen a bowl is, wholly out of sight
+  constexpr float kAway = 9;             // how far off the screen a bowl is, wholly out of sight
   std::vector<Obj> swirls;
   for (const Obj inside : tray->children()) {
     if (inside->name == "juice") swirls.push_back(inside);
   }
   slideInWorld(tray, tinOnTheMat(), 0.6F);
   co_await seconds(0.7F);
-  const Vec3 tin = tray->position();
   for (std::size_t i = 0; i < juices.injectionBowl.size(); ++i) {
     const Obj bowl = juices.injectionBowl[i];
     const Vec3 home = bowl->position();
     const Vec3 scale = bowl->scale();
     const int order = bowl->order();
-    const float quarter = -1.2F + (0.8F * static_cast<float>(i));
-    const Vec3 over = tin + Vec3{quarter - 1.1F, 2.3F, 0};
-    bowl->setPosition(over + Vec3{-kAway, 0, 0});
+    const float side = i < 2 ? -1.F : 1.F;
+    const Vec3 down = besideTheMat(side);
+    bowl->setPosition(down + Vec3{side * kAway, 0, 0});
     bowl->setOrder(tray->order() + 40);
     bowl->setScale(scale * kBowlOverTin);
-    holdBy(bowl, -1);
-    slideInWorld(bowl, over, 0.35F);
+    slideInWorld(bowl, down, 0.35F);
     co_await seconds(0.4F);
-    tween::rotateTo(bowl, {0, 0, -kTip}, 0.3F);
-    co_await seconds(0.3F);
+    slideInWorld(bowl, tippedAtTheRim(bowl, side, kTip), 0.35F);
+    tween::rotateTo(bowl, {0, 0, side * kTip}, 0.35F);
+    co_await seconds(0.4F);
     const Obj juice = bowl->child(0);
     const Obj swirl = i < swirls.size() ? swirls[i] : Obj{};
     constexpr int kSteps = 14;  // long enough to see the juice run out of the bowl and the batter take it
@@ -148,11 +163,11 @@ Routine level9::juicesIntoTheTin() {
       if (swirl) swirl->setAlpha(poured);
       co_await seconds(0.05F);
     }
-    tween::rotateTo(bowl, {0, 0, 0}, 0.25F);
-    co_await seconds(0.2F);
-    slideInWorld(bowl, over + Vec3{-kAway, 0, 0}, 0.35F);
+    tween::rotateTo(bowl, {0, 0, 0}, 0.3F);
+    slideInWorld(bowl, down, 0.3F);
+    co_await seconds(0.35F);
+    slideInWorld(bowl, down + Vec3{side * kAway, 0, 0}, 0.35F);
     co_await seconds(0.4F);
-    letGo(bowl);
     bowl->setScale(scale);
     bowl->setOrder(order);
     bowl->setPosition(home);

@@ -52,12 +52,6 @@ void fillFromBowls(level9& level, int creamLayer) {
   looksLike(sponge->child(kRosettes), creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
 }
 
-// The chef's hand that holds a bowl by its rim while it is poured, hidden until she lifts it. The steps put it at the
-// bowl's outer side.
-void heldWhilePoured(Obj bowl) {
-  sprite(bowl, art::bakery::holdingHand, {.name = "holdingHand", .at = {-1.62F, 0.92F}, .lift = 30, .hidden = true});
-}
-
 }  // namespace
 
 void buildTrayCake() {
@@ -108,14 +102,13 @@ void buildTrayCakeCones() {
   for (const Obj spread : {smooth, swirls}) spread->setLocalPosition({0, kTinToCake});
   looksLike(smooth, creams, art::doll_cake::bowlCream, art::bakery::creamTop, 0);
   looksLike(swirls, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
-  // Each bowl pours in a stream of its own cream while it is held mouth down over the tin.
+  // Each bowl pours in a stream of its own cream while it is tipped mouth down over the tin's rim.
   const List<Color> coneCreams{rgb(0xffb0d0), rgb(0x9c6540), rgb(0xfff3cc), rgb(0xa6ecca), rgb(0xaadaff)};
   for (const Obj bowl : level->syringes.creamBowl) {
-    heldWhilePoured(bowl);
     const auto pours = bowl->add<bakery::PoursWhileTipped>();
     // From its right lip when it is tipped to the right, and from its left when to the left.
-    for (const float lip : {1.55F, -1.55F}) {
-      const auto stream = props::stream(bowl, {lip, 1.85F}, {props::Flow::cream, coneCreams[0]});
+    for (const float lip : {1.9F, -1.9F}) {
+      const auto stream = props::stream(bowl, {lip, 0.4F}, {props::Flow::cream, coneCreams[0]});
       props::aim(stream, {.targets = {level->tray}, .at = {0, 0.45F}, .width = 2.4F, .clearance = 0});
       pours->streams.push_back(stream);
     }
@@ -178,12 +171,13 @@ void buildTrayCakeJuice() {
                {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .alpha = 0, .lift = 5});
     swirl->disable<SpriteRenderer>();
     looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
-    // Tipped to the right over the tin, the bowl pours its juice from its right lip onto the batter.
+    // Tipped over the tin's rim, the bowl pours its juice from the lip it is tipped towards onto the batter.
     const Obj glass = level->juices.injectionBowl[i];
-    heldWhilePoured(glass);
     const auto pours = glass->add<bakery::PoursWhileTipped>();
-    pours->streams.push_back(props::stream(glass, {1.55F, 1.85F}, {props::Flow::liquid, kJuiceColours[i], 1.1F}));
-    props::aim(pours->streams.back(), {.targets = {level->tray}, .at = {0, 0.45F}, .width = 3.2F, .clearance = 0});
+    for (const float lip : {1.9F, -1.9F}) {
+      pours->streams.push_back(props::stream(glass, {lip, 0.4F}, {props::Flow::liquid, kJuiceColours[i], 1.1F}));
+      props::aim(pours->streams.back(), {.targets = {level->tray}, .at = {0, 0.45F}, .width = 3.2F, .clearance = 0});
+    }
   }
   layOutSyringes(level, kKit, kitchen);
   // The two creams are poured into the tin as two rows of swirls, the first a little behind the second, and the cake
@@ -202,13 +196,12 @@ void buildTrayCakeJuice() {
   frontRow->setLocalPosition({0, kTinToCake});
   looksLike(inTheTin, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 0);
   looksLike(frontRow, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
-  // Each bowl pours in a stream of its own cream while it is held mouth down over the tin.
+  // Each bowl pours in a stream of its own cream while it is tipped mouth down over the tin's rim.
   const List<Color> syringeCreams{rgb(0xff9fb5), rgb(0xffc46e), rgb(0xb6e683), rgb(0xcf9df3)};
   for (const Obj bowl : level->syringes.creamBowl) {
-    heldWhilePoured(bowl);
     const auto pours = bowl->add<bakery::PoursWhileTipped>();
-    for (const float lip : {1.55F, -1.55F}) {
-      const auto stream = props::stream(bowl, {lip, 1.85F}, {props::Flow::cream, syringeCreams[0]});
+    for (const float lip : {1.9F, -1.9F}) {
+      const auto stream = props::stream(bowl, {lip, 0.4F}, {props::Flow::cream, syringeCreams[0]});
       props::aim(stream, {.targets = {level->tray}, .at = {0, 0.45F}, .width = 2.4F, .clearance = 0});
       pours->streams.push_back(stream);
     }
