@@ -18,13 +18,16 @@ constexpr Rect kBouncingFace{kChildsFace.min, kChildsFace.max + Vec2{0, kBounce}
 
 }  // namespace
 
-List<Obj> audience(Obj parent) {
+List<Obj> audience(Obj parent, float wider) {
   constexpr std::array<Vec2, 4> kSeats{{{-7.3F, -2.75F}, {-4.45F, -3.05F}, {4.45F, -3.05F}, {7.3F, -2.75F}}};
+  // The ones at the ends have little room left before the edge of the screen.
+  constexpr std::array<float, 4> kMoves{-0.3F, -1, 1, 0.3F};
   List<Obj> children;
   for (std::size_t i = 0; i < kSeats.size(); ++i) {
+    const Vec2 seat = kSeats[i] + Vec2{kMoves[i] * wider, 0};
     const float beat = 0.42F + 0.05F * static_cast<float>(i);  // so that they never bounce in step
     const float lean = i % 2 == 0 ? 3.0F : -3.0F;
-    const Obj child = group(parent, {.name = "child", .at = kSeats[i], .order = 90, .hidden = true});
+    const Obj child = group(parent, {.name = "child", .at = seat, .order = 90, .hidden = true});
     declare(child, StagingKind::eaters);
     const Obj rising = group(child, {.at = {0, -5}});
     // Her face is marked on what holds her picture, which stands still once she is up, so that her bouncing does not

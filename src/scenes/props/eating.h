@@ -10,8 +10,8 @@ namespace scenes::props {
 inline constexpr Rect kChildsFace{{-1.25F, -0.42F}, {1.25F, 2.1F}};
 
 // Four children, two on each side of a dish that keeps within x = +-3. Each is hidden; when it is shown it pops up from
-// the bottom edge and bounces for joy.
-List<Obj> audience(Obj parent = kStage);
+// the bottom edge and bounces for joy. For a wider dish they stand `wider` further out, the two beside it the most.
+List<Obj> audience(Obj parent = kStage, float wider = 0);
 // Once the meal is over and the end card comes, the children sink back down out of sight, so that the chef who cheers
 // on the card stands over none of their faces.
 void leaveForTheCard(const List<Obj>& children, Obj card);

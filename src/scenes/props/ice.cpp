@@ -103,7 +103,8 @@ Crusher crusher(Obj parent, const Pose& pose) {
   Pose named = pose;
   named.name = "machine";
   const Obj machine = sprite(parent, art::ice::crusher, ordered(named, kApplianceOrder + 2));
-  const Obj handle = sprite(machine, art::ice::crusherHandle, {.name = "handle", .at = {1.45F, -1.3F}, .lift = 1});
+  // The crank turns on the side of the body, clear of the bowl under its chute.
+  const Obj handle = sprite(machine, art::ice::crusherHandle, {.name = "handle", .at = {1.42F, 1.15F}, .lift = 1});
   box(machine, {3, 3.4F}, {0, 1.6F}, Starts::off);
   const auto snow = particles(machine,
                               {.sprites = {art::effects::snowflake, art::effects::crystal},

@@ -8,7 +8,8 @@ namespace {
 constexpr float kComeTime = 1;
 constexpr float kPourMove = 0.5F;
 constexpr float kStirPunch = 10;
-constexpr float kSpoonLaid = 65;  // degrees, as the stirred spoon is taken away
+constexpr float kSpoonLaid = 65;      // degrees, as the stirred spoon is taken away
+constexpr float kMixerCarried = -50;  // and the hand mixer, once the dough is done
 
 void punchTurn(Obj thing, float degrees, float time) {
   tween::punchRotation(thing, {.z = degrees, .time = time});
@@ -187,7 +188,12 @@ void CakeMakingManager::HandGranderTouch() {
   ps->stop();
   statusSlider->object()->hide();
   stopItem(HandGrander);  // so that it goes, and does not glide back to where it was picked up
+  // It goes from where it is seen working, down in the dough, not from under the finger.
+  HandGrander->setPosition(HandGrander->position() + HandGrander->flourish.position);
+  HandGrander->flourish.position = {};
   slideInWorld(HandGrander, kPlaces.mixerGone, kComeTime);
+  // Lifted out and carried off leaning the way it goes, it does not read as standing on the counter beside the bowl.
+  tween::rotateTo(HandGrander, {.rotation = Vec3{0, 0, kMixerCarried}, .time = kPourMove});
   JocerMachineSound->stop();
   start(Complte());
 }

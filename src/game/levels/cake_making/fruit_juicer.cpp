@@ -13,9 +13,9 @@ constexpr Vec3 kBowlGone{1.15F, -9};
 constexpr Vec3 kKnifeIn{2.1F, -3.64F};
 constexpr Vec3 kBoard{-1, -4.2F};
 constexpr Vec3 kFruitIn{-1, -4.2F};
-// Where each cut fruit of the dough is set aside while the next is cut: the first two at the back of the counter, the
-// third just behind the board, each clear of the others and of the walls, standing on the counter.
-constexpr Vec3 kAside[] = {{1.05F, -2.2F}, {-1.05F, -2.2F}, {-0.75F, -3.3F}};
+// Where each cut fruit of the dough is set aside while the next is cut: side by side on the long plate at the back of
+// the counter, each resting on it, clear of the others and of the walls.
+constexpr Vec3 kAside[] = {{1.3F, -2.62F}, {0, -2.62F}, {-1.3F, -2.62F}};
 constexpr Vec3 kOverMachine{0, 1.5F};
 // The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it.
 constexpr float kJugMiddle = -0.27F;

@@ -21,9 +21,9 @@ using game::FruitJuicer;
 
 constexpr float kFruitScale = 0.5F;
 constexpr float kPieceGrip = 3;
-// Under the two fruits set aside at the back of the counter, as wide as both together.
-constexpr Vec2 kPlateAt{0, -3.02F};
-constexpr Scale kPlateLook{1.12F, 1.24F};
+// Under the three fruits set aside at the back of the counter, as wide as all three together.
+constexpr Vec2 kPlateAt{0, -3.0F};
+constexpr Scale kPlateLook{1.42F, 1.2F};
 constexpr Vec2 kFruitWaits{-1, -9};
 constexpr float kLineAt[2] = {0.6F, 0.2F};  // on the right piece and on the left one, in the fruit's space
 constexpr float kMachineScale = 0.6F;

@@ -146,7 +146,10 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   const auto level = group(kStage, {.name = "level9"})->add<level9>();
   // A dish that is eaten leaves nothing to show beside the card.
   const bool eaten = dish == Dish::pizza || tick == Tick::eats;
-  const Sprite wall = room == Room::diner ? art::kitchen::dinerBackdrop : art::kitchen::backdrop;
+  // The diner's batter is carried on into the slush, which is made in the sweets kitchen: the batter is mixed there
+  // too, so that the room does not change under the child halfway through the dish.
+  const bool dinerWall = room == Room::diner && dish != Dish::batter;
+  const Sprite wall = dinerWall ? art::kitchen::dinerBackdrop : art::kitchen::backdrop;
   const props::Kitchen kitchen = eaten ? props::kitchen(level, wall) : ending::kitchenWithCardAside(level, wall);
   // The pizza's card keeps its confetti behind it, clear of the words and the stars.
   if (dish == Dish::pizza) {

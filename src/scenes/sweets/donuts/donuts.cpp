@@ -7,6 +7,7 @@
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
+#include "scenes/sweets/beside_the_card.h"
 
 namespace scenes {
 namespace donuts {
@@ -26,6 +27,8 @@ void sayWhenOffered(Obj item, AudioClip line, std::function<bool()> again) {
 void buildDonuts() {
   const auto level = group(kStage, {.name = "level4"})->add<level4>();
   const props::Kitchen kitchen = props::kitchen(level);
+  // The last donut is eaten: the card stands in the middle, and its confetti keeps off its words and the chef.
+  ending::confettiBehindTheCard(*level);
   const Obj table = group(level->tableItems, {.name = "table"});
   donuts::layOutBatter(*level, table, kitchen);
   donuts::layOutDough(*level, table, kitchen);

@@ -70,11 +70,13 @@ void showTheChoice(Obj grid, Obj decoration, const Choices& choices) {
   }
 }
 
-// A donut eaten leaves its last small piece, glaze, toppings and all, in its place on the tray.
+// A donut eaten leaves what the bite left of it, glaze, toppings and all, in its place on the tray, with the soft
+// crumb showing along the bite.
 class Leftovers final : public Component {
  public:
   Ref<level4> level;
-  Sprite bite;  // named while the scene is built
+  Sprite bite;   // named while the scene is built
+  Sprite crumb;  // likewise
 
   void onFrame() override {
     // From the first call to eat: before it the donuts come and go as they are made.
@@ -89,8 +91,6 @@ class Leftovers final : public Component {
   }
 
  private:
-  static constexpr Vec2 kBite{0.2F, 0};  // all but the donut's left end, and clear of its neighbours
-
   List<Obj> left_;
   bool invited_ = false;
 
@@ -107,8 +107,9 @@ class Leftovers final : public Component {
     left->name = "bitten" + donut->name;
     left->setParent(donut->parent());
     left->setLocalPosition(donut->localPosition());
+    sprite(left, crumb, {.name = "crumb", .lift = 6});
     quieten(left);
-    group(left, {.name = "bite", .at = kBite})->add<SpriteMask>()->sprite = bite;
+    group(left, {.name = "bite"})->add<SpriteMask>()->sprite = bite;
     left->show();
     return left;
   }
@@ -146,7 +147,9 @@ void layOutServing(Ref<level4> level, const props::Kitchen& kitchen) {
   const auto leftovers = guests->add<Leftovers>();
   leftovers->level = level;
   leftovers->bite = art::donuts::bite;
-  const List<Obj> children = props::audience(guests);
+  leftovers->crumb = art::donuts::biteEdge;
+  // The tray is wider than most dishes: the two beside it stand off its donuts.
+  const List<Obj> children = props::audience(guests, 0.6F);
   props::cue(
       guests, [prompt = level->eating.eatText] { return prompt->active(); },
       [children] {

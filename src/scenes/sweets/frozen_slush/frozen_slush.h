@@ -49,6 +49,8 @@ void layOutCrusher(level5& level, const props::Kitchen& kitchen, Vec2 at);
 void standByBowl(level5& level);
 // Four small bowls that take glitter, the shakers and the spoon, for a scene that starts with the glitter.
 void layOutGlitter(level5& level, const props::Kitchen& kitchen);
+// A small bowl whose stirring leaves it juice of this colour, smooth as it was poured, rather than whipped slush.
+void stirsSmooth(Obj bowl, Color juice);
 
 // The juicer, its jug and the plates of fruit, for a scene that starts with them. The small bowls of the glitter come
 // one by one for the juice.

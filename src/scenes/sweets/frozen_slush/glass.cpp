@@ -233,7 +233,9 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
 }
 
 void layOutCabinet(level5& level, Ref<DecoManager2> stage) {
-  level.slushMachine.gridWaffles = sprite(kStage, art::slush::cabinet,
+  // A cabinet of two shelves, two glasses on each, so that no shelf stands empty and the glasses are large enough to
+  // pick up.
+  level.slushMachine.gridWaffles = sprite(kStage, art::slush::cabinetPair,
                                           {.name = "gridWaffles",
                                            .at = kGridPlace + Vec2{13.7F, 0.4F},
                                            // A little smaller than its full size, so that it stands clear of the
@@ -243,13 +245,14 @@ void layOutCabinet(level5& level, Ref<DecoManager2> stage) {
                                            .hidden = true});
   level.glassSelect = audio(level.slushMachine.gridWaffles, sound::voice::chooseAGlass);
   for (int number = 0; number < kGlasses; ++number) {
-    const Vec2 cubby{number % 2 == 0 ? -0.9F : 0.9F, 1.94F - 2.06F * static_cast<float>(number / 2)};
+    const Vec2 cubby{number % 2 == 0 ? -0.86F : 0.86F, 0.91F - 2.22F * static_cast<float>(number / 2)};
     const Obj glass = sprite(level.slushMachine.gridWaffles, art::slush::glassChoice[number],
                              {.name = std::to_string(number),
                               .tag = level5::kGlassChoiceTag,
                               .at = cubby,
+                              .scale = 1.1F,
                               .order = props::kSlushGlassOrder + 5});
-    box(glass, {1.7F, 1.9F}, {}, Starts::off);
+    box(glass, {1.6F, 1.95F}, {}, Starts::off);
     level.slushMachine.waffles.push_back(item(glass));
   }
   props::chosenLeavesItsCubby(level.slushMachine.gridWaffles, level5::kGlassChoiceTag, *stage);

@@ -12,6 +12,7 @@
 #include "game/frame/heart_beat.h"
 #include "game/frame/motion_helpers.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/slush_machine.h"
@@ -135,7 +136,59 @@ Obj smallBowl(Obj parent, int colour) {
   return item(bowl);
 }
 
+// The glitter the child shook into each bowl goes with its slush into the glass: once the glass is full, a few sparkles
+// of that bowl's glitter sit in the band of each layer, seen through the glass, and go with the slush as it is eaten.
+void glitterTheLayers(Obj glass, const List<Obj>& bowls) {
+  constexpr std::array<Vec2, 3> kInTheBand{{{-0.22F, 0.3F}, {0.04F, 0.72F}, {0.2F, 0.4F}}};
+  constexpr float kSparkleSize = 0.68F;
+  const Obj layers = glass->child(level5::kSlushLayers);
+  for (const Obj& layer : layers->children()) {
+    const Ref<Image> picture = layer->get<Image>();
+    if (!picture || !picture->sprite || layer->find("glitter")) continue;
+    const std::string name(picture->sprite->name);
+    const int colour = name.back() - '0';
+    if (colour < 0 || colour >= std::ssize(bowls)) continue;
+    // The bowl's own sparkles carry its glitter's colour, and show only if some was shaken in.
+    Color tint{};
+    for (const Obj& part : bowls[colour]->children()) {
+      const Ref<Graphic> look = part->get<Graphic>();
+      if (look && look->sprite == art::effects::sparkle) tint = look->color;
+    }
+    if (tint.a < 0.5F) continue;
+    float below = 0;
+    for (const Obj& other : layers->children()) {
+      const float fill = other->get<Image>()->fill;
+      if (fill < picture->fill) below = std::max(below, fill);
+    }
+    const Rect whole = picture->rect();
+    const Vec2 size = whole.max - whole.min;
+    for (int i = 0; i < std::ssize(kInTheBand); ++i) {
+      const float y = whole.min.y + size.y * (below + (picture->fill - below) * kInTheBand[i].y);
+      const Obj sparkle = sprite(layer, art::effects::sparkle,
+                                 {.name = "glitter",
+                                  .at = {size.x * kInTheBand[i].x, y},
+                                  .scale = kSparkleSize,
+                                  .angle = 15.0F * static_cast<float>(i),
+                                  .lift = 1});
+      // A little paler than the bottle, so that it glints even on slush of its own colour.
+      constexpr float kGlint = 0.35F;
+      sparkle->get<Graphic>()->color = {tint.r + (1 - tint.r) * kGlint, tint.g + (1 - tint.g) * kGlint,
+                                        tint.b + (1 - tint.b) * kGlint, 1};
+    }
+  }
+}
+
 }  // namespace
+
+void stirsSmooth(Obj bowl, Color juice) {
+  bowl->get<GlitterInTheSlush>()->blend = art::slush::bowlMixture;
+  const Obj mixed = bowl->child(2);
+  // No glitter goes into juice, so none of its sparkles show once it is stirred.
+  for (const Obj layer : {mixed, mixed->child(0)}) {
+    layer->setSprite(art::slush::bowlMixture);
+    layer->get<Graphic>()->color = juice.withAlpha(layer->alpha());
+  }
+}
 
 void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   // The rack brings the slush machine, whose tanks take the bowls.
@@ -235,6 +288,10 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   std::vector<Vec2> line;
   for (const Vec3 place : kLine) line.push_back(place.xy() + Vec2{0, 1.4F});
   props::handClip(level.handIndi, "handiNidsmallBowls", line);
+  const Ref<level5> self(level);
+  props::cue(
+      level.tableItems, [self] { return self->CurrentGlass && self->toppings.spoonIce->shown(); },
+      [self] { glitterTheLayers(self->CurrentGlass, self->creamBowl); });
 }
 
 }  // namespace scenes::frozen

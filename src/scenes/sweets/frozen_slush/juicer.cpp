@@ -140,6 +140,7 @@ void layOutJuicer(level5& level) {
     juice->get<Graphic>()->color = kFruitJuices.at(i);
     juice->setAlpha(0);
     bowl->child(JuicerStage::kCreamLayer)->setAlpha(0);
+    stirsSmooth(bowl, kFruitJuices.at(i));
     const auto fills = bowl->add<JuiceFills>();
     fills->level = level;
     fills->bowl = i;

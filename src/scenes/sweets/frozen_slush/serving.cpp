@@ -74,8 +74,14 @@ class Serving final : public Component {
       const Obj helping = layers->clone();
       adopt(helping, object()->child(bite));
       for (const Obj& layer : helping->children()) {
-        float& fill = layer->get<Image>()->fill;
-        fill = std::min(fill, kLeft[bite]);
+        const Ref<Image> picture = layer->get<Image>();
+        picture->fill = std::min(picture->fill, kLeft[bite]);
+        // What lies in the slush goes with the part of it that has been eaten.
+        const Rect whole = picture->rect();
+        const float top = whole.min.y + (whole.max.y - whole.min.y) * picture->fill;
+        for (const Obj& in : layer->children()) {
+          if (in->localPosition().y > top) in->hide();
+        }
       }
     }
     for (const auto [part, bite] : kBiteOf) {

@@ -18,11 +18,15 @@ constexpr std::array kLeft{1.0F, 1.0F, 0.33F};
 constexpr int kBites = static_cast<int>(kLeft.size());
 // How much of the cream the first bite leaves.
 constexpr float kCreamLeft = 0.62F;
+// How long the slush takes to go down the glass as it is sipped: most of a bite.
+constexpr float kSipTime = 1.6F;
 
 // When the treat is shown, it copies the glass that has just been hidden. Each of its first three children gets
 // the slush as it is before that bite, and the stamps that go with the bite. The bites eat it from the top down, so
 // that nothing is left standing on what has gone: the first takes the top of the cream, the second the rest of the
 // cream, the garnish on the rim and most of the slush, the last the rest.
+// What is left after the last bite, the dregs, goes down the glass during it, as each bite's slush does during the
+// bite before, so that the glass is seen to be drunk rather than jump from full to a third.
 class Serving final : public Component {
  public:
   Ref<level1> level;
@@ -30,12 +34,13 @@ class Serving final : public Component {
   void onEnable() override {
     const Obj glass = level->CurrentGlass;
     const Obj layers = glass->find("layers");
-    for (int bite = 0; bite < kBites; ++bite) {
+    for (int bite = 0; bite <= kBites; ++bite) {
       const Obj helping = layers->clone();
       adopt(helping, object()->child(bite));
       for (const Obj& layer : helping->children()) {
-        float& fill = layer->get<Image>()->fill;
-        fill = std::min(fill, kLeft[bite]);
+        const auto picture = layer->get<Image>();
+        full_[bite].push_back({picture, picture->fill});
+        picture->fill = std::min(picture->fill, bite < kBites ? kLeft[bite] : 0);
       }
     }
     const Rect slush = boundsOf(*layers->child(0)->sprite());
@@ -66,7 +71,31 @@ class Serving final : public Component {
         object(), [second = object()->child(1)] { return !second->shown(); }, [garnish] { garnish->hide(); });
   }
 
+  void onFrame() override {
+    int showing = 0;  // the helping on show: the one after the bites taken so far
+    while (showing < kBites && !object()->child(showing)->shown()) ++showing;
+    if (showing != sipping_) {
+      sipping_ = showing;
+      sipped_ = 0;
+    }
+    if (showing == 0 || sipped_ >= kSipTime) return;
+    sipped_ = std::min(kSipTime, sipped_ + world().frameTime());
+    const float from = kLeft[showing - 1];
+    const float to = showing < kBites ? kLeft[showing] : 0;
+    const float done = sipped_ / kSipTime;
+    const float level = from + (to - from) * done * (2 - done);  // quick at first, slowing as the glass empties
+    for (const auto& [picture, full] : full_[showing]) picture->fill = std::min(full, level);
+  }
+
  private:
+  struct Layer {
+    Ref<Image> picture;
+    float full;
+  };
+  std::array<List<Layer>, kBites + 1> full_;
+  int sipping_ = 0;
+  float sipped_ = 0;
+
   // Keeps the local pose: the treat stands where the glass does, and is as large.
   static void adopt(Obj part, Obj parent) {
     const Vec3 position = part->localPosition();
@@ -114,6 +143,7 @@ void layOutTreat(level1& level) {
                                    .order = props::kSlushGlassOrder,
                                    .hidden = true});
   for (int bite = 0; bite < kBites; ++bite) group(treat, {.name = log::join("bite", bite)});
+  group(treat, {.name = "dregs"});
   props::praiseWhenEaten(treat, treat->child(kBites - 1));
   box(treat, {4, 6.6F}, {0, 1.3F}, Starts::off);
   treat->add<Serving>()->level = level;
