@@ -82,6 +82,9 @@ void layOutRack(level5& level) {
     const Obj mould = props::mould(
         rack, pieces, {.name = std::to_string(i), .at = {kMouldColumns[i], kMouldHeight}, .scale = kMouldSize});
     mould->add<FrostKeepsTheColour>();
+    // The water rises under the colour already poured, so that a mould keeps its clean colour rather than turning
+    // grey where the pale water lies over it.
+    mould->child(props::Mould::water)->setLift(1);
     // A piece drops its height in the world, which is more of the mould's own units the smaller the mould is drawn:
     // it waits that much higher, so that it settles on the mould's floor and not through its bottom.
     for (int piece = 0; piece < 3; ++piece) {
