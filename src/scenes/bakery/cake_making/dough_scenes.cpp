@@ -1,17 +1,67 @@
 // The dough scenes: the cupcakes' and the donuts' doughs.
+#include "game/frame/motion_helpers.h"
 #include "scenes/bakery/cake_making/making.h"
+#include "scenes/bakery/cake_making/oven_trays.h"
 #include "scenes/builders.h"
+#include "scenes/props/counter.h"
 
 namespace scenes {
+namespace {
+
+// Once the dough is done, what it is for comes onto the counter beside the bowl: the tray of paper cups that the
+// cupcakes are baked in, or the donut tray, its rings waiting for the dough. So the finished dough reads as what it
+// will become, and the oven that comes next bakes in the same tray.
+class TrayComesForTheDough final : public Component {
+ public:
+  Ref<CakeMakingManager> level;
+  Obj tray;
+  Vec3 place;
+
+  void onLateFrame() override {
+    // With the cheer's confetti, a second before the panel.
+    const bool done =
+        (level->FullParti && level->FullParti->isEmitting()) || (level->levelUp && level->levelUp->active());
+    if (came_ || !done) return;
+    came_ = true;
+    tray->show();
+    game::slideInWorld(tray, place, kComing);
+  }
+
+ private:
+  static constexpr float kComing = 0.6F;  // seconds
+  bool came_ = false;
+};
+
+constexpr float kTrayScale = 0.34F;
+constexpr float kTrayY = -3.35F;  // at the back of the counter, behind the bowl's rim
+
+void trayForTheDough(Ref<CakeMakingManager> level, bool cupcakes, Vec2 place, float waits) {
+  const Obj tray = group(kStage, {.name = cupcakes ? "cupcakeTray" : "donutTray",
+                                  .at = {waits, place.y},
+                                  .scale = kTrayScale,
+                                  .order = props::kVesselOrder - 2,
+                                  .hidden = true});
+  cake_making::wellTray(tray, cupcakes);
+  const auto comes = group(kStage, {.name = "trayComes"})->add<TrayComesForTheDough>();
+  comes->level = level;
+  comes->tray = tray;
+  comes->place = {place.x, place.y};
+}
+
+}  // namespace
 
 void buildCupcakeDough() {
   const auto level = cake_making::makingRoom();
   cake_making::layOutDough(*level, false);
+  // The bowl stands right of the middle: the tray comes in on its left, from the left.
+  trayForTheDough(level, true, {-1.45F, kTrayY}, -7);
 }
 
 void buildDonutDough() {
   const auto level = cake_making::makingRoom();
   cake_making::layOutDough(*level, true, cake_making::kDonutDough);
+  // The hand mixer has set the bowl aside to the left: the tray comes in on its right, from the right.
+  trayForTheDough(level, false, {1.45F, kTrayY}, 7);
 }
 
 }  // namespace scenes

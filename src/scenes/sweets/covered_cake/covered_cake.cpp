@@ -239,11 +239,13 @@ struct Scene {
   props::Kitchen kitchen;
 };
 
-// Where the pick stands on the dome, unless the dome wears the fruit of the batter on its top.
-constexpr Vec2 kPickOnTheDome{0.7F, 1.2F};
+// Where the pick stands on the dome, on its right side clear of the crown, unless the dome wears the fruit of the
+// batter on its top.
+constexpr Vec2 kPickOnTheDome{1.3F, 0.7F};
 
-// A scene that starts further on has nothing on the shelf. `pickAt`: where the pick stands on the dome.
-Scene layOutCoveredCake(bool withShelf, Vec2 pickAt = kPickOnTheDome) {
+// A scene that starts further on has nothing on the shelf. `pickAt`: where the pick stands on the dome; `crownAt`:
+// how high the crown stands on its top.
+Scene layOutCoveredCake(bool withShelf, Vec2 pickAt = kPickOnTheDome, float crownAt = 2.65F) {
   const auto level = group(kStage, {.name = "level7"})->add<level7>();
   const props::Kitchen kitchen = props::kitchen(level, art::kitchen::backdrop, props::CardPlace::aside);
   backdrops(*level);
@@ -284,11 +286,11 @@ Scene layOutCoveredCake(bool withShelf, Vec2 pickAt = kPickOnTheDome) {
   keepInViewAtTheEnd(*level, level->finalCake, {level->table});
   confettiBesideTheDish(*level);
   layOutDecoration(level, kKit, level->finalCake,
-                   // The sauce runs down the dome under the pick and the crown, which stand well inside its outline.
-                   // They stand in front of the stamps, which are stuck on the dome.
-                   {{{art::cupcake::sauceChoice, art::covered_cake::sauce, {0, -0.25F}, 1.05F, 5},
+                   // The sauce runs down the dome, as wide as its shoulders, under the pick and the crown, which stand
+                   // well inside its outline. They stand in front of the stamps, which are stuck on the dome.
+                   {{{art::cupcake::sauceChoice, art::covered_cake::sauce, {0, -0.25F}, {1.25F, 1.05F}, 5},
                      {art::cupcake::topper, art::cupcake::topper, pickAt, 1, kPicks},
-                     {art::makeup::pickCrown, art::makeup::crown, {0, 2.65F}, 1, kPicks + 1}}},
+                     {art::makeup::pickCrown, art::makeup::crown, {0, crownAt}, 1, kPicks + 1}}},
                    {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
   layOutOven(level, kKit, kitchen);
   level->oven.openDoorScale = props::kOvenDoorLaidDown;  // the open door lies on the counter at its foot
@@ -323,9 +325,11 @@ void buildCoveredCakeFlour() {
 
 // The batter is in the tin, and a cream and a fruit are chosen for it before it is baked.
 void buildCoveredCakeTopping() {
-  // The pick stands on the dome's side, beside the fruit and the cream on its top, not over them.
-  constexpr Vec2 kPickBesideTheFruit{1.35F, 0.6F};
-  const auto [level, kitchen] = layOutCoveredCake(false, kPickBesideTheFruit);
+  // The pick stands low on the dome's side, below the fruit and the cream on its top, not over them, and the crown
+  // stands on the fruit's ring, not over the slices.
+  constexpr Vec2 kPickBesideTheFruit{1.55F, -0.15F};
+  constexpr float kCrownOverTheFruit = 2.95F;
+  const auto [level, kitchen] = layOutCoveredCake(false, kPickBesideTheFruit, kCrownOverTheFruit);
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::covered_cake::final), cutFruitPlates());
   level->tickBtn2->setLocalPosition(kFruitTick);
   // The cream and the fruit that topped the batter top the chocolate dome as they topped the batter: the cream piped
@@ -336,6 +340,13 @@ void buildCoveredCakeTopping() {
   const Obj cream = sprite(level->finalCake, art::bakery::rosettes[0],
                            {.name = "creamRing", .at = {0, 0.45F}, .scale = 0.92F, .lift = 7});
   looksLike(cream, {level->tray->child(CakeLevel::kTrayCream)}, art::doll_cake::cream, art::bakery::rosettes);
+  // In the tin the chosen cream is piped as the same ring of rosettes, in its own colour, that the dome wears: it
+  // rises with the sponge and comes out of the tin as it went in.
+  const Obj inTheTin = level->tray->child(CakeLevel::kTrayCream);
+  const Obj piped =
+      sprite(inTheTin, art::bakery::rosettes[0], {.name = "pipedCream", .at = {0, -0.5F}, .scale = {0.72F, 1.05F}});
+  looksLike(piped, {inTheTin}, art::doll_cake::cream, art::bakery::rosettes);
+  inTheTin->disable<SpriteRenderer>();
   level->batter.finish();
   level->openWith(&CreamChoiceStage::creamGridCome);
 }
