@@ -31,8 +31,9 @@ constexpr float kMouldSize = 0.82F;
 constexpr Vec2 kFreezeButton{-3.35F, -0.9F};
 constexpr std::array<Color, level5::kMoulds> kColours = props::kSlushTints;
 constexpr Vec3 kBottleRack = Moulds::kColourRack;
+// Side by side, the last clear of the rack's left end, so that no bottle stands over a mould.
 constexpr std::array<Vec2, level5::kMoulds> kBottles{
-    {{-3.45F, -1.05F}, {-2.15F, -1.05F}, {-0.85F, -1.05F}, {0.45F, -1.05F}}};
+    {{-3.45F, -1.05F}, {-2.25F, -1.05F}, {-1.05F, -1.05F}, {0.15F, -1.05F}}};
 
 // The pieces take the pictures of the fruits that were cut, a fruit for each mould, when the first is put on the board.
 class CutPieces final : public Component {
