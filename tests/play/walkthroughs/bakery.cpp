@@ -56,7 +56,9 @@ void turnOut(Player& child, bool chocolate = true) {
   child.shoot("the tin is lifted off the cake");
   child.wait(0.45F);
   child.shoot("the cake stands free of the tin");
-  child.wait(1.0F);
+  child.wait(0.8F);
+  child.shoot("the cake is set out on the mat");
+  child.wait(0.2F);
   child.shoot("the tin is gone");
 }
 
