@@ -61,20 +61,6 @@ Obj thing(Obj table, Picture picture, std::string name, Vec3 at, float scale, in
   return made;
 }
 
-// The slices are set out on the table as the toaster comes up into view, and stay.
-class SetOutWith final : public Component {
- public:
-  Obj what;
-  Obj cue;
-
-  void onLateFrame() override {
-    constexpr float kInView = -6;  // below this the toaster still waits under the stage
-    if (!cue->shown() || cue->position().y < kInView) return;
-    what->show();
-    setEnabled(false);
-  }
-};
-
 // A bottle's drops fall only while its mouth is down, not while it is carried upright to where it pours.
 class PoursWhenTipped final : public Component {
  public:
@@ -265,9 +251,7 @@ void layOutBreakfast(level2k& level) {
   breakfast.bread2 = item(thing(table, art::house::bread[0], "bread2", kSlice2, kSliceScale, 3));
   for (const Obj slice : {breakfast.bread1, breakfast.bread2}) {
     slice->hide();
-    const auto setOut = group(kStage, {.name = "setOut" + slice->name})->add<SetOutWith>();
-    setOut->what = slice;
-    setOut->cue = breakfast.machine2;
+    showWhenInView(slice, breakfast.machine2);
   }
   clips.add(Clip("breadMove1").active(inSlots[0], {{0, true}}));
   clips.add(Clip("breadMove2").active(inSlots[1], {{0, true}}));

@@ -66,6 +66,13 @@ void hideWhenSeen(Obj what, Obj cue);
 void showWhenGone(Obj what, Obj cue);
 void hideWhenGone(Obj what, Obj cue);
 
+// Scenery that comes with a thing that waits under the stage until it is wanted: `what` is shown once `cue` has come
+// up into view, and stays.
+void showWhenInView(Obj what, Obj cue);
+// While the floor's puddles and heaps are being cleaned, the bar stands on the floor on the left, clear of them and of
+// the tools that clean them.
+void barBesideTheSpots(level2k& level);
+
 // A picture that always shows what another does.
 void showTheSame(Obj what, Obj source);
 

@@ -48,13 +48,13 @@ struct Thing {
 
 // Strewn over the floor, clear of the basket on the right.
 std::array<Thing, Tidying::kToys> toys() {
-  return {{{art::shop::teddy, {-7.6F, -2.9F}, 0.55F, 8},
-           {art::house::ball, {-6.1F, -2.3F}, 0.8F},
-           {art::shop::drum, {-4.6F, -3.0F}, 0.5F, -6},
-           {art::house::car, {-2.9F, -2.3F}, 0.85F, 5},
-           {art::shop::duck, {-1.3F, -3.0F}, 0.5F},
-           {art::house::blocks, {0.3F, -2.4F}, 0.8F, -4},
-           {art::shop::train, {1.7F, -3.1F}, 0.5F, 6}}};
+  return {{{art::shop::teddy, {-7.6F, -2.65F}, 0.63F, 8},
+           {art::house::ball, {-6.1F, -2.05F}, 0.95F},
+           {art::shop::drum, {-4.6F, -2.75F}, 0.58F, -6},
+           {art::house::car, {-2.9F, -2.05F}, 0.95F, 5},
+           {art::shop::duck, {-1.3F, -2.75F}, 0.6F},
+           {art::house::blocks, {0.3F, -2.15F}, 0.92F, -4},
+           {art::shop::train, {1.7F, -2.85F}, 0.58F, 6}}};
 }
 
 std::array<Picture, Tidying::kShelfItems> shelfPictures() {
@@ -62,17 +62,18 @@ std::array<Picture, Tidying::kShelfItems> shelfPictures() {
           art::shelf::item[5], art::shelf::item[6], art::shelf::item[7], art::shelf::item[8], art::house::vase[0]};
 }
 
-// Where each lies before it is put away: a row nearer the front of the floor.
-constexpr std::array<Vec2, Tidying::kShelfItems> kStrewn{{{-8.2F, -4.5F},
-                                                          {-7.0F, -4.1F},
-                                                          {-5.8F, -4.6F},
-                                                          {-4.6F, -4.2F},
-                                                          {-3.4F, -4.6F},
-                                                          {-2.2F, -4.15F},
-                                                          {-1.0F, -4.6F},
-                                                          {0.2F, -4.2F},
-                                                          {1.4F, -4.6F},
-                                                          {2.6F, -4.2F}}};
+// Where each lies before it is put away: a row nearer the front of the floor, up from the screen's edge, where a
+// child's wrist rests.
+constexpr std::array<Vec2, Tidying::kShelfItems> kStrewn{{{-8.2F, -4.1F},
+                                                          {-7.0F, -3.75F},
+                                                          {-5.8F, -4.2F},
+                                                          {-4.6F, -3.85F},
+                                                          {-3.4F, -4.2F},
+                                                          {-2.2F, -3.8F},
+                                                          {-1.0F, -4.2F},
+                                                          {0.2F, -3.85F},
+                                                          {1.4F, -4.2F},
+                                                          {2.6F, -3.85F}}};
 constexpr Vec2 kShelfPlace{-4.7F, 0.15F};
 constexpr float kLowerRowRight = 0.3F;
 constexpr float kVaseFoot = 0.8F * 0.45F;  // the vase's foot below its middle, at its size on the shelf

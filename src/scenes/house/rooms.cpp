@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "art/effects.h"
 #include "art/house.h"
 #include "art/kitchen.h"
 #include "art/ui.h"
@@ -28,17 +29,21 @@ constexpr float kDoorShrink = kDoorScale / 0.95F;
 constexpr float kBrushLean = 135;
 constexpr Vec2 kBrushInPot{-0.55F, -0.85F};  // from the brush's middle to the middle of its pot
 constexpr Vec2 kBrushPot = DoorPainting::kBrushRest.xy() + kBrushInPot;
-constexpr float kBrushPotScale = 0.7F;
+constexpr float kBrushPotScale = 0.9F;
 constexpr std::array<Vec2, 8> kPaintSpots{
     {{-1.1F, 2.4F}, {1.0F, 2.5F}, {0, 1.2F}, {-1.1F, 0}, {1.0F, -0.1F}, {0, -1.3F}, {-1.0F, -2.5F}, {1.0F, -2.4F}}};
-// The pots stand on the wall on the right, clear of the coin counter and the lamp above, and their tick below on the
-// left of them, clear of their rim and of the door.
-// The pots are as large as a small finger needs, in a panel below the lamp and the coin counter.
+// The tins of paint to choose from stand on the floor on the right, three at the back and two in front, as large as a
+// small finger needs, so that the room and the door stay in view while the child paints; their tick comes on the floor
+// to the left of them, clear of the brush's pot.
 constexpr Vec2 kColourGrid{5.6F, -0.5F};
-constexpr Vec2 kColourPanel{390, 545};
-constexpr std::array<Vec2, 5> kPotCells{{{-92, 166}, {92, 166}, {-92, 0}, {92, 0}, {0, -166}}};
-constexpr float kPotScale = 1.2F;
-constexpr Vec3 kColourTick{130, -190};
+constexpr std::array<Vec2, 5> kPotCells{{{-125, -92}, {0, -92}, {125, -92}, {-62, -196}, {62, -196}}};
+constexpr float kPotScale = 0.95F;
+constexpr Vec3 kColourTick{-262, -186};
+// Each tin has a picture of its own on its label, so that the tins differ in more than their colour, drawn in the
+// dark tone of its paint.
+constexpr std::array<std::uint32_t, 5> kLabelInk{0xa8456a, 0x3d7a2e, 0x2f5f9a, 0x9a6418, 0x5a3fa6};
+constexpr Vec2 kLabelMiddle{0, -14};  // in the tin's canvas units, below its rim
+constexpr float kLabelPictureScale = 0.65F;
 // The chair, in front of the door.
 constexpr Vec2 kChair{1.7F, -0.6F};
 constexpr float kChairScale = 0.9F;
@@ -248,11 +253,14 @@ void layOutDoor(Ref<level2k> level) {
   const Obj controls = canvas("colours", Layer::ui, 5);
   door.gridPos1 = group(kStage, {.name = "gridPos1", .at = kColourGrid});
   door.gridColor = group(controls, {.name = "gridColor", .at = (kColourGrid + Vec2{10, 0}) * kCanvasUnitsPerUnit});
-  image(door.gridColor, art::ui::panel, {.size = kColourPanel});
+  const std::array<Picture, 5> labels{art::effects::heart, art::effects::star, art::effects::drop,
+                                      art::effects::sparkle, art::effects::petal};
   for (int i = 0; i < std::ssize(kPotCells); ++i) {
-    button(door.gridColor, art::house::paintPot[i],
-           {.name = std::to_string(i), .at = kPotCells.at(i), .scale = kPotScale})
-        ->onClick.add(level, [](level2k& owner) { owner.door.PiantBoxClick(); });
+    const auto tin = button(door.gridColor, art::house::paintPot[i],
+                            {.name = std::to_string(i), .at = kPotCells.at(i), .scale = kPotScale});
+    tin->onClick.add(level, [](level2k& owner) { owner.door.PiantBoxClick(); });
+    image(tin->object(), labels.at(i),
+          {.name = "label", .at = kLabelMiddle, .scale = kLabelPictureScale, .color = rgb(kLabelInk.at(i))});
   }
   door.tickBtn2 =
       props::tickButton(controls, "tickBtn2", callback(level, [](level2k& owner) { owner.door.TickPaointPress(); }))

@@ -14,7 +14,7 @@ namespace {
 constexpr int kRoomOrder = 6;  // over the room, under the decorations and the controls
 constexpr Vec2 kToyBasket{-6.7F, -2.75F};
 constexpr float kToyBasketScale = 0.8F;
-constexpr Vec2 kSideTable{1.5F, -2.05F};
+constexpr Vec2 kSideTable{1.0F, -2.05F};  // clear of the end card on the right
 constexpr float kSideTableScale = 1.0F;
 constexpr Vec2 kPlateRack{-5.6F, 1.85F};  // on the wall on the left, above whoever stands below it
 // Where the shelf stands in the room that has it, the rooms without one have the painted door, or the clean stove.

@@ -9,6 +9,8 @@ void buildHouseCleaning() {
   house::layOutTidying(*level);
   house::layOutFloor(*level);
   house::layOutFridge(*level);
+  // After the fridge's, so that it has the last word while the floor is cleaned.
+  house::barBesideTheSpots(*level);
   house::layOutRoadFromTable(level);
   house::showTidiedToys(*level);
 }

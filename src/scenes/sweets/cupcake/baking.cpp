@@ -7,6 +7,19 @@
 #include "sound/voice.h"
 
 namespace scenes::cupcake {
+namespace {
+
+// The open door lies on the counter at the oven's foot, under the tray that is carried in and out over it; shut, it
+// is in front of the tray inside.
+class DoorUnderTheTray final : public Component {
+ public:
+  Obj door;
+  int under = 0;  // the order that draws it below the tray
+
+  void onFrame() override { door->setOrder(door->scale().y < 0 ? under : props::kOvenDoorOrder); }
+};
+
+}  // namespace
 
 void layOutBaking(Ref<level2> level, const props::Kitchen& kitchen) {
   OvenBake& bake = level->oven;
@@ -14,6 +27,9 @@ void layOutBaking(Ref<level2> level, const props::Kitchen& kitchen) {
   bake.Oven = oven.body;
   bake.OvenDoor = oven.door;
   bake.openDoorScale = props::kOvenDoorLaidDown;
+  const auto door = oven.body->add<DoorUnderTheTray>();
+  door->door = oven.door;
+  door->under = level->tray->order() - 1;
   bake.btnOven = pressable(oven.button);
   bake.OvenParticle = oven.heat;
   bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);

@@ -1,0 +1,68 @@
+// Scenery and the progress bar, placed as the road goes on.
+#include <algorithm>
+#include <vector>
+
+#include "scenes/house/house.h"
+
+namespace scenes::house {
+namespace {
+
+constexpr float kInView = -6;  // below this a thing still waits under the stage
+constexpr Vec3 kFloorBar{-250, -240};
+constexpr float kFloorBarScale = 0.8F;
+
+class ShownInView final : public Component {
+ public:
+  Obj what;
+  Obj cue;
+
+  void onLateFrame() override {
+    if (!cue->shown() || cue->position().y < kInView) return;
+    what->show();
+    setEnabled(false);
+  }
+};
+
+// Watches from an object that is never hidden.
+class BarBesideTheSpots final : public Component {
+ public:
+  std::vector<Obj> spots;
+  Obj bar;
+  Vec3 home;
+  Vec3 homeScale;
+
+  // It puts the bar back once, as the last spot goes, and leaves it to the other stages after.
+  void onLateFrame() override {
+    const bool cleaning = std::ranges::any_of(spots, [](Obj spot) { return spot->shown(); });
+    if (cleaning) {
+      bar->setLocalPosition(kFloorBar);
+      bar->setScale({kFloorBarScale, kFloorBarScale, 1});
+    } else if (wasCleaning_) {
+      bar->setLocalPosition(home);
+      bar->setScale(homeScale);
+    }
+    wasCleaning_ = cleaning;
+  }
+
+ private:
+  bool wasCleaning_ = false;
+};
+
+}  // namespace
+
+void showWhenInView(Obj what, Obj cue) {
+  const auto watch = group(kStage, {.name = "inView" + what->name})->add<ShownInView>();
+  watch->what = what;
+  watch->cue = cue;
+}
+
+void barBesideTheSpots(level2k& level) {
+  const auto watch = group(kStage, {.name = "floorBar"})->add<BarBesideTheSpots>();
+  for (const Obj spot : level.floor.waterFloor) watch->spots.push_back(spot);
+  for (const Obj spot : level.floor.dustFloor) watch->spots.push_back(spot);
+  watch->bar = level.statusSlider->object();
+  watch->home = watch->bar->localPosition();
+  watch->homeScale = watch->bar->scale();
+}
+
+}  // namespace scenes::house
