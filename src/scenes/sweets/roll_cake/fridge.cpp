@@ -1,4 +1,6 @@
 // The fridge that the tin sets in, and the baking plate that the chocolate is turned out on and rubbed flat.
+#include <algorithm>
+
 #include "art/roll_cake.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/counter.h"
@@ -11,6 +13,32 @@ namespace {
 
 constexpr Vec2 kPlatePlace = level3::kFirstSetPlaces.ballPlate.xy();
 constexpr int kPlateOrder = 24;
+// How far the level stretches the ball across and up by the time it is rubbed flat, when the sheet takes its place.
+constexpr Vec2 kRubbedFlat{3.6F, 2.57F};
+// The sheet's size over the ball's picture.
+constexpr Vec2 kSheetOverBall{450.0F / 200, 330.0F / 200};
+
+// As the ball is rubbed it spreads: from round it turns, bit by bit, into the sheet. The two are drawn the same size at
+// every moment, the ball fading as the sheet shows, and at the end the sheet is as large as the one that takes their
+// place, so the chocolate never jumps from a ball to a sheet, nor spills past the paper on the way.
+class Spreads final : public Component {
+ public:
+  Obj round;
+  Obj sheet;
+
+  void onLateFrame() override {
+    const Vec3 stretched = object()->scale();
+    const float spread = std::clamp((stretched.y - 1) / (kRubbedFlat.y - 1), 0.0F, 1.0F);
+    object()->get<SpriteRenderer>()->color.a = 0;  // the level's ball is seen through its two pictures
+    // At first the ball only squashes; then the sheet comes up under it as it melts away.
+    round->get<SpriteRenderer>()->color.a = std::clamp(1 - (spread - 0.45F) / 0.4F, 0.0F, 1.0F);
+    sheet->get<SpriteRenderer>()->color.a = std::clamp((spread - 0.35F) / 0.35F, 0.0F, 1.0F);
+    const Vec2 ball{1 + (kSheetOverBall.x - 1) * spread, 1 + (kSheetOverBall.y - 1) * spread};
+    const Vec2 within = stretched.y > 1 ? Vec2{1 / stretched.x, 1 / stretched.y} : Vec2{1, 1};
+    round->setScale({ball.x * within.x, ball.y * within.y, 1});
+    sheet->setScale({ball.x / kSheetOverBall.x * within.x, ball.y / kSheetOverBall.y * within.y, 1});
+  }
+};
 
 }  // namespace
 
@@ -41,6 +69,9 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen, const StageL
     level->ball =
         sprite(level->machine3, art::roll_cake::chocBall, {.name = "choclateBall", .at = {0, 0.1F}, .lift = 4});
     level->ball->hide();
+    const auto spreads = level->ball->add<Spreads>();
+    spreads->sheet = sprite(level->ball, art::roll_cake::chocSheet, {.name = "spread", .at = {0, -0.02F}});
+    spreads->round = sprite(level->ball, art::roll_cake::chocBall, {.name = "round"});
     box(level->ball, {2.8F, 1.2F}, {}, Starts::off);
 
     level->ballTool = item(sprite(kStage, art::roll_cake::spatula,

@@ -93,6 +93,9 @@ class JuiceColour final : public Component {
 
   List<Obj> madeOfIt() const {
     List<Obj> made{level->bowl3->child(0), level->ball, level->choclateLayer, level->bakedLayer};
+    for (const char* picture : {"round", "spread"}) {
+      if (const Obj spread = level->ball->find(picture)) made.push_back(spread);
+    }
     for (const Obj strip : level->rolling.cutLayer->children()) made.push_back(strip);
     for (const Obj roll : level->rolling.roolsCut) made.push_back(roll);
     for (const Obj roll : level->glazeAndCups.roolP) made.push_back(roll);

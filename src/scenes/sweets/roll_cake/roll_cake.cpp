@@ -9,6 +9,7 @@
 #include "scenes/builders.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
+#include "scenes/sweets/beside_the_card.h"
 
 namespace scenes {
 namespace roll_cake {
@@ -60,6 +61,8 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
   const auto level = group(kStage, {.name = "level3"})->add<level3>();
   const props::Kitchen kitchen = props::kitchen(level);
   keepOneBurst(*level);
+  // The rolls are eaten by the end: the card stands in the middle with the chef, in front of the confetti.
+  ending::confettiBehindTheCard(*level);
   // A picture of a stage that play never comes to waits for it: the roll cakes' second set alone is large.
   const StageLayout stages(shows);
   const auto stage = [&](RecipeStage which, void (*layOut)(Ref<level3>, const props::Kitchen&)) {
@@ -76,8 +79,9 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
   stage(RecipeStage::serving, roll_cake::layOutServing);
   if (more) more(level, kitchen);
   // The glass's decorations have their column of categories there too, and the children who come to eat stand there.
-  // The second set's spoon rests there between stirs and its cutting board reaches across; the bowl of chocolate and
-  // the jars of juice wait there at times. Those are asked for as play goes, as some are built only once it comes.
+  // The second set's spoon rests there between stirs, its cutting board reaches across and its cupboard of glasses
+  // stands there; the bowl of chocolate and the jars of juice wait there at times. Those are asked for as play goes,
+  // as some are built only once it comes.
   props::chef(*level, [level] {
     const std::array onTheLeft{level->shopping.shelf,
                                level->batter.milk,
@@ -88,7 +92,8 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
                                level->secondSet.glassDecoration.gridBtns,
                                level->cakeEat,
                                level->secondSet.spoon,
-                               level->secondSet.cutting.CuttingTray};
+                               level->secondSet.cutting.CuttingTray,
+                               level->secondSet.slushMachine.gridWaffles};
     const auto inTheCorner = [](Obj thing) { return props::isOnStage(thing) && thing->position().x < kCornerEdge; };
     return std::ranges::any_of(onTheLeft, props::isOnStage) || inTheCorner(level->bowl2) ||
            std::ranges::any_of(level->secondSet.jars, inTheCorner);

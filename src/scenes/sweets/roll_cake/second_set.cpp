@@ -44,7 +44,7 @@ using props::kParked;
 constexpr int kColours = SlushGlass::kColours;
 // The four juices, which become the four colours of the slush: each in the colour of its fruit, its tank and its tap.
 constexpr std::array<Color, kColours> kJuices = props::kSlushTints;
-constexpr Color kCream = rgb(0xffc9dd);
+constexpr Color kCream = kMixerCream;
 constexpr Vec2 kBelow{0, -10};
 
 Vec2 xy(Vec3 place) {

@@ -18,6 +18,9 @@ namespace scenes::roll_cake {
 // The juices of the jars, as their pictures' variants and the layers they pour: coral, yellow, green and purple.
 inline constexpr std::array kJarJuices{rgb(0xff8a5c), rgb(0xffd84a), rgb(0x9fe35f), rgb(0xb58cf0)};
 
+// The cream that the mixer whips up last and that fills the small bowls.
+inline constexpr Color kMixerCream = rgb(0xffc9dd);
+
 // Its parts, in the order in which it is laid out.
 enum class SecondPart : std::uint8_t { mixer, creamBowls, fruit, juicer, slush, ice, glitter, jars };
 

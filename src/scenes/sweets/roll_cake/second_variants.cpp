@@ -1,5 +1,8 @@
 // The roll cake scenes that open at a step of the second set. Each lays out the whole recipe and the second set, sets
 // the counter as that step finds it, and goes on from there to the end panel.
+#include <algorithm>
+
+#include "art/juice_bar.h"
 #include "game/levels/roll_cake/roll_cake.h"
 #include "scenes/builders.h"
 #include "scenes/props/counter.h"
@@ -101,6 +104,36 @@ void cakeComesWithTheSlush(const Opened& opened) {
   opened.set.slushStage->handedOver.add([plate] { slide(plate, level3::kFirstSetPlaces.rollPlate, 0.25F); });
 }
 
+// The pouring bowl fills with the mixer's cream as the last button whips it up, and pours that cream, not the
+// chocolate it holds in the recipe, into the small bowls.
+class CreamFromTheMixer final : public Component {
+ public:
+  Obj whipped;  // the mixer's last layer
+  Obj cream;    // the bowl's
+
+  void onFrame() override {
+    if (cream->alpha() >= 1) return;
+    cream->setAlpha(std::max(cream->alpha(), whipped->alpha()));
+  }
+};
+
+void bowlOfTheMixersCream(level3& level) {
+  const Obj bowl = level.bowl2;
+  const Obj cream = level.chocolateMachines.crushedChoclate;
+  cream->setSprite(art::juice_bar::creamFill);
+  cream->setAlpha(0);
+  const Obj picture = cream->find("heap")->child(0);
+  picture->setSprite(art::juice_bar::creamFill);
+  picture->get<SpriteRenderer>()->color = roll_cake::kMixerCream;
+  picture->setScale({0.74F, 0.62F, 1});
+  const auto follows = bowl->add<CreamFromTheMixer>();
+  follows->whipped = level.secondSet.mixer.mixtureBtn4;
+  follows->cream = cream;
+  // A rope of the same cream, in place of the chocolate's squares.
+  bowl->child(1)->destroy();
+  props::stream(bowl, {-1.6F, 0.9F}, {props::Flow::cream, roll_cake::kMixerCream, 1.1F})->object()->setSiblingIndex(1);
+}
+
 }  // namespace
 
 // The batter goes into the mixer, whose cream is poured into four bowls, juiced, stirred and made into a slush.
@@ -114,7 +147,7 @@ void buildRollCakeMixer() {
   props::aim(streamOf(level->batter.bowl, level3::kBatterStream),
              {.targets = {level->secondSet.mixer.machineM}, .at = props::mixerMouth(), .width = 1, .clearance = 0});
   props::tipWhilePouring(streamOf(level->batter.bowl, level3::kBatterStream), 0);  // it pours as it is held
-  level->chocolateMachines.crushedChoclate->setAlpha(1);
+  bowlOfTheMixersCream(*level);
   props::aim(
       streamOf(level->bowl2, 1),
       {.targets = level->secondSet.creamBowl, .at = {0, 0.6F}, .width = 0.5F, .clearance = 1.4F, .needsContact = true});
