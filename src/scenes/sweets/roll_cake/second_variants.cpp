@@ -96,9 +96,10 @@ void batterInTheTin(level3& level) {
 }
 
 // The cake's plate, and the cake that is eaten after it, with its prompt and its crumbs, stand far enough to the left
-// of the served glass that the two never overlap; the children stay where they stand.
+// of the served glass, and far enough back, that the rolls stand clear of the glass and of the children's faces; the
+// glass, nearer the child, is drawn in front of the dish's rim. The children stay where they stand.
 void cakeBesideTheGlass(level3& level) {
-  constexpr Vec3 kAside{-1.9F, 0.2F, 0};
+  constexpr Vec3 kAside{-1.5F, 1.0F, 0};
   const Obj counter = roll_cake::counterOf(Ref(&level));
   counter->setLocalPosition(counter->localPosition() + kAside);
   const Obj cake = level.cakeEat;
@@ -109,6 +110,8 @@ void cakeBesideTheGlass(level3& level) {
   level.eating.eatText->setLocalPosition(level.eating.eatText->localPosition() + kAside + kOverTheCake);
   const Obj crumbs = level.eating.crumbs->object();
   crumbs->setLocalPosition(crumbs->localPosition() + kAside);
+  constexpr int kInFrontOfTheDish = 60;  // over the rolls, their toppings and the dish's front
+  if (const Obj glass = level.secondSet.CurrentGlass) glass->setOrder(kInFrontOfTheDish);
 }
 
 // Once the slush is poured, the rolled cake comes on its plate for the cups, the sprinkles and the eating.
