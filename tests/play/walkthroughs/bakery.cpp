@@ -45,16 +45,20 @@ void meltChocolate(Player& child) {
 }
 
 // The covered sponge is turned out of its tin onto its board before it is decorated.
-void turnOut(Player& child) {
-  child.wait(0.3F);
-  child.shoot("the chocolate runs together");
-  child.wait(0.6F);
-  child.shoot("the top is coated");
+void turnOut(Player& child, bool chocolate = true) {
+  if (chocolate) {
+    child.wait(0.3F);
+    child.shoot("the chocolate runs together");
+    child.wait(0.6F);
+    child.shoot("the top is coated");
+  }
   child.wait(0.6F);
   child.shoot("the tin is lifted off the cake");
   child.wait(0.45F);
   child.shoot("the cake stands free of the tin");
-  child.wait(1.0F);
+  child.wait(0.8F);
+  child.shoot("the cake is set out on the mat");
+  child.wait(0.2F);
   child.shoot("the tin is gone");
 }
 
@@ -202,9 +206,10 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    child.tap("tickBtn4");
                                    child.wait(1.9F);
                                    child.shoot("the creams pour onto the sponge");
-                                   child.wait(0.5F);
-                                   child.shoot("the bowls are empty");
-                                   turnOut(child);
+                                   child.wait(0.8F);
+                                   child.shoot("the empty bowls are stood down");
+                                   child.wait(1.2F);
+                                   turnOut(child, false);
                                    decorate(child, "0");
                                    const Target bite = where("a bite", [](engine::Object& it) {
                                      const auto shape = it.get<engine::Shape>();

@@ -62,7 +62,7 @@ Vec3 level9::besideTheMat(float side) const {
 
 // The tin comes onto the mat, where the cake will stand. Every bowl that was filled is drawn up to the tin, one at
 // each side, and tipped over its rim with its lip resting on it; the creams run out into the tin until the bowls are
-// empty, and they are stood upright on the counter beside the mat, then slid away, each off its own side. The first
+// empty, and they are stood upright on the counter beside the mat, then slid away. The first
 // bowl's cream makes the first of the tin's spreads and the second's the other; with one bowl, its cream makes both.
 // Both pour at once, so that what the cake takes from each bowl is settled before either is empty. An empty bowl goes
 // down with its rack.
@@ -105,10 +105,17 @@ Routine level9::pourTheCreams(int layer) {
     layer->setAlpha(0);
     layer->show();
   }
+  // A baked sponge's risen top, over the tin's rim, settles under the cream that floods over it: the tin is filled
+  // to its brim with cream, as the cake turned out of it is topped with it.
+  List<Obj> risen;
+  for (const Obj top : batter.trayLayer(kTrayBaked)) {
+    if (top->shown() && top->alpha() > 0.5F) risen.push_back(top);
+  }
   for (int step = 1; step <= kSteps; ++step) {
     const float poured = static_cast<float>(step) / kSteps;
     for (const Obj bowl : filled) bowl->child(layer)->setAlpha(1 - poured);
     for (const Obj layer : spreads) layer->setAlpha(poured);
+    for (const Obj top : risen) top->setAlpha(1 - poured);
     co_await seconds(0.06F);
   }
   for (const Obj bowl : filled) bowl->child(layer)->hide();
@@ -119,15 +126,26 @@ Routine level9::pourTheCreams(int layer) {
     slideInWorld(filled[i], besideTheMat(sideOf(i)), 0.35F);
   }
   co_await seconds(0.6F);
-  for (std::size_t i = 0; i < filled.size(); ++i)
-    slideInWorld(filled[i], besideTheMat(sideOf(i)) + Vec3{sideOf(i) * kAway, 0, 0}, 0.4F);
+  // Both go off to the right, clear of the chef at the left: the left one passes behind the tin on its way.
+  for (std::size_t i = 0; i < filled.size(); ++i) {
+    if (sideOf(i) < 0) {
+      filled[i]->setOrder(tray->order() - 1);
+      slideInWorld(filled[i], besideTheMat(1), 0.5F);
+    } else {
+      slideInWorld(filled[i], besideTheMat(1) + Vec3{kAway, 0, 0}, 0.4F);
+    }
+  }
+  co_await seconds(0.5F);
+  for (std::size_t i = 0; i < filled.size(); ++i) {
+    if (sideOf(i) < 0) slideInWorld(filled[i], besideTheMat(1) + Vec3{kAway, 0, 0}, 0.4F);
+  }
   co_await seconds(0.45F);
   for (const Obj bowl : syringes.creamBowl) bowl->hide();
 }
 
 // The four juices, each in its bowl, are poured into the batter in the tin one after the other, each over its own
 // quarter, where it swirls in: each bowl slides in along the counter from its side, is drawn up and tipped over the
-// tin's rim, and is stood down again and slid away. The first two pour over the left rim, the others over the right.
+// tin's rim, and is stood down again and slid away. They come and go at the right, clear of the chef at the left.
 // Then the syringes come.
 Routine level9::juicesIntoTheTin() {
   constexpr float kTip = 104;            // degrees: the bowl's mouth turned down into the batter
@@ -144,7 +162,7 @@ Routine level9::juicesIntoTheTin() {
     const Vec3 home = bowl->position();
     const Vec3 scale = bowl->scale();
     const int order = bowl->order();
-    const float side = i < 2 ? -1.F : 1.F;
+    constexpr float side = 1;
     const Vec3 down = besideTheMat(side);
     bowl->setPosition(down + Vec3{side * kAway, 0, 0});
     bowl->setOrder(tray->order() + 40);

@@ -18,7 +18,7 @@ constexpr Vec3 kFruitIn{-1, -4.2F};
 constexpr Vec3 kAside[] = {{1.3F, -2.62F}, {0, -2.62F}, {-1.3F, -2.62F}};
 constexpr Vec3 kOverMachine{0, 1.5F};
 // The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it.
-constexpr float kJugMiddle = -0.27F;
+constexpr float kJugMiddle = -0.57F;
 constexpr float kJugFloor = -0.62F;
 constexpr float kAcross = 0.34F;
 constexpr float kAcrossFew = 0.36F;

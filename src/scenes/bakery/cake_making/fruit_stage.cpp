@@ -136,8 +136,8 @@ Obj shakeMachine(CakeMakingManager& level) {
   namespace pictures = art::kitchen;
   const Obj machine = group(
       kStage, {.name = "JocerMachinne", .at = kMachineWaits, .scale = kMachineScale, .order = props::kApplianceOrder});
-  // Its jug's handle is on the right, so the jug stands a little left of the machine's place, clear of the edge.
-  constexpr float kLeft = -0.45F;
+  // Its jug's handle is on the right, so the jug stands left of the machine's place, handle and all clear of the edge.
+  constexpr float kLeft = -0.95F;
   sprite(machine, pictures::jugLid, {.at = {0.56F + kLeft, 1.6F}, .lift = 6});
   const Obj motor = sprite(machine, pictures::juicerBase, {.at = {kLeft, -1.4F}});
   sprite(machine, pictures::jugBack, {.at = {kLeft, 0}, .lift = 1});
@@ -146,7 +146,7 @@ Obj shakeMachine(CakeMakingManager& level) {
   props::splashes(machine, rgb(0xfff2f6), 1.6F, {.at = {kLeft, 0.9F}, .lift = 4});
   const Obj contents = sprite(machine, art::bakery::shakeJug[0], {.at = {kLeft, 0}, .lift = 2});
   props::addPulse(contents);
-  const auto stream = props::stream(machine, {-1.2F, 1.1F}, {props::Flow::liquid, rgb(0xffffff)});
+  const auto stream = props::stream(machine, {kLeft - 0.75F, 1.1F}, {props::Flow::liquid, rgb(0xffffff)});
   stream->object()->setSiblingIndex(FruitJuicer::kPourStream);
   stream->object()->hide();
   const Obj milk = sprite(machine, art::bakery::jugMilk, {.at = {kLeft, 0}, .scale = {1, 0.02F}, .lift = 3});

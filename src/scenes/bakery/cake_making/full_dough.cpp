@@ -2,6 +2,8 @@
 // mixed in its bowl, cooked in the pan on the stove, shaped and chilled in the fridge, and at last the blended fruit
 // poured over the dough for the hand mixer.
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "art/bakery.h"
 #include "art/ice.h"
@@ -73,6 +75,33 @@ Obj holdButton(Picture picture, const char* name, float scale) {
   box(button, {1.6F / scale, 1.6F / scale}, {}, Starts::off);
   props::draggable<MakingDrag>(button, {.pulses = false, .frozen = false});
   return button;
+}
+
+// Every hit of the hammer knocks one more crack into the block of cream cheese, until the last hit breaks it up: so
+// the child sees each swing do something to it.
+class CracksWithEachHit final : public Component {
+ public:
+  const CreamChain* cream = nullptr;
+  List<Obj> cracks;
+
+  void onLateFrame() override {
+    const int hits = cream->CrushCounter;
+    for (int i = 0; i < cracks.count(); ++i) cracks[i]->setActive(i < hits && hits < CreamChain::kCrushHits);
+  }
+};
+
+constexpr float kCrackSize = 1.3F;
+// Where the cracks come on the block's face, in its space, one after another.
+constexpr std::array<std::pair<Vec2, float>, CreamChain::kCrushHits - 1> kCracks{
+    {{{-0.06F, 0.68F}, 10}, {{0.64F, 0.75F}, -15}, {{0.33F, 0.52F}, 80}, {{0.82F, 0.39F}, 25}}};
+
+void cracksIn(Obj block, const CreamChain& cream) {
+  const auto cracking = block->add<CracksWithEachHit>();
+  cracking->cream = &cream;
+  for (const auto& [at, angle] : kCracks) {
+    cracking->cracks.push_back(
+        sprite(block, art::bakery::creamCrack, {.at = at, .scale = kCrackSize, .angle = angle, .lift = 1}));
+  }
 }
 
 // A colour that spreads through what a bowl holds while a powder pours into it.
@@ -242,8 +271,9 @@ void buildDough() {
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
                              {.name = "creamform", .at = {kLeftOut, kCream.blockIn.y}, .order = props::kVesselOrder}));
-  box(c.CreamForm, {1.8F, 1.2F}, {0, -0.4F}, Starts::off)->grip = {2.4F, 2.2F};
+  box(c.CreamForm, {2.3F, 1.5F}, {0.3F, -0.5F}, Starts::off)->grip = {2.8F, 2.4F};
   props::addPulse(c.CreamForm);
+  cracksIn(c.CreamForm, c);
   c.crushedCream = art::bakery::creamCrushed;
   c.creamInBowl = art::bakery::creamBeaten;
   c.crushedOrder = props::kApplianceOrder + 3;  // between the cream bowl's back and its front

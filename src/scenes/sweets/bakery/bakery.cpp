@@ -314,6 +314,13 @@ void buildChocolateCake() {
   layOutMeal(*level, kitchen, level->cupCake, lastBite, kTreat);
   // The diner's shelf stands where the bubble would: it says "Eat!" below it, over the tiles beside the cake.
   level->eatText->child(0)->setLocalPosition({3.9F, 0.5F - kTreat.y});
+  // Each bite sparkles a little over the cake, so that the last slices are seen going.
+  Emitter& sparkles = level->eatParticle->emitter;
+  sparkles.burst = std::min(sparkles.burst, 12);
+  sparkles.speed = {1.2F, 3};
+  sparkles.size = {0.3F, 0.6F};
+  // The card's words and buttons stay clear: its confetti falls behind it and the chef.
+  ending::confettiBehindTheCard(*level);
 }
 
 void buildPizza() {

@@ -209,6 +209,9 @@ void buildTrayCakeJuice() {
     pours->looks = level->syringes.creamSprite;
     pours->colours = syringeCreams;
   }
+  // The mat makes way for the rack of syringes, which would otherwise stand across it, and is back for the creams'
+  // pour.
+  props::comesUpWhile(level->table, [rack = level->syringes.hanger] { return !props::isOnStage(rack); });
   level->batter.bowl->hide();  // it was emptied into the tray
   for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
   bakery::serveToTheChildren(*level, kitchen);

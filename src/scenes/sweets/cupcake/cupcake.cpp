@@ -8,6 +8,7 @@
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
 #include "scenes/sweets/batter_stage.h"
+#include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/cupcake/fruit.h"
 
 namespace scenes {
@@ -16,6 +17,8 @@ namespace {
 Ref<level2> layOutRecipe() {
   const auto level = group(kStage, {.name = "level2"})->add<level2>();
   const props::Kitchen kitchen = props::kitchen(level);
+  // The cupcake is eaten: the card stands in the middle, and its confetti keeps off its words and the chef.
+  ending::confettiBehindTheCard(*level);
   batter_stage::layOutBatter(*level, level->batter, [](Obj thing) { return cupcake::item(thing); }, kitchen,
                              {.milkX = 3.07F, .sugarX = 3.07F, .eggHeight = 2.3F});
   cupcake::layOutCups(level, kitchen);

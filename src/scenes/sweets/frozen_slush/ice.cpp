@@ -163,7 +163,8 @@ void layOutWrapper(level5& level) {
     level.iceWrapper.itemsShadow2.push_back(level.iceWrapper.wrapper->child(cube));
   level.iceFall = props::frost(level.iceWrapper.wrapper, {2, 1}, {.at = {0, 0.6F}, .lift = 6});
 
-  const std::array<Vec2, level5::kCubes> inBowl{{{-0.95F, 0.55F}, {-0.3F, 0.8F}, {0.35F, 0.6F}, {0.95F, 0.8F}}};
+  // Down in the bowl, where the broken heap lay, rather than along its rim.
+  const std::array<Vec2, level5::kCubes> inBowl{{{-0.8F, -0.2F}, {-0.25F, 0.1F}, {0.3F, -0.15F}, {0.85F, 0.1F}}};
   for (int cube = 0; cube < level5::kCubes; ++cube) {
     const Obj piece = sprite(
         level.bowlIce, art::ice::ice[0],
@@ -172,12 +173,23 @@ void layOutWrapper(level5& level) {
     box(piece, {1, 1}, {}, Starts::off)->grip = {1.4F, 1.4F};
     level.iceWrapper.itemP2.push_back(item(piece, {.frozen = false}));
   }
-  // The cubes look like the tray's ice.
+  // The cubes look like the tray's ice, and take the place of the broken heap, so that the bowl holds the four the
+  // tray froze and no more.
   const Ref<level5> self(level);
   props::cue(
       level.bowlIce, [self] { return self->iceWrapper.itemP2[0]->get<Shape>()->enabled(); },
       [self] {
         for (const Obj cube : self->iceWrapper.itemP2) cube->setSprite(self->bowlIce->child(0)->sprite());
+      });
+  props::cue(
+      level.bowlIce, [self] { return self->iceWrapper.itemP2[0]->shown(); },
+      [bowl = level.bowlIce] {
+        // The heap's pieces are the bowl's own by then.
+        const Sprite ice = bowl->child(0)->sprite();
+        for (const Obj& part : bowl->children()) {
+          const Ref<Graphic> look = part->get<Graphic>();
+          if (part->tag != level5::kCubeTag && look && look->sprite == ice) part->hide();
+        }
       });
   props::handClip(level.handIndi, "handIndiWrapper", {places.wrapper.xy() + Vec2{0, 1.1F}});
 }

@@ -31,8 +31,9 @@ constexpr float kMouldSize = 0.82F;
 constexpr Vec2 kFreezeButton{-3.35F, -0.9F};
 constexpr std::array<Color, level5::kMoulds> kColours = props::kSlushTints;
 constexpr Vec3 kBottleRack = Moulds::kColourRack;
+// Side by side, the last clear of the rack's left end, so that no bottle stands over a mould.
 constexpr std::array<Vec2, level5::kMoulds> kBottles{
-    {{-3.45F, -1.05F}, {-2.15F, -1.05F}, {-0.85F, -1.05F}, {0.45F, -1.05F}}};
+    {{-3.45F, -1.05F}, {-2.25F, -1.05F}, {-1.05F, -1.05F}, {0.15F, -1.05F}}};
 
 // The pieces take the pictures of the fruits that were cut, a fruit for each mould, when the first is put on the board.
 class CutPieces final : public Component {
@@ -82,6 +83,9 @@ void layOutRack(level5& level) {
     const Obj mould = props::mould(
         rack, pieces, {.name = std::to_string(i), .at = {kMouldColumns[i], kMouldHeight}, .scale = kMouldSize});
     mould->add<FrostKeepsTheColour>();
+    // The water rises under the colour already poured, so that a mould keeps its clean colour rather than turning
+    // grey where the pale water lies over it.
+    mould->child(props::Mould::water)->setLift(1);
     // A piece drops its height in the world, which is more of the mould's own units the smaller the mould is drawn:
     // it waits that much higher, so that it settles on the mould's floor and not through its bottom.
     for (int piece = 0; piece < 3; ++piece) {
