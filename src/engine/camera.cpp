@@ -5,7 +5,7 @@
 namespace engine {
 
 Rect Camera::view() const {
-  return Rect::around(object()->position().xy(), Vec2{aspect, 1} * (2 * size));
+  return Rect::around(object()->position().xy(), Vec2{aspect, 1} * (2 * size * lens));
 }
 
 Rect Camera::viewport() const {

@@ -14,6 +14,9 @@ class Camera final : public Component {
 
   float size = 5;           // half the stage's height, in world units
   float aspect = 16.F / 9;  // a window of another shape gets a border, never more world
+  // How much of the world a unit of size shows: below 1 the stage is seen closer, larger, at every size the scene
+  // sets or zooms to.
+  float lens = 1;
 
   // The stage in world units, and in window pixels.
   Rect view() const;

@@ -6,7 +6,7 @@
 namespace scenes::props {
 namespace {
 
-constexpr float kHalfWidthOnCanvas = kCanvasSize.y * kNarrowAspect / 2;
+constexpr float kHalfWidthOnCanvas = kNarrowWidth / 2;
 constexpr int kWallOrder = -10;      // under the controls of the HUD
 constexpr float kEdgeThickness = 2;  // world units beyond the edge that a dragged thing still meets
 constexpr float kEdgeHeight = 40;    // taller than any view
@@ -32,10 +32,11 @@ class BesideTheStage final : public Component {
   void onLateFrame() override {
     const Camera& camera = world().camera();
     const Vec2 middle = camera.object()->position().xy();
-    const float screen = camera.size * kCanvasSize.x / kCanvasSize.y;
-    const float stage = camera.size * kNarrowAspect;
+    const float half = narrowHalfHeight(camera.size);  // of the view's height
+    const float screen = half * kCanvasSize.x / kCanvasSize.y;
+    const float stage = half * kNarrowAspect;
     for (const auto& [rain, side] : {std::pair{left, -1.F}, std::pair{right, 1.F}}) {
-      rain->object()->setPosition({middle.x + side * (screen + stage) / 2, middle.y + camera.size - kConfettiBelowTop});
+      rain->object()->setPosition({middle.x + side * (screen + stage) / 2, middle.y + half - kConfettiBelowTop});
       rain->emitter.area = {std::max(0.1F, screen - stage - 2 * kConfettiMargin), kConfettiDepth};
     }
     if (left->isEmitting() && !right->isEmitting()) right->play();
@@ -54,11 +55,15 @@ std::optional<Rect> NarrowStage::view() {
   if (!stageOf()) return {};
   const Camera& camera = world().camera();
   const Vec2 middle = camera.object()->position().xy();
-  return Rect::around(middle, {2 * camera.size * kNarrowAspect, 2 * camera.size});
+  const float height = 2 * narrowHalfHeight(camera.size);
+  return Rect::around(middle, {height * kNarrowAspect, height});
 }
 
-// Each edge stands just outside the view, wherever the camera's zoom has taken it.
+// Each edge stands just outside the view, wherever the camera's zoom has taken it, and the camera's lens follows
+// its size.
 void NarrowStage::onLateFrame() {
+  Camera& camera = world().camera();
+  camera.lens = narrowHalfHeight(camera.size) / camera.size;
   const Rect seen = *view();
   const float y = seen.centre().y;
   leftEdge->setPosition({seen.min.x - kEdgeThickness / 2 - kEdgeGap, y});

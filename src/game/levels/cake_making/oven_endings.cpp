@@ -14,17 +14,26 @@ constexpr Vec3 kShownAt{1.43F, -6.5F};
 constexpr float kShownScale = 0.75F;
 // A tray of six small cakes is drawn smaller than a cake tin, to fit the oven's window: out on the counter it is shown
 // larger, so that each donut or cupcake is seen as well as one cake is.
+// Being larger, it stands a little nearer the counter's front, clear of the oven's feet.
 struct ShownLarger {
   std::string_view scene;
   float scale;
+  float nearer;  // in the oven's space
 };
-constexpr ShownLarger kSixCakes[] = {{"DonutsOvenWorking", 1.3F}, {"CupCakeOvenWorking", 1.25F}};
+constexpr ShownLarger kSixCakes[] = {{"DonutsOvenWorking", 1.6F, 0.9F}, {"CupCakeOvenWorking", 1.4F, 0.9F}};
 
 float shownScale() {
   for (const ShownLarger& larger : kSixCakes) {
     if (inScene(larger.scene)) return larger.scale;
   }
   return kShownScale;
+}
+
+Vec3 shownAt() {
+  for (const ShownLarger& larger : kSixCakes) {
+    if (inScene(larger.scene)) return kShownAt - Vec3{0, larger.nearer, 0};
+  }
+  return kShownAt;
 }
 }  // namespace
 
@@ -70,7 +79,7 @@ Routine OvenManager::takeOut() {
   slide(tray, {1.57F, -5}, 0.3F);
   tween::scaleTo(tray, Vec3::all(shownScale()), 0.6F);
   co_await seconds(1);
-  slide(tray, kShownAt, 0.3F);
+  slide(tray, shownAt(), 0.3F);
   co_await seconds(1);
   resize(OvenDoor, {1, 1, 1}, kDoorTime);
   const Vec3 at = tray->position();

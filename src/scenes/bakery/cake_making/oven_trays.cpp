@@ -10,6 +10,8 @@
 #include "game/frame/motion_helpers.h"
 #include "scenes/builders.h"
 #include "scenes/props/baking_tray.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/oven.h"
 #include "scenes/props/streams.h"
 
 namespace scenes::cake_making {
@@ -116,6 +118,20 @@ void growsIn(Obj layer, float size) {
   grow->setEnabled(false);
 }
 
+namespace {
+struct TopVariety {
+  Vec2 scale{1, 1};
+  float angle = 0;
+  Color tint = rgb(0xffffff);
+};
+constexpr TopVariety kTops[] = {{},
+                                {{1.06F, 0.94F}, -4, rgb(0xfff1e2)},
+                                {{0.95F, 1.08F}, 3, rgb(0xffffff)},
+                                {{1.04F, 1.05F}, -2, rgb(0xffe9d6)},
+                                {{0.97F, 0.95F}, 4, rgb(0xfff7ee)},
+                                {{1.03F, 1.1F}, -3, rgb(0xffeedf)}};
+}  // namespace
+
 void wellTray(Obj made, bool cupcakes) {
   const Wells& look = cupcakes ? kCupcakeWells : kDonutWells;
   const Obj raw = sprite(made, look.raw, {.at = wellAt(0, look), .lift = 1});
@@ -130,10 +146,17 @@ void wellTray(Obj made, bool cupcakes) {
       sprite(tin, art::cupcake::cup[static_cast<int>(i) % 6], {.at = well + look.rim, .scale = look.scale});
     if (i == 0) continue;
     const Vec2 offset = (well - props::kWells[0]) / look.scale;  // in the first well's space
-    for (const auto& [layer, color, picture] :
-         {std::tuple{raw, rgb(0xffffff), look.raw}, std::tuple{baked, rgb(0xffffff), look.baked},
-          std::tuple{burnt, kBurntCup, look.baked}}) {
-      sprite(layer, picture, {.at = offset, .color = color, .alpha = layer->alpha()})->add<SameAlpha>()->source = layer;
+    // Each cupcake rises in its own way: a little taller or wider, a little aslant, a shade darker or paler.
+    const TopVariety top = cupcakes ? kTops[i] : TopVariety{};
+    for (const auto& [layer, color, picture, varied] :
+         {std::tuple{raw, rgb(0xffffff), look.raw, false}, std::tuple{baked, top.tint, look.baked, true},
+          std::tuple{burnt, kBurntCup, look.baked, false}}) {
+      const Pose pose{.at = offset,
+                      .scale = varied ? Scale(top.scale.x, top.scale.y) : Scale(),
+                      .angle = varied ? top.angle : 0,
+                      .color = color,
+                      .alpha = layer->alpha()};
+      sprite(layer, picture, pose)->add<SameAlpha>()->source = layer;
     }
   }
 }
@@ -149,6 +172,44 @@ void fillsInTurn(Obj tray, bool cupcakes, Ref<ParticleSystem> stream, List<Obj> 
 
 void smallerInTheOven(Obj tray, float larger) {
   tray->add<SmallerInTheOven>()->larger = larger;
+}
+
+namespace {
+
+class PresentsTheBake final : public Component {
+ public:
+  Ref<game::OvenManager> level;
+  List<Obj> trays;
+  List<Ref<ParticleSystem>> stars;
+
+  void onLateFrame() override {
+    if (!level->FullParti || !level->FullParti->isEmitting()) return;
+    for (std::size_t i = 0; i < trays.size(); ++i) {
+      const Obj cake = trays[i];
+      stars[i]->object()->setPosition(cake->position() + Vec3{0, kAbove, 0});
+      stars[i]->play();
+      tween::punchScale(cake, {.x = kHop, .y = kHop, .time = kHopTime});
+    }
+    setEnabled(false);
+  }
+
+ private:
+  static constexpr float kAbove = 0.6F;  // the stars burst from the cake's top
+  static constexpr float kHop = 0.12F;   // of its size
+  static constexpr float kHopTime = 0.7F;
+};
+
+}  // namespace
+
+void presentsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays) {
+  const auto presents = level->object()->add<PresentsTheBake>();
+  presents->level = level;
+  presents->trays = trays;
+  for (std::size_t i = 0; i < trays.size(); ++i) {
+    const auto stars = props::starBurst(kStage);
+    stars->object()->setOrder(props::kOvenDoorOrder + 20);
+    presents->stars.push_back(stars);
+  }
 }
 
 }  // namespace scenes::cake_making

@@ -4,6 +4,7 @@
 
 #include "art/bakery.h"
 #include "art/tins.h"
+#include "game/levels/cake_making/oven.h"
 #include "scenes/stage.h"
 
 namespace scenes::cake_making {
@@ -34,5 +35,9 @@ void fillsInTurn(Obj tray, bool cupcakes, Ref<ParticleSystem> stream, List<Obj> 
 
 // A tray shown larger on the counter, by this much, shrinks back once the oven has taken it in.
 void smallerInTheOven(Obj tray, float larger);
+
+// When the confetti of a good bake falls, each cake that came out gives a little hop in a shower of stars, so that the
+// moment before the game goes on is the cake's own finish.
+void presentsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays);
 
 }  // namespace scenes::cake_making

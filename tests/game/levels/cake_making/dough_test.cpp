@@ -53,7 +53,7 @@ TEST_F(DoughTest, TheStoveIsDoneOnlyWhenLetGoWithTheBarFull) {
   EXPECT_TRUE(level->spoon->shown());
   run(1);
   using namespace scenes::props;
-  const Rect stage = Rect::around({0, kNarrowMiddle}, Vec2{kNarrowAspect, 1} * (2 * kNarrowSize));
+  const Rect stage = Rect::around({0, kNarrowMiddle}, Vec2{kNarrowAspect, 1} * (2 * narrowHalfHeight(kNarrowSize)));
   EXPECT_TRUE(stage.contains(level->spoon->position().xy())) << "the spoon comes back where the child can take it";
 }
 
