@@ -129,7 +129,12 @@ void expectTheTreat(Player& child) {
 
 void sprinkleAndEat(Player& child) {
   child.tap("grid/2");
-  for (const Target& spot : {at(-1.1F, 0.1F), at(0.2F, 0.3F), at(-0.5F, -0.3F)}) child.tap(spot);
+  // On the rolls, wherever their plate stands: beside a glass it stands further to the left.
+  const engine::Vec2 plate = game::level3::instance->rolling.plateRool->position().xy();
+  for (const engine::Vec2 spot :
+       {engine::Vec2{-0.71F, 0.56F}, engine::Vec2{0.59F, 0.76F}, engine::Vec2{-0.11F, 0.16F}}) {
+    child.tap(at(plate.x + spot.x, plate.y + spot.y));
+  }
   child.tap("tickBtn7");
   child.waitUntilPressable("cakeEat");
   expectTheTreat(child);

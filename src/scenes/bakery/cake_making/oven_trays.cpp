@@ -6,12 +6,11 @@
 
 #include "art/cupcake.h"
 #include "art/donuts.h"
+#include "art/effects.h"
 #include "art/oven.h"
 #include "game/frame/motion_helpers.h"
 #include "scenes/builders.h"
 #include "scenes/props/baking_tray.h"
-#include "scenes/props/effects.h"
-#include "scenes/props/oven.h"
 #include "scenes/props/streams.h"
 
 namespace scenes::cake_making {
@@ -201,13 +200,29 @@ class PresentsTheBake final : public Component {
 
 }  // namespace
 
-void presentsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays) {
+void showsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays) {
+  constexpr float kGoalAt = 250;  // from the bar's middle, at its end
+  image(level->statusSlider->object(), art::bakery::barGoal, {.name = "goal", .at = {kGoalAt, 0}});
   const auto presents = level->object()->add<PresentsTheBake>();
   presents->level = level;
   presents->trays = trays;
   for (std::size_t i = 0; i < trays.size(); ++i) {
-    const auto stars = props::starBurst(kStage);
-    stars->object()->setOrder(props::kOvenDoorOrder + 20);
+    // A few small stars that rise off the cake's top and fall beside it, leaving the cake itself in view.
+    const auto stars = particles(kStage,
+                                 {.sprites = {art::effects::star, art::effects::sparkle},
+                                  .colors = {rgb(0xffd02e), rgb(0xffe875), rgb(0xff8fb0)},
+                                  .burst = 12,
+                                  .area = {1.6F, 0.3F},
+                                  .direction = 90,
+                                  .spread = 70,
+                                  .life = {0.7F, 1.1F},
+                                  .speed = {2.5F, 5},
+                                  .gravity = 4,
+                                  .drag = 0.9F,
+                                  .size = {0.35F, 0.7F},
+                                  .endSize = 0.5F,
+                                  .spin = {-200, 200}},
+                                 {.name = "bakeStars", .layer = Layer::particle});
     presents->stars.push_back(stars);
   }
 }

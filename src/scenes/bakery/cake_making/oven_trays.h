@@ -36,8 +36,9 @@ void fillsInTurn(Obj tray, bool cupcakes, Ref<ParticleSystem> stream, List<Obj> 
 // A tray shown larger on the counter, by this much, shrinks back once the oven has taken it in.
 void smallerInTheOven(Obj tray, float larger);
 
-// When the confetti of a good bake falls, each cake that came out gives a little hop in a shower of stars, so that the
+// The bake's progress bar fills towards a baked cake at its end, so that even empty it says what it is for; and when
+// the confetti of a good bake falls, each cake that came out gives a little hop in a shower of stars, so that the
 // moment before the game goes on is the cake's own finish.
-void presentsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays);
+void showsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays);
 
 }  // namespace scenes::cake_making

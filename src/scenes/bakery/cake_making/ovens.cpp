@@ -53,7 +53,6 @@ using Places = OvenManager::Places;
 constexpr Places kPlaces = OvenManager::kPlaces;
 
 constexpr float kBarScale = 0.8F;
-constexpr float kGoalAt = 250;            // the baked cake at the bar's end, from its middle
 constexpr float kFourTrayPicture = 0.8F;  // the tall oven's trays, in its larger space
 constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
@@ -61,11 +60,11 @@ constexpr float kTrayLook = 0.75F;  // how large a tray looks on the counter
 constexpr float kBelow = -9;
 // Just behind the right wall, so that a tray sliding in is soon wholly in view.
 constexpr float kRightOut = 4.9F;
-// On the canvas, in the gap between the top shelf and the oven once the camera has come close, so that it covers
+// On the canvas, on the oven's roof once the camera has come close, so that it reads as the oven's own and covers
 // neither the shelf's jars and cakes nor the oven's face; a little smaller than its picture, to fit that gap.
 constexpr Vec2 kGaugeAt{0, 244};
-// The tall oven fills that gap, and the camera stays back: its gauge stands at its feet, on the counter before it.
-constexpr Vec2 kTallGaugeAt{0, -112};
+// The tall oven, with the camera staying back, wears its gauge on its roof too, just under the banner.
+constexpr Vec2 kTallGaugeAt{0, 286};
 constexpr float kGaugeLook = 0.75F;
 constexpr float kGaugeTravel = 340;
 // The warnings at the gauge's two ends: cold by the blue end, hot by the red, clear of the oven's dials.
@@ -222,8 +221,6 @@ Ref<Level> buildOven(const Bake& bake) {
   const props::Kitchen kitchen = props::kitchen(level, art::bakery::stageOven, props::CardPlace::wall);
   props::narrowStage(art::bakery::wallLeft, art::bakery::wallRight);
   level->statusSlider->object()->setScale(kBarScale);
-  // The bar fills towards a baked cake at its end, so that even empty it says what it is for.
-  image(level->statusSlider->object(), art::bakery::barGoal, {.name = "goal", .at = {kGoalAt, 0}});
   level->FullParti = level->explosion1;
   props::confettiBesideTheStage(level->explosion1);
   level->OopsSound = audio(kitchen.sounds, sound::fx::oops);
@@ -305,7 +302,7 @@ Ref<Level> buildOven(const Bake& bake) {
   level->Shape1 = trays[0];
   level->Shape2 = trays[bake.trays > 1 ? 1 : 0];
   level->Shape3 = trays[bake.trays > 2 ? 2 : 0];
-  cake_making::presentsTheBake(level, List<Obj>(trays.begin(), trays.end()));
+  cake_making::showsTheBake(level, List<Obj>(trays.begin(), trays.end()));
 
   // The hands show the drags, from the bowl to the tray and from the tray into the oven, and then press the knob.
   level->AnimatedHand1 = props::strokingHand(kStage, "bowlHand", kPlaces.bowl.xy(), kPlaces.tray.xy());

@@ -54,9 +54,9 @@ constexpr int kToppings[FruitJuicer::kRounds] = {2, 1, 4, 3};
 
 // The pictures offered for a part of a round's face: two eyes from the stamps, and a mouth from the garnishes.
 Picture facePicture(int round, int part, int choice) {
-  const int pick = (round + part * 2 + choice) % 6;
+  const int pick = round + part * 2 + choice;
   // The pale ice-cube stamp is left out: on a tile it reads as an empty button.
-  return part == 2 ? art::drink::garnish[pick] : art::drink::stamp[1 + pick % 5];
+  return part == 2 ? art::drink::garnish[pick % 6] : art::drink::stamp[1 + pick % 5];
 }
 
 // Where the face's three parts sit on a glass.

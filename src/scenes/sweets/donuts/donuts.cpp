@@ -1,5 +1,6 @@
 // The donut scene: the whole recipe, from the trolley of ingredients to the last donut.
 #include "scenes/sweets/donuts/donuts.h"
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -29,6 +30,12 @@ void buildDonuts() {
   const props::Kitchen kitchen = props::kitchen(level);
   // The last donut is eaten: the card stands in the middle, and its confetti keeps off its words and the chef.
   ending::confettiBehindTheCard(*level);
+  // A finished step's burst is a handful of sparkles round the work, not a cloud over the donuts and the faces beside.
+  for (const Ref<ParticleSystem>& burst : level->explosion) {
+    burst->emitter.burst = std::min(burst->emitter.burst, 18);
+    burst->emitter.speed = {1.5F, 6};
+    burst->emitter.size = {0.35F, 0.7F};
+  }
   const Obj table = group(level->tableItems, {.name = "table"});
   donuts::layOutBatter(*level, table, kitchen);
   donuts::layOutDough(*level, table, kitchen);

@@ -95,6 +95,25 @@ void batterInTheTin(level3& level) {
   level.bowl3->child(0)->setAlpha(kOpaque);
 }
 
+// The cake's plate, and the cake that is eaten after it, with its prompt and its crumbs, stand far enough to the left
+// of the served glass, and far enough back, that the rolls stand clear of the glass and of the children's faces; the
+// glass, nearer the child, is drawn in front of the dish's rim. The children stay where they stand.
+void cakeBesideTheGlass(level3& level) {
+  constexpr Vec3 kAside{-1.5F, 1.0F, 0};
+  const Obj counter = roll_cake::counterOf(Ref(&level));
+  counter->setLocalPosition(counter->localPosition() + kAside);
+  const Obj cake = level.cakeEat;
+  const Obj audience = cake->find("audience");
+  audience->setLocalPosition(audience->localPosition() - kAside * (1 / cake->scale().x));
+  // The prompt, which stands at the cake's right, would stand over the glass: it stands over the cake.
+  constexpr Vec3 kOverTheCake{-1.8F, 0, 0};
+  level.eating.eatText->setLocalPosition(level.eating.eatText->localPosition() + kAside + kOverTheCake);
+  const Obj crumbs = level.eating.crumbs->object();
+  crumbs->setLocalPosition(crumbs->localPosition() + kAside);
+  constexpr int kInFrontOfTheDish = 60;  // over the rolls, their toppings and the dish's front
+  if (const Obj glass = level.secondSet.CurrentGlass) glass->setOrder(kInFrontOfTheDish);
+}
+
 // Once the slush is poured, the rolled cake comes on its plate for the cups, the sprinkles and the eating.
 void cakeComesWithTheSlush(const Opened& opened) {
   const Obj plate = opened.level->rolling.plateRool;
@@ -102,6 +121,7 @@ void cakeComesWithTheSlush(const Opened& opened) {
   // It is in place before the cups are offered, 0.3 s after the glass is handed over: on its way up it would meet a
   // cup on the rising shelf, and take that one.
   opened.set.slushStage->handedOver.add([plate] { slide(plate, level3::kFirstSetPlaces.rollPlate, 0.25F); });
+  opened.set.slushStage->handedOver.add([level = opened.level] { cakeBesideTheGlass(*level); });
 }
 
 // The pouring bowl fills with the mixer's cream as the last button whips it up, and pours that cream, not the
