@@ -6,6 +6,7 @@
 #include "scenes/props/decoration.h"
 #include "scenes/props/eating.h"
 #include "scenes/props/item.h"
+#include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/slush/parts.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
@@ -171,6 +172,11 @@ void makeRoomForTheCard(level1& level) {
           slideInWorld(kid, kid->position() + Vec3{0, -6});
         });
   }
+}
+
+void endInTheMiddle(level1& level) {
+  props::leaveForTheCard(level.kids, level.levelUp);
+  ending::confettiBehindTheCard(level);
 }
 
 }  // namespace scenes::slush
