@@ -282,6 +282,8 @@ void buildDough() {
   // Its head does the crushing. The head stands over the hammer's middle, so that a finger that takes it by the head,
   // next to the wall, does not pull it into the stage's edge.
   c.CreamCrusher->child(0)->setLocalPosition({});
+  // A wooden kitchen mallet with steel faces, as a baker knocks food soft with, not a toy.
+  c.CreamCrusher->child(0)->get<SpriteRenderer>()->sprite = art::bakery::mallet;
   const auto head = c.CreamCrusher->get<BoxShape>();
   head->size = {2, 1.2F};
   head->centre = {0, 0.9F};

@@ -155,6 +155,15 @@ Obj face(Obj glass, int part, Vec2 at) {
   return made;
 }
 
+// Between its turns the cone stands in its crock on the shelf, behind the glass, which stands in front of the shelf;
+// taken up, it comes in front of the glass to paint on it.
+class ConeStandsBehindTheGlass final : public Component {
+ public:
+  void onLateFrame() override {
+    object()->setOrder(pointer().held() == object() ? props::kToolOrder + 4 : props::kVesselOrder - 2);
+  }
+};
+
 // The cone that paints, with its tip (child 0) and the drop at the tip, and the three previews of what it paints.
 Obj cone(CakeMakingManager& level) {
   const Obj made =
@@ -174,8 +183,8 @@ Obj cone(CakeMakingManager& level) {
   d.Face3N = sprite(made, art::drink::stamp[2], {.at = {0, 1.6F}, .hidden = true});
   d.DummyFace = d.Face1N;
   d.CurrentCone = made;
-  // Between its turns it stands tip down in a crock on the shelf, where it comes back to: behind the glass, which
-  // stands in front of the shelf.
+  made->add<ConeStandsBehindTheGlass>();
+  // Between its turns it stands tip down in a crock on the shelf, where it comes back to.
   sprite(kStage, art::bakery::coneStand, {.name = "coneStand", .at = kConeStand, .order = props::kVesselOrder - 1});
   return made;
 }
