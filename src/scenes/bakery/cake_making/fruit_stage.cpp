@@ -19,8 +19,8 @@ namespace {
 
 using game::FruitJuicer;
 
-constexpr float kFruitScale = 0.5F;
 constexpr float kPieceGrip = 3;
+constexpr float kKnifeScale = 0.85F;  // large in a small hand
 // Under the three fruits set aside at the back of the counter, as wide as all three together.
 constexpr Vec2 kPlateAt{0, -3.0F};
 constexpr Scale kPlateLook{1.42F, 1.2F};
@@ -119,7 +119,7 @@ class GathersOnThePlate final : public Component {
     if (y < kOffTheBoard || y > kHighest) return;
     for (int i = 0; i < FruitJuicer::kPieces && i < fruit->childCount(); ++i) {
       // Each piece's picture lies this far from the fruit's middle, and the piece goes where that puts it.
-      const float x = kApart * static_cast<float>(1 - i) / kFruitScale - kPieceMiddle[i];
+      const float x = kApart * static_cast<float>(1 - i) / fruit->scale().x - kPieceMiddle[i];
       tween::moveTo(fruit->child(i), {.position = Vec3{x, kOnThePlate, 0}, .time = kClosing, .local = true});
     }
     setEnabled(false);
@@ -136,10 +136,9 @@ class GathersOnThePlate final : public Component {
 };
 
 // The round's fruit, in three pieces that lie together until they are cut apart along its two lines.
-Obj fruit(int round, const props::Fruit& kind) {
+Obj fruit(int round, const props::Fruit& kind, float scale) {
   const Obj whole = group(
-      kStage,
-      {.name = "fruit" + std::to_string(round), .at = kFruitWaits, .scale = kFruitScale, .order = props::kToolOrder});
+      kStage, {.name = "fruit" + std::to_string(round), .at = kFruitWaits, .scale = scale, .order = props::kToolOrder});
   for (int i = 0; i < FruitJuicer::kPieces; ++i) {
     const Obj piece = sprite(whole, kind.pieces[i], {.name = "piece" + std::to_string(i), .tag = "fruitPart"});
     const auto shape = box(piece, {1.2F, 2.6F}, {0.5F - 0.6F * static_cast<float>(i), 0}, Starts::off);
@@ -197,16 +196,16 @@ Obj shakeMachine(CakeMakingManager& level) {
 
 }  // namespace
 
-void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds) {
+void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds, float fruitScale) {
   FruitJuicer& f = level.fruits;
   const Obj board = props::cuttingBoard(kStage, {.name = "wood", .at = {-1, -10}, .scale = 0.5F});
   f.wood = board;
-  const Obj knife = props::knife(kStage, {.name = "Knife", .at = FruitJuicer::kKnifeGone.xy(), .scale = 0.7F});
+  const Obj knife = props::knife(kStage, {.name = "Knife", .at = FruitJuicer::kKnifeGone.xy(), .scale = kKnifeScale});
   knife->get<BoxShape>()->grip = {2.6F, 3.7F};  // a small finger finds it
   f.Knife = props::draggable<MakingDrag, MakingCollider>(knife);
   arm(knife);
   f.cuttingSound = audio(kStage, sound::fx::knife, "cutting");
-  for (int i = 0; i < FruitJuicer::kRounds; ++i) f.Fruit.push_back(fruit(i, kinds[i]));
+  for (int i = 0; i < FruitJuicer::kRounds; ++i) f.Fruit.push_back(fruit(i, kinds[i], fruitScale));
   const Obj plate =
       sprite(kStage, art::kitchen::plate,
              {.name = "fruitPlate", .at = kPlateAt, .scale = kPlateLook, .alpha = 0, .order = props::kToolOrder - 1});

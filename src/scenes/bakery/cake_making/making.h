@@ -28,8 +28,10 @@ inline constexpr Color kCakeDough = rgb(0xfff2c4);
 inline constexpr Color kDonutDough = rgb(0xf4c278);
 // The bowl, the flour, the water, the egg, the milk and the sugar, and the spoon or the hand mixer.
 void layOutDough(CakeMakingManager& level, bool handMixer, Color dough = kCakeDough);
-// The board, the knife, the four fruits, the shake machine with its button, and the hints that go with them.
-void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds);
+// The board, the knife, the four fruits, the shake machine with its button, and the hints that go with them. The four
+// fruits of the dough share a plate; a milkshake's one fruit has the board to itself and is cut larger.
+inline constexpr float kFruitScale = 0.5F;
+void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds, float fruitScale = kFruitScale);
 
 // The dough that the full dough scene has mixed, which the plain oven that comes next bakes. A mixing scene that opens
 // forgets the last one.

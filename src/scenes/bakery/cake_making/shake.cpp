@@ -26,6 +26,7 @@ namespace {
 using game::FruitJuicer;
 
 constexpr Vec2 kGlassWaits{-7, -3};
+constexpr float kShakeFruit = 0.6F;
 constexpr float kGlassScale = 0.55F;
 constexpr float kDrinkFoot = 2.15F;  // from the glass's middle to the bottom of the shake in it
 constexpr Vec2 kConeWaits{-7, 2.25F};
@@ -235,7 +236,7 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
 void buildShake() {
   const auto level = cake_making::makingRoom();
   cake_making::layOutDough(*level, false);
-  cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum});
+  cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum}, kShakeFruit);
   FruitJuicer& f = level->fruits;
   const Obj machine = f.JocerMachine;
   if (FruitJuicer::round() == 0) game::ShakeDecoration::forgetPaintedFaces();
