@@ -33,7 +33,7 @@ class TrayComesForTheDough final : public Component {
 };
 
 constexpr float kTrayScale = 0.34F;
-constexpr float kTrayY = -3.35F;  // at the back of the counter, behind the bowl's rim
+constexpr float kTrayY = -3.15F;  // at the back of the counter, behind the bowl's rim
 
 void trayForTheDough(Ref<CakeMakingManager> level, bool cupcakes, Vec2 place, float waits) {
   const Obj tray = group(kStage, {.name = cupcakes ? "cupcakeTray" : "donutTray",
@@ -53,14 +53,15 @@ void trayForTheDough(Ref<CakeMakingManager> level, bool cupcakes, Vec2 place, fl
 void buildCupcakeDough() {
   const auto level = cake_making::makingRoom();
   cake_making::layOutDough(*level, false);
-  // The bowl stands right of the middle: the tray comes in on its left, from the left.
-  trayForTheDough(level, true, {-1.45F, kTrayY}, -7);
+  // The bowl stands right of the middle: the tray comes in on its left, from the left, its far end clear of the wall.
+  trayForTheDough(level, true, {-1.7F, kTrayY}, -7);
 }
 
 void buildDonutDough() {
   const auto level = cake_making::makingRoom();
   cake_making::layOutDough(*level, true, cake_making::kDonutDough);
-  // The hand mixer has set the bowl aside to the left: the tray comes in on its right, from the right.
+  // The hand mixer has set the bowl aside to the left: the tray comes in on its right, from the right, clear of the
+  // wall and of the panel beyond it.
   trayForTheDough(level, false, {1.45F, kTrayY}, 7);
 }
 
