@@ -20,7 +20,7 @@ namespace {
 using game::FruitJuicer;
 
 constexpr float kPieceGrip = 3;
-constexpr float kKnifeScale = 0.85F;  // large in a small hand
+constexpr float kKnifeToFruit = 1.4F;  // the knife's scale to the fruit's
 // Under the three fruits set aside at the back of the counter, as wide as all three together.
 constexpr Vec2 kPlateAt{0, -3.0F};
 constexpr Scale kPlateLook{1.42F, 1.2F};
@@ -200,7 +200,8 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
   FruitJuicer& f = level.fruits;
   const Obj board = props::cuttingBoard(kStage, {.name = "wood", .at = {-1, -10}, .scale = 0.5F});
   f.wood = board;
-  const Obj knife = props::knife(kStage, {.name = "Knife", .at = FruitJuicer::kKnifeGone.xy(), .scale = kKnifeScale});
+  const Obj knife =
+      props::knife(kStage, {.name = "Knife", .at = FruitJuicer::kKnifeGone.xy(), .scale = kKnifeToFruit * fruitScale});
   knife->get<BoxShape>()->grip = {2.6F, 3.7F};  // a small finger finds it
   f.Knife = props::draggable<MakingDrag, MakingCollider>(knife);
   arm(knife);
