@@ -40,7 +40,6 @@ constexpr float kSliceScale = 0.95F;
 // The bottles and the egg are a good handful for a small child.
 constexpr float kBottleScale = 0.6F;
 constexpr float kEggScale = 0.85F;
-constexpr float kTipped = 125;
 constexpr float kServedEgg = 2.5F;             // on its plate
 constexpr Scale kEggInPanScale{1.65F, 0.78F};  // lying in the pan, within its rim
 constexpr Scale kFallingWhite{0.32F, 0.7F};    // drawn out as it falls from the shell
@@ -59,57 +58,6 @@ Obj thing(Obj table, Picture picture, std::string name, Vec3 at, float scale, in
   const Obj made = sprite(table, picture, {.name = std::move(name), .at = at, .scale = scale, .order = kOrder + lift});
   grabbable(made);
   return made;
-}
-
-// A bottle's drops fall only while its mouth is down, not while it is carried upright to where it pours.
-class PoursWhenTipped final : public Component {
- public:
-  Ref<ParticleSystem> drops;
-  float rate = 0;
-
-  void onLateFrame() override {
-    const float turn = std::fmod(std::abs(object()->angle()), 360.0F);
-    drops->emitter.rate = turn > kPouring && turn < 360 - kPouring ? rate : 0;
-  }
-
- private:
-  static constexpr float kPouring = 95;
-};
-
-// What a bottle pours, as its first child: drops that fall from its neck.
-Ref<ParticleSystem> pouring(Obj bottle, Color color, Vec2 neck) {
-  const auto drops = particles(bottle,
-                               {.sprites = {art::effects::drop},
-                                .colors = {color},
-                                .rate = 40,
-                                .loop = true,
-                                .area = {0.2F, 0.05F},
-                                .direction = 270,
-                                .spread = 10,
-                                .life = {0.35F, 0.5F},
-                                .speed = {2.5F, 3.5F},
-                                .gravity = 6,
-                                .size = {0.3F, 0.45F},
-                                .pointsAhead = true},
-                               {.at = neck, .layer = Layer::particle});
-  drops->object()->setSiblingIndex(0);
-  const auto tipped = bottle->add<PoursWhenTipped>();
-  tipped->drops = drops;
-  tipped->rate = drops->emitter.rate;
-  return drops;
-}
-
-// A bottle that tips over its target as it comes to it, its mouth down, pours, and stands up beside it again.
-Clip tipping(std::string name, Obj bottle, Vec3 over, Vec3 beside) {
-  return Clip(std::move(name))
-      .position(bottle, {{0, bottle->localPosition()}, {0.25F, over, Ease::easeOutQuad}, {2.4F, over}, {2.8F, beside}})
-      .angle(bottle, {{0, 0}, {0.25F, kTipped, Ease::easeOutQuad}, {2.2F, kTipped}, {2.6F, 0}});
-}
-
-// Where a tipped bottle stands so that its mouth is right above `target`: its neck is `neck` above its middle.
-Vec3 tippedOver(Vec3 target, float neck) {
-  constexpr float kRadians = kTipped * 3.14159265F / 180;
-  return target + Vec3{neck * std::sin(kRadians), -neck * std::cos(kRadians)};
 }
 
 }  // namespace
@@ -253,23 +201,42 @@ void layOutBreakfast(level2k& level) {
     slice->hide();
     showWhenInView(slice, breakfast.machine2);
   }
+  // Once popped, the two slices hop out onto their plate, where they lie one leant on the other, and go with it.
+  const float onPlate = 1 / breakfast.plate->scale().x;
+  const Vec3 fromToaster = (kAt.toaster - kAt.toastPlate) * onPlate;
+  const Obj served = sprite(breakfast.plate, art::house::toasts,
+                            {.name = "toastServed", .at = {0, 0.6F}, .scale = 1.6F, .lift = 3, .hidden = true});
+  std::array<Obj, 2> hopping{};
+  Clip toasterOn("toasterOn");
+  for (int i = 0; i < 2; ++i) {
+    const float x = i == 0 ? -0.5F : 0.5F;
+    const Vec3 popped = fromToaster + Vec3{x, 1.2F} * (breakfast.machine2->scale().x * onPlate);
+    const Vec3 landed{x * 0.6F, 0.7F};
+    const Vec3 top = (popped + landed) * 0.5F + Vec3{0, 2.2F};
+    hopping.at(i) =
+        sprite(breakfast.plate, art::house::bread[1],
+               {.at = popped, .scale = 0.7F * breakfast.machine2->scale().x * onPlate, .lift = 3, .hidden = true});
+    toasterOn.active(hopping.at(i), {{0, false}, {3.9F, true}, {4.7F, false}})
+        .position(hopping.at(i), {{3.9F, popped}, {4.3F, top, Ease::easeOutQuad}, {4.7F, landed, Ease::easeInQuad}});
+  }
+  toasterOn.active(served, {{0, false}, {4.7F, true}});
   clips.add(Clip("breadMove1").active(inSlots[0], {{0, true}}));
   clips.add(Clip("breadMove2").active(inSlots[1], {{0, true}}));
-  clips.add(Clip("toasterOn")
-                .angle(breakfast.machine2, {{0, 0}, {0.2F, 2}, {0.4F, -2}, {0.6F, 2}, {0.8F, -2}, {1, 0}, {3.2F, 0}})
-                .active(inSlots[0], {{0, true}, {3.3F, false}})
-                .active(inSlots[1], {{0, true}, {3.3F, false}})
-                // The bread browns in the slots as the toaster works, and pops up toasted, standing in its slots.
-                .active(toast[0], {{0, true}})
-                .active(toast[1], {{0, true}})
-                .alpha(toast[0], {{0, 0}, {0.3F, 0.1F}, {3.2F, 1}})
-                .alpha(toast[1], {{0, 0}, {0.3F, 0.1F}, {3.2F, 1}})
-                .position(toast[0], {{3.3F, Vec3{-0.5F, 1.1F}},
-                                     {3.45F, Vec3{-0.5F, 1.32F}, Ease::easeOutQuad},
-                                     {3.7F, Vec3{-0.5F, 1.2F}}})
-                .position(toast[1], {{3.3F, Vec3{0.5F, 1.1F}},
-                                     {3.45F, Vec3{0.5F, 1.36F}, Ease::easeOutQuad},
-                                     {3.7F, Vec3{0.5F, 1.2F}}}));
+  clips.add(
+      toasterOn.angle(breakfast.machine2, {{0, 0}, {0.2F, 2}, {0.4F, -2}, {0.6F, 2}, {0.8F, -2}, {1, 0}, {3.2F, 0}})
+          .active(inSlots[0], {{0, true}, {3.3F, false}})
+          .active(inSlots[1], {{0, true}, {3.3F, false}})
+          // The bread browns in the slots as the toaster works, and pops up toasted, standing in its slots.
+          .active(toast[0], {{0, true}, {3.9F, false}})
+          .active(toast[1], {{0, true}, {3.9F, false}})
+          .alpha(toast[0], {{0, 0}, {0.3F, 0.1F}, {3.2F, 1}})
+          .alpha(toast[1], {{0, 0}, {0.3F, 0.1F}, {3.2F, 1}})
+          .position(
+              toast[0],
+              {{3.3F, Vec3{-0.5F, 1.1F}}, {3.45F, Vec3{-0.5F, 1.32F}, Ease::easeOutQuad}, {3.7F, Vec3{-0.5F, 1.2F}}})
+          .position(
+              toast[1],
+              {{3.3F, Vec3{0.5F, 1.1F}}, {3.45F, Vec3{0.5F, 1.36F}, Ease::easeOutQuad}, {3.7F, Vec3{0.5F, 1.2F}}}));
 }
 
 void layOutJuiceAndPlates(level2k& level) {

@@ -22,6 +22,13 @@ List<Sprite> all(const auto& pictures) {
 constexpr Vec2 kCategories{7.42F, -0.2F};
 constexpr Vec2 kTray{0.75F, 1.55F};
 constexpr Vec2 kTick{5.75F, -2.75F};
+constexpr Vec2 kPicture{4.62F, 1.6F};
+// In a room with a fridge at the right, the categories stand left of it instead, where the picture would hang, so that
+// the fridge the child filled stays in view; the picture hangs above the fridge, below the coin counter, and the tick
+// comes on the floor below the fridge.
+constexpr Vec2 kCategoriesByFridge{4.65F, -0.2F};
+constexpr Vec2 kTickByFridge{7.45F, -3.55F};
+constexpr Vec2 kPictureByFridge{7.1F, 2.55F};
 // The tray holds four choices, two by two, each tile as large as a small finger needs: larger than other books have
 // them.
 constexpr float kTraySide = 3.95F;
@@ -44,7 +51,10 @@ void layOutDecoration(Ref<level2k> level) {
                                 props::onDecoration<&DecorationStage::changeDec3>(level),
                                 props::onDecoration<&DecorationStage::changeDec4>(level)},
                      .tick = props::onDecoration<&DecorationStage::tickBtndecPress>(level)});
-  decoration.gridPos1->setPosition(kCategories);
+  const bool byTheFridge = static_cast<bool>(level->fridge.fridgeBack);
+  const Vec2 categories = byTheFridge ? kCategoriesByFridge : kCategories;
+  const Vec2 tick = byTheFridge ? kTickByFridge : kTick;
+  decoration.gridPos1->setPosition(categories);
   decoration.gridPos2->setPosition(kTray);
   for (const Obj grid : decoration.decGrids) {
     const auto tray = grid->get<Image>();
@@ -57,8 +67,8 @@ void layOutDecoration(Ref<level2k> level) {
     }
   }
   // They come in from the right, where they wait.
-  decoration.gridBtns->setLocalPosition((kCategories + Vec2{5, 0}) * kCanvasUnitsPerUnit);
-  decoration.tickBtnDec->setLocalPosition(kTick * kCanvasUnitsPerUnit);
+  decoration.gridBtns->setLocalPosition((categories + Vec2{8, 0}) * kCanvasUnitsPerUnit);
+  decoration.tickBtnDec->setLocalPosition(tick * kCanvasUnitsPerUnit);
   // The hand that tours the categories points at them from their left, from within the stage: its holder, the first
   // child of the row, is turned over from pointing left to pointing right.
   const Obj hint = decoration.gridBtns->child(0);
@@ -74,8 +84,9 @@ void layOutDecoration(Ref<level2k> level) {
   decoration.dec2 = sprite(kStage, rugs[0], {.name = "rug", .at = {-0.8F, -3.4F}, .order = 5, .hidden = true});
   decoration.dec3 =
       sprite(kStage, vases[0], {.name = "flowers", .at = {1.55F, 1.4F}, .scale = 0.7F, .order = 9, .hidden = true});
-  decoration.dec4 =
-      sprite(kStage, frames[0], {.name = "picture", .at = {4.62F, 1.6F}, .scale = 0.7F, .order = 8, .hidden = true});
+  decoration.dec4 = sprite(
+      kStage, frames[0],
+      {.name = "picture", .at = byTheFridge ? kPictureByFridge : kPicture, .scale = 0.7F, .order = 8, .hidden = true});
 }
 
 }  // namespace scenes::house

@@ -30,8 +30,9 @@ constexpr float kCardConfettiFrom = 3.1F;
 // the floor below the fridge, so that every shelf the child filled stays in view. Its stars sit down on its icing, and
 // its confetti falls from just above it.
 constexpr Vec2 kWallCard{418, -82};
-constexpr Vec2 kFloorCard{418, -208};
+constexpr Vec2 kFloorCard{447, -226};
 constexpr float kRoomCardScale = 0.6F;
+constexpr float kFloorCardScale = 0.54F;  // a little smaller, so that it stands between the fridge's feet and the edge
 constexpr float kFloorCardStarsDown = 105;  // in the card's own units
 constexpr float kFloorCardConfettiFrom = -1.2F;
 constexpr float kWallCardTop = 2.0F;  // from a small wall card's middle, in the world
@@ -268,7 +269,8 @@ Ref<level2k> houseLevel(RoomCard place) {
   const Obj card = level->levelUp->find("endHome")->parent();
   // The card opens by growing to its own scale, so it is made smaller by what it stands in.
   const Vec2 at = place == RoomCard::belowTheFridge ? kFloorCard : kWallCard;
-  const Obj stand = group(level->levelUp, {.name = "roomCard", .at = at, .scale = kRoomCardScale / card->scale().x});
+  const float scale = place == RoomCard::belowTheFridge ? kFloorCardScale : kRoomCardScale;
+  const Obj stand = group(level->levelUp, {.name = "roomCard", .at = at, .scale = scale / card->scale().x});
   card->setParent(stand);
   card->setLocalPosition({0, 0, card->localPosition().z});
   for (int star = 0; star < 3; ++star) {

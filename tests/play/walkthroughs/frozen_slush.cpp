@@ -117,9 +117,9 @@ std::string pictureOf(engine::Obj part) {
 }
 
 // What was made is what is eaten: the treat is the glass filled, with its slush in the layers poured at every bite. It
-// is eaten from the top down: the topper, the garnish, the top of the cream and the crushed ice go with the first bite;
-// the rest of the cream and the ice cream from the machine's cups with the second; the straw and the stick chosen,
-// with its two stamps, stay to the last.
+// is eaten from the top down: the topper, the garnish and the top of the cream go with the first bite; the rest of the
+// cream, the crushed ice, the ice cream from the machine's cups and the stick chosen, with its two stamps, with the
+// second; the straw stays to the last.
 void expectTheTreat(Player& child) {
   using game::level5;
   const engine::Obj glass = level5::instance->CurrentGlass;
@@ -138,7 +138,7 @@ void expectTheTreat(Player& child) {
   child.expect(on(0, "cream") == "slush/cream_1" && on(0, "topper") == "cupcake/topper_1",
                "the cream and its topper are on top");
   child.expect(pictureOf(treat->child(1)->find("cream")) == "slush/cream_1", "the first bite leaves some of the cream");
-  child.expect(on(0, "lump") == "ice/lump", "the crushed ice is on the slush");
+  child.expect(on(1, "crushed") == "ice/crushed_ice", "the crushed ice is on the slush");
   child.expect(on(0, "garnish") == "slush/garnish_1", "the garnish is on it");
   // Every scene that makes the ice cream crowns the glass with it, the creamed cups first.
   const auto& cups = level5::instance->creamBowl;
@@ -159,7 +159,7 @@ void expectTheTreat(Player& child) {
   }
   child.expect(!frozeFruit || named("frozenFruit") > 0, "the frozen fruit is on it");
   child.expect(on(2, "straw") == "slush/straw_1", "the straw is in it");
-  const engine::Obj stick = treat->child(2)->find("scope");
+  const engine::Obj stick = treat->child(1)->find("scope");
   child.expect(cake::looksOf(stick) == "ice/stick_3" && stick->childCount() == 2 &&
                    cake::looksOf(stick->child(0)) == "slush/stamp_2" &&
                    cake::looksOf(stick->child(1)) == "slush/stamp_4",

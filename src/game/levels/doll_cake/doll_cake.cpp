@@ -14,6 +14,8 @@ constexpr SyringeStage::Places kRacks = [] {
 const CakeLevel::Places kPlaces{
     .showsMixingTable = true, .cupCake = {0.07F, -1.55F}, .oven = {.beside = {-0.45F, -0.71F}}, .racks = kRacks};
 
+constexpr float kTinGoes = 0.1F;  // how fast the tin fades once the sponge is out of it
+
 }  // namespace
 
 level6::level6()
@@ -37,7 +39,9 @@ void level6::onStart() {
 // The baked sponge is turned out of its tin onto the board, and grows there into the dome of her skirt, with the doll
 // in it; then the cone comes to pipe her dress.
 Routine level6::coneCome() {
-  turnOut(tray, zoomInDoll, {.fromScale = kTurnedOutScale, .rise = kTurnedOutRise, .place = kCloseUp});
+  // The tin is gone almost at once, so that no ghost of it shows through the glow behind her skirt.
+  turnOut(tray, zoomInDoll,
+          {.fromScale = kTurnedOutScale, .rise = kTurnedOutRise, .place = kCloseUp, .fade = kTinGoes});
   co_await seconds(0.5F);
   slide(Cone, kConeWaits, 0.7F);
   co_await seconds(0.9F);

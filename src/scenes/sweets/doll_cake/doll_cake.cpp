@@ -278,7 +278,7 @@ Scene layOutDollCake(bool withShelf) {
                      // The sauces are drawn on her skirt as it is: a sauce is poured at her waist and runs down
                      // round the skirt in drips, clear of the rows of kisses below; sprinkles land all over it. The
                      // pick stands at her waist, in front of the stamps on the skirt.
-                     {art::cupcake::sauceChoice, art::doll_cake::sauce, {}},
+                     {art::cupcake::sauceChoice, art::doll_cake::sauce, {}, {1.3F, 1.1F}},
                      {art::cupcake::topper, art::cupcake::topper, {0, -0.75F}, 0.8F, kPicks}}},
                    {{-2.6F, -2.9F}, {2.6F, -2.9F}, {2.1F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.1F, -1.2F}},
                    std::nullopt, kStampsOnTheSkirt);

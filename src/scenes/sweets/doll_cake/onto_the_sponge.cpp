@@ -8,6 +8,7 @@
 #include "art/doll_cake.h"
 #include "scenes/builders.h"
 #include "scenes/props/hand.h"
+#include "scenes/sweets/cake_steps/cake_steps.h"
 
 namespace scenes {
 
@@ -20,6 +21,7 @@ void pipeOntoTheSponge(level6& level) {
   constexpr std::array kRows{Row{0.72F, 0.55F, 0.3F}, Row{0.36F, 0.5F, -0.4F}};
   constexpr float kScale = 0.75F;
   constexpr float kWidth = 2.8F;
+  constexpr float kSecondRow = -0.24F;  // under a bowl's first row, in the row's own units
   std::vector<Vec2> hand;
   for (int i = 0; i < level.syringes.creamBowl.count() && i < static_cast<int>(kRows.size()); ++i) {
     const Row row = kRows[static_cast<std::size_t>(i)];
@@ -29,6 +31,10 @@ void pipeOntoTheSponge(level6& level) {
     place->setScale({kScale, kScale, 1});
     place->disable<Graphic>();  // the glass bowl, its front and its shadow: none of them is on the cake
     for (int c = 2; c < place->childCount(); ++c) place->child(c)->hide();
+    // A cone pipes two rows of kisses round the sponge, the second just under the first, as the skirt wears them.
+    const Obj piped = place->child(SyringeStage::kConeCreamLayer);
+    const Obj second = sprite(piped, art::doll_cake::kissRow[0], {.name = "secondRow", .at = {0, kSecondRow}});
+    cake::looksLike(second, {piped}, art::doll_cake::kissRow, art::doll_cake::kissRow);
     const Ref<BoxShape> shape = place->get<BoxShape>();
     shape->size = Vec2{kWidth, 2 * row.reach} * (1 / kScale);
     shape->centre = Vec2{0, row.centre} * (1 / kScale);

@@ -58,13 +58,14 @@ Obj glassToFill(Obj tray, int number) {
   const Obj ice =
       group(glass,
             {.name = "ice", .at = inner({0, kGlassMouth - 0.1F}), .scale = {0, 0, 0}, .lift = props::kToppingLift + 1});
-  // Drawn wide and low, a snowy bank across the whole mouth, so that the spooned ice shows between the fruit.
-  sprite(ice, art::ice::lump, {.at = {0, 0.2F}, .scale = {3.1F, 2.0F}});
+  // A heap of chips across the whole mouth, so that the spooned ice reads as crushed and shows between the fruit.
+  sprite(ice, art::ice::crushedIce, {.name = "crushed", .at = {0, 0.1F}, .scale = {1.26F, 1.62F}});
   // The cream rises behind the cones, a little smaller than the glass's mouth, so that the ice cream the child made
   // stays in front of it and the topper crowns its peak.
   slot(glass, "cream", {0, kGlassMouth + 0.8F}, 0, props::kToppingLift)->setScale(kInner * 0.78F);
-  // On the rim at the side, a little smaller than the cones, so that it trims the sundae rather than hiding it.
-  slot(glass, "garnish", {-1.2F, kGlassMouth + 0.05F}, 30, props::kToppingLift + 2)->setScale(kInner * 0.8F);
+  // On the shoulder of the heap, inside the rim, a little smaller than the cones, so that it trims the sundae rather
+  // than hiding it and rests on the ice rather than hanging past the glass.
+  slot(glass, "garnish", {-0.8F, kGlassMouth + 0.5F}, 18, props::kToppingLift + 2)->setScale(kInner * 0.8F);
   // The stick stands in the slush like the straw, seen through the glass and leaning out over the rim at the other
   // side, so that its top and the stamps on it show over the crown.
   const Obj stick = slot(glass, "scope", {1.3F, 1.85F}, -24, 0);

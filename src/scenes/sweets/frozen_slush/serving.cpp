@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/cupcake.h"
 #include "art/effects.h"
@@ -58,9 +59,10 @@ Obj bitten(Obj cream, float left) {
 
 // When the treat is shown it takes the place of the glass, which has just been hidden. The bites eat it from the top
 // down, so that nothing is left standing on what has gone and each bite takes about as much as the next: the first
-// takes the topper, the top of the cream, the garnish at its side and the crushed ice; the second the rest of the
-// cream, the ice cream, the fruit frozen in the slush and half the slush; the last the rest, with the stick and the
-// straw.
+// takes the topper, the garnish and the top of the cream; the second the rest of the cream, the crushed ice, the ice
+// cream, the fruit frozen in the slush, the stick with its stamps and half the slush; the last the rest, with the
+// straw. Nothing of a bite vanishes at once: what it takes is eaten away piece by piece, from the top, while the slush
+// goes down through the straw, so that each bite is seen being taken.
 class Serving final : public Component {
  public:
   Ref<level5> level;
@@ -70,6 +72,8 @@ class Serving final : public Component {
     object()->setPosition(glass->position());
     object()->setScale(glass->scale());
     const Obj layers = glass->child(level5::kSlushLayers);
+    going_ = {};
+    taken_ = 0;
     for (int bite = 0; bite < kBites; ++bite) {
       const Obj helping = layers->clone();
       adopt(helping, object()->child(bite));
@@ -101,14 +105,95 @@ class Serving final : public Component {
     adopt(glass->child(3)->clone(), object());
   }
 
+  void onFrame() override {
+    // A bite that has just been taken leaves a copy of itself, which is eaten away.
+    while (taken_ < kBites && !object()->child(taken_)->shown()) {
+      const Obj bite = object()->child(taken_);
+      const Obj copy = bite->clone();
+      adopt(copy, object());
+      copy->setLocalPosition(bite->localPosition());
+      copy->show();
+      going_[taken_] = Going(copy, taken_ + 1 < kBites ? kLeft[taken_ + 1] : 0.0F);
+      ++taken_;
+    }
+    for (Going& bite : going_) bite.eat(world().frameTime());
+  }
+
  private:
   struct Goes {
     int part;
     int bite;
   };
   static constexpr std::array kBiteOf{
-      Goes{level5::kDeco4, 0}, Goes{level5::kDeco3, 0},        Goes{level5::kDeco1, 0}, Goes{level5::kIceLayer, 0},
-      Goes{kScoops, 1},        Goes{level5::kStickPicture, 2}, Goes{level5::kDeco2, 2}};
+      Goes{level5::kDeco4, 0}, Goes{level5::kDeco3, 0},        Goes{level5::kDeco1, 0}, Goes{level5::kIceLayer, 1},
+      Goes{kScoops, 1},        Goes{level5::kStickPicture, 1}, Goes{level5::kDeco2, 2}};
+  // How long a bite takes to eat away, and how long each piece of it takes, one after another from the top.
+  static constexpr float kEatingTime = 1.6F;
+  static constexpr float kPieceTime = 0.45F;
+
+  // The copy of a bite being eaten: its slush goes down to what the next bite has, and its pieces shrink away one by
+  // one, the highest first.
+  class Going {
+   public:
+    Going() = default;
+    Going(Obj copy, float down) : copy_(copy), down_(down) {
+      for (const Obj& part : copy->children()) {
+        if (part->name == "layers") {
+          for (const Obj& layer : part->children()) {
+            if (const Ref<Image> picture = layer->get<Image>()) layers_.push_back({layer, picture, picture->fill});
+          }
+        } else if (part->shown()) {
+          pieces_.push_back({part, part->scale()});
+        }
+      }
+      std::ranges::sort(pieces_, [](const Piece& a, const Piece& b) {
+        return a.piece->localPosition().y > b.piece->localPosition().y;
+      });
+    }
+
+    void eat(float step) {
+      if (!copy_ || !copy_->shown()) return;
+      time_ += step;
+      const float drunk = smooth(std::clamp(time_ / kEatingTime, 0.0F, 1.0F));
+      for (const Layer& layer : layers_) {
+        layer.picture->fill = std::min(layer.full, layer.full + (down_ - layer.full) * drunk);
+        // What lies in the slush goes as the slush goes down past it.
+        const Rect whole = layer.picture->rect();
+        const float top = whole.min.y + (whole.max.y - whole.min.y) * layer.picture->fill;
+        for (const Obj& in : layer.layer->children()) {
+          if (in->localPosition().y > top) in->hide();
+        }
+      }
+      const float gap = pieces_.size() > 1 ? (kEatingTime - kPieceTime) / static_cast<float>(pieces_.size() - 1) : 0;
+      for (int i = 0; i < std::ssize(pieces_); ++i) {
+        const auto& [piece, whole] = pieces_[i];
+        const float left = 1 - std::clamp((time_ - gap * static_cast<float>(i)) / kPieceTime, 0.0F, 1.0F);
+        piece->setScale(whole * std::max(left, 0.001F));
+        if (left <= 0) piece->hide();
+      }
+      if (time_ > kEatingTime) copy_->hide();
+    }
+
+   private:
+    struct Layer {
+      Obj layer;
+      Ref<Image> picture;
+      float full;
+    };
+    struct Piece {
+      Obj piece;
+      Vec3 whole;
+    };
+    Obj copy_;
+    float down_ = 0;
+    float time_ = 0;
+    std::vector<Layer> layers_;
+    std::vector<Piece> pieces_;
+  };
+  std::array<Going, kBites> going_{};
+  int taken_ = 0;
+
+  static float smooth(float t) { return t * t * (3 - 2 * t); }
 
   static void adopt(Obj part, Obj parent) {
     const Vec3 position = part->localPosition();
