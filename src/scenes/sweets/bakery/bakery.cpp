@@ -287,11 +287,13 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
 
 // The decorated cake is eaten in front of the children, a bite at a time from the top down.
 void bakery::serveToTheChildren(level9& level, const props::Kitchen& kitchen) {
-  const Obj lastBite = layOutBites(level);
+  // The tray cake is eaten from its right end in mouthfuls, each column from its top down, so that the cake keeps its
+  // height and shows the round marks of the bites at its cut end, instead of being shaved down in flat layers.
+  const Obj lastBite = layOutBites(level, /*fromTheEnd=*/true);
   layOutMeal(level, kitchen, level.cupCake, lastBite, {2.05F, -1.2F});
   // The hand points at the next mouthful, wherever the cake has been eaten down to.
   props::overruleClip(level.eatText->child(1),
-                      [bites = level.cupCake->child(level9::kBiteSpots)] { return topBite(bites); });
+                      [bites = level.cupCake->child(level9::kBiteSpots)] { return endBite(bites); });
   // Each bite sparkles a little over the cake, not in a cloud that hides it.
   Emitter& sparkles = level.eatParticle->emitter;
   sparkles.burst = std::min(sparkles.burst, 12);

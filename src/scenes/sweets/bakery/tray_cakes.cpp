@@ -166,17 +166,19 @@ void buildTrayCakeJuice() {
   for (int i = 0; i < JuiceStage::kJuices; ++i) {
     const Obj bowl = level->juices.injectionBowl[i]->child(0);
     looksLike(juiced->child(kJuices + i), {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juice[i]});
+    const Vec2 quarter{-1.2F + (0.8F * static_cast<float>(i)), 0.3F};
     const Obj swirl =
-        sprite(level->tray, art::bakery::juiceSwirl[i],
-               {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .alpha = 0, .lift = 5});
+        sprite(level->tray, art::bakery::juiceSwirl[i], {.name = "juice", .at = quarter, .alpha = 0, .lift = 5});
     swirl->disable<SpriteRenderer>();
     looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
-    // Tipped over the tin's rim, the bowl pours its juice from the lip it is tipped towards onto the batter.
+    // Tipped over the tin's rim, the bowl pours its juice from the lip it is tipped towards onto the batter, in an arc
+    // into the quarter that it colours, not down the tin's wall under the rim.
     const Obj glass = level->juices.injectionBowl[i];
     const auto pours = glass->add<bakery::PoursWhileTipped>();
     for (const float lip : {1.9F, -1.9F}) {
       pours->streams.push_back(props::stream(glass, {lip, 0.4F}, {props::Flow::liquid, kJuiceColours[i], 1.1F}));
-      props::aim(pours->streams.back(), {.targets = {level->tray}, .at = {0, 0.45F}, .width = 3.2F, .clearance = 0});
+      props::aim(pours->streams.back(),
+                 {.targets = {level->tray}, .at = quarter + Vec2{0, 0.1F}, .width = 0.4F, .clearance = 0});
     }
   }
   layOutSyringes(level, kKit, kitchen);
