@@ -155,7 +155,7 @@ void layOutHammer(level5& level, const props::Kitchen& kitchen) {
 void layOutWrapper(level5& level) {
   const Wrapper::WrapperPlaces& places = Wrapper::kWrapperPlaces;
   level.bowlIce2 =
-      props::glassBowl(kStage, art::kitchen::iceCrushed, {.name = "bowlIce2", .at = {places.bowlIce2.x, kParked}});
+      props::glassBowl(kStage, art::ice::bowlCrushed, {.name = "bowlIce2", .at = {places.bowlIce2.x, kParked}});
   level.iceWrapper.wrapper =
       item(props::wrapper(kStage, props::intoGlassBowl(level.bowlIce2), {.at = {places.wrapper.x, kParked}}));
   level.iceWrapper.iceFall2 = streamOf(level.iceWrapper.wrapper, props::Wrapper::spill);
