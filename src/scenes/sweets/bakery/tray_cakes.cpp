@@ -116,8 +116,6 @@ void buildTrayCakeCones() {
     pours->looks = art::doll_cake::bowlCream;
     pours->colours = coneCreams;
   }
-  // The mat makes way for the rack of cones, which would otherwise stand across it, and is back for the cake.
-  props::comesUpWhile(level->table, [rack = level->syringes.hangerCone] { return !props::isOnStage(rack); });
   // No chocolate is made here: the sponge turned out of the tray has its own golden top, under the creams.
   sponge->setSprite(art::bakery::spongePlain);
 
@@ -211,9 +209,6 @@ void buildTrayCakeJuice() {
     pours->looks = level->syringes.creamSprite;
     pours->colours = syringeCreams;
   }
-  // The mat makes way for the rack of syringes, which would otherwise stand across it, and is back for the creams'
-  // pour.
-  props::comesUpWhile(level->table, [rack = level->syringes.hanger] { return !props::isOnStage(rack); });
   level->batter.bowl->hide();  // it was emptied into the tray
   for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
   bakery::serveToTheChildren(*level, kitchen);
