@@ -11,15 +11,15 @@ namespace scenes::props {
 
 // The camera's size before any zoom.
 inline constexpr float kNarrowSize = 6;
-// The bakery is seen closer than the camera's size says, so that its props are a fifth larger: at the first size
-// the stage shows the counter from its cupboards to its shelves, 10 units high. A zoom comes closer more gently than
-// its size says, so that what it comes to, an oven or a stove, stands clear of the walls.
-inline constexpr float kNarrowHalfHeight = 5;   // of the view, at the first size
-inline constexpr float kZoomGentleness = 0.5F;  // of the view's half height, for each unit the size comes down
+// The bakery is seen closer than the camera's size says, so that its props are large for small hands: at the first
+// size the stage shows the counter from its cupboards to its shelves, 8.5 units high. A zoom comes closer more gently
+// than its size says, so that what it comes to, an oven or a stove, stands clear of the walls.
+inline constexpr float kNarrowHalfHeight = 4.25F;  // of the view, at the first size
+inline constexpr float kZoomGentleness = 0.08F;    // of the view's half height, for each unit the size comes down
 // Half the view's height at a camera size.
 constexpr float narrowHalfHeight(float size) {
   return size >= kNarrowSize ? size * kNarrowHalfHeight / kNarrowSize
-                             : kNarrowHalfHeight - (kNarrowSize - size) * kZoomGentleness;
+                             : kNarrowHalfHeight * (1 - (kNarrowSize - size) * kZoomGentleness);
 }
 // Its width to its height: at the first size as much of the world across as a stage of nine to sixteen would show
 // seen from farther, so that what waits beside it stays hidden and its edges stand where they always did; seen
@@ -29,7 +29,7 @@ inline constexpr float kNarrowAspect = 9.F / 16 * kNarrowSize / kNarrowHalfHeigh
 inline constexpr float kNarrowWidth = 720 * kNarrowAspect;
 // The height that the camera looks at: the bakery's work is on its counter, below the middle of the world, so the
 // counter's front and cupboards fill the bottom of the stage and the shelves behind fill its top.
-inline constexpr float kNarrowMiddle = -1.1F;
+inline constexpr float kNarrowMiddle = -0.9F;
 inline constexpr std::string_view kEdgeName = "Black Strip";
 
 class NarrowStage final : public Component {
