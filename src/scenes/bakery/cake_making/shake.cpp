@@ -45,7 +45,7 @@ constexpr float kTileScale = 1.12F;
 constexpr float kTileStep = 128;
 constexpr float kFaceIcon = 1.5F;
 constexpr float kGarnishIcon = 0.75F;
-constexpr float kColumnsApart = 380;  // from the glass's middle, beside the stage's trims
+constexpr float kColumnsApart = 300;  // from the glass's middle
 constexpr float kColumnsAt = -110;    // the middle tile's height; the lowest stays well above the bottom edge
 // Each round's shake as it pours: orange, strawberry, kiwi and plum, as its drink in the glass.
 constexpr Color kShakeColours[FruitJuicer::kRounds] = {rgb(0xffb45e), rgb(0xff9ab4), rgb(0xbfe68c), rgb(0xb690e4)};
