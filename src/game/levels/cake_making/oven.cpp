@@ -80,17 +80,16 @@ Routine OvenManager::comeIn() {
   co_return;
 }
 
-// A bowl already pouring needs no hint: the hand would cover the tin it fills.
 Routine OvenManager::ShowHand() {
   co_await seconds(1);
-  if (const auto tool = MakingBowl->get<DragTool>(); tool && tool->isStop) co_return;
   AnimatedHand1->show();
 }
 
 void OvenManager::ShapeTouch(Obj obj, Obj collision) {
   AnimatedHand1->hide();
   slide(obj, kPlaces.pouring, 0.3F);
-  tween::rotateTo(obj, {0, 0, -45}, 0.5F);
+  // The bowl lifts clear of the tin before it leans over it, so that it never seems to fall onto it.
+  tween::rotateTo(obj, {.rotation = Vec3{0, 0, -45}, .time = 0.5F, .ease = Ease::easeInOutSine});
   disarm(obj);
   freeze(obj);
   start(GoAwayCreamBowl(collision));
