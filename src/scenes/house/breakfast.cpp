@@ -36,10 +36,10 @@ constexpr Vec3 kEggInPan = Vec3{kPan.x + (kPanHollow.x * kPanScale), kPan.y + (k
 // they are set out as the toaster comes, clear of the plate that the toast is served on.
 constexpr Vec2 kSlice1{1.7F, -2.95F};
 constexpr Vec2 kSlice2{3.3F, -2.95F};
-constexpr float kSliceScale = 0.95F;
+constexpr float kSliceScale = 1.1F;
 // The bottles and the egg are a good handful for a small child.
-constexpr float kBottleScale = 0.6F;
-constexpr float kEggScale = 0.85F;
+constexpr float kBottleScale = 0.72F;
+constexpr float kEggScale = 1.05F;
 constexpr float kServedEgg = 2.5F;             // on its plate
 constexpr Scale kEggInPanScale{1.65F, 0.78F};  // lying in the pan, within its rim
 constexpr Scale kFallingWhite{0.32F, 0.7F};    // drawn out as it falls from the shell

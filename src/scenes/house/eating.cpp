@@ -23,7 +23,7 @@ Clip eating(std::string name, Obj food, Vec3 mouth, bool drink, float biteSize) 
   const float held = scale * (drink ? 0.8F : 0.85F);
   // At her mouth, not over her face: a food's near edge at her lips, beside the middle of her face; a glass below her
   // chin, its straw's tip at her lips.
-  const Vec3 beside = mouth + (drink ? Vec3{-0.2F, -1.3F} : Vec3{1.25F, -0.1F}) * (1 / plate);
+  const Vec3 beside = mouth + (drink ? Vec3{-0.2F, -1.3F} : Vec3{0.65F, -0.05F}) * (1 / plate);
   food->get<SpriteRenderer>()->masking = Masking::outside;
   Clip clip(std::move(name));
   if (drink) {

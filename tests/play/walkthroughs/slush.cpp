@@ -73,8 +73,8 @@ std::string pictureOf(engine::Obj part) {
 }
 
 // What was made is what is eaten: the treat is the chosen glass with its slush in the layers poured, the chosen cream
-// on its first bite, what is left of the cream and the garnish on its second, the straw beside it, and each stamp on
-// the bite it stands in.
+// on its first bite, what is left of the cream on the helping sipped after it, the garnish and the straw, and each
+// stamp on the helping during whose sip the slush goes down past it.
 void expectTheTreat(Player& child, const std::string& glass, int choice) {
   const engine::Obj treat = engine::world().find("iceCreamEat");
   const engine::Obj made = engine::world().find("glasses")->find(glass);
@@ -90,12 +90,12 @@ void expectTheTreat(Player& child, const std::string& glass, int choice) {
     child.expect(same, "bite " + std::to_string(bite) + " has the slush's four layers as they were poured");
   }
   child.expect(cake::variantOf(cake::looksOf(treat->child(0)->find("cream"))) == chosen, "the cream is on top");
-  child.expect(cake::variantOf(pictureOf(treat->child(1)->find("cream"))) == chosen,
+  child.expect(cake::variantOf(pictureOf(treat->child(2)->find("cream"))) == chosen,
                "the first bite leaves some of the cream");
   child.expect(cake::variantOf(cake::looksOf(engine::world().find("garnish"))) == chosen, "the garnish is on it");
   child.expect(cake::variantOf(cake::looksOf(engine::world().find("straw"))) == chosen, "the straw is in it");
-  child.expect(cake::looksOf(treat->child(1)->find("stamp")) == "slush/stamp_" + chosen &&
-                   cake::looksOf(treat->child(2)->find("stamp")) == "slush/stamp_1",
+  child.expect(cake::looksOf(treat->child(2)->find("stamp")) == "slush/stamp_" + chosen &&
+                   cake::looksOf(treat->child(3)->find("stamp")) == "slush/stamp_1",
                "the stamps stand on the slush where they were pressed");
 }
 

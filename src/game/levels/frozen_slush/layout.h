@@ -91,6 +91,8 @@ struct FrozenSlushLayout {
     MixerStage::Places places = MixerStage::onTheCounter();
     places.forButtons = places.machine;
     places.forButtonsScale = places.machineScale;
+    // The batter bowl pours from beside the mixer's head, its rim over the left of the mixer's bowl.
+    places.bowlPouring = {-0.96F, 1.53F};
     return places;
   }();
   static constexpr Vec3 kPowder3Place{5.74F, -0.83F};

@@ -33,6 +33,30 @@
 namespace scenes::cake {
 namespace {
 
+// Batter poured into the silver tin is its own colour from the first drop: rather than fading in over the metal, which
+// reads as grey under a yellow stream, it spreads from the middle of the tin as the bowl empties.
+class PoolsInTheTin final : public Component {
+ public:
+  void onLateFrame() override {
+    constexpr float kShown = 0.97F;  // below full, so that what waits on the full tin still waits
+    constexpr float kFirst = 0.4F;   // the size of the first pool
+    constexpr float kPoured = 0.9F;  // how far the pour goes before it is done
+    const Obj batter = object();
+    const float poured = batter->alpha();
+    if (poured <= 0 || poured >= 1) {
+      if (spread_ != 1) batter->setScale({1, 1, 1});
+      spread_ = 1;
+      return;
+    }
+    if (poured != kShown) spread_ = kFirst + ((1 - kFirst) * std::min(1.0F, poured / kPoured));
+    batter->setAlpha(kShown);
+    batter->setScale({spread_, spread_, 1});
+  }
+
+ private:
+  float spread_ = 1;
+};
+
 using props::kParked;
 
 constexpr int kShelfItemOrder = 40;
@@ -180,7 +204,7 @@ void layOutCheese(BatterStage& batter, const Kit& kit, const Cheese& cheese) {
 void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams) {
   const Obj lowered = group(kStage, {.name = "tinPlace", .at = kTinLowered});
   const Obj tin = sprite(lowered, art::doll_cake::tin, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
-  sprite(tin, art::doll_cake::batter, {.name = "batter", .alpha = 0, .lift = 1});
+  sprite(tin, art::doll_cake::batter, {.name = "batter", .alpha = 0, .lift = 1})->add<PoolsInTheTin>();
   // The chosen cream is spread low and flat over the batter, inside the rim, not heaped above the tin.
   sprite(tin, creams[0], {.name = "cream", .at = {0, -0.05F}, .scale = {0.85F, 0.6F}, .lift = 4, .hidden = true});
   // The fruit lies low on the batter, spread in one layer across it and inside the rim, so that it sits in the tin,

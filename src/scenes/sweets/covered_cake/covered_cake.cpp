@@ -132,8 +132,8 @@ void layOutCoat(level7& level) {
                              {level.tray->child(CakeLevel::kTrayFruit), kFruitRises}});
 }
 
-// The cheers for a spot of chocolate burst on the cake, between the cone's tip and the middle of the tin, not round
-// the top of the cone in the hand nor over the tip that pours. Elsewhere they are where the work is.
+// The cheers for a spot of chocolate burst in the air over the dome, clear of the spot just piped, of the cone's tip
+// and of the cone in the hand. Elsewhere they are where the work is.
 class CheersAtTheTip final : public Component {
  public:
   Obj work;
@@ -141,8 +141,8 @@ class CheersAtTheTip final : public Component {
   Obj tin;
   void onLateFrame() override {
     const bool piping = pointer().held() == cone && cone->shown();
-    const Vec2 tip = cone->child(0)->position().xy();
-    object()->setPosition(piping ? tip + ((tin->position().xy() - tip) * 0.5F) : work->position().xy());
+    constexpr Vec2 kOverTheDome{0, 2.9F};
+    object()->setPosition(piping ? tin->position().xy() + kOverTheDome : work->position().xy());
   }
 };
 
@@ -152,7 +152,7 @@ class TipsOverTheCake final : public Component {
  public:
   Obj tin;
   void onLateFrame() override {
-    constexpr float kLean = 32;
+    constexpr float kLean = 20;
     constexpr float kEasing = 0.25F;
     constexpr float kOver = 2.2F * level7::kCoatedCloser;  // this near the tin's middle, across, it is over the cake
     const Obj cone = object();

@@ -128,7 +128,8 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
                          {.name = "finalCake", .at = {0.07F, kParked}, .scale = kDollScale, .order = 50});
   // She stands on the gold board that she was dressed on, under her skirt, to the first bite.
   constexpr float kCloseUpDoll = 0.9F;  // her size over the board while she is dressed
-  sprite(level->finalCake, art::doll_cake::closeUp,
+  // The soft light of the dressing stage is left behind: on the counter she stands on her board alone.
+  sprite(level->finalCake, art::doll_cake::board,
          {.name = "board", .at = {0, (0.75F - 0.4F) / kCloseUpDoll}, .scale = 1 / kCloseUpDoll, .lift = -1});
 
   level->zoomInDoll = group(kStage, {.name = "zoomInDoll", .at = level6::kCloseUpGone.xy(), .order = kCloseUpOrder});

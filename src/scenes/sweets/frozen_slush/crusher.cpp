@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "art/ice.h"
 #include "art/kitchen.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
@@ -69,11 +70,18 @@ void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
                          .ease = Ease::easeInOutCubic,
                          .local = true});
     tween::rotateTo(bowl, {.rotation = Vec3{0, 0, -40}, .time = 0.5F, .delay = delay});
-    tween::scaleTo(
-        bowl,
-        {.scale = bowl->scale() * 0.5F, .time = 0.5F, .delay = delay, .ease = Ease::easeInCubic, .onComplete = [bowl] {
-           bowl->hide();
-         }});
+    // What it tipped in stays as a heap of crushed ice on the tank's slush, so that the tanks are seen to hold it.
+    const Obj heap = sprite(tanks[i], art::ice::crushedIce, {.name = "crushedIce", .at = {0, 0.13F}, .scale = 0.45F});
+    heap->setSiblingIndex(2);
+    heap->hide();
+    tween::scaleTo(bowl, {.scale = bowl->scale() * 0.5F,
+                          .time = 0.5F,
+                          .delay = delay,
+                          .ease = Ease::easeInCubic,
+                          .onComplete = [bowl, heap] {
+                            bowl->hide();
+                            heap->show();
+                          }});
   }
 }
 
@@ -105,13 +113,13 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
   level.iceFall = level.machine->find("snow")->get<ParticleSystem>();
 
   // The crushed ice fills the bowl under the machine, and pours from it as its child 0.
-  const Obj crushed = sprite(level.bowlIce, art::kitchen::iceCrushed,
+  const Obj crushed = sprite(level.bowlIce, art::ice::bowlCrushed,
                              {.name = "crushed", .at = {0, 0.25F}, .scale = 0.9F, .alpha = 0, .lift = 2});
   level.sideSteps.crushedIce = crushed;
   const Obj rack = group(level.hanger3, {.name = "iceBowls", .at = {-2.17F, kBowlsHeight}});
   for (int i = 0; i < 4; ++i) {
     const Obj bowl = props::glassBowl(
-        rack, art::kitchen::iceCrushed,
+        rack, art::ice::bowlCrushed,
         {.name = std::to_string(i), .tag = level5::kMouldTag, .at = {kBowlColumns[i], 0}, .scale = 0.55F});
     level.slushMachine.icecreamBowls.push_back(bowl);
     level.slushMachine.crushIceInBowl.push_back(bowl->child(0));

@@ -236,24 +236,27 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
 void layOutCabinet(level5& level, Ref<DecoManager2> stage) {
   // A cabinet of two shelves, two glasses on each, so that no shelf stands empty and the glasses are large enough to
   // pick up.
-  level.slushMachine.gridWaffles = sprite(kStage, art::slush::cabinetPair,
-                                          {.name = "gridWaffles",
-                                           .at = kGridPlace + Vec2{13.7F, 0.4F},
-                                           // A little smaller than its full size, so that it stands clear of the
-                                           // machine's last tank.
-                                           .scale = 0.85F,
-                                           .order = props::kSlushMachineOrder,
-                                           .hidden = true});
+  // It stands to the right of the place the grids come to, at the counter's right end, clear of the machine's last
+  // tank.
+  constexpr float kRightOfTheGrids = 0.66F;
+  level.slushMachine.gridWaffles = group(kStage, {.name = "gridWaffles",
+                                                  .at = kGridPlace + Vec2{13.7F, 0.4F},
+                                                  .scale = 0.95F,
+                                                  .order = props::kSlushMachineOrder,
+                                                  .hidden = true});
+  sprite(level.slushMachine.gridWaffles, art::slush::cabinetPair, {.name = "shelves", .at = {kRightOfTheGrids, 0}});
   level.glassSelect = audio(level.slushMachine.gridWaffles, sound::voice::chooseAGlass);
   for (int number = 0; number < kGlasses; ++number) {
-    const Vec2 cubby{number % 2 == 0 ? -0.86F : 0.86F, 0.91F - 2.22F * static_cast<float>(number / 2)};
+    const Vec2 cubby{kRightOfTheGrids + (number % 2 == 0 ? -0.86F : 0.86F),
+                     0.91F - 2.22F * static_cast<float>(number / 2)};
     const Obj glass = sprite(level.slushMachine.gridWaffles, art::slush::glassChoice[number],
                              {.name = std::to_string(number),
                               .tag = level5::kGlassChoiceTag,
                               .at = cubby,
-                              .scale = 1.1F,
+                              .scale = 1.22F,
                               .order = props::kSlushGlassOrder + 5});
-    box(glass, {1.6F, 1.95F}, {}, Starts::off);
+    // A fingertip wide, each glass filling its cubby.
+    box(glass, {1.75F, 2.05F}, {}, Starts::off);
     level.slushMachine.waffles.push_back(item(glass));
   }
   props::chosenLeavesItsCubby(level.slushMachine.gridWaffles, level5::kGlassChoiceTag, *stage);

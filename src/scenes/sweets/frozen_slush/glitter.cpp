@@ -139,8 +139,10 @@ Obj smallBowl(Obj parent, int colour) {
 // The glitter the child shook into each bowl goes with its slush into the glass: once the glass is full, a few sparkles
 // of that bowl's glitter sit in the band of each layer, seen through the glass, and go with the slush as it is eaten.
 void glitterTheLayers(Obj glass, const List<Obj>& bowls) {
-  constexpr std::array<Vec2, 3> kInTheBand{{{-0.22F, 0.3F}, {0.04F, 0.72F}, {0.2F, 0.4F}}};
-  constexpr float kSparkleSize = 0.68F;
+  constexpr std::array<Vec2, 4> kInTheBand{{{-0.26F, 0.32F}, {0.02F, 0.72F}, {0.24F, 0.36F}, {-0.04F, 0.22F}}};
+  constexpr float kSparkleSize = 0.5F;
+  // Each sparkle is ringed with white, so that glitter of the slush's own colour still shows on it.
+  constexpr float kRing = 1.5F;
   const Obj layers = glass->child(level5::kSlushLayers);
   for (const Obj& layer : layers->children()) {
     const Ref<Image> picture = layer->get<Image>();
@@ -164,16 +166,13 @@ void glitterTheLayers(Obj glass, const List<Obj>& bowls) {
     const Vec2 size = whole.max - whole.min;
     for (int i = 0; i < std::ssize(kInTheBand); ++i) {
       const float y = whole.min.y + size.y * (below + (picture->fill - below) * kInTheBand[i].y);
+      const Vec2 at{size.x * kInTheBand[i].x, y};
+      const float angle = 15.0F * static_cast<float>(i);
+      sprite(layer, art::effects::sparkle,
+             {.name = "glitter", .at = at, .scale = kSparkleSize * kRing, .angle = angle, .lift = 1});
       const Obj sparkle = sprite(layer, art::effects::sparkle,
-                                 {.name = "glitter",
-                                  .at = {size.x * kInTheBand[i].x, y},
-                                  .scale = kSparkleSize,
-                                  .angle = 15.0F * static_cast<float>(i),
-                                  .lift = 1});
-      // A little paler than the bottle, so that it glints even on slush of its own colour.
-      constexpr float kGlint = 0.35F;
-      sparkle->get<Graphic>()->color = {tint.r + (1 - tint.r) * kGlint, tint.g + (1 - tint.g) * kGlint,
-                                        tint.b + (1 - tint.b) * kGlint, 1};
+                                 {.name = "glitter", .at = at, .scale = kSparkleSize, .angle = angle, .lift = 1});
+      sparkle->get<Graphic>()->color = tint.withAlpha(1);
     }
   }
 }

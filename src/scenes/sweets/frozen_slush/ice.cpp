@@ -65,6 +65,24 @@ class SwingsOnItsHinge final : public Component {
   float shown_ = 1;
 };
 
+// Flipped up, the door shows its inside with its shelves rather than its front, so that the open fridge reads as the
+// same fridge with its door up and not as a second fridge standing on it.
+class ShowsItsInside final : public Component {
+ public:
+  Sprite front;
+  Sprite inside;
+
+  void onLateFrame() override {
+    Object& door = *object();
+    const bool up = door.scale().y + door.flourish.scale.y < 0;
+    const Sprite face = up ? inside : front;
+    if (door.sprite() == face) return;
+    door.setSprite(face);
+    // The snowflake button is on the door's front.
+    for (const Obj& part : door.children()) part->enable<Graphic>(!up);
+  }
+};
+
 using props::kParked;
 
 constexpr Vec2 kStylesPlace{6.35F, -0.15F};
@@ -115,6 +133,9 @@ void layOutFridge(level5& level, const props::Kitchen& kitchen) {
   level.fridgeStage.fridge->add<Body>();
   level.fridgeStage.fridgeDoor = fridge.door;
   fridge.door->add<SwingsOnItsHinge>();
+  const auto faces = fridge.door->add<ShowsItsInside>();
+  faces->front = fridge.door->sprite();
+  faces->inside = art::ice::fridgeDoorInside;
   level.fridgeStage.btnFridge = pressable(fridge.button, {.pulses = false, .frozen = false});
   level.fridgeStage.btnFridge->name = "btnFridge";
   level.fridgeStage.fridgeParticle = fridge.frost;
@@ -155,7 +176,7 @@ void layOutHammer(level5& level, const props::Kitchen& kitchen) {
 void layOutWrapper(level5& level) {
   const Wrapper::WrapperPlaces& places = Wrapper::kWrapperPlaces;
   level.bowlIce2 =
-      props::glassBowl(kStage, art::kitchen::iceCrushed, {.name = "bowlIce2", .at = {places.bowlIce2.x, kParked}});
+      props::glassBowl(kStage, art::ice::bowlCrushed, {.name = "bowlIce2", .at = {places.bowlIce2.x, kParked}});
   level.iceWrapper.wrapper =
       item(props::wrapper(kStage, props::intoGlassBowl(level.bowlIce2), {.at = {places.wrapper.x, kParked}}));
   level.iceWrapper.iceFall2 = streamOf(level.iceWrapper.wrapper, props::Wrapper::spill);

@@ -192,6 +192,26 @@ void makesRoomForTheRack(level5& level) {
       });
 }
 
+// The batter bowl tips its mouth down over the mixer's bowl while its batter runs, and stands up again once it has
+// poured, so that the batter is seen to be poured rather than to spill from a bowl held level.
+void tipsToPour(level5& level) {
+  constexpr float kTipped = -60;
+  const Obj bowl = level.batter.bowl;
+  const auto stream = streamOf(bowl, level5::kBowlStream);
+  const auto tipped = std::make_shared<bool>(false);
+  props::cue(
+      level.tableItems, [stream, tipped] { return !*tipped && stream->isEmitting(); },
+      [bowl, tipped] {
+        *tipped = true;
+        tween::rotateTo(bowl, {.rotation = Vec3{0, 0, kTipped}, .time = 0.35F});
+      });
+  props::cue(
+      level.tableItems, [stream, tipped] { return *tipped && !stream->isEmitting(); },
+      [bowl] {
+        tween::rotateTo(bowl, {.rotation = Vec3{0, 0, 0}, .time = 0.35F});
+      });
+}
+
 }  // namespace
 
 void layOutMixer(level5& level) {
@@ -230,6 +250,7 @@ void layOutMixer(level5& level) {
 void startWithTheMixer(level5& level) {
   batterMade(level);
   mouldsFilled(level);
+  tipsToPour(level);
   washedAfterPouring(level);
   makesRoomForTheRack(level);
   level.sideSteps.mixer.links.afterColour = [self = Ref(&level)] { return ladledThenFreeze(*self); };

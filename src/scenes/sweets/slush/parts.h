@@ -32,6 +32,9 @@ void layOutTreat(level1& level);
 // For an end card aside of the glass: its confetti falls over the card alone, and the two children on the right duck
 // away as it comes.
 void makeRoomForTheCard(level1& level);
+// The card in the middle: the children go back down before the chef comes up beside it, and its confetti falls behind
+// it, clear of the coins.
+void endInTheMiddle(level1& level);
 
 // A tap of the slush's machines, handled by the slush's drag tool.
 Obj slushTap(Obj tap);

@@ -15,7 +15,11 @@ Ref<level1> layOutSlush(props::CardPlace card) {
   slush::layOutBowls(*level);
   slush::layOutMachine(*level);
   slush::layOutTreat(*level);
-  if (card != props::CardPlace::middle) slush::makeRoomForTheCard(*level);
+  if (card != props::CardPlace::middle) {
+    slush::makeRoomForTheCard(*level);
+  } else {
+    slush::endInTheMiddle(*level);
+  }
   props::chef(*level, [level] {
     using props::isOnStage;
     const bool mixing = isOnStage(level->creamBowl[0]) && !isOnStage(level->hanger3);
@@ -25,8 +29,15 @@ Ref<level1> layOutSlush(props::CardPlace card) {
   return level;
 }
 
+// The glass is drunk to the last drop, so the card comes to the middle of the kitchen.
 void buildSlush() {
-  layOutSlush();
+  const Ref<level1> level = layOutSlush(props::CardPlace::middle);
+  // The machine's tanks stand high, under the coins: a finished step's stars fly out sideways and fall, never up.
+  for (const Ref<ParticleSystem>& burst : level->explosion) {
+    burst->emitter.direction = -90;
+    burst->emitter.spread = 180;
+    burst->emitter.speed = {2, 8};
+  }
 }
 
 }  // namespace scenes

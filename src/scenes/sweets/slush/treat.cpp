@@ -6,6 +6,7 @@
 #include "scenes/props/decoration.h"
 #include "scenes/props/eating.h"
 #include "scenes/props/item.h"
+#include "scenes/sweets/beside_the_card.h"
 #include "scenes/sweets/slush/parts.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
@@ -13,20 +14,21 @@
 namespace scenes::slush {
 namespace {
 
-// How much of the slush there is before each bite: the first takes from the top only, the second most of the glass.
-constexpr std::array kLeft{1.0F, 1.0F, 0.33F};
+// How much of the slush there is before each bite: the first takes from the cream only, the second half the glass.
+constexpr std::array kLeft{1.0F, 1.0F, 0.5F};
 constexpr int kBites = static_cast<int>(kLeft.size());
 // How much of the cream the first bite leaves.
 constexpr float kCreamLeft = 0.62F;
 // How long the slush takes to go down the glass as it is sipped: most of a bite.
 constexpr float kSipTime = 1.6F;
+// The share of a sip over which the cream, or the fruit on the rim, is eaten down, before the slush goes down.
+constexpr float kNibble = 0.3F;
 
-// When the treat is shown, it copies the glass that has just been hidden. Each of its first three children gets
-// the slush as it is before that bite, and the stamps that go with the bite. The bites eat it from the top down, so
-// that nothing is left standing on what has gone: the first takes the top of the cream, the second the rest of the
-// cream, the garnish on the rim and most of the slush, the last the rest.
-// What is left after the last bite, the dregs, goes down the glass during it, as each bite's slush does during the
-// bite before, so that the glass is seen to be drunk rather than jump from full to a third.
+// When the treat is shown, it copies the glass that has just been hidden. Each of its children gets the slush as it
+// is before that bite; the bites eat it from the top down, so that nothing is left standing on what has gone. The
+// first sip eats the top of the cream; the second the rest of the cream and then half the slush; the last the fruit
+// on the rim and then the rest. Each helping's slush goes down the glass while it is sipped, and every stamp on it
+// goes when the slush falls past it, so that the glass is seen to be drunk rather than jump from full to half.
 class Serving final : public Component {
  public:
   Ref<level1> level;
@@ -43,32 +45,34 @@ class Serving final : public Component {
         picture->fill = std::min(picture->fill, bite < kBites ? kLeft[bite] : 0);
       }
     }
+    // A stamp stands on the helping during whose sip the slush falls past it.
     const Rect slush = boundsOf(*layers->child(0)->sprite());
     for (const Obj& stamp : glass->find("scope")->children()) {
       const float height = (stamp->localPosition().y - slush.min.y) / slush.size().y;
       const auto bite =
           std::ranges::count_if(kLeft.begin() + 1, kLeft.end(), [&](float left) { return height < left; });
-      adopt(stamp, object()->child(static_cast<int>(bite)));
+      adopt(stamp, object()->child(static_cast<int>(bite) + 1));
+      stamps_[bite + 1].push_back({stamp, height});
     }
     adopt(glass->find("back")->clone(), object());
     adopt(glass->find("front")->clone(), object());
     const Obj cream = level->decoration.dec1;
     if (cream->shown() && cream->sprite()) {
-      // What the first bite leaves of the cream: smaller, still sitting where it sat, shown once the rest has gone.
-      const Obj rest = cream->clone();
-      const float bottom = boundsOf(*cream->sprite()).min.y * cream->scale().y;
-      adopt(rest, object()->child(1));
-      rest->setScale(cream->scale() * kCreamLeft);
-      rest->setLocalPosition(rest->localPosition() + Vec3{0, bottom * (1 - kCreamLeft)});
-      rest->hide();
+      // What the first bite leaves of the cream: it shrinks where it sits, on the slush's heap, during the first sip,
+      // and is eaten up at the start of the second.
+      rest_ = cream->clone();
+      creamScale_ = cream->scale();
+      creamAt_ = cream->localPosition();
+      creamFoot_ = boundsOf(*cream->sprite()).min.y * cream->scale().y;
+      adopt(rest_, object()->child(2));
+      rest_->hide();
       props::cue(
-          object(), [top = object()->child(0)] { return !top->shown(); }, [rest] { rest->show(); });
+          object(), [top = object()->child(0)] { return !top->shown(); }, [rest = rest_] { rest->show(); });
     }
     cream->setParent(object()->child(0));
-    // The fruit on the rim stays on it for the second bite, rather than vanishing with the first taste of the cream.
-    const Obj garnish = level->decoration.dec3;
-    props::cue(
-        object(), [second = object()->child(1)] { return !second->shown(); }, [garnish] { garnish->hide(); });
+    // The fruit on the rim stays on it until the last sip, and is eaten at its start.
+    garnish_ = level->decoration.dec3;
+    garnishScale_ = garnish_->scale();
   }
 
   void onFrame() override {
@@ -80,11 +84,22 @@ class Serving final : public Component {
     }
     if (showing == 0 || sipped_ >= kSipTime) return;
     sipped_ = std::min(kSipTime, sipped_ + world().frameTime());
+    const float done = sipped_ / kSipTime;
+    const float nibbled = std::min(1.0F, done / kNibble);
+    if (showing == 1) eatCreamDown(1 - (1 - kCreamLeft) * nibbled);
+    if (showing == 2) eatCreamDown(kCreamLeft * (1 - nibbled));
+    if (showing == 3) garnish_->setScale(garnishScale_ * std::max(0.0F, 1 - nibbled));
+    if (showing == 3 && nibbled >= 1) garnish_->hide();
+    if (showing == 1) return;
+    // The slush goes down once the top is eaten: quick at first, slowing as the glass empties.
+    const float down = std::max(0.0F, (done - kNibble) / (1 - kNibble));
     const float from = kLeft[showing - 1];
     const float to = showing < kBites ? kLeft[showing] : 0;
-    const float done = sipped_ / kSipTime;
-    const float level = from + (to - from) * done * (2 - done);  // quick at first, slowing as the glass empties
+    const float level = from + (to - from) * down * (2 - down);
     for (const auto& [picture, full] : full_[showing]) picture->fill = std::min(full, level);
+    for (const auto& [stamp, height] : stamps_[showing]) {
+      if (height > level || level <= 0) stamp->hide();
+    }
   }
 
  private:
@@ -92,9 +107,31 @@ class Serving final : public Component {
     Ref<Image> picture;
     float full;
   };
+  struct Stamp {
+    Obj stamp;
+    float height;  // on the slush, from its foot (0) to its top (1)
+  };
   std::array<List<Layer>, kBites + 1> full_;
+  std::array<List<Stamp>, kBites + 1> stamps_;
+  Obj rest_;
+  Vec3 creamScale_;
+  Vec3 creamAt_;
+  float creamFoot_ = 0;
+  Obj garnish_;
+  Vec3 garnishScale_;
   int sipping_ = 0;
   float sipped_ = 0;
+
+  // The rest of the cream at this share of its first size, its foot where the whole cream's was.
+  void eatCreamDown(float share) {
+    if (!rest_) return;
+    if (share <= 0) {
+      rest_->hide();
+      return;
+    }
+    rest_->setScale(creamScale_ * share);
+    rest_->setLocalPosition(creamAt_ + Vec3{0, creamFoot_ * (1 - share)});
+  }
 
   // Keeps the local pose: the treat stands where the glass does, and is as large.
   static void adopt(Obj part, Obj parent) {
@@ -171,6 +208,11 @@ void makeRoomForTheCard(level1& level) {
           slideInWorld(kid, kid->position() + Vec3{0, -6});
         });
   }
+}
+
+void endInTheMiddle(level1& level) {
+  props::leaveForTheCard(level.kids, level.levelUp);
+  ending::confettiBehindTheCard(level);
 }
 
 }  // namespace scenes::slush
