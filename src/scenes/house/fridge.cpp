@@ -80,12 +80,13 @@ std::array<Thing, FridgeCleaning::kItems> oldThings() {
 }
 
 std::array<Thing, FridgeCleaning::kBlocks> newThings() {
-  return {{{art::fruit::strawberry, {-1.7F, kMiddleShelf + 0.55F}, 0.35F},
-           {art::fruit::orange, {0.0F, kMiddleShelf + 0.55F}, 0.35F},
-           {art::fruit::kiwi, {-1.7F, kBottomShelf + 0.45F}, 0.33F},
-           {art::fruit::plum, {-0.1F, kBottomShelf + 0.55F}, 0.33F},
-           {art::fruit::watermelon, {1.6F, kBottomShelf + 0.5F}, 0.32F},
-           {art::kitchen::cucumber, {1.7F, kMiddleShelf + 0.35F}, 0.5F}}};
+  // Two to a shelf, so that every shelf is filled again; each as large beside the others as it is in the hand.
+  return {{{art::fruit::strawberry, {-1.1F, kTopShelf + 0.55F}, 0.35F},
+           {art::fruit::orange, {1.1F, kTopShelf + 0.55F}, 0.35F},
+           {art::fruit::kiwi, {-1.1F, kBottomShelf + 0.45F}, 0.33F},
+           {art::fruit::plum, {1.1F, kMiddleShelf + 0.5F}, 0.27F},
+           {art::fruit::watermelon, {1.1F, kBottomShelf + 0.55F}, 0.4F},
+           {art::kitchen::cucumber, {-1.1F, kMiddleShelf + 0.35F}, 0.5F}}};
 }
 
 void addOldThings(FridgeCleaning& fridge) {

@@ -30,11 +30,11 @@ constexpr float kCardConfettiFrom = 3.1F;
 // the floor below the fridge, so that every shelf the child filled stays in view. Its stars sit down on its icing, and
 // its confetti falls from just above it.
 constexpr Vec2 kWallCard{418, -82};
-constexpr Vec2 kFloorCard{447, -226};
+constexpr Vec2 kFloorCard{447, -190};
 constexpr float kRoomCardScale = 0.6F;
 constexpr float kFloorCardScale = 0.54F;  // a little smaller, so that it stands between the fridge's feet and the edge
 constexpr float kFloorCardStarsDown = 105;  // in the card's own units
-constexpr float kFloorCardConfettiFrom = -1.2F;
+constexpr float kFloorCardConfettiFrom = -1.6F;
 constexpr float kWallCardTop = 2.0F;  // from a small wall card's middle, in the world
 constexpr float kCardConfettiWidth = 5.5F;
 constexpr int kCardConfettiBurst = 10;
@@ -65,19 +65,20 @@ std::array<Picture, Tidying::kShelfItems> shelfPictures() {
 
 // Where each lies before it is put away: a row nearer the front of the floor, up from the screen's edge, where a
 // child's wrist rests.
-constexpr std::array<Vec2, Tidying::kShelfItems> kStrewn{{{-8.2F, -4.1F},
-                                                          {-7.0F, -3.75F},
-                                                          {-5.8F, -4.2F},
-                                                          {-4.6F, -3.85F},
-                                                          {-3.4F, -4.2F},
-                                                          {-2.2F, -3.8F},
-                                                          {-1.0F, -4.2F},
-                                                          {0.2F, -3.85F},
-                                                          {1.4F, -4.2F},
-                                                          {2.6F, -3.85F}}};
+constexpr std::array<Vec2, Tidying::kShelfItems> kStrewn{{{-7.85F, -4.10F},
+                                                          {-6.69F, -3.75F},
+                                                          {-5.53F, -4.20F},
+                                                          {-4.37F, -3.85F},
+                                                          {-3.21F, -4.20F},
+                                                          {-2.05F, -3.80F},
+                                                          {-0.89F, -4.20F},
+                                                          {0.27F, -3.85F},
+                                                          {1.43F, -4.20F},
+                                                          {2.59F, -3.85F}}};
 constexpr Vec2 kShelfPlace{-4.7F, 0.15F};
 constexpr float kLowerRowRight = 0.3F;
-constexpr float kVaseFoot = 0.8F * 0.45F;  // the vase's foot below its middle, at its size on the shelf
+constexpr float kVaseScale = 0.56F;             // the vase beside the jars, as tall as the shelf's board allows
+constexpr float kVaseFoot = 0.8F * kVaseScale;  // the vase's foot below its middle, at its size on the shelf
 constexpr std::uint32_t kGhost = 0xd2b8e0;
 
 void addToys(level2k& level) {
@@ -124,9 +125,9 @@ void addShelf(level2k& level) {
   // Where a thing goes shows as a pale ghost of it, which cannot be taken for a dirty thing on the shelf.
   for (const Obj outline : stage.itemsShadow) outline->get<SpriteRenderer>()->color = rgb(kGhost);
   // The vase is smaller than the jars.
-  stage.itemsShadow[9]->setScale(0.45F);
+  stage.itemsShadow[9]->setScale(kVaseScale);
   for (int i = 0; i < Tidying::kShelfItems; ++i) {
-    const float scale = kShelfScale * (i == 9 ? 0.45F : 1);
+    const float scale = kShelfScale * (i == 9 ? kVaseScale : 1);
     const Obj thing = sprite(kStage, pictures.at(i),
                              {.name = std::to_string(i),
                               .tag = ShelfStage::kShelfTag,
@@ -347,8 +348,8 @@ void layOutFloor(level2k& level) {
     Color puff;
   };
   const std::array<Spot, 3> spots{{
-      {art::house::puddle, {{{4.0F, -3.05F}, {7.75F, -3.05F}, {5.9F, -4.25F}}}, {2, 0.9F}, rgb(0xbfe8ff)},
-      {art::house::dust, {{{5.9F, -3.05F}, {4.0F, -4.25F}, {7.75F, -4.25F}}}, {2, 0.9F}, rgb(0xcfc1b6)},
+      {art::house::puddle, {{{3.95F, -2.95F}, {7.35F, -2.95F}, {5.65F, -3.95F}}}, {2, 0.9F}, rgb(0xbfe8ff)},
+      {art::house::dust, {{{5.65F, -2.95F}, {3.95F, -3.95F}, {7.35F, -3.95F}}}, {2, 0.9F}, rgb(0xcfc1b6)},
       {art::house::cobweb, {{{-0.4F, 3.4F}, {3.5F, 3.3F}, {7.3F, 2.5F}}}, {1.5F, 1.5F}, rgb(0xe6e0ee)},
   }};
   const std::array<List<Obj>*, 3> lists{&floor.waterFloor, &floor.dustFloor, &floor.spider};

@@ -15,6 +15,9 @@ inline constexpr Vec2 kTrayPlace{6.75F, -0.1F};
 inline constexpr std::array<Vec2, 6> kTrayCells{
     {{-0.86F, 1.72F}, {0.86F, 1.72F}, {-0.86F, 0}, {0.86F, 0}, {-0.86F, -1.72F}, {0.86F, -1.72F}}};
 
+// The tiles' scale where a kitchen leaves the grids room for tiles a finger's width.
+inline constexpr float kRoomyTiles = 1.08F;
+
 // Up to six of each. A picture of any size and pivot is fitted into its cell; the first stands for its category.
 struct DecorationChoices {
   std::array<List<Sprite>, 3> toppings;  // as they look in the grids

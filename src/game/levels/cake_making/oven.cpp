@@ -80,10 +80,8 @@ Routine OvenManager::comeIn() {
   co_return;
 }
 
-// A bowl already pouring needs no hint: the hand would cover the tin it fills.
 Routine OvenManager::ShowHand() {
   co_await seconds(1);
-  if (const auto tool = MakingBowl->get<DragTool>(); tool && tool->isStop) co_return;
   AnimatedHand1->show();
 }
 

@@ -109,6 +109,32 @@ class PlateForTheCutFruit final : public Component {
   static constexpr float kHighest = -1;  // carried higher, it is on its way to the machine
 };
 
+// The cut fruits set aside lie side by side on the plate: as each is set aside its three pieces, spread apart by the
+// knife, close up again round the fruit's own place, so that each reads whole and none lies over its neighbour.
+class GathersOnThePlate final : public Component {
+ public:
+  void onLateFrame() override {
+    const Obj fruit = object();
+    const float y = fruit->position().y;
+    if (y < kOffTheBoard || y > kHighest) return;
+    for (int i = 0; i < FruitJuicer::kPieces && i < fruit->childCount(); ++i) {
+      // Each piece's picture lies this far from the fruit's middle, and the piece goes where that puts it.
+      const float x = kApart * static_cast<float>(1 - i) / kFruitScale - kPieceMiddle[i];
+      tween::moveTo(fruit->child(i), {.position = Vec3{x, kOnThePlate, 0}, .time = kClosing, .local = true});
+    }
+    setEnabled(false);
+  }
+
+ private:
+  static constexpr float kOffTheBoard = -4.1F;  // the board holds the fruit at -4.2
+  static constexpr float kHighest = -1;         // carried higher, it is on its way to the machine
+  static constexpr float kApart = 0.36F;        // of the pieces' middles, in the world
+  // Of each piece's picture, in its space: they lie from right to left.
+  static constexpr float kPieceMiddle[FruitJuicer::kPieces] = {0.95F, 0, -0.95F};
+  static constexpr float kOnThePlate = 0.15F;
+  static constexpr float kClosing = 0.9F;  // seconds, as the fruit is set aside
+};
+
 // The round's fruit, in three pieces that lie together until they are cut apart along its two lines.
 Obj fruit(int round, const props::Fruit& kind) {
   const Obj whole = group(
@@ -127,6 +153,7 @@ Obj fruit(int round, const props::Fruit& kind) {
   };
   line(whole->child(0), "line1", kLineAt[0]);
   line(whole->child(2), "line2", kLineAt[1]);
+  whole->add<GathersOnThePlate>();
   return whole;
 }
 

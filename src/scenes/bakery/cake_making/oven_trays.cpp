@@ -140,7 +140,8 @@ void wellTray(Obj made, bool cupcakes) {
   const Obj tin = sprite(made, art::oven::tray, {.at = kWellTrayRaise, .scale = kCupcakeTray});
   for (std::size_t i = 0; i < props::kWells.size(); ++i) {
     const Vec2 well = props::kWells[i];
-    sprite(tin, art::oven::trayWell, {.at = well});
+    // A donut mould's wells are rings round a post, so that even empty it reads as the tray donuts bake in.
+    sprite(tin, look.cups ? art::oven::trayWell : art::oven::ringWell, {.at = well});
     if (look.cups)
       sprite(tin, art::cupcake::cup[static_cast<int>(i) % 6], {.at = well + look.rim, .scale = look.scale});
     if (i == 0) continue;

@@ -174,8 +174,9 @@ Obj cone(CakeMakingManager& level) {
   d.Face3N = sprite(made, art::drink::stamp[2], {.at = {0, 1.6F}, .hidden = true});
   d.DummyFace = d.Face1N;
   d.CurrentCone = made;
-  // Between its turns it stands tip down in a crock on the shelf, where it comes back to.
-  sprite(kStage, art::bakery::coneStand, {.name = "coneStand", .at = kConeStand, .order = props::kToolOrder + 5});
+  // Between its turns it stands tip down in a crock on the shelf, where it comes back to: behind the glass, which
+  // stands in front of the shelf.
+  sprite(kStage, art::bakery::coneStand, {.name = "coneStand", .at = kConeStand, .order = props::kVesselOrder - 1});
   return made;
 }
 

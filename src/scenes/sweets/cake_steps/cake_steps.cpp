@@ -352,12 +352,14 @@ Ref<LooksLike> looksLike(Obj picture, std::vector<Obj> sources, List<Sprite> fro
 }
 
 void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
-                      std::vector<Vec2> stampArea, std::optional<Callback> tick, float stampScale) {
+                      std::vector<Vec2> stampArea, std::optional<Callback> tick, float stampScale, float tileScale,
+                      int stampLift) {
   props::decoration(level->decoration,
                     {.toppings = {toppings[0].faces, toppings[1].faces, toppings[2].faces},
                      .stamps = art::cupcake::stamp,
                      .stampScale = stampScale,
-                     .stampLift = 9},  // over the sauce and the crown, since they are stamped after
+                     .stampLift = stampLift,  // over the sauce and the crown, since they are stamped after
+                     .tileScale = tileScale},
                     {.openGrid = props::onDecoration<&DecorationStage::decgridIn1>(level),
                      .choose = {props::onDecoration<&DecorationStage::changeDec1>(level),
                                 props::onDecoration<&DecorationStage::changeDec2>(level),

@@ -130,9 +130,11 @@ struct Topping {
 // The decoration, with its toppings placed on `cake`, which also takes stamps within the outline. Its tick ends the
 // level, unless it is given another thing to do.
 // `stampScale`: the stamps' size, smaller on a small cake so that a few stamps leave its toppings in view.
+// `tileScale`: the grids' tiles, drawn a finger's width where the kitchen leaves them room. `stampLift`: how far over
+// the cake the stamps stand, in front of the picks where those stand on the cake's face.
 void layOutDecoration(Ref<CakeLevel> level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
-                      std::vector<Vec2> stampArea, std::optional<Callback> tick = std::nullopt,
-                      float stampScale = 1.2F);
+                      std::vector<Vec2> stampArea, std::optional<Callback> tick = std::nullopt, float stampScale = 1.2F,
+                      float tileScale = 1, int stampLift = 9);
 // The same, for the decoration's grids that a level has laid out already: the toppings' places and the stamps' area.
 void placeToppings(CakeSteps& level, const Kit& kit, Obj cake, const std::array<Topping, 3>& toppings,
                    std::vector<Vec2> stampArea);

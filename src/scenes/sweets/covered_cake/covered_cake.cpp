@@ -18,6 +18,7 @@
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
+#include "scenes/props/decoration.h"
 #include "scenes/props/doll.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/oven.h"
@@ -43,7 +44,8 @@ const Kit kKit = kitFor<level7DragTool, level7Collider>();
 // Over the sauce and beside the cherry, below the crown: the first thing the eye finds on the dome.
 constexpr Vec2 kFruitOnTheDome{0, 1.2F};
 constexpr float kFlourPours = 115;
-constexpr int kPicks = 10;  // over the stamps
+constexpr int kPicks = 10;
+constexpr int kStampsInFront = kPicks + 2;  // stuck on last, the stamps show in front of the picks
 
 Shelf coveredShelf() {
   Shelf shelf;
@@ -287,11 +289,12 @@ Scene layOutCoveredCake(bool withShelf, Vec2 pickAt = kPickOnTheDome, float crow
   confettiBesideTheDish(*level);
   layOutDecoration(level, kKit, level->finalCake,
                    // The sauce runs down the dome, as wide as its shoulders, under the pick and the crown, which stand
-                   // well inside its outline. They stand in front of the stamps, which are stuck on the dome.
+                   // well inside its outline. The stamps, stuck on last, show in front of them.
                    {{{art::cupcake::sauceChoice, art::covered_cake::sauce, {0, -0.25F}, {1.25F, 1.05F}, 5},
                      {art::cupcake::topper, art::cupcake::topper, pickAt, 1, kPicks},
                      {art::makeup::pickCrown, art::makeup::crown, {0, crownAt}, 1, kPicks + 1}}},
-                   {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}});
+                   {{-2.4F, -0.3F}, {2.4F, -0.3F}, {1.9F, 1.3F}, {0, 2.4F}, {-1.9F, 1.3F}}, std::nullopt, 1.2F,
+                   props::kRoomyTiles, kStampsInFront);
   layOutOven(level, kKit, kitchen);
   level->oven.openDoorScale = props::kOvenDoorLaidDown;  // the open door lies on the counter at its foot
   showTheDoorLaidDown(level->oven);

@@ -55,7 +55,8 @@ constexpr Vec2 kCreamRises{0, 0.55F};
 constexpr Vec2 kFruitRises{0, 0.65F};
 constexpr Vec2 kRosetteRises{0, 0.35F};
 constexpr float kFlourPours = 115;
-constexpr int kPicks = 10;  // over the stamps
+constexpr int kPicks = 10;
+constexpr int kStampsInFront = kPicks + 2;  // stuck on last, the stamps show in front of the picks
 constexpr float kDollScale = 0.75F;
 // The stamps are a little smaller on her skirt than on a cake, so that the rows of cream stay in view round them.
 constexpr float kStampsOnTheSkirt = 0.95F;
@@ -278,11 +279,11 @@ Scene layOutDollCake(bool withShelf) {
                    {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F, kPicks + 1},
                      // The sauces are drawn on her skirt as it is: a sauce is poured at her waist and runs down
                      // round the skirt in drips, clear of the rows of kisses below; sprinkles land all over it. The
-                     // pick stands at her waist, in front of the stamps on the skirt.
+                     // pick stands on the skirt beside the sauce, clear of the fruit at her waist.
                      {art::cupcake::sauceChoice, art::doll_cake::sauce, {}, {1.3F, 1.1F}},
-                     {art::cupcake::topper, art::cupcake::topper, {0, -0.75F}, 0.8F, kPicks}}},
+                     {art::cupcake::topper, art::cupcake::topper, {1.5F, -1.6F}, 0.8F, kPicks}}},
                    {{-2.6F, -2.9F}, {2.6F, -2.9F}, {2.1F, -1.2F}, {0.6F, 0.2F}, {-0.6F, 0.2F}, {-2.1F, -1.2F}},
-                   std::nullopt, kStampsOnTheSkirt);
+                   std::nullopt, kStampsOnTheSkirt, props::kRoomyTiles, kStampsInFront);
   layOutChoice(level, kKit, kitchen, art::doll_cake::dress, cutFruitPlates());
   level->tickBtn2->setLocalPosition(kFruitTick);
   layOutOven(level, kKit, kitchen);
