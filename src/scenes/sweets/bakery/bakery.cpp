@@ -319,8 +319,9 @@ void buildChocolateCake() {
   sparkles.burst = std::min(sparkles.burst, 12);
   sparkles.speed = {1.2F, 3};
   sparkles.size = {0.3F, 0.6F};
-  // The card's words and buttons stay clear: its confetti falls behind it and the chef.
+  // The card's words and buttons stay clear: its confetti falls behind it and the chef, and the diners go back down.
   ending::confettiBehindTheCard(*level);
+  props::leaveForTheCard(level->characters, level->levelUp);
 }
 
 void buildPizza() {

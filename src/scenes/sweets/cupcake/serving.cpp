@@ -151,6 +151,7 @@ Obj treat(const level2& level) {
   for (const Picture& left : art::cupcake::uneaten) group(eaten, {.name = "uneaten"})->add<SpriteMask>()->sprite = left;
   addCream(level, eaten->child(1), level2::kFrosting, art::cupcake::bittenFrosting, kHollow);
   addCream(level, eaten->child(2), level2::kFilling, art::cupcake::bittenSponge, kCrumb);
+  addCream(level, eaten->child(2), level2::kFrosting, art::cupcake::bittenTop, kHollow);
   props::praiseWhenEaten(eaten, eaten->child(2));
   box(eaten, {5, 6.6F}, {0, 0.6F}, Starts::off);
   return pressable(eaten);
@@ -181,8 +182,9 @@ void layOutServing(Ref<level2> level, const props::Kitchen& kitchen) {
   serving->cake = cakeOf(level->cupCake, *level);
   serving->stamps = level->decoration.scope;
 
-  for (const Obj child : props::audience(group(level->cupCakeEat, {.name = "audience", .at = kPlace * -1})))
-    child->show();
+  const List<Obj> children = props::audience(group(level->cupCakeEat, {.name = "audience", .at = kPlace * -1}));
+  for (const Obj child : children) child->show();
+  props::leaveForTheCard(children, level->levelUp);
   audio(level->cupCakeEat, sound::voice::timeToEat)->playOnShow = true;
   level->eating.eatText = props::eatPrompt(kStage, kPlace);
   level->eating.eatingSound = audio(kitchen.sounds, sound::fx::bite);

@@ -155,6 +155,7 @@ void layOutServing(Ref<level4> level, const props::Kitchen& kitchen) {
       [children] {
         for (const Obj child : children) child->show();
       });
+  props::leaveForTheCard(children, level->levelUp);
   props::soundCue(
       guests, [prompt = level->eating.eatText, level] { return prompt->active() && level->eating.eatCount == 0; },
       sound::voice::timeToEat);

@@ -43,6 +43,7 @@ class GlitterInTheSlush final : public Component {
   Sprite blend;
   Vec3 surface;
   List<Obj> sparkles;
+  List<Obj> rings;  // white, behind the sparkles, so that glitter of the slush's own colour still shows on it
 
   void onLateFrame() override {
     const Obj kept = glitter->child(0);
@@ -59,6 +60,7 @@ class GlitterInTheSlush final : public Component {
       tint.a = shows;
       sparkle->get<Graphic>()->color = tint;
     }
+    for (const Obj ring : rings) ring->get<Graphic>()->color = Color{1, 1, 1, shows};
   }
 
  private:
@@ -129,6 +131,10 @@ Obj smallBowl(Obj parent, int colour) {
                                            {-0.02F, 0.98F}}};
   for (int i = 0; i < std::ssize(kSparkles); ++i) {
     const float size = i % 3 == 0 ? 0.42F : 0.32F;
+    constexpr float kRing = 1.5F;
+    look->rings.push_back(
+        sprite(bowl, art::effects::sparkle,
+               {.at = kSparkles[i], .scale = size * kRing, .angle = 12.0F * (i % 4), .alpha = 0, .lift = 3}));
     look->sparkles.push_back(
         sprite(bowl, art::effects::sparkle,
                {.at = kSparkles[i], .scale = size, .angle = 12.0F * (i % 4), .alpha = 0, .lift = 3}));

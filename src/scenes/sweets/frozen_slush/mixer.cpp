@@ -50,7 +50,7 @@ void batterMade(level5& level) {
 // until the mixer is tinted, and its freeze button stands on its right, clear of the mixer.
 void mouldsFilled(level5& level) {
   constexpr int kCherry = 0;  // the pink of the moulds' colours, the berry powder's
-  level.moulds.btn1->setLocalPosition({3.3F, level.moulds.btn1->localPosition().y});
+  level.moulds.btn1->setLocalPosition({3.8F, level.moulds.btn1->localPosition().y});
   for (int i = 0; i < level5::kMoulds; ++i) {
     const Obj mould = level.basketCollider[i];
     const Obj settled = mould->child(level5::kPouredColour)->child(level5::kSettledColour);

@@ -25,15 +25,15 @@ using props::kParked;
 
 // Where the level brings the rack, and where each mould stands on it.
 constexpr Vec2 kRackPlace = Moulds::kMouldRack.xy();
-constexpr std::array<float, level5::kMoulds> kMouldColumns{-1.8F, -0.6F, 0.6F, 1.8F};
+constexpr std::array<float, level5::kMoulds> kMouldColumns{-2.1F, -0.7F, 0.7F, 2.1F};
 constexpr float kMouldHeight = -0.6F;
-constexpr float kMouldSize = 0.82F;
+constexpr float kMouldSize = 0.98F;
 constexpr Vec2 kFreezeButton{-3.35F, -0.9F};
 constexpr std::array<Color, level5::kMoulds> kColours = props::kSlushTints;
 constexpr Vec3 kBottleRack = Moulds::kColourRack;
 // Side by side, the last clear of the rack's left end, so that no bottle stands over a mould.
 constexpr std::array<Vec2, level5::kMoulds> kBottles{
-    {{-3.45F, -1.05F}, {-2.25F, -1.05F}, {-1.05F, -1.05F}, {0.15F, -1.05F}}};
+    {{-4.0F, -1.05F}, {-2.8F, -1.05F}, {-1.6F, -1.05F}, {-0.4F, -1.05F}}};
 
 // The pieces take the pictures of the fruits that were cut, a fruit for each mould, when the first is put on the board.
 class CutPieces final : public Component {
@@ -76,7 +76,7 @@ class FrostKeepsTheColour final : public Component {
 void layOutRack(level5& level) {
   level.hanger3 = group(kStage, {.name = "hanger3", .at = Moulds::kMouldRackGone});
   const Obj rack = group(level.hanger3, {.name = "mouldRack"});
-  sprite(rack, art::kitchen::tray, {.at = {0, kMouldHeight - 0.55F}, .scale = {1.25F, 0.22F}, .order = 40});
+  sprite(rack, art::kitchen::tray, {.at = {0, kMouldHeight - 0.55F}, .scale = {1.45F, 0.24F}, .order = 40});
   for (int i = 0; i < level5::kMoulds; ++i) {
     const std::array<Sprite, 3> pieces{props::kFruits[i].pieces[0], props::kFruits[i].pieces[1],
                                        props::kFruits[i].pieces[2]};
