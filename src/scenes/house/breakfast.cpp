@@ -69,7 +69,7 @@ void layOutBreakfast(level2k& level) {
   sprite(breakfast.canvasTable, art::house::tableTop, {.order = 19});
   // Flowers and a bowl of fruit stand at the back of the table, behind where the breakfast is made.
   sprite(breakfast.canvasTable, art::house::vase[2],
-         {.name = "flowers", .at = {-4.2F, -0.38F}, .scale = 0.7F, .order = 20});
+         {.name = "flowers", .at = {-4.2F, 0.25F}, .scale = 0.7F, .order = 20});
   sprite(breakfast.canvasTable, art::house::fruitBowl,
          {.name = "fruitBowl", .at = {7.0F, -0.85F}, .scale = 0.8F, .order = 20});
   const Obj table = group(kStage, {.name = "breakfastTable", .at = kTable});

@@ -29,6 +29,8 @@ constexpr Vec2 kPicture{4.62F, 1.6F};
 constexpr Vec2 kCategoriesByFridge{4.65F, -0.2F};
 constexpr Vec2 kTickByFridge{7.45F, -3.55F};
 constexpr Vec2 kPictureByFridge{7.1F, 2.55F};
+// A rug lies flat on the floor and is seen edge-on; on its tile it is shown from above, as a child knows a rug.
+constexpr Vec2 kRugTile{1.0F, 2.4F};
 // The tray holds four choices, two by two, each tile as large as a small finger needs: larger than other books have
 // them.
 constexpr float kTraySide = 3.95F;
@@ -57,6 +59,7 @@ void layOutDecoration(Ref<level2k> level) {
   decoration.gridPos1->setPosition(categories);
   decoration.gridPos2->setPosition(kTray);
   for (const Obj grid : decoration.decGrids) {
+    const bool rugs = grid == decoration.decGrids[1];
     const auto tray = grid->get<Image>();
     tray->size = Vec2{kTraySide, kTraySide} * kCanvasUnitsPerUnit;
     tray->rim = kTrayRim;
@@ -64,6 +67,13 @@ void layOutDecoration(Ref<level2k> level) {
       const Obj tile = grid->find(std::to_string(i));
       tile->setLocalPosition(kTrayCells.at(i) * kCanvasUnitsPerUnit);
       tile->setScale(tile->scale().x * kTileScale);
+      if (rugs) {
+        const Obj rug = tile->child(0);
+        const Vec3 at = rug->localPosition();
+        const Vec3 size = rug->scale();
+        rug->setLocalPosition({at.x * kRugTile.x, at.y * kRugTile.y, at.z});
+        rug->setScale({size.x * kRugTile.x, size.y * kRugTile.y, size.z});
+      }
     }
   }
   // They come in from the right, where they wait.

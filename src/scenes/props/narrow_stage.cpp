@@ -6,7 +6,11 @@
 namespace scenes::props {
 namespace {
 
-constexpr float kHalfWidthOnCanvas = kNarrowWidth / 2;
+Ref<NarrowStage> stageOf() {
+  const Obj holder = world().find("narrowStage");
+  return holder ? holder->get<NarrowStage>() : Ref<NarrowStage>{};
+}
+
 constexpr int kWallOrder = -10;      // under the controls of the HUD
 constexpr float kEdgeThickness = 2;  // world units beyond the edge that a dragged thing still meets
 constexpr float kEdgeHeight = 40;    // taller than any view
@@ -32,9 +36,11 @@ class BesideTheStage final : public Component {
   void onLateFrame() override {
     const Camera& camera = world().camera();
     const Vec2 middle = camera.object()->position().xy();
-    const float half = narrowHalfHeight(camera.size);  // of the view's height
+    const Ref<NarrowStage> narrow = stageOf();
+    const Lens lens = narrow ? narrow->lens : Lens{};
+    const float half = lens.halfHeightAt(camera.size);  // of the view's height
     const float screen = half * kCanvasSize.x / kCanvasSize.y;
-    const float stage = half * kNarrowAspect;
+    const float stage = half * lens.aspect();
     for (const auto& [rain, side] : {std::pair{left, -1.F}, std::pair{right, 1.F}}) {
       rain->object()->setPosition({middle.x + side * (screen + stage) / 2, middle.y + half - kConfettiBelowTop});
       rain->emitter.area = {std::max(0.1F, screen - stage - 2 * kConfettiMargin), kConfettiDepth};
@@ -44,42 +50,39 @@ class BesideTheStage final : public Component {
   }
 };
 
-Ref<NarrowStage> stageOf() {
-  const Obj holder = world().find("narrowStage");
-  return holder ? holder->get<NarrowStage>() : Ref<NarrowStage>{};
-}
-
 }  // namespace
 
 std::optional<Rect> NarrowStage::view() {
-  if (!stageOf()) return {};
+  const Ref<NarrowStage> stage = stageOf();
+  if (!stage) return {};
   const Camera& camera = world().camera();
   const Vec2 middle = camera.object()->position().xy();
-  const float height = 2 * narrowHalfHeight(camera.size);
-  return Rect::around(middle, {height * kNarrowAspect, height});
+  const float height = 2 * stage->lens.halfHeightAt(camera.size);
+  return Rect::around(middle, {height * stage->lens.aspect(), height});
 }
 
 // Each edge stands just outside the view, wherever the camera's zoom has taken it, and the camera's lens follows
 // its size.
 void NarrowStage::onLateFrame() {
   Camera& camera = world().camera();
-  camera.lens = narrowHalfHeight(camera.size) / camera.size;
+  camera.lens = lens.halfHeightAt(camera.size) / camera.size;
   const Rect seen = *view();
   const float y = seen.centre().y;
   leftEdge->setPosition({seen.min.x - kEdgeThickness / 2 - kEdgeGap, y});
   rightEdge->setPosition({seen.max.x + kEdgeThickness / 2 + kEdgeGap, y});
 }
 
-void narrowStage(Sprite leftWall, Sprite rightWall) {
+void narrowStage(Sprite leftWall, Sprite rightWall, Lens lens) {
   Camera& camera = world().camera();
   camera.size = kNarrowSize;
-  camera.object()->setPosition({0, kNarrowMiddle});
+  camera.object()->setPosition({0, lens.middle});
   const Obj walls = canvas("walls", Layer::ui, kWallOrder);
   for (const auto& [wall, side] : {std::pair{leftWall, -1.F}, std::pair{rightWall, 1.F}}) {
-    const Obj made = image(walls, wall, {.at = {side * kHalfWidthOnCanvas, 0}});
+    const Obj made = image(walls, wall, {.at = {side * lens.width() / 2, 0}});
     made->get<Image>()->blocks = true;
   }
   const auto stage = group(kStage, {.name = "narrowStage"})->add<NarrowStage>();
+  stage->lens = lens;
   stage->leftEdge = edge("left");
   stage->rightEdge = edge("right");
   stage->onLateFrame();

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kLineHeight = 0.5F;
 constexpr float kFirstLine = 1.21F;
-constexpr float kPictureSize = 0.46F;  // each picture fits a square this big
+constexpr float kPictureSize = 0.5F;  // each picture fits a square this big, and fills its line
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,20 +70,22 @@ void decorate(Player& child, const std::string& choice) {
   cake::expectDecoration(child, engine::world().find("cupCake"), choice, 3);
 }
 
-// The first bites, wherever they are taken, come off the top of the cake, so that its crown and fruit are not left
-// standing on air.
+// The first bites, wherever they are taken, come off the top of their column of the cake, so that its crown and
+// fruit are not left standing on air.
 void expectEatenFromTheTop(Player& child) {
   const engine::Obj bites = engine::world().find("cupCake")->find("bites");
-  float lowestEaten = 1e9F;
-  float highestLeft = -1e9F;
+  std::map<int, std::pair<float, float>> columns;  // by column, the lowest eaten and the highest left
   for (const engine::Obj& spot : bites->children()) {
-    const float y = spot->localPosition().y;
+    const engine::Vec3 at = spot->localPosition();
+    auto [it, added] = columns.try_emplace(static_cast<int>(std::lround(at.x * 100)), 1e9F, -1e9F);
     if (spot->get<engine::SpriteMask>()->enabled())
-      lowestEaten = std::min(lowestEaten, y);
+      it->second.first = std::min(it->second.first, at.y);
     else
-      highestLeft = std::max(highestLeft, y);
+      it->second.second = std::max(it->second.second, at.y);
   }
-  child.expect(lowestEaten > highestLeft, "the cake is eaten from the top down");
+  bool fromTheTop = true;
+  for (const auto& [column, heights] : columns) fromTheTop = fromTheTop && heights.first > heights.second;
+  child.expect(fromTheTop, "the cake is eaten from the top down");
 }
 
 // The decorated cake is eaten in front of the children, twenty bites from the top down: at the first bite it is
@@ -256,6 +260,17 @@ const Walkthrough kTrayCakeCream{"sweets/tray-cake-cream", {.coins = 4, .interst
                                    });
                                  }};
 
+// Whether a bowl of juice pours into the tin: its stream runs.
+bool aJuicePours() {
+  return !engine::world()
+              .findAll([](engine::Object& it) {
+                if (it.name != "stream" || !it.parent() || it.parent()->name != "juiceBowl") return false;
+                const auto stream = it.get<engine::ParticleSystem>();
+                return stream && stream->isEmitting();
+              })
+              .empty();
+}
+
 // Two coins for each of the four juices, one for each bowl of cream, three for the chocolate and one for the piping.
 const Walkthrough kTrayCakeJuice{
     "sweets/tray-cake-juice", {.coins = 14, .interstitials = 1}, [](Player& child) {
@@ -270,9 +285,23 @@ const Walkthrough kTrayCakeJuice{
         child.rub("grander2", "juicer");
         child.holdOver("juicer", "juiceBowl");
       }
-      child.wait(2.3F);
+      // Each bowl of juice in turn is tipped over the tin and pours; the pictures are of the first and the last.
+      int pours = 0;
+      bool pouring = false;
+      const auto untilPour = [&](int nth) {
+        child.waitUntil(
+            [&] {
+              const bool now = aJuicePours();
+              if (now && !pouring) ++pours;
+              pouring = now;
+              return pours >= nth;
+            },
+            "a juice to pour into the tin");
+        child.wait(0.3F);  // the stream reaches the batter
+      };
+      untilPour(1);
       child.shoot("the first juice pours into the tin");
-      child.wait(5.25F);
+      untilPour(4);
       child.shoot("the last juice pours into the tin");
       child.holdOver("hanger/1", "creamBowl");
       child.holdOver("hanger/3", "creamBowl");

@@ -54,8 +54,8 @@ level9::level9()
   oven.links.afterOven = [this] { return afterOven(); };
   links.afterBaking = [this] { return stoveStage.stoveCome(); };
   links.afterPiping = [this] { return coneDone(); };
-  // The cone, once empty, is taken away briskly, so that it is never seen half under the counter's edge.
-  links.coneExitTime = 0.15F;
+  // The cone, once empty, goes back into its glass beside the cake, and leaves with it.
+  links.coneHome = StoveStage::kConeWaits;
   syringes.links.afterCones = [this] { return creamsOntoTheCake(); };
   syringes.links.afterSyringes = [this] { return creamsIntoTheTin(); };
   juices.links.next = [this] { start(juicesIntoTheTin()); };

@@ -88,7 +88,8 @@ Routine OvenManager::ShowHand() {
 void OvenManager::ShapeTouch(Obj obj, Obj collision) {
   AnimatedHand1->hide();
   slide(obj, kPlaces.pouring, 0.3F);
-  tween::rotateTo(obj, {0, 0, -45}, 0.5F);
+  // The bowl lifts clear of the tin before it leans over it, so that it never seems to fall onto it.
+  tween::rotateTo(obj, {.rotation = Vec3{0, 0, -45}, .time = 0.5F, .ease = Ease::easeInOutSine});
   disarm(obj);
   freeze(obj);
   start(GoAwayCreamBowl(collision));

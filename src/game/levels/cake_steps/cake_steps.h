@@ -82,6 +82,9 @@ class CakeSteps {
     std::function<Obj()> coneAimsAt;
     Vec3 coneExit{3.59F, -10.41F};
     float coneExitTime = 0.7F;  // how long the cone takes to get there
+    // Where an empty cone goes back to, into its glass, before it leaves with the glass; without it, the cone leaves
+    // straight from the cake for `coneExit`.
+    std::optional<Vec3> coneHome;
   };
 
   // The shelf's and the batter's tables.
@@ -171,6 +174,10 @@ class CakeSteps {
   bool pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped);
   // The cone leaves, the bar empties, and the piping is paid for.
   void finishPiping(Obj cone, Vec3 exit, float time = 0.7F);
+  // The bar empties, and the piping is paid for, wherever the cone goes.
+  void pipingPaid(Obj cone);
+  // The empty cone lifts off the cake back into its glass, rests there a moment, and leaves with it.
+  static Routine coneGoesHome(Obj cone, Vec3 home);
 
  private:
   void addConeRules();

@@ -61,7 +61,12 @@ void CakeSteps::offerCone() {
 void CakeSteps::coneApply(Obj collision) {
   if (!pipeSpot(Cone, links.spotHolder(), collision, piped_)) return;
   links.pipedLayer()->get<SpriteRenderer>()->masking = Masking::none;
-  finishPiping(Cone, links.coneExit, links.coneExitTime);
+  if (links.coneHome) {
+    pipingPaid(Cone);
+    level_.start(coneGoesHome(Cone, *links.coneHome));
+  } else {
+    finishPiping(Cone, links.coneExit, links.coneExitTime);
+  }
   level_.start(links.afterPiping());
 }
 
@@ -93,6 +98,19 @@ bool CakeSteps::pipeSpot(Obj cone, Obj holder, Obj spot, bool& piped) {
 
 void CakeSteps::finishPiping(Obj cone, Vec3 exit, float time) {
   slideInWorld(cone, exit, time);
+  pipingPaid(cone);
+}
+
+Routine CakeSteps::coneGoesHome(Obj cone, Vec3 home) {
+  constexpr float kHomeTime = 0.3F;
+  constexpr float kRests = 0.9F;  // until the cake is taken away too
+  constexpr float kDown = 10;     // below the counter, out of view
+  slide(cone, home, kHomeTime);
+  co_await seconds(kHomeTime + kRests);
+  slide(cone, home - Vec3{0, kDown, 0}, 0.6F);
+}
+
+void CakeSteps::pipingPaid(Obj cone) {
   level_.clearBar();
   streamOf(cone, 1)->stop();
   level_.burst();

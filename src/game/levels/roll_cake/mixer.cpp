@@ -13,7 +13,7 @@ void SecondSet::addMixerRules() {
   mixer.links.afterColour = [this] { return mixer.btnIndi(0); };
   mixer.links.afterButtons = [this] { return mixer.creamBowlCome(); };
   mixer.links.afterCreamBowls = [this] {
-    cutting.sliceOrder = 41;
+    cutting.sliceOrder = kFirstSliceOrder;
     level_.start(cutting.cuttingBoardCome());
   };
   level_.workWhileHeld([this] { mixer.tick(); });

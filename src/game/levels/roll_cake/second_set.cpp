@@ -11,7 +11,8 @@ SecondSet::SecondSet(level3& level)
              isSmallBowlTurn, level.tickBtn2, &level.isToolDone},
             kMixerPlaces,
             {.batterLayer = level3::kBatterLayer, .batterStream = level3::kBatterStream}},
-      cutting{level, kCuttingPlaces},
+      // Each fruit's slices are drawn over the board, whichever step the scene opens at.
+      cutting{level, kCuttingPlaces, {.firstSliceOrder = kFirstSliceOrder}},
       juicing{level,
               {creamBowl, jars, level.isJuicerWorking, level.itemDropCount, level.batter.bowl, spoon, level.mixSound,
                mixParticlesS, allBowlItems, mixtureCounter, level.jarCounter, &level.isToolDone},

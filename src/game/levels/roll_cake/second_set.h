@@ -29,6 +29,7 @@ class SecondSet {
   static constexpr Vec3 kBelow{0, -10};     // where the second set's things wait, under the stage
   static constexpr int kIceBowlStream = 2;  // the child of the bowl of crushed ice that pours
 
+  static constexpr int kFirstSliceOrder = 41;  // over the cutting board
   inline static const CuttingStage::Places kCuttingPlaces{
       .board = {-0.01F, -1.61F},
       .knife = {-4.22F, -1.5F},

@@ -75,6 +75,15 @@ Routine ChocolateToppings::creamCome() {
 
 void ChocolateToppings::creamPour(Obj creamBottle, Obj creamLayer) {
   if (!level_.pourBottle(creamBottle, creamLayer, creams, creamSprite)) return;
+  // A bottle held across the sheet pours on the stripes beside the one it finishes too: those are finished with it,
+  // rather than left half there, as a grey film of cream over the chocolate.
+  for (const Obj zone : creamLayers) {
+    if (zone == creamLayer || zone->alpha() <= 0) continue;
+    disarm(zone);
+    zone->child(0)->setSprite(zone->sprite());
+    zone->child(0)->setAlpha(kOpaque);
+    zone->setAlpha(0);
+  }
   level_.start(Operation(&ChocolateToppings::creamCome), creamCome());
   level_.tickBtn3->show();
 }

@@ -44,8 +44,8 @@ props::Oven singleOven() {
 
 // Low enough that the heat gauge above it leaves its face in view, and small enough that the four baked cakes, let out
 // to their places in its space, come out onto the counter in front of it.
-constexpr Vec2 kDoubleOvenAt{0.1F, 0.2F};
-constexpr float kDoubleOvenScale = 0.55F;
+constexpr Vec2 kDoubleOvenAt{0.1F, -0.1F};
+constexpr float kDoubleOvenScale = 0.5F;
 constexpr Vec2 kUpperShelf{0, 1.36F};
 constexpr Vec2 kLowerShelf{0, -1.99F};
 constexpr float kShelfHalfHeight = 1.36F;  // from a door's hinge to its shelf's middle

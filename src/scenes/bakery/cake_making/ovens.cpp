@@ -52,6 +52,9 @@ using cake_making::wellTray;
 using Places = OvenManager::Places;
 constexpr Places kPlaces = OvenManager::kPlaces;
 
+// The ovens' counter is seen closer than the other bakery scenes', so that the oven, the bowl and the tins are large
+// and the stage is wide; the counter's front still shows under the bowl, and the zoomed oven stands clear of the trims.
+constexpr props::Lens kOvenLens{.halfHeight = 4.6F, .middle = -0.75F, .gentleness = 0.08F};
 constexpr float kBarScale = 0.8F;
 constexpr float kFourTrayPicture = 0.8F;  // the tall oven's trays, in its larger space
 constexpr Vec2 kTrayMiddle{1, 0.6F};
@@ -63,8 +66,8 @@ constexpr float kRightOut = 4.9F;
 // On the canvas, on the oven's roof once the camera has come close, so that it reads as the oven's own and covers
 // neither the shelf's jars and cakes nor the oven's face; a little smaller than its picture, to fit that gap.
 constexpr Vec2 kGaugeAt{0, 244};
-// The tall oven, with the camera staying back, wears its gauge on its roof too, just under the banner.
-constexpr Vec2 kTallGaugeAt{0, 286};
+// The tall oven, with the camera staying back, wears its gauge on its roof too, well clear of the banner.
+constexpr Vec2 kTallGaugeAt{0, 256};
 constexpr float kGaugeLook = 0.75F;
 constexpr float kGaugeTravel = 340;
 // The warnings at the gauge's two ends: cold by the blue end, hot by the red, clear of the oven's dials.
@@ -219,7 +222,7 @@ template <class Level, class Tool, class Collider>
 Ref<Level> buildOven(const Bake& bake) {
   const auto level = group(kStage, {.name = "ovenManager"})->add<Level>();
   const props::Kitchen kitchen = props::kitchen(level, art::bakery::stageOven, props::CardPlace::wall);
-  props::narrowStage(art::bakery::wallLeft, art::bakery::wallRight);
+  props::narrowStage(art::bakery::wallLeft, art::bakery::wallRight, kOvenLens);
   level->statusSlider->object()->setScale(kBarScale);
   level->FullParti = level->explosion1;
   props::confettiBesideTheStage(level->explosion1);

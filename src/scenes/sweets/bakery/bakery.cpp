@@ -2,6 +2,7 @@
 // square tray, grate chocolate into a pan on the stove, melt it with oil, pour it over the sponge through the cone and
 // decorate the cake. The batter alone goes on to the rainbow slush.
 #include <algorithm>
+#include <cmath>
 
 #include "art/bakery.h"
 #include "art/covered_cake.h"
@@ -233,8 +234,10 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   level->decoration.dec1->setLocalPosition({0, 0.38F});
   level->decoration.dec1->setScale({1.12F, 0.42F, 1});
   if (room == Room::bakery) {
-    // The topper stands at the right of the crown and in front of it, whole.
-    level->decoration.dec2->setLocalPosition({1.35F, 1.45F});
+    // The topper stands at the right of the crown and in front of it, whole, on the middle of the top rather than its
+    // back edge, and at the size of a fruit beside a whole cake.
+    level->decoration.dec2->setLocalPosition({1.3F, 1.22F});
+    level->decoration.dec2->setScale(0.75F);
     level->decoration.dec2->setLift(8);
     // The trays of choices are a little larger, so that each choice is wide enough for a small finger, and they open
     // a little further in, whole within the screen.
@@ -269,6 +272,20 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     level->explosion1->emitter.area = {5.2F, 0.3F};
     level->explosion1->emitter.spread = 16;
   }
+  // The mat is where the dish is worked on. In the bakery it makes way while the tin stands beside it rather than on
+  // it, and for the oven, the stove and the racks, which would otherwise stand across it or leave it lying empty
+  // beside them; it comes back up under the tin once the tin is set down on it.
+  if (room == Room::bakery) {
+    props::comesUpWhile(level->table, [level] {
+      constexpr float kOnIt = 1.5F;  // how far the tin's middle may be from the mat's and still stand on it
+      const Obj tin = level->tray;
+      const bool tinBeside = props::isOnStage(tin) && std::abs(tin->position().x - level->table->position().x) > kOnIt;
+      // Once the cake stands free of its tin, it stays on the mat as the tin is taken away.
+      if (props::isOnStage(level->cupCake)) return true;
+      return !tinBeside && !props::isOnStage(level->oven.Oven) && !props::isOnStage(level->stoveStage.stove) &&
+             !props::isOnStage(level->syringes.hanger) && !props::isOnStage(level->syringes.hangerCone);
+    });
+  }
   // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
   // The bakery's stove stands right of her corner, so she stays to watch the chocolate melt; the diner's comes by it.
   props::chef(
@@ -287,11 +304,13 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
 
 // The decorated cake is eaten in front of the children, a bite at a time from the top down.
 void bakery::serveToTheChildren(level9& level, const props::Kitchen& kitchen) {
-  const Obj lastBite = layOutBites(level);
+  // The tray cake is eaten from its right end in mouthfuls, each column from its top down, so that the cake keeps its
+  // height and shows the round marks of the bites at its cut end, instead of being shaved down in flat layers.
+  const Obj lastBite = layOutBites(level, /*fromTheEnd=*/true);
   layOutMeal(level, kitchen, level.cupCake, lastBite, {2.05F, -1.2F});
   // The hand points at the next mouthful, wherever the cake has been eaten down to.
   props::overruleClip(level.eatText->child(1),
-                      [bites = level.cupCake->child(level9::kBiteSpots)] { return topBite(bites); });
+                      [bites = level.cupCake->child(level9::kBiteSpots)] { return endBite(bites); });
   // Each bite sparkles a little over the cake, not in a cloud that hides it.
   Emitter& sparkles = level.eatParticle->emitter;
   sparkles.burst = std::min(sparkles.burst, 12);

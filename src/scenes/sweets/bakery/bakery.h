@@ -50,7 +50,8 @@ batter_stage::Look cocoaBatter();
 void layOutPhoto(level9& level, const props::Kitchen& kitchen);
 
 // The bites over the cake and all that is put on it (bites.cpp), eaten from the top down; returns the last of them.
-Obj layOutBites(level9& level);
+// Those of a cake eaten from its end come first in its right-hand column, and so on leftwards.
+Obj layOutBites(level9& level, bool fromTheEnd = false);
 
 // The children who come to eat the decorated tray cake, its bites and the hand that points at the next one
 // (bakery.cpp), for a kitchen built for a dish that is eaten.

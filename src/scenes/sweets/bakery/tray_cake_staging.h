@@ -130,21 +130,21 @@ class ShelfPlacesShowFaintly final : public Component {
   }
 };
 
-// Of the bites still to take, the one at the top of the cake, and of those the nearest its middle, where its crown and
-// fruit are: each column is eaten from its top down.
-inline std::optional<Vec2> topBite(Obj bites) {
-  constexpr float kSameRow = 0.01F;
-  const float middle = bites->position().x;
+// Of the bites still to take, the top one of the right-hand column that is left: a cake eaten from its end. The hand
+// points at it on the cake, never over the air above the cake's top.
+inline std::optional<Vec2> endBite(Obj bites) {
+  constexpr float kSameColumn = 0.01F;
+  constexpr float kOnTheTop = 0.8F;  // below the top of the cake, in its own space
   std::optional<Vec2> best;
   for (const Obj& bite : bites->children()) {
     const auto shape = bite->get<CircleShape>();
     if (!bite->active() || !shape || !shape->enabled()) continue;
     const Vec2 at = bite->position().xy();
-    const bool higher = best && at.y > best->y + kSameRow;
-    const bool nearer =
-        best && std::abs(at.y - best->y) <= kSameRow && std::abs(at.x - middle) < std::abs(best->x - middle);
-    if (!best || higher || nearer) best = at;
+    const bool further = best && at.x > best->x + kSameColumn;
+    const bool higher = best && std::abs(at.x - best->x) <= kSameColumn && at.y > best->y;
+    if (!best || further || higher) best = at;
   }
+  if (best) best->y = std::min(best->y, bites->toWorld()(Vec2{0, kOnTheTop}).y);
   return best;
 }
 

@@ -116,8 +116,6 @@ void buildTrayCakeCones() {
     pours->looks = art::doll_cake::bowlCream;
     pours->colours = coneCreams;
   }
-  // The mat makes way for the rack of cones, which would otherwise stand across it, and is back for the cake.
-  props::comesUpWhile(level->table, [rack = level->syringes.hangerCone] { return !props::isOnStage(rack); });
   // No chocolate is made here: the sponge turned out of the tray has its own golden top, under the creams.
   sponge->setSprite(art::bakery::spongePlain);
 
@@ -166,17 +164,19 @@ void buildTrayCakeJuice() {
   for (int i = 0; i < JuiceStage::kJuices; ++i) {
     const Obj bowl = level->juices.injectionBowl[i]->child(0);
     looksLike(juiced->child(kJuices + i), {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juice[i]});
+    const Vec2 quarter{-1.2F + (0.8F * static_cast<float>(i)), 0.3F};
     const Obj swirl =
-        sprite(level->tray, art::bakery::juiceSwirl[i],
-               {.name = "juice", .at = {-1.2F + (0.8F * static_cast<float>(i)), 0.3F}, .alpha = 0, .lift = 5});
+        sprite(level->tray, art::bakery::juiceSwirl[i], {.name = "juice", .at = quarter, .alpha = 0, .lift = 5});
     swirl->disable<SpriteRenderer>();
     looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
-    // Tipped over the tin's rim, the bowl pours its juice from the lip it is tipped towards onto the batter.
+    // Tipped over the tin's rim, the bowl pours its juice from the lip it is tipped towards onto the batter, in an arc
+    // into the quarter that it colours, not down the tin's wall under the rim.
     const Obj glass = level->juices.injectionBowl[i];
     const auto pours = glass->add<bakery::PoursWhileTipped>();
     for (const float lip : {1.9F, -1.9F}) {
       pours->streams.push_back(props::stream(glass, {lip, 0.4F}, {props::Flow::liquid, kJuiceColours[i], 1.1F}));
-      props::aim(pours->streams.back(), {.targets = {level->tray}, .at = {0, 0.45F}, .width = 3.2F, .clearance = 0});
+      props::aim(pours->streams.back(),
+                 {.targets = {level->tray}, .at = quarter + Vec2{0, 0.1F}, .width = 0.4F, .clearance = 0});
     }
   }
   layOutSyringes(level, kKit, kitchen);
@@ -209,9 +209,6 @@ void buildTrayCakeJuice() {
     pours->looks = level->syringes.creamSprite;
     pours->colours = syringeCreams;
   }
-  // The mat makes way for the rack of syringes, which would otherwise stand across it, and is back for the creams'
-  // pour.
-  props::comesUpWhile(level->table, [rack = level->syringes.hanger] { return !props::isOnStage(rack); });
   level->batter.bowl->hide();  // it was emptied into the tray
   for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
   bakery::serveToTheChildren(*level, kitchen);

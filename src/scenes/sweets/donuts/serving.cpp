@@ -70,8 +70,9 @@ void showTheChoice(Obj grid, Obj decoration, const Choices& choices) {
   }
 }
 
-// A donut eaten leaves what the bite left of it, glaze, toppings and all, in its place on the tray, with the soft
-// crumb showing along the bite.
+// A donut being eaten leaves what the first bite left of it, glaze, toppings and all, in its place on the tray, with
+// the soft crumb showing along the bite; the rest of it goes down in the same mouthful, so that the tray is cleared
+// donut by donut and the last bite leaves it empty.
 class Leftovers final : public Component {
  public:
   Ref<level4> level;
@@ -85,14 +86,34 @@ class Leftovers final : public Component {
     left_.resize(level->shapes.size());
     for (std::size_t i = 0; i < left_.size(); ++i) {
       const Obj donut = level->shapes[i];
-      if (left_[i] || donut->active()) continue;
-      left_[i] = leftOf(donut);
+      Left& left = left_[i];
+      if (!left.piece && !donut->active()) left = {leftOf(donut), 0, donut->scale()};
+      if (left.piece && left.piece->shown()) eatUp(left);
     }
   }
 
  private:
-  List<Obj> left_;
+  // How long the bitten donut is seen before the rest of it goes, and how long that takes: both within the bite.
+  static constexpr float kSeen = 0.8F;
+  static constexpr float kGoing = 0.6F;
+
+  struct Left {
+    Obj piece;
+    float age = 0;
+    Vec3 size;
+  };
+  List<Left> left_;
   bool invited_ = false;
+
+  void eatUp(Left& left) const {
+    left.age += world().frameTime();
+    const float going = std::clamp((left.age - kSeen) / kGoing, 0.0F, 1.0F);
+    if (going >= 1) {
+      left.piece->hide();
+      return;
+    }
+    left.piece->setScale(left.size * (1 - going * going));
+  }
 
   // It is only to be seen: nothing of it is pressed or eaten again, and its pictures give way to the bite.
   static void quieten(Obj thing) {

@@ -10,7 +10,7 @@
 namespace scenes::roll_cake {
 namespace {
 
-constexpr int kBakeLift = 5;  // over the chocolate, under the toppings
+constexpr int kBakeLift = 4;  // over the chocolate, under the toppings and the cream that the bottles leave
 
 Ref<ParticleSystem> smoke(Obj parent, const char* name, Color color, float rate) {
   return particles(parent,

@@ -95,6 +95,11 @@ void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen, const StageL
     const props::Stove stove =
         props::stove(underTheBowl, {.name = "stove", .at = level3::kFirstSetPlaces.stoveGone.xy(), .scale = 1.15F});
     level->stove = pressable(stove.body);
+    // The mixing bowl is wide: a close ring of flames shows on both sides of its foot, so they read as burning under
+    // it rather than as a flame or two at its edge.
+    stove.flames->emitter.rate = 140;
+    stove.flames->emitter.area = {2.9F, 0.05F};
+    stove.flames->emitter.life = {0.4F, 0.55F};
   });
   stages(RecipeStage::batter, [&] {
     level->batter.bowl = item(mixingBowl(table));

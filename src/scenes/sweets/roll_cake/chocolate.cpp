@@ -54,6 +54,8 @@ void layOutChocolate(Ref<level3> level, const props::Kitchen& kitchen) {
   level->bowl2 = item(props::glassBowl(counter, art::kitchen::crushedChocolate,
                                        {.name = "bowl2", .at = {0.21F, props::kParked}, .scale = 0.95F}));
   level->chocolateMachines.crushedChoclate = level->bowl2->child(0);
+  // What the grinder crushes lands on the bowl's floor, and never falls through the glass to the counter.
+  level->chocolateMachines.choclateFall->floor = group(level->bowl2, {.name = "floor", .at = {0, -0.75F}});
   // The chocolate tips out to the left, towards the mixing bowl.
   // Its stream is its child 1, and tips the chocolate out to the left, into the mixing bowl.
   props::stream(level->bowl2, {-1.6F, 0.9F}, {props::Flow::chocolate, kChocolate, 1.2F})->object()->setSiblingIndex(1);

@@ -19,7 +19,7 @@ namespace {
 // chocolate's pictures are drawn from grey copies of themselves given the mixed colour, and the batter in the bowl,
 // a pale picture given the chocolate's colour, has the juices' mixed into its own: the fruity chocolate the child
 // whisked stays in sight from the bowl to the last roll.
-constexpr float kShare = 0.6F;
+constexpr float kShare = 0.9F;
 // Over the grey copies, this gives back the chocolate's own browns.
 constexpr Color kGreyedChocolate = rgb(0xc4703f);
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec2 kShelfPlace{-3.3F, -0.2F};
 constexpr Vec2 kBasketPlace = Shopping::kPlaces.basket.xy();
-constexpr Vec2 kListPlace{1.75F, 1.55F};
+constexpr Vec2 kListPlace{1.9F, 1.5F};
 constexpr int kShelfOrder = 20;
 constexpr int kItemOrder = 40;
 constexpr int kBasketOrder = 50;  // the back; what falls in draws between it and the front
@@ -60,7 +60,7 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
   List<Sprite> toBuy;
   for (const Ware& ware : goods) toBuy.push_back(ware.picture);
   level->shopping.book =
-      props::shoppingList(kStage, toBuy, {.name = "book", .at = kListPlace, .scale = 0.85F, .order = 60});
+      props::shoppingList(kStage, toBuy, {.name = "book", .at = kListPlace, .scale = 1.1F, .order = 60});
   props::addPulse(level->shopping.book, kPulseRest);
   for (int i = 0; i < level3::kShopItems; ++i) {
     const Ware& ware = goods.at(i);

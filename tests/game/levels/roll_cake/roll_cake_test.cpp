@@ -151,6 +151,26 @@ TEST_F(RollCakeTest, TheToppingsTickEndsTheOfferOnItsWay) {
   EXPECT_FALSE(level->oven.barOven->shown());
 }
 
+// A bottle held over the middle stripe pours on its neighbours too: when it is done, each stripe is either whole or
+// bare, never left as a film of half-poured cream.
+TEST_F(RollCakeTest, APouredCreamLeavesNoStripeHalfThere) {
+  openAt(&level3::bowl3Blink);
+  level->start(level->toppings.creamCome());
+  const Obj bottle = level->toppings.creams[0];
+  runUntil([&] { return isArmed(bottle); });
+  carry(bottle, level->toppings.creamLayers[1]->position());
+  runUntil([&] { return coins() == 1; });
+  letGo();
+  int whole = 0;
+  for (const Obj stripe : level->toppings.creamLayers) {
+    EXPECT_EQ(stripe->alpha(), 0);
+    const float poured = stripe->child(0)->alpha();
+    EXPECT_TRUE(poured == 0 || poured >= 1) << stripe->name << " " << poured;
+    if (poured >= 1) ++whole;
+  }
+  EXPECT_GE(whole, 1);
+}
+
 // A cup let go beside the plate is offered again with the others, and may glide home across the plate: the plate then
 // holds that cup, not the first of the shelf.
 TEST_F(RollCakeTest, TheCupThatMeetsThePlateIsTheOneSetOnIt) {
