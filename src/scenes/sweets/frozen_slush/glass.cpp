@@ -70,7 +70,7 @@ Obj glassToFill(Obj tray, int number) {
   // side, so that its top and the stamps on it show over the crown.
   const Obj stick = slot(glass, "scope", {1.3F, 1.85F}, -24, 0);
   stick->setScale(kInner * 1.25F);
-  box(stick, {1.6F, 3}, {0, -0.7F}, Starts::off);
+  box(stick, Toppings::kStickGrip, {0, Toppings::kStickGripMiddle}, Starts::off);
   pressable(stick);
   props::touchSparkle(glass)->object()->setLocalPosition(inner({0, kGlassMouth}));
   // The straw stands in the slush, seen through the glass, and leans out over the rim.
