@@ -68,8 +68,18 @@ void layOutMixer(level3& level) {
   stage.machineM->child(props::Mixer::topping)->setAlpha(1);
   stage.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
   mixer_stage::fitButtons(stage, mixer, 0, [](Obj button) { return pressable(button); }, {7, 7, 7, 0});
-  // The buttons are small on a machine this size, but only one works at a time: each takes presses round about it.
-  for (const Obj button : mixer.buttons) button->get<Shape>()->grip = {1.9F, 1.9F};
+  // The base of a machine this size is too narrow for four buttons that a small finger can take: they stand in a row
+  // along its front, as wide as the machine, half on the base and half below it, and each takes presses round about
+  // it.
+  constexpr float kButtonScale = 1.6F;
+  constexpr float kButtonSpacing = 1.5F;
+  constexpr float kButtonsDown = -0.8F;
+  for (int i = 0; i < std::ssize(mixer.buttons); ++i) {
+    const Obj button = mixer.buttons[i];
+    button->setLocalPosition({(static_cast<float>(i) - 1.5F) * kButtonSpacing, kButtonsDown});
+    button->setScale(kButtonScale);
+    button->get<Shape>()->grip = {1.25F, 1.25F};
+  }
   level.secondSet.machineSound2 = loopingAudio(stage.machineM, sound::juiceBar::mixer);
 }
 
