@@ -1,5 +1,6 @@
 #include "scenes/sweets/roll_cake/second_set.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -46,6 +47,18 @@ constexpr int kColours = SlushGlass::kColours;
 constexpr std::array<Color, kColours> kJuices = props::kSlushTints;
 constexpr Color kCream = kMixerCream;
 constexpr Vec2 kBelow{0, -10};
+
+// A cell of the ice tray fills as the jug pours on it: its water is faint at the first drops and clear blue once the
+// cell has grown full, so the tray is seen filling cell by cell rather than full at the first touch.
+class FillsUp final : public Component {
+ public:
+  void onLateFrame() override {
+    constexpr float kEmpty = 0.5F;  // the scale a cell starts at
+    constexpr float kFull = 0.98F;
+    const float filled = std::clamp((object()->scale().x - kEmpty) / (kFull - kEmpty), 0.0F, 1.0F);
+    object()->setAlpha(0.15F + 0.85F * filled);
+  }
+};
 
 Vec2 xy(Vec3 place) {
   return place.xy();
@@ -205,6 +218,7 @@ void layOutIce(level3& level, Obj sounds) {
         sprite(level.secondSet.trayIce, art::juice_bar::waterCell,
                {.name = log::join("cell", cell), .tag = JarsStage::kCellTag, .at = at, .scale = 0.5F, .lift = 1});
     water->disable<SpriteRenderer>();
+    water->add<FillsUp>();
     box(water, {0.9F, 0.6F}, {}, Starts::off);
     cells.push_back(water);
   }
