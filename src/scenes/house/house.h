@@ -79,6 +79,10 @@ void showWhenInView(Obj what, Obj cue);
 // the tools that clean them.
 void barBesideTheSpots(level2k& level);
 
+// A tool that its step puts away below the stage is seen put back where it is kept: `what`, its copy there, shows
+// once `tool` has gone down out of view, and stays.
+void showWhenPutAway(Obj what, Obj tool);
+
 // A picture that always shows what another does.
 void showTheSame(Obj what, Obj source);
 
