@@ -26,7 +26,7 @@ constexpr Vec2 kPicture{4.62F, 1.6F};
 // In a room with a fridge at the right, the categories stand left of it instead, where the picture would hang, so that
 // the fridge the child filled stays in view; the picture hangs above the fridge, below the coin counter, and the tick
 // comes on the floor below the fridge.
-constexpr Vec2 kCategoriesByFridge{4.65F, -0.2F};
+constexpr Vec2 kCategoriesByFridge{4.65F, -0.45F};
 constexpr Vec2 kTickByFridge{7.45F, -3.55F};
 constexpr Vec2 kPictureByFridge{7.1F, 2.55F};
 // A rug lies flat on the floor and is seen edge-on; on its tile it is shown from above, as a child knows a rug.

@@ -17,11 +17,15 @@
 namespace scenes::house {
 namespace {
 
-constexpr Vec2 kRoomFridge{7.1F, 0.1F};
+// The room's fridge stands in the corner at the right, its feet on the floor line, clear of the basket that comes in
+// left of it.
+constexpr Vec2 kRoomFridge{7.38F, -0.05F};
+constexpr float kRoomFridgeScale = 0.5F;
 constexpr float kViewScale = 0.9F;
-constexpr float kZoom = 1.6F;  // how much nearer the close-up is than the room
+constexpr float kZoom = kViewScale / kRoomFridgeScale;  // how much nearer the close-up is than the room
 constexpr int kViewOrder = 60;
 constexpr int kBasketOrder = 90;
+constexpr int kHeldOrder = kBasketOrder + 12;  // what is carried to the basket passes in front of it
 // The shelves of the close-up, in its own space.
 constexpr float kTopShelf = 1.5F;
 constexpr float kMiddleShelf = -0.45F;
@@ -84,9 +88,9 @@ std::array<Thing, FridgeCleaning::kBlocks> newThings() {
   return {{{art::fruit::strawberry, {-1.1F, kTopShelf + 0.55F}, 0.35F},
            {art::fruit::orange, {1.1F, kTopShelf + 0.55F}, 0.35F},
            {art::fruit::kiwi, {-1.1F, kBottomShelf + 0.45F}, 0.33F},
-           {art::fruit::plum, {1.1F, kMiddleShelf + 0.5F}, 0.27F},
+           {art::fruit::plum, {1.1F, kMiddleShelf + 0.42F}, 0.3F},
            {art::fruit::watermelon, {1.1F, kBottomShelf + 0.55F}, 0.4F},
-           {art::kitchen::cucumber, {-1.1F, kMiddleShelf + 0.35F}, 0.5F}}};
+           {art::kitchen::cucumber, {-1.1F, kMiddleShelf + 0.3F}, 0.8F}}};
 }
 
 void addOldThings(FridgeCleaning& fridge) {
@@ -102,7 +106,7 @@ void addOldThings(FridgeCleaning& fridge) {
                               .tag = FridgeCleaning::kItemTag,
                               .at = old.at,
                               .scale = old.scale / kViewScale,
-                              .lift = 4});
+                              .order = kHeldOrder});
     grabbable(thing);
     drop.items.push_back(item(thing, {.frozen = false}));
     drop.bins.push_back(sprite(drop.basket, old.picture,
@@ -157,8 +161,8 @@ void addNewThings(FridgeCleaning& fridge) {
 // The fridge as the room shows it, behind its glass door: a small copy of what the close-up holds, the old things and,
 // hidden, the fresh ones, if they are to come, each where it stands close up.
 Obj roomFridge(bool freshToCome) {
-  const Obj fridge =
-      sprite(kStage, art::house::fridgeGlass, {.name = "fridgeBack", .at = kRoomFridge, .scale = 0.55F, .order = 10});
+  const Obj fridge = sprite(kStage, art::house::fridgeGlass,
+                            {.name = "fridgeBack", .at = kRoomFridge, .scale = kRoomFridgeScale, .order = 10});
   const auto copy = [&](const char* name, auto things, bool hidden) {
     const Obj shelves =
         group(fridge, {.name = name, .at = kRoomShelves, .scale = kRoomScale, .lift = 1, .hidden = hidden});

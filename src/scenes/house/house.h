@@ -29,6 +29,11 @@ Obj basket(Obj parent, const Pose& pose);
 // Where the copy of a dropped thing appears in its basket: it hops, falls 0.35 units and comes to rest in the basket,
 // half hidden by its front, the copies side by side.
 Vec2 inBasket(int index, int count);
+// How far up a toy stands in its basket: the teddy, the first, sits in front of the others, so that what falls in after
+// it never covers its face.
+inline int toyLift(int index) {
+  return index == 0 ? 2 + Tidying::kToys : 2 + index;
+}
 
 // Where things wait out of sight, below the stage.
 inline constexpr float kParked = -11;

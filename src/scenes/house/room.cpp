@@ -20,9 +20,13 @@ namespace scenes::house {
 namespace {
 
 constexpr int kItemOrder = 40;
+constexpr int kHeldOrder = 62;  // what is carried to a basket passes in front of it and of what is in it
 constexpr int kSpotOrder = 12;
 constexpr int kToolOrder = 55;
 constexpr int kBasketOrder = 50;
+// The toys' basket is a little smaller than the others, so that on the floor it stands clear of the fridge beside it;
+// the toys in it keep the size they have in a full-sized one.
+constexpr float kToyBasketScale = 0.8F;
 constexpr float kShelfScale = 0.85F;
 constexpr float kCardConfettiFrom = 3.1F;
 // Once the room is decorated the card stands at the right, inside the screen's edge and clear of the table: on the
@@ -63,27 +67,60 @@ std::array<Picture, Tidying::kShelfItems> shelfPictures() {
           art::shelf::item[5], art::shelf::item[6], art::shelf::item[7], art::shelf::item[8], art::house::vase[0]};
 }
 
-// Where each lies before it is put away: a row nearer the front of the floor, up from the screen's edge, where a
-// child's wrist rests.
-constexpr std::array<Vec2, Tidying::kShelfItems> kStrewn{{{-7.85F, -4.10F},
-                                                          {-6.69F, -3.75F},
-                                                          {-5.53F, -4.20F},
-                                                          {-4.37F, -3.85F},
-                                                          {-3.21F, -4.20F},
-                                                          {-2.05F, -3.80F},
-                                                          {-0.89F, -4.20F},
-                                                          {0.27F, -3.85F},
-                                                          {1.43F, -4.20F},
-                                                          {2.59F, -3.85F}}};
+// Where each lies before it is put away: they come out once the toys are in the basket, over the floor the toys have
+// left, two loose rows up from the screen's edge where a child's wrist rests, each clear of its neighbours.
+constexpr std::array<Vec2, Tidying::kShelfItems> kStrewn{{{-7.45F, -2.45F},
+                                                          {-6.35F, -4.00F},
+                                                          {-5.25F, -2.35F},
+                                                          {-4.15F, -3.95F},
+                                                          {-3.05F, -2.45F},
+                                                          {-1.95F, -4.00F},
+                                                          {-0.85F, -2.35F},
+                                                          {0.25F, -3.95F},
+                                                          {1.35F, -2.45F},
+                                                          {2.20F, -4.00F}}};
 constexpr Vec2 kShelfPlace{-4.7F, 0.15F};
 constexpr float kLowerRowRight = 0.3F;
 constexpr float kVaseScale = 0.56F;             // the vase beside the jars, as tall as the shelf's board allows
 constexpr float kVaseFoot = 0.8F * kVaseScale;  // the vase's foot below its middle, at its size on the shelf
 constexpr std::uint32_t kGhost = 0xd2b8e0;
 
+// The things for the shelf come out once every toy is in the basket, fading in over the floor that the toys have left,
+// so that the floor never shows more than one kind of work at a time.
+class ComesOutAfterTheToys final : public Component {
+ public:
+  List<Obj> toys;
+  List<Obj> things;
+
+  void onStart() override {
+    for (const Obj thing : things) thing->setAlpha(0);
+  }
+
+  void onLateFrame() override {
+    if (!out_) {
+      for (const Obj toy : toys) {
+        if (!toy->shown()) return;
+      }
+      out_ = true;
+    }
+    shown_ = std::min(1.0F, shown_ + (world().frameTime() / kFadeIn));
+    for (const Obj thing : things) {
+      if (thing->shown()) thing->setAlpha(shown_);
+    }
+    if (shown_ >= 1) setEnabled(false);
+  }
+
+ private:
+  static constexpr float kFadeIn = 0.5F;
+  bool out_ = false;
+  float shown_ = 0;
+};
+
 void addToys(level2k& level) {
   BasketDrop& drop = level.tidying.toys;
-  drop.basket = basket(kStage, {.name = "basket", .at = Tidying::kPlaces.basketGone.xy(), .order = kBasketOrder});
+  drop.basket = basket(
+      kStage,
+      {.name = "basket", .at = Tidying::kPlaces.basketGone.xy(), .scale = kToyBasketScale, .order = kBasketOrder});
   drop.dropSound = audio(drop.basket, sound::fx::drop);
   const auto all = toys();
   for (int i = 0; i < Tidying::kToys; ++i) {
@@ -94,14 +131,14 @@ void addToys(level2k& level) {
                               .at = toy.at,
                               .scale = toy.scale,
                               .angle = toy.angle,
-                              .order = kItemOrder});
+                              .order = kHeldOrder});
     grabbable(thing);
     drop.items.push_back(item(thing, {.frozen = false}));
     drop.bins.push_back(sprite(drop.basket, toy.picture,
                                {.name = "inBasket" + std::to_string(i),
                                 .at = inBasket(i, Tidying::kToys),
-                                .scale = toy.scale * 0.75F,
-                                .lift = 2 + i,
+                                .scale = toy.scale * 0.75F / kToyBasketScale,
+                                .lift = toyLift(i),
                                 .hidden = true}));
   }
 }
@@ -138,6 +175,9 @@ void addShelf(level2k& level) {
     grabbable(thing);
     stage.itemP.push_back(item(thing, {.frozen = false}));
   }
+  const auto out = group(kStage, {.name = "shelfThingsOut"})->add<ComesOutAfterTheToys>();
+  out->toys = level.tidying.toys.bins;
+  out->things = stage.itemP;
 }
 
 // Watches from an object that is never hidden, so that it sees the cue however the two are hidden.

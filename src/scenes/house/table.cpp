@@ -13,8 +13,8 @@ namespace scenes::house {
 namespace {
 
 constexpr int kTableOrder = 20;  // over the room and its furniture
-constexpr int kItemOrder = 40;
 constexpr int kBasketOrder = 50;
+constexpr int kHeldOrder = kBasketOrder + 12;  // what is carried to the basket passes in front of it
 // The mat is spread wide enough that each thing left on it is a good handful for a small child and stands whole on it.
 constexpr Vec2 kMat{-3.0F, -2.05F};
 constexpr float kMatScale = 1.22F;
@@ -66,7 +66,7 @@ void layOutTable(level2k& level) {
                               .tag = TableClearing::kItemTag,
                               .at = used.at,
                               .scale = used.scale,
-                              .order = kItemOrder,
+                              .order = kHeldOrder,
                               .hidden = true});
     grabbable(thing);
     drop.items.push_back(item(thing, {.frozen = false}));

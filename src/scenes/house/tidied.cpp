@@ -1,5 +1,6 @@
 // The room at the end: what each stage put right stays in view while the room is decorated, so that the child sees
 // the whole of the work at once.
+#include <algorithm>
 #include <string>
 
 #include "art/house.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kRoomOrder = 6;  // over the room, under the decorations and the controls
 constexpr Vec2 kToyBasket{-6.7F, -2.75F};
 constexpr float kToyBasketScale = 0.8F;
+constexpr Vec2 kTeddyInBasket{0, 0.55F};
+constexpr float kToysSpread = 1.15F;      // from the basket's middle to the outermost toy, inside its loops
 constexpr Vec2 kSideTable{1.0F, -2.05F};  // clear of the end card on the right
 constexpr float kSideTableScale = 1.0F;
 constexpr Vec2 kPlateRack{-5.6F, 1.85F};  // on the wall on the left, above whoever stands below it
@@ -34,15 +37,15 @@ void showTidiedToys(level2k& level) {
   const Obj toys = group(kStage, {.name = "tidiedToys", .hidden = true});
   const Obj basket =
       house::basket(toys, {.name = "toyBasket", .at = kToyBasket, .scale = kToyBasketScale, .order = kRoomOrder});
-  // The toys rest in it as they came to rest in the basket they were dropped into.
+  // The toys rest in it side by side, the teddy in the middle in front of them, its face above the rim.
   const List<Obj>& dropped = level.tidying.toys.bins;
   for (int i = 0; i < dropped.count(); ++i) {
     const Obj toy = dropped[i];
+    const float side = static_cast<float>(i - 1) / static_cast<float>(std::max(1, dropped.count() - 2));
+    const Vec2 at =
+        i == 0 ? kTeddyInBasket : Vec2{-kToysSpread + (2 * kToysSpread * side), 0.3F + (i % 2 == 0 ? 0.0F : 0.15F)};
     sprite(basket, toy->sprite(),
-           {.name = "toy" + std::to_string(i),
-            .at = inBasket(i, dropped.count()) - Vec2{0, 0.35F},
-            .scale = toy->scale().x * 1.3F,
-            .lift = 2 + i});
+           {.name = "toy" + std::to_string(i), .at = at, .scale = toy->scale().x * 1.3F, .lift = toyLift(i)});
   }
   showWhenSeen(toys, decorating(level));
 }

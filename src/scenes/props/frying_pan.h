@@ -15,7 +15,8 @@ struct FryingPan {
 };
 
 // Stands the pan with its foot at `foot` of the stove, at the order given, and moves the oil into it just in front of
-// the pan. A thing of `size` fits a place at the place's scale.
-FryingPan fryingPan(Obj stove, Vec2 foot, int order, Obj oil, int places, float size);
+// the pan. A thing of `size` fits a place at the place's scale. A pan of `scale` above 1 is larger than the stove's
+// own; its places stand on the stove itself, so that their scale is the one to give what is laid in them.
+FryingPan fryingPan(Obj stove, Vec2 foot, int order, Obj oil, int places, float size, float scale = 1);
 
 }  // namespace scenes::props

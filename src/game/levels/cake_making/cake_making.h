@@ -30,7 +30,7 @@ struct Places {
 };
 inline constexpr Places kPlaces{.bowl = {1.15F, -3.64F},
                                 .flour = {-2.38F, -4},
-                                .nextItem = {-2.15F, -3.35F},
+                                .nextItem = {-2.3F, -3.35F},
                                 .awayBy = {-5, -1},
                                 .eggCracks = {-0.25F, -3},
                                 .eggOver = {0, 2},

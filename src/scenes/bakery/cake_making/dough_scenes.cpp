@@ -32,7 +32,7 @@ class TrayComesForTheDough final : public Component {
   bool came_ = false;
 };
 
-constexpr float kTrayScale = 0.34F;
+constexpr float kTrayScale = 0.31F;
 constexpr float kTrayY = -3.15F;  // at the back of the counter, behind the bowl's rim
 
 void trayForTheDough(Ref<CakeMakingManager> level, bool cupcakes, Vec2 place, float waits) {
@@ -53,8 +53,9 @@ void trayForTheDough(Ref<CakeMakingManager> level, bool cupcakes, Vec2 place, fl
 void buildCupcakeDough() {
   const auto level = cake_making::makingRoom();
   cake_making::layOutDough(*level, false);
-  // The bowl stands right of the middle: the tray comes in on its left, from the left, its far end clear of the wall.
-  trayForTheDough(level, true, {-1.7F, kTrayY}, -7);
+  // The bowl stands right of the middle: the tray comes in on its left, from the left, its far end clear of the wall
+  // and its near end clear of the bowl, so that every paper cup shows.
+  trayForTheDough(level, true, {-2.05F, kTrayY}, -7);
 }
 
 void buildDonutDough() {
@@ -62,7 +63,7 @@ void buildDonutDough() {
   cake_making::layOutDough(*level, true, cake_making::kDonutDough);
   // The hand mixer has set the bowl aside to the left: the tray comes in on its right, from the right, clear of the
   // wall and of the panel beyond it.
-  trayForTheDough(level, false, {1.45F, kTrayY}, 7);
+  trayForTheDough(level, false, {1.8F, kTrayY}, 7);
 }
 
 }  // namespace scenes

@@ -30,13 +30,14 @@ constexpr Vec2 kBowlShelf{0.9F, 0};
 constexpr float kItemScale = 0.85F;
 // The egg, the one thing that is not poured, large enough for a small hand to take.
 constexpr float kEggScale = 1.25F;
+constexpr float kShells = 0.7F;      // of the cracked egg's shells and yolk, within the egg
 constexpr float kYolkFalls = 0.25F;  // seconds
-// In the egg's own space: how far below where it is held the shells part, so that they open at the bowl's rim; where
-// the yolk hangs out of them; and how far it then falls, onto the dough.
-constexpr float kEggLow = 0.45F;
-constexpr float kYolkOut = -0.6F;
-constexpr float kYolkFall = 0.55F;
-constexpr float kJugScale = 0.75F;      // the water jug is wide
+// In the egg's own space: how far below where it is held the shells part, so that they open just above the bowl's
+// rim; where the yolk hangs out of them; and where it lands, on the dough.
+constexpr float kEggLow = 0.05F;
+constexpr float kYolkOut = -0.6F;       // in the shells' space
+constexpr float kYolkLands = -1.6F;     // in the egg's, on the dough
+constexpr float kJugScale = 0.68F;      // the water jug is wide: so that, waiting by the wall, it is wholly in view
 constexpr float kPourClearance = 1.1F;  // of a tipped mouth above what the bowl holds
 constexpr float kPourWidth = 0.5F;      // of the bowl's middle, where every stream lands
 constexpr float kBarScale = 0.8F;       // the progress bar, within the narrow stage
@@ -72,6 +73,26 @@ class DoughFollowsBar final : public Component {
     const auto dough = bowl->child(CakeMakingManager::kDoughLayer)->get<Graphic>();
     dough->color = dough->color.withAlpha(std::max(dough->color.a, kDoughAtFirst + (1 - kDoughAtFirst) * mixed));
   }
+};
+
+// Once the dough is smooth and the bar has gone, the hand mixer is lifted out and carried off the stage to the
+// right. It fades as it is lifted, so that it is gone before it reaches the wall, not seen cut by it.
+class PutAwayWhenDone final : public Component {
+ public:
+  Ref<Slider> bar;
+
+  void onLateFrame() override {
+    const bool barShown = bar->object()->active();
+    if (barShown) worked_ = true;
+    if (!worked_ || barShown || !object()->active()) return;
+    gone_ = std::min(1.F, gone_ + world().frameTime() / kFading);
+    object()->child(0)->setAlpha(1 - gone_);
+  }
+
+ private:
+  static constexpr float kFading = 0.35F;  // seconds
+  bool worked_ = false;
+  float gone_ = 0;
 };
 
 // The dough's layer counts how far it is stirred in its alpha; what shows is the smooth dough, which comes as the
@@ -189,21 +210,23 @@ Obj egg(Obj parent, Vec2 waits) {
       sprite(parent, pictures::egg,
              {.name = "Egg", .tag = "mixingitem", .at = waits, .scale = kEggScale, .order = props::kToolOrder});
   sprite(whole, pictures::eggCracked, {.hidden = true});
-  const Obj opening = group(whole, {.at = {0, -kEggLow}, .hidden = true});
+  // The whole egg is drawn large for a small hand to take; its shells, once it is cracked, are the size of an egg
+  // beside the bowl, so that they part over the rim without filling its mouth.
+  const Obj opening = group(whole, {.at = {0, -kEggLow}, .scale = kShells, .hidden = true});
   sprite(opening, pictures::eggBottom);
   sprite(opening, pictures::eggTop, {.at = {0, 0.12F}, .angle = 8});
-  const Obj open = group(whole, {.at = {0, -kEggLow}, .hidden = true});
-  sprite(open, pictures::eggBottom, {.at = {0.25F, 0}, .angle = -25});
-  sprite(open, pictures::eggTop, {.at = {-0.3F, 0.2F}, .angle = 30});
+  const Obj open = group(whole, {.at = {0, -kEggLow}, .scale = kShells, .hidden = true});
+  sprite(open, pictures::eggBottom, {.at = {0.3F, 0}, .angle = -25});
+  sprite(open, pictures::eggTop, {.at = {-0.35F, 0.2F}, .angle = 30});
   // In front of the parted shells, just coming out of them.
-  sprite(open, pictures::eggYolk, {.at = {0, kYolkOut}, .scale = 0.8F});
-  const Obj empty = group(whole, {.at = {0, -kEggLow}, .hidden = true});
-  sprite(empty, pictures::eggBottom, {.at = {0.6F, 0.05F}, .angle = -40});
-  sprite(empty, pictures::eggTop, {.at = {-0.6F, 0.25F}, .angle = 45});
+  sprite(open, pictures::eggYolk, {.at = {0, kYolkOut}, .scale = 0.9F});
+  const Obj empty = group(whole, {.at = {0, -kEggLow}, .scale = kShells, .hidden = true});
+  sprite(empty, pictures::eggBottom, {.at = {0.7F, 0.05F}, .angle = -40});
+  sprite(empty, pictures::eggTop, {.at = {-0.7F, 0.25F}, .angle = 45});
   // The yolk drops from between the opened shells onto the dough below, and is gone as the bowl's own shows.
-  const Obj falling = sprite(empty, pictures::eggYolk, {.at = {0, kYolkOut}, .scale = 0.8F});
+  const Obj falling = sprite(empty, pictures::eggYolk, {.at = {0, kYolkOut}, .scale = 0.9F});
   animateOnShow(empty, Clip("drop")
-                           .position(falling, {{0, {0, kYolkOut}}, {kYolkFalls, {0, kYolkOut - kYolkFall}}})
+                           .position(falling, {{0, {0, kYolkOut}}, {kYolkFalls, {0, (kYolkLands + kEggLow) / kShells}}})
                            .alpha(falling, {{0, 1}, {kYolkFalls, 1}, {kYolkFalls + 0.1F, 0}}));
   box(whole, {1.9F, 2.2F});
   return item(whole);
@@ -290,6 +313,7 @@ void layOutDough(CakeMakingManager& level, bool handMixer, Color doughColor) {
     level.HandGrander->hide();
     return;
   }
+  mixer->add<PutAwayWhenDone>()->bar = level.statusSlider;
   const auto follows = bowl->add<DoughFollowsBar>();
   follows->bar = level.statusSlider;
   follows->bowl = bowl;

@@ -22,10 +22,10 @@ inline Obj item(Obj object) {
 // The room, the bar, the sounds and the panel; the camera and the walls of the narrow stage.
 Ref<CakeMakingManager> makingRoom();
 // The dough as it is mixed: the cupcakes' batter, a light vanilla cream as flour, milk, egg and white sugar make, which
-// the cupcake oven pours; and the donuts' richer, buttery golden dough, which the donut oven pours. Side by side they
-// must not read as the same dough.
+// the cupcake oven pours; and the donuts' dough, the same pale things worked with the mixer, a little yellower with
+// the egg beaten through it, which the donut oven pours. Neither may look browner than what went in.
 inline constexpr Color kCakeDough = rgb(0xfff2c4);
-inline constexpr Color kDonutDough = rgb(0xf4c278);
+inline constexpr Color kDonutDough = rgb(0xffe6a6);
 // The bowl, the flour, the water, the egg, the milk and the sugar, and the spoon or the hand mixer.
 void layOutDough(CakeMakingManager& level, bool handMixer, Color dough = kCakeDough);
 // The board, the knife, the four fruits, the shake machine with its button, and the hints that go with them. The four

@@ -29,6 +29,7 @@ constexpr float kCupcakeTray = 1.3F;  // the tray's picture in the tray's space:
 constexpr Vec2 kCupRim{0, 0.75F};     // from a well's middle, in the tray's picture
 constexpr float kCupScale = 0.7F;
 constexpr Color kBurntCup = rgb(0x5a3722);
+constexpr float kWellFills = 0.6F;  // seconds that the stream runs into each well
 
 // What stands in each well of a six-well tray: the raw picture, which rises in as the batter pours, the baked one that
 // it turns into, and how each stands in its well.
@@ -53,7 +54,9 @@ Vec2 wellAt(std::size_t well, const Wells& look) {
 }
 
 // The first well fills as its batter rises in; the others, children of the first, fill after it one by one, each
-// from nothing to full while the stream runs into it.
+// from nothing to full while the stream runs into it. The bowl is drawn over each well in turn, a little above it,
+// along the back row and back along the front one; it stops pouring while it moves on, so that the batter always
+// falls from the bowl straight down into a cup.
 class FillsInTurn final : public Component {
  public:
   Ref<ParticleSystem> stream;
@@ -61,31 +64,54 @@ class FillsInTurn final : public Component {
   Vec2 wells[6];
   float full = 1;  // the first well's height once it has filled
 
+  void onStart() override { aimAt(0); }
+
   void onLateFrame() override {
     const Obj first = object()->child(0);
     if (poured_ == 0 && first->scale().y < kBegun * full) return;
     poured_ += world().frameTime();
-    for (int i = 1; i < 6; ++i) {
-      const float share = std::clamp((poured_ - kTurn * static_cast<float>(i)) / kTurn, kEmpty, 1.F);
-      const Obj well = first->child(kFirstOtherWell + i - 1);
+    for (int turn = 1; turn < 6; ++turn) {
+      const float began = kTurn * static_cast<float>(turn) + kMove;
+      const float share = std::clamp((poured_ - began) / (kTurn - kMove), kEmpty, 1.F);
+      const Obj well = first->child(kFirstOtherWell + kOrder[turn] - 1);
       well->setScale({1, share * full / std::max(first->scale().y, kEmpty * full), 1});
     }
-    const int into = std::min(5, static_cast<int>(poured_ / kTurn));
-    if (into != aimedAt_) {
-      aimedAt_ = into;
-      props::aim(stream, {.targets = trays, .at = wells[into], .width = kStreamWidth, .clearance = 0});
+    const int turn = std::min(5, static_cast<int>(poured_ / kTurn));
+    if (turn != aimedAt_) {
+      aimAt(turn);
+      if (stream->isEmitting()) {
+        stream->stop();
+        moving_ = true;
+      }
+    }
+    if (moving_ && poured_ >= kTurn * static_cast<float>(turn) + kMove) {
+      moving_ = false;
+      if (stream->object()->active()) stream->play();
     }
     if (poured_ > 6 * kTurn) setEnabled(false);
   }
 
  private:
+  void aimAt(int turn) {
+    aimedAt_ = turn;
+    props::aim(stream, {.targets = trays,
+                        .at = wells[kOrder[turn]],
+                        .width = kStreamWidth,
+                        .clearance = kAbove,
+                        .hoversTipped = true});
+  }
+
   static constexpr float kBegun = 0.05F;  // of the first well's height, once the batter has begun to rise in it
-  static constexpr float kTurn = 0.6F;    // seconds that the stream runs into each well
+  static constexpr float kTurn = kWellFills;
+  static constexpr float kMove = 0.18F;  // seconds of each turn that the bowl moves on, not pouring
   static constexpr float kEmpty = 0.02F;
   static constexpr float kStreamWidth = 0.4F;
+  static constexpr float kAbove = 1.1F;      // of the spout over the well, in the world
   static constexpr int kFirstOtherWell = 2;  // after the first well's baked and burnt cakes
+  static constexpr int kOrder[6] = {0, 1, 2, 5, 4, 3};
   float poured_ = 0;
   int aimedAt_ = -1;
+  bool moving_ = false;
 };
 
 // A tray shown larger on the counter comes back to its oven size once the oven has taken it in.
@@ -108,13 +134,42 @@ class SmallerInTheOven final : public Component {
 
 }  // namespace
 
-void growsIn(Obj layer, float size) {
+void growsIn(Obj layer, float size, float seconds, Ease ease) {
   layer->setScale({size, 0.02F, 1});
   const auto grow = layer->add<ScaleHelper2>();
   grow->FinalScale = {size, size, 1};
-  grow->easeType = Ease::easeOutBack;
-  grow->time = 1.5F;
+  grow->easeType = ease;
+  grow->time = seconds;
   grow->setEnabled(false);
+}
+
+namespace {
+// Keeps the batter's lowest point where it is once full, so that as it grows it rises from the floor of the tin.
+class RisesFromTheFloor final : public Component {
+ public:
+  Vec2 full;    // the layer's place once full
+  float floor;  // its lowest point, in its picture
+  float size;   // its height once full
+
+  void onLateFrame() override {
+    const float grown = object()->scale().y;
+    object()->setLocalPosition(Vec3{full.x, full.y + (size - grown) * floor, 0});
+  }
+};
+}  // namespace
+
+void risesInTheTin(Obj made, Obj raw, const Tin& tin, float size) {
+  raw->get<SpriteRenderer>()->masking = Masking::inside;
+  const Vec3 at = raw->localPosition();
+  const auto rises = raw->add<RisesFromTheFloor>();
+  rises->full = at.xy();
+  rises->floor = tin.floor;
+  rises->size = size;
+  // The well of the tin, as the full batter covers it.
+  const Obj well = group(made, {.name = "well", .at = at.xy(), .scale = size});
+  const auto mask = well->add<SpriteMask>();
+  mask->sprite = tin.batter;
+  mask->scope = raw;
 }
 
 namespace {
@@ -134,7 +189,7 @@ constexpr TopVariety kTops[] = {{},
 void wellTray(Obj made, bool cupcakes) {
   const Wells& look = cupcakes ? kCupcakeWells : kDonutWells;
   const Obj raw = sprite(made, look.raw, {.at = wellAt(0, look), .lift = 1});
-  growsIn(raw, kCupcakeTray * look.scale);
+  growsIn(raw, kCupcakeTray * look.scale, kWellFills, Ease::easeOutSine);
   const Obj baked = sprite(raw, look.baked, {.alpha = 0});
   const Obj burnt = sprite(raw, look.baked, {.color = kBurntCup, .hidden = true});
   const Obj tin = sprite(made, art::oven::tray, {.at = kWellTrayRaise, .scale = kCupcakeTray});
@@ -201,9 +256,11 @@ class PresentsTheBake final : public Component {
 
 }  // namespace
 
-void showsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays) {
+void showsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays, const Goal& goal) {
   constexpr float kGoalAt = 250;  // from the bar's middle, at its end
-  image(level->statusSlider->object(), art::bakery::barGoal, {.name = "goal", .at = {kGoalAt, 0}});
+  const Obj badge = image(level->statusSlider->object(), art::bakery::barBadge, {.name = "goal", .at = {kGoalAt, 0}});
+  if (goal.under) image(badge, *goal.under, {.at = goal.at, .scale = goal.scale});
+  image(badge, goal.cake, {.at = goal.at, .scale = goal.scale, .color = goal.cakeColor});
   const auto presents = level->object()->add<PresentsTheBake>();
   presents->level = level;
   presents->trays = trays;

@@ -2,6 +2,8 @@
 // of cupcakes and donuts, whose wells fill one after another as the batter pours.
 #pragma once
 
+#include <optional>
+
 #include "art/bakery.h"
 #include "art/tins.h"
 #include "game/levels/cake_making/oven.h"
@@ -15,16 +17,22 @@ struct Tin {
   Picture batter;
   Picture baked;
   Picture burnt;
+  float floor;  // the lowest point of the batter's picture, from its middle, where it starts to rise from
 };
-inline constexpr Tin kLoafTin{art::bakery::tray, art::bakery::batter, art::bakery::baked, art::bakery::burnt};
+inline constexpr Tin kLoafTin{art::bakery::tray, art::bakery::batter, art::bakery::baked, art::bakery::burnt, 0.08F};
 inline constexpr Tin kRoundTin{art::tins::roundTin, art::tins::roundBatter, art::tins::roundBaked,
-                               art::tins::roundBurnt};
+                               art::tins::roundBurnt, 0.14F};
 inline constexpr Tin kHeartTin{art::tins::heartTin, art::tins::heartBatter, art::tins::heartBaked,
-                               art::tins::heartBurnt};
-inline constexpr Tin kRingTin{art::tins::ringTin, art::tins::ringBatter, art::tins::ringBaked, art::tins::ringBurnt};
+                               art::tins::heartBurnt, -0.44F};
+inline constexpr Tin kRingTin{art::tins::ringTin, art::tins::ringBatter, art::tins::ringBaked, art::tins::ringBurnt,
+                              0.14F};
 
-// The batter rises in as it pours.
-void growsIn(Obj layer, float size);
+// The batter rises in as it pours, over this long.
+void growsIn(Obj layer, float size, float seconds, Ease ease);
+
+// A tin's batter rises from the tin's floor up to its rim while it pours, seen only inside the tin: it grows from its
+// lowest point, and what it would show outside the tin's well stays hidden.
+void risesInTheTin(Obj made, Obj raw, const Tin& tin, float size);
 
 // Six wells (child 1), with a paper cup in each for cupcakes, or rings of donut dough: the first well's batter (child
 // 0) holds the baked and the burnt cake, and the other wells' follow it.
@@ -39,6 +47,14 @@ void smallerInTheOven(Obj tray, float larger);
 // The bake's progress bar fills towards a baked cake at its end, so that even empty it says what it is for; and when
 // the confetti of a good bake falls, each cake that came out gives a little hop in a shower of stars, so that the
 // moment before the game goes on is the cake's own finish.
-void showsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays);
+// The bar's goal is the bake itself: the tray or cup it comes in, with the baked cake on it.
+struct Goal {
+  std::optional<Picture> under;  // the tin or cup
+  Picture cake;
+  Color cakeColor;
+  float scale;  // on the bar's badge
+  Vec2 at;      // the two pictures' pivot, from the badge's middle
+};
+void showsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays, const Goal& goal);
 
 }  // namespace scenes::cake_making

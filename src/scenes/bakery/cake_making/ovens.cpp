@@ -125,7 +125,8 @@ Obj tray(Obj parent, const Bake& bake, int index) {
     wellTray(made, bake.cupcakes);
   } else {
     const Obj raw = sprite(made, bake.tin.batter, {.color = bake.batter, .lift = 1});
-    growsIn(raw, bake.picture);
+    growsIn(raw, bake.picture, OvenManager::kPourTime, Ease::easeInOutSine);
+    cake_making::risesInTheTin(made, raw, bake.tin, bake.picture);
     sprite(raw, bake.tin.baked, {.color = bake.baked, .alpha = 0});
     sprite(raw, bake.tin.burnt, {.hidden = true});
     sprite(made, bake.tin.tray, {.scale = bake.picture});
@@ -218,6 +219,13 @@ class WaitsForTheTray final : public Component {
   float waited_ = 0;
 };
 
+// The progress bar's goal shows what this oven bakes, in what it bakes in.
+cake_making::Goal goalOf(const Bake& bake) {
+  if (bake.cupcakes) return {art::cupcake::cup[0], art::cupcake::cupBaked, rgb(0xffffff), 0.36F, {0, 12}};
+  if (bake.donuts) return {std::nullopt, art::donuts::fried, rgb(0xffffff), 0.6F, {0, 0}};
+  return {bake.tin.tray, bake.tin.baked, bake.baked, 0.26F, {0, 2}};
+}
+
 template <class Level, class Tool, class Collider>
 Ref<Level> buildOven(const Bake& bake) {
   const auto level = group(kStage, {.name = "ovenManager"})->add<Level>();
@@ -305,7 +313,7 @@ Ref<Level> buildOven(const Bake& bake) {
   level->Shape1 = trays[0];
   level->Shape2 = trays[bake.trays > 1 ? 1 : 0];
   level->Shape3 = trays[bake.trays > 2 ? 2 : 0];
-  cake_making::showsTheBake(level, List<Obj>(trays.begin(), trays.end()));
+  cake_making::showsTheBake(level, List<Obj>(trays.begin(), trays.end()), goalOf(bake));
 
   // The hands show the drags, from the bowl to the tray and from the tray into the oven, and then press the knob.
   level->AnimatedHand1 = props::strokingHand(kStage, "bowlHand", kPlaces.bowl.xy(), kPlaces.tray.xy());

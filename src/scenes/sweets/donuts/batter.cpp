@@ -44,6 +44,8 @@ class Gathers final : public Component {
   void onLateFrame() override {
     const float made = std::min(1.0F, object()->parent()->alpha());
     object()->setScale(kLumpScale * (0.5F + 0.5F * made));
+    // Nothing has gathered in an empty bowl: the lump shows only once the mixing has begun.
+    object()->setAlpha(std::clamp((made - 0.15F) / 0.35F, 0.0F, 1.0F));
   }
   static constexpr float kLumpScale = 0.9F;
 };

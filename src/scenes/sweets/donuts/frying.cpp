@@ -1,4 +1,5 @@
 // The stove with its pan, the bottle of oil and the frying spoon.
+#include <algorithm>
 #include <string>
 
 #include "art/donuts.h"
@@ -18,8 +19,28 @@ namespace {
 
 using props::kParked;
 
-constexpr float kRingSize = 1.7F;
+// The pan is a large one, so that it takes the six rings at nearly the size they were cut; they lie a little over one
+// another, as donuts crowd a pan.
+constexpr float kPanScale = 1.2F;
+// The larger pan stands a little left on the grate, so that its handle stays in view.
+constexpr Vec2 kPanFoot = props::kOnTheGrate + Vec2{-0.5F, 0};
+constexpr float kRingSize = 1.35F;
 constexpr props::Ingredient kOil{art::kitchen::oil, {0, 1.45F}, {props::Flow::liquid, rgb(0xffd84a), 0.8F}};
+
+// A film of oil stays in the pan once it has been poured: the bright oil fades as the donuts soak it up while they
+// fry, but the pan is never dry under them.
+class OilStays final : public Component {
+ public:
+  Obj oil;
+  void onLateFrame() override {
+    most_ = std::max(most_, std::min(1.0F, oil->alpha()));
+    object()->setAlpha(kFilm * most_);
+  }
+
+ private:
+  static constexpr float kFilm = 0.6F;
+  float most_ = 0;
+};
 
 void addPlacesInPan(level4& level, const props::FryingPan& pan) {
   for (int i = 0; i < std::ssize(pan.places); ++i) {
@@ -51,9 +72,19 @@ Obj fryingSpoon(Obj table) {
 void layOutFrying(level4& level, Obj table, const props::Kitchen& kitchen) {
   const props::Stove stove =
       props::stove(table, {.name = "stove", .at = level4::kStepPlaces.stoveGone.xy()}, props::panOil());
-  const props::FryingPan pan = props::fryingPan(stove.body, props::kOnTheGrate, props::kOnStoveOrder, stove.contents,
-                                                level4::kPieces, kRingSize);
+  const props::FryingPan pan = props::fryingPan(stove.body, kPanFoot, props::kOnStoveOrder, stove.contents,
+                                                level4::kPieces, kRingSize, kPanScale);
   addPlacesInPan(level, pan);
+  const Obj oil = stove.contents;
+  sprite(stove.body, props::panOil(),
+         {.name = "oilFilm",
+          .at = oil->localPosition(),
+          .scale = oil->scale().x,
+          .color = rgb(0xe0a63a),
+          .alpha = 0,
+          .order = oil->order() - 1})
+      ->add<OilStays>()
+      ->oil = oil;
   // Oil is poured into the pan, so the stove takes it there as well.
   const auto reach = stove.body->get<BoxShape>();
   reach->size = {4.2F, 3.6F};

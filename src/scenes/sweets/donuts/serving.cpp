@@ -71,8 +71,8 @@ void showTheChoice(Obj grid, Obj decoration, const Choices& choices) {
 }
 
 // A donut being eaten leaves what the first bite left of it, glaze, toppings and all, in its place on the tray, with
-// the soft crumb showing along the bite; the rest of it goes down in the same mouthful, so that the tray is cleared
-// donut by donut and the last bite leaves it empty.
+// the soft crumb showing along the bite; a second bite takes its other side, and the last of it goes down in the same
+// mouthful, so that the tray is cleared donut by donut and the last bite leaves it empty.
 class Leftovers final : public Component {
  public:
   Ref<level4> level;
@@ -84,30 +84,46 @@ class Leftovers final : public Component {
     if (level->eating.eatText->active()) invited_ = true;
     if (!invited_) return;
     left_.resize(level->shapes.size());
+    bool allTaken = true;
     for (std::size_t i = 0; i < left_.size(); ++i) {
       const Obj donut = level->shapes[i];
       Left& left = left_[i];
-      if (!left.piece && !donut->active()) left = {leftOf(donut), 0, donut->scale()};
-      if (left.piece && left.piece->shown()) eatUp(left);
+      if (!left.piece && !donut->active()) {
+        left = {leftOf(donut), 0, donut->scale(), ++taken_};
+      }
+      allTaken = allTaken && left.piece;
+    }
+    for (Left& left : left_) {
+      if (left.piece && left.piece->shown()) eatUp(left, allTaken || left.turn < taken_);
     }
   }
 
  private:
-  // How long the bitten donut is seen before the rest of it goes, and how long that takes: both within the bite.
-  static constexpr float kSeen = 0.8F;
-  static constexpr float kGoing = 0.6F;
+  // When the second bite is taken, and how long the last of a donut takes to go once the next is taken (or, for the
+  // last donut, once its second bite has been seen), all within the two seconds of eating.
+  static constexpr float kSecondBite = 0.6F;
+  static constexpr float kSeen = 1.2F;
+  static constexpr float kGoing = 0.4F;
 
   struct Left {
     Obj piece;
     float age = 0;
     Vec3 size;
+    int turn = 0;    // which donut of the meal it was
+    float gone = 0;  // how far the last of it has gone
   };
   List<Left> left_;
+  int taken_ = 0;
   bool invited_ = false;
 
-  void eatUp(Left& left) const {
+  void eatUp(Left& left, bool next) const {
     left.age += world().frameTime();
-    const float going = std::clamp((left.age - kSeen) / kGoing, 0.0F, 1.0F);
+    if (left.age >= kSecondBite) {
+      left.piece->find("bite2")->show();
+      left.piece->find("crumb2")->show();
+    }
+    if (next && left.age >= kSeen) left.gone += world().frameTime() / kGoing;
+    const float going = std::clamp(left.gone, 0.0F, 1.0F);
     if (going >= 1) {
       left.piece->hide();
       return;
@@ -129,8 +145,10 @@ class Leftovers final : public Component {
     left->setParent(donut->parent());
     left->setLocalPosition(donut->localPosition());
     sprite(left, crumb, {.name = "crumb", .lift = 6});
+    sprite(left, crumb, {.name = "crumb2", .angle = 100, .lift = 6, .hidden = true});
     quieten(left);
     group(left, {.name = "bite"})->add<SpriteMask>()->sprite = bite;
+    group(left, {.name = "bite2", .angle = 100, .hidden = true})->add<SpriteMask>()->sprite = bite;
     left->show();
     return left;
   }

@@ -29,9 +29,9 @@ Ref<level1> layOutSlush(props::CardPlace card) {
   return level;
 }
 
-// The glass is drunk to the last drop, so the card comes to the middle of the kitchen.
+// The card stands aside, so that the glass drunk to the last drop is seen beside it.
 void buildSlush() {
-  const Ref<level1> level = layOutSlush(props::CardPlace::middle);
+  const Ref<level1> level = layOutSlush();
   // The machine's tanks stand high, under the coins: a finished step's stars fly out sideways and fall, never up.
   for (const Ref<ParticleSystem>& burst : level->explosion) {
     burst->emitter.direction = -90;

@@ -23,6 +23,7 @@ constexpr float kCreamLeft = 0.62F;
 constexpr float kSipTime = 1.6F;
 // The share of a sip over which the cream, or the fruit on the rim, is eaten down, before the slush goes down.
 constexpr float kNibble = 0.3F;
+constexpr float kLastNibble = 0.1F;
 
 // When the treat is shown, it copies the glass that has just been hidden. Each of its children gets the slush as it
 // is before that bite; the bites eat it from the top down, so that nothing is left standing on what has gone. The
@@ -85,14 +86,16 @@ class Serving final : public Component {
     if (showing == 0 || sipped_ >= kSipTime) return;
     sipped_ = std::min(kSipTime, sipped_ + world().frameTime());
     const float done = sipped_ / kSipTime;
-    const float nibbled = std::min(1.0F, done / kNibble);
+    // The fruit on the rim goes in a moment, so that the last of the slush is seen going down at once.
+    const float nibble = showing == kBites ? kLastNibble : kNibble;
+    const float nibbled = std::min(1.0F, done / nibble);
     if (showing == 1) eatCreamDown(1 - (1 - kCreamLeft) * nibbled);
     if (showing == 2) eatCreamDown(kCreamLeft * (1 - nibbled));
     if (showing == 3) garnish_->setScale(garnishScale_ * std::max(0.0F, 1 - nibbled));
     if (showing == 3 && nibbled >= 1) garnish_->hide();
     if (showing == 1) return;
     // The slush goes down once the top is eaten: quick at first, slowing as the glass empties.
-    const float down = std::max(0.0F, (done - kNibble) / (1 - kNibble));
+    const float down = std::max(0.0F, (done - nibble) / (1 - nibble));
     const float from = kLeft[showing - 1];
     const float to = showing < kBites ? kLeft[showing] : 0;
     const float level = from + (to - from) * down * (2 - down);
