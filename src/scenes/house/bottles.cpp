@@ -2,7 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "art/effects.h"
 #include "scenes/house/house.h"
 
 namespace scenes::house {
@@ -10,15 +9,16 @@ namespace {
 
 constexpr float kTipped = 125;
 
-// A bottle's drops fall only while its mouth is down, not while it is carried upright to where it pours.
+// A bottle pours only while its mouth is down, not while it is carried upright to where it pours.
 class PoursWhenTipped final : public Component {
  public:
-  Ref<ParticleSystem> drops;
-  float rate = 0;
+  Ref<ParticleSystem> stream;
 
   void onLateFrame() override {
     const float turn = std::fmod(std::abs(object()->angle()), 360.0F);
-    drops->emitter.rate = turn > kPouring && turn < 360 - kPouring ? rate : 0;
+    const bool down = turn > kPouring && turn < 360 - kPouring;
+    if (down && !stream->isEmitting()) stream->play();
+    if (!down && stream->isEmitting()) stream->stop();
   }
 
  private:
@@ -27,27 +27,14 @@ class PoursWhenTipped final : public Component {
 
 }  // namespace
 
-// What a bottle pours, as its first child: drops that fall from its neck.
-Ref<ParticleSystem> pouring(Obj bottle, Color color, Vec2 neck) {
-  const auto drops = particles(bottle,
-                               {.sprites = {art::effects::drop},
-                                .colors = {color},
-                                .rate = 40,
-                                .loop = true,
-                                .area = {0.2F, 0.05F},
-                                .direction = 270,
-                                .spread = 10,
-                                .life = {0.35F, 0.5F},
-                                .speed = {2.5F, 3.5F},
-                                .gravity = 6,
-                                .size = {0.3F, 0.45F},
-                                .pointsAhead = true},
-                               {.at = neck, .layer = Layer::particle});
-  drops->object()->setSiblingIndex(0);
-  const auto tipped = bottle->add<PoursWhenTipped>();
-  tipped->drops = drops;
-  tipped->rate = drops->emitter.rate;
-  return drops;
+// What a bottle pours, as its first child: a stream from its neck that runs into `into`, at `landing` in its space.
+Ref<ParticleSystem> pouring(Obj bottle, const props::Flow& flow, Vec2 neck, Obj into, Vec2 landing) {
+  const auto stream = props::stream(bottle, neck, flow);
+  // The bottle is drawn where its tipping puts it, right over what it pours into.
+  props::aim(stream, {.targets = {into}, .at = landing, .width = 0.5F, .clearance = 0});
+  stream->object()->setSiblingIndex(0);
+  bottle->add<PoursWhenTipped>()->stream = stream;
+  return stream;
 }
 
 // A bottle that tips over its target as it comes to it, its mouth down, pours, and stands up beside it again.

@@ -15,8 +15,9 @@
 namespace scenes::house {
 namespace {
 
-// The breakfast's places are in the space of the table, which stands this far left of the stage's middle.
-constexpr Vec2 kTable{-4.4F, 0};
+// The breakfast's places are in the space of the table, which stands this far left of the stage's middle: far enough
+// that the milk, the last thing on the right, stands whole inside the screen's edge.
+constexpr Vec2 kTable{-4.6F, 0};
 constexpr int kOrder = 40;
 // The girl stands in front of the table, close, her feet below the picture's edge.
 constexpr Vec2 kGirl{-6.9F, -2.0F};
@@ -44,8 +45,13 @@ constexpr float kServedEgg = 2.5F;             // on its plate
 constexpr Scale kEggInPanScale{1.65F, 0.78F};  // lying in the pan, within its rim
 constexpr Scale kFallingWhite{0.32F, 0.7F};    // drawn out as it falls from the shell
 constexpr Scale kLandingWhite{0.8F, 0.4F};     // spreading as it meets the pan
-constexpr float kEggBites = 0.6F;              // how large its bites are beside the toast's
-constexpr float kKnifeLying = 90;              // a pouring bottle's turn, its mouth down
+// The empty shell's halves are put down on the table right of the stove, in the cracked egg's space.
+constexpr Vec3 kTopShellDown{2.45F, -1.85F};
+constexpr Vec3 kBottomShellDown{3.05F, -1.95F};
+constexpr float kShellsGone = 2;       // after the stove is lit
+constexpr float kEggBites = 0.6F;      // how large its bites are beside the toast's
+constexpr Vec2 kJugLanding{0, -0.2F};  // what is poured into the jug runs down into it, below its rim
+constexpr float kKnifeLying = 90;      // a pouring bottle's turn, its mouth down
 
 using Places = Breakfast::Places;
 constexpr Places kAt = Breakfast::kPlaces;
@@ -131,7 +137,7 @@ void layOutBreakfast(level2k& level) {
   const Obj fried = sprite(breakfast.fryPan, art::house::friedEgg,
                            {.name = "friedEgg", .at = kPanHollow, .scale = kEggInPanScale, .alpha = 0, .lift = 3});
   breakfast.oil = thing(table, art::kitchen::oil, "oil", kOil, kBottleScale, 4);
-  pouring(breakfast.oil, rgb(0xffd95e), {0, 1.5F});
+  pouring(breakfast.oil, {props::Flow::liquid, rgb(0xffd95e), 0.7F}, {0, 1.5F}, breakfast.fryPan, kPanHollow);
   breakfast.egg = thing(table, art::kitchen::egg, "egg", kEgg, kEggScale, 4);
   for (const Obj each : {breakfast.oil, breakfast.egg}) item(each);
   breakfast.oilSound = audio(breakfast.oil, sound::fx::pour);
@@ -162,13 +168,17 @@ void layOutBreakfast(level2k& level) {
                 .position(breakfast.egg, {{0, Vec3{kEgg.x, kEgg.y}}, {0.2F, overPan, Ease::easeOutQuad}})
                 .angle(breakfast.egg, {{0, 0}, {0.2F, 0}, {0.25F, -12}, {0.3F, 0}})
                 .active(breakfast.egg, {{0, true}, {0.3F, false}})
-                .active(cracked, {{0, false}, {0.3F, true}, {1.7F, false}})
-                .position(top, {{0.3F, Vec3{}}, {0.6F, Vec3{-0.9F, 0.5F}, Ease::easeOutQuad}})
-                .angle(top, {{0.3F, 0}, {0.6F, 35, Ease::easeOutQuad}})
-                .position(bottom, {{0.3F, Vec3{}}, {0.6F, Vec3{0.9F, 0.1F}, Ease::easeOutQuad}})
-                .angle(bottom, {{0.3F, 0}, {0.6F, -30, Ease::easeOutQuad}})
-                .alpha(top, {{0, 1}, {1.3F, 1}, {1.7F, 0}})
-                .alpha(bottom, {{0, 1}, {1.3F, 1}, {1.7F, 0}})
+                .active(cracked, {{0, false}, {0.3F, true}})
+                .position(top, {{0.3F, Vec3{}},
+                                {0.42F, Vec3{0.2F, 0.45F}, Ease::easeOutQuad},
+                                {0.65F, kTopShellDown, Ease::easeInQuad}})
+                .angle(top, {{0.3F, 0}, {0.42F, -35, Ease::easeOutQuad}, {0.65F, -170}})
+                .position(bottom, {{0.3F, Vec3{}},
+                                   {0.42F, Vec3{0.5F, 0.2F}, Ease::easeOutQuad},
+                                   {0.65F, kBottomShellDown, Ease::easeInQuad}})
+                .angle(bottom, {{0.3F, 0}, {0.42F, -30, Ease::easeOutQuad}, {0.65F, 0}})
+                .alpha(top, {{0, 1}})
+                .alpha(bottom, {{0, 1}})
                 .active(yolk, {{0, false}, {0.32F, true}, {0.6F, false}})
                 .position(yolk, {{0.32F, overPan}, {0.6F, inPan + Vec3{0, 0.1F}, Ease::easeInQuad}})
                 .active(white, {{0, false}, {0.3F, true}, {0.62F, false}})
@@ -176,7 +186,13 @@ void layOutBreakfast(level2k& level) {
                 .scale(white, {{0.3F, kFallingWhite}, {0.6F, kLandingWhite}})
                 .alpha(raw, {{0, 0}, {0.55F, 0}, {0.62F, 1}})
                 .alpha(fried, {{0, 0}, {0.5F, 0}, {0.65F, 0.5F}, {2.2F, 0.7F}}));
-  clips.add(Clip("stoveOn").active(flame, {{0, true}, {6, false}}).alpha(fried, {{0, 0.7F}, {6, 1}}));
+  // The shells are cleared away while the egg fries.
+  clips.add(Clip("stoveOn")
+                .active(flame, {{0, true}, {6, false}})
+                .alpha(fried, {{0, 0.7F}, {6, 1}})
+                .alpha(top, {{0, 1}, {kShellsGone - 0.5F, 1}, {kShellsGone, 0}})
+                .alpha(bottom, {{0, 1}, {kShellsGone - 0.5F, 1}, {kShellsGone, 0}})
+                .active(cracked, {{0, true}, {kShellsGone, false}}));
 
   // The toast.
   breakfast.plate = sprite(table, art::kitchen::plate,
@@ -289,9 +305,9 @@ void layOutJuiceAndPlates(level2k& level) {
                             {.name = "fruits", .at = {0, -0.75F}, .scale = 0.7F, .lift = 1, .hidden = true});
   sprite(jug, art::kitchen::jugFront, {.lift = 3});
   breakfast.milk = thing(table, art::kitchen::milk, "milk", parked(kAt.milk), kBottleScale, 4);
-  pouring(breakfast.milk, rgb(0xffffff), {0, 1.5F});
+  pouring(breakfast.milk, {props::Flow::liquid, rgb(0xfffaf0), 1.3F}, {0, 1.5F}, breakfast.jug, kJugLanding);
   breakfast.sugar = thing(table, art::kitchen::sugar, "suagr", parked(kAt.sugar), kBottleScale, 4);
-  pouring(breakfast.sugar, rgb(0xfff6e8), {0, 1.2F});
+  pouring(breakfast.sugar, {props::Flow::grains, rgb(0xfffdf8), 0.8F}, {0, 1.2F}, breakfast.jug, kJugLanding);
   for (const Obj each : {breakfast.milk, breakfast.sugar}) item(each);
   breakfast.deagSound = audio(jug, sound::fx::drop);
   breakfast.milkSound = audio(jug, sound::fx::pour);

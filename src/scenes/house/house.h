@@ -7,6 +7,7 @@
 #include "game/levels/house/house.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
+#include "scenes/props/streams.h"
 
 namespace scenes::house {
 
@@ -133,10 +134,11 @@ void layOutChair(level2k& level);
 // The breakfast (breakfast.cpp): the egg and the toast, then the juice and the girl's plates.
 void layOutBreakfast(level2k& level);
 void layOutJuiceAndPlates(level2k& level);
-// The breakfast's bottles (bottles.cpp): what a bottle pours, as its first child, drops that fall from its neck while
-// its mouth is down; a clip that tips it over `over`, its mouth down, and stands it `beside` again; and where a tipped
-// bottle stands so that its mouth, `neck` above its middle, is right above `target`.
-Ref<ParticleSystem> pouring(Obj bottle, Color color, Vec2 neck);
+// The breakfast's bottles (bottles.cpp): what a bottle pours, as its first child, a stream that runs from its neck
+// into `into`, at `landing` in its space, while its mouth is down; a clip that tips it over `over`, its mouth down, and
+// stands it `beside` again; and where a tipped bottle stands so that its mouth, `neck` above its middle, is right above
+// `target`.
+Ref<ParticleSystem> pouring(Obj bottle, const props::Flow& flow, Vec2 neck, Obj into, Vec2 landing);
 Clip tipping(std::string name, Obj bottle, Vec3 over, Vec3 beside);
 Vec3 tippedOver(Vec3 target, float neck);
 // How the girl eats `food` (eating.cpp), brought to `mouth` in the space of its plate.

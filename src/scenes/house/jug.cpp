@@ -11,9 +11,9 @@ namespace {
 
 constexpr float kJugBottom = -1.45F;  // the inside's foot, in the jug's space
 constexpr Vec3 kEmpty{1, 0.05F, 1};
-constexpr Vec3 kMilked{1, 0.5F, 1};
+constexpr Vec3 kMilked{1, 0.4F, 1};
 constexpr float kMilkAlpha = 0.8F;
-constexpr float kSugared = 0.62F;  // how high it stands before the juicer runs
+constexpr float kSugared = 0.6F;  // how high it stands before the juicer runs
 // Pressed, the oranges colour the milk without hiding it: the juice comes out a creamy orange.
 constexpr float kJuiceOverMilk = 0.8F;
 
@@ -49,9 +49,10 @@ void fillTheJug(level2k& level, Obj jug, Clip& milkPour, Clip& sugarPour) {
   const Obj juice =
       sprite(contents, art::house::jugMilk, {.name = "juice", .at = up, .color = rgb(0xffa12e), .alpha = 0});
   // The milk is a little see-through, so the halves show in it until they are pressed.
-  milkPour.alpha(milk, {{0, 0}, {0.5F, 0}, {0.7F, kMilkAlpha}})
-      .scale(contents, {{0, kEmpty}, {0.5F, kEmpty}, {2.2F, kMilked}});
-  sugarPour.scale(contents, {{0, kMilked}, {0.5F, kMilked}, {2.2F, {1, kSugared, 1}}});
+  // What is poured rises from the moment its stream reaches the jug, once the bottle is tipped.
+  milkPour.alpha(milk, {{0, 0}, {0.3F, 0}, {0.45F, kMilkAlpha}})
+      .scale(contents, {{0, kEmpty}, {0.3F, kEmpty}, {2.2F, kMilked}});
+  sugarPour.scale(contents, {{0, kMilked}, {0.3F, kMilked}, {2.2F, {1, kSugared, 1}}});
   const auto fills = jug->add<FillsAsItIsPressed>();
   fills->level = &level;
   fills->contents = contents;

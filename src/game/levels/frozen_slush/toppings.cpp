@@ -1,6 +1,8 @@
 // Three spoonfuls of crushed ice go into the glass, a stick is chosen, and stamps go on the stick.
 #include "game/levels/frozen_slush/frozen_slush.h"
 
+#include <cmath>
+
 #include "game/frame/sound_bank.h"
 
 namespace game {
@@ -158,9 +160,36 @@ void Toppings::SelectIngredient() {
   level_.decoration.chooseStamp(decCount, level_.decoration.scope, 1);
 }
 
+// A stamp tapped onto one already there goes next to it along the stick, up or down, whichever is nearer and still on
+// the stick, so that two stamps never pile up into one blob.
+Vec3 Toppings::freeSpotOnStick(Vec3 at) const {
+  constexpr float kApart = 0.62F;  // world units between the middles of two stamps side by side
+  const Obj stick = level_.decoration.scope;
+  const Affine& toWorld = stick->toWorld();
+  if (toWorld.isFlat()) return at;
+  const Vec2 up = toWorld.yAxis * (kApart / toWorld.yAxis.length());
+  const auto taken = [&](Vec2 spot) {
+    for (const Obj& stamp : stick->children()) {
+      if (stamp->shown() && (stamp->position().xy() - spot).length() < kApart * 0.9F) return true;
+    }
+    return false;
+  };
+  const auto onTheStick = [&](Vec2 spot) {
+    const Vec2 local = toWorld.undo(spot);
+    return std::abs(local.x) <= kStickGrip.x / 2 && std::abs(local.y - kStickGripMiddle) <= kStickGrip.y / 2;
+  };
+  for (int step = 0; step < 9; ++step) {
+    const float along = static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0F : -1.0F);
+    const Vec2 spot = at.xy() + up * along;
+    if (step > 0 && !onTheStick(spot)) continue;
+    if (!taken(spot)) return {spot.x, spot.y, at.z};
+  }
+  return at;
+}
+
 void Toppings::SpawnIng(Vec3 pos) {
   if (!stampsDone_) tickBtn7->show();
-  level_.decoration.sprinkle(level_.decoration.scope, pos)->setOrder(kStampOrder);
+  level_.decoration.sprinkle(level_.decoration.scope, freeSpotOnStick(pos))->setOrder(kStampOrder);
 }
 
 void Toppings::tick7Press() {

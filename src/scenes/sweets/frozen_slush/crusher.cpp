@@ -5,6 +5,7 @@
 
 #include "art/ice.h"
 #include "art/kitchen.h"
+#include "game/frame/extension_methods.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
@@ -53,6 +54,7 @@ class GivesItsIce final : public Component {
 // Once the glass is to be chosen, the four small bowls rise one after another into the tanks of the machine above
 // them and tip their ice in, so that the ice the child shared out is seen to go into the slush.
 void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
+  constexpr float kSoaking = 1.6F;
   List<Obj> tanks;
   for (const Obj tank : machine->child(0)->children()) {
     if (tank->tag == level5::kMouldTag) tanks.push_back(tank);
@@ -72,7 +74,7 @@ void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
     tween::rotateTo(bowl, {.rotation = Vec3{0, 0, -40}, .time = 0.5F, .delay = delay});
     // What it tipped in stays as a heap of crushed ice on the tank's slush, so that the tanks are seen to hold it.
     const Obj heap = sprite(tanks[i], art::ice::crushedIce, {.name = "crushedIce", .at = {0, 0.13F}, .scale = 0.45F});
-    heap->setSiblingIndex(2);
+    heap->setSiblingIndex(1);
     heap->hide();
     tween::scaleTo(bowl, {.scale = bowl->scale() * 0.5F,
                           .time = 0.5F,
@@ -81,6 +83,16 @@ void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
                           .onComplete = [bowl, heap] {
                             bowl->hide();
                             heap->show();
+                            // The ice sinks into the syrup of the tank it lies in and melts into its slush, so
+                            // that the slush the tap pours is seen to be made of the ice the child tipped in.
+                            const Vec3 lying = heap->localPosition();
+                            const Vec3 size = heap->scale();
+                            ExtensionMethods::ValueUpdate(heap, 0, 1, kSoaking, [heap, lying, size](float sunk) {
+                              constexpr float kSinks = 0.35F;
+                              heap->setLocalPosition(lying + Vec3{0, -kSinks * sunk});
+                              heap->setScale(size * (1 - 0.3F * sunk));
+                              heap->setAlpha(1 - sunk);
+                            });
                           }});
   }
 }

@@ -70,7 +70,7 @@ Obj glassToFill(Obj tray, int number) {
   // side, so that its top and the stamps on it show over the crown.
   const Obj stick = slot(glass, "scope", {1.3F, 1.85F}, -24, 0);
   stick->setScale(kInner * 1.25F);
-  box(stick, {1.6F, 3}, {0, -0.7F}, Starts::off);
+  box(stick, Toppings::kStickGrip, {0, Toppings::kStickGripMiddle}, Starts::off);
   pressable(stick);
   props::touchSparkle(glass)->object()->setLocalPosition(inner({0, kGlassMouth}));
   // The straw stands in the slush, seen through the glass, and leans out over the rim.
@@ -86,7 +86,9 @@ void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
   constexpr int kColour = 3;
   constexpr std::array<Vec2, 3> kOnTheSlush{{{-0.5F, 0.3F}, {0.05F, 0.45F}, {0.55F, 0.28F}}};
   constexpr float kPieceSize = 0.32F;
-  constexpr float kLumpSize = 2.4F;  // an ice lump is drawn much smaller than a piece of fruit
+  constexpr float kLumpSize = 2.4F;      // an ice lump is drawn much smaller than a piece of fruit
+  constexpr float kEncased = 0.9F;       // how much larger than its piece the ice around it is
+  constexpr Color kIcy = rgb(0xe8f4ff);  // fruit frozen into ice is paled by it
   for (int mould = 0; mould < std::ssize(moulds); ++mould) {
     if (moulds[mould]->child(kFrozen)->alpha() < 0.5F) continue;
     int tank = mould;
@@ -117,15 +119,29 @@ void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
       if (!tanks[k]->find("frozenFruit")) tank = k;
     }
     const Obj front = tanks[tank]->child(1);
+    // Each piece comes out of its mould frozen into a lump of the ice it set in, coloured by the mould's colour and
+    // frosted over, so that the moulds the child filled and froze are what goes into the machine.
+    const Color frost = moulds[mould]->child(kFrozen)->get<Graphic>()->color;
     for (int piece = 0; piece < 3; ++piece) {
       const Obj fruit = moulds[mould]->child(piece);
       if (!fruit->shown()) continue;
-      const Obj lying = sprite(tanks[tank], fruit->sprite(),
-                               {.name = "frozenFruit",
-                                .at = kOnTheSlush[piece],
-                                .scale = kPieceSize,
-                                .angle = 20.0F * static_cast<float>(piece - 1)});
+      const Vec2 at = kOnTheSlush[piece];
+      const float angle = 20.0F * static_cast<float>(piece - 1);
+      const auto iceAround = [&](float alpha) {
+        const Obj lump = sprite(tanks[tank], art::ice::lump,
+                                {.at = at, .scale = kPieceSize * kLumpSize * kEncased, .angle = angle + 35});
+        constexpr float kWhite = 0.45F;  // ice pales the colour further where it is thick
+        lump->get<Graphic>()->color = {frost.r + (1 - frost.r) * kWhite, frost.g + (1 - frost.g) * kWhite,
+                                       frost.b + (1 - frost.b) * kWhite, 1};
+        lump->setAlpha(alpha);
+        lump->setSiblingIndex(front->siblingIndex());
+      };
+      iceAround(1);
+      const Obj lying =
+          sprite(tanks[tank], fruit->sprite(), {.name = "frozenFruit", .at = at, .scale = kPieceSize, .angle = angle});
+      lying->get<Graphic>()->color = kIcy;
       lying->setSiblingIndex(front->siblingIndex());
+      iceAround(0.4F);
     }
   }
 }

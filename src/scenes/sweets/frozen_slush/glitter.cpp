@@ -294,8 +294,15 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   for (const Vec3 place : kLine) line.push_back(place.xy() + Vec2{0, 1.4F});
   props::handClip(level.handIndi, "handiNidsmallBowls", line);
   const Ref<level5> self(level);
+  // As soon as the glass is full and the taps are shut, so that it comes out from under them already glittering.
   props::cue(
-      level.tableItems, [self] { return self->CurrentGlass && self->toppings.spoonIce->shown(); },
+      level.tableItems,
+      [self] {
+        const Obj glass = self->CurrentGlass;
+        if (!glass || glass->child(level5::kSlushLayers)->childCount() == 0) return false;
+        return std::ranges::none_of(self->slushMachine.tap,
+                                    [](const Obj& tap) { return tap->get<Shape>()->enabled(); });
+      },
       [self] { glitterTheLayers(self->CurrentGlass, self->creamBowl); });
 }
 

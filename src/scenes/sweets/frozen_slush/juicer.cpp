@@ -2,6 +2,7 @@
 // and the juice is poured into a small bowl, before the spoon.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "art/kitchen.h"
@@ -64,33 +65,46 @@ class JuiceFills final : public Component {
   }
 };
 
-// The jug starts empty, and empties as it pours: the juicer makes the juice, and the bowl takes it.
+// The jug starts empty, fills as the juicer runs and empties as it pours: the juicer makes the juice, and the bowl
+// takes it. The stage fades the juice in with the bar; here that is shown as juice rising from the jug's floor while
+// the fruit goes, so that the jug is never dry while the motor runs.
 class JugEmpties final : public Component {
  public:
   Obj juice;
   Ref<ParticleSystem> stream;
 
   void onLateFrame() override {
-    if (left_ >= 1) {
+    if (!measured_) {
       size_ = juice->scale();
       place_ = juice->localPosition();
+      measured_ = true;
     }
+    if (std::abs(juice->alpha() - written_) > kMoved) made_ = juice->alpha();
     if (stream->isEmitting()) {
       left_ = std::max(0.0F, left_ - 1 / (kPourTime * kFramesPerSecond));
     } else if (left_ < kEmpty) {
       // Poured out: the jug is empty, and its juice is whole again, unseen, for the next fruit.
-      juice->setAlpha(0);
+      made_ = 0;
       left_ = 1;
     }
-    // The juice goes down in the jug from the top as it pours, its foot staying at the jug's floor.
+    // The juice stands as high as has been made and not yet poured, its foot staying at the jug's floor. It rises
+    // fastest at first, as the fruit first gives its juice.
+    const float height = std::sqrt(std::clamp(made_, 0.0F, 1.0F)) * left_;
+    written_ = made_ > 0 ? 1.0F : 0.0F;
+    juice->setAlpha(written_);
     const float foot = juice->sprite() ? boundsOf(*juice->sprite()).min.y * size_.y : 0;
-    juice->setScale({size_.x, size_.y * left_, size_.z});
-    juice->setLocalPosition(place_ + Vec3{0, foot * (1 - left_)});
+    juice->setScale({size_.x, size_.y * std::max(height, kThinnest), size_.z});
+    juice->setLocalPosition(place_ + Vec3{0, foot * (1 - std::max(height, kThinnest))});
   }
 
  private:
   static constexpr float kEmpty = 0.05F;
-  float left_ = 1;  // the share of the jug's juice still in it
+  static constexpr float kMoved = 1e-4F;
+  static constexpr float kThinnest = 0.02F;
+  bool measured_ = false;
+  float made_ = 0;     // how much juice the juicer has made, as the stage shows it
+  float written_ = 0;  // the juice's alpha as set here
+  float left_ = 1;     // the share of the jug's juice still in it
   Vec3 size_;
   Vec3 place_;
 };

@@ -61,8 +61,8 @@ Obj bitten(Obj cream, float left) {
 // down, so that nothing is left standing on what has gone and each bite takes about as much as the next: the first
 // takes the topper, the garnish and the top of the cream; the second the rest of the cream, the crushed ice, the ice
 // cream, the fruit frozen in the slush, the stick with its stamps and half the slush; the last the rest, with the
-// straw. Nothing of a bite vanishes at once: what it takes is eaten away piece by piece, from the top, while the slush
-// goes down through the straw, so that each bite is seen being taken.
+// straw, which is left standing in the empty glass. Nothing of a bite vanishes at once: what it takes is eaten away
+// piece by piece, from the top, while the slush goes down through the straw, so that each bite is seen being taken.
 class Serving final : public Component {
  public:
   Ref<level5> level;
@@ -154,7 +154,8 @@ class Serving final : public Component {
     void eat(float step) {
       if (!copy_ || !copy_->shown()) return;
       time_ += step;
-      const float drunk = smooth(std::clamp(time_ / kEatingTime, 0.0F, 1.0F));
+      // The slush goes down fastest as the bite begins, so that each sip is seen at once.
+      const float drunk = sipped(std::clamp(time_ / kEatingTime, 0.0F, 1.0F));
       for (const Layer& layer : layers_) {
         layer.picture->fill = std::min(layer.full, layer.full + (down_ - layer.full) * drunk);
         // What lies in the slush goes as the slush goes down past it.
@@ -164,6 +165,8 @@ class Serving final : public Component {
           if (in->localPosition().y > top) in->hide();
         }
       }
+      // The last bite drinks the glass dry through its straw, which stays in the empty glass.
+      if (down_ <= 0) return;
       const float gap = pieces_.size() > 1 ? (kEatingTime - kPieceTime) / static_cast<float>(pieces_.size() - 1) : 0;
       for (int i = 0; i < std::ssize(pieces_); ++i) {
         const auto& [piece, whole] = pieces_[i];
@@ -193,7 +196,7 @@ class Serving final : public Component {
   std::array<Going, kBites> going_{};
   int taken_ = 0;
 
-  static float smooth(float t) { return t * t * (3 - 2 * t); }
+  static float sipped(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 
   static void adopt(Obj part, Obj parent) {
     const Vec3 position = part->localPosition();
@@ -270,15 +273,19 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
 void layOutStamps(level5& level, const props::Kitchen& kitchen) {
   level.toppings.hangerDec =
       group(kStage, {.name = "hangerDec", .at = Toppings::kToppingPlaces.stampsAway, .order = 60});
-  sprite(level.toppings.hangerDec, art::kitchen::tray, {.at = {-2.2F, 0}, .scale = {0.8F, 0.74F}, .angle = 90});
+  // Two rows of three tiles, each a fingertip wide, on a rack sized to hold them with a margin.
+  constexpr Vec2 kRackMiddle{-2.2F, 0.05F};
+  constexpr Vec2 kTileStep{1.86F, 1.8F};
+  sprite(level.toppings.hangerDec, art::kitchen::tray, {.at = kRackMiddle, .scale = {1.07F, 1.09F}, .angle = 90});
   const List<Sprite> stamps = art::slush::stamp;
   for (int i = 0; i < stamps.count(); ++i) {
-    const Vec2 at{-3.55F + 1.35F * static_cast<float>(i % 3), 0.65F - 1.3F * static_cast<float>(i / 3)};
+    const Vec2 at = kRackMiddle +
+                    Vec2{kTileStep.x * static_cast<float>(i % 3 - 1), kTileStep.y * (0.5F - static_cast<float>(i / 3))};
     const Obj button =
         sprite(level.toppings.hangerDec, art::ui::tile,
-               {.name = std::to_string(i), .tag = level5::kStampTag, .at = at, .scale = 0.72F, .lift = 1});
+               {.name = std::to_string(i), .tag = level5::kStampTag, .at = at, .scale = 1.1F, .lift = 1});
     sprite(button, stamps[i], {.scale = 1.3F, .lift = 1});
-    box(button, {1.8F, 1.8F});
+    box(button, {1.62F, 1.6F});
     pressable(button, {.pulses = false, .frozen = false});
   }
   level.toppings.tickBtn7 =
