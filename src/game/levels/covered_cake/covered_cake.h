@@ -23,7 +23,7 @@ class level7 final : public CakeLevel {
 
   // The finished dome starts over the covered cake in its tin, as wide as it, and comes to be decorated.
   // The tin comes back this much larger for its coat, as close as the dome is decorated.
-  static constexpr float kCoatedCloser = 1.9F;
+  static constexpr float kCoatedCloser = 2.0F;
   static constexpr float kTurnedOutScale = 1.0F;
   static constexpr Vec3 kTurnedOutRise{0, 0.1F};
   static constexpr Vec3 kDecorated{0.16F, -1.03F};

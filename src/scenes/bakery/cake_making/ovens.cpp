@@ -252,6 +252,7 @@ Ref<Level> buildOven(const Bake& bake) {
     level->OvenLight2 = oven.heat->object();
     smokeFrom = oven.door->parent();
     if (bake.sideDoor) level->OvenDoor = hingeOnTheLeft(oven.door);
+    cake_making::liesOpen(level->OvenDoor, bake.sideDoor);
   } else {
     const DoubleOven pair = doubleOven();
     level->Oven = pair.body;
