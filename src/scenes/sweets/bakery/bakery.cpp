@@ -328,9 +328,14 @@ void buildChocolateCake() {
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The mat makes way for the stove, which would otherwise stand half on it.
   props::comesUpWhile(level->table, [stove = level->stoveStage.stove] { return !props::isOnStage(stove); });
-  const Obj lastBite = bakery::layOutBites(*level);
+  // Eaten from its right end in mouthfuls, as the tray cake is, so that each bite takes a piece a child can see go and
+  // the cake keeps its height until the last slice.
+  const Obj lastBite = bakery::layOutBites(*level, /*fromTheEnd=*/true);
   constexpr Vec2 kTreat{2.05F, -1.2F};
   layOutMeal(*level, kitchen, level->cupCake, lastBite, kTreat);
+  // The hand points at the next mouthful, wherever the cake has been eaten down to.
+  props::overruleClip(level->eatText->child(1),
+                      [bites = level->cupCake->child(level9::kBiteSpots)] { return bakery::endBite(bites); });
   // The diner's shelf stands where the bubble would: it says "Eat!" below it, over the tiles beside the cake.
   level->eatText->child(0)->setLocalPosition({3.9F, 0.5F - kTreat.y});
   // Each bite sparkles a little over the cake, so that the last slices are seen going.
