@@ -1,6 +1,7 @@
 // The slush machine that the rack brings back, the cabinet of glasses, and the glasses that its taps fill.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/ice.h"
@@ -201,6 +202,44 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
   }
 }
 
+// The ice-cream machine comes back beside the full glass, and the scoops that crown it are lifted one by one from the
+// cones they were made in onto the glass, so that the child sees where they come from; the machine then goes with
+// what is left in it.
+void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown) {
+  constexpr Vec3 kBesideTheGlass{5.3F, -0.52F};
+  constexpr float kComes = 0.5F;
+  constexpr float kFlight = 0.5F;
+  constexpr float kOneAfterAnother = 0.2F;
+  if (crown.empty()) return;
+  constexpr Vec3 kOffTheRight{12, kBesideTheGlass.y};
+  const Obj machine = level.machines.machine4;
+  const Vec3 away = machine->localPosition();
+  // Along the counter from the right, rather than up through its front.
+  machine->setPosition(kOffTheRight);
+  slideInWorld(machine, kBesideTheGlass, kComes);
+  const Ref<level5> self(level);
+  for (std::size_t i = 0; i < crown.size(); ++i) {
+    // A scoop on the glass, and the machine's cone that it was copied from.
+    const auto& [cone, cup] = crown[i];
+    const Vec3 target = cone->localPosition();
+    const Vec3 size = cone->scale();
+    cone->hide();
+    level.after(kComes + kOneAfterAnother * static_cast<float>(i), [cone, cup, target, size] {
+      const float ratio = cup->toWorld().xAxis.length() / std::max(cone->toWorld().xAxis.length(), 1e-4F);
+      cone->setPosition(cup->position());
+      cone->setScale(size * ratio);
+      cone->show();
+      cup->child(0)->hide();
+      cup->child(3)->hide();
+      tween::moveTo(cone, {.position = target, .time = kFlight, .ease = Ease::easeInOutCubic, .local = true});
+      tween::scaleTo(cone, {.scale = size, .time = kFlight, .ease = Ease::easeInOutCubic});
+    });
+  }
+  const float done = kComes + kOneAfterAnother * static_cast<float>(crown.size()) + kFlight + 0.3F;
+  level.after(done, [machine] { slideInWorld(machine, kOffTheRight, kComes); });
+  level.after(done + kComes + 0.1F, [machine, away] { machine->setLocalPosition(away); });
+}
+
 void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
   const Ref<level5> self(level);
   props::cue(
@@ -217,11 +256,13 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
         }
         // The outer cones first, so that the middle ones stand in front of them.
         constexpr std::array<std::size_t, 4> kDrawn{2, 3, 0, 1};
+        std::vector<std::pair<Obj, Obj>> crown;
         for (const std::size_t place : kDrawn) {
           if (place >= cups.size()) continue;
           const Obj cone = group(
               scoops,
               {.name = "iceCream", .at = kConePlaces[place].at, .scale = kConeSize, .angle = kConePlaces[place].angle});
+          crown.emplace_back(cone, cups[place]);
           // The ice cream the child filled and topped, with its sprinkles.
           for (const int part : {0, 3}) {
             const Obj from = cups[place]->child(part);
@@ -235,6 +276,7 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
             copy->setLift(0);
           }
         }
+        bringTheScoops(*self, crown);
         crownWithTheFrozenFruit(scoops, tanks);
         // Over a crown of scoops the cream rises a little higher, so that its peak shows above them and the topper
         // crowns it rather than sitting on the scoops.
