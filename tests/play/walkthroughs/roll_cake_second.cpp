@@ -55,6 +55,8 @@ void juice(Player& child) {
     child.drag("plate2", "jugJuicer");
     child.hold("juicer");
     child.drag("jugJuicer", creamBowl(i));
+    child.wait(0.9F);
+    child.shoot("pouring-the-juice");
   }
 }
 

@@ -5,6 +5,42 @@
 #include "scenes/builders.h"
 
 namespace scenes::cake_making {
+namespace {
+
+// The flame on the knob stays upright while the knob turns under it, so that held it still reads as a flame.
+class StaysUpright final : public Component {
+ public:
+  void onLateFrame() override { object()->setLocalRotation({0, 0, -object()->parent()->localRotation().z}); }
+};
+
+// The knob is drawn plain, with a pip that turns with it, and its flame is drawn over it on its own.
+void flameStaysUpright(Obj knob) {
+  knob->get<SpriteRenderer>()->sprite = art::oven::knob;
+  sprite(knob, art::oven::flame, {.name = "flame", .lift = 1})->add<StaysUpright>();
+}
+
+// A door that folds flat on its hinge is seen lying open beyond it, foreshortened: let down, on the counter at the
+// oven's foot; swung sideways, folded back beside the oven.
+class LiesOpen final : public Component {
+ public:
+  Obj door;
+  Obj picture;
+  bool sideways = false;
+
+  void onLateFrame() override {
+    const Vec3 shut = door->scale();
+    const float open = 1 - (sideways ? shut.x : shut.y);
+    picture->setAlpha(open > kSeen ? 1 : 0);
+    if (open <= kSeen) return;
+    const float laid = props::kOvenDoorLaidDown * open;
+    object()->setScale(sideways ? Vec3{laid, shut.y, 1} : Vec3{shut.x, laid, 1});
+  }
+
+ private:
+  static constexpr float kSeen = 0.02F;
+};
+
+}  // namespace
 
 // The oven as it is drawn, and its own space, where the trays go in and come out: a small space, so that a baked tray,
 // sent out to its places there, comes out onto the counter in front of the oven.
@@ -28,6 +64,23 @@ Obj hingeOnTheLeft(Obj door) {
   return hinge;
 }
 
+void liesOpen(Obj door, bool sideways) {
+  const Pose pose{.name = "doorOpen", .at = door->localPosition(), .order = props::kOvenDoorOrder - 5};
+  Obj laid;
+  Obj picture;
+  if (sideways) {
+    laid = group(door->parent(), pose);
+    picture = sprite(laid, art::oven::door, {.at = door->child(0)->localPosition()});
+  } else {
+    laid = sprite(door->parent(), art::oven::doorLaid, pose);
+    picture = laid;
+  }
+  const auto lies = laid->add<LiesOpen>();
+  lies->door = door;
+  lies->picture = picture;
+  lies->sideways = sideways;
+}
+
 // The one-tray oven, in its space: "oven", whose shape is the window.
 props::Oven singleOven() {
   const Vec2 window = kOvenAt + kOvenWindow * kOvenScale;
@@ -36,6 +89,10 @@ props::Oven singleOven() {
   oven.body->name = "ovenBody";
   oven.body->setScale(kOvenScale / kOvenSpace);
   oven.button->setScale(kKnobLook);
+  flameStaysUpright(oven.button);
+  // The oven's front round its window is drawn again over the tray, so that the tray goes in behind it.
+  sprite(oven.body, art::oven::windowFrame, {.name = "front", .order = props::kOvenDoorOrder - 2});
+
   box(space, kWindowTarget / kOvenSpace);
   space->add<Body>();
   oven.body = space;
@@ -62,6 +119,7 @@ DoubleOven doubleOven() {
   const Obj lower = door(kLowerShelf);
   const Obj button = sprite(body, art::oven::button, {.name = "btnOven", .at = kKnobAt, .scale = kDoubleKnobLook});
   box(button, {2.2F, 2.2F}, {}, Starts::off);  // a little beyond the knob, for a small finger
+  flameStaysUpright(button);
   const Obj light = group(body, {.hidden = true});
   for (const Vec2 shelf : {kUpperShelf, kLowerShelf}) {
     sprite(light, art::oven::glow, {.at = shelf, .scale = {1.25F, 1}, .lift = 1});

@@ -26,4 +26,8 @@ DoubleOven doubleOven();
 // A door that opens sideways turns on its left edge; returns the hinge it now hangs from.
 Obj hingeOnTheLeft(Obj door);
 
+// While the door, or the hinge it hangs from, folds flat, the door is seen lying open: let down in front of the oven,
+// or swung back beside it.
+void liesOpen(Obj door, bool sideways);
+
 }  // namespace scenes::cake_making

@@ -13,20 +13,21 @@ namespace {
 constexpr int kBakeLift = 4;  // over the chocolate, under the toppings and the cream that the bottles leave
 
 Ref<ParticleSystem> smoke(Obj parent, const char* name, Color color, float rate) {
-  return particles(parent,
-                   {.sprites = {art::effects::puff},
-                    .colors = {color},
-                    .rate = rate,
-                    .loop = true,
-                    .area = {3.6F, 0.6F},
-                    .direction = 90,
-                    .spread = 30,
-                    .life = {1, 1.6F},
-                    .speed = {0.5F, 1},
-                    .size = {0.6F, 1},
-                    .endSize = 2,
-                    .fade = 0.6F},
-                   {.name = name, .at = {0, 1}, .layer = Layer::particle});
+  return particles(
+      parent,
+      {.sprites = {art::effects::puff},
+       .colors = {color},
+       .rate = rate,
+       .loop = true,
+       .area = {3.6F, 0.6F},
+       .direction = 90,
+       .spread = 30,
+       .life = {1, 1.6F},
+       .speed = {0.5F, 1},
+       .size = {0.6F, 1},
+       .endSize = 2,
+       .fade = 0.6F},
+      {.name = name, .at = {0, 1.7F}, .layer = Layer::particle});  // from the sheet's far edge, clear of the fruit
 }
 
 }  // namespace
@@ -40,8 +41,8 @@ void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
   level->burntLayer =
       sprite(plate, art::roll_cake::burntSheet, {.at = {0, 0.05F}, .lift = kBakeLift + 10, .hidden = true});
   bake.btnOven = pressable(sprite(plate, art::roll_cake::bakeButton,
-                                  {.name = "btnMachine3", .at = {1.85F, -2.05F}, .scale = 0.9F, .lift = 20}));
-  box(bake.btnOven, {1.5F, 1.5F}, {}, Starts::off)->grip = {1.8F, 1.8F};  // 116 px, where the plate leaves room
+                                  {.name = "btnMachine3", .at = {2.1F, -1.9F}, .scale = 1.4F, .lift = 20}));
+  box(bake.btnOven, {1.2F, 1.2F}, {}, Starts::off)->grip = {1.3F, 1.3F};  // 116 px drawn, a little more to press
   bake.OvenParticle = smoke(plate, "steam", rgb(0xffffff), 6);
   level->burntParticle = smoke(plate, "burntSmoke", rgb(0x6a5a5a), 14);
   bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);

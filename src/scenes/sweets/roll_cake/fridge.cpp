@@ -16,11 +16,11 @@ constexpr int kPlateOrder = 24;
 // How far the level stretches the ball across and up by the time it is rubbed flat, when the sheet takes its place.
 constexpr Vec2 kRubbedFlat{3.6F, 2.57F};
 // The sheet's size over the ball's picture.
-constexpr Vec2 kSheetOverBall{450.0F / 200, 330.0F / 200};
+constexpr Vec2 kSheetOverBall{450.0F / 300, 330.0F / 200};
 
-// As the ball is rubbed it spreads: from round it turns, bit by bit, into the sheet. The two are drawn the same size at
-// every moment, the ball fading as the sheet shows, and at the end the sheet is as large as the one that takes their
-// place, so the chocolate never jumps from a ball to a sheet, nor spills past the paper on the way.
+// As the block is rubbed it spreads: from the tin's shape it turns, bit by bit, into the sheet. The two are drawn the
+// same size at every moment, the ball fading as the sheet shows, and at the end the sheet is as large as the one that
+// takes their place, so the chocolate never jumps from a ball to a sheet, nor spills past the paper on the way.
 class Spreads final : public Component {
  public:
   Obj round;
@@ -30,7 +30,7 @@ class Spreads final : public Component {
     const Vec3 stretched = object()->scale();
     const float spread = std::clamp((stretched.y - 1) / (kRubbedFlat.y - 1), 0.0F, 1.0F);
     object()->get<SpriteRenderer>()->color.a = 0;  // the level's ball is seen through its two pictures
-    // At first the ball only squashes; then the sheet comes up under it as it melts away.
+    // At first the block only squashes; then the sheet comes up under it as it melts away.
     round->get<SpriteRenderer>()->color.a = std::clamp(1 - (spread - 0.45F) / 0.4F, 0.0F, 1.0F);
     sheet->get<SpriteRenderer>()->color.a = std::clamp((spread - 0.35F) / 0.35F, 0.0F, 1.0F);
     const Vec2 ball{1 + (kSheetOverBall.x - 1) * spread, 1 + (kSheetOverBall.y - 1) * spread};

@@ -1,6 +1,7 @@
 // The baked sheet in three strips, the rolling pin, the arrow that shows which way to roll, and the plate.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "art/kitchen.h"
 #include "art/roll_cake.h"
@@ -18,9 +19,60 @@ constexpr float kStripHeight = 3.16F;
 // In the plate's space, where the pin's three columns fall once the plate has moved up for rolling.
 constexpr std::array kStripX{1.53F, -0.07F, -1.42F};
 constexpr std::array kColumns{-0.7F, -2.3F, -3.65F};
-constexpr int kStripLift = 7;
+constexpr int kStripLift = 5;  // over the paper, under the creams, the dusts and the fruit that were put on the sheet
 constexpr int kPlateOrder = 40;
 constexpr float kPinScale = 0.45F;  // as wide as a strip
+
+// The oven leaves the sheet plain where the toppings were, and the sheet is cut into strips: what the child spread
+// on it, creams and dusts, is drawn on the strips as it was just before, and is rolled up with them piece by piece.
+class CutWithToppings final : public Component {
+ public:
+  Ref<level3> level;
+  Obj cut;
+
+  void onLateFrame() override {
+    if (done_ || !level->toppings.powderLayer) return;
+    if (!cut->shown()) {
+      remember();
+      return;
+    }
+    done_ = true;
+    for (const Look& look : looks_) {
+      if (!look.sprite || look.alpha <= 0) continue;
+      const Obj copy = Object::create("topping", cut);
+      copy->add<SpriteRenderer>()->sprite = look.sprite;
+      copy->get<SpriteRenderer>()->masking = Masking::outside;
+      copy->setLocalPosition(look.at);
+      copy->setLift(look.lift);
+      copy->setAlpha(look.alpha);
+    }
+  }
+
+ private:
+  struct Look {
+    Sprite sprite;
+    Vec3 at;
+    int lift = 0;
+    float alpha = 0;
+  };
+
+  void remember() {
+    looks_.clear();
+    const auto keep = [this](Obj picture, Vec3 at, int lift) {
+      looks_.push_back({picture->sprite(), at, lift, picture->alpha()});
+    };
+    for (const Obj zone : level->toppings.creamLayers) {
+      keep(zone->child(0), zone->localPosition(), kToppingLift - 1);
+      keep(zone, zone->localPosition(), kToppingLift);
+    }
+    for (const Obj dust : level->toppings.powderLayer->children()) keep(dust, dust->localPosition(), kToppingLift + 2);
+    for (const Obj dust : level->toppings.sugarLayer->children()) keep(dust, dust->localPosition(), kToppingLift + 3);
+  }
+
+  static constexpr int kToppingLift = kStripLift + 2;
+  std::vector<Look> looks_;
+  bool done_ = false;
+};
 
 Obj strips(Ref<level3> level) {
   const Obj cut = group(level->machine3, {.name = "cutLayer", .hidden = true});
@@ -28,6 +80,9 @@ Obj strips(Ref<level3> level) {
     const Obj strip = sprite(cut, art::roll_cake::strip, {.at = {x, 0.05F}, .lift = kStripLift});
     strip->get<SpriteRenderer>()->masking = Masking::outside;
   }
+  const auto toppings = level->machine3->add<CutWithToppings>();
+  toppings->level = level;
+  toppings->cut = cut;
   return cut;
 }
 
@@ -58,7 +113,8 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
   level->rolling.roolTool =
       item(props::rollingPin(counter, {.name = "rollTool", .at = {kColumns[0], -12}, .scale = kPinScale}));
   // Tall enough to be taken by a small finger, and taller still to press, though it rolls by its box.
-  level->rolling.roolTool->get<BoxShape>()->size = {4.4F, 2.6F};
+  // It touches the plate, and is left there, by a box as thin as the pin itself, so that it comes down onto the plate.
+  level->rolling.roolTool->get<BoxShape>()->size = {4.4F, 1.4F};
   level->rolling.roolTool->get<BoxShape>()->grip = {4.4F, 3.6F};
   for (int roll = 0; roll < level3::kRolls; ++roll) {
     level->rolling.roolsCut.push_back(sprite(counter, art::roll_cake::roll,
@@ -82,7 +138,8 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
 
   level->rolling.plateRool = sprite(counter, art::kitchen::plate,
                                     {.name = "plateRool", .at = {3.99F, -10}, .scale = 0.8F, .order = kPlateOrder});
-  box(level->rolling.plateRool, {4.4F, 2.6F}, {0, 0.5F}, Starts::off);
+  // The pin and the cups are set down on the plate itself, over its middle, not in the air beside or above it.
+  box(level->rolling.plateRool, {2.0F, 1.0F}, {0, 0.2F}, Starts::off);
   // The three rolls lie end to end as one log, each over the cut end of the one to its left, so only the front end
   // shows its spiral until the rolls before it are eaten.
   for (int roll = 0; roll < level3::kRolls; ++roll) {

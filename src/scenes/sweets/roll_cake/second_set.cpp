@@ -151,7 +151,7 @@ void layOutJuicer(level3& level, Obj sounds) {
   box(juicing.jugJuicer, {2.6F, 3.6F}, {0, 0.3F}, Starts::off);
   juicing.juice = juicer.jug->child(props::Juicer::juice);
   juicing.juiceSprites = art::juice_bar::juiceInJug;
-  juicing.juice->get<SpriteRenderer>()->color = {};
+  juicing.juice->setAlpha(0);  // the jug is empty until its fruit is juiced
   juicing.juicerParticle = juicer.whirl;
   juicing.juicerSound = loopingAudio(sounds, sound::fx::juicer);
 
@@ -171,8 +171,10 @@ void layOutJuicer(level3& level, Obj sounds) {
   const Vec3 over = Vec3{bowlForJuice} - Vec3{juicerPlace} + Vec3{2.1F, 2.2F};
   Clip pour("juicePour2");
   pour.position(jug, {{0, over}, {2.2F, over}, {2.6F, home}}).angle(jug, {{0, 0}, {0.4F, 52}, {2, 52}, {2.4F, 0}});
+  // What the bowl gains, the jug loses.
   for (const Obj bowl : level.secondSet.creamBowl)
     pour.alpha(bowl->child(game::SecondSet::kJuiceLayer), {{0.3F, 0}, {2.2F, 1}});
+  pour.alpha(juicing.juice, {{0.3F, 1}, {2.2F, 0}});
   animate(level.tableItems, pour);
 
   props::handClip(level.handIndi, "handIndiJuicerJug", {juicerPlace + kJugOnMotor + Vec2{0, 1}});
