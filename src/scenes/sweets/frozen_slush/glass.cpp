@@ -99,20 +99,21 @@ void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
       if (colour->alpha() > 0 && colour->sprite() == art::ice::mouldColour[k]) tank = k;
     }
     if (tank >= std::ssize(tanks)) continue;
-    // A mould of batter alone gives a frozen lump of its colour, on the slush of that colour.
+    // A mould of batter alone gives frozen slush of its colour, heaped up in the tank of that colour, higher with
+    // each mould, so that the tank is seen to be filled with what the child froze.
     bool fruity = false;
     for (int piece = 0; piece < 3; ++piece) fruity = fruity || moulds[mould]->child(piece)->shown();
     if (!fruity) {
       const Obj front = tanks[tank]->child(1);
-      int lumps = 0;
-      for (const Obj& part : tanks[tank]->children()) lumps += part->name == "frozenFruit" ? 1 : 0;
-      const Obj lump = sprite(tanks[tank], art::ice::lump,
-                              {.name = "frozenFruit",
-                               .at = kOnTheSlush[std::clamp(lumps, 0, 2)] + Vec2{0, 0.05F * static_cast<float>(lumps)},
-                               .scale = kPieceSize * kLumpSize,
-                               .angle = 25.0F * static_cast<float>(lumps - 1)});
-      lump->get<Graphic>()->color = props::kSlushTints[tank];
-      lump->setSiblingIndex(front->siblingIndex());
+      const Obj slush = tanks[tank]->child(0);
+      int heaps = 0;
+      for (const Obj& part : tanks[tank]->children()) heaps += part->name == "frozenHeap" ? 1 : 0;
+      constexpr float kHeapStep = 0.14F;
+      const Obj heap = sprite(tanks[tank], slush->sprite(),
+                              {.name = "frozenHeap",
+                               .at = slush->localPosition().xy() + Vec2{0, kHeapStep * static_cast<float>(heaps + 1)},
+                               .scale = {slush->scale().x * 0.92F, slush->scale().y}});
+      heap->setSiblingIndex(front->siblingIndex());
       continue;
     }
     // Two moulds of one colour: the second goes to a tank that has none.
@@ -283,10 +284,13 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
         if (scoops->find("iceCream")) {
           using props::kGlassMouth;
           const Obj glass = self->CurrentGlass;
-          glass->find("cream")->setLocalPosition(inner({0, kGlassMouth + 0.85F}));
-          glass->find("cream")->setScale(kInner * 0.8F);
-          glass->find("topper")->setLocalPosition(inner({0, kGlassMouth + 1.6F}));
-          glass->find("topper")->setScale(kInner * 0.8F);
+          glass->find("cream")->setLocalPosition(inner({0, kGlassMouth + 0.78F}));
+          glass->find("cream")->setScale(kInner * 0.7F);
+          glass->find("topper")->setLocalPosition(inner({0, kGlassMouth + 1.42F}));
+          glass->find("topper")->setScale(kInner * 0.7F);
+          // The garnish rests on the scoops' shoulder, in front of the cream, rather than hanging past its side.
+          glass->find("garnish")->setLocalPosition(inner({-0.62F, kGlassMouth + 0.3F}));
+          glass->find("garnish")->setScale(kInner * 0.66F);
         }
       });
 }
