@@ -197,20 +197,26 @@ Routine level9::turnOutOfTheTin() {
   constexpr int kSteps = 16;
   constexpr float kStep = 0.04F;
   constexpr float kLift = 2.4F;       // how high the tin is lifted, clear of the cake and all that is on it
-  constexpr float kInTheTin = 0.62F;  // the cake's size while it stands where the tin was: the tin's own width
+  constexpr float kInTheTin = 0.62F;  // the cake's size while it stands where the tin was, against the tin's
+  // Its risen top stands over the tin's rim, as the sponge in the tin shows it, by this much of the tin's size; as
+  // the tin's sides go up, it settles down onto the tin's loose base.
+  constexpr float kRisen = 0.5F;
+  constexpr float kOnTheBase = 0.05F;
   const Vec3 standsAt = tray->position();
+  const float tinSize = tray->scale().x;
   const int tinOrder = tray->order();
-  // The cake stands in the tin on its loose base, its top as it was made; the tin's sides are in front of it.
+  // The cake stands in the tin, its top as it was made, as large as the sponge in it; the tin's sides are in front.
   for (const Obj inside : tray->children()) inside->hide();
   tray->setOrder(cupCake->order() + 10);
-  cupCake->setScale(kInTheTin);
-  cupCake->setPosition(standsAt + Vec3{0, 0.05F, 0});
+  cupCake->setScale(kInTheTin * tinSize);
+  cupCake->setPosition(standsAt + Vec3{0, (kOnTheBase + kRisen) * tinSize, 0});
   co_await seconds(0.15F);
-  // The tin's sides are lifted straight up off the cake, which stays where it is, right side up.
+  // The tin's sides are lifted straight up off the cake, which stays right side up.
   for (int step = 1; step <= kSteps; ++step) {
     const float t = static_cast<float>(step) / kSteps;
     const float eased = 1 - ((1 - t) * (1 - t));
     tray->setPosition(standsAt + Vec3{0, kLift * eased, 0});
+    cupCake->setPosition(standsAt + Vec3{0, (kOnTheBase + (kRisen * (1 - eased))) * tinSize, 0});
     co_await seconds(kStep);
   }
   co_await seconds(0.1F);
