@@ -88,7 +88,12 @@ class FillsInTurn final : public Component {
       moving_ = false;
       if (stream->object()->active()) stream->play();
     }
-    if (poured_ > 6 * kTurn) setEnabled(false);
+    if (poured_ > 6 * kTurn) {
+      // Every cup is full: the bowl stops pouring and is drawn back where it is held, before it is taken back.
+      stream->stop();
+      props::aim(stream, {.targets = trays, .at = wells[kOrder[5]], .width = kStreamWidth, .clearance = 0});
+      setEnabled(false);
+    }
   }
 
  private:
@@ -256,11 +261,16 @@ class PresentsTheBake final : public Component {
 
 }  // namespace
 
-void showsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays, const Goal& goal) {
+Obj goalBadge(Obj bar, const Goal& goal) {
   constexpr float kGoalAt = 250;  // from the bar's middle, at its end
-  const Obj badge = image(level->statusSlider->object(), art::bakery::barBadge, {.name = "goal", .at = {kGoalAt, 0}});
+  const Obj badge = image(bar, art::bakery::barBadge, {.name = "goal", .at = {kGoalAt, 0}});
   if (goal.under) image(badge, *goal.under, {.at = goal.at, .scale = goal.scale});
   image(badge, goal.cake, {.at = goal.at, .scale = goal.scale, .color = goal.cakeColor});
+  return badge;
+}
+
+void showsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays, const Goal& goal) {
+  goalBadge(level->statusSlider->object(), goal);
   const auto presents = level->object()->add<PresentsTheBake>();
   presents->level = level;
   presents->trays = trays;

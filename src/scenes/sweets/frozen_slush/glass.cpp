@@ -99,20 +99,21 @@ void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
       if (colour->alpha() > 0 && colour->sprite() == art::ice::mouldColour[k]) tank = k;
     }
     if (tank >= std::ssize(tanks)) continue;
-    // A mould of batter alone gives a frozen lump of its colour, on the slush of that colour.
+    // A mould of batter alone gives frozen slush of its colour, heaped up in the tank of that colour, higher with
+    // each mould, so that the tank is seen to be filled with what the child froze.
     bool fruity = false;
     for (int piece = 0; piece < 3; ++piece) fruity = fruity || moulds[mould]->child(piece)->shown();
     if (!fruity) {
       const Obj front = tanks[tank]->child(1);
-      int lumps = 0;
-      for (const Obj& part : tanks[tank]->children()) lumps += part->name == "frozenFruit" ? 1 : 0;
-      const Obj lump = sprite(tanks[tank], art::ice::lump,
-                              {.name = "frozenFruit",
-                               .at = kOnTheSlush[std::clamp(lumps, 0, 2)] + Vec2{0, 0.05F * static_cast<float>(lumps)},
-                               .scale = kPieceSize * kLumpSize,
-                               .angle = 25.0F * static_cast<float>(lumps - 1)});
-      lump->get<Graphic>()->color = props::kSlushTints[tank];
-      lump->setSiblingIndex(front->siblingIndex());
+      const Obj slush = tanks[tank]->child(0);
+      int heaps = 0;
+      for (const Obj& part : tanks[tank]->children()) heaps += part->name == "frozenHeap" ? 1 : 0;
+      constexpr float kHeapStep = 0.14F;
+      const Obj heap = sprite(tanks[tank], slush->sprite(),
+                              {.name = "frozenHeap",
+                               .at = slush->localPosition().xy() + Vec2{0, kHeapStep * static_cast<float>(heaps + 1)},
+                               .scale = {slush->scale().x * 0.92F, slush->scale().y}});
+      heap->setSiblingIndex(front->siblingIndex());
       continue;
     }
     // Two moulds of one colour: the second goes to a tank that has none.
@@ -168,8 +169,8 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
   // through the glass and none props up the crown.
   constexpr std::array<Vec2, 4> kAlongTheMouth{{{0.75F, -0.95F}, {-0.75F, -1.0F}, {0.3F, -1.6F}, {-0.3F, -1.55F}}};
   constexpr float kPieceSize = 0.3F;
-  // Drawn over the slush and the glass's front, but under the crown.
-  constexpr int kInTheSlush = props::kGlassFrontLift - props::kToppingLift;
+  // Drawn over the slush, under the glass's front, so that they are seen in the drink through the glass.
+  constexpr int kInTheSlush = props::kGlassFrontLift - props::kToppingLift - 1;
   constexpr float kOnTheTank = 0.32F;  // the size of a piece of fruit on a tank
   std::vector<List<Obj>> fruit;
   for (const Obj tank : tanks) {

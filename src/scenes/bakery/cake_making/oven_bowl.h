@@ -1,0 +1,17 @@
+// The ovens' batter bowl: it empties as it pours, waits for its tray, and, emptied, is put away once the cake is in.
+#pragma once
+
+#include <vector>
+
+#include "scenes/stage.h"
+
+namespace scenes::cake_making {
+
+// The bowl's batter (child 0) sinks and fades while its stream runs, by a share for each tray; once the last tray is
+// poured, the emptied bowl goes down off the counter, out of the way of the bake.
+void drains(Obj bowl, Ref<ParticleSystem> stream, const std::vector<Obj>& trays);
+
+// The bowl cannot be taken until the tray it pours into has slid in and stopped.
+void waitsForTheTray(Obj bowl, const std::vector<Obj>& trays);
+
+}  // namespace scenes::cake_making
