@@ -169,8 +169,8 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
   // through the glass and none props up the crown.
   constexpr std::array<Vec2, 4> kAlongTheMouth{{{0.75F, -0.95F}, {-0.75F, -1.0F}, {0.3F, -1.6F}, {-0.3F, -1.55F}}};
   constexpr float kPieceSize = 0.3F;
-  // Drawn over the slush, under the glass's front, so that they are seen in the drink through the glass.
-  constexpr int kInTheSlush = props::kGlassFrontLift - props::kToppingLift - 1;
+  // Drawn over the slush and the glass's front, but under the crown.
+  constexpr int kInTheSlush = props::kGlassFrontLift - props::kToppingLift;
   constexpr float kOnTheTank = 0.32F;  // the size of a piece of fruit on a tank
   std::vector<List<Obj>> fruit;
   for (const Obj tank : tanks) {
@@ -284,10 +284,13 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
         if (scoops->find("iceCream")) {
           using props::kGlassMouth;
           const Obj glass = self->CurrentGlass;
-          glass->find("cream")->setLocalPosition(inner({0, kGlassMouth + 0.85F}));
-          glass->find("cream")->setScale(kInner * 0.8F);
-          glass->find("topper")->setLocalPosition(inner({0, kGlassMouth + 1.6F}));
-          glass->find("topper")->setScale(kInner * 0.8F);
+          glass->find("cream")->setLocalPosition(inner({0, kGlassMouth + 0.78F}));
+          glass->find("cream")->setScale(kInner * 0.7F);
+          glass->find("topper")->setLocalPosition(inner({0, kGlassMouth + 1.42F}));
+          glass->find("topper")->setScale(kInner * 0.7F);
+          // The garnish rests on the scoops' shoulder, in front of the cream, rather than hanging past its side.
+          glass->find("garnish")->setLocalPosition(inner({-0.62F, kGlassMouth + 0.3F}));
+          glass->find("garnish")->setScale(kInner * 0.66F);
         }
       });
 }
