@@ -180,7 +180,7 @@ void buildTrayCakeJuice() {
     const Obj glass = level->juices.injectionBowl[i];
     const auto pours = glass->add<bakery::PoursWhileTipped>();
     for (const float lip : {1.9F, -1.9F}) {
-      pours->streams.push_back(props::stream(glass, {lip, 0.4F}, {props::Flow::liquid, kJuiceColours[i], 1.1F}));
+      pours->streams.push_back(props::stream(glass, {lip, 0.4F}, {props::Flow::liquid, kJuiceColours[i], 0.75F}));
       props::aim(pours->streams.back(),
                  {.targets = {level->tray}, .at = quarter + Vec2{0, 0.1F}, .width = 0.4F, .clearance = 0});
     }
