@@ -36,15 +36,22 @@ inline int toyLift(int index) {
   return index == 0 ? 2 + Tidying::kToys : 2 + index;
 }
 
+// The close-ups of the rooms that a scene of their own starts are drawn from this order on, over the room.
+inline constexpr int kCloseUpOrder = 60;
+// A close-up's own backdrop, the room, so that it fills the stage wherever the close-up stands.
+void backdrop(Obj view, Vec3 viewAt);
+
 // Where things wait out of sight, below the stage.
 inline constexpr float kParked = -11;
 
-// The algae on the glass fade as the film over it does, so that the glass clears little by little as it is wiped.
+// The algae on the glass fade as the film over it does, so that the glass clears little by little as it is wiped. At
+// most they are `most` opaque.
 class FadesWith final : public Component {
  public:
   Obj source;
+  float most = 1;
 
-  void onLateFrame() override { object()->setAlpha(source->alpha()); }
+  void onLateFrame() override { object()->setAlpha(source->alpha() * most); }
 };
 
 // The fresh paint comes in as the crack it covers fades, and stays.
@@ -78,6 +85,10 @@ void showWhenInView(Obj what, Obj cue);
 // While the floor's puddles and heaps are being cleaned, the bar stands on the floor on the left, clear of them and of
 // the tools that clean them.
 void barBesideTheSpots(level2k& level);
+
+// A tool that its step puts away below the stage is seen put back where it is kept: `what`, its copy there, shows
+// once `tool` has gone down out of view, and stays.
+void showWhenPutAway(Obj what, Obj tool);
 
 // A picture that always shows what another does.
 void showTheSame(Obj what, Obj source);

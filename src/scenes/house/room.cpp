@@ -389,7 +389,7 @@ void layOutFloor(level2k& level) {
   };
   const std::array<Spot, 3> spots{{
       {art::house::puddle, {{{3.95F, -2.95F}, {7.35F, -2.95F}, {5.65F, -3.95F}}}, {2, 0.9F}, rgb(0xbfe8ff)},
-      {art::house::dust, {{{5.65F, -2.95F}, {3.95F, -3.95F}, {7.35F, -3.95F}}}, {2, 0.9F}, rgb(0xcfc1b6)},
+      {art::house::dustHeap, {{{5.65F, -2.95F}, {3.95F, -3.95F}, {7.35F, -3.95F}}}, {2, 0.9F}, rgb(0xcfc1b6)},
       {art::house::cobweb, {{{-0.4F, 3.4F}, {3.5F, 3.3F}, {7.3F, 2.5F}}}, {1.5F, 1.5F}, rgb(0xe6e0ee)},
   }};
   const std::array<List<Obj>*, 3> lists{&floor.waterFloor, &floor.dustFloor, &floor.spider};

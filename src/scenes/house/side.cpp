@@ -65,6 +65,27 @@ class ShownAsItComes final : public Component {
   }
 };
 
+// Shows a copy of a tool once the tool itself, having been in view, has gone below the stage.
+class ShownWhenPutAway final : public Component {
+ public:
+  Obj what;
+  Obj tool;
+
+  void onLateFrame() override {
+    const bool away = tool->position().y < kParked / 2;
+    if (!away) {
+      seen_ = true;
+      return;
+    }
+    if (!seen_) return;
+    what->show();
+    setEnabled(false);
+  }
+
+ private:
+  bool seen_ = false;
+};
+
 // The grid lies on the bare right of the table, clear of the place where the mat is laid, of the flowers and of the
 // window and its curtains, and comes from and leaves to the left, far enough to be wholly out of view.
 constexpr Vec2 kMatGrid{2.3F, -1.74F};
@@ -89,9 +110,18 @@ constexpr Vec2 kSpongeSide = nearer(kSpongeAtBucket) - StoveCleaning::kSpongeRes
 constexpr float kSpongeScale = 1.25F;
 // Where the clean stove twinkles: its left burner, its oven glass, the enamel at its right.
 constexpr std::array<Vec2, 3> kShine{{{-1.25F, 0.05F}, {0.55F, -1.2F}, {1.45F, -0.45F}}};
-constexpr float kBucketBelowSponge = -0.35F;
+constexpr float kBucketBelowSponge = -0.35F;  // so that a sponge lies in the suds at the bucket's top
+// Where the sponges lie in the suds once they are done, from where they wait, the first on the left.
+constexpr std::array<Vec2, 2> kUsedSponge{{{-0.7F, -0.2F}, {0.7F, -0.25F}}};
+constexpr float kUsedSpongeScale = 0.85F;
 
 }  // namespace
+
+void showWhenPutAway(Obj what, Obj tool) {
+  const auto watch = group(kStage, {.name = "putAway" + tool->name})->add<ShownWhenPutAway>();
+  watch->what = what;
+  watch->tool = tool;
+}
 
 void layOutMatGrid(Ref<level2k> level) {
   MatChoice& mats = level->mats;
@@ -201,6 +231,16 @@ void layOutStoveCleaning(level2k& level) {
                                .order = kStoveOrder + 5});
     boxAround(sponge, Starts::off);
     *sponges.at(i) = item(sponge);
+    // Once it has done its work it lies in the bucket's suds, to one side, and the close-up takes it away with it.
+    const Vec2 rest = nearer(kSpongeAtBucket) + kUsedSponge.at(i) - StoveCleaning::kView.xy();
+    showWhenPutAway(sprite(stove.zoomInStove, sponge->sprite(),
+                           {.name = "used" + sponge->name,
+                            .at = rest,
+                            .scale = kSpongeScale * kUsedSpongeScale,
+                            .angle = i == 0 ? 12.0F : -10.0F,
+                            .order = kStoveOrder + 3,
+                            .hidden = true}),
+                    sponge);
   }
   const Vec2 hobHint = hob + Vec2{0, 0.5F} * kNearer;
   props::handClip(level.handIndi, "handIndiCabnet",

@@ -1,5 +1,6 @@
 // The full dough, by finger alone: the dough, four fruits blended, the cream crushed, cooked, shaped and chilled, and
 // the blended fruit mixed into the dough.
+#include <cmath>
 #include <string>
 
 #include "game/levels/cake_making/cake_making.h"
@@ -71,6 +72,8 @@ void crushTheCream(Player& child) {
     child.wait(1.2F);
   }
   child.shoot("the cream is crushed");
+  const engine::Vec3 heap = CakeMakingManager::instance->cream.CreamForm->scale();
+  child.expect(std::abs(heap.x - heap.y) < 0.01F, "the crushed cream keeps its own shape, not the squashed block's");
   dragEach(child, {"creamform"}, "creambowl");
   dragEach(child, {"MilkJug", "Sugar", "powder1", "powder2"}, "creambowl");
   child.wait(3);  // the berry powder has coloured it

@@ -75,7 +75,7 @@ void decorate(Player& child) {
 // empty glass.
 void taste(Player& child) {
   const engine::Obj drink = engine::world().find("glass")->find("drink");
-  child.waitUntil([drink] { return drink->scale().y < 0.8F; }, "the first sip");
+  child.waitUntil([drink] { return drink->scale().y < 0.65F; }, "the first sip");
   child.shoot("the first sip");
   child.expect(!engine::world().find("levelUp")->find("card")->shown(), "the card waits while the drink is tasted");
   child.waitUntilPressable("endReplay");
@@ -83,6 +83,12 @@ void taste(Player& child) {
   child.shoot("the end");
   child.expect(drink->scale().y < 0.1F && cake::looksOf(drink) == "drink/drink.3",
                "the plum drink is drunk from its glass");
+  // What floated in it was drunk with it: nothing is left lying at the bottom of the empty glass.
+  bool left = false;
+  for (const engine::Obj& piece : engine::world().find("glass")->find("scope")->children()) {
+    left = left || (piece->shown() && piece->alpha() > 0.05F);
+  }
+  child.expect(!left, "nothing is left in the empty glass");
 }
 
 const Walkthrough kFruitDrink{"sweets/fruit-drink", {.coins = 5, .interstitials = 1}, [](Player& child) {

@@ -15,11 +15,19 @@ const Walkthrough kStove{
       child.tap("stove");
       child.rub("spoonD", "choclateChip");
       child.shoot("the syrup");
-      for (int spoonful = 0; spoonful < 2; ++spoonful) child.drag("spoonD2", "cone");
+      child.drag("spoonD2", "cone");
+      // The tall glass comes empty, and cold milk is poured into it from a bottle while the cone is filled.
+      child.waitUntil(
+          [] {
+            const engine::Obj bottle = engine::world().find("milkBottle");
+            return bottle && bottle->shown() && bottle->child(0)->get<engine::ParticleSystem>()->isEmitting();
+          },
+          "the milk is poured");
+      child.drag("spoonD2", "cone");
       cake::pipe(child);
       cake::decorate(child, "2", {at(-1.7F, -0.9F), at(-1.0F, -0.3F), at(-1.4F, 0.6F)});
       const engine::Obj glass = engine::world().find("finalCake");
-      child.waitUntil([milk = glass->find("milk")] { return milk->scale().y < 0.8F; }, "the first sip");
+      child.waitUntil([milk = glass->find("milk")] { return milk->scale().y < 0.65F; }, "the first sip");
       child.shoot("the first sip");
       cake::reachTheEnd(child);
       cake::expectDecoration(child, glass, "2", 3);

@@ -62,13 +62,15 @@ void CreamChain::CrushCream(Obj collision) {
   const Vec3 size = CreamForm->scale();
   CreamForm->setScale({size.x + kCrushSquash, size.y - kCrushSquash, size.z});
   if (CrushCounter >= kCrushHits) {
+    // The crushed heap stands at its own size before it starts to pulse: a pulse keeps the size it starts from, and
+    // would go on pulsing the squashed block's.
+    CreamForm->setSprite(crushedCream);
+    CreamForm->setScale(1);
     pulse(collision, true);
     collision->setOrder(crushedOrder);
     disarm(CreamCrusher);
     freeze(CreamCrusher);
     slideInWorld(CreamCrusher, kPlaces.crusherGone, 1);
-    CreamForm->setSprite(crushedCream);
-    CreamForm->setScale(1);
     becomeDraggable(CreamForm);
     disarm(CreamForm);  // until its second is up
     m_.RandomSpeakingSound();

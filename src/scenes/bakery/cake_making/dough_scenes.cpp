@@ -32,7 +32,7 @@ class TrayComesForTheDough final : public Component {
   bool came_ = false;
 };
 
-constexpr float kTrayScale = 0.31F;
+constexpr float kTrayScale = 0.3F;
 constexpr float kTrayY = -3.15F;  // at the back of the counter, behind the bowl's rim
 
 void trayForTheDough(Ref<CakeMakingManager> level, bool cupcakes, Vec2 place, float waits) {
@@ -55,7 +55,7 @@ void buildCupcakeDough() {
   cake_making::layOutDough(*level, false);
   // The bowl stands right of the middle: the tray comes in on its left, from the left, its far end clear of the wall
   // and its near end clear of the bowl, so that every paper cup shows.
-  trayForTheDough(level, true, {-2.05F, kTrayY}, -7);
+  trayForTheDough(level, true, {-1.98F, kTrayY}, -7);
 }
 
 void buildDonutDough() {

@@ -88,7 +88,12 @@ class FillsInTurn final : public Component {
       moving_ = false;
       if (stream->object()->active()) stream->play();
     }
-    if (poured_ > 6 * kTurn) setEnabled(false);
+    if (poured_ > 6 * kTurn) {
+      // Every cup is full: the bowl stops pouring and is drawn back where it is held, before it is taken back.
+      stream->stop();
+      props::aim(stream, {.targets = trays, .at = wells[kOrder[5]], .width = kStreamWidth, .clearance = 0});
+      setEnabled(false);
+    }
   }
 
  private:
@@ -242,7 +247,8 @@ class PresentsTheBake final : public Component {
     for (std::size_t i = 0; i < trays.size(); ++i) {
       const Obj cake = trays[i];
       stars[i]->object()->setPosition(cake->position() + Vec3{0, kAbove, 0});
-      stars[i]->play();
+      // Four cakes stand one row behind the other: stars of the front row would fall on the back row's cakes.
+      if (trays.size() == 1) stars[i]->play();
       tween::punchScale(cake, {.x = kHop, .y = kHop, .time = kHopTime});
     }
     setEnabled(false);
@@ -256,11 +262,16 @@ class PresentsTheBake final : public Component {
 
 }  // namespace
 
-void showsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays, const Goal& goal) {
+Obj goalBadge(Obj bar, const Goal& goal) {
   constexpr float kGoalAt = 250;  // from the bar's middle, at its end
-  const Obj badge = image(level->statusSlider->object(), art::bakery::barBadge, {.name = "goal", .at = {kGoalAt, 0}});
+  const Obj badge = image(bar, art::bakery::barBadge, {.name = "goal", .at = {kGoalAt, 0}});
   if (goal.under) image(badge, *goal.under, {.at = goal.at, .scale = goal.scale});
   image(badge, goal.cake, {.at = goal.at, .scale = goal.scale, .color = goal.cakeColor});
+  return badge;
+}
+
+void showsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays, const Goal& goal) {
+  goalBadge(level->statusSlider->object(), goal);
   const auto presents = level->object()->add<PresentsTheBake>();
   presents->level = level;
   presents->trays = trays;

@@ -56,5 +56,7 @@ struct Goal {
   Vec2 at;      // the two pictures' pivot, from the badge's middle
 };
 void showsTheBake(Ref<game::OvenManager> level, const List<Obj>& trays, const Goal& goal);
+// The goal's badge at the end of a bar.
+Obj goalBadge(Obj bar, const Goal& goal);
 
 }  // namespace scenes::cake_making

@@ -19,6 +19,8 @@
 #include "game/levels/cake_making/oven.h"
 #include "scenes/bakery/cake_making/making.h"
 #include "scenes/bakery/cake_making/oven_bodies.h"
+#include "scenes/bakery/cake_making/oven_bowl.h"
+#include "scenes/bakery/cake_making/oven_finish.h"
 #include "scenes/bakery/cake_making/oven_trays.h"
 #include "scenes/builders.h"
 #include "scenes/props/baking_tray.h"
@@ -144,38 +146,6 @@ Obj tray(Obj parent, const Bake& bake, int index) {
   return made;
 }
 
-// The batter bowl empties as it pours, by a share for each tray that it fills.
-class Drains final : public Component {
- public:
-  Obj batter;
-  Ref<ParticleSystem> stream;
-  int trays = 1;
-
-  void onFrame() override {
-    if (!stream->object()->active() || !stream->isEmitting()) return;
-    left_ = std::max(0.F, left_ - world().frameTime() / (OvenManager::kPourTime * static_cast<float>(trays)));
-    batter->setScale({1, kLowest + (1 - kLowest) * left_});
-    batter->setAlpha(std::min(1.F, left_ * 4));
-  }
-
-  // The emptied bowl, set aside by the stage's left wall, moves just inside the view as the camera comes close to the
-  // oven, so that the wall never cuts it in half.
-  void onLateFrame() override {
-    if (left_ > kEmpty || stream->isEmitting()) return;
-    const std::optional<Rect> seen = props::NarrowStage::view();
-    if (!seen) return;
-    const Vec3 at = object()->position();
-    const float least = seen->min.x + kHalfWidth;
-    if (at.x < least) object()->setPosition({least, at.y, at.z});
-  }
-
- private:
-  static constexpr float kLowest = 0.4F;     // of the batter's height, as the last of it runs out
-  static constexpr float kHalfWidth = 1.7F;  // of the bowl's picture in the world, with a little room
-  static constexpr float kEmpty = 0.05F;     // left in the bowl once the last tray is filled
-  float left_ = 1;
-};
-
 Ref<Slider> heatGauge(Obj hud, Vec2 at) {
   const Obj track = image(hud, art::bakery::heatTrack, {.name = "heat", .at = at, .scale = kGaugeLook, .hidden = true});
   const auto gauge = track->add<Slider>();
@@ -184,40 +154,6 @@ Ref<Slider> heatGauge(Obj hud, Vec2 at) {
   gauge->handle = image(track, art::bakery::heatPointer, {.at = {0, 24}});
   return gauge;
 }
-
-// The bowl waits on the counter until the tray it pours into has slid in and stopped, so that the batter never goes
-// into a tray still half behind the wall.
-class WaitsForTheTray final : public Component {
- public:
-  std::vector<Obj> trays;
-
-  void onStart() override {
-    object()->disable<Shape>();
-    for (const Obj& made : trays) last_.push_back(made->position().xy());
-  }
-
-  void onFrame() override {
-    waited_ += world().frameTime();
-    bool moving = false;
-    for (std::size_t i = 0; i < trays.size(); ++i) {
-      const Vec2 at = trays[i]->position().xy();
-      moving = moving || (at - last_[i]).length() > kStill;
-      last_[i] = at;
-    }
-    came_ = came_ || moving;
-    if ((came_ && !moving) || waited_ > kLongest) {
-      object()->enable<Shape>();
-      setEnabled(false);
-    }
-  }
-
- private:
-  static constexpr float kStill = 0.0005F;
-  static constexpr float kLongest = 2;  // seconds, should no tray come
-  std::vector<Vec2> last_;
-  bool came_ = false;
-  float waited_ = 0;
-};
 
 // The progress bar's goal shows what this oven bakes, in what it bakes in.
 cake_making::Goal goalOf(const Bake& bake) {
@@ -285,10 +221,6 @@ Ref<Level> buildOven(const Bake& bake) {
                         {.name = "Bowl", .at = {kPlaces.bowl.x, kBelow}, .scale = kBowlScale});
   arm(bowl);
   props::draggable<Tool, Collider>(bowl, {.frozen = false});
-  const auto drains = bowl->add<Drains>();
-  drains->batter = bowl->child(0);
-  drains->stream = props::streamOf(bowl);
-  drains->trays = bake.trays;
   level->MakingBowl = bowl;
 
   std::vector<Obj> trays;
@@ -301,7 +233,8 @@ Ref<Level> buildOven(const Bake& bake) {
     }
     trays.push_back(tray<Tool, Collider>(kStage, own, i));
   }
-  if (bake.trays == 1) bowl->add<WaitsForTheTray>()->trays = trays;  // the four-tray oven brings its trays in turn
+  cake_making::drains(bowl, props::streamOf(bowl), trays);
+  if (bake.trays == 1) cake_making::waitsForTheTray(bowl, trays);  // the four-tray oven brings its trays in turn
   props::aim(props::streamOf(bowl), {.targets = List<Obj>(trays.begin(), trays.end()),
                                      .at = Vec2{0, 0.3F} * bake.picture,
                                      .width = 1.6F * bake.picture,
@@ -318,6 +251,7 @@ Ref<Level> buildOven(const Bake& bake) {
 
   // The hands show the drags, from the bowl to the tray and from the tray into the oven, and then press the knob.
   level->AnimatedHand1 = props::strokingHand(kStage, "bowlHand", kPlaces.bowl.xy(), kPlaces.tray.xy());
+  cake_making::carriesTheBowl(level->AnimatedHand1, bowl, bake.batter, kBowlScale);
   level->pingpongHand = props::strokingHand(kStage, "trayHand", kPlaces.tray.xy(), level->Oven->position().xy());
   level->OvenHand = props::pointingHand(kStage, "ovenHand");
   level->OvenHand->setPosition(level->Ovenbtn->position() + Vec3{0, 1});
@@ -336,6 +270,7 @@ Ref<Level> buildOven(const Bake& bake) {
   level->UnbakePanel = props::burntPanel(art::bakery::batter, callback(level, &OvenManager::Replay),
                                          callback(level, &OvenManager::skip));
   level->UnbakePanel->name = "unbakePanel";
+  cake_making::barsFadeOnceBaked(level, goalOf(bake), kGaugeLook);
   return level;
 }
 
@@ -345,13 +280,16 @@ constexpr float kTinOnTheCounter = 1.2F;
 constexpr Bake kVanilla{.batter = rgb(0xfbe6b0), .baked = rgb(0xe8a85c), .onTheCounter = kTinOnTheCounter};
 // Each of the other cakes in a tin of its own: chocolate in a round tin, strawberry in a heart, lemon in a ring.
 constexpr Bake kChocolate{.batter = rgb(0xa8704e),
-                          .baked = rgb(0x9a5e40),
+                          .baked = rgb(0xbb7a54),
                           .tin = kRoundTin,
                           .sideDoor = true,
                           .onTheCounter = kTinOnTheCounter};
+// The strawberry sponge is drawn in its own colours, and its heart tin a little smaller, to stand clear of the
+// window's frame.
 constexpr Bake kStrawberry{.batter = rgb(0xffb8c8),
-                           .baked = rgb(0xf2a2ac),
+                           .baked = rgb(0xffffff),
                            .tin = kHeartTin,
+                           .picture = 2.1F,
                            .sideDoor = true,
                            .onTheCounter = kTinOnTheCounter};
 constexpr Bake kLemon{.batter = rgb(0xfff09a),

@@ -85,26 +85,36 @@ Obj glass(CakeMakingManager& level) {
   return made;
 }
 
-// Once the last shake is made the end shows it with the three made before it, which stand beside it, and the choice
-// tiles go.
+// They stand on the counter in a row with the last one, on the same line as its foot: one on its left, two on its
+// right. The last, just made, stands a little taller than the others, not so much larger that they look like toys
+// beside it.
+constexpr float kCounterLine = -3.4F;
+constexpr float kSmallGlass = 0.46F;
+constexpr float kLastGlass = 0.62F;
+constexpr float kGlassFoot = 2.22F;  // from the glass's middle to its foot, in its picture
+constexpr float kEarlierAt[FruitJuicer::kRounds - 1] = {-2.45F, 0.95F, 2.45F};
+constexpr float kLastAt = -0.75F;
+constexpr float kSettling = 0.5F;  // seconds, as the last glass takes its place in the row
+
+// Once the last shake is made the end shows it with the three made before it, which stand beside it; the choice tiles
+// go, and the cone and its crock are put away.
 class TheEndShowsTheShakes final : public Component {
  public:
   Ref<CakeMakingManager> level;
   Obj earlier;  // the shakes of the rounds before
+  List<Obj> putAway;
 
   void onLateFrame() override {
     if (!level->levelUp || !level->levelUp->active() || earlier->active()) return;
     earlier->show();
     for (const Obj& row : level->decoration.DecoButtons) row->hide();
     for (const Obj& grids : level->decoration.GridsParent) grids->hide();
+    for (const Obj& thing : putAway) thing->hide();
+    const Obj last = level->fruits.ShakeGlass;
+    game::slideInWorld(last, {kLastAt, kCounterLine + kGlassFoot * kLastGlass}, kSettling);
+    game::resize(last, Vec3::all(kLastGlass), kSettling);
   }
 };
-
-// They stand on the counter beside the last one, on the same line as its foot: one on its left, two on its right.
-constexpr float kCounterLine = -3.4F;
-constexpr float kSmallGlass = 0.34F;
-constexpr float kGlassFoot = 2.22F;  // from the glass's middle to its foot, in its picture
-constexpr float kEarlierAt[FruitJuicer::kRounds - 1] = {-2.35F, 1.85F, 2.75F};
 
 void earlierShakes(Ref<CakeMakingManager> level) {
   const Obj shelf = group(kStage, {.name = "earlierShakes", .hidden = true});
@@ -129,6 +139,7 @@ void earlierShakes(Ref<CakeMakingManager> level) {
   const auto end = group(kStage, {.name = "theEnd"})->add<TheEndShowsTheShakes>();
   end->level = level;
   end->earlier = shelf;
+  end->putAway = {level->decoration.CurrentCone, world().find("coneStand")};
 }
 
 // A part of the face is drawn only where its spots have been painted. The parts stand far enough apart that no part's

@@ -7,9 +7,18 @@ void buildHouseChair() {
   const Ref<game::level2k> level = house::houseLevel();
   house::layOutDoor(level);
   house::layOutChair(*level);
-  // The card stands on the wall right of the chair, below the picture, so that the mended chair, the girl sitting on it
-  // and the door stay in view.
-  house::endsOnCard(level, level->chair.fridgeBack, true, 1.5F, {.at = {441, -40}, .scale = 0.54F});
+  // Once both nails are in, the hammer stands in its toolbox again, where it waited.
+  const Obj hammer = level->chair.hammer;
+  house::showWhenPutAway(sprite(kStage, hammer->sprite(),
+                                {.name = "storedHammer",
+                                 .at = hammer->localPosition(),
+                                 .scale = hammer->scale().x,
+                                 .order = hammer->order(),
+                                 .hidden = true}),
+                         hammer);
+  // The card stands low on the wall right of the chair, well below the picture and clear of the girl's raised hands, so
+  // that the mended chair, the girl sitting on it and the door stay in view.
+  house::endsOnCard(level, level->chair.fridgeBack, true, 1.5F, {.at = {446, -118}, .scale = 0.54F});
   level->openWith(level->chair, &game::ChairRepair::hammerCome);
 }
 

@@ -79,19 +79,21 @@ void layOutTray(level9& level, Color sponge) {
          {.name = "fruit", .at = {0, 0.65F}, .scale = 0.5F, .lift = 10, .hidden = true});
   const Obj burnt = sprite(tray, pictures::burnt, {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(burnt, pictures::burntTop, {.alpha = 0, .lift = 1});
-  // A pale sponge bakes to a golden crust in the oven, so that the bake is seen through its door.
+  // A pale sponge bakes to a golden crust in the oven, so that the bake is seen through its door. It rises to a level,
+  // square top over the rim, the top of the cake that is turned out of the tin.
   const Color crust = sponge == rgb(0xffffff) ? rgb(0xf7cf8a) : sponge;
-  const Obj baked = sprite(tray, pictures::baked, {.name = "baked", .color = crust, .alpha = 0, .lift = 4});
-  sprite(baked, pictures::bakedTop, {.alpha = 0, .lift = 1});
+  const Obj baked = sprite(tray, pictures::bakedLevel, {.name = "baked", .color = crust, .alpha = 0, .lift = 4});
+  sprite(baked, {}, {.alpha = 0, .lift = 1});
   box(tray, {3.6F, 2}, {0, 0.2F}, Starts::off);
   level.tray = kKit.item(tray, {});
   props::aim(props::streamOf(level.batter.bowl), {.targets = {tray}, .at = {0, 0.45F}, .width = 2, .clearance = 1.7F});
 
-  const Obj coat = sprite(tray, pictures::coat, {.name = "coat", .at = {0, 0.02F}, .lift = 8});
+  // The glaze covers the whole of that top, as it does on the cake turned out.
+  const Obj coat = sprite(tray, pictures::coatLevel, {.name = "coat", .lift = 8});
   coat->get<SpriteRenderer>()->masking = Masking::inside;
   // The spots lie on the sponge's top, where the coat is, so that the cone pipes onto the cake and not down the tin.
   props::pipingSpots(group(coat, {.name = "spots"}),
-                     {{-1.2F, 0.6F}, {-0.4F, 0.62F}, {0.4F, 0.62F}, {1.2F, 0.6F}, {-0.8F, 0.38F}, {0.8F, 0.38F}},
+                     {{-0.95F, 1.08F}, {-0.32F, 1.1F}, {0.32F, 1.1F}, {0.95F, 1.08F}, {-0.7F, 0.88F}, {0.7F, 0.88F}},
                      0.62F);
 }
 
@@ -209,7 +211,7 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   }
   layOutStove(*level, kitchen);
   bakery::pipesOverItsSpots(level->Cone, level->tray->child(CakeLevel::kTrayCoat)->child(0),
-                            {.top = level->tray, .at = {0, 0.58F}, .width = 1.9F});
+                            {.top = level->tray, .at = {0, 1.0F}, .width = 1.9F});
   const Obj standsAt = group(kStage, {.name = "cakePlace", .at = {-2, -0.3F}});
   const Obj cake = group(standsAt, {.name = "cupCake", .at = {2.05F, kParked}, .order = 50});
   // The cake, with the places for what the child makes before it: the cream inside it, the swirls of cream along its
@@ -263,7 +265,8 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // The open door comes down onto the counter in front of the oven, not below it over the cupboards.
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
-  sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
+  const Obj board = sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
+  cake->add<bakery::BoardComesUnderTheCake>()->board = board;
   if (!eaten) {
     ending::endBesideTheDish(*level, {cake, level->table}, kCakeStepsAside);
     // The confetti starts below the buttons, the ad and the coins, and falls on the wall behind the cake alone.
@@ -328,9 +331,14 @@ void buildChocolateCake() {
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The mat makes way for the stove, which would otherwise stand half on it.
   props::comesUpWhile(level->table, [stove = level->stoveStage.stove] { return !props::isOnStage(stove); });
-  const Obj lastBite = bakery::layOutBites(*level);
+  // Eaten from its right end in mouthfuls, as the tray cake is, so that each bite takes a piece a child can see go and
+  // the cake keeps its height until the last slice.
+  const Obj lastBite = bakery::layOutBites(*level, /*fromTheEnd=*/true);
   constexpr Vec2 kTreat{2.05F, -1.2F};
   layOutMeal(*level, kitchen, level->cupCake, lastBite, kTreat);
+  // The hand points at the next mouthful, wherever the cake has been eaten down to.
+  props::overruleClip(level->eatText->child(1),
+                      [bites = level->cupCake->child(level9::kBiteSpots)] { return bakery::endBite(bites); });
   // The diner's shelf stands where the bubble would: it says "Eat!" below it, over the tiles beside the cake.
   level->eatText->child(0)->setLocalPosition({3.9F, 0.5F - kTreat.y});
   // Each bite sparkles a little over the cake, so that the last slices are seen going.

@@ -72,6 +72,21 @@ class ToppedAfterBaking final : public Component {
   bool chosen_ = false;
 };
 
+// What was poured onto the batter bakes into the sponge: as the sponge is seen to bake, it rises over it and hides it.
+class SinksAsItBakes final : public Component {
+ public:
+  Obj baked;
+  List<Obj> toppings;
+
+  void onLateFrame() override {
+    const float bake = baked->alpha();
+    if (bake <= 0) return;
+    for (const Obj& topping : toppings) {
+      if (topping->alpha() > 1 - bake) topping->setAlpha(1 - bake);
+    }
+  }
+};
+
 // The chocolate piped on the baked sponge in dots runs together: once the last dot is down, the dots spread wider
 // over a moment until they meet, and the top is coated whole before the tin is lifted off.
 class ChocolateRunsTogether final : public Component {
@@ -111,6 +126,28 @@ class ChocolateRunsTogether final : public Component {
  private:
   int frame_ = -1;
   std::vector<Vec3> sizes_;
+};
+
+// The cake is set down on its board as it comes forward from where its tin stood: the board is not there under the
+// cake in the tin, and shows as the cake grows to its own size, wholly once it is there, and stays.
+class BoardComesUnderTheCake final : public Component {
+ public:
+  Obj board;
+  float inTheTin = 0.62F;  // the cake's size while it stands where the tin was
+
+  void onLateFrame() override {
+    if (set_) return;
+    const float grown = (object()->scale().x - inTheTin) / (1 - inTheTin);
+    inTin_ = inTin_ || grown < 0.01F;
+    if (!inTin_) return;
+    const float alpha = std::clamp(grown, 0.F, 1.F);
+    board->setAlpha(alpha);
+    set_ = alpha >= 1;
+  }
+
+ private:
+  bool inTin_ = false;
+  bool set_ = false;
 };
 
 // A place on the shelf shows as a faint shadow of its thing while it waits for it, so that it never reads as a second,

@@ -1,6 +1,7 @@
 // The slush machine that the rack brings back, the cabinet of glasses, and the glasses that its taps fill.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/ice.h"
@@ -98,20 +99,21 @@ void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
       if (colour->alpha() > 0 && colour->sprite() == art::ice::mouldColour[k]) tank = k;
     }
     if (tank >= std::ssize(tanks)) continue;
-    // A mould of batter alone gives a frozen lump of its colour, on the slush of that colour.
+    // A mould of batter alone gives frozen slush of its colour, heaped up in the tank of that colour, higher with
+    // each mould, so that the tank is seen to be filled with what the child froze.
     bool fruity = false;
     for (int piece = 0; piece < 3; ++piece) fruity = fruity || moulds[mould]->child(piece)->shown();
     if (!fruity) {
       const Obj front = tanks[tank]->child(1);
-      int lumps = 0;
-      for (const Obj& part : tanks[tank]->children()) lumps += part->name == "frozenFruit" ? 1 : 0;
-      const Obj lump = sprite(tanks[tank], art::ice::lump,
-                              {.name = "frozenFruit",
-                               .at = kOnTheSlush[std::clamp(lumps, 0, 2)] + Vec2{0, 0.05F * static_cast<float>(lumps)},
-                               .scale = kPieceSize * kLumpSize,
-                               .angle = 25.0F * static_cast<float>(lumps - 1)});
-      lump->get<Graphic>()->color = props::kSlushTints[tank];
-      lump->setSiblingIndex(front->siblingIndex());
+      const Obj slush = tanks[tank]->child(0);
+      int heaps = 0;
+      for (const Obj& part : tanks[tank]->children()) heaps += part->name == "frozenHeap" ? 1 : 0;
+      constexpr float kHeapStep = 0.14F;
+      const Obj heap = sprite(tanks[tank], slush->sprite(),
+                              {.name = "frozenHeap",
+                               .at = slush->localPosition().xy() + Vec2{0, kHeapStep * static_cast<float>(heaps + 1)},
+                               .scale = {slush->scale().x * 0.92F, slush->scale().y}});
+      heap->setSiblingIndex(front->siblingIndex());
       continue;
     }
     // Two moulds of one colour: the second goes to a tank that has none.
@@ -201,6 +203,44 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
   }
 }
 
+// The ice-cream machine comes back beside the full glass, and the scoops that crown it are lifted one by one from the
+// cones they were made in onto the glass, so that the child sees where they come from; the machine then goes with
+// what is left in it.
+void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown) {
+  constexpr Vec3 kBesideTheGlass{5.3F, -0.52F};
+  constexpr float kComes = 0.5F;
+  constexpr float kFlight = 0.5F;
+  constexpr float kOneAfterAnother = 0.2F;
+  if (crown.empty()) return;
+  constexpr Vec3 kOffTheRight{12, kBesideTheGlass.y};
+  const Obj machine = level.machines.machine4;
+  const Vec3 away = machine->localPosition();
+  // Along the counter from the right, rather than up through its front.
+  machine->setPosition(kOffTheRight);
+  slideInWorld(machine, kBesideTheGlass, kComes);
+  const Ref<level5> self(level);
+  for (std::size_t i = 0; i < crown.size(); ++i) {
+    // A scoop on the glass, and the machine's cone that it was copied from.
+    const auto& [cone, cup] = crown[i];
+    const Vec3 target = cone->localPosition();
+    const Vec3 size = cone->scale();
+    cone->hide();
+    level.after(kComes + kOneAfterAnother * static_cast<float>(i), [cone, cup, target, size] {
+      const float ratio = cup->toWorld().xAxis.length() / std::max(cone->toWorld().xAxis.length(), 1e-4F);
+      cone->setPosition(cup->position());
+      cone->setScale(size * ratio);
+      cone->show();
+      cup->child(0)->hide();
+      cup->child(3)->hide();
+      tween::moveTo(cone, {.position = target, .time = kFlight, .ease = Ease::easeInOutCubic, .local = true});
+      tween::scaleTo(cone, {.scale = size, .time = kFlight, .ease = Ease::easeInOutCubic});
+    });
+  }
+  const float done = kComes + kOneAfterAnother * static_cast<float>(crown.size()) + kFlight + 0.3F;
+  level.after(done, [machine] { slideInWorld(machine, kOffTheRight, kComes); });
+  level.after(done + kComes + 0.1F, [machine, away] { machine->setLocalPosition(away); });
+}
+
 void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
   const Ref<level5> self(level);
   props::cue(
@@ -217,11 +257,13 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
         }
         // The outer cones first, so that the middle ones stand in front of them.
         constexpr std::array<std::size_t, 4> kDrawn{2, 3, 0, 1};
+        std::vector<std::pair<Obj, Obj>> crown;
         for (const std::size_t place : kDrawn) {
           if (place >= cups.size()) continue;
           const Obj cone = group(
               scoops,
               {.name = "iceCream", .at = kConePlaces[place].at, .scale = kConeSize, .angle = kConePlaces[place].angle});
+          crown.emplace_back(cone, cups[place]);
           // The ice cream the child filled and topped, with its sprinkles.
           for (const int part : {0, 3}) {
             const Obj from = cups[place]->child(part);
@@ -235,16 +277,20 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
             copy->setLift(0);
           }
         }
+        bringTheScoops(*self, crown);
         crownWithTheFrozenFruit(scoops, tanks);
         // Over a crown of scoops the cream rises a little higher, so that its peak shows above them and the topper
         // crowns it rather than sitting on the scoops.
         if (scoops->find("iceCream")) {
           using props::kGlassMouth;
           const Obj glass = self->CurrentGlass;
-          glass->find("cream")->setLocalPosition(inner({0, kGlassMouth + 0.85F}));
-          glass->find("cream")->setScale(kInner * 0.8F);
-          glass->find("topper")->setLocalPosition(inner({0, kGlassMouth + 1.6F}));
-          glass->find("topper")->setScale(kInner * 0.8F);
+          glass->find("cream")->setLocalPosition(inner({0, kGlassMouth + 0.78F}));
+          glass->find("cream")->setScale(kInner * 0.7F);
+          glass->find("topper")->setLocalPosition(inner({0, kGlassMouth + 1.42F}));
+          glass->find("topper")->setScale(kInner * 0.7F);
+          // The garnish rests on the scoops' shoulder, in front of the cream, rather than hanging past its side.
+          glass->find("garnish")->setLocalPosition(inner({-0.62F, kGlassMouth + 0.3F}));
+          glass->find("garnish")->setScale(kInner * 0.66F);
         }
       });
 }

@@ -135,7 +135,8 @@ void layOutFridge(level5& level, const props::Kitchen& kitchen) {
   fridge.door->add<SwingsOnItsHinge>();
   const auto faces = fridge.door->add<ShowsItsInside>();
   faces->front = fridge.door->sprite();
-  faces->inside = art::ice::fridgeDoorInside;
+  // Raised, the door is the same door seen from below, so that the fridge keeps its shape open or shut.
+  faces->inside = fridge.door->sprite();
   level.fridgeStage.btnFridge = pressable(fridge.button, {.pulses = false, .frozen = false});
   level.fridgeStage.btnFridge->name = "btnFridge";
   level.fridgeStage.fridgeParticle = fridge.frost;

@@ -191,7 +191,8 @@ DrinkGlass layOutServedGlass(level8& level) {
   const float mouth = props::TallGlass::kMouth;
   placeToppings(level.bakery, kKit, glass,
                 {{{art::drink::rimChoice, art::drink::rim, {0, mouth}, 1},
-                  {art::drink::strawChoice, art::drink::straw, {0.45F, mouth - 0.2F}, 1},
+                  // The straw stands on the glass's foot, so that it still reaches the bottom of the empty glass.
+                  {art::drink::strawChoice, art::drink::straw, {0.4F, 0.6F}, 1.15F},
                   {art::drink::garnish, art::drink::garnish, {-0.98F, mouth}, 1}}},
                 {{-0.95F, 1.6F}, {0.95F, 1.6F}, {0.8F, -1.7F}, {-0.8F, -1.7F}});
   level.decoration.dec2->setAngle(-12);
@@ -249,7 +250,7 @@ void buildFruitDrinkStove() {
   // The cone leaves its little glass for the tall one: the empty little glass slides away with the stove, rather
   // than waiting on the counter or vanishing.
   props::cue(
-      corner, [glass = bakery.tray] { return props::isOnStage(glass); },
+      corner, [glass = bakery.tray] { return props::isOnStage(glass) && glass->localPosition().x < 1.5F; },
       [held = corner->find("coneGlass")] {
         tween::moveTo(held, {.position = held->localPosition() - Vec3{0, 10, 0},
                              .time = 0.5F,
@@ -276,6 +277,12 @@ void buildFruitDrinkStove() {
         tween::rotateTo(spoon, Vec3{0, 0, 30}, 0.2F);
       });
   fruit_drink::stirInsideThePan(bakery.stoveStage);
+  // The glass waits on the counter between the stove and the cone while its milk is poured, and is drawn up to the
+  // cone from there.
+  constexpr Vec2 kMilkWaits{1.75F, -0.25F};
+  fruit_drink::pourTheMilk(bakery.tray, kMilkWaits,
+                           [filling = bakery.Cone->child(CakeSteps::kConeFilling)] { return filling->shown(); });
+  fruit_drink::blushWithTheSyrup(bakery.tray->find("coat"));
   // The jar lets round dried berries tumble into the pan.
   for (const Obj& part : bakery.stoveStage.powder3->children()) {
     if (const auto stream = part->get<ParticleSystem>()) stream->emitter.sprites = {art::drink::berryBit};

@@ -251,6 +251,7 @@ void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating, const
   // s after the decoration is confirmed, and how much is left: the drink is drunk to its last drop before the card.
   constexpr std::array<std::array<float, 3>, 3> kSips{
       {{0.5F, 1.1F, 0.62F}, {1.5F, 2.1F, 0.3F}, {2.5F, 3.1F, 0.04F}}};  // from, to, level
+  constexpr int kSipCount = static_cast<int>(kSips.size());
   constexpr float kCardAfterTheSips = 0.3F;
   // The glass narrows towards its foot; how wide it is inside at a height, against its brim.
   const auto widthAt = [](float y) { return (0.86F + 0.16F * (y + 1.72F) / 3.44F) / 1.02F; };
@@ -272,14 +273,29 @@ void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating, const
     if (!topping.rim || !topping.rim->shown()) return false;
     return std::ranges::find(topping.floats, topping.rim->sprite()) != topping.floats.end();
   };
+  // What floats in the drink is drunk with it, through the straw: each sip takes some of the pieces, and the last one
+  // takes the rest, so that nothing is left lying at the bottom of the empty glass.
+  const auto drink = [](const Obj& piece, float time) {
+    tween::valueTo(
+        piece,
+        {.from = piece->alpha(), .to = 0, .time = time, .ease = Ease::easeInQuad, .onUpdate = [piece](float alpha) {
+           piece->setAlpha(alpha);
+         }});
+  };
   float before = 1;
+  int sip = 0;
   for (const auto& [from, to, height] : kSips) {
-    sips.event(from, [slurp, floating, topping, rides, widthAt, to = to, from = from, height = height, before] {
+    const bool last = sip + 1 == kSipCount;
+    sips.event(from, [slurp, floating, topping, rides, widthAt, drink, to = to, from = from, height = height, before,
+                      sip, last] {
       slurp->play();
+      int i = 0;
       for (const Obj& piece : floating->children()) {
         const Vec3 at = piece->localPosition();
         const float y = kBottom + (at.y - kBottom) * height / before;
         tween::moveTo(piece, {.position = {at.x, y, at.z}, .time = to - from, .local = true});
+        if (piece->shown() && (last || i % kSipCount == sip)) drink(piece, to - from);
+        ++i;
       }
       if (!rides()) return;
       const float surface = kBottom + (kSurface - kBottom) * height;
@@ -288,8 +304,10 @@ void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating, const
       rim->setLift(topping.sunkLift);
       tween::moveTo(rim, {.position = {0, surface + kOnTheDrink, 0}, .time = to - from, .local = true});
       tween::scaleTo(rim, Vec3{fits, fits, 1}, to - from);
+      if (last) drink(rim, to - from);
     });
     before = height;
+    ++sip;
   }
   // The card waits for the last sip, then pops up beside the empty glass.
   const Obj card = level.levelUp->find("card");

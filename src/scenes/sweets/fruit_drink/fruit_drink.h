@@ -23,7 +23,7 @@ struct Topping {
 List<Sprite> floatingRims();
 
 // Once the drink is served beside the card, it is tasted: two sips through the straw lower its layers, which stand on
-// the glass's foot, and what floats in it sinks with them, a floating topping too.
+// the glass's foot, and what floats in it goes down with them and is drunk too, a floating topping with the last sip.
 void tasteInSips(level8& level, Obj glass, List<Obj> layers, Obj floating, const Topping& topping);
 
 }  // namespace fruit_drink

@@ -1,4 +1,5 @@
 // The first half of the recipe: the big bowl, the four small ones, the cream bottles and the spoon.
+#include <algorithm>
 #include <ranges>
 
 #include "art/kitchen.h"
@@ -54,6 +55,24 @@ Obj smallBowl(Obj row, int colour) {
   return carriedItem(bowl);
 }
 
+// What is left in the big bowl goes down as the small bowls fill: its surface shrinks and sinks behind the bowl's
+// front, so that a tipped bowl is seen to empty rather than pour from a full one.
+class Empties final : public Component {
+ public:
+  List<Obj> filled;  // what each small bowl has been given
+  void onLateFrame() override {
+    float given = 0;
+    for (const Obj& mixture : filled) given += std::clamp(mixture->scale().x, 0.0F, 1.0F);
+    const float left = std::max(kDregs, 1 - given / static_cast<float>(filled.count()));
+    object()->setScale({left, left, 1});
+    object()->setLocalPosition({0, kSinks * (1 - left)});
+  }
+
+ private:
+  static constexpr float kDregs = 0.3F;
+  static constexpr float kSinks = -0.7F;
+};
+
 Obj bigBowl(const List<Obj>& smallBowls) {
   const Obj bowl = props::mixingBowl(group(kStage, {.at = kForward}), {{art::kitchen::bowlMix, kMixture, 1}},
                                      {props::Flow::liquid, kMixture},
@@ -64,6 +83,8 @@ Obj bigBowl(const List<Obj>& smallBowls) {
   shape->centre = {0, 0.2F};
   props::aim(props::streamOf(bowl),
              {.targets = smallBowls, .at = kSurface, .width = 0.6F, .clearance = 1.5F, .needsContact = true});
+  const auto empties = bowl->child(0)->add<Empties>();
+  for (const Obj& small : smallBowls) empties->filled.push_back(small->child(0));
   return carriedItem(bowl);
 }
 

@@ -1,0 +1,21 @@
+// The ovens' batter bowl: it empties as it pours, waits for its tray, and, emptied, is put away once the cake is in.
+#pragma once
+
+#include <vector>
+
+#include "scenes/stage.h"
+
+namespace scenes::cake_making {
+
+// The bowl's batter (child 0) sinks and fades while its stream runs, by a share for each tray; once the last tray is
+// poured, the emptied bowl goes down off the counter, out of the way of the bake.
+void drains(Obj bowl, Ref<ParticleSystem> stream, const std::vector<Obj>& trays);
+
+// The hint that strokes from the bowl to the tray carries a faint bowl of this batter under its finger, and is faint
+// itself while the bowl pours.
+void carriesTheBowl(Obj hint, Obj bowl, Color batter, float scale);
+
+// The bowl cannot be taken until the tray it pours into has slid in and stopped.
+void waitsForTheTray(Obj bowl, const std::vector<Obj>& trays);
+
+}  // namespace scenes::cake_making

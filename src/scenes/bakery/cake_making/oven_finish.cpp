@@ -1,0 +1,74 @@
+#include "scenes/bakery/cake_making/oven_finish.h"
+
+#include <algorithm>
+
+#include "art/bakery.h"
+#include "art/kitchen.h"
+#include "game/frame/motion_helpers.h"
+
+namespace scenes::cake_making {
+namespace {
+
+class BarsFadeOnceBaked final : public Component {
+ public:
+  Ref<game::OvenManager> level;
+  Obj bar;  // the full bar, over the level's own
+  Ref<Image> fill;
+  Obj badge;
+  Obj gauge;  // the heat gauge, as it last stood
+  Obj pointer;
+
+  void onLateFrame() override {
+    if (!started_) {
+      if (!level->isDone) {
+        baked_ = level->statusSlider->value();
+        pointer->setLocalPosition(level->NewBar->handle->localPosition());
+        return;
+      }
+      started_ = true;
+      bar->show();
+      gauge->show();
+      tween::punchScale(badge, {.x = kHop, .y = kHop, .time = kFills + kHopTime});
+    }
+    shown_ += world().frameTime();
+    fill->fill = std::min(1.F, baked_ + (1 - baked_) * shown_ / kFills);
+    gauge->setAlpha(1 - std::clamp((shown_ - kGaugeStays) / kFade, 0.F, 1.F));
+    const float barGoes = std::clamp((shown_ - kBarStays) / kFade, 0.F, 1.F);
+    bar->setAlpha(1 - barGoes);
+    if (barGoes >= 1) {
+      bar->hide();
+      gauge->hide();
+      setEnabled(false);
+    }
+  }
+
+ private:
+  static constexpr float kFills = 0.3F;  // seconds for the bar to fill up to its goal
+  static constexpr float kHop = 0.25F;
+  static constexpr float kHopTime = 0.6F;
+  static constexpr float kGaugeStays = 0.3F;  // seconds, before the gauge fades
+  static constexpr float kBarStays = 1.1F;    // the level lets the bar go after a second
+  static constexpr float kFade = 0.5F;
+  bool started_ = false;
+  float baked_ = 0;
+  float shown_ = 0;
+};
+
+}  // namespace
+
+void barsFadeOnceBaked(Ref<game::OvenManager> level, const Goal& goal, float gaugeLook) {
+  const Obj realBar = level->statusSlider->object();
+  const Obj hud = realBar->parent();
+  const auto fades = level->object()->add<BarsFadeOnceBaked>();
+  fades->level = level;
+  fades->bar = image(hud, art::kitchen::barTrack,
+                     {.name = "bakedBar", .at = realBar->localPosition(), .scale = realBar->scale().x, .hidden = true});
+  fades->fill = image(fades->bar, art::kitchen::barFill)->get<Image>();
+  fades->badge = goalBadge(fades->bar, goal);
+  const Obj realGauge = level->NewBar->object();
+  fades->gauge = image(hud, art::bakery::heatTrack,
+                       {.name = "lastHeat", .at = realGauge->localPosition(), .scale = gaugeLook, .hidden = true});
+  fades->pointer = image(fades->gauge, art::bakery::heatPointer, {.at = level->NewBar->handle->localPosition()});
+}
+
+}  // namespace scenes::cake_making

@@ -1,0 +1,15 @@
+// How the bake's two bars end when the cake is done: the progress bar fills to its goal, which hops, and both bars fade
+// away, so that the moment reads as the bake completed and not as progress lost.
+#pragma once
+
+#include "game/levels/cake_making/oven.h"
+#include "scenes/bakery/cake_making/oven_trays.h"
+#include "scenes/stage.h"
+
+namespace scenes::cake_making {
+
+// Over the level's progress bar and heat gauge, on their canvas: a full bar with its goal, and the gauge as it last
+// stood, shown once the cake is done and faded out as the level lets the real ones go.
+void barsFadeOnceBaked(Ref<game::OvenManager> level, const Goal& goal, float gaugeLook);
+
+}  // namespace scenes::cake_making
