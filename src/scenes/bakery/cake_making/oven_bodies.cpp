@@ -107,7 +107,9 @@ constexpr Vec2 kUpperShelf{0, 1.36F};
 constexpr Vec2 kLowerShelf{0, -1.99F};
 constexpr float kShelfHalfHeight = 1.36F;  // from a door's hinge to its shelf's middle
 constexpr Vec2 kKnobAt{3.72F, 1.4F};
-constexpr float kDoubleKnobLook = 1.9F;  // the knob, larger than the oven's own, as on the one-tray oven
+// The knob, as large as its socket on the oven's front, so that it stays on the oven; it takes a press well beyond it.
+constexpr float kDoubleKnobLook = 1.1F;
+constexpr Vec2 kDoubleKnobReach{3.8F, 3.8F};
 
 DoubleOven doubleOven() {
   const Obj body = sprite(kStage, art::oven::doubleOven,
@@ -118,7 +120,7 @@ DoubleOven doubleOven() {
   const Obj upper = door(kUpperShelf);
   const Obj lower = door(kLowerShelf);
   const Obj button = sprite(body, art::oven::button, {.name = "btnOven", .at = kKnobAt, .scale = kDoubleKnobLook});
-  box(button, {2.2F, 2.2F}, {}, Starts::off);  // a little beyond the knob, for a small finger
+  box(button, kDoubleKnobReach, {}, Starts::off);
   flameStaysUpright(button);
   const Obj light = group(body, {.hidden = true});
   for (const Vec2 shelf : {kUpperShelf, kLowerShelf}) {

@@ -4,8 +4,12 @@
 #include <optional>
 #include <utility>
 
+#include "art/kitchen.h"
 #include "game/levels/cake_making/oven.h"
+#include "scenes/props/bowls.h"
+#include "scenes/props/counter.h"
 #include "scenes/props/narrow_stage.h"
+#include "scenes/props/streams.h"
 
 namespace scenes::cake_making {
 namespace {
@@ -83,7 +87,49 @@ class WaitsForTheTray final : public Component {
   float waited_ = 0;
 };
 
+// The hint of the drag into the tray carries a faint bowl under its finger, so that wherever it is seen it shows the
+// bowl on its way to the tray; and while the real bowl pours, the hint is faint too, so that it never hides the pour.
+class CarriesTheBowl final : public Component {
+ public:
+  Obj bowl;
+  std::vector<Obj> pictures;
+  std::vector<float> alphas;
+
+  void onLateFrame() override {
+    const bool pouring = props::streamOf(bowl)->object()->active();
+    const float wanted = pouring ? kWhilePouring : 1;
+    shade_ += (wanted - shade_) * kEasing;
+    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->setAlpha(alphas[i] * shade_);
+  }
+
+ private:
+  static constexpr float kWhilePouring = 0.25F;
+  static constexpr float kEasing = 0.2F;
+  float shade_ = 1;
+};
+
+void collectPictures(Obj from, std::vector<Obj>& into) {
+  for (const Obj& child : from->children()) {
+    if (child->get<SpriteRenderer>()) into.push_back(child);
+    collectPictures(child, into);
+  }
+}
+
 }  // namespace
+
+void carriesTheBowl(Obj hint, Obj bowl, Color batter, float scale) {
+  constexpr Vec2 kHeld{0, -0.4F};  // the bowl's middle, from the fingertip on its batter
+  constexpr float kGhost = 0.5F;
+  const auto carries = hint->add<CarriesTheBowl>();
+  carries->bowl = bowl;
+  const Obj ghost =
+      sprite(hint, art::kitchen::bowlBack,
+             {.name = "ghostBowl", .at = kHeld, .scale = scale, .alpha = kGhost, .order = props::kVesselOrder});
+  sprite(ghost, art::kitchen::bowlMix, {.color = batter, .alpha = kGhost, .lift = 1});
+  sprite(ghost, art::kitchen::bowlFront, {.alpha = kGhost, .lift = 2});
+  collectPictures(hint, carries->pictures);
+  for (const Obj& picture : carries->pictures) carries->alphas.push_back(picture->alpha());
+}
 
 void drains(Obj bowl, Ref<ParticleSystem> stream, const std::vector<Obj>& trays) {
   const auto drains = bowl->add<Drains>();

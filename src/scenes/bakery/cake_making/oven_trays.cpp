@@ -247,7 +247,8 @@ class PresentsTheBake final : public Component {
     for (std::size_t i = 0; i < trays.size(); ++i) {
       const Obj cake = trays[i];
       stars[i]->object()->setPosition(cake->position() + Vec3{0, kAbove, 0});
-      stars[i]->play();
+      // Four cakes stand one row behind the other: stars of the front row would fall on the back row's cakes.
+      if (trays.size() == 1) stars[i]->play();
       tween::punchScale(cake, {.x = kHop, .y = kHop, .time = kHopTime});
     }
     setEnabled(false);

@@ -251,6 +251,7 @@ Ref<Level> buildOven(const Bake& bake) {
 
   // The hands show the drags, from the bowl to the tray and from the tray into the oven, and then press the knob.
   level->AnimatedHand1 = props::strokingHand(kStage, "bowlHand", kPlaces.bowl.xy(), kPlaces.tray.xy());
+  cake_making::carriesTheBowl(level->AnimatedHand1, bowl, bake.batter, kBowlScale);
   level->pingpongHand = props::strokingHand(kStage, "trayHand", kPlaces.tray.xy(), level->Oven->position().xy());
   level->OvenHand = props::pointingHand(kStage, "ovenHand");
   level->OvenHand->setPosition(level->Ovenbtn->position() + Vec3{0, 1});
@@ -279,13 +280,16 @@ constexpr float kTinOnTheCounter = 1.2F;
 constexpr Bake kVanilla{.batter = rgb(0xfbe6b0), .baked = rgb(0xe8a85c), .onTheCounter = kTinOnTheCounter};
 // Each of the other cakes in a tin of its own: chocolate in a round tin, strawberry in a heart, lemon in a ring.
 constexpr Bake kChocolate{.batter = rgb(0xa8704e),
-                          .baked = rgb(0x9a5e40),
+                          .baked = rgb(0xbb7a54),
                           .tin = kRoundTin,
                           .sideDoor = true,
                           .onTheCounter = kTinOnTheCounter};
+// The strawberry sponge is drawn in its own colours, and its heart tin a little smaller, to stand clear of the
+// window's frame.
 constexpr Bake kStrawberry{.batter = rgb(0xffb8c8),
-                           .baked = rgb(0xf2a2ac),
+                           .baked = rgb(0xffffff),
                            .tin = kHeartTin,
+                           .picture = 2.1F,
                            .sideDoor = true,
                            .onTheCounter = kTinOnTheCounter};
 constexpr Bake kLemon{.batter = rgb(0xfff09a),
