@@ -74,11 +74,27 @@ void addPastryMat(const level2& level) {
   });
 }
 
+// The square of dough is pressed down into the cup as it is rubbed: it flattens and sinks while the smooth batter
+// takes its place, rather than fade where it lay.
+class PressedIn final : public Component {
+ public:
+  void onLateFrame() override {
+    const float left = std::clamp(object()->alpha(), 0.0F, 1.0F);
+    object()->setScale({1 + kSpreads * (1 - left), kFlat + (1 - kFlat) * left, 1});
+    object()->setLocalPosition({0, kSinks * (1 - left)});
+  }
+
+ private:
+  static constexpr float kSpreads = 0.12F;
+  static constexpr float kFlat = 0.3F;
+  static constexpr float kSinks = -0.25F;
+};
+
 Obj paperCup(int number) {
   const Obj cup =
       sprite(kStage, art::cupcake::cup[number],
              {.name = "cup", .tag = level2::kCupTag, .at = {-3.33F, kParked}, .scale = 1.25F, .order = kCupOrder});
-  sprite(cup, art::cupcake::cupPiece, {.hidden = true});
+  sprite(cup, art::cupcake::cupPiece, {.hidden = true})->add<PressedIn>();
   sprite(cup, art::cupcake::cupBatter, {.alpha = 0});
   box(cup, {2, 1.8F}, {0, -0.25F}, Starts::off)->grip = {2.6F, 2.4F};
   return item(cup);

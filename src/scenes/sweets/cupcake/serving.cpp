@@ -32,6 +32,22 @@ class Serving final : public Component {
     paper->setParent(object());
     cake->setParent(object());
   }
+
+  // The topper on the frosting's tip goes down in the first bite, which takes the top of the swirl it stood on.
+  void onLateFrame() override {
+    if (!topper || !topper->shown() || object()->child(0)->shown()) return;
+    if (eaten_ == 0) size_ = topper->scale();
+    eaten_ = std::min(1.0F, eaten_ + world().frameTime() / kEatenIn);
+    topper->setScale(size_ * (1 - eaten_));
+    if (eaten_ >= 1) topper->hide();
+  }
+
+  Obj topper;
+
+ private:
+  static constexpr float kEatenIn = 0.6F;
+  float eaten_ = 0;
+  Vec3 size_;
 };
 
 // The big cupcake's case is the liner of the cupcake on the tray that was frosted last, until the child chooses a
@@ -181,6 +197,7 @@ void layOutServing(Ref<level2> level, const props::Kitchen& kitchen) {
   serving->paper = paperOnPlate(level->cupCake, *level, level->decoration);
   serving->cake = cakeOf(level->cupCake, *level);
   serving->stamps = level->decoration.scope;
+  serving->topper = level->decoration.dec3;
 
   const List<Obj> children = props::audience(group(level->cupCakeEat, {.name = "audience", .at = kPlace * -1}));
   for (const Obj child : children) child->show();

@@ -24,7 +24,7 @@ constexpr float kMugAngle = 157;
 constexpr Vec2 kMachineFoot{4.7F, -2.7F};
 constexpr float kMachineSize = 0.92F;
 constexpr float kMugSize = 0.86F;
-constexpr Vec2 kMugServed{1.75F, kServed.y + props::kGlassFoot*(1 - kMugSize)};
+constexpr Vec2 kMugServed{1.98F, kServed.y + props::kGlassFoot*(1 - kMugSize)};
 // From the mug's pivot to its pictures, at the size they are drawn.
 constexpr Vec2 kMugOffset = (kMugServed - kMugPivot) / kMugSize;
 constexpr float kMugUnderTap = props::kGlassUnderTap * kMachineSize;
@@ -52,6 +52,13 @@ Obj mug(level1& level) {
   sprite(garnished, art::slush::garnish[2],
          {.at = {1.1F, props::kGlassMouth}, .scale = 0.9F, .lift = props::kToppingLift, .hidden = true});
   level.decoration.scope2 = stampingArea(garnished, "scope2", art::slush::slushMug[0]);
+  // The friend's mug is topped with the cream the child chose for the bear glass, a smaller swirl of the same.
+  sprite(garnished, {},
+         {.name = "cream",
+          .at = {0, props::kGlassMouth + 0.2F},
+          .scale = 0.62F,
+          .lift = props::kToppingLift,
+          .hidden = true});
   // The level arms only the first glass's area.
   for (const Obj& choice : level.decoration.decGrids.back()->children()) {
     choice->get<Button>()->onClick.add([area = level.decoration.scope2] { area->enable<PolygonShape>(); });
@@ -88,18 +95,28 @@ class DrinksAlong final : public Component {
   Obj treat;
   Obj mug;
 
+  Obj cream;  // the bear glass's
+
   void onLateFrame() override {
     constexpr std::array kLeftAfter{0.66F, 0.33F, 0.0F};
     constexpr int kStampsGoWith = 2;
     constexpr int kGarnish = 1;
     constexpr int kTop = 2;
+    constexpr int kCream = 3;
+    const Obj garnished = mug->child(0);
+    if (eaten_ == 0) {
+      const Obj matching = garnished->child(kCream);
+      const bool chosen = cream->shown() && cream->sprite();
+      if (chosen) matching->setSprite(cream->sprite());
+      if (chosen != matching->shown()) chosen ? matching->show() : matching->hide();
+    }
     if (!treat->shown()) return;
     int eaten = 0;
     for (int bite = 0; bite < treat->childCount(); ++bite) eaten += treat->child(bite)->shown() ? 0 : 1;
     if (eaten == eaten_ || eaten == 0) return;
     eaten_ = eaten;
-    const Obj garnished = mug->child(0);
     garnished->child(kGarnish)->hide();
+    garnished->child(kCream)->hide();
     if (eaten >= kStampsGoWith) garnished->child(kTop)->hide();
     const float left = kLeftAfter[std::min<std::size_t>(eaten - 1, kLeftAfter.size() - 1)];
     for (const Obj& layer : mug->child(1)->children()) {
@@ -153,10 +170,16 @@ void scenes::buildSlushTwin() {
   // The bear glass stands left of the middle, so the friend beside it sits a little further off.
   const Obj friendOnTheLeft = level->kids[1];
   friendOnTheLeft->setPosition(friendOnTheLeft->position() - Vec3{slush::kRoomForTheBear, 0});
+  // And the girl beside the mug stands a little off it, so that her head is clear of its handle.
+  const Obj friendOnTheRight = level->kids[2];
+  friendOnTheRight->setPosition(friendOnTheRight->position() + Vec3{0.25F, 0});
   first->handedOver.add([level] { level->start(level->juiceMachineCome()); });
   const auto along = group(kStage, {.name = "drinksAlong"})->add<slush::DrinksAlong>();
   along->treat = level->iceCreamEat;
   along->mug = second->CurrentGlass;
+  along->cream = level->decoration.dec1;
+  // The fruit sits on the bear glass's rim, inside its ear, rather than hang off beside it.
+  level->decoration.dec3->setLocalPosition({-0.55F, props::kGlassMouth - 0.05F});
   slush::holdBackCategories(level->decoration, second->handedOver);
   slush::servePairBesideTheCard(level, second->CurrentGlass);
 }
