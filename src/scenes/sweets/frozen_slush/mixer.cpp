@@ -88,7 +88,7 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
   for (int i = 0; i < level5::kMoulds; ++i) {
     const Obj mould = level.basketCollider[i];
     // The mould's place once the rack has come, with the ladle's bowl just over its mouth.
-    const Vec3 over = rack + mould->localPosition() + Vec3{0.1F, 1.6F};
+    const Vec3 over = rack + mould->parent()->localPosition() + mould->localPosition() + Vec3{0.1F, 1.6F};
     const float t = kLadleStarts + kLadleTrip * static_cast<float>(i);
     const float share = 1 - static_cast<float>(i + 1) / static_cast<float>(level5::kMoulds);
     path.push_back({t, mixerMouth});

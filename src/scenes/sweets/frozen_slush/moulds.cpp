@@ -112,9 +112,9 @@ void layOutRack(level5& level) {
 
 // Three pieces of each fruit lie on the board, side by side.
 void layOutPieces(level5& level) {
-  const Obj pieces = group(level.cutting.CuttingTray, {.name = "pieces", .at = {-0.4F, 0.2F}});
+  const Obj pieces = group(level.cutting.CuttingTray, {.name = "pieces", .at = {-0.78F, 0.2F}});
   for (int i = 0; i < level5::kPieces; ++i) {
-    // Two rows, each of two fruits' pieces side by side, all on the board's open end, left of the moulds.
+    // Two rows, each of two fruits' pieces side by side, on the board and clear of the rack of moulds at its end.
     const int fruit = i / 3;
     const int column = (fruit % 2) * 3 + i % 3;
     const float gap = fruit % 2 == 0 ? 0 : 0.3F;  // between the two fruits of a row
