@@ -1,6 +1,7 @@
 #include "scenes/bakery/cake_making/making.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "art/bakery.h"
@@ -93,6 +94,29 @@ class PutAwayWhenDone final : public Component {
   static constexpr float kFading = 0.35F;  // seconds
   bool worked_ = false;
   float gone_ = 0;
+};
+
+// A tool that a step takes away to a side of the stage fades as it nears the wall, so that it is never seen cut by
+// it; brought back, it shows whole again. In the child's hand it always shows.
+class FadesAtTheWalls final : public Component {
+ public:
+  Obj picture;
+
+  void onLateFrame() override {
+    const auto view = props::NarrowStage::view();
+    const auto graphic = picture->get<Graphic>();
+    if (!view || !graphic->sprite) return;
+    const Affine& toWorld = picture->toWorld();
+    const Rect local = boundsOf(*graphic->sprite);
+    const Rect drawn = Rect::enclosing(
+        std::array{toWorld(local.min), toWorld(local.max), toWorld(local.at({0, 1})), toWorld(local.at({1, 0}))});
+    const float room = std::min(drawn.min.x - view->min.x, view->max.x - drawn.max.x);
+    const bool held = pointer().held() == object();
+    picture->setAlpha(held ? 1 : std::clamp(room / kFadeRoom, 0.F, 1.F));
+  }
+
+ private:
+  static constexpr float kFadeRoom = 0.35F;  // world units from the wall over which it fades
 };
 
 // The dough's layer counts how far it is stirred in its alpha; what shows is the smooth dough, which comes as the
@@ -299,6 +323,7 @@ void layOutDough(CakeMakingManager& level, bool handMixer, Color doughColor) {
   box(spoon, {1.7F, 2.8F}, {0, -0.4F});
   level.spoon = item(spoon);
   worksInTheBowl(spoon, bowl, kSpoonInTheBowl);
+  spoon->add<FadesAtTheWalls>()->picture = spoon;
   const Obj mixer = props::handBlender(kStage, {.name = "HandGrander", .at = {kRightOut, kPlaces.mixer.y}});
   mixer->setAngle(0);  // upright, clear of the stage's edge
   // Only its blades work the dough, and they keep clear of the edge as they go round the bowl.
