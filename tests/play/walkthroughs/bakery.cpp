@@ -320,7 +320,7 @@ const Walkthrough kTrayCakeJuice{
       decorate(child, "2");
       eatTheCake(child, [&] {
         expectDecorated(child, "2");
-        // The orange and the grape creams of the syringes are in the cake and on it.
+        // The orange and the grape creams of the syringes are baked in the cake, in two layers.
         const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
         const std::string creams = cake::variantOf(cake::looksOf(sponge->find("filling"))) +
                                    cake::variantOf(cake::looksOf(sponge->find("rosettes")));

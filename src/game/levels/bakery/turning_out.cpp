@@ -151,6 +151,7 @@ Routine level9::juicesIntoTheTin() {
   constexpr float kTip = 104;            // degrees: the bowl's mouth turned down into the batter
   constexpr float kBowlOverTin = 0.55F;  // the bowl's size as it pours, smaller than the tin
   constexpr float kAway = 9;             // how far off the screen a bowl is, wholly out of sight
+  constexpr float kOverTheRim = 0.75F;   // how high over the rim its lip is while it pours
   std::vector<Obj> swirls;
   for (const Obj inside : tray->children()) {
     if (inside->name == "juice") swirls.push_back(inside);
@@ -169,18 +170,25 @@ Routine level9::juicesIntoTheTin() {
     bowl->setScale(scale * kBowlOverTin);
     slideInWorld(bowl, down, 0.35F);
     co_await seconds(0.4F);
-    slideInWorld(bowl, tippedAtTheRim(bowl, side, kTip), 0.35F);
+    // It is held over the tin with its lip over the juice's own quarter, a little over the rim, so that its juice is
+    // seen to fall in a stream onto the batter there.
+    const Obj swirl = i < swirls.size() ? swirls[i] : Obj{};
+    const Vec3 rim = tippedAtTheRim(bowl, side, kTip);
+    const float overQuarter =
+        swirl ? (tinOnTheMat().x + (swirl->localPosition().x * tray->scale().x)) - (tinOnTheMat().x + kRimHalf) : 0;
+    slideInWorld(bowl, rim + Vec3{overQuarter, kOverTheRim, 0}, 0.35F);
     tween::rotateTo(bowl, {0, 0, side * kTip}, 0.35F);
     co_await seconds(0.4F);
     const Obj juice = bowl->child(0);
-    const Obj swirl = i < swirls.size() ? swirls[i] : Obj{};
-    constexpr int kSteps = 14;  // long enough to see the juice run out of the bowl and the batter take it
+    constexpr int kSteps = 16;  // long enough to see the juice run out of the bowl and the batter take it
     for (int step = 1; step <= kSteps; ++step) {
       const float poured = static_cast<float>(step) / kSteps;
-      juice->setAlpha(1 - poured);
+      // Tipped mouth down, the bowl is soon nearly empty; the last of its juice runs out in the stream.
+      juice->setAlpha(std::max(0.06F, 1 - (poured * 1.6F)));
       if (swirl) swirl->setAlpha(poured);
       co_await seconds(0.05F);
     }
+    juice->setAlpha(0);
     tween::rotateTo(bowl, {0, 0, 0}, 0.3F);
     slideInWorld(bowl, down, 0.3F);
     co_await seconds(0.35F);
@@ -197,20 +205,26 @@ Routine level9::turnOutOfTheTin() {
   constexpr int kSteps = 16;
   constexpr float kStep = 0.04F;
   constexpr float kLift = 2.4F;       // how high the tin is lifted, clear of the cake and all that is on it
-  constexpr float kInTheTin = 0.62F;  // the cake's size while it stands where the tin was: the tin's own width
+  constexpr float kInTheTin = 0.62F;  // the cake's size while it stands where the tin was, against the tin's
+  // Its risen top stands over the tin's rim, as the sponge in the tin shows it, by this much of the tin's size; as
+  // the tin's sides go up, it settles down onto the tin's loose base.
+  constexpr float kRisen = 0.5F;
+  constexpr float kOnTheBase = 0.05F;
   const Vec3 standsAt = tray->position();
+  const float tinSize = tray->scale().x;
   const int tinOrder = tray->order();
-  // The cake stands in the tin on its loose base, its top as it was made; the tin's sides are in front of it.
+  // The cake stands in the tin, its top as it was made, as large as the sponge in it; the tin's sides are in front.
   for (const Obj inside : tray->children()) inside->hide();
   tray->setOrder(cupCake->order() + 10);
-  cupCake->setScale(kInTheTin);
-  cupCake->setPosition(standsAt + Vec3{0, 0.05F, 0});
+  cupCake->setScale(kInTheTin * tinSize);
+  cupCake->setPosition(standsAt + Vec3{0, (kOnTheBase + kRisen) * tinSize, 0});
   co_await seconds(0.15F);
-  // The tin's sides are lifted straight up off the cake, which stays where it is, right side up.
+  // The tin's sides are lifted straight up off the cake, which stays right side up.
   for (int step = 1; step <= kSteps; ++step) {
     const float t = static_cast<float>(step) / kSteps;
     const float eased = 1 - ((1 - t) * (1 - t));
     tray->setPosition(standsAt + Vec3{0, kLift * eased, 0});
+    cupCake->setPosition(standsAt + Vec3{0, (kOnTheBase + (kRisen * (1 - eased))) * tinSize, 0});
     co_await seconds(kStep);
   }
   co_await seconds(0.1F);

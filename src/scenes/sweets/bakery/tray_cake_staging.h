@@ -72,6 +72,21 @@ class ToppedAfterBaking final : public Component {
   bool chosen_ = false;
 };
 
+// What was poured onto the batter bakes into the sponge: as the sponge is seen to bake, it rises over it and hides it.
+class SinksAsItBakes final : public Component {
+ public:
+  Obj baked;
+  List<Obj> toppings;
+
+  void onLateFrame() override {
+    const float bake = baked->alpha();
+    if (bake <= 0) return;
+    for (const Obj& topping : toppings) {
+      if (topping->alpha() > 1 - bake) topping->setAlpha(1 - bake);
+    }
+  }
+};
+
 // The chocolate piped on the baked sponge in dots runs together: once the last dot is down, the dots spread wider
 // over a moment until they meet, and the top is coated whole before the tin is lifted off.
 class ChocolateRunsTogether final : public Component {

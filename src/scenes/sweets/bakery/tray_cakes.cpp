@@ -34,11 +34,17 @@ using bakery::kRosettes;
 using bakery::Tick;
 
 constexpr float kShelfThingScale = 1.4F;
-// The cake's size while it stands in its tin, and how far below the tin's middle its own middle is then.
+// The cake's size while it stands in its tin, against the tin's, and how far from the tin's middle its sponge's
+// middle is then: its risen top over the rim once it is baked, and on the batter before.
 constexpr float kInTheTin = 0.62F;
-constexpr float kTinToCake = 0.05F - (0.4F * kInTheTin);
-// The first of two rows of swirls on the glaze lies a little behind the second, between its swirls.
+constexpr float kTinToCake = 0.55F - (0.4F * kInTheTin);
+constexpr float kOnTheBatter = 0.05F - (0.4F * kInTheTin);
+// The first of two rows of swirls on the batter lies a little behind the second, between its swirls.
 constexpr Vec3 kBackRow{0.22F, 0.2F};
+// The two creams baked into the juice cake lie one on the other in the line of cream between its soaked layers, each
+// half as thick as a single cream's line.
+constexpr float kUpperCream = 0.14F;
+constexpr float kLowerCream = 0.05F;
 // The colours of the four juices, as their fruits make them: red, orange, green and purple.
 const std::array kJuiceColours{rgb(0xff7890), rgb(0xffb445), rgb(0x9fe35f), rgb(0xbf82ee)};
 
@@ -174,28 +180,35 @@ void buildTrayCakeJuice() {
     const Obj glass = level->juices.injectionBowl[i];
     const auto pours = glass->add<bakery::PoursWhileTipped>();
     for (const float lip : {1.9F, -1.9F}) {
-      pours->streams.push_back(props::stream(glass, {lip, 0.4F}, {props::Flow::liquid, kJuiceColours[i], 1.1F}));
+      pours->streams.push_back(props::stream(glass, {lip, 0.4F}, {props::Flow::liquid, kJuiceColours[i], 0.75F}));
       props::aim(pours->streams.back(),
                  {.targets = {level->tray}, .at = quarter + Vec2{0, 0.1F}, .width = 0.4F, .clearance = 0});
     }
   }
   layOutSyringes(level, kKit, kitchen);
-  // The two creams are poured into the tin as two rows of swirls, the first a little behind the second, and the cake
-  // turned out of it carries both rows along its glazed top, each in its own colour.
+  // The two creams are poured into the tin as two rows of swirls on the batter, the first a little behind the second.
+  // In the oven the sponge rises over them and they bake inside it: the cake turned out of the tin has them through
+  // it, each in its own colour, under the chocolate that is poured on its top afterwards.
   std::vector<Obj> creams;
   for (const Obj bowl : level->syringes.creamBowl) creams.push_back(bowl->child(SyringeStage::kCreamLayer));
   const Obj sponge = level->cupCake->child(0);
-  const Obj backRow = sponge->child(kFilling);
-  backRow->setLocalPosition(kBackRow);
-  looksLike(backRow, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 0);
-  looksLike(sponge->child(kRosettes), creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
+  const Obj upperLayer = sponge->child(kFilling);
+  const Obj lowerLayer = sponge->child(kRosettes);
+  upperLayer->setLocalPosition({0, kUpperCream});
+  lowerLayer->setLocalPosition({0, kLowerCream});
+  for (const Obj layer : {upperLayer, lowerLayer}) layer->setScale({1, 0.5F, 1});
+  looksLike(upperLayer, creams, art::doll_cake::bowlCream, art::bakery::filling, 0);
+  looksLike(lowerLayer, creams, art::doll_cake::bowlCream, art::bakery::filling, 1);
   const Obj inTheTin = level->tray->child(CakeLevel::kTrayCream);
   const Obj frontRow = sprite(level->tray, art::bakery::rosettes[0], {.name = "cream", .lift = 10, .hidden = true});
   for (const Obj row : {inTheTin, frontRow}) row->setScale(kInTheTin);
-  inTheTin->setLocalPosition({kBackRow.x * kInTheTin, kTinToCake + (kBackRow.y * kInTheTin)});
-  frontRow->setLocalPosition({0, kTinToCake});
+  inTheTin->setLocalPosition({kBackRow.x * kInTheTin, kOnTheBatter + (kBackRow.y * kInTheTin)});
+  frontRow->setLocalPosition({0, kOnTheBatter});
   looksLike(inTheTin, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 0);
   looksLike(frontRow, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
+  const auto sinks = group(kStage, {.name = "creamsBakeIn"})->add<bakery::SinksAsItBakes>();
+  sinks->baked = level->tray->child(CakeLevel::kTrayBaked);
+  sinks->toppings = {inTheTin, frontRow};
   // Each bowl pours in a stream of its own cream while it is tipped mouth down over the tin's rim.
   const List<Color> syringeCreams{rgb(0xff9fb5), rgb(0xffc46e), rgb(0xb6e683), rgb(0xcf9df3)};
   for (const Obj bowl : level->syringes.creamBowl) {

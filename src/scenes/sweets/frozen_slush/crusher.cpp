@@ -51,6 +51,21 @@ class GivesItsIce final : public Component {
   }
 };
 
+// The ice a small bowl is given heaps up over its rim as it fills, white over the clear glass, so that each bowl is
+// seen to hold its share.
+class HeapsOverTheRim final : public Component {
+ public:
+  Obj contents;
+  Obj heap;
+  Vec3 size;
+
+  void onLateFrame() override {
+    const float filled = std::clamp(contents->alpha(), 0.0F, 1.0F);
+    heap->setAlpha(filled > 0.02F ? 1.0F : 0.0F);
+    heap->setScale(size * (0.35F + 0.65F * filled));
+  }
+};
+
 // Once the glass is to be chosen, the four small bowls rise one after another into the tanks of the machine above
 // them and tip their ice in, so that the ice the child shared out is seen to go into the slush.
 void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
@@ -119,6 +134,7 @@ void standByBowl(level5& level) {
 }
 
 void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
+  constexpr float kHeapOnTop = 0.85F;  // the heap over a small bowl's rim, as wide as its mouth
   level.machine->setPosition(level5::kIcePlaces.machine);
   level.bowlIce->setPosition(level5::kIcePlaces.iceBowl);
   item(level.bowlIce);
@@ -135,6 +151,10 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
         {.name = std::to_string(i), .tag = level5::kMouldTag, .at = {kBowlColumns[i], 0}, .scale = 0.55F});
     level.slushMachine.icecreamBowls.push_back(bowl);
     level.slushMachine.crushIceInBowl.push_back(bowl->child(0));
+    const auto heaps = bowl->add<HeapsOverTheRim>();
+    heaps->contents = bowl->child(0);
+    heaps->size = Vec3{kHeapOnTop, kHeapOnTop, 1};
+    heaps->heap = sprite(bowl, art::ice::crushedIce, {.name = "heap", .at = {0, 0.8F}, .scale = 0, .alpha = 0});
   }
   // From the rim that the carried bowl tips down, drawn in front of both bowls so that the ice is seen to fall.
   const Ref<ParticleSystem> pour = props::stream(level.bowlIce, {1.5F, 0.6F}, {props::Flow::chunks, rgb(0xf2fbff)});
