@@ -9,7 +9,6 @@
 
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
-#include "art/drink.h"
 #include "art/fruit.h"
 #include "art/kitchen.h"
 #include "art/makeup.h"
@@ -59,7 +58,7 @@ constexpr int kPicks = 10;
 constexpr int kStampsInFront = kPicks + 2;  // stuck on last, the stamps show in front of the picks
 constexpr float kDollScale = 0.75F;
 // The stamps are a little smaller on her skirt than on a cake, so that the rows of cream stay in view round them.
-constexpr float kStampsOnTheSkirt = 0.95F;
+constexpr float kStampsOnTheSkirt = 1.2F;
 
 Shelf dollShelf() {
   Shelf shelf;
@@ -313,8 +312,9 @@ void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
   level->selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
 
   // Its plate shows the hearts and stars that its cutters press into the batter.
-  const Obj press = sprite(kStage, art::drink::shapePress, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
-  props::shadow(press, -1.75F, 5.6F);
+  const Obj press =
+      sprite(kStage, art::doll_cake::shapePress, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
+  props::shadow(press, -1.75F, 3.6F);  // as wide as its plate
   box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
   level->shapes = kKit.item(press, {});
   props::soundCue(
