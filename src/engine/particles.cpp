@@ -1,5 +1,7 @@
 #include "engine/particles.h"
 
+#include <algorithm>
+
 #include "engine/systems.h"
 #include "engine/world.h"
 
@@ -27,6 +29,11 @@ void ParticleSystem::play() {
 void ParticleSystem::stop() {
   emitting_ = false;
   forSystemsUnder(*object(), [](ParticleSystem& system) { system.stop(); });
+}
+
+void ParticleSystem::shorten(float seconds) {
+  for (Particle& particle : particles_) particle.life = std::min(particle.life, particle.age + seconds);
+  forSystemsUnder(*object(), [seconds](ParticleSystem& system) { system.shorten(seconds); });
 }
 
 void ParticleSystem::emit(int count) {

@@ -42,6 +42,8 @@ class ParticleSystem final : public Visual {
   // lets its particles live on.
   void play();
   void stop();
+  // Lets every particle, here and in the systems below, live at most this many seconds more, fading as it goes.
+  void shorten(float seconds);
   // Adds that many particles at once, whether the system plays or not.
   void emit(int count);
   bool isEmitting() const { return emitting_; }

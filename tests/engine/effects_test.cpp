@@ -65,6 +65,20 @@ TEST_F(EffectsTest, ARunningParticleSystemIsNotRestarted) {
   EXPECT_FALSE(system->isEmitting() || system->particleCount() > 0);
 }
 
+TEST_F(EffectsTest, AShortenedSystemLetsItsParticlesAndThoseBelowEndSoon) {
+  const auto system = thing->add<ParticleSystem>();
+  const auto below = placed("below", {}, thing)->add<ParticleSystem>();
+  for (const auto& each : {system, below}) each->emitter = {.sprites = {kSquare}, .burst = 10, .life = {3, 3}};
+  system->play();
+  frames();
+  system->stop();
+  system->shorten(0.2F);
+  run(0.1F);
+  EXPECT_EQ(system->particleCount() + below->particleCount(), 20);
+  run(0.2F);
+  EXPECT_EQ(system->particleCount() + below->particleCount(), 0);
+}
+
 TEST_F(EffectsTest, ASourceKeepsItsOwnClockEvenWhenMuted) {
   const auto source = thing->add<AudioSource>();
   source->clip = kBeep;

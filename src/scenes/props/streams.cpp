@@ -32,6 +32,9 @@ class Aim final : public Component {
     if (!target_) return;
     if (landing.needsContact && strands[0]->isEmitting() && !touchesTarget(toucher)) strands[0]->stop();
     const bool pouring = strands[0]->isEmitting();
+    constexpr float kRunsIn = 0.12F;  // seconds
+    if (landing.endsCleanly && poured_ && !pouring) strands[0]->shorten(kRunsIn);
+    poured_ = pouring;
     tip(vessel, pouring);
     const Vec2 from = drawnAt(vessel, vessel->toWorld()(spout));
 
@@ -118,6 +121,7 @@ class Aim final : public Component {
   Obj target_;
   Vec2 offset_;
   float turn_ = 0;
+  bool poured_ = false;  // in the last frame
 };
 
 Emitter falling(Sprite picture, Color color, float rate, Range size) {

@@ -38,6 +38,9 @@ struct Landing {
   // Of several targets, the nearest one, up and down as well as across, whether or not its shape is on: for a vessel
   // that a step carries to its pouring place by each target in turn.
   bool nearest = false;
+  // Once it stops, what is still in the air runs into the target at once, so that no tail of it is left standing
+  // over what it filled.
+  bool endsCleanly = false;
   Obj nozzle;  // the part whose shape meets the targets, if that is not the vessel itself
 };
 

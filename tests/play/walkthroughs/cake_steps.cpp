@@ -24,6 +24,9 @@ void tidyShelf(Player& child, int things) {
         where("shelf item " + name, [name](Object& item) { return item.tag == "shelfItem" && item.name == name; }),
         "shelf/outline" + name);
   }
+  // The last thing settles in its place.
+  child.wait(0.5F);
+  child.shoot("the shelf is tidy");
 }
 
 void bake(Player& child) {

@@ -39,9 +39,9 @@ void turnOut(Player& child) {
   child.shoot("the covered cake comes out of its tin");
 }
 
-// Three stamps on the dome.
+// Three stamps round the foot of the dome, on the bare chocolate, clear of the fruit, the pick and the crown.
 void decorate(Player& child, const std::string& choice) {
-  cake::decorate(child, choice, {at(-1.2F, -0.9F), at(1.4F, -0.7F), at(0.2F, 0.4F)});
+  cake::decorate(child, choice, {at(-1.5F, -0.95F), at(-0.3F, -1.1F), at(0.75F, -1.05F)});
 }
 
 // One coin for the shelf, six for the batter and the tin, three at the stove and one for the coat.

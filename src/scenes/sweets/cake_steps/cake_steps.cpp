@@ -216,7 +216,7 @@ void layOutTin(CakeSteps& level, const Kit& kit, const List<Sprite>& creams) {
   box(tin, {3.2F, 2.2F}, {0, 0.2F}, Starts::off);
   level.tray = kit.item(tin, {});
   props::aim(props::streamOf(level.batter.bowl),
-             {.targets = {tin}, .at = {0, 0.45F}, .width = 1.6F, .clearance = 1.7F});
+             {.targets = {tin}, .at = {0, 0.45F}, .width = 1.6F, .clearance = 1.7F, .endsCleanly = true});
 }
 
 void layOutOven(CakeSteps& level, const Kit& kit, const props::Kitchen& kitchen, bool withGauge) {

@@ -304,6 +304,12 @@ Scene layOutDollCake(bool withShelf) {
 // bowls that come with their rack, before the oven.
 void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
   fruit_stage::layOutFruit(*level, kitchen.sounds, [](Obj prop) { return kKit.item(prop, {}); });
+  // Once the jug is set down, the last of its juice runs into the bowl, not left standing in it.
+  for (int i = 0; i < level->juices.juiceFall.count(); ++i) {
+    props::Landing intoTheBowl = props::intoGlassBowl(level->juices.injectionBowl[i]);
+    intoTheBowl.endsCleanly = true;
+    props::aim(level->juices.juiceFall[i], intoTheBowl);
+  }
   level->selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
 
   // Its plate shows the hearts and stars that its cutters press into the batter.
