@@ -88,24 +88,33 @@ class WaitsForTheTray final : public Component {
 };
 
 // The hint of the drag into the tray carries a faint bowl under its finger, so that wherever it is seen it shows the
-// bowl on its way to the tray; and while the real bowl pours, the hint is faint too, so that it never hides the pour.
+// bowl on its way to the tray; and while the real bowl pours, the hint is drawn smaller at the bowl's side, as the hand
+// that tips it, without its faint bowl, so that it never hides the pour.
 class CarriesTheBowl final : public Component {
  public:
   Obj bowl;
+  Obj ghost;
   std::vector<Obj> pictures;
   std::vector<float> alphas;
 
   void onLateFrame() override {
     const bool pouring = props::streamOf(bowl)->object()->active();
-    const float wanted = pouring ? kWhilePouring : 1;
-    shade_ += (wanted - shade_) * kEasing;
-    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->setAlpha(alphas[i] * shade_);
+    beside_ += ((pouring ? 1.F : 0.F) - beside_) * kEasing;
+    const Vec2 held = bowl->position().xy() + bowl->flourish.position.xy() + kBeside;
+    const Vec2 shift = (held - object()->position().xy()) * beside_;
+    object()->flourish.position = Vec3{shift.x, shift.y, 0};
+    object()->flourish.scale = Vec3::all((kSmaller - 1) * beside_);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      const bool carried = pictures[i] == ghost || pictures[i]->parent() == ghost;
+      pictures[i]->setAlpha(alphas[i] * (carried ? 1 - beside_ : 1));
+    }
   }
 
  private:
-  static constexpr float kWhilePouring = 0.25F;
+  static constexpr Vec2 kBeside{-1.5F, 0.9F};  // from the pouring bowl's middle: on its raised side
+  static constexpr float kSmaller = 0.75F;
   static constexpr float kEasing = 0.2F;
-  float shade_ = 1;
+  float beside_ = 0;
 };
 
 void collectPictures(Obj from, std::vector<Obj>& into) {
@@ -127,6 +136,7 @@ void carriesTheBowl(Obj hint, Obj bowl, Color batter, float scale) {
              {.name = "ghostBowl", .at = kHeld, .scale = scale, .alpha = kGhost, .order = props::kVesselOrder});
   sprite(ghost, art::kitchen::bowlMix, {.color = batter, .alpha = kGhost, .lift = 1});
   sprite(ghost, art::kitchen::bowlFront, {.alpha = kGhost, .lift = 2});
+  carries->ghost = ghost;
   collectPictures(hint, carries->pictures);
   for (const Obj& picture : carries->pictures) carries->alphas.push_back(picture->alpha());
 }

@@ -4,6 +4,7 @@
 
 #include "art/bakery.h"
 #include "art/kitchen.h"
+#include "art/ui.h"
 #include "game/frame/motion_helpers.h"
 
 namespace scenes::cake_making {
@@ -17,6 +18,7 @@ class BarsFadeOnceBaked final : public Component {
   Obj badge;
   Obj gauge;  // the heat gauge, as it last stood
   Obj pointer;
+  Obj firstTray;
 
   void onLateFrame() override {
     if (!started_) {
@@ -32,9 +34,10 @@ class BarsFadeOnceBaked final : public Component {
     }
     shown_ += world().frameTime();
     fill->fill = std::min(1.F, baked_ + (1 - baked_) * shown_ / kFills);
-    gauge->setAlpha(1 - std::clamp((shown_ - kGaugeStays) / kFade, 0.F, 1.F));
-    const float barGoes = std::clamp((shown_ - kBarStays) / kFade, 0.F, 1.F);
+    if (out_ == 0 && !firstTray->parent()) out_ = shown_;
+    const float barGoes = out_ == 0 ? 0 : std::clamp((shown_ - out_) / kFade, 0.F, 1.F);
     bar->setAlpha(1 - barGoes);
+    gauge->setAlpha(1 - barGoes);
     if (barGoes >= 1) {
       bar->hide();
       gauge->hide();
@@ -46,17 +49,16 @@ class BarsFadeOnceBaked final : public Component {
   static constexpr float kFills = 0.3F;  // seconds for the bar to fill up to its goal
   static constexpr float kHop = 0.25F;
   static constexpr float kHopTime = 0.6F;
-  static constexpr float kGaugeStays = 0.3F;  // seconds, before the gauge fades
-  static constexpr float kBarStays = 1.1F;    // the level lets the bar go after a second
   static constexpr float kFade = 0.5F;
   bool started_ = false;
   float baked_ = 0;
   float shown_ = 0;
+  float out_ = 0;  // when the first tray came out
 };
 
 }  // namespace
 
-void barsFadeOnceBaked(Ref<game::OvenManager> level, const Goal& goal, float gaugeLook) {
+void barsFadeOnceBaked(Ref<game::OvenManager> level, Obj firstTray, const Goal& goal, float gaugeLook) {
   const Obj realBar = level->statusSlider->object();
   const Obj hud = realBar->parent();
   const auto fades = level->object()->add<BarsFadeOnceBaked>();
@@ -65,6 +67,8 @@ void barsFadeOnceBaked(Ref<game::OvenManager> level, const Goal& goal, float gau
                      {.name = "bakedBar", .at = realBar->localPosition(), .scale = realBar->scale().x, .hidden = true});
   fades->fill = image(fades->bar, art::kitchen::barFill)->get<Image>();
   fades->badge = goalBadge(fades->bar, goal);
+  image(fades->badge, art::ui::buttonTick, {.name = "done", .at = {46, 40}, .scale = 0.4F});
+  fades->firstTray = firstTray;
   const Obj realGauge = level->NewBar->object();
   fades->gauge = image(hud, art::bakery::heatTrack,
                        {.name = "lastHeat", .at = realGauge->localPosition(), .scale = gaugeLook, .hidden = true});

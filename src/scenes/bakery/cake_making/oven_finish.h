@@ -1,5 +1,5 @@
-// How the bake's two bars end when the cake is done: the progress bar fills to its goal, which hops, and both bars fade
-// away, so that the moment reads as the bake completed and not as progress lost.
+// How the bake's two bars end when the cake is done: the progress bar fills to its goal, which hops and is ticked, and
+// both bars stay until the cake is out, so that the moment reads as the bake completed and not as progress lost.
 #pragma once
 
 #include "game/levels/cake_making/oven.h"
@@ -8,8 +8,8 @@
 
 namespace scenes::cake_making {
 
-// Over the level's progress bar and heat gauge, on their canvas: a full bar with its goal, and the gauge as it last
-// stood, shown once the cake is done and faded out as the level lets the real ones go.
-void barsFadeOnceBaked(Ref<game::OvenManager> level, const Goal& goal, float gaugeLook);
+// Over the level's progress bar and heat gauge, on their canvas: a full bar with its goal ticked, and the gauge as it
+// last stood, shown once the cake is done and kept until the first tray has come out of the oven, then faded out.
+void barsFadeOnceBaked(Ref<game::OvenManager> level, Obj firstTray, const Goal& goal, float gaugeLook);
 
 }  // namespace scenes::cake_making

@@ -61,7 +61,8 @@ constexpr float kBarScale = 0.8F;
 constexpr float kFourTrayPicture = 0.8F;  // the tall oven's trays, in its larger space
 constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
-constexpr float kTrayLook = 0.75F;  // how large a tray looks on the counter
+constexpr float kBatterRibbon = 1.7F;  // batter pours from a bowl as a thick ribbon
+constexpr float kTrayLook = 0.75F;     // how large a tray looks on the counter
 constexpr float kBelow = -9;
 // Just behind the right wall, so that a tray sliding in is soon wholly in view.
 constexpr float kRightOut = 4.9F;
@@ -216,9 +217,9 @@ Ref<Level> buildOven(const Bake& bake) {
                             .fade = 0.8F},
                            {.at = {0, 2.4F}});
 
-  const Obj bowl =
-      props::mixingBowl(kStage, {{art::kitchen::bowlMix, bake.batter, 1}}, {props::Flow::cream, bake.batter},
-                        {.name = "Bowl", .at = {kPlaces.bowl.x, kBelow}, .scale = kBowlScale});
+  const Obj bowl = props::mixingBowl(kStage, {{art::kitchen::bowlMix, bake.batter, 1}},
+                                     {props::Flow::cream, bake.batter, kBatterRibbon},
+                                     {.name = "Bowl", .at = {kPlaces.bowl.x, kBelow}, .scale = kBowlScale});
   arm(bowl);
   props::draggable<Tool, Collider>(bowl, {.frozen = false});
   level->MakingBowl = bowl;
@@ -270,7 +271,7 @@ Ref<Level> buildOven(const Bake& bake) {
   level->UnbakePanel = props::burntPanel(art::bakery::batter, callback(level, &OvenManager::Replay),
                                          callback(level, &OvenManager::skip));
   level->UnbakePanel->name = "unbakePanel";
-  cake_making::barsFadeOnceBaked(level, goalOf(bake), kGaugeLook);
+  cake_making::barsFadeOnceBaked(level, trays[0], goalOf(bake), kGaugeLook);
   return level;
 }
 

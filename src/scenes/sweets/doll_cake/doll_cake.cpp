@@ -9,7 +9,6 @@
 
 #include "art/cupcake.h"
 #include "art/doll_cake.h"
-#include "art/drink.h"
 #include "art/fruit.h"
 #include "art/kitchen.h"
 #include "art/makeup.h"
@@ -313,8 +312,9 @@ void layOutLongerBake(Ref<level6> level, const props::Kitchen& kitchen) {
   level->selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
 
   // Its plate shows the hearts and stars that its cutters press into the batter.
-  const Obj press = sprite(kStage, art::drink::shapePress, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
-  props::shadow(press, -1.75F, 5.6F);
+  const Obj press =
+      sprite(kStage, art::doll_cake::shapePress, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
+  props::shadow(press, -1.75F, 3.6F);  // as wide as its plate
   box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
   level->shapes = kKit.item(press, {});
   props::soundCue(
