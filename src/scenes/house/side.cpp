@@ -88,10 +88,10 @@ class ShownWhenPutAway final : public Component {
 
 // The grid lies on the bare right of the table, clear of the place where the mat is laid, of the flowers and of the
 // window and its curtains, and comes from and leaves to the left, far enough to be wholly out of view.
-constexpr Vec2 kMatGrid{2.3F, -1.74F};
-constexpr Vec2 kMatPanel{400, 270};
-constexpr std::array<Vec2, 4> kMatCells{{{-108, 70}, {108, 70}, {-108, -70}, {108, -70}}};
-constexpr Vec3 kMatTick{500, -205};  // on the table right of the grid, below the flowers
+constexpr Vec2 kMatGrid{2.45F, -1.74F};
+constexpr Vec2 kMatPanel{360, 270};
+constexpr std::array<Vec2, 4> kMatCells{{{-92, 70}, {92, 70}, {-92, -70}, {92, -70}}};
+constexpr Vec3 kMatTick{525, -205};  // on the table right of the grid, below the flowers
 constexpr int kStoveOrder = 70;
 // Close up, the room is seen nearer, around its left corner by the floor, so that the stove fills the left of the
 // view and is as it was in the room when the close-up goes; the bucket of suds stands on the floor to its right, and

@@ -12,13 +12,14 @@ namespace {
 
 constexpr int kSinkOrder = 21;  // over the room and its furniture
 constexpr int kPlateOrder = 30;
-constexpr Vec2 kTap{7.3F, 1.7F};
+constexpr Vec2 kTap{7.75F, 1.7F};       // its foot on the counter right of the basin, its spout over the plate
 constexpr Vec2 kSpout{-0.96F, -0.62F};  // of the tap
 // The sink stands left of where its plates come in, so that it is whole on the stage; its backdrop stays put.
 constexpr Vec2 kSinkAt{-2.4F, 0};
-// The plates still to wash wait in a stack on the counter, and the washed ones stack up on the other side.
+// The plates still to wash wait in a stack on the counter, and the washed ones stack up on the other side, right of the
+// tap's foot.
 constexpr Vec2 kDirtyStack{-1.9F, -0.55F};
-constexpr Vec2 kCleanStack{7.15F, -0.55F};
+constexpr Vec2 kCleanStack{7.6F, -0.55F};
 constexpr float kStackStep = 0.13F;
 
 // Shows as many plates in each stack as there are plates waiting, or washed, below the stage.

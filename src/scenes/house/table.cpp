@@ -80,20 +80,21 @@ void layOutTable(level2k& level) {
 
   const Obj spray =
       group(kStage, {.name = "spray", .at = TableClearing::kPlaces.sprayGone.xy(), .order = kBasketOrder + 4});
-  // A fan of fine droplets that shoots from the nozzle while the trigger is worked and fades as it settles on the mat.
+  // A cone of fine mist that shoots from the nozzle at the stain while the trigger is worked, widening and fading as
+  // it settles on the mat, with a few droplets in it.
   particles(spray,
-            {.sprites = {art::effects::dot, art::effects::drop},
-             .colors = {rgb(0x8fd0fb), rgb(0xd6efff)},
-             .rate = 140,
+            {.sprites = {art::effects::puff, art::effects::puff, art::effects::dot},
+             .colors = {rgb(0xe4f4ff).withAlpha(0.75F), rgb(0xbfe4fb).withAlpha(0.7F), rgb(0x8fd0fb)},
+             .rate = 120,
              .duration = 0.25F,
              .area = {0.08F, 0.08F},
              .direction = kMistDirection,
-             .spread = 26,
-             .life = {0.3F, 0.45F},
-             .speed = {8.0F, 10.5F},
-             .gravity = 0.6F,
-             .size = {0.1F, 0.2F},
-             .endSize = 2.4F},
+             .spread = 22,
+             .life = {0.3F, 0.42F},
+             .speed = {7.0F, 9.0F},
+             .size = {0.18F, 0.3F},
+             .endSize = 4.5F,
+             .fade = 0.5F},
             {.at = kNozzle, .layer = Layer::particle});
   sprite(spray, art::house::spray, {.at = kBottle, .scale = kBottleScale});
   // Over the bottle and the place below its nozzle, so that it is found by its picture and cleans where it sprays.

@@ -58,7 +58,7 @@ constexpr int kPicks = 10;
 constexpr int kStampsInFront = kPicks + 2;  // stuck on last, the stamps show in front of the picks
 constexpr float kDollScale = 0.75F;
 // The stamps are a little smaller on her skirt than on a cake, so that the rows of cream stay in view round them.
-constexpr float kStampsOnTheSkirt = 0.95F;
+constexpr float kStampsOnTheSkirt = 1.2F;
 
 Shelf dollShelf() {
   Shelf shelf;

@@ -21,10 +21,10 @@ struct KissRow {
 };
 constexpr std::array kRowsOfFour{KissRow{-1.08F, 1.5F}, KissRow{-2.02F, 2.05F}, KissRow{-2.6F, 2.25F},
                                  KissRow{-3.1F, 2.3F}};
-// Two bowls each pipe two rows, so that the cream, not the bare sponge, covers her skirt: the top's cream round her
-// waist, and the rim's round her hem.
-constexpr std::array kRowsOfTwo{KissRow{-1.08F, 1.5F}, KissRow{-2.6F, 2.25F}};
-constexpr std::array kSecondRowsOfTwo{KissRow{-2.02F, 2.05F}, KissRow{-3.1F, 2.3F}};
+// Two bowls each pipe two rows, so that the cream, not the bare sponge, covers her skirt from her waist to her hem:
+// the top's cream round her waist, and the rim's round her hem.
+constexpr std::array kRowsOfTwo{KissRow{-0.72F, 1.2F}, KissRow{-2.3F, 2.15F}};
+constexpr std::array kSecondRowsOfTwo{KissRow{-1.5F, 1.75F}, KissRow{-3.08F, 2.3F}};
 constexpr float kKissStep = 0.5F;
 constexpr float kKissSag = 0.09F;  // of a row's reach
 

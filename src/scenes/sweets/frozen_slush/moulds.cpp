@@ -164,7 +164,13 @@ void layOutWater(level5& level) {
   spout->add<Body>();
   pressable(level.moulds.jug3, {});
   props::aim(streamOf(level.moulds.jug3),
-             {.targets = level.basketCollider, .at = {0, 0.55F}, .width = 0.5F, .needsContact = true, .nozzle = spout});
+             // High enough over the mould that the water is seen falling from the spout into it.
+             {.targets = level.basketCollider,
+              .at = {0, 0.55F},
+              .width = 0.5F,
+              .clearance = 2.2F,
+              .needsContact = true,
+              .nozzle = spout});
 }
 
 }  // namespace
