@@ -20,6 +20,8 @@ bool isOpenSpot(engine::Object& spot, const std::string& tag) {
 void blend(Player& child, int round) {
   const std::string fruit = "fruit" + std::to_string(round);
   child.waitUntilPressable("Knife");
+  const engine::Obj line = child.waitUntilShown(fruit + "/piece0/line1");
+  child.waitUntil([line] { return line->get<engine::Shape>()->enabled(); }, "the fruit is on the board");
   // The lines lie close: one stroke may cut along both.
   child.drag("Knife", fruit + "/piece0/line1");
   if (shown(fruit + "/piece2/line2")()) child.drag("Knife", fruit + "/piece2/line2");

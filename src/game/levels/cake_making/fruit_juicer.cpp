@@ -77,8 +77,9 @@ Routine FruitJuicer::showFruits() {
   co_await seconds(1);
   const Obj fruit = inShake() ? Fruit[round()] : Fruit[0];
   bounceTo(fruit, kFruitIn);
-  armLines(fruit);
   offer(Knife);
+  co_await seconds(1);
+  armLines(fruit);
 }
 
 // A fruit's lines take the knife only once it lies on the board, so that no cut is counted for a fruit on its way.

@@ -20,7 +20,7 @@ struct ShownLarger {
   float scale;
   float nearer;  // in the oven's space
 };
-constexpr ShownLarger kSixCakes[] = {{"DonutsOvenWorking", 1.6F, 0.9F}, {"CupCakeOvenWorking", 1.4F, 0.9F}};
+constexpr ShownLarger kSixCakes[] = {{"DonutsOvenWorking", 1.35F, 0.9F}, {"CupCakeOvenWorking", 1.3F, 0.9F}};
 
 float shownScale() {
   for (const ShownLarger& larger : kSixCakes) {

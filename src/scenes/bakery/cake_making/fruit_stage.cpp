@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art/bakery.h"
 #include "art/kitchen.h"
@@ -21,10 +22,14 @@ using game::FruitJuicer;
 
 constexpr float kPieceGrip = 3;
 constexpr float kKnifeToFruit = 1.4F;  // the knife's scale to the fruit's
+// and at most this: held over a milkshake's larger fruit on the board, its handle stays above the stage's bottom edge
+constexpr float kLargestKnife = 0.74F;
+constexpr float kKnifeRaise = 0.85F;  // of its picture over its place, in the world
 // Under the three fruits set aside at the back of the counter, as wide as all three together.
 constexpr Vec2 kPlateAt{0, -3.0F};
 constexpr Scale kPlateLook{1.42F, 1.2F};
-constexpr Vec2 kFruitWaits{-1, -9};
+// Above the view: each fruit drops onto the board and bounces there, as if set down from the shelf.
+constexpr Vec2 kFruitWaits{-1, 7};
 constexpr float kLineAt[2] = {0.6F, 0.2F};  // on the right piece and on the left one, in the fruit's space
 constexpr float kMachineScale = 0.6F;
 constexpr Vec2 kMachineWaits{7.2F, -2.92F};
@@ -93,11 +98,16 @@ class PlateForTheCutFruit final : public Component {
 
   void onLateFrame() override {
     float shown = 0;
-    for (const Obj& fruit : fruits) {
+    landed_.resize(fruits.size());
+    for (std::size_t i = 0; i < fruits.size(); ++i) {
+      const Obj& fruit = fruits[i];
       const Vec3 at = fruit->position();
+      // A fruit dropping onto the board passes the plate's height on its way down: only one that has been on the
+      // board is set aside.
+      if (at.y <= kOnTheBoard) landed_[i] = true;
       bool pieces = false;
       for (const Obj& piece : fruit->children()) pieces = pieces || piece->active();
-      if (!pieces || at.y > kHighest) continue;
+      if (!landed_[i] || !pieces || at.y > kHighest) continue;
       shown = std::max(shown, std::clamp((at.y - kOffTheBoard) / kComing, 0.F, 1.F));
     }
     object()->setAlpha(shown);
@@ -105,8 +115,10 @@ class PlateForTheCutFruit final : public Component {
 
  private:
   static constexpr float kOffTheBoard = -4;  // the board holds the fruit at -4.2
+  static constexpr float kOnTheBoard = -4.15F;
   static constexpr float kComing = 0.6F;
   static constexpr float kHighest = -1;  // carried higher, it is on its way to the machine
+  std::vector<bool> landed_;
 };
 
 // The cut fruits set aside lie side by side on the plate: as each is set aside its three pieces, spread apart by the
@@ -116,7 +128,8 @@ class GathersOnThePlate final : public Component {
   void onLateFrame() override {
     const Obj fruit = object();
     const float y = fruit->position().y;
-    if (y < kOffTheBoard || y > kHighest) return;
+    if (y <= kOnTheBoard) landed_ = true;  // it passes the plate's height on its way down to the board
+    if (!landed_ || y < kOffTheBoard || y > kHighest) return;
     for (int i = 0; i < FruitJuicer::kPieces && i < fruit->childCount(); ++i) {
       // Each piece's picture lies this far from the fruit's middle, and the piece goes where that puts it.
       const float x = kApart * static_cast<float>(1 - i) / fruit->scale().x - kPieceMiddle[i];
@@ -127,12 +140,14 @@ class GathersOnThePlate final : public Component {
 
  private:
   static constexpr float kOffTheBoard = -4.1F;  // the board holds the fruit at -4.2
-  static constexpr float kHighest = -1;         // carried higher, it is on its way to the machine
-  static constexpr float kApart = 0.36F;        // of the pieces' middles, in the world
+  static constexpr float kOnTheBoard = -4.15F;
+  static constexpr float kHighest = -1;   // carried higher, it is on its way to the machine
+  static constexpr float kApart = 0.36F;  // of the pieces' middles, in the world
   // Of each piece's picture, in its space: they lie from right to left.
   static constexpr float kPieceMiddle[FruitJuicer::kPieces] = {0.95F, 0, -0.95F};
   static constexpr float kOnThePlate = 0.15F;
   static constexpr float kClosing = 0.9F;  // seconds, as the fruit is set aside
+  bool landed_ = false;
 };
 
 // The round's fruit, in three pieces that lie together until they are cut apart along its two lines.
@@ -200,9 +215,15 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
   FruitJuicer& f = level.fruits;
   const Obj board = props::cuttingBoard(kStage, {.name = "wood", .at = {-1, -10}, .scale = 0.5F});
   f.wood = board;
-  const Obj knife =
-      props::knife(kStage, {.name = "Knife", .at = FruitJuicer::kKnifeGone.xy(), .scale = kKnifeToFruit * fruitScale});
+  const float knifeScale = std::min(kKnifeToFruit * fruitScale, kLargestKnife);
+  const Obj knife = props::knife(kStage, {.name = "Knife", .at = FruitJuicer::kKnifeGone.xy(), .scale = knifeScale});
   knife->get<BoxShape>()->grip = {2.6F, 3.7F};  // a small finger finds it
+  // Waiting beside the board it stands on the end of its handle, on the counter, not hanging over the counter's
+  // front; its picture and its shape rise together, so that it cuts where it is seen.
+  const float raise = kKnifeRaise / knifeScale;
+  const Obj blade = knife->child(0);
+  blade->setLocalPosition(blade->localPosition() + Vec3{0, raise});
+  knife->get<BoxShape>()->centre.y += raise;
   f.Knife = props::draggable<MakingDrag, MakingCollider>(knife);
   arm(knife);
   f.cuttingSound = audio(kStage, sound::fx::knife, "cutting");

@@ -111,7 +111,7 @@ class FillsInTurn final : public Component {
   static constexpr float kMove = 0.18F;  // seconds of each turn that the bowl moves on, not pouring
   static constexpr float kEmpty = 0.02F;
   static constexpr float kStreamWidth = 0.4F;
-  static constexpr float kAbove = 1.1F;      // of the spout over the well, in the world
+  static constexpr float kAbove = 0.8F;      // of the spout over the well, in the world
   static constexpr int kFirstOtherWell = 2;  // after the first well's baked and burnt cakes
   static constexpr int kOrder[6] = {0, 1, 2, 5, 4, 3};
   float poured_ = 0;

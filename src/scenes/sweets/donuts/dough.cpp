@@ -86,6 +86,25 @@ void addPieces(level4& level, Obj table) {
   level.handRub = item(hand, {.pulses = false});
 }
 
+// A ball of dough is pressed flat by the cutter set down on it, so that the cutter is seen to cut a ring out of a
+// round of dough rather than rest on a dome.
+class FlattensUnder final : public Component {
+ public:
+  Obj cutter;
+  void onLateFrame() override {
+    const float goal = cutter->shown() ? 1.0F : 0.0F;
+    const float step = world().frameTime() / kPressTime;
+    pressed_ = goal > pressed_ ? std::min(goal, pressed_ + step) : std::max(goal, pressed_ - step);
+    object()->setScale({1 + kSpreads * pressed_, 1 - (1 - kFlat) * pressed_, 1});
+  }
+
+ private:
+  static constexpr float kPressTime = 0.25F;
+  static constexpr float kSpreads = 0.12F;
+  static constexpr float kFlat = 0.5F;
+  float pressed_ = 0;
+};
+
 Obj tray(level4& level) {
   const Obj tray = sprite(kStage, art::oven::tray, {.name = "tray", .at = {kTrayX, kParked}, .order = kTrayOrder});
   const Obj top = sprite(tray, art::donuts::parchment, {.name = "parchment", .at = {0, -0.6F}, .lift = 1});
@@ -107,6 +126,7 @@ Obj tray(level4& level) {
                                                  .hidden = true});
     place->get<Graphic>()->color = props::kCutterOutline;
     level.itemsShadow.push_back(place);
+    level.itemDShadow[i]->add<FlattensUnder>()->cutter = place;
   }
   for (int i = 0; i < level4::kPieces; ++i) {
     const Obj donut = sprite(tray, art::donuts::ring,

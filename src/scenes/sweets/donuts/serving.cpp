@@ -40,8 +40,10 @@ constexpr Choices kUnder{{{art::donuts::doily, {0, -0.6F}, art::donuts::doilyTil
 constexpr Choices kAbove{{{art::donuts::bunting, {0, 3.3F}, art::donuts::buntingTile},
                           {art::donuts::lanterns, {0, 3.3F}, art::donuts::lanternsTile},
                           {art::donuts::stars, {0, 3.3F}, art::donuts::starsTile}}};
+// The vase and the teddy stand on the counter just behind the tray's corner, above the heads of the children who
+// come to eat.
 constexpr Choices kBeside{
-    {{art::donuts::balloons, {-4.7F, 1}}, {art::donuts::vase, {-5.3F, -0.9F}}, {art::donuts::teddy, {-5.4F, -1.7F}}}};
+    {{art::donuts::balloons, {-4.7F, 1}}, {art::donuts::vase, {-4.25F, 0.15F}}, {art::donuts::teddy, {-4.3F, -0.45F}}}};
 
 List<Sprite> looksOf(const Choices& choices) {
   List<Sprite> looks;

@@ -103,7 +103,11 @@ void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen, const StageL
   });
   stages(RecipeStage::batter, [&] {
     level->batter.bowl = item(mixingBowl(table));
-    props::heapsUp(level->batter.bowl->child(level3::kPowderLayer), {0, 0.3F});
+    // The cocoa heaps up as brown as it pours: its heap takes the layer's colour.
+    const Obj cocoa = props::heapsUp(level->batter.bowl->child(level3::kPowderLayer), {0, 0.3F});
+    Color brown = cocoa->get<SpriteRenderer>()->color;
+    brown.a = 1;
+    cocoa->find("heap")->child(0)->get<SpriteRenderer>()->color = brown;
     props::heapsUp(level->batter.bowl->child(level3::kPowder2Layer), {-0.72F, 0.55F});
     props::heapsUp(level->batter.bowl->child(level3::kSugarLayer), {0.97F, 0.65F});
     // The glass bowl is tall: it tips lower over the mixing bowl than a jug would, and stays in view.

@@ -63,6 +63,8 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
   keepOneBurst(*level);
   // The rolls are eaten by the end: the card stands in the middle with the chef, in front of the confetti.
   ending::confettiBehindTheCard(*level);
+  // It starts just under the banner, so that none of it is seen over the banner.
+  level->explosion1->object()->setLocalPosition({0, 4.2F});
   // A picture of a stage that play never comes to waits for it: the roll cakes' second set alone is large.
   const StageLayout stages(shows);
   const auto stage = [&](RecipeStage which, void (*layOut)(Ref<level3>, const props::Kitchen&)) {

@@ -1,5 +1,6 @@
 #include "scenes/sweets/roll_cake/second_set.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -47,6 +48,18 @@ constexpr std::array<Color, kColours> kJuices = props::kSlushTints;
 constexpr Color kCream = kMixerCream;
 constexpr Vec2 kBelow{0, -10};
 
+// A cell of the ice tray fills as the jug pours on it: its water is faint at the first drops and clear blue once the
+// cell has grown full, so the tray is seen filling cell by cell rather than full at the first touch.
+class FillsUp final : public Component {
+ public:
+  void onLateFrame() override {
+    constexpr float kEmpty = 0.5F;  // the scale a cell starts at
+    constexpr float kFull = 0.98F;
+    const float filled = std::clamp((object()->scale().x - kEmpty) / (kFull - kEmpty), 0.0F, 1.0F);
+    object()->setAlpha(0.15F + 0.85F * filled);
+  }
+};
+
 Vec2 xy(Vec3 place) {
   return place.xy();
 }
@@ -68,8 +81,18 @@ void layOutMixer(level3& level) {
   stage.machineM->child(props::Mixer::topping)->setAlpha(1);
   stage.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
   mixer_stage::fitButtons(stage, mixer, 0, [](Obj button) { return pressable(button); }, {7, 7, 7, 0});
-  // The buttons are small on a machine this size, but only one works at a time: each takes presses round about it.
-  for (const Obj button : mixer.buttons) button->get<Shape>()->grip = {1.9F, 1.9F};
+  // The base of a machine this size is too narrow for four buttons that a small finger can take: they stand in a row
+  // along its front, as wide as the machine, half on the base and half below it, and each takes presses round about
+  // it.
+  constexpr float kButtonScale = 1.6F;
+  constexpr float kButtonSpacing = 1.5F;
+  constexpr float kButtonsDown = -0.8F;
+  for (int i = 0; i < std::ssize(mixer.buttons); ++i) {
+    const Obj button = mixer.buttons[i];
+    button->setLocalPosition({(static_cast<float>(i) - 1.5F) * kButtonSpacing, kButtonsDown});
+    button->setScale(kButtonScale);
+    button->get<Shape>()->grip = {1.25F, 1.25F};
+  }
   level.secondSet.machineSound2 = loopingAudio(stage.machineM, sound::juiceBar::mixer);
 }
 
@@ -195,6 +218,7 @@ void layOutIce(level3& level, Obj sounds) {
         sprite(level.secondSet.trayIce, art::juice_bar::waterCell,
                {.name = log::join("cell", cell), .tag = JarsStage::kCellTag, .at = at, .scale = 0.5F, .lift = 1});
     water->disable<SpriteRenderer>();
+    water->add<FillsUp>();
     box(water, {0.9F, 0.6F}, {}, Starts::off);
     cells.push_back(water);
   }

@@ -126,7 +126,11 @@ Ref<DecoManager> layOutGlasses(level3& level, const props::Kitchen& kitchen, con
       props::tickButton(kitchen.hud, "tickBtn5", callback(Ref(&level), &level3::tickPress5))->object();
   stage->GridTickButton = level.secondSet.slushMachine.tickBtn5;
   props::handClip(level.handIndi, "handIndiPop", {foot + Vec2{0, 2.4F}});
-  props::hintAtTaps(level.handIndi, "handIndiPop2", foot, kMachineSize);
+  // The flower taps are drawn as large as a small finger, petal to petal; the hand goes to the next one not yet
+  // poured.
+  constexpr float kTapSize = 1.52F;
+  for (const Obj tap : machine.taps) tap->setScale(kTapSize);
+  props::hintAtTapsLeft(level.handIndi, "handIndiPop2", foot, kMachineSize, machine.taps);
 
   // The level's own glass, a cone, which only a step that no scene starts shows.
   level.secondSet.slushMachine.icecreamCone = sprite(

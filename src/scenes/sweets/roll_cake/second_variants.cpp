@@ -125,7 +125,8 @@ void cakeComesWithTheSlush(const Opened& opened) {
 }
 
 // The pouring bowl fills with the mixer's cream as the last button whips it up, and pours that cream, not the
-// chocolate it holds in the recipe, into the small bowls.
+// chocolate it holds in the recipe, into the small bowls. The cream goes from the mixer into the bowl: what the bowl
+// gains, the mixer's bowl loses, so its last layer is never seen in it.
 class CreamFromTheMixer final : public Component {
  public:
   Obj whipped;  // the mixer's last layer
@@ -134,6 +135,10 @@ class CreamFromTheMixer final : public Component {
   void onFrame() override {
     if (cream->alpha() >= 1) return;
     cream->setAlpha(std::max(cream->alpha(), whipped->alpha()));
+  }
+
+  void onLateFrame() override {
+    if (cream->alpha() > 0) whipped->setAlpha(0);
   }
 };
 

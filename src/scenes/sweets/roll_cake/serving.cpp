@@ -175,6 +175,27 @@ Obj treat(Ref<level3> level) {
   return pressable(eaten);
 }
 
+// A sprinkle pressed just over or beside the cake lands on the roll nearest to it, on its face, not in the air
+// above it.
+class OnTheRolls final : public Component {
+ public:
+  Ref<level3> level;
+
+  void onLateFrame() override {
+    const List<Obj>& rolls = level->glazeAndCups.roolP;
+    if (rolls.empty()) return;
+    constexpr Vec2 kFace{0.7F, 0.22F};  // how far from a roll's middle a stamp may stand
+    for (const Obj stamp : object()->children()) {
+      const Vec3 at = stamp->localPosition();
+      const Obj roll = std::ranges::min(rolls, {}, [at](Obj one) { return (one->localPosition() - at).length(); });
+      const Vec3 middle = roll->localPosition();
+      const Vec3 kept{std::clamp(at.x, middle.x - kFace.x, middle.x + kFace.x),
+                      std::clamp(at.y, middle.y - kFace.y, middle.y + kFace.y), at.z};
+      if (kept != at) stamp->setLocalPosition(kept);
+    }
+  }
+};
+
 }  // namespace
 
 void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
@@ -188,6 +209,7 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
   level->rollDec = group(level->rolling.plateRool, {.name = "rollDec", .hidden = true});
   box(level->rollDec, {3.8F, 2}, {-0.25F, 0.45F}, Starts::off);
   pressable(level->rollDec);
+  level->rollDec->add<OnTheRolls>()->level = level;
 
   level->tickBtn7 = props::tickButton(kitchen.hud, "tickBtn7", callback(level, &level3::Tick7Press))->object();
   // Once there are sprinkles, a hand shows the tick.

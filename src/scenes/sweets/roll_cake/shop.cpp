@@ -26,6 +26,7 @@ struct Ware {
   Sprite picture;
   Vec2 at;  // on the shelf
   float scale;
+  float sinks = 0;  // how much lower its copy waits over the basket, so a tall thing falls as far into it as the rest
 };
 
 // Two rows: the upper board's top is at y 0.2, the lower one's at -2.3.
@@ -34,7 +35,7 @@ std::array<Ware, level3::kShopItems> wares() {
            {art::roll_cake::cocoa, {-4.1F, 1.35F}, 0.85F},
            {art::kitchen::flour, {-2.55F, 1.3F}, 0.75F},
            {art::kitchen::milk, {-0.85F, 1.45F}, 0.72F},
-           {art::roll_cake::eggBox, {-5.5F, -1.5F}, 0.95F},
+           {art::roll_cake::eggBox, {-5.5F, -1.5F}, 0.95F, 0.9F},
            {art::kitchen::sugar, {-3.2F, -1.3F}, 0.75F},
            {art::fruit::strawberry, {-1.05F, -1.4F}, 0.62F}}};
 }
@@ -79,7 +80,7 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
     // Its copy waits over the basket, and falls in.
     level->shopping.itemsShadow1.push_back(sprite(level->shopping.basket, ware.picture,
                                                   {.name = "bought" + std::to_string(i),
-                                                   .at = {-0.85F + 0.3F * static_cast<float>(i), 1.95F},
+                                                   .at = {-0.85F + 0.3F * static_cast<float>(i), 1.95F - ware.sinks},
                                                    .scale = ware.scale * 0.55F,
                                                    .lift = 2 + i,
                                                    .hidden = true}));
