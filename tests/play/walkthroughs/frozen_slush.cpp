@@ -261,7 +261,9 @@ const Walkthrough kMixer{"sweets/frozen-slush-mixer", {.coins = 14}, [](Player& 
                            child.wait(3.5F);
                            child.shoot("the batter pours into the mixer");
                            child.holdOver("powder3", "mixerStand/machineM/powderCollider", coinEarned());
-                           child.wait(2);
+                           child.wait(1.65F);
+                           child.shoot("the ladle pours the batter into a mould");
+                           child.wait(0.35F);
                            child.shoot("the rack comes to freeze");
                            child.hold("btn1");
                            freezeTray(child);

@@ -322,6 +322,14 @@ void bakery::serveToTheChildren(level9& level, const props::Kitchen& kitchen) {
   // The confetti falls on the wall, behind the card and the children, not over the card's words.
   level.explosion1->object()->setLayer(Layer::backdrop);
   level.explosion1->object()->setOrder(1);
+  // The children go back down as the card comes, rather than showing dimmed through it on both sides.
+  props::leaveForTheCard(level.characters, level.levelUp);
+  // The chef who cheers beside the card stands a little smaller and further into her corner, so that her raised hands
+  // stay clear of the card's corner as she dances.
+  if (const Obj chef = level.levelUp->find("chef")) {
+    chef->setLocalPosition({-507, -398});
+    chef->setScale(0.94F);
+  }
 }
 
 // The chocolate cake is decorated, then eaten by the diners.

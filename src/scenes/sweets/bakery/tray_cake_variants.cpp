@@ -78,7 +78,24 @@ class BlownOutAtTheMeal final : public Touchable {
     object()->get<Shape>()->setEnabled(false);
     level->handIndi->hide();
     puff->play();
+    // Blown out, they are drawn up out of the cake and put away before it is cut, rather than eaten with it.
+    const Obj candles = object();
+    tween::moveTo(candles, {.position = candles->localPosition() + Vec3{0, kTakenUp, 0},
+                            .time = kTakenOut,
+                            .delay = kSmoking,
+                            .ease = Ease::easeInQuad,
+                            .local = true});
+    tween::valueTo(candles, {.from = 1,
+                             .to = 0,
+                             .time = kTakenOut,
+                             .delay = kSmoking,
+                             .onUpdate = [candles](float alpha) { candles->setAlpha(alpha); },
+                             .onComplete = [candles] { candles->hide(); }});
   }
+
+  static constexpr float kSmoking = 0.9F;   // s that the wicks smoke on the cake
+  static constexpr float kTakenOut = 0.5F;  // s to draw them out
+  static constexpr float kTakenUp = 0.7F;
 
   static constexpr float kHandOverTheWicks = 1.9F;
   bool out_ = false;
@@ -151,15 +168,15 @@ void buildTrayCakeCandles() {
       sprite(corner, art::bakery::candles, {.name = "candles", .at = {-3.86F, kParked}, .order = props::kToolOrder});
   boxAround(candles, Starts::off);
   level->candles = kKit.item(candles, {});
-  // Pushed into the back of the cake's top, set apart along its left half and wholly on it, nearly as large as they
+  // Pushed into the back of the cake's top, set apart along its left half and wholly on it, a little smaller than they
   // stood on the counter; the crown and the topper stand a little to the right of their usual places to leave them
   // room. The candles are one wide target for the finger that blows them out.
   level->candlesC =
-      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {-0.8F, 1.2F}, .scale = 0.85F, .lift = 8});
+      sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {-1.05F, 1.2F}, .scale = 0.75F, .lift = 8});
   level->candlesC->disable<SpriteRenderer>();
   box(level->candlesC, {2.9F, 2.2F}, {0, 0.5F}, Starts::off);
-  level->decoration.dec3->setLocalPosition(level->decoration.dec3->localPosition() + Vec3{1.05F, 0, 0});
-  level->decoration.dec2->setLocalPosition(level->decoration.dec2->localPosition() + Vec3{0.65F, 0, 0});
+  level->decoration.dec3->setLocalPosition(level->decoration.dec3->localPosition() + Vec3{1.2F, 0, 0});
+  level->decoration.dec2->setLocalPosition(level->decoration.dec2->localPosition() + Vec3{0.8F, 0, 0});
   kKit.hears(level->candlesC);
   const auto blown = level->candlesC->add<BlownOutAtTheMeal>();
   blown->level = level;

@@ -124,6 +124,9 @@ void buildTrayCakeCones() {
   }
   // No chocolate is made here: the sponge turned out of the tray has its own golden top, under the creams.
   sponge->setSprite(art::bakery::spongePlain);
+  // A sauce chosen for it runs over the smooth cream between the swirls, rather than covering the swirls the child
+  // piped and the crown behind them.
+  level->decoration.dec1->setLift(1);
 
   bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->syringes, &SyringeStage::creamConeCome);

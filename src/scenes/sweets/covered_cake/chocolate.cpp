@@ -203,7 +203,7 @@ void layOutCoat(level7& level) {
   // Five spots over the dome, two on its top and three round its shoulders, each showing a fifth of the coat, so
   // that the chocolate spreads where the cone goes; each is a target a small finger finds.
   constexpr float kSpotSize = 0.58F;
-  constexpr float kSpotTarget = 1.0F;
+  constexpr float kSpotTarget = 0.85F;
   // In the order a finger coming from the cone's glass, at the right, meets them.
   props::pipingSpots(group(coat, {.name = "spots"}),
                      {{0.95F, 0.4F}, {0.5F, 1.05F}, {0, 0.45F}, {-0.5F, 1.05F}, {-0.95F, 0.4F}}, kSpotSize,

@@ -91,20 +91,23 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
     const Vec3 over = rack + mould->parent()->localPosition() + mould->localPosition() + Vec3{0.1F, 1.6F};
     const float t = kLadleStarts + kLadleTrip * static_cast<float>(i);
     const float share = 1 - static_cast<float>(i + 1) / static_cast<float>(level5::kMoulds);
+    // It dips, carries the batter over the mould, and stays there, tipped, until it has poured, before going back.
     path.push_back({t, mixerMouth});
-    path.push_back({t + 0.1F, mixerMouth + Vec3{0, -0.3F}});
-    carried.push_back({t + 0.1F, true});
-    left.push_back({t + 0.1F, 1 - static_cast<float>(i) / static_cast<float>(level5::kMoulds)});
-    left.push_back({t + 0.25F, share});
-    path.push_back({t + 0.4F, over});
-    tilt.push_back({t + 0.4F, 0});
-    tilt.push_back({t + 0.55F, 50});
-    carried.push_back({t + 0.55F, false});
-    pouring.push_back({t + 0.48F, true});
-    pouring.push_back({t + 0.72F, false});
-    tilt.push_back({t + 0.75F, 0});
+    path.push_back({t + 0.08F, mixerMouth + Vec3{0, -0.3F}});
+    carried.push_back({t + 0.08F, true});
+    left.push_back({t + 0.08F, 1 - static_cast<float>(i) / static_cast<float>(level5::kMoulds)});
+    left.push_back({t + 0.2F, share});
+    path.push_back({t + 0.3F, over});
+    path.push_back({t + 0.64F, over});
+    tilt.push_back({t + 0.3F, 0});
+    tilt.push_back({t + 0.4F, 50});
+    tilt.push_back({t + 0.58F, 50});
+    carried.push_back({t + 0.45F, false});
+    pouring.push_back({t + 0.36F, true});
+    pouring.push_back({t + 0.6F, false});
+    tilt.push_back({t + 0.66F, 0});
     const Obj settled = mould->child(level5::kPouredColour)->child(level5::kSettledColour);
-    clip.alpha(settled, {{t + 0.5F, 0}, {t + 0.7F, 1}});
+    clip.alpha(settled, {{t + 0.4F, 0}, {t + 0.6F, 1}});
   }
   // It comes back to rest on the mixer's bowl and fades there, rather than flying off over the banner.
   path.push_back({kLadling - 0.3F, mixerMouth});

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ constexpr Vec2 kBesideTheCard{-0.9F, kTreatPlace.y};
 // Where the steps' frame for the scoop stands: its rest lies in the bowl of crushed ice, and the place it pours from
 // over the glass.
 constexpr Vec2 kScoopFrame{-5.15F, -2.26F};
+// Below this the stamps' rack is on its way out of view.
+constexpr float kRackAway = -6;
+// Where the hint's fingertip is, from the stick's own place, while stamps are put on.
+constexpr Vec2 kBesideTheStick{0.5F, -0.7F};
 // The two rows of stick tiles in their tray.
 constexpr std::array kStickRows{1.35F, -1.35F};
 // Its two columns, far enough apart for tiles a fingertip wide.
@@ -290,6 +295,14 @@ void layOutStamps(level5& level, const props::Kitchen& kitchen) {
   }
   level.toppings.tickBtn7 =
       props::tickButton(kitchen.hud, "tickBtn7", callback(Ref(level), &level5::tick7Press))->object();
+  // While a stamp is chosen, the hand points at the stick where it leans out of the glass's shoulder, from the right,
+  // so that neither the hand nor its wrist hides the crown of the glass being stamped.
+  props::overruleClip(level.handIndi, [self = Ref(level)]() -> std::optional<Vec2> {
+    const Obj rack = self->toppings.hangerDec;
+    const Obj stick = self->decoration.scope;
+    if (!self->handIndi->shown() || !stick || rack->position().y < kRackAway) return {};
+    return stick->position().xy() + kBesideTheStick;
+  });
 }
 
 // The toppers with the star first, as it stands for them on their category button: the garnish's button already shows
