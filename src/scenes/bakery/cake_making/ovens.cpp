@@ -293,8 +293,9 @@ constexpr Bake kStrawberry{.batter = rgb(0xffb8c8),
                            .picture = 2.1F,
                            .sideDoor = true,
                            .onTheCounter = kTinOnTheCounter};
+// The lemon ring cake, glazed, is drawn in its own colours too.
 constexpr Bake kLemon{.batter = rgb(0xfff09a),
-                      .baked = rgb(0xf2c45a),
+                      .baked = rgb(0xffffff),
                       .tin = kRingTin,
                       .sideDoor = true,
                       .onTheCounter = kTinOnTheCounter};

@@ -39,6 +39,8 @@ void layOutBaking(Ref<level2> level, const props::Kitchen& kitchen) {
   bake.pointer = gauge.needle;
   bake.holdText = gauge.holdPrompt;
   bake.releaseText = gauge.releasePrompt;
+  // The prompts stand clear above the gauge's frame.
+  for (const Obj prompt : {gauge.holdPrompt, gauge.releasePrompt}) prompt->setLocalPosition({0, 2.72F});
 
   List<Obj> tops;
   for (const Obj place : level->CupsT) tops.push_back(place->child(kBakedTop));
