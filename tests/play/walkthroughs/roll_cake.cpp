@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/levels/roll_cake/roll_cake.h"
@@ -69,15 +70,18 @@ void bake(Player& child) {
 }
 
 void roll(Player& child) {
+  bool first = true;
   for (const float column : {-0.7F, -2.3F, -3.65F}) {
     // Halfway up, the strip is half rolled: the roll at the pin, the rest of the strip still flat.
     child.waitUntilPressable("rollTool");
+    if (std::exchange(first, false)) child.shoot("the sheet cut in strips");
     child.press("rollTool");
     child.carryTo(at(column, -0.5F));
     child.shoot("halfway up the strip");
     child.carryTo(at(column, 1.9F));
     child.release();
     child.waitUntilPressable("rollTool");
+    child.shoot("the strip rolled up on the pin");
     child.drag("rollTool", "plateRool");
   }
 }

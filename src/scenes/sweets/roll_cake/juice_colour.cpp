@@ -118,7 +118,8 @@ void juicesColourTheChocolate(Ref<level3> level) {
        {std::pair{pictures::tinBatter, pictures::tinBatterPale},
         std::pair{pictures::chocSheet, pictures::chocSheetPale},
         std::pair{pictures::bakedSheet, pictures::bakedSheetPale}, std::pair{pictures::strip, pictures::stripPale},
-        std::pair{pictures::roll, pictures::rollPale}, std::pair{pictures::chocBall, pictures::chocBallPale}}) {
+        std::pair{pictures::roll, pictures::rollPale}, std::pair{pictures::chocBall, pictures::chocBallPale},
+        std::pair{pictures::rollCrumbs, pictures::rollCrumbsPale}}) {
     colour->greyed.emplace_back(brown, grey);
   }
 }

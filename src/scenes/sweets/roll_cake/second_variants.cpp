@@ -99,19 +99,32 @@ void batterInTheTin(level3& level) {
 // of the served glass, and far enough back, that the rolls stand clear of the glass and of the children's faces; the
 // glass, nearer the child, is drawn in front of the dish's rim. The children stay where they stand.
 void cakeBesideTheGlass(level3& level) {
-  constexpr Vec3 kAside{-1.5F, 1.0F, 0};
+  constexpr Vec3 kAside{-1.9F, 1.2F, 0};
+  // The cake is what the children have come for: it is served larger than the glass, which is drawn smaller beside
+  // it, a drink to go with it.
+  constexpr float kCakeLarger = 1.15F;
+  constexpr float kGlassSmaller = -0.28F;
   const Obj counter = roll_cake::counterOf(Ref(&level));
   counter->setLocalPosition(counter->localPosition() + kAside);
+  counter->setScale(kCakeLarger);
   const Obj cake = level.cakeEat;
+  // Served larger, it is pressed on the rolls and the dish alone, above the children's heads.
+  const Ref<BoxShape> bite = cake->get<BoxShape>();
+  bite->size = {bite->size.x, bite->size.y - 1.2F};
+  bite->centre = bite->centre + Vec2{0, 0.6F};
   const Obj audience = cake->find("audience");
-  audience->setLocalPosition(audience->localPosition() - kAside * (1 / cake->scale().x));
+  audience->setLocalPosition((audience->localPosition() - kAside * (1 / cake->scale().x)) * (1 / kCakeLarger));
+  audience->setScale(audience->scale().x / kCakeLarger);
   // The prompt, which stands at the cake's right, would stand over the glass: it stands over the cake.
   constexpr Vec3 kOverTheCake{-1.8F, 0, 0};
   level.eating.eatText->setLocalPosition(level.eating.eatText->localPosition() + kAside + kOverTheCake);
   const Obj crumbs = level.eating.crumbs->object();
   crumbs->setLocalPosition(crumbs->localPosition() + kAside);
   constexpr int kInFrontOfTheDish = 60;  // over the rolls, their toppings and the dish's front
-  if (const Obj glass = level.secondSet.CurrentGlass) glass->setOrder(kInFrontOfTheDish);
+  if (const Obj glass = level.secondSet.CurrentGlass) {
+    glass->setOrder(kInFrontOfTheDish);
+    glass->flourish.scale = {kGlassSmaller, kGlassSmaller, 0};
+  }
 }
 
 // Once the slush is poured, the rolled cake comes on its plate for the cups, the sprinkles and the eating.
