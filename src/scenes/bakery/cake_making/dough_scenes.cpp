@@ -8,19 +8,20 @@
 namespace scenes {
 namespace {
 
-// Once the dough is done, what it is for comes onto the counter beside the bowl: the tray of paper cups that the
-// cupcakes are baked in, or the donut tray, its rings waiting for the dough. So the finished dough reads as what it
-// will become, and the oven that comes next bakes in the same tray.
+// As the child starts to mix, what the dough is for comes onto the back of the counter beside the bowl: the tray of
+// paper cups that the cupcakes are baked in, or the donut tray, its rings waiting for the dough. So the dough reads as
+// what it will become while it is mixed, and the oven that comes next bakes in the same tray.
 class TrayComesForTheDough final : public Component {
  public:
   Ref<CakeMakingManager> level;
   Obj tray;
+  Obj tool;  // the spoon or the hand mixer
   Vec3 place;
 
   void onLateFrame() override {
-    // With the cheer's confetti, a second before the panel.
-    const bool done =
-        (level->FullParti && level->FullParti->isEmitting()) || (level->levelUp && level->levelUp->active());
+    // The first time the tool is taken up, or at the latest with the cheer's confetti, a second before the panel.
+    const bool done = pointer().held() == tool || (level->FullParti && level->FullParti->isEmitting()) ||
+                      (level->levelUp && level->levelUp->active());
     if (came_ || !done) return;
     came_ = true;
     tray->show();
@@ -45,6 +46,7 @@ void trayForTheDough(Ref<CakeMakingManager> level, bool cupcakes, Vec2 place, fl
   const auto comes = group(kStage, {.name = "trayComes"})->add<TrayComesForTheDough>();
   comes->level = level;
   comes->tray = tray;
+  comes->tool = cupcakes ? level->spoon : level->HandGrander;
   comes->place = {place.x, place.y};
 }
 

@@ -25,7 +25,7 @@ Ref<CakeMakingManager> makingRoom();
 // the cupcake oven pours; and the donuts' dough, the same pale things worked with the mixer, a little yellower with
 // the egg beaten through it, which the donut oven pours. Neither may look browner than what went in.
 inline constexpr Color kCakeDough = rgb(0xfff2c4);
-inline constexpr Color kDonutDough = rgb(0xffe6a6);
+inline constexpr Color kDonutDough = rgb(0xffeeb8);
 // The bowl, the flour, the water, the egg, the milk and the sugar, and the spoon or the hand mixer.
 void layOutDough(CakeMakingManager& level, bool handMixer, Color dough = kCakeDough);
 // The board, the knife, the four fruits, the shake machine with its button, and the hints that go with them. The four

@@ -127,7 +127,7 @@ void collectPictures(Obj from, std::vector<Obj>& into) {
 }  // namespace
 
 void carriesTheBowl(Obj hint, Obj bowl, Color batter, float scale) {
-  constexpr Vec2 kHeld{0, -0.4F};  // the bowl's middle, from the fingertip on its batter
+  constexpr Vec2 kHeld{};  // on the bowl itself where the stroke begins, so that it peels off the bowl
   constexpr float kGhost = 0.5F;
   const auto carries = hint->add<CarriesTheBowl>();
   carries->bowl = bowl;

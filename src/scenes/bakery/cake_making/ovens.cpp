@@ -59,6 +59,9 @@ constexpr Places kPlaces = OvenManager::kPlaces;
 constexpr props::Lens kOvenLens{.halfHeight = 4.6F, .middle = -0.75F, .gentleness = 0.08F};
 constexpr float kBarScale = 0.8F;
 constexpr float kFourTrayPicture = 0.8F;  // the tall oven's trays, in its larger space
+// The tall oven's shelves hold its trays small: on the counter they stand a little smaller than a one-tray oven's tin,
+// so that going in they do not shrink too much.
+constexpr float kFourOnTheCounter = 0.85F;
 constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
 constexpr float kBatterRibbon = 1.7F;  // batter pours from a bowl as a thick ribbon
@@ -340,7 +343,7 @@ void buildOven4() {
   Bake four = kVanilla;
   four.trays = 4;
   four.picture = kFourTrayPicture;
-  four.onTheCounter = 1;
+  four.onTheCounter = kFourOnTheCounter;
   const auto level = buildOven<CakeMakingManager4, CakeMakingDrag4, OvenCollider4>(four);
   level->Shape4 = world().find("tray3");
 }

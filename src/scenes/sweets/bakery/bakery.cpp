@@ -11,6 +11,7 @@
 #include "art/doll_cake.h"
 #include "art/kitchen.h"
 #include "art/makeup.h"
+#include "art/oven.h"
 #include "art/pizza.h"
 #include "art/shelf.h"
 #include "art/ui.h"
@@ -76,7 +77,7 @@ void layOutTray(level9& level, Color sponge) {
   // A cream and a fruit, where a scene has them chosen, sit on top of the sponge and of its chocolate.
   sprite(tray, art::doll_cake::cream[0], {.name = "cream", .at = {0, 0.35F}, .scale = 0.6F, .lift = 9, .hidden = true});
   sprite(tray, art::doll_cake::topping[0],
-         {.name = "fruit", .at = {0, 0.65F}, .scale = 0.5F, .lift = 10, .hidden = true});
+         {.name = "fruit", .at = {-0.74F, 0.5F}, .scale = 0.4F, .lift = 10, .hidden = true});
   const Obj burnt = sprite(tray, pictures::burnt, {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(burnt, pictures::burntTop, {.alpha = 0, .lift = 1});
   // A pale sponge bakes to a golden crust in the oven, so that the bake is seen through its door. It rises to a level,
@@ -219,7 +220,7 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   const Obj sponge = sprite(cake, art::bakery::cake, {.name = "sponge", .at = {0, -0.4F}, .color = spongeColour});
   sprite(sponge, art::bakery::filling[0], {.name = "filling", .lift = 1})->disable<SpriteRenderer>();
   sprite(sponge, art::bakery::rosettes[0], {.name = "rosettes", .lift = 2})->disable<SpriteRenderer>();
-  sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-1.3F, 1.02F}, .scale = 0.62F, .lift = 3})
+  sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-1.2F, 1.05F}, .scale = 0.62F, .lift = 3})
       ->disable<SpriteRenderer>();
   // The four juices, one in each quarter of the lower sponge.
   for (const Sprite juice : art::bakery::juice)
@@ -337,6 +338,9 @@ void buildChocolateCake() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
   bakery::emptiesIntoTheTray(level->batter);
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
+  // The tin bakes on a sheet on the oven's shelf, rather than stand on nothing in the middle of its window.
+  sprite(level->oven.Oven, art::oven::tray,
+         {.name = "ovenSheet", .at = {0.02F, -0.42F}, .scale = {0.6F, 0.32F, 1}, .order = props::kOvenOrder + 1});
   // The mat makes way for the stove, which would otherwise stand half on it.
   props::comesUpWhile(level->table, [stove = level->stoveStage.stove] { return !props::isOnStage(stove); });
   // Eaten from its right end in mouthfuls, as the tray cake is, so that each bite takes a piece a child can see go and

@@ -271,6 +271,10 @@ Scene layOutDollCake(bool withShelf) {
   risesWithTheSponge(*level, {{level->tray->child(CakeLevel::kTrayCream), kCreamRises},
                               {level->tray->child(CakeLevel::kTrayFruit), kFruitRises}});
   layOutDoll(level, kitchen);
+  // Where the cone still has to go is marked in violet, which shows on the pink cream and the golden sponge alike.
+  for (const Obj spot : level->doll->child(level6::kSpots)->children()) {
+    spot->child(0)->get<SpriteRenderer>()->color = {0.74F, 0.56F, 1, 1};
+  }
   keepOffHerFace(level);
   keepInViewAtTheEnd(*level, level->finalCake, {level->table});
   confettiBesideTheDish(*level);
