@@ -1,6 +1,7 @@
 // The roll cake scenes that open at a step of the second set. Each lays out the whole recipe and the second set, sets
 // the counter as that step finds it, and goes on from there to the end panel.
 #include <algorithm>
+#include <array>
 
 #include "art/juice_bar.h"
 #include "game/levels/roll_cake/roll_cake.h"
@@ -130,7 +131,16 @@ void cakeBesideTheGlass(level3& level) {
 // Once the slush is poured, the rolled cake comes on its plate for the cups, the sprinkles and the eating.
 void cakeComesWithTheSlush(const Opened& opened) {
   const Obj plate = opened.level->rolling.plateRool;
-  for (const Obj roll : opened.level->glazeAndCups.roolP) roll->show();
+  // It comes glazed in the slush's pink and purple, so the two go together.
+  constexpr std::array kGlazes{1, 3, 1};
+  const List<Obj>& rolls = opened.level->glazeAndCups.roolP;
+  for (int i = 0; i < std::ssize(rolls); ++i) {
+    rolls[i]->show();
+    const Obj glaze = rolls[i]->find("glaze");
+    if (!glaze) continue;
+    glaze->setSprite(opened.level->glazeAndCups.colorSprite.at(kGlazes.at(i)));
+    glaze->setAlpha(kOpaque);
+  }
   // It is in place before the cups are offered, 0.3 s after the glass is handed over: on its way up it would meet a
   // cup on the rising shelf, and take that one.
   opened.set.slushStage->handedOver.add([plate] { slide(plate, level3::kFirstSetPlaces.rollPlate, 0.25F); });
