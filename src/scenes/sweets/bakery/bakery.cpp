@@ -76,7 +76,7 @@ void layOutTray(level9& level, Color sponge) {
   // A cream and a fruit, where a scene has them chosen, sit on top of the sponge and of its chocolate.
   sprite(tray, art::doll_cake::cream[0], {.name = "cream", .at = {0, 0.35F}, .scale = 0.6F, .lift = 9, .hidden = true});
   sprite(tray, art::doll_cake::topping[0],
-         {.name = "fruit", .at = {0, 0.65F}, .scale = 0.5F, .lift = 10, .hidden = true});
+         {.name = "fruit", .at = {-0.74F, 0.5F}, .scale = 0.4F, .lift = 10, .hidden = true});
   const Obj burnt = sprite(tray, pictures::burnt, {.name = "burnt", .alpha = 0, .lift = 3});
   sprite(burnt, pictures::burntTop, {.alpha = 0, .lift = 1});
   // A pale sponge bakes to a golden crust in the oven, so that the bake is seen through its door. It rises to a level,
@@ -219,7 +219,7 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   const Obj sponge = sprite(cake, art::bakery::cake, {.name = "sponge", .at = {0, -0.4F}, .color = spongeColour});
   sprite(sponge, art::bakery::filling[0], {.name = "filling", .lift = 1})->disable<SpriteRenderer>();
   sprite(sponge, art::bakery::rosettes[0], {.name = "rosettes", .lift = 2})->disable<SpriteRenderer>();
-  sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-1.3F, 1.02F}, .scale = 0.62F, .lift = 3})
+  sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-1.2F, 1.05F}, .scale = 0.62F, .lift = 3})
       ->disable<SpriteRenderer>();
   // The four juices, one in each quarter of the lower sponge.
   for (const Sprite juice : art::bakery::juice)

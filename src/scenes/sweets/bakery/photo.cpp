@@ -65,12 +65,15 @@ void layOutPhoto(level9& level, const props::Kitchen& kitchen) {
   const Obj flash =
       sprite(frame, art::bakery::photoFrame, {.name = "flash", .color = rgb(0xffffff), .alpha = 0, .lift = 3});
   level.zoomInPic = frame;
-  const Obj camera = sprite(frame, art::bakery::camera, {.name = "btnPc", .at = {4.6F, -0.6F - kOnTheWall}, .lift = 4});
+  // Large enough for a small hand to press, standing on the counter right of the mat.
+  constexpr float kCamera = 1.35F;
+  const Obj camera = sprite(frame, art::bakery::camera,
+                            {.name = "btnPc", .at = {6.1F, -0.45F - kOnTheWall}, .scale = kCamera, .lift = 4});
   props::shadow(camera, -0.75F, 1.9F);
   box(camera, {1.8F, 1.5F}, {}, Starts::off);
   level.btnPc = kKit.item(camera, {});
   animate(level.tableItems, Clip("picLoad")
-                                .uniformScale(camera, {{0, 1}, {0.2F, 0.85F}, {0.4F, 1}})
+                                .uniformScale(camera, {{0, kCamera}, {0.2F, 0.85F * kCamera}, {0.4F, kCamera}})
                                 .alpha(flash, {{0.1F, 0}, {0.15F, 0.8F}, {0.28F, 0}})
                                 .lasting(3));
   props::soundCue(

@@ -79,12 +79,35 @@ class SinksAsItBakes final : public Component {
   List<Obj> toppings;
 
   void onLateFrame() override {
-    const float bake = baked->alpha();
+    const float bake = std::min(1.F, baked->alpha());  // opaque may be given as more than 1
     if (bake <= 0) return;
     for (const Obj& topping : toppings) {
       if (topping->alpha() > 1 - bake) topping->setAlpha(1 - bake);
     }
   }
+};
+
+// What was set on the batter rides up on the sponge as it rises in the oven, to its top over the tin's rim.
+class RidesUpAsItBakes final : public Component {
+ public:
+  Obj baked;
+  List<Obj> toppings;
+  float rise = 0;  // how far the top rises, in the tin's space
+
+  void onLateFrame() override {
+    if (starts_.empty()) {
+      for (const Obj& topping : toppings) starts_.push_back(topping->localPosition().y);
+    }
+    const float risen = std::min(1.F, baked->alpha()) * rise;  // opaque may be given as more than 1
+    for (int i = 0; i < toppings.count(); ++i) {
+      const Vec3 at = toppings[i]->localPosition();
+      const float y = starts_[static_cast<std::size_t>(i)] + risen;
+      if (at.y != y) toppings[i]->setLocalPosition({at.x, y, at.z});
+    }
+  }
+
+ private:
+  std::vector<float> starts_;
 };
 
 // The chocolate piped on the baked sponge in dots runs together: once the last dot is down, the dots spread wider

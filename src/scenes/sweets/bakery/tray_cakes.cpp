@@ -153,6 +153,11 @@ void buildTrayCakeCream() {
   after->cake = level->cupCake;
   after->onTheCake = {sponge->child(kRosettes), sponge->child(kFruit)};
   after->plates = level->cream.platesF;
+  // In the tin they rise with the sponge to its top, where the cake turned out of the tin carries them.
+  const auto rides = group(kStage, {.name = "ridesUp"})->add<bakery::RidesUpAsItBakes>();
+  rides->baked = level->tray->child(CakeLevel::kTrayBaked);
+  rides->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};
+  rides->rise = kTinToCake - kOnTheBatter + 0.05F;
   // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
   backdrops(*level).fruits->disable<SpriteRenderer>();
   level->batter.finish();

@@ -281,7 +281,7 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
         crownWithTheFrozenFruit(scoops, tanks);
         // Over a crown of scoops the cream rises a little higher, so that its peak shows above them and the topper
         // crowns it rather than sitting on the scoops.
-        if (scoops->find("iceCream")) {
+        if (!crown.empty()) {
           using props::kGlassMouth;
           const Obj glass = self->CurrentGlass;
           glass->find("cream")->setLocalPosition(inner({0, kGlassMouth + 0.78F}));
