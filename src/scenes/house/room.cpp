@@ -34,7 +34,7 @@ constexpr float kCardConfettiFrom = 3.1F;
 // the floor below the fridge, so that every shelf the child filled stays in view. Its stars sit down on its icing, and
 // its confetti falls from just above it.
 constexpr Vec2 kWallCard{418, -82};
-constexpr Vec2 kFloorCard{447, -190};
+constexpr Vec2 kFloorCard{447, -206};
 constexpr float kRoomCardScale = 0.6F;
 constexpr float kFloorCardScale = 0.54F;  // a little smaller, so that it stands between the fridge's feet and the edge
 constexpr float kFloorCardStarsDown = 105;  // in the card's own units

@@ -286,6 +286,9 @@ void layOutChair(level2k& level) {
   showWhenSeen(chair.dustFridgeBack, chair.crack);
   // Once the chair is mended, a child comes to sit on it, cheering, swinging her legs.
   chair.fridgeBack = group(seat, {.name = "cheering", .at = kCheering, .scale = kSitterScale, .hidden = true});
+  // Her soft shadow lies on the seat under her, so that she sits on it rather than in front of it.
+  sprite(chair.fridgeBack, art::effects::dot,
+         {.at = {0, -0.3F}, .scale = {3.4F, 0.7F}, .color = rgb(0x7a4a2a), .alpha = 0.3F, .lift = 3});
   sprite(chair.fridgeBack, art::kitchen::child[2], {.at = {0, 1.68F}, .scale = 0.8F, .lift = 4});
   const Obj legs = sprite(chair.fridgeBack, art::house::childLegs, {.at = {0, -0.45F}, .scale = 0.8F, .lift = 5});
   animateOnShow(legs, Clip("swing").angle(legs, {{0, -3}, {0.6F, 3}, {1.2F, -3}}).looping());

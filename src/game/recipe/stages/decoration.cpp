@@ -23,7 +23,11 @@ Routine DecorationStage::decGridCome() {
 }
 
 void DecorationStage::closeGrids(float time) const {
-  for (const Obj grid : decGrids) slideInWorld(grid, gridPos2->position() + places_.aside, time);
+  for (int i = 0; i < decGrids.count(); ++i) slideInWorld(decGrids[i], gridPlace(i) + places_.aside, time);
+}
+
+Vec3 DecorationStage::gridPlace(int grid) const {
+  return grid < gridPlaces.count() ? gridPlaces[grid]->position() : gridPos2->position();
 }
 
 int DecorationStage::markSelection(Obj ring, float ringScale) const {
@@ -48,7 +52,7 @@ void DecorationStage::decgridIn1() {
     circle2->hide();
   }
   closeGrids(0.5F);
-  tween::moveTo(decGrids[current], {.position = gridPos2->position(), .time = 0.5F, .ease = Ease::easeOutCubic});
+  tween::moveTo(decGrids[current], {.position = gridPlace(current), .time = 0.5F, .ease = Ease::easeOutCubic});
   log::debug("currentvalue", current);
 }
 
@@ -68,7 +72,7 @@ void DecorationStage::changeDec(int which) {
     chooseTopping(topping(which), choices(which));
     if (rows_.toppingOffersTick[which]) offerTick();
     if (rows_.toppingClosesGrid[which] && !finished_) {
-      slideInWorld(decGrids[which], gridPos2->position() + places_.aside, 0.5F);
+      slideInWorld(decGrids[which], gridPlace(which) + places_.aside, 0.5F);
     }
     return;
   }

@@ -74,9 +74,12 @@ class DecorationStage {
   List<Obj> decGrids;
   Obj gridBtns;
   Obj gridPos1;  // marks the place of the row,
-  Obj gridPos2;  // and of the open grid
-  Obj circle1;   // the ring around the chosen category,
-  Obj circle2;   // and around the chosen item
+  Obj gridPos2;  // and of the open grid,
+  // or, for a level that opens its grids in places of their own, where each opens, by grid: so that a grid never
+  // stands over what it decorates.
+  List<Obj> gridPlaces;
+  Obj circle1;  // the ring around the chosen category,
+  Obj circle2;  // and around the chosen item
   Ref<ParticleSystem> clickEffect;
   Obj dec1, dec2, dec3, dec4;
   List<Sprite> decSprites1, decSprites2, decSprites3, decSprites4;
@@ -128,6 +131,7 @@ class DecorationStage {
   void changeDec(int topping);
   void chooseOnDish(int topping);
   void closeGrids(float time) const;
+  Vec3 gridPlace(int grid) const;
   Obj topping(int which) const;
   const List<Sprite>& choices(int topping) const;
 

@@ -11,6 +11,7 @@
 #include "art/doll_cake.h"
 #include "art/kitchen.h"
 #include "art/makeup.h"
+#include "art/oven.h"
 #include "art/pizza.h"
 #include "art/shelf.h"
 #include "art/ui.h"
@@ -337,6 +338,9 @@ void buildChocolateCake() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
   bakery::emptiesIntoTheTray(level->batter);
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
+  // The tin bakes on a sheet on the oven's shelf, rather than stand on nothing in the middle of its window.
+  sprite(level->oven.Oven, art::oven::tray,
+         {.name = "ovenSheet", .at = {0.02F, -0.42F}, .scale = {0.6F, 0.32F, 1}, .order = props::kOvenOrder + 1});
   // The mat makes way for the stove, which would otherwise stand half on it.
   props::comesUpWhile(level->table, [stove = level->stoveStage.stove] { return !props::isOnStage(stove); });
   // Eaten from its right end in mouthfuls, as the tray cake is, so that each bite takes a piece a child can see go and

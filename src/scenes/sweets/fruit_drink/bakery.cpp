@@ -366,7 +366,8 @@ void buildFruitDrinkShapes() {
   const auto [level, kitchen] = layOutFruitDrink();
   CakeSteps& bakery = level->bakery;
   const Obj tin = layOutTin(*level);
-  tin->setLocalPosition({4.39F, -0.6F});
+  // Under the middle of the press's plate, whose cutters then come down on the jelly and not beside the tin.
+  tin->setLocalPosition({3.8F, -0.6F});
   // The tin holds a berry jelly; the press cuts hearts and stars out of it, and those wait in the glass for the juice.
   tin->child(CakeSteps::kTrayBatter)->setSprite(art::drink::jelly);
   tin->child(CakeSteps::kTrayBatter)->setAlpha(kOpaque);
@@ -376,7 +377,9 @@ void buildFruitDrinkShapes() {
   // Held while the press is, the tin opens the oven's door: the oven waits out of sight.
   layOutOven(bakery, kKit, kitchen, false);
 
-  const Obj press = sprite(kStage, art::drink::shapePress, {.name = "shapes", .at = {-2.23F, kParked}, .order = 36});
+  // No wider than the tin it presses.
+  const Obj press =
+      sprite(kStage, art::drink::shapePress, {.name = "shapes", .at = {-2.23F, kParked}, .scale = 0.86F, .order = 36});
   props::shadow(press, -0.55F, 3.6F);
   box(press, {3, 2}, {0, -0.4F}, Starts::off)->grip = {4, 3};
   bakery.shapes = kKit.item(press, {});
