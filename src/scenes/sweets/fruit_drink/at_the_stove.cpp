@@ -71,15 +71,18 @@ void blushWithTheSyrup(Obj syrup) {
   syrup->get<SpriteRenderer>()->masking = Masking::none;
   syrup->setAlpha(0);
   const Obj spots = syrup->find("spots");
-  const float share = 1.0F / static_cast<float>(std::max(1, spots->childCount()));
+  const auto piped = std::make_shared<int>(0);
+  const int all = std::max(1, spots->childCount());
   for (const Obj& spot : spots->children()) {
     props::cue(
         syrup, [mask = spot->get<SpriteMask>()] { return mask->enabled(); },
-        [syrup, share] {
-          const float to = std::min(1.0F, syrup->alpha() + share);
-          tween::valueTo(syrup, {.from = syrup->alpha(), .to = to, .time = kStep, .onUpdate = [syrup](float alpha) {
-                                   syrup->setAlpha(alpha);
-                                 }});
+        [syrup, piped, all] {
+          // The first spots show the most: the very first already turns the milk a clear pink.
+          const float to = std::sqrt(static_cast<float>(std::min(++*piped, all)) / static_cast<float>(all));
+          tween::valueTo(
+              syrup, {.from = std::min(1.F, syrup->alpha()), .to = to, .time = kStep, .onUpdate = [syrup](float alpha) {
+                        syrup->setAlpha(alpha);
+                      }});
         });
   }
 }

@@ -213,16 +213,47 @@ void buildRollCakeIce() {
   level->openWith(level->secondSet, &game::SecondSet::machineCome);
 }
 
+// The tray of water goes into the fridge to freeze, on the shelf above where the tin will stand, as soon as the
+// fridge has come for the tin, and leaves with it.
+class FreezesWithTheTin final : public Component {
+ public:
+  Obj fridge;
+  List<Obj> cells;
+
+  void onLateFrame() override {
+    if (inside_) return;
+    constexpr float kCellFull = 0.98F;
+    const bool full = std::ranges::all_of(cells, [](Obj cell) { return cell->scale().x > kCellFull; });
+    constexpr float kFridgeAt = level3::kFridgePlaces.fridge.x;
+    if (!full || std::abs(fridge->position().x - kFridgeAt) > 0.05F) return;
+    inside_ = true;
+    const Obj tray = object();
+    const Vec3 at = tray->position();
+    tray->setParent(fridge);
+    tray->setPosition(at);
+    constexpr int kBehindTheDoor = 58;
+    tray->setOrder(kBehindTheDoor);
+    constexpr Vec3 kTopShelf{level3::kFridgePlaces.trayInside.x, -0.6F, 0};
+    slideInWorld(tray, kTopShelf, 0.5F);
+    tween::scaleTo(tray, Vec3{0.42F, 0.42F, 1}, 0.5F);
+  }
+
+ private:
+  bool inside_ = false;
+};
+
 // Water is poured into the ice tray before the batter's tin goes into the fridge.
 void buildRollCakeJug() {
   const auto [level, set] = layOutFromTheRecipe(Part::ice);
   batterInTheTin(*level);
   // The bowl has gone to the sink once its batter is in the tin: the stove is bare but for the tray beside it.
   level->batter.bowl->setLocalPosition({level3::kFirstSetPlaces.bowlOnStove.x, props::kParked});
-  // The tray leaves with the stove.
   // It stands on the counter beside the stove's foot, clear of its front.
   level->secondSet.trayIce->setParent(group(level->stove, {.name = "besideTheStove", .at = {-2.3F, 0.1F}}));
   level->secondSet.trayIce->setLocalPosition(game::SecondSet::kJarsPlaces.tray + game::SecondSet::kBelow);
+  const auto freezes = level->secondSet.trayIce->add<FreezesWithTheTin>();
+  freezes->fridge = level->fridgeStage.fridge;
+  freezes->cells = level->secondSet.trayIce->children();
   level->openWith(level->secondSet, &game::SecondSet::jugCome2);
 }
 
