@@ -60,6 +60,7 @@ class Aim final : public Component {
   }
 
   float pourLean = 0;  // how far the vessel is drawn tipped while it pours, if further than it is held; below 0, right
+  bool eitherWay = false;  // a slant to the right is read as one, below 0, not as a turn of most of a circle
 
  private:
   void chooseTarget(Vec2 from) {
@@ -81,7 +82,8 @@ class Aim final : public Component {
   // A vessel is drawn tipped on, mouth down, while it pours, the way it is held or else the way its lean says, and
   // comes back as it stops.
   void tip(Obj vessel, bool pouring) {
-    const float lean = vessel->angle();
+    const float turned = vessel->angle();
+    const float lean = eitherWay && turned > 180 ? turned - 360 : turned;
     const float towards = std::abs(lean) < 1 ? pourLean : std::copysign(std::abs(pourLean), lean);
     const float wanted = pouring && std::abs(towards) > std::abs(lean) ? towards - lean : 0;
     if (turn_ == wanted) return;
@@ -223,6 +225,11 @@ void recolour(Ref<ParticleSystem> stream, Color color) {
 
 void tipWhilePouring(Ref<ParticleSystem> stream, float lean) {
   stream->object()->get<Aim>()->pourLean = lean;
+}
+
+void tipWhilePouringEitherWay(Ref<ParticleSystem> stream, float lean) {
+  tipWhilePouring(stream, lean);
+  stream->object()->get<Aim>()->eitherWay = true;
 }
 
 void aim(Ref<ParticleSystem> stream, Landing landing) {

@@ -50,6 +50,8 @@ void aim(Ref<ParticleSystem> stream, Landing landing);
 // A vessel is drawn tipped on to this lean, in degrees, while it pours: a bottle pours mouth down. Held at a slant, it
 // tips on the way it is held; held upright, to the left, or to the right for a lean below 0.
 void tipWhilePouring(Ref<ParticleSystem> stream, float lean);
+// The same, for a vessel that may be held at a slant either way: tipped to the right, it tips on further to the right.
+void tipWhilePouringEitherWay(Ref<ParticleSystem> stream, float lean);
 // Gives a rope of liquid or cream another colour, from its next drop on, as when a bag is filled with another cream.
 void recolour(Ref<ParticleSystem> stream, Color color);
 

@@ -220,10 +220,17 @@ props::Landing intoTheBowl(Obj bowl) {
   return landing;
 }
 
-Obj pourer(Obj parent, const char* name, const props::Ingredient& what, Obj bowl, Vec2 waits,
-           float scale = kItemScale) {
-  return item(props::pourer(parent, what.tippedRight(), intoTheBowl(bowl),
-                            {.name = name, .tag = "mixingitem", .at = waits, .scale = scale}));
+// Held at the step's slant over the bowl, a sack, a jar or a bottle is drawn tipped on to this, its mouth down, so that
+// what it holds falls out of it; the wide water jug pours as it is held.
+constexpr float kMouthDown = -100;
+constexpr float kBottleDown = -130;
+
+Obj pourer(Obj parent, const char* name, const props::Ingredient& what, Obj bowl, Vec2 waits, float scale = kItemScale,
+           float lean = kMouthDown) {
+  const Obj made = item(props::pourer(parent, what.tippedRight(), intoTheBowl(bowl),
+                                      {.name = name, .tag = "mixingitem", .at = waits, .scale = scale}));
+  if (lean != 0) props::tipWhilePouringEitherWay(game::streamOf(made), lean);
+  return made;
 }
 
 // The egg, with the frames of its crack as its children 0 to 3. Held over the bowl, it opens low, at the rim: the
@@ -258,7 +265,7 @@ Obj egg(Obj parent, Vec2 waits) {
 
 // The milk jug's child 1 is the milk that shows at its mouth while it pours.
 Obj milkJug(Obj parent, Obj bowl, Vec2 waits) {
-  const Obj jug = pourer(parent, "MilkJug", props::kMilk, bowl, waits);
+  const Obj jug = pourer(parent, "MilkJug", props::kMilk, bowl, waits, kItemScale, kBottleDown);
   const Obj pouring = sprite(jug, art::kitchen::bowlMilk, {.at = {0.1F, 1.3F}, .scale = 0.25F, .hidden = true});
   pouring->setSiblingIndex(CakeMakingManager::kMilkPouring);
   return jug;
@@ -308,7 +315,7 @@ void layOutDough(CakeMakingManager& level, bool handMixer, Color doughColor) {
   level.hand->setPosition(kPlaces.bowl + Vec3{0, 1.6F});
   level.ps = props::splashes(bowl, doughColor, 2.6F, {.at = {0, 0.8F}, .order = props::kVesselOrder + 8});
   level.Flour = pourer(kStage, "flour", props::kFlour, bowl, {kLeftOut, kPlaces.flour.y});
-  level.WaterJug = pourer(kStage, "waterjug", props::kWater, bowl, {kLeftOut, kPlaces.nextItem.y}, kJugScale);
+  level.WaterJug = pourer(kStage, "waterjug", props::kWater, bowl, {kLeftOut, kPlaces.nextItem.y}, kJugScale, 0);
   props::addPulse(level.WaterJug->child(CakeMakingManager::kItemPulse));  // its picture, which bobs as it empties
   level.Eggs = egg(kStage, {kLeftOut, kPlaces.nextItem.y});
   level.MilkJug = milkJug(kStage, bowl, {kLeftOut, kPlaces.nextItem.y});
