@@ -38,7 +38,17 @@ void layOutBatter(level5& level, const props::Kitchen& kitchen);
 void layOutMachines(level5& level);
 // The batter bowl's stream falls into the ice-cream machine's cups.
 void aimBowlAtCups(const level5& level);
+// A glass's pictures are drawn this much smaller than the glass, which the level grows to 1.3 once it is full.
+inline constexpr float kGlassInner = 0.615F;
+// A place among a glass's pictures, in the glass's own units.
+inline Vec3 insideTheGlass(Vec2 at) {
+  return Vec3{at.x, at.y} * kGlassInner;
+}
 void layOutGlass(level5& level, const props::Kitchen& kitchen);
+// Each frozen mould's fruit, on the slush of the tank of the mould's colour.
+void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks);
+// The ice cream of the machine's cups and the frozen fruit crown the glass as it comes out from under the tap.
+void crownWithTheIceCream(level5& level, const List<Obj>& tanks);
 // The glass's tick hands the taps to the level's own tick, which hides it.
 void tickOpensTheLevelsTaps(level5& level);
 void layOutServing(level5& level, const props::Kitchen& kitchen);

@@ -1,0 +1,244 @@
+// The crown of the full glass: the frozen fruit from the tanks and the ice cream from the machine's cups.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/ice.h"
+#include "art/slush.h"
+#include "art/ui.h"
+#include "game/frame/extension_methods.h"
+#include "game/stages/slush_glass.h"
+#include "scenes/props/counter.h"
+#include "scenes/props/cue.h"
+#include "scenes/props/effects.h"
+#include "scenes/props/hand.h"
+#include "scenes/props/ice_cream.h"
+#include "scenes/props/slush_machine.h"
+#include "scenes/sweets/frozen_slush/frozen_slush.h"
+#include "sound/fx.h"
+#include "sound/voice.h"
+
+namespace scenes::frozen {
+
+using props::kGlassMouth;
+
+// Each frozen mould's fruit, on the slush of the tank of the mould's colour.
+void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
+  constexpr int kFrozen = 5;  // the mould's ice, which fades in as it freezes
+  constexpr int kColour = 3;
+  constexpr std::array<Vec2, 3> kOnTheSlush{{{-0.5F, 0.3F}, {0.05F, 0.45F}, {0.55F, 0.28F}}};
+  constexpr float kPieceSize = 0.32F;
+  constexpr float kLumpSize = 2.4F;      // an ice lump is drawn much smaller than a piece of fruit
+  constexpr float kEncased = 0.9F;       // how much larger than its piece the ice around it is
+  constexpr Color kIcy = rgb(0xe8f4ff);  // fruit frozen into ice is paled by it
+  for (int mould = 0; mould < std::ssize(moulds); ++mould) {
+    if (moulds[mould]->child(kFrozen)->alpha() < 0.5F) continue;
+    int tank = mould;
+    // The colour that settled in it, which the next pour leaves as it is.
+    const Obj colour = moulds[mould]->child(kColour)->child(0);
+    for (int k = 0; k < std::ssize(tanks); ++k) {
+      if (colour->alpha() > 0 && colour->sprite() == art::ice::mouldColour[k]) tank = k;
+    }
+    if (tank >= std::ssize(tanks)) continue;
+    // A mould of batter alone gives frozen slush of its colour, heaped up in the tank of that colour, higher with
+    // each mould, so that the tank is seen to be filled with what the child froze.
+    bool fruity = false;
+    for (int piece = 0; piece < 3; ++piece) fruity = fruity || moulds[mould]->child(piece)->shown();
+    if (!fruity) {
+      const Obj front = tanks[tank]->child(1);
+      const Obj slush = tanks[tank]->child(0);
+      int heaps = 0;
+      for (const Obj& part : tanks[tank]->children()) heaps += part->name == "frozenHeap" ? 1 : 0;
+      constexpr float kHeapStep = 0.14F;
+      const Obj heap = sprite(tanks[tank], slush->sprite(),
+                              {.name = "frozenHeap",
+                               .at = slush->localPosition().xy() + Vec2{0, kHeapStep * static_cast<float>(heaps + 1)},
+                               .scale = {slush->scale().x * 0.92F, slush->scale().y}});
+      heap->setSiblingIndex(front->siblingIndex());
+      continue;
+    }
+    // Two moulds of one colour: the second goes to a tank that has none.
+    for (int k = 0; k < std::ssize(tanks) && tanks[tank]->find("frozenFruit"); ++k) {
+      if (!tanks[k]->find("frozenFruit")) tank = k;
+    }
+    const Obj front = tanks[tank]->child(1);
+    // Each piece comes out of its mould frozen into a lump of the ice it set in, coloured by the mould's colour and
+    // frosted over, so that the moulds the child filled and froze are what goes into the machine.
+    const Color frost = moulds[mould]->child(kFrozen)->get<Graphic>()->color;
+    for (int piece = 0; piece < 3; ++piece) {
+      const Obj fruit = moulds[mould]->child(piece);
+      if (!fruit->shown()) continue;
+      const Vec2 at = kOnTheSlush[piece];
+      const float angle = 20.0F * static_cast<float>(piece - 1);
+      const auto iceAround = [&](float alpha) {
+        const Obj lump = sprite(tanks[tank], art::ice::lump,
+                                {.at = at, .scale = kPieceSize * kLumpSize * kEncased, .angle = angle + 35});
+        constexpr float kWhite = 0.45F;  // ice pales the colour further where it is thick
+        lump->get<Graphic>()->color = {frost.r + (1 - frost.r) * kWhite, frost.g + (1 - frost.g) * kWhite,
+                                       frost.b + (1 - frost.b) * kWhite, 1};
+        lump->setAlpha(alpha);
+        lump->setSiblingIndex(front->siblingIndex());
+      };
+      iceAround(1);
+      const Obj lying =
+          sprite(tanks[tank], fruit->sprite(), {.name = "frozenFruit", .at = at, .scale = kPieceSize, .angle = angle});
+      lying->get<Graphic>()->color = kIcy;
+      lying->setSiblingIndex(front->siblingIndex());
+      iceAround(0.4F);
+    }
+  }
+}
+
+namespace {
+
+// Where the scoops of ice cream sit on a glass's mouth, leaning out a little, and how large they are there. Each is
+// set down into the slush within the mouth, so that none hangs past the rim.
+struct ConePlace {
+  Vec2 at;
+  float angle;
+};
+constexpr std::array<ConePlace, 4> kConePlaces{
+    {{{-0.36F, 0.05F}, 7}, {{0.36F, 0.05F}, -7}, {{-0.95F, -0.2F}, 18}, {{0.95F, -0.2F}, -18}}};
+constexpr float kConeSize = 0.85F;
+
+// The ice cream that the machine made crowns the full glass: four scoops of the cones the child filled, the creamed
+// ones first, each with its sprinkles, set in the glass's mouth as the glass comes out from under the tap. The
+// waffles stay behind, as a sundae is scooped rather than stood in cones. The cups are taken as they are laid out,
+// since a side stage may later give the list to its own bowls. The frozen fruit of the lollies, which lay on the tanks'
+// slush, comes down with it: a piece from each tank is set along the glass's slush under the scoops, seen through the
+// glass, so that what the child cut and froze is on what is eaten.
+void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
+  // Frozen into the top of the slush, below the rim and apart from each other, so that every piece reads on its own
+  // through the glass and none props up the crown.
+  constexpr std::array<Vec2, 4> kAlongTheMouth{{{0.75F, -0.95F}, {-0.75F, -1.0F}, {0.3F, -1.6F}, {-0.3F, -1.55F}}};
+  constexpr float kPieceSize = 0.3F;
+  // Drawn over the slush and the glass's front, but under the crown.
+  constexpr int kInTheSlush = props::kGlassFrontLift - props::kToppingLift;
+  constexpr float kOnTheTank = 0.32F;  // the size of a piece of fruit on a tank
+  std::vector<List<Obj>> fruit;
+  for (const Obj tank : tanks) {
+    List<Obj> onIt;
+    for (const Obj& part : tank->children()) {
+      if (part->name == "frozenFruit") onIt.push_back(part);
+    }
+    // The middle piece first.
+    if (onIt.count() > 2) std::swap(onIt[0], onIt[1]);
+    fruit.push_back(onIt);
+  }
+  // A piece from each tank in turn, until the mouth has its four.
+  std::size_t placed = 0;
+  for (int round = 0; placed < kAlongTheMouth.size(); ++round) {
+    bool any = false;
+    for (const List<Obj>& onIt : fruit) {
+      if (round >= onIt.count() || placed == kAlongTheMouth.size()) continue;
+      any = true;
+      const Obj piece = onIt[round];
+      const Obj laid = sprite(scoops, piece->sprite(),
+                              {.name = "frozenFruit",
+                               .at = kAlongTheMouth[placed],
+                               .scale = kPieceSize * piece->scale().x / kOnTheTank,
+                               .angle = placed % 2 == 0 ? -20.0F : 15.0F,
+                               .lift = kInTheSlush});
+      laid->get<Graphic>()->color = piece->get<Graphic>()->color;
+      ++placed;
+    }
+    if (!any) break;
+  }
+}
+
+// The ice-cream machine comes back beside the full glass, and the scoops that crown it are lifted one by one from the
+// cones they were made in onto the glass, so that the child sees where they come from; the machine then goes with
+// what is left in it.
+void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown) {
+  constexpr Vec3 kBesideTheGlass{5.3F, -0.52F};
+  constexpr float kComes = 0.5F;
+  constexpr float kFlight = 0.5F;
+  constexpr float kOneAfterAnother = 0.2F;
+  if (crown.empty()) return;
+  constexpr Vec3 kOffTheRight{12, kBesideTheGlass.y};
+  const Obj machine = level.machines.machine4;
+  const Vec3 away = machine->localPosition();
+  // Along the counter from the right, rather than up through its front.
+  machine->setPosition(kOffTheRight);
+  slideInWorld(machine, kBesideTheGlass, kComes);
+  const Ref<level5> self(level);
+  for (std::size_t i = 0; i < crown.size(); ++i) {
+    // A scoop on the glass, and the machine's cone that it was copied from.
+    const auto& [cone, cup] = crown[i];
+    const Vec3 target = cone->localPosition();
+    const Vec3 size = cone->scale();
+    cone->hide();
+    level.after(kComes + kOneAfterAnother * static_cast<float>(i), [cone, cup, target, size] {
+      const float ratio = cup->toWorld().xAxis.length() / std::max(cone->toWorld().xAxis.length(), 1e-4F);
+      cone->setPosition(cup->position());
+      cone->setScale(size * ratio);
+      cone->show();
+      cup->child(0)->hide();
+      cup->child(3)->hide();
+      tween::moveTo(cone, {.position = target, .time = kFlight, .ease = Ease::easeInOutCubic, .local = true});
+      tween::scaleTo(cone, {.scale = size, .time = kFlight, .ease = Ease::easeInOutCubic});
+    });
+  }
+  const float done = kComes + kOneAfterAnother * static_cast<float>(crown.size()) + kFlight + 0.3F;
+  level.after(done, [machine] { slideInWorld(machine, kOffTheRight, kComes); });
+  level.after(done + kComes + 0.1F, [machine, away] { machine->setLocalPosition(away); });
+}
+
+}  // namespace
+
+void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
+  const Ref<level5> self(level);
+  props::cue(
+      level.tableItems, [self] { return self->CurrentGlass && self->CurrentGlass->shown(); },
+      [self, machineCups = level.creamBowl, tanks] {
+        const Obj scoops = self->CurrentGlass->child(kScoops);
+        if (scoops->childCount() > 0) return;
+        std::vector<Obj> cups;
+        for (const bool creamed : {true, false}) {
+          for (const Obj cup : machineCups) {
+            const bool made = cup->child(0)->scale().x > props::IceCreamMachine::kEmptyScoop + 0.1F;
+            if (made && (cup->child(0)->child(0)->alpha() > 0.5F) == creamed) cups.push_back(cup);
+          }
+        }
+        // The outer cones first, so that the middle ones stand in front of them.
+        constexpr std::array<std::size_t, 4> kDrawn{2, 3, 0, 1};
+        std::vector<std::pair<Obj, Obj>> crown;
+        for (const std::size_t place : kDrawn) {
+          if (place >= cups.size()) continue;
+          const Obj cone = group(
+              scoops,
+              {.name = "iceCream", .at = kConePlaces[place].at, .scale = kConeSize, .angle = kConePlaces[place].angle});
+          crown.emplace_back(cone, cups[place]);
+          // The ice cream the child filled and topped, with its sprinkles.
+          for (const int part : {0, 3}) {
+            const Obj from = cups[place]->child(part);
+            const Obj copy = from->clone();
+            const Vec3 at = from->localPosition();
+            const Vec3 size = from->scale();
+            copy->setParent(cone);
+            copy->setLocalPosition(at);
+            copy->setScale(size);
+            // Drawn in the order of the cup, all under the cream.
+            copy->setLift(0);
+          }
+        }
+        bringTheScoops(*self, crown);
+        crownWithTheFrozenFruit(scoops, tanks);
+        // Over a crown of scoops the cream rises a little higher, so that its peak shows above them and the topper
+        // crowns it rather than sitting on the scoops.
+        if (!crown.empty()) {
+          using props::kGlassMouth;
+          const Obj glass = self->CurrentGlass;
+          glass->find("cream")->setLocalPosition(insideTheGlass({0, kGlassMouth + 0.78F}));
+          glass->find("cream")->setScale(kGlassInner * 0.7F);
+          glass->find("topper")->setLocalPosition(insideTheGlass({0, kGlassMouth + 1.42F}));
+          glass->find("topper")->setScale(kGlassInner * 0.7F);
+          // The garnish rests on the scoops' shoulder, in front of the cream, rather than hanging past its side.
+          glass->find("garnish")->setLocalPosition(insideTheGlass({-0.62F, kGlassMouth + 0.3F}));
+          glass->find("garnish")->setScale(kGlassInner * 0.66F);
+        }
+      });
+}
+
+}  // namespace scenes::frozen
