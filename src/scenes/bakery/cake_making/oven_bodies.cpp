@@ -89,6 +89,8 @@ props::Oven singleOven() {
   oven.body->name = "ovenBody";
   oven.body->setScale(kOvenScale / kOvenSpace);
   oven.button->setScale(kKnobLook);
+  // Drawn over the door and the window's frame, so that the knob stands whole on the oven's front.
+  oven.button->setOrder(props::kOvenDoorOrder + 1);
   flameStaysUpright(oven.button);
   // The oven's front round its window is drawn again over the tray, so that the tray goes in behind it.
   sprite(oven.body, art::oven::windowFrame, {.name = "front", .order = props::kOvenDoorOrder - 2});
@@ -107,9 +109,10 @@ constexpr Vec2 kUpperShelf{0, 1.36F};
 constexpr Vec2 kLowerShelf{0, -1.99F};
 constexpr float kShelfHalfHeight = 1.36F;  // from a door's hinge to its shelf's middle
 constexpr Vec2 kKnobAt{3.72F, 1.4F};
-// The knob, as large as its socket on the oven's front, so that it stays on the oven; it takes a press well beyond it.
-constexpr float kDoubleKnobLook = 1.1F;
-constexpr Vec2 kDoubleKnobReach{3.8F, 3.8F};
+// The knob, as large as the oven's right-hand panel allows, so that a small hand finds it for the whole bake; it
+// takes a press well beyond it.
+constexpr float kDoubleKnobLook = 1.52F;
+constexpr Vec2 kDoubleKnobReach{2.75F, 2.75F};
 
 DoubleOven doubleOven() {
   const Obj body = sprite(kStage, art::oven::doubleOven,

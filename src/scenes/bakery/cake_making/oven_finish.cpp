@@ -10,6 +10,12 @@
 namespace scenes::cake_making {
 namespace {
 
+// Every picture of a bar, its fill, its goal and its needle, fades with its frame.
+void fadeAll(const Obj& from, float alpha) {
+  from->setAlpha(alpha);
+  for (const Obj& child : from->children()) fadeAll(child, alpha);
+}
+
 class BarsFadeOnceBaked final : public Component {
  public:
   Ref<game::OvenManager> level;
@@ -19,6 +25,9 @@ class BarsFadeOnceBaked final : public Component {
   Obj gauge;  // the heat gauge, as it last stood
   Obj pointer;
   Obj firstTray;
+  // Several cakes come out onto the counter's front, where the bar stands: the bar goes as soon as they set off, so
+  // that it never lies across them.
+  bool goesAsTheyComeOut = false;
 
   void onLateFrame() override {
     if (!started_) {
@@ -28,16 +37,19 @@ class BarsFadeOnceBaked final : public Component {
         return;
       }
       started_ = true;
+      bakedAt_ = firstTray->position().xy();
       bar->show();
       gauge->show();
       tween::punchScale(badge, {.x = kHop, .y = kHop, .time = kFills + kHopTime});
     }
     shown_ += world().frameTime();
     fill->fill = std::min(1.F, baked_ + (1 - baked_) * shown_ / kFills);
-    if (out_ == 0 && !firstTray->parent()) out_ = shown_;
+    const bool setOff = goesAsTheyComeOut && (firstTray->position().xy() - bakedAt_).length() > kSetOff;
+    if (out_ == 0 && (!firstTray->parent() || setOff)) out_ = shown_;
     const float barGoes = out_ == 0 ? 0 : std::clamp((shown_ - out_) / kFade, 0.F, 1.F);
-    bar->setAlpha(1 - barGoes);
-    gauge->setAlpha(1 - barGoes);
+    // The fill and the needle fade with their frames, so that neither is left hanging on its own.
+    fadeAll(bar, 1 - barGoes);
+    fadeAll(gauge, 1 - barGoes);
     if (barGoes >= 1) {
       bar->hide();
       gauge->hide();
@@ -50,6 +62,8 @@ class BarsFadeOnceBaked final : public Component {
   static constexpr float kHop = 0.25F;
   static constexpr float kHopTime = 0.6F;
   static constexpr float kFade = 0.5F;
+  static constexpr float kSetOff = 0.1F;  // world units that the first cake moves before the bar goes
+  Vec2 bakedAt_;
   bool started_ = false;
   float baked_ = 0;
   float shown_ = 0;
@@ -58,7 +72,8 @@ class BarsFadeOnceBaked final : public Component {
 
 }  // namespace
 
-void barsFadeOnceBaked(Ref<game::OvenManager> level, Obj firstTray, const Goal& goal, float gaugeLook) {
+void barsFadeOnceBaked(Ref<game::OvenManager> level, Obj firstTray, const Goal& goal, float gaugeLook,
+                       bool goesAsTheyComeOut) {
   const Obj realBar = level->statusSlider->object();
   const Obj hud = realBar->parent();
   const auto fades = level->object()->add<BarsFadeOnceBaked>();
@@ -69,6 +84,7 @@ void barsFadeOnceBaked(Ref<game::OvenManager> level, Obj firstTray, const Goal& 
   fades->badge = goalBadge(fades->bar, goal);
   image(fades->badge, art::ui::buttonTick, {.name = "done", .at = {46, 40}, .scale = 0.4F});
   fades->firstTray = firstTray;
+  fades->goesAsTheyComeOut = goesAsTheyComeOut;
   const Obj realGauge = level->NewBar->object();
   fades->gauge = image(hud, art::bakery::heatTrack,
                        {.name = "lastHeat", .at = realGauge->localPosition(), .scale = gaugeLook, .hidden = true});

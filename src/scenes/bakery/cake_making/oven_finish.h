@@ -10,6 +10,8 @@ namespace scenes::cake_making {
 
 // Over the level's progress bar and heat gauge, on their canvas: a full bar with its goal ticked, and the gauge as it
 // last stood, shown once the cake is done and kept until the first tray has come out of the oven, then faded out.
-void barsFadeOnceBaked(Ref<game::OvenManager> level, Obj firstTray, const Goal& goal, float gaugeLook);
+// Where several cakes come out onto the counter's front, the bars go as soon as the first sets off.
+void barsFadeOnceBaked(Ref<game::OvenManager> level, Obj firstTray, const Goal& goal, float gaugeLook,
+                       bool goesAsTheyComeOut);
 
 }  // namespace scenes::cake_making

@@ -274,7 +274,7 @@ Ref<Level> buildOven(const Bake& bake) {
   level->UnbakePanel = props::burntPanel(art::bakery::batter, callback(level, &OvenManager::Replay),
                                          callback(level, &OvenManager::skip));
   level->UnbakePanel->name = "unbakePanel";
-  cake_making::barsFadeOnceBaked(level, trays[0], goalOf(bake), kGaugeLook);
+  cake_making::barsFadeOnceBaked(level, trays[0], goalOf(bake), kGaugeLook, bake.trays > 1);
   return level;
 }
 
@@ -296,7 +296,7 @@ constexpr Bake kStrawberry{.batter = rgb(0xffb8c8),
                            .picture = 2.1F,
                            .sideDoor = true,
                            .onTheCounter = kTinOnTheCounter};
-// The lemon ring cake, glazed, is drawn in its own colours too.
+// The lemon ring cake, baked golden, is drawn in its own colours too.
 constexpr Bake kLemon{.batter = rgb(0xfff09a),
                       .baked = rgb(0xffffff),
                       .tin = kRingTin,
