@@ -55,8 +55,8 @@ Vec2 wellAt(std::size_t well, const Wells& look) {
 
 // The first well fills as its batter rises in; the others, children of the first, fill after it one by one, each
 // from nothing to full while the stream runs into it. The bowl is drawn over each well in turn, a little above it,
-// along the back row and back along the front one; it stops pouring while it moves on, so that the batter always
-// falls from the bowl straight down into a cup.
+// along the back row and back along the front one; it keeps pouring as it moves on, so that the batter is always one
+// stream from the bowl's mouth into a cup, never drops cut off in the air.
 class FillsInTurn final : public Component {
  public:
   Ref<ParticleSystem> stream;
@@ -77,17 +77,7 @@ class FillsInTurn final : public Component {
       well->setScale({1, share * full / std::max(first->scale().y, kEmpty * full), 1});
     }
     const int turn = std::min(5, static_cast<int>(poured_ / kTurn));
-    if (turn != aimedAt_) {
-      aimAt(turn);
-      if (stream->isEmitting()) {
-        stream->stop();
-        moving_ = true;
-      }
-    }
-    if (moving_ && poured_ >= kTurn * static_cast<float>(turn) + kMove) {
-      moving_ = false;
-      if (stream->object()->active()) stream->play();
-    }
+    if (turn != aimedAt_) aimAt(turn);
     if (poured_ > 6 * kTurn) {
       // Every cup is full: the bowl stops pouring and is drawn back where it is held, before it is taken back.
       stream->stop();
@@ -108,7 +98,7 @@ class FillsInTurn final : public Component {
 
   static constexpr float kBegun = 0.05F;  // of the first well's height, once the batter has begun to rise in it
   static constexpr float kTurn = kWellFills;
-  static constexpr float kMove = 0.18F;  // seconds of each turn that the bowl moves on, not pouring
+  static constexpr float kMove = 0.18F;  // seconds of each turn that the bowl moves on, before the cup fills
   static constexpr float kEmpty = 0.02F;
   static constexpr float kStreamWidth = 0.4F;
   static constexpr float kAbove = 0.8F;      // of the spout over the well, in the world
@@ -116,7 +106,6 @@ class FillsInTurn final : public Component {
   static constexpr int kOrder[6] = {0, 1, 2, 5, 4, 3};
   float poured_ = 0;
   int aimedAt_ = -1;
-  bool moving_ = false;
 };
 
 // A tray shown larger on the counter comes back to its oven size once the oven has taken it in.
