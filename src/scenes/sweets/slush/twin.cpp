@@ -129,6 +129,26 @@ class DrinksAlong final : public Component {
   int eaten_ = 0;
 };
 
+// The bear glass wears its face on the upper body: a stamp put there slides down to the body below the chin, so
+// that nothing the child sticks on covers the bear's eyes or mouth, and stays within the glass's sides.
+class StampsBelowTheFace final : public Component {
+ public:
+  Obj scope;
+
+  void onLateFrame() override {
+    constexpr float kBelowTheChin = -0.85F;  // the highest a stamp's middle may sit, from where the glass is served
+    constexpr float kAboveTheFeet = -1.15F;
+    constexpr float kSides = 0.8F;
+    for (const Obj& stamp : scope->children()) {
+      if (!stamp->shown()) continue;
+      const Vec3 at = stamp->position();
+      const Vec3 to{std::clamp(at.x, kServed.x - kSides, kServed.x + kSides),
+                    std::clamp(at.y, kServed.y + kAboveTheFeet, kServed.y + kBelowTheChin), at.z};
+      if (to.x != at.x || to.y != at.y) stamp->setPosition(to);
+    }
+  }
+};
+
 // The first glass calls the categories in too early: until the mug is full, they are sent to a place off stage.
 void holdBackCategories(const DecorationStage& decoration, Event& mugIsFull) {
   const auto invitation = decoration.gridBtns->find("letsDecorate")->get<AudioSource>();
@@ -178,8 +198,11 @@ void scenes::buildSlushTwin() {
   along->treat = level->iceCreamEat;
   along->mug = second->CurrentGlass;
   along->cream = level->decoration.dec1;
-  // The fruit sits on the bear glass's rim, inside its ear, rather than hang off beside it.
-  level->decoration.dec3->setLocalPosition({-0.55F, props::kGlassMouth - 0.05F});
+  // The fruit rests on the bear glass's rim, inside its ear, its foot on the rim rather than hanging off beside it.
+  level->decoration.dec3->setLocalPosition({-0.42F, props::kGlassMouth + 0.5F});
+  if (const Obj bear = world().find("glasses")->find("4")) {
+    group(kStage, {.name = "stampsBelowTheFace"})->add<slush::StampsBelowTheFace>()->scope = bear->find("scope");
+  }
   slush::holdBackCategories(level->decoration, second->handedOver);
   slush::servePairBesideTheCard(level, second->CurrentGlass);
 }
