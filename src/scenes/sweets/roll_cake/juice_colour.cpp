@@ -15,11 +15,12 @@
 namespace scenes::roll_cake {
 namespace {
 
-// How much of the juices' colour the chocolate takes. A colour laid over a brown picture could only darken it, so the
-// chocolate's pictures are drawn from grey copies of themselves given the mixed colour, and the batter in the bowl,
-// a pale picture given the chocolate's colour, has the juices' mixed into its own: the fruity chocolate the child
-// whisked stays in sight from the bowl to the last roll.
-constexpr float kShare = 0.9F;
+// How much of the juices' colour the chocolate takes: a warm hint of the fruit, little enough that the batter, the
+// sheet and the rolls stay a clear chocolate brown rather than a muddy mix. A colour laid over a brown picture could
+// only darken it, so the chocolate's pictures are drawn from grey copies of themselves given the mixed colour, and the
+// batter in the bowl, a pale picture given the chocolate's colour, has the juices' mixed into its own: the fruity
+// chocolate the child whisked stays in sight from the bowl to the last roll.
+constexpr float kShare = 0.35F;
 // Over the grey copies, this gives back the chocolate's own browns.
 constexpr Color kGreyedChocolate = rgb(0xc4703f);
 
