@@ -49,12 +49,14 @@ class JuiceColour final : public Component {
       ++kinds;
     }
     if (kinds == 0) return;
-    // The whisk has begun once the batter itself gives way to it.
-    const Obj batter = level->batter.bowl->child(level3::kBatterLayer);
-    if (batter->alpha() < 1) whisking_ = true;
-    if (!whisking_) return;
     const float each = 1 / static_cast<float>(kinds);
     juice = {juice.r * each, juice.g * each, juice.b * each, 1};
+    const Obj batter = level->batter.bowl->child(level3::kBatterLayer);
+    // The whisk flicks up what lies on top: the juice while it is still there, then the chocolate it goes into.
+    level->mixParticle->emitter.colors = {mix(batter->get<SpriteRenderer>()->color, juice, left)};
+    // The whisk has begun once the batter itself gives way to it.
+    if (batter->alpha() < 1) whisking_ = true;
+    if (!whisking_) return;
     const float share = kShare * (1 - left);
     blend(batter, juice, share);
     props::recolour(props::streamOf(level->batter.bowl), batter->get<SpriteRenderer>()->color);
