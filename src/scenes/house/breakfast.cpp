@@ -43,8 +43,8 @@ constexpr float kBottleScale = 0.72F;
 constexpr float kEggScale = 1.05F;
 constexpr float kServedEgg = 2.5F;             // on its plate
 constexpr Scale kEggInPanScale{1.65F, 0.78F};  // lying in the pan, within its rim
-constexpr Scale kFallingWhite{0.32F, 0.7F};    // drawn out as it falls from the shell
-constexpr Scale kLandingWhite{0.8F, 0.4F};     // spreading as it meets the pan
+constexpr Scale kFallingWhite{0.55F, 1.2F};    // drawn out as it falls from the shell
+constexpr Scale kLandingWhite{1.4F, 0.55F};    // spreading as it meets the pan
 // The empty shell's halves are put down on the table right of the stove, in the cracked egg's space.
 constexpr Vec3 kTopShellDown{2.45F, -1.85F};
 constexpr Vec3 kBottomShellDown{3.05F, -1.95F};
@@ -156,14 +156,17 @@ void layOutBreakfast(level2k& level) {
   const Obj bottom = sprite(cracked, art::kitchen::eggBottom, {.order = kOrder + 5});
   const Obj yolk = sprite(table, art::kitchen::eggYolk,
                           {.name = "fallingYolk", .at = overPan, .scale = 0.5F, .order = kOrder + 4, .hidden = true});
-  // The white pours out with the yolk, glassy and long as it falls, and spreads flat in the pan.
-  const Obj white = sprite(table, art::house::friedEgg,
+  // The white pours out with the yolk, raw: a glassy drop, long as it falls, that spreads flat in the pan, where it
+  // is first seen to set.
+  const Obj white = sprite(table, art::kitchen::eggYolk,
                            {.name = "fallingWhite",
                             .at = overPan,
                             .scale = kFallingWhite,
-                            .color = rgb(0xf2f8ff),
+                            .color = rgb(0xf4f9ff),
+                            .alpha = 0.85F,
                             .order = kOrder + 3,
                             .hidden = true});
+  const Vec3 outOfShell = overPan + Vec3{0.3F, -0.3F};  // the crack between the halves as they open
   clips.add(Clip("eggMove")
                 .position(breakfast.egg, {{0, Vec3{kEgg.x, kEgg.y}}, {0.2F, overPan, Ease::easeOutQuad}})
                 .angle(breakfast.egg, {{0, 0}, {0.2F, 0}, {0.25F, -12}, {0.3F, 0}})
@@ -180,9 +183,9 @@ void layOutBreakfast(level2k& level) {
                 .alpha(top, {{0, 1}})
                 .alpha(bottom, {{0, 1}})
                 .active(yolk, {{0, false}, {0.32F, true}, {0.6F, false}})
-                .position(yolk, {{0.32F, overPan}, {0.6F, inPan + Vec3{0, 0.1F}, Ease::easeInQuad}})
+                .position(yolk, {{0.32F, outOfShell}, {0.6F, inPan + Vec3{0, 0.1F}, Ease::easeInQuad}})
                 .active(white, {{0, false}, {0.3F, true}, {0.62F, false}})
-                .position(white, {{0.3F, overPan}, {0.6F, inPan, Ease::easeInQuad}})
+                .position(white, {{0.3F, outOfShell}, {0.6F, inPan, Ease::easeInQuad}})
                 .scale(white, {{0.3F, kFallingWhite}, {0.6F, kLandingWhite}})
                 .alpha(raw, {{0, 0}, {0.55F, 0}, {0.62F, 1}})
                 .alpha(fried, {{0, 0}, {0.5F, 0}, {0.65F, 0.5F}, {2.2F, 0.7F}}));

@@ -17,9 +17,9 @@ Clip eating(std::string name, Obj food, Vec3 mouth, bool drink, float biteSize) 
   // The first bite is taken as the food reaches her; she chews from 0.5 s to 3 s.
   constexpr std::array<float, 4> kBites{0.3F, 0.95F, 1.6F, 2.25F};
   constexpr float kDone = 2.95F;
-  constexpr float kHeld = 0.7F;        // a food is held a little smaller than it lies on its plate, nearer her size
-  constexpr float kLipCorner = 0.28F;  // from the middle of her mouth, in the world
-  constexpr float kBelowLips = -0.12F;
+  constexpr float kHeld = 0.7F;       // a food is held a little smaller than it lies on its plate, nearer her size
+  constexpr float kLipCorner = 0.1F;  // from the middle of her mouth, in the world
+  constexpr float kBelowLips = -0.2F;
   const Vec3 onPlate = food->localPosition();
   const float plate = food->parent()->scale().x;
   const float scale = food->scale().x;
@@ -27,7 +27,7 @@ Clip eating(std::string name, Obj food, Vec3 mouth, bool drink, float biteSize) 
   // At her mouth, not over her face: a food's near edge just at the corner of her lips, so that it covers no more of
   // her cheek than a bite needs; a glass below her chin, its straw's tip at her lips.
   const float nearEdge = -boundsOf(*food->sprite()).min.x * held * plate;
-  const Vec3 beside = mouth + (drink ? Vec3{-0.2F, -1.3F} : Vec3{kLipCorner + nearEdge, kBelowLips}) * (1 / plate);
+  const Vec3 beside = mouth + (drink ? Vec3{-0.12F, -0.92F} : Vec3{kLipCorner + nearEdge, kBelowLips}) * (1 / plate);
   food->get<SpriteRenderer>()->masking = Masking::outside;
   Clip clip(std::move(name));
   if (drink) {

@@ -11,9 +11,9 @@ namespace {
 
 constexpr float kJugBottom = -1.45F;  // the inside's foot, in the jug's space
 constexpr Vec3 kEmpty{1, 0.05F, 1};
-constexpr Vec3 kMilked{1, 0.4F, 1};
-constexpr float kMilkAlpha = 0.8F;
-constexpr float kSugared = 0.6F;  // how high it stands before the juicer runs
+constexpr Vec3 kMilked{1, 0.5F, 1};
+constexpr float kMilkAlpha = 0.95F;
+constexpr float kSugared = 0.65F;  // how high it stands before the juicer runs
 // Pressed, the oranges colour the milk without hiding it: the juice comes out a creamy orange.
 constexpr float kJuiceOverMilk = 0.8F;
 
@@ -29,12 +29,31 @@ class FillsAsItIsPressed final : public Component {
     if (level->breakfast.isJuicerWorking) {
       made = std::max(made, std::min(1.0F, level->statusSlider->value() / Hold::kDoneAbove));
     }
+    juiceColouredBursts(made > 0 && object()->shown());
     if (made <= 0) return;
     juice->setAlpha(made * kJuiceOverMilk);
     // The halves are pressed to juice as it is made.
     level->breakfast.fruits->setAlpha(1 - made);
     contents->setScale({1, kSugared + ((1 - kSugared) * made), 1});
   }
+
+ private:
+  // While the jug is being made into juice, the step's burst around it is in the juice's own orange and cream, so
+  // that nothing blue or green seems to churn in with the oranges.
+  void juiceColouredBursts(bool juicing) {
+    if (juicing == juicing_) return;
+    if (party_.empty()) {
+      for (const Ref<ParticleSystem>& burst : level->explosion) party_.push_back(burst->emitter.colors);
+    }
+    for (std::size_t i = 0; i < level->explosion.size(); ++i) {
+      level->explosion[i]->emitter.colors =
+          juicing ? List<Color>{rgb(0xffa12e), rgb(0xffc45e), rgb(0xffe39a), rgb(0xfff1d8)} : party_[i];
+    }
+    juicing_ = juicing;
+  }
+
+  bool juicing_ = false;
+  List<List<Color>> party_;
 };
 
 }  // namespace
@@ -44,7 +63,7 @@ void fillTheJug(level2k& level, Obj jug, Clip& milkPour, Clip& sugarPour) {
   const Vec2 up{0, -kJugBottom};
   // Milk, white with a cream shade, never pink.
   const Obj milk =
-      sprite(contents, art::house::jugMilk, {.name = "milk", .at = up, .color = rgb(0xfffaf0), .alpha = 0});
+      sprite(contents, art::house::jugMilk, {.name = "milk", .at = up, .color = rgb(0xfff1d8), .alpha = 0});
   // Orange juice, the colour of its fruit, over the milk.
   const Obj juice =
       sprite(contents, art::house::jugMilk, {.name = "juice", .at = up, .color = rgb(0xffa12e), .alpha = 0});

@@ -64,7 +64,7 @@ constexpr float kDriven = 0.5F;
 constexpr Vec3 kHammerHome{-5.4F, -2.4F};
 constexpr float kNailTop = -1.118F;
 constexpr float kHeadOff = 0.7F;
-constexpr float kHeadFace = 0.76F;
+constexpr float kHeadFace = 0.64F;
 constexpr float kRaise = 0.4F;
 // Where the brush's pot stands, from where the brush rests; the bar lies on the floor on the left, clear of the rug,
 // as in the aquarium.

@@ -94,8 +94,17 @@ void expectTheTreat(Player& child, const std::string& glass, int choice) {
                "the first bite leaves some of the cream");
   child.expect(cake::variantOf(cake::looksOf(engine::world().find("garnish"))) == chosen, "the garnish is on it");
   child.expect(cake::variantOf(cake::looksOf(engine::world().find("straw"))) == chosen, "the straw is in it");
-  child.expect(cake::looksOf(treat->child(2)->find("stamp")) == "slush/stamp_" + chosen &&
-                   cake::looksOf(treat->child(3)->find("stamp")) == "slush/stamp_1",
+  // The bear glass takes its stamps below its face, low on the slush, so both go with the last sip.
+  const int upper = glass == "4" ? 3 : 2;
+  const auto stampsOn = [&](int bite) {
+    std::string looks;
+    for (const engine::Obj& part : treat->child(bite)->children()) {
+      if (part->name == "stamp") looks += cake::looksOf(part) + " ";
+    }
+    return looks;
+  };
+  child.expect(stampsOn(upper).find("slush/stamp_" + chosen) != std::string::npos &&
+                   stampsOn(3).find("slush/stamp_1") != std::string::npos,
                "the stamps stand on the slush where they were pressed");
 }
 

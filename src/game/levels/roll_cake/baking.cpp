@@ -19,8 +19,10 @@ void level3::addBakingRules() {
       });
 }
 
+// The button is shown only while the sheet waits to bake, so that the racks before and the pin after never crowd it.
 Routine level3::machine3BtnIndi() {
   co_await seconds(0.5F);
+  oven.btnOven->show();
   pointAt(oven.btnOven, 1, 0);
   arm(oven.btnOven);
   freeze(oven.btnOven, false);
@@ -79,6 +81,7 @@ void level3::skip() {
     if (fruit) fruit->get<SpriteRenderer>()->masking = Masking::outside;
   }
   choclateLayer->hide();
+  oven.btnOven->hide();
   burntLayer->hide();
   machine3->child(1)->hide();
   burntParticle->stop();

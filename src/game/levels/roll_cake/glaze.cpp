@@ -96,7 +96,8 @@ void GlazeAndCups::tick4Press() {
 Routine GlazeAndCups::cupsCome() {
   const Vec3 p = level_.toppings.gridCreamPos->position();
   slide(gridCups, {p.x + 1, p.y + 1.4F, p.z});
-  co_await seconds(0.2F);
+  // The dishes show once their rack stands on the counter, never half risen through the cupboards' front.
+  co_await seconds(kSlideTime);
   gridCups->show();
   level_.start(Operation(&GlazeAndCups::cupsBlink), cupsBlink());
 }

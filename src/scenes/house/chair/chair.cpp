@@ -7,12 +7,14 @@ void buildHouseChair() {
   const Ref<game::level2k> level = house::houseLevel();
   house::layOutDoor(level);
   house::layOutChair(*level);
-  // Once both nails are in, the hammer stands in its toolbox again, where it waited.
+  // Once both nails are in, the hammer is set down on the floor beside its toolbox, standing on its head's face with
+  // its handle out to the right, clear of the door and the rug.
   const Obj hammer = level->chair.hammer;
   house::showWhenPutAway(sprite(kStage, hammer->sprite(),
                                 {.name = "storedHammer",
-                                 .at = hammer->localPosition(),
+                                 .at = hammer->localPosition() + Vec3{2.22F, -0.6F},
                                  .scale = hammer->scale().x,
+                                 .angle = 90,
                                  .order = hammer->order(),
                                  .hidden = true}),
                          hammer);

@@ -40,8 +40,9 @@ void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
   level->bakedLayer = sprite(plate, art::roll_cake::bakedSheet, {.at = {0, 0.05F}, .alpha = 0, .lift = kBakeLift});
   level->burntLayer =
       sprite(plate, art::roll_cake::burntSheet, {.at = {0, 0.05F}, .lift = kBakeLift + 10, .hidden = true});
-  bake.btnOven = pressable(sprite(plate, art::roll_cake::bakeButton,
-                                  {.name = "btnMachine3", .at = {2.4F, -2.05F}, .scale = 1.4F, .lift = 20}));
+  bake.btnOven =
+      pressable(sprite(plate, art::roll_cake::bakeButton,
+                       {.name = "btnMachine3", .at = {2.4F, -2.05F}, .scale = 1.4F, .lift = 20, .hidden = true}));
   box(bake.btnOven, {1.2F, 1.2F}, {}, Starts::off)->grip = {1.3F, 1.3F};  // 116 px drawn, a little more to press
   bake.OvenParticle = smoke(plate, "steam", rgb(0xffffff), 6);
   level->burntParticle = smoke(plate, "burntSmoke", rgb(0x6a5a5a), 14);

@@ -59,7 +59,7 @@ void addIngredients(level3& level, Obj table) {
   level.batter.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kParked}, .scale = 0.8F}));
   level.batter.egg->get<Shape>()->grip = {2.05F, 2.05F};  // 116 px at its size
   animate(level.tableItems, props::cracking("eggMove2", level.batter.egg, level.batter.bowl,
-                                            level.batter.bowl->child(level3::kEggLayer), 2.2F));
+                                            level.batter.bowl->child(level3::kEggLayer), 1.6F));
 
   level.batter.board = group(table, {.name = "platesItems", .at = level3::kFirstSetPlaces.platesGone.xy()});
   for (const Vec3 place : {kPlaces.powder, kPlaces.jug, kPlaces.powder2, kPlaces.milk, kPlaces.sugar, kPlaces.egg}) {

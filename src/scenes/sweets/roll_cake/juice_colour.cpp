@@ -15,11 +15,12 @@
 namespace scenes::roll_cake {
 namespace {
 
-// How much of the juices' colour the chocolate takes. A colour laid over a brown picture could only darken it, so the
-// chocolate's pictures are drawn from grey copies of themselves given the mixed colour, and the batter in the bowl,
-// a pale picture given the chocolate's colour, has the juices' mixed into its own: the fruity chocolate the child
-// whisked stays in sight from the bowl to the last roll.
-constexpr float kShare = 0.9F;
+// How much of the juices' colour the chocolate takes: a warm hint of the fruit, little enough that the batter, the
+// sheet and the rolls stay a clear chocolate brown rather than a muddy mix. A colour laid over a brown picture could
+// only darken it, so the chocolate's pictures are drawn from grey copies of themselves given the mixed colour, and the
+// batter in the bowl, a pale picture given the chocolate's colour, has the juices' mixed into its own: the fruity
+// chocolate the child whisked stays in sight from the bowl to the last roll.
+constexpr float kShare = 0.35F;
 // Over the grey copies, this gives back the chocolate's own browns.
 constexpr Color kGreyedChocolate = rgb(0xc4703f);
 
@@ -48,12 +49,14 @@ class JuiceColour final : public Component {
       ++kinds;
     }
     if (kinds == 0) return;
-    // The whisk has begun once the batter itself gives way to it.
-    const Obj batter = level->batter.bowl->child(level3::kBatterLayer);
-    if (batter->alpha() < 1) whisking_ = true;
-    if (!whisking_) return;
     const float each = 1 / static_cast<float>(kinds);
     juice = {juice.r * each, juice.g * each, juice.b * each, 1};
+    const Obj batter = level->batter.bowl->child(level3::kBatterLayer);
+    // The whisk flicks up what lies on top: the juice while it is still there, then the chocolate it goes into.
+    level->mixParticle->emitter.colors = {mix(batter->get<SpriteRenderer>()->color, juice, left)};
+    // The whisk has begun once the batter itself gives way to it.
+    if (batter->alpha() < 1) whisking_ = true;
+    if (!whisking_) return;
     const float share = kShare * (1 - left);
     blend(batter, juice, share);
     props::recolour(props::streamOf(level->batter.bowl), batter->get<SpriteRenderer>()->color);
