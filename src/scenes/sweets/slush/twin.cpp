@@ -1,7 +1,5 @@
 // The twin slush: once the first glass is full, a second machine brings a mug for a friend.
 #include <algorithm>
-#include <array>
-#include <cstddef>
 
 #include "art/slush.h"
 #include "game/recipe/verbs.h"
@@ -87,9 +85,9 @@ Ref<DecoManager> layOutSecondGlass(level1& level) {
   return stage;
 }
 
-// The friend drinks the mug along with the bear glass: each bite of the glass takes as much from the mug, a third of
-// its slush at a time, and the stamps on it go with the second, as the bear glass's do, so that both are finished
-// together.
+// The friend drinks the mug along with the bear glass, sip for sip: the mug's slush stands as high as the glass's
+// while it goes down, its cream and fruit go with the glass's first sip, and each stamp on it goes when the slush
+// falls past it, so that both drinks are seen drunk together down to the last sip.
 class DrinksAlong final : public Component {
  public:
   Obj treat;
@@ -98,35 +96,61 @@ class DrinksAlong final : public Component {
   Obj cream;  // the bear glass's
 
   void onLateFrame() override {
-    constexpr std::array kLeftAfter{0.66F, 0.33F, 0.0F};
-    constexpr int kStampsGoWith = 2;
+    constexpr int kBites = 3;
     constexpr int kGarnish = 1;
     constexpr int kTop = 2;
     constexpr int kCream = 3;
     const Obj garnished = mug->child(0);
-    if (eaten_ == 0) {
+    if (!treat->shown()) {
       const Obj matching = garnished->child(kCream);
       const bool chosen = cream->shown() && cream->sprite();
       if (chosen) matching->setSprite(cream->sprite());
       if (chosen != matching->shown()) chosen ? matching->show() : matching->hide();
+      return;
     }
-    if (!treat->shown()) return;
-    int eaten = 0;
-    for (int bite = 0; bite < treat->childCount(); ++bite) eaten += treat->child(bite)->shown() ? 0 : 1;
-    if (eaten == eaten_ || eaten == 0) return;
-    eaten_ = eaten;
+    int showing = 0;  // the glass's helping on show
+    while (showing < kBites && !treat->child(showing)->shown()) ++showing;
+    if (showing == 0) return;
+    if (full_.empty()) fillUp();
     garnished->child(kGarnish)->hide();
     garnished->child(kCream)->hide();
-    if (eaten >= kStampsGoWith) garnished->child(kTop)->hide();
-    const float left = kLeftAfter[std::min<std::size_t>(eaten - 1, kLeftAfter.size() - 1)];
-    for (const Obj& layer : mug->child(1)->children()) {
-      float& fill = layer->get<Image>()->fill;
-      fill = std::min(fill, left);
+    // How high the glass's slush stands now: its top layer's fill.
+    float level = 0;
+    for (const Obj& layer : treat->child(showing)->find("layers")->children()) {
+      level = std::max(level, layer->get<Image>()->fill);
     }
+    for (const auto& [picture, full] : full_) picture->fill = std::min(full, level);
+    for (const auto& [stamp, height] : stamps_) {
+      if (height > level || level <= 0) stamp->hide();
+    }
+    if (showing == kBites && level <= 0) garnished->child(kTop)->hide();
   }
 
  private:
-  int eaten_ = 0;
+  struct Layer {
+    Ref<Image> picture;
+    float full;
+  };
+  struct Stamp {
+    Obj stamp;
+    float height;  // on the slush, from its foot (0) to its top (1)
+  };
+  List<Layer> full_;
+  List<Stamp> stamps_;
+
+  // What the mug holds when the drinking starts, and how high on its slush each stamp sits.
+  void fillUp() {
+    const Obj layers = mug->child(1);
+    for (const Obj& layer : layers->children()) {
+      const auto picture = layer->get<Image>();
+      full_.push_back({picture, picture->fill});
+    }
+    if (layers->childCount() == 0) return;
+    const Rect slush = boundsOf(*layers->child(0)->sprite());
+    for (const Obj& stamp : mug->child(0)->child(2)->children()) {
+      stamps_.push_back({stamp, (stamp->localPosition().y - slush.min.y) / slush.size().y});
+    }
+  }
 };
 
 // The bear glass wears its face on the upper body: a stamp put there slides down to the body below the chin, so
@@ -187,6 +211,10 @@ void scenes::buildSlushTwin() {
   level->decoration.dec2->setAngle(-4);
   const Obj bubble = level->eating.eatText->child(0);
   bubble->setPosition(bubble->position() + Vec3{2.3F, 0});  // clear of the mug's straw
+  // Both drinks are sipped by pressing the bear glass, so the hand points at it: low on its right side, clear of the
+  // face and the stamps.
+  const Obj hand = level->eating.eatText->child(1);
+  hand->setPosition(hand->position() + Vec3{-0.35F, -0.85F});
   // The bear glass stands left of the middle, so the friend beside it sits a little further off.
   const Obj friendOnTheLeft = level->kids[1];
   friendOnTheLeft->setPosition(friendOnTheLeft->position() - Vec3{slush::kRoomForTheBear, 0});
