@@ -155,7 +155,8 @@ Routine FruitJuicer::HideKnife() {
   m_.start(LidOff());
 }
 
-// The lid lifts off and is set down beside the machine; the pieces may then be picked up, and call to be.
+// The lid lifts off and is set down on the counter beside the machine; the pieces may then be picked up, and call to
+// be.
 Routine FruitJuicer::LidOff() {
   const Obj lid = JocerMachine->child(kLid);
   co_await seconds(1);
@@ -163,7 +164,7 @@ Routine FruitJuicer::LidOff() {
   co_await seconds(0.3F);
   slide(lid, {2, 1.8F}, 0.3F);
   co_await seconds(0.4F);
-  slide(lid, {-1.72F, -0.45F}, 0.3F);
+  slide(lid, {-2.6F, -2.2F}, 0.3F);
   for (const Obj& fruit : Fruit) {
     for (int i = 0; i < kPieces; ++i) {
       const Obj piece = fruit->child(i);

@@ -82,11 +82,15 @@ struct RollCakeLayout {
 
   // Where the fridge takes the tin in, and where the tin comes out.
   // The bowl stands on the shelf, clear of the one above.
-  inline static constexpr FridgeStage::Places kFridgePlaces{.bowlInside = {4.45F, -1.4F},
-                                                            .trayInside = {4.45F, -1.93F},
-                                                            .trayInsideScale = {0.7F, 0.7F, 0},
-                                                            .trayOut = {-1.61F, 0.61F},
-                                                            .trayOutScale = {0.9F, 0.9F, 0}};
+  inline static constexpr FridgeStage::Places kFridgePlaces{
+      .bowlInside = {4.45F, -1.4F},
+      .trayInside = {4.45F, -1.93F},
+      .trayInsideScale = {0.7F, 0.7F, 0},
+      .trayOut = {-1.61F, 0.61F},
+      .trayOutScale = {0.9F, 0.9F, 0},
+      // The lid lifts only a little, so that the open fridge is
+      // still the one box the child shuts again, not a taller one.
+      .doorOpen = {1, -0.3F, 0}};
 
   static constexpr Vec3 kDecoratedPlate{-0.39F, 0.44F};  // where the plate stands, and the treat after it
 };

@@ -34,6 +34,7 @@ constexpr float kLineAt[2] = {0.6F, 0.2F};  // on the right piece and on the lef
 constexpr float kMachineScale = 0.6F;
 constexpr Vec2 kMachineWaits{7.2F, -2.92F};
 constexpr Vec2 kButtonWaits{0.81F, -3.55F};
+constexpr float kButtonScale = 1.3F;    // its picture grown to a child's fingertip, its shape with it
 constexpr Vec2 kHintsFromButton{0, 2};  // the machine's hint hand stands in a parent this far up
 
 // While the machine runs its bar is how far the fruit is blended: the shake takes the fruit's colour as the milk
@@ -239,9 +240,12 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
   f.fruitHandNew->setPosition({2.56F, -0.4F});
   const Obj hints = group(kStage, {.name = "machineHints", .at = kHintsFromButton});
   f.jucermachineHand = props::pointingHand(hints, "jucermachineHand");
-  const Obj button =
-      sprite(kStage, art::kitchen::juicerButton,
-             {.name = "jucermachineButton", .at = kButtonWaits, .order = props::kToolOrder, .hidden = true});
+  const Obj button = sprite(kStage, art::kitchen::juicerButton,
+                            {.name = "jucermachineButton",
+                             .at = kButtonWaits,
+                             .scale = kButtonScale,
+                             .order = props::kToolOrder,
+                             .hidden = true});
   box(button, {1.6F, 1.6F}, {}, Starts::off);
   props::draggable<MakingDrag>(button, {.pulses = false, .frozen = false});
   f.jucermachineButton = button;

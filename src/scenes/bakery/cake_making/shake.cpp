@@ -237,7 +237,9 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
     d.GridsParent.push_back(holder);
   }
   d.Grids = {{}, {}, {}};
-  const auto next = button(hud, art::ui::buttonNext, {.name = "nextShake", .at = {140, -310}, .hidden = true});
+  // As wide as a small hand: it is the only way on to the next shake.
+  const auto next =
+      button(hud, art::ui::buttonNext, {.name = "nextShake", .at = {140, -310}, .scale = 1.4F, .hidden = true});
   next->onClick.add(level, &CakeMakingManager::NextShake);
   d.NextShakeButton = next->object();
 }
