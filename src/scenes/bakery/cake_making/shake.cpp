@@ -30,7 +30,7 @@ constexpr float kShakeFruit = 0.6F;
 constexpr float kGlassScale = 0.55F;
 constexpr float kDrinkFoot = 2.15F;  // from the glass's middle to the bottom of the shake in it
 constexpr Vec2 kConeWaits{-7, 2.25F};
-constexpr Vec2 kConeStand{-0.7F, 0.8F};  // on the shelf under where the cone comes back to
+constexpr Vec2 kConeStand{1.9F, 0.8F};  // on the shelf under where the cone comes back to, beside the glass
 constexpr int kSpots = 5;
 constexpr float kFaceScale = 1.3F;
 constexpr float kSpotRing = 0.12F;     // of the spots round a part's middle, in its space
@@ -167,7 +167,7 @@ Obj face(Obj glass, int part, Vec2 at) {
   return made;
 }
 
-// Between its turns the cone stands in its crock on the shelf, behind the glass, which stands in front of the shelf;
+// Between its turns the cone stands in its crock on the shelf beside the glass, which stands in front of the shelf;
 // taken up, it comes in front of the glass to paint on it.
 class ConeStandsBehindTheGlass final : public Component {
  public:
