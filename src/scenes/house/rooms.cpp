@@ -73,9 +73,8 @@ constexpr Vec2 kPaintCorner{9.3F, 0};
 // The paint of the pots, in their order, that a brush dipped in one carries on its bristles.
 constexpr std::array<std::uint32_t, 5> kPaints{0xffb3c7, 0xa8e08e, 0x9fd3ff, 0xffd36e, 0xc9b3ff};
 
-// The chair's crack is filled in the colour of its wood, from the pot of that colour after the door's five.
-constexpr std::uint32_t kWoodFiller = 0xe3a866;
-constexpr int kWoodFillerPot = 5;
+// The chair's mended rail is painted pink, from the door's pink pot, so that the new paint plainly shows on the wood.
+constexpr int kRailPaintPot = 0;
 
 // The door's brush carries the colour last chosen.
 class CarriesChosenPaint final : public Component {
@@ -277,7 +276,7 @@ void layOutChair(level2k& level) {
   // The rail's crack is there from the start, so that the child sees what is to be mended before the nails are in.
   chair.crack = sprite(seat, art::house::crack, {.name = "crack", .at = {0, 2.65F}, .lift = 3});
   box(chair.crack, {2.4F, 1.2F});
-  // The filler smoothed into the rail's crack, the colour of the chair's own wood, so that the rail looks whole again.
+  // The pink paint brushed over the rail's crack, so that the mended rail looks whole and freshly painted.
   sprite(seat, art::house::railPaint, {.name = "railPaint", .lift = 2})->add<PaintsOver>()->crack = chair.crack;
   // Splinters from the crack lie on the rail's top, and the brush sweeps them away as it paints.
   chair.dustFridgeBack =
@@ -297,20 +296,20 @@ void layOutChair(level2k& level) {
   const Obj corner = group(kStage, {.name = "paintCorner", .at = kPaintCorner});
   const Obj brush = sprite(corner, art::house::brush,
                            {.name = "brush",
-                            .at = ChairRepair::kBrushRest.xy() + Vec2{0, kParked + 1.4F},
+                            .at = ChairRepair::kBrushRest.xy(),
                             .scale = 0.9F,
                             .angle = kBrushLean,
                             .order = kViewOrder + 10});
   const Obj tip = group(brush, {.name = "bristles", .at = {0, 1.05F}});
   circle(tip, 0.3F, {}, Starts::off);
-  // Dipped in the pot of wood filler it waits in.
-  sprite(brush, art::house::brushPaint, {.name = "paint", .color = rgb(kWoodFiller), .lift = 1});
+  // Dipped in the pot of paint it waits in.
+  sprite(brush, art::house::brushPaint, {.name = "paint", .color = rgb(kPaints.at(kRailPaintPot)), .lift = 1});
   boxAround(brush, Starts::off);
   chair.brush = item(brush);
-  // The brush waits standing in a pot of filler on the floor beside the chair, which is there from the start and goes
-  // once the chair is done.
+  // The brush waits in view from the start, standing in its pot of paint on the floor beside the chair, and it is
+  // only offered once the nails are in; the pot goes once the chair is done.
   const Obj pot = sprite(
-      corner, art::house::paintPot[kWoodFillerPot],
+      corner, art::house::paintPot[kRailPaintPot],
       {.name = "brushPot", .at = ChairRepair::kBrushRest.xy() + kBrushInPot, .scale = 0.9F, .order = kViewOrder + 11});
   hideWhenGone(pot, chair.brush);
   level.statusSlider->object()->setLocalPosition(kAquariumBar);
