@@ -113,6 +113,8 @@ void eat(Player& child, const std::string& glass, int choice) {
   child.waitUntilPressable("iceCreamEat");
   expectTheTreat(child, glass, choice);
   for (int bite = 0; bite < 3; ++bite) child.tap("iceCreamEat");
+  child.wait(0.2F);  // the last sip takes the rest of the slush down the glass, and the stamps on it with it
+  child.shoot("last-sip");
   child.waitUntilPressable("endReplay");
   child.shoot("end");
 }

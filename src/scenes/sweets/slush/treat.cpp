@@ -53,7 +53,7 @@ class Serving final : public Component {
       const auto bite =
           std::ranges::count_if(kLeft.begin() + 1, kLeft.end(), [&](float left) { return height < left; });
       adopt(stamp, object()->child(static_cast<int>(bite) + 1));
-      stamps_[bite + 1].push_back({stamp, height});
+      stamps_[bite + 1].push_back({stamp, topOnTheSlush(stamp, slush)});
     }
     adopt(glass->find("back")->clone(), object());
     adopt(glass->find("front")->clone(), object());
@@ -112,7 +112,8 @@ class Serving final : public Component {
   };
   struct Stamp {
     Obj stamp;
-    float height;  // on the slush, from its foot (0) to its top (1)
+    float height;  // of the stamp's top on the slush, from its foot (0) to its top (1): it goes as the slush falls
+                   // past it, so that it never stands over an emptied glass
   };
   std::array<List<Layer>, kBites + 1> full_;
   std::array<List<Stamp>, kBites + 1> stamps_;
@@ -134,6 +135,12 @@ class Serving final : public Component {
     }
     rest_->setScale(creamScale_ * share);
     rest_->setLocalPosition(creamAt_ + Vec3{0, creamFoot_ * (1 - share)});
+  }
+
+  static float topOnTheSlush(const Obj& stamp, const Rect& slush) {
+    const float top =
+        stamp->localPosition().y + (stamp->sprite() ? boundsOf(*stamp->sprite()).max.y : 0) * stamp->scale().y;
+    return (top - slush.min.y) / slush.size().y;
   }
 
   // Keeps the local pose: the treat stands where the glass does, and is as large.

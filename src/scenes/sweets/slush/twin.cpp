@@ -133,7 +133,7 @@ class DrinksAlong final : public Component {
   };
   struct Stamp {
     Obj stamp;
-    float height;  // on the slush, from its foot (0) to its top (1)
+    float height;  // of the stamp's top on the slush, from its foot (0) to its top (1)
   };
   List<Layer> full_;
   List<Stamp> stamps_;
@@ -148,7 +148,9 @@ class DrinksAlong final : public Component {
     if (layers->childCount() == 0) return;
     const Rect slush = boundsOf(*layers->child(0)->sprite());
     for (const Obj& stamp : mug->child(0)->child(2)->children()) {
-      stamps_.push_back({stamp, (stamp->localPosition().y - slush.min.y) / slush.size().y});
+      const float top =
+          stamp->localPosition().y + (stamp->sprite() ? boundsOf(*stamp->sprite()).max.y : 0) * stamp->scale().y;
+      stamps_.push_back({stamp, (top - slush.min.y) / slush.size().y});
     }
   }
 };
