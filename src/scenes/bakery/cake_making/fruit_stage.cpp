@@ -25,7 +25,8 @@ constexpr float kKnifeToFruit = 1.4F;  // the knife's scale to the fruit's
 // and at most this: held over a milkshake's larger fruit on the board, its handle stays above the stage's bottom edge
 constexpr float kLargestKnife = 0.74F;
 constexpr float kKnifeRaise = 0.85F;  // of its picture over its place, in the world
-// Under the three fruits set aside at the back of the counter, as wide as all three together.
+// Under the three fruits set aside at the back of the counter, as wide as all three together; the machine stands in
+// front of its end.
 constexpr Vec2 kPlateAt{0, -3.0F};
 constexpr Scale kPlateLook{1.42F, 1.2F};
 // Above the view: each fruit drops onto the board and bounces there, as if set down from the shelf.
@@ -229,9 +230,9 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
   arm(knife);
   f.cuttingSound = audio(kStage, sound::fx::knife, "cutting");
   for (int i = 0; i < FruitJuicer::kRounds; ++i) f.Fruit.push_back(fruit(i, kinds[i], fruitScale));
-  const Obj plate =
-      sprite(kStage, art::kitchen::plate,
-             {.name = "fruitPlate", .at = kPlateAt, .scale = kPlateLook, .alpha = 0, .order = props::kToolOrder - 1});
+  const Obj plate = sprite(
+      kStage, art::kitchen::plate,
+      {.name = "fruitPlate", .at = kPlateAt, .scale = kPlateLook, .alpha = 0, .order = props::kApplianceOrder - 1});
   const auto rests = plate->add<PlateForTheCutFruit>();
   for (const Obj& cut : f.Fruit) rests->fruits.push_back(cut);
   f.Fruit1 = f.Fruit[0];

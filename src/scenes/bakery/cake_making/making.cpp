@@ -84,7 +84,12 @@ class PutAwayWhenDone final : public Component {
 
   void onLateFrame() override {
     const bool barShown = bar->object()->active();
-    if (barShown) worked_ = true;
+    // A bar shown again is a new step to work: the mixer shows whole again for it, whatever bar went before.
+    if (barShown) {
+      worked_ = true;
+      gone_ = 0;
+      object()->child(0)->setAlpha(1);
+    }
     if (!worked_ || barShown || !object()->active()) return;
     gone_ = std::min(1.F, gone_ + world().frameTime() / kFading);
     object()->child(0)->setAlpha(1 - gone_);
