@@ -210,6 +210,11 @@ void expectBerryRolls(Player& child) {
 
 const Walkthrough kFridge{"sweets/roll-cake-fridge", {.coins = 11}, [](Player& child) {
                             child.tap("fridge");
+                            // The bowl is lifted off its shelf and carried out of the fridge to the counter.
+                            child.wait(0.1F);
+                            child.shoot("the bowl comes out of the fridge");
+                            child.wait(0.3F);
+                            child.shoot("the bowl on its way to the counter");
                             for (const int jar : {0, 3}) child.holdOver(numberedAs("flower", jar), "bowl");
                             child.wait(1.5F);
                             for (const int jar : {0, 3}) {
