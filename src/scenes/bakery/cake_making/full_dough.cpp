@@ -268,6 +268,7 @@ void buildDough() {
   CreamChain& c = level->cream;
   const Obj bowl = level->MakingBowl;
   const Obj machine = f.JocerMachine;
+  cake_making::drainsDown(machine);
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
