@@ -1,7 +1,6 @@
 // The chair that is mended: its split top rail nailed shut with a hammer, then the whole chair painted pink.
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "art/effects.h"
@@ -48,12 +47,25 @@ constexpr float kHeadOff = 0.7F;
 constexpr float kHeadFace = 0.64F;
 constexpr float kRaise = 0.4F;
 // A brush is held leaning as a painter's is, and waits so, its bristles in its pot of paint on the floor on the right
-// of the chair, clear of the door.
+// of the chair, clear of the door. Its corner is turned a quarter, so that the brush, once the chair is painted, goes
+// straight down past its pot, out of view, as the hammer does, and is then seen standing back in the pot.
 constexpr float kBrushLean = 135;
+constexpr Vec2 kBrushAt{7.01F, -1.4F};
 constexpr Vec2 kBrushInPot{-0.55F, -0.85F};  // from the brush's middle to the middle of its pot
-constexpr Vec2 kPaintCorner{9.3F, 0};
-// The chair is painted pink, so that the new paint plainly shows on the wood.
-constexpr std::uint32_t kPink = 0xffb3c7;
+constexpr float kCornerTurn = 90;
+constexpr Vec2 kPaintCorner = kBrushAt - Vec2{-ChairRepair::kBrushRest.y, ChairRepair::kBrushRest.x};
+// The brush is wide, and its bristles reach far, so that a stroke covers a good part of a rail.
+constexpr Vec2 kBristles{0, 1.15F};
+constexpr float kBristleReach = 0.45F;
+// The brush paints wherever it touches the backrest, its rails and posts, where the split was; the paint then spreads
+// from there over the whole chair, its seat and legs too.
+constexpr Vec2 kPaintable{3.7F, 2.4F};
+constexpr Vec2 kPaintableMiddle{0, 2.0F};
+// Where the brush has been, the pink shows at once, in dabs as wide as its bristles, a dab each time the brush has
+// gone on by that much; by the time the dabs run out the pink has come over the whole chair.
+constexpr int kDabs = 64;
+constexpr float kDabScale = 0.6F;
+constexpr float kDabGap = 0.28F;
 
 // The ring round the nail that the hammer is to hit next: it shows from the start of the hammer's step until the
 // hammer's first knock on that nail, so that a child sees where to bring the hammer down.
@@ -90,6 +102,32 @@ class TwinklesEndOnPickUp final : public Component {
 
  private:
   bool holding_ = false;
+};
+
+// The bristles leave the paint behind them: each time the brush has gone on by a dab's gap while it paints, the next
+// dab of the stroke opens where the bristles are.
+class LeavesStrokes final : public Component {
+ public:
+  Obj crack;
+  List<Obj> dabs;
+
+  void onLateFrame() override {
+    const float left = crack->alpha();
+    const bool painting = crack->shown() && left < left_;
+    left_ = left;
+    if (!painting || next_ >= dabs.count()) return;
+    const Vec3 at = object()->position();
+    if (next_ > 0 && (at - lastAt_).length() < kDabGap) return;
+    const Obj dab = dabs[next_++];
+    dab->setPosition(at);
+    dab->enable<SpriteMask>();
+    lastAt_ = at;
+  }
+
+ private:
+  float left_ = 1;
+  int next_ = 0;
+  Vec3 lastAt_;
 };
 
 }  // namespace
@@ -183,9 +221,20 @@ void layOutChair(level2k& level) {
 
   // Once both nails are in, the split is shut: a fine line is left where it was, that the new paint covers.
   chair.crack = sprite(seat, art::house::seam, {.name = "crack", .at = {0, kRailMiddle}, .lift = 3, .hidden = true});
-  box(chair.crack, {2.4F, 1.2F});
-  // The pink paint brushed over the rail's crack, so that the mended rail looks whole and freshly painted.
-  sprite(seat, art::house::railPaint, {.name = "railPaint", .lift = 2})->add<PaintsOver>()->crack = chair.crack;
+  box(chair.crack, kPaintable, kPaintableMiddle - Vec2{0, kRailMiddle});
+  // The pink comes over the whole chair as it is brushed, and stays; where the brush has been, it shows at once.
+  sprite(seat, art::house::chairPaint, {.name = "paint", .lift = 1})->add<PaintsOver>()->crack = chair.crack;
+  const Obj strokes = sprite(seat, art::house::chairPaint, {.name = "strokes", .lift = 2});
+  strokes->get<SpriteRenderer>()->masking = Masking::inside;
+  List<Obj> dabs;
+  for (int i = 0; i < kDabs; ++i) {
+    const Obj dab = group(seat, {.name = "stroke" + std::to_string(i), .scale = kDabScale, .angle = i * 47.0F});
+    const auto mask = dab->add<SpriteMask>();
+    mask->sprite = art::house::paintSpot;
+    mask->scope = strokes;
+    dab->disable<SpriteMask>();
+    dabs.push_back(dab);
+  }
   // Splinters from the split lie on the rail's top, and the brush sweeps them away as it paints.
   chair.dustFridgeBack = sprite(seat, art::house::dust, {.name = "dust", .at = {0, 2.95F}, .scale = 0.35F, .lift = 3});
   chair.dustFridgeBack->add<FadesWith>()->source = chair.crack;
@@ -198,25 +247,27 @@ void layOutChair(level2k& level) {
   const Obj legs = sprite(chair.fridgeBack, art::house::childLegs, {.at = {0, -0.45F}, .scale = 0.8F, .lift = 5});
   animateOnShow(legs, Clip("swing").angle(legs, {{0, -3}, {0.6F, 3}, {1.2F, -3}}).looping());
 
-  const Obj corner = group(kStage, {.name = "paintCorner", .at = kPaintCorner});
-  const Obj brush = sprite(corner, art::house::brush,
+  const Obj corner = group(kStage, {.name = "paintCorner", .at = kPaintCorner, .angle = kCornerTurn});
+  const Obj brush = sprite(corner, art::house::wideBrush,
                            {.name = "brush",
                             .at = ChairRepair::kBrushRest.xy(),
-                            .scale = 0.9F,
-                            .angle = kBrushLean,
+                            .angle = kBrushLean - kCornerTurn,
                             .order = kViewOrder + 10});
-  const Obj tip = group(brush, {.name = "bristles", .at = {0, 1.05F}});
-  circle(tip, 0.3F, {}, Starts::off);
-  // Dipped in the pot of paint it waits in.
-  sprite(brush, art::house::brushPaint, {.name = "paint", .color = rgb(kPink), .lift = 1});
+  const Obj tip = group(brush, {.name = "bristles", .at = kBristles});
+  circle(tip, kBristleReach, {}, Starts::off);
+  const auto trail = tip->add<LeavesStrokes>();
+  trail->crack = chair.crack;
+  trail->dabs = dabs;
   boxAround(brush, Starts::off);
   chair.brush = item(brush);
-  // The brush waits in view from the start, standing in its pot of paint on the floor beside the chair, and it is
-  // only offered once the nails are in; the pot goes once the chair is done.
-  const Obj pot = sprite(
-      corner, art::house::paintPot[0],
-      {.name = "brushPot", .at = ChairRepair::kBrushRest.xy() + kBrushInPot, .scale = 0.9F, .order = kViewOrder + 11});
-  hideWhenGone(pot, chair.brush);
+  // The brush waits in view from the start, standing in its pot of pink paint on the floor beside the chair, and it
+  // is only offered once the nails are in; put away, it stands in the pot again, and the pot stays.
+  sprite(kStage, art::house::paintPot[0],
+         {.name = "brushPot", .at = kBrushAt + kBrushInPot, .scale = 0.9F, .order = kViewOrder + 11});
+  showWhenPutAway(
+      sprite(kStage, art::house::wideBrush,
+             {.name = "storedBrush", .at = kBrushAt, .angle = kBrushLean, .order = kViewOrder + 10, .hidden = true}),
+      chair.brush);
   group(kStage, {.name = "twinklesEnd"})->add<TwinklesEndOnPickUp>();
   level.statusSlider->object()->setLocalPosition(kAquariumBar);
   level.statusSlider->object()->setScale(kAquariumBarScale);
