@@ -14,14 +14,24 @@
 namespace scenes {
 namespace {
 
-Ref<level2> layOutRecipe() {
+// With the shape press, the batter, its dough and the paper cups filled by hand are never seen.
+Ref<level2> layOutRecipe(bool cupsByHand) {
   const auto level = group(kStage, {.name = "level2"})->add<level2>();
   const props::Kitchen kitchen = props::kitchen(level);
   // The cupcake is eaten: the card stands in the middle, and its confetti keeps off its words and the chef.
   ending::confettiBehindTheCard(*level);
-  batter_stage::layOutBatter(*level, level->batter, [](Obj thing) { return cupcake::item(thing); }, kitchen,
-                             {.milkX = 3.07F, .sugarX = 3.07F, .eggHeight = 2.3F});
-  cupcake::layOutCups(level, kitchen);
+  const cupcake::ByHand byHand = [cupsByHand](const std::function<void()>& layOut) {
+    if (cupsByHand) {
+      layOut();
+    } else {
+      world().buildLater(layOut);
+    }
+  };
+  byHand([&] {
+    batter_stage::layOutBatter(*level, level->batter, [](Obj thing) { return cupcake::item(thing); }, kitchen,
+                               {.milkX = 3.07F, .sugarX = 3.07F, .eggHeight = 2.3F});
+  });
+  cupcake::layOutCups(level, kitchen, byHand);
   cupcake::layOutCream(level, kitchen);
   cupcake::layOutBaking(level, kitchen);
   cupcake::layOutServing(level, kitchen);
@@ -41,11 +51,11 @@ Ref<level2> layOutRecipe() {
 }  // namespace
 
 void buildCupcake() {
-  layOutRecipe();
+  layOutRecipe(true);
 }
 
 void buildCupcakeShapes() {
-  const Ref<level2> level = layOutRecipe();
+  const Ref<level2> level = layOutRecipe(false);
   cupcake::layOutShapePress(level);
   level->openWith(&level2::shapesCome);
 }
