@@ -255,7 +255,7 @@ Ref<Level> buildOven(const Bake& bake) {
 
   // The hands show the drags, from the bowl to the tray and from the tray into the oven, and then press the knob.
   level->AnimatedHand1 = props::strokingHand(kStage, "bowlHand", kPlaces.bowl.xy(), kPlaces.tray.xy());
-  cake_making::carriesTheBowl(level->AnimatedHand1, bowl, bake.batter, kBowlScale);
+  cake_making::shownWithTheBowl(level->AnimatedHand1, bowl, kPlaces.bowl.xy());
   level->pingpongHand = props::strokingHand(kStage, "trayHand", kPlaces.tray.xy(), level->Oven->position().xy());
   level->OvenHand = props::pointingHand(kStage, "ovenHand");
   level->OvenHand->setPosition(level->Ovenbtn->position() + Vec3{0, 1});
