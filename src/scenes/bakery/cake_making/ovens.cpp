@@ -135,6 +135,7 @@ Obj tray(Obj parent, const Bake& bake, int index) {
     cake_making::risesInTheTin(made, raw, bake.tin, bake.picture);
     sprite(raw, bake.tin.baked, {.color = bake.baked, .alpha = 0});
     sprite(raw, bake.tin.burnt, {.hidden = true});
+    cake_making::bakesInPlace(raw, bake.batter, bake.baked, bake.tin.rise);
     sprite(made, bake.tin.tray, {.scale = bake.picture});
     // The four tins stand on their shelves and on the counter, each on its own soft shadow.
     if (bake.trays > 1) props::shadow(made, -1.02F * bake.picture, 3.9F * bake.picture);
