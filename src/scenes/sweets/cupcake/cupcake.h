@@ -25,8 +25,8 @@ inline constexpr int kBakedTop = level2::kSetCup + 1;
 // Gives the picture the look of whichever cream was last finished in one of these layers.
 void showFinishedCream(Obj picture, List<Obj> layers, List<Sprite> creams, List<Sprite> looks);
 
-// Lays out what only a recipe that makes its cups by hand shows: at once in that one, and in the one that starts with
-// the shape press for the level's sake all the same, as a stage whose pictures are never loaded.
+// Lays out, as a stage of its own, what only a recipe that makes its cups by hand shows. The one that starts with the
+// shape press lays it out for the level's sake all the same, but never loads its pictures.
 using ByHand = std::function<void(const std::function<void()>&)>;
 
 // In the order they are called: a stage may use what the ones before it have made.
