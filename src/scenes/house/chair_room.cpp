@@ -51,7 +51,7 @@ constexpr float kRaise = 0.4F;
 // straight down past its pot, out of view, as the hammer does, and is then seen standing back in the pot.
 constexpr float kBrushLean = 135;
 constexpr Vec2 kBrushAt{7.01F, -1.4F};
-constexpr Vec2 kBrushInPot{-0.55F, -0.85F};  // from the brush's middle to the middle of its pot
+constexpr Vec2 kBrushInPot{-0.8F, -1.0F};  // from the brush's middle to the middle of its pot
 constexpr float kCornerTurn = 90;
 constexpr Vec2 kPaintCorner = kBrushAt - Vec2{-ChairRepair::kBrushRest.y, ChairRepair::kBrushRest.x};
 // The brush is wide, and its bristles reach far, so that a stroke covers a good part of a rail.
@@ -236,7 +236,8 @@ void layOutChair(level2k& level) {
     dabs.push_back(dab);
   }
   // Splinters from the split lie on the rail's top, and the brush sweeps them away as it paints.
-  chair.dustFridgeBack = sprite(seat, art::house::dust, {.name = "dust", .at = {0, 2.95F}, .scale = 0.35F, .lift = 3});
+  chair.dustFridgeBack =
+      sprite(seat, art::house::splinters, {.name = "dust", .at = {0, 2.92F}, .scale = 0.5F, .lift = 3});
   chair.dustFridgeBack->add<FadesWith>()->source = chair.crack;
   // Once the chair is mended, a child comes to sit on it, cheering, swinging her legs.
   chair.fridgeBack = group(seat, {.name = "cheering", .at = kCheering, .scale = kSitterScale, .hidden = true});
