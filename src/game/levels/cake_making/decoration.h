@@ -45,14 +45,17 @@ class ShakeDecoration {
   void NextShake();
   Routine ShowDummy();
 
-  // Which picture the child painted into a part of a round's face, kept until the end shows the four shakes together;
-  // nothing when that part was left bare. A new first round forgets them.
+  // Which picture the child painted into a part of a round's face, kept until the end shows the four shakes together:
+  // a choice's index, kOwnPicture for the glass's own picture painted in with no choice made, nothing when that part
+  // was left bare. A new first round forgets them.
+  static constexpr int kOwnPicture = -1;
   static std::optional<int> paintedPicture(int round, int part);
   static void forgetPaintedFaces();
 
  private:
   void click(int part);
   void paint(Obj face, int& counter, Obj spot);
+  std::optional<int> partOf(Obj face) const;
   const List<Sprite>* picturesOf(int part, int round) const;
   void sendConeBack() const;
 

@@ -131,8 +131,9 @@ void earlierShakes(Ref<CakeMakingManager> level) {
     for (int part = 0; part < game::ShakeDecoration::kParts; ++part) {
       const auto painted = game::ShakeDecoration::paintedPicture(r, part);
       if (!painted) continue;
-      sprite(made, facePicture(r, part, *painted),
-             {.at = kFaceAt[part], .scale = kFaceScale, .color = kFaceTint, .lift = 7});
+      const Picture picture =
+          *painted == ShakeDecoration::kOwnPicture ? art::drink::stamp[0] : facePicture(r, part, *painted);
+      sprite(made, picture, {.at = kFaceAt[part], .scale = kFaceScale, .color = kFaceTint, .lift = 7});
     }
   }
   // On an object that is shown, so that it runs while the shelf waits hidden.
