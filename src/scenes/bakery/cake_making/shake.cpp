@@ -85,15 +85,12 @@ Obj glass(CakeMakingManager& level) {
   return made;
 }
 
-// They stand on the counter in a row with the last one, on the same line as its foot: one on its left, two on its
-// right. The last, just made, stands a little taller than the others, not so much larger that they look like toys
-// beside it.
+// They stand on the counter in a row with the last one, in the order they were made, all of a size and evenly
+// spaced: one matching set, wholly inside the stage and clear of the panel at its right.
 constexpr float kCounterLine = -3.4F;
-constexpr float kSmallGlass = 0.46F;
-constexpr float kLastGlass = 0.62F;
+constexpr float kRowGlass = 0.46F;
 constexpr float kGlassFoot = 2.22F;  // from the glass's middle to its foot, in its picture
-constexpr float kEarlierAt[FruitJuicer::kRounds - 1] = {-2.45F, 0.95F, 2.45F};
-constexpr float kLastAt = -0.75F;
+constexpr float kRowAt[FruitJuicer::kRounds] = {-2.4F, -0.8F, 0.8F, 2.4F};
 constexpr float kSettling = 0.5F;  // seconds, as the last glass takes its place in the row
 
 // Once the last shake is made the end shows it with the three made before it, which stand beside it; the choice tiles
@@ -111,18 +108,18 @@ class TheEndShowsTheShakes final : public Component {
     for (const Obj& grids : level->decoration.GridsParent) grids->hide();
     for (const Obj& thing : putAway) thing->hide();
     const Obj last = level->fruits.ShakeGlass;
-    game::slideInWorld(last, {kLastAt, kCounterLine + kGlassFoot * kLastGlass}, kSettling);
-    game::resize(last, Vec3::all(kLastGlass), kSettling);
+    constexpr int kLast = FruitJuicer::kRounds - 1;
+    game::slideInWorld(last, {kRowAt[kLast], kCounterLine + kGlassFoot * kRowGlass}, kSettling);
+    game::resize(last, Vec3::all(kRowGlass), kSettling);
   }
 };
 
 void earlierShakes(Ref<CakeMakingManager> level) {
   const Obj shelf = group(kStage, {.name = "earlierShakes", .hidden = true});
   for (int r = 0; r + 1 < FruitJuicer::kRounds; ++r) {
-    const Obj made = sprite(shelf, art::drink::glassBack,
-                            {.at = {kEarlierAt[r], kCounterLine + kGlassFoot * kSmallGlass},
-                             .scale = kSmallGlass,
-                             .order = props::kVesselOrder});
+    const Obj made = sprite(
+        shelf, art::drink::glassBack,
+        {.at = {kRowAt[r], kCounterLine + kGlassFoot * kRowGlass}, .scale = kRowGlass, .order = props::kVesselOrder});
     sprite(made, art::drink::shakeDrink[r], {.lift = 1});
     if (r == 1) sprite(made, art::drink::strawberryLayer, {.lift = 2});
     sprite(made, art::drink::glassFront, {.lift = 5});
