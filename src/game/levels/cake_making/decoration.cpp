@@ -11,8 +11,6 @@ constexpr int kRounds = 4;
 constexpr Vec3 kGlassMiddle{0, -1.2F};
 constexpr float kButtonRise = 250;
 constexpr Vec3 kGridAway{0, -450};
-// On the shelf to the right of the glass, so that standing there it never reads as part of the drink.
-constexpr Vec3 kConeHome{1.9F, 2.25F};
 
 std::string paintedKey(int round, int part) {
   return "ShakeFace" + std::to_string(round) + "_" + std::to_string(part);

@@ -12,6 +12,9 @@ class CakeMakingManager;
 class ShakeDecoration {
  public:
   static constexpr int kParts = 3;
+  // Where the cone stands between its turns, tip down in its crock at the left end of the shelf, above the glass's
+  // side: in reach, and never read as part of the drink.
+  static constexpr Vec3 kConeHome{-2.85F, 2.1F};
 
   explicit ShakeDecoration(CakeMakingManager& manager) : m_(manager) {}
 
