@@ -1,4 +1,4 @@
-// The door that is painted and the chair that is mended: rooms that a scene of their own starts.
+// The door that is painted: a room that a scene of its own starts.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,8 +15,6 @@ namespace scenes::house {
 namespace {
 
 constexpr int kViewOrder = kCloseUpOrder;
-constexpr Vec3 kAquariumBar{-445, -300};  // the bar on the floor on the left, as the aquarium has it
-constexpr float kAquariumBarScale = 0.72F;
 // The door, in the door view's space: on the wall left of the window, clear of it, its foot on the floor at the wall's
 // foot and its top below the round buttons. Its paint spots, crack and scuff are laid out for a door of scale 1.
 constexpr Vec2 kDoor{-4.85F, 1.71F};
@@ -42,39 +40,8 @@ constexpr Vec3 kColourTick{-262, -186};
 constexpr std::array<std::uint32_t, 5> kLabelInk{0xa8456a, 0x3d7a2e, 0x2f5f9a, 0x9a6418, 0x5a3fa6};
 constexpr Vec2 kLabelMiddle{0, -14};  // in the tin's canvas units, below its rim
 constexpr float kLabelPictureScale = 0.65F;
-// The chair, in front of the door.
-constexpr Vec2 kChair{1.7F, -0.6F};
-constexpr float kChairScale = 0.9F;
-// The nails stand in the seat between the chair's posts, their tips just in; each blow drives one further in, until
-// only its head shows above the seat, whose top is at y -0.4.
-constexpr std::array<Vec2, ChairRepair::kNails> kNails{{{-0.8F, -0.42F}, {0.8F, -0.42F}}};
-// The rug under the chair's feet and the picture on the wall beside it, high, from the chair.
-constexpr Vec2 kRug{0, -2.7F};
-constexpr Vec2 kPicture{4.1F, 3.98F};
-// Where the child who cheers sits, from the chair: on its mended seat, her legs hanging down in front of it; she is
-// small beside the chair, so that its mended top rail shows above her head.
-constexpr Vec2 kCheering{0, 0.02F};
-constexpr float kSitterScale = 0.82F;
-constexpr float kFirstBlow = 0.25F;
-// Driven home, the nail's head lies flat on the seat and its tip stays inside it.
-constexpr float kDriven = 0.5F;
-// The hammer's place in its toolbox; the top of a nail's head before its first blow, in the world; how far the
-// middle of the hammer's head lies from the hammer's middle, and its face from the head's middle once the hammer is
-// on its side; how high the hammer is lifted between blows.
-constexpr Vec3 kHammerHome{-5.4F, -2.4F};
-constexpr float kNailTop = -1.118F;
-constexpr float kHeadOff = 0.7F;
-constexpr float kHeadFace = 0.64F;
-constexpr float kRaise = 0.4F;
-// Where the brush's pot stands, from where the brush rests; the bar lies on the floor on the left, clear of the rug,
-// as in the aquarium.
-constexpr Vec2 kPaintCorner{9.3F, 0};
-
 // The paint of the pots, in their order, that a brush dipped in one carries on its bristles.
 constexpr std::array<std::uint32_t, 5> kPaints{0xffb3c7, 0xa8e08e, 0x9fd3ff, 0xffd36e, 0xc9b3ff};
-
-// The chair's mended rail is painted pink, from the door's pink pot, so that the new paint plainly shows on the wood.
-constexpr int kRailPaintPot = 0;
 
 // The door's brush carries the colour last chosen.
 class CarriesChosenPaint final : public Component {
@@ -205,115 +172,6 @@ void layOutDoor(Ref<level2k> level) {
   boxAround(brush, Starts::off);
   door.brush1 = pressable(brush, {});
   brush->add<Body>();
-}
-
-void layOutChair(level2k& level) {
-  ChairRepair& chair = level.chair;
-  const Obj view = level.door.zoomInDoor;
-  view->show();
-  view->setPosition(DoorPainting::kView);
-  // The door behind has had its new paint, so that the chair is the only thing in the room left to mend; the chair
-  // stands on a rug, below a picture.
-  level.door.lowerColor->setSprite(art::house::door[2]);
-  level.door.paintCrack->hide();
-  level.door.dustFridgeBack->hide();
-  sprite(view, art::house::rug[1], {.name = "rug", .at = kChair + kRug, .scale = 0.7F, .order = kViewOrder + 1});
-  sprite(view, art::house::frame[3],
-         {.name = "picture", .at = kChair + kPicture, .scale = 0.8F, .order = kViewOrder + 1});
-  const Obj seat =
-      sprite(view, art::house::chair, {.name = "chair", .at = kChair, .scale = kChairScale, .order = kViewOrder + 5});
-  for (int i = 0; i < ChairRepair::kNails; ++i) {
-    const Obj nail = sprite(seat, art::house::nail,
-                            {.name = "nail" + std::to_string(i), .tag = "Finish", .at = kNails.at(i), .lift = -1});
-    // As large as a fingertip aiming the hammer needs, around the nail's head.
-    box(nail, {1.8F, 1.8F}, {0, 0.45F}, Starts::off);
-    chair.shadowNail.push_back(nail);
-  }
-  // The hammer waits standing in a toolbox on the floor.
-  const Obj hammer = sprite(kStage, art::kitchen::hammer,
-                            {.name = "hammer", .at = kHammerHome, .scale = 0.75F, .order = kViewOrder + 10});
-  boxAround(hammer, Starts::off);
-  chair.hammer = item(hammer);
-  chair.hammerSound = audio(hammer, sound::fx::hammer);
-  sprite(kStage, art::house::toolbox,
-         {.name = "toolbox", .at = {-5.4F, -2.85F}, .scale = 0.8F, .order = kViewOrder + 11});
-  // Each blow: the hammer lies on its side at once, its head's face down on the nail, knocks the nail in twice, and
-  // goes back into its toolbox. The head lies off the hammer's middle, so the hammer stands beside the nail, its handle
-  // out past the chair's side, so that the chair's rails stay in view while it works.
-  const auto blow = [&](const char* name, Obj nail, float side) {
-    const Vec3 up = nail->localPosition();
-    const Vec2 at = DoorPainting::kView.xy() + kChair + Vec2{up.x, 0} * kChairScale;
-    const auto over = [&](float headTop) { return Vec3{at.x + side * kHeadOff, headTop + kHeadFace}; };
-    const Vec3 onNail = over(kNailTop);
-    const Vec3 raised = over(kNailTop + kRaise);
-    const Vec3 first = over(kNailTop - kFirstBlow * kChairScale);
-    const Vec3 second = over(kNailTop - kDriven * kChairScale);
-    return Clip(name)
-        .position(hammer, {{0, onNail},
-                           {0.3F, onNail},
-                           {0.42F, raised, Ease::easeOutQuad},
-                           {0.52F, first, Ease::easeInQuad},
-                           {0.8F, first},
-                           {0.92F, raised, Ease::easeOutQuad},
-                           {1.02F, second, Ease::easeInQuad},
-                           {1.3F, second},
-                           {1.6F, kHammerHome, Ease::easeInOutQuad}})
-        .angle(hammer, {{0, side * 90}, {1.3F, side * 90}, {1.6F, 0}})
-        .position(nail, {{0, up},
-                         {0.44F, up},
-                         {0.52F, up - Vec3{0, kFirstBlow}, Ease::easeInQuad},
-                         {0.94F, up - Vec3{0, kFirstBlow}},
-                         {1.02F, up - Vec3{0, kDriven}, Ease::easeInQuad}})
-        .angle(seat, {{0, 0}, {0.5F, 0}, {0.6F, 2}, {0.7F, -1}, {1.0F, 0}, {1.1F, 2}, {1.2F, -1}, {1.35F, 0}});
-  };
-  animate(view, blow("hammerMove1", chair.shadowNail[0], -1));
-  animate(view, blow("hammerMove3", chair.shadowNail[1], 1));
-  animate(view,
-          Clip("chairDone")
-              .uniformScale(seat,
-                            {{0, kChairScale}, {0.25F, kChairScale * 1.13F, Ease::easeOutQuad}, {0.6F, kChairScale}}));
-
-  // The rail's crack is there from the start, so that the child sees what is to be mended before the nails are in.
-  chair.crack = sprite(seat, art::house::crack, {.name = "crack", .at = {0, 2.65F}, .lift = 3});
-  box(chair.crack, {2.4F, 1.2F});
-  // The pink paint brushed over the rail's crack, so that the mended rail looks whole and freshly painted.
-  sprite(seat, art::house::railPaint, {.name = "railPaint", .lift = 2})->add<PaintsOver>()->crack = chair.crack;
-  // Splinters from the crack lie on the rail's top, and the brush sweeps them away as it paints.
-  chair.dustFridgeBack =
-      sprite(seat, art::house::dust, {.name = "dust", .at = {0.75F, 2.95F}, .scale = 0.4F, .lift = 3, .hidden = true});
-  chair.dustFridgeBack->add<FadesWith>()->source = chair.crack;
-  showWhenSeen(chair.dustFridgeBack, chair.crack);
-  // Once the chair is mended, a child comes to sit on it, cheering, swinging her legs.
-  chair.fridgeBack = group(seat, {.name = "cheering", .at = kCheering, .scale = kSitterScale, .hidden = true});
-  // Her soft shadow lies on the seat under her, so that she sits on it rather than in front of it.
-  sprite(chair.fridgeBack, art::effects::dot,
-         {.at = {0, -0.3F}, .scale = {3.4F, 0.7F}, .color = rgb(0x7a4a2a), .alpha = 0.3F, .lift = 3});
-  sprite(chair.fridgeBack, art::kitchen::child[2], {.at = {0, 1.68F}, .scale = 0.8F, .lift = 4});
-  const Obj legs = sprite(chair.fridgeBack, art::house::childLegs, {.at = {0, -0.45F}, .scale = 0.8F, .lift = 5});
-  animateOnShow(legs, Clip("swing").angle(legs, {{0, -3}, {0.6F, 3}, {1.2F, -3}}).looping());
-
-  // The brush and its pot stand on the floor on the right of the chair, clear of the door.
-  const Obj corner = group(kStage, {.name = "paintCorner", .at = kPaintCorner});
-  const Obj brush = sprite(corner, art::house::brush,
-                           {.name = "brush",
-                            .at = ChairRepair::kBrushRest.xy(),
-                            .scale = 0.9F,
-                            .angle = kBrushLean,
-                            .order = kViewOrder + 10});
-  const Obj tip = group(brush, {.name = "bristles", .at = {0, 1.05F}});
-  circle(tip, 0.3F, {}, Starts::off);
-  // Dipped in the pot of paint it waits in.
-  sprite(brush, art::house::brushPaint, {.name = "paint", .color = rgb(kPaints.at(kRailPaintPot)), .lift = 1});
-  boxAround(brush, Starts::off);
-  chair.brush = item(brush);
-  // The brush waits in view from the start, standing in its pot of paint on the floor beside the chair, and it is
-  // only offered once the nails are in; the pot goes once the chair is done.
-  const Obj pot = sprite(
-      corner, art::house::paintPot[kRailPaintPot],
-      {.name = "brushPot", .at = ChairRepair::kBrushRest.xy() + kBrushInPot, .scale = 0.9F, .order = kViewOrder + 11});
-  hideWhenGone(pot, chair.brush);
-  level.statusSlider->object()->setLocalPosition(kAquariumBar);
-  level.statusSlider->object()->setScale(kAquariumBarScale);
 }
 
 }  // namespace scenes::house

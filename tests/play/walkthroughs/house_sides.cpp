@@ -82,6 +82,11 @@ const Walkthrough kChair{"house/chair", {.coins = 2, .interstitials = 1}, [](Pla
                            for (const engine::Obj nail : level.chair.shadowNail) child.drag(level.chair.hammer, nail);
                            child.rub(level.chair.brush, level.chair.crack);
                            child.waitUntilShown(level.chair.fridgeBack);
+                           // The nails shut the split that the child saw, and the paint went over the whole chair.
+                           const engine::Obj chair = level.chair.crack->parent();
+                           child.expect(chair->find("split0")->alpha() <= 0 && chair->find("split1")->alpha() <= 0,
+                                        "the nails shut the split");
+                           child.expect(chair->find("paint")->alpha() >= 1, "the whole chair is painted");
                            child.wait(1);
                            child.shoot("the chair is mended");
                            child.waitUntilPressable("endHome");

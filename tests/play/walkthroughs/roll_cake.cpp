@@ -1,6 +1,7 @@
 #include "play/walkthroughs/roll_cake.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,7 +132,7 @@ void expectTheTreat(Player& child) {
   child.expect(fruit == dropped, "the strawberry dropped on the sheet is rolled up in one of the rolls eaten");
 }
 
-void sprinkleAndEat(Player& child) {
+void sprinkleAndEat(Player& child, const std::function<void()>& atTheFirstBite) {
   child.tap("grid/2");
   // On the rolls, wherever their plate stands: beside a glass it stands further to the left.
   const engine::Vec2 plate = game::level3::instance->rolling.plateRool->position().xy();
@@ -142,6 +143,7 @@ void sprinkleAndEat(Player& child) {
   child.tap("tickBtn7");
   child.waitUntilPressable("cakeEat");
   expectTheTreat(child);
+  if (atTheFirstBite) atTheFirstBite();
   for (int bite = 0; bite < 3; ++bite) child.tap("cakeEat");
   child.waitUntilPressable("endReplay");
   const engine::Obj treat = engine::world().find("cakeEat");

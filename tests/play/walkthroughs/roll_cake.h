@@ -1,6 +1,8 @@
 // The chocolate roll cake's walkthrough in stages, for the scenes that go on from its middle.
 #pragma once
 
+#include <functional>
+
 #include "play/player.h"
 
 namespace play {
@@ -15,7 +17,7 @@ void top(Player& child);
 void bake(Player& child);
 void roll(Player& child);
 void glazeAndCup(Player& child);
-// From the sprinkles to the end panel.
-void sprinkleAndEat(Player& child);
+// From the sprinkles to the end panel; what a scene checks of its own in the dish is checked at the first bite.
+void sprinkleAndEat(Player& child, const std::function<void()>& atTheFirstBite = {});
 
 }  // namespace play

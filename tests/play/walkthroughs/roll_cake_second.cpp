@@ -171,27 +171,50 @@ const Walkthrough kGlitter{"sweets/roll-cake-glitter", {.coins = 2}, [](Player& 
                              cupAndServe(child);
                            }};
 
-// The juices poured on the chocolate are whisked into it: none lies on top any more, and the chocolate has taken their
+// A chocolate that has taken the red and the purple juices is a berry purple, not a brown: it leans to the purple
+// juice's blue over the brown's green, and is redder and bluer than the plain chocolate.
+bool berryChocolate(engine::Color colour) {
+  const engine::Color chocolate = engine::rgb(0x5b2c14);  // the batter's own colour, with nothing whisked into it
+  return colour.r > chocolate.r && colour.b > chocolate.b + 0.15F && colour.b > colour.g + 0.1F;
+}
+
+engine::Color colourOf(engine::Obj thing) {
+  return thing->get<engine::SpriteRenderer>()->color;
+}
+
+// The juices poured on the chocolate are whisked in: none lies on top any more, and the chocolate has taken their
 // colour, which the rolls that are eaten keep.
 void expectJuicesWhiskedIn(Player& child) {
   for (const engine::Obj juice : game::level3::instance->secondSet.jarsStage.juiceBowl) {
     child.expect(juice->alpha() <= 0, "no juice lies unwhisked on the chocolate");
   }
-  const auto coloured = [](engine::Obj thing) {
-    const engine::Color colour = thing->get<engine::SpriteRenderer>()->color;
-    return colour.r != colour.g || colour.g != colour.b;
-  };
   const engine::Obj batter = game::level3::instance->batter.bowl->child(game::level3::kBatterLayer);
-  const engine::Color chocolate = engine::rgb(0x5b2c14);  // the batter's own colour, with nothing whisked into it
-  const engine::Color whisked = batter->get<engine::SpriteRenderer>()->color;
-  // Orange and purple whisked in: the chocolate turns a rosy, fruity brown, not a darker one.
-  child.expect(whisked.r > chocolate.r && whisked.b > chocolate.b + 0.15F,
-               "the whisked chocolate has taken the juices' colour");
-  child.expect(coloured(game::level3::instance->rolling.roolsCut[0]), "what is made of it takes the same colour");
+  child.expect(berryChocolate(colourOf(batter)), "the whisked chocolate has taken the juices' colour");
+}
+
+// At the first bite, the rolls eaten are the berry chocolate the juices made, with their cream still cream.
+void expectBerryRolls(Player& child) {
+  const engine::Obj treat = engine::world().find("cakeEat");
+  for (int roll = 0; roll < game::level3::kRolls; ++roll) {
+    const engine::Obj bite = treat->child(roll);
+    const engine::Color sponge = colourOf(bite);
+    // Over the grey copy, the colour given is lighter than what shows; it must still lean as the batter did.
+    child.expect(sponge.b > sponge.g + 0.15F && sponge.r > sponge.g,
+                 "roll " + std::to_string(roll) + " eaten is the juices' berry chocolate");
+    const engine::Obj cream = bite->find("cream");
+    const engine::Color white = cream ? colourOf(cream) : engine::Color{};
+    child.expect(cream && cream->shown() && white.r == 1 && white.g == 1 && white.b == 1,
+                 "roll " + std::to_string(roll) + " eaten shows its cream spiral untinted");
+  }
 }
 
 const Walkthrough kFridge{"sweets/roll-cake-fridge", {.coins = 11}, [](Player& child) {
                             child.tap("fridge");
+                            // The bowl is lifted off its shelf and carried out of the fridge to the counter.
+                            child.wait(0.1F);
+                            child.shoot("the bowl comes out of the fridge");
+                            child.wait(0.3F);
+                            child.shoot("the bowl on its way to the counter");
                             for (const int jar : {0, 3}) child.holdOver(numberedAs("flower", jar), "bowl");
                             child.wait(1.5F);
                             for (const int jar : {0, 3}) {
@@ -207,7 +230,7 @@ const Walkthrough kFridge{"sweets/roll-cake-fridge", {.coins = 11}, [](Player& c
                             bake(child);
                             roll(child);
                             glazeAndCup(child);
-                            sprinkleAndEat(child);
+                            sprinkleAndEat(child, [&child] { expectBerryRolls(child); });
                           }};
 
 const Walkthrough kFruit{"sweets/roll-cake-fruit", {.coins = 0}, [](Player& child) {

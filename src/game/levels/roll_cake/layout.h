@@ -53,7 +53,7 @@ struct RollCakeLayout {
     Vec3 tinAside;          // the tin, once the batter is in it
     Vec3 ballPlate;         // the plate the chocolate ball is rolled on
     Vec3 ballToolGone;
-    Vec3 rollPlate;  // the rolled cake's plate, for the glaze and the cups
+    Vec3 rollPlate;  // the rolled cake's plate, for the glaze and the cups: on the counter, in front of the wall
   };
   static constexpr Places kFirstSetPlaces{.rail = {1.89F, 2.25F},
                                           .grinder = {0.12F, -0.14F},
@@ -65,7 +65,7 @@ struct RollCakeLayout {
                                           .tinAside = {-4.51F, -0.62F},
                                           .ballPlate = {-2.23F, -0.3F},
                                           .ballToolGone = {4.73F, -10.17F},
-                                          .rollPlate = {-2.23F, 0.44F}};
+                                          .rollPlate = {-2.23F, -0.26F}};
 
   // The batter's tools, brought on plates to either side of the bowl on the stove.
   inline static constexpr BatterStage::Places kBatterPlaces{.powder = {3.63F, -1.67F},
@@ -92,7 +92,8 @@ struct RollCakeLayout {
       // still the one box the child shuts again, not a taller one.
       .doorOpen = {1, -0.3F, 0}};
 
-  static constexpr Vec3 kDecoratedPlate{-0.39F, 0.44F};  // where the plate stands, and the treat after it
+  // Where the plate stands for the sprinkles, and the treat after it: on the counter, in front of the wall.
+  static constexpr Vec3 kDecoratedPlate{-0.39F, -0.36F};
 };
 
 }  // namespace game

@@ -173,6 +173,7 @@ class level3 final : public RecipeLevel, public RollCakeLayout {
   Obj Tickbtn6;
   Obj rollDec;
   Obj cakeEat;
+  Vec3 decoratedPlate = kDecoratedPlate;  // where the plate is brought for the sprinkles, where a scene serves it
   MealStage eating{*this, cakeEat, {.treatTag = kTreatTag, .biteTime = 1.9F, .announced = true}};
 
   Routine decgridCome();

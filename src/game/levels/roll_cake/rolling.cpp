@@ -9,18 +9,20 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kFirstColumn{-0.7F, -2};
-constexpr Vec3 kSecondColumn{-2.3F, -2};
-constexpr Vec3 kThirdColumn{-3.65F, -2};
+constexpr Vec3 kFirstColumn{-0.7F, -2.2F};
+constexpr Vec3 kSecondColumn{-2.3F, -2.2F};
+constexpr Vec3 kThirdColumn{-3.65F, -2.2F};
 constexpr Vec3 kRollOnPin{0, 1.2F};
 // The roll starts as a small curl at the pin and grows to its full size as the strip is rolled up into it.
 constexpr float kRollScale = 0.8F;
 constexpr float kFirstCurl = 0.4F;
-// The fruit baked on a strip shows in the side of its roll, below the glaze, where it stays in sight even when the roll
-// lies behind another's; at most this many slices, each at this size.
+// The fruit spread on a strip is rolled up inside it: it shows in the cream spiral of the roll's cut end, at most this
+// many slices, each at this size.
 constexpr int kSlicesInRoll = 2;
-constexpr float kSliceScale = 0.36F;
-constexpr std::array kSlicesOnRoll{Vec3{-0.4F, -0.18F}, Vec3{-0.02F, -0.3F}};
+constexpr float kSliceScale = 0.3F;
+constexpr std::array kSlicesOnRoll{Vec3{0.5F, -0.08F}, Vec3{0.5F, -0.4F}};
+// The plate the rolls are carried to stands on the counter, well in front of the wall, so the log lies on it there.
+constexpr Vec3 kPlateForRolls{3.99F, -0.5F};
 // How far from the middle of a strip a slice of fruit is still on it.
 constexpr float kOnTheStrip = 0.8F;
 
@@ -62,7 +64,7 @@ void Rolling::setOutFrom(Vec3 column) const {
 // The pin sets out from each new column, so that a finger still down after a roll cannot glide it back to the last.
 Routine Rolling::roolToolCome() {
   slide(level_.machine3, {-2.23F, 0.42F});
-  slide(plateRool, {3.99F, 0.44F});
+  slide(plateRool, kPlateForRolls);
   level_.bakedLayer->hide();
   cutLayer->show();
   co_await seconds(0.5F);

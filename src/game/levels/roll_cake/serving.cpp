@@ -16,7 +16,7 @@ void level3::addServingRules() {
 Routine level3::decgridCome() {
   co_await seconds(0.5F);
   rollDec->show();
-  slide(rolling.plateRool, kDecoratedPlate);
+  slide(rolling.plateRool, decoratedPlate);
   const Vec3 q = toppings.gridPos2->position();
   // The sprinkle tray stops whole on the screen, its right column clear of the edge.
   tween::moveTo(decGrid, {.position = {q.x - 0.3F, q.y, q.z}, .time = 0.5F, .ease = Ease::easeOutCubic});

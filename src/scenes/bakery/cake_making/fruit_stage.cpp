@@ -43,6 +43,7 @@ constexpr Vec2 kHintsFromButton{0, 2};  // the machine's hint hand stands in a p
 class BlendFollowsBar final : public Component {
  public:
   Ref<Slider> bar;
+  bool drainsDown = false;  // what the jug holds goes down as it pours, rather than fading
 
   void onLateFrame() override {
     if (bar->object()->active()) {
@@ -54,14 +55,23 @@ class BlendFollowsBar final : public Component {
     if (stream->active() && stream->get<ParticleSystem>()->isEmitting()) {
       left_ = std::max(kLastDrop, left_ - world().frameTime() / kPouring);
     }
-    machine->child(FruitJuicer::kContents)->setAlpha(blended_ * left_);
+    const Obj contents = machine->child(FruitJuicer::kContents);
+    if (drainsDown && left_ < 1) {
+      // Its level goes down towards the jug's bottom, which stays where it is.
+      contents->setAlpha(blended_);
+      contents->setScale({1, left_, 1});
+      contents->setLocalPosition({contents->localPosition().x, kJugBottom * (1 - left_)});
+    } else {
+      contents->setAlpha(blended_ * left_);
+    }
     machine->child(FruitJuicer::kRising)->setAlpha(1 - blended_);
     for (int i = FruitJuicer::kRising + 1; i < machine->childCount(); ++i) machine->child(i)->setAlpha(1 - blended_);
   }
 
  private:
-  static constexpr float kPouring = 3;      // seconds that the jug pours
-  static constexpr float kLastDrop = 0.1F;  // of what it held, left in it once it has poured
+  static constexpr float kPouring = 3;         // seconds that the jug pours
+  static constexpr float kLastDrop = 0.1F;     // of what it held, left in it once it has poured
+  static constexpr float kJugBottom = -1.47F;  // of what it holds, in the machine's space
   float blended_ = 0;
   float left_ = 1;
 };
@@ -250,6 +260,10 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
   box(button, {1.6F, 1.6F}, {}, Starts::off);
   props::draggable<MakingDrag>(button, {.pulses = false, .frozen = false});
   f.jucermachineButton = button;
+}
+
+void drainsDown(Obj machine) {
+  machine->get<BlendFollowsBar>()->drainsDown = true;
 }
 
 }  // namespace scenes::cake_making

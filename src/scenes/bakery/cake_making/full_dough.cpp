@@ -9,6 +9,7 @@
 #include "art/ice.h"
 #include "art/kitchen.h"
 #include "scenes/bakery/cake_making/making.h"
+#include "scenes/bakery/cake_making/pan_cream.h"
 #include "scenes/builders.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/bowls.h"
@@ -267,6 +268,7 @@ void buildDough() {
   CreamChain& c = level->cream;
   const Obj bowl = level->MakingBowl;
   const Obj machine = f.JocerMachine;
+  cake_making::drainsDown(machine);
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
@@ -308,6 +310,8 @@ void buildDough() {
   c.CreamBowl->child(CreamChain::kBowlStream + 1)->get<TintsWhilePoured>()->stream = game::streamOf(c.Powder1);
   c.CreamBowl->child(CreamChain::kBowlStream + 2)->get<TintsWhilePoured>()->stream = game::streamOf(c.Powder2);
   c.FryPan = pan();
+  cake_making::cooksAndStirs(c.FryPan->child(CreamChain::kPanCream), c.FryPan->child(CreamChain::kPanStirred), c,
+                             *level);
   props::addPulse(c.FryPan);
   c.stove = stove();
   c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);

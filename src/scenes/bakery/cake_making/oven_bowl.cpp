@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "art/kitchen.h"
 #include "game/levels/cake_making/oven.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
@@ -29,9 +28,9 @@ class Drains final : public Component {
   }
 
   // The emptied bowl, set aside by the stage's left wall, moves just inside the view as the camera comes close to the
-  // oven, so that the wall never cuts it in half; and as soon as it has poured the last of its batter it goes on down
-  // off the counter, drawn lower and lower while it comes back, so that it is gone before the bake's bar comes up at
-  // the foot of the view and is never left standing under it.
+  // oven, so that the wall never cuts it in half; and as soon as it has poured the last of its batter it drops quickly
+  // down off the counter, drawn lower and lower while it comes back, and stays out of view, so that it is
+  // gone before the bake's bar comes up at the foot of the view and is never seen under it or cut by the edge.
   void onLateFrame() override {
     if (left_ > kEmpty || stream->object()->active()) return;
     const std::optional<Rect> seen = props::NarrowStage::view();
@@ -48,8 +47,8 @@ class Drains final : public Component {
   static constexpr float kLowest = 0.4F;     // of the batter's height, as the last of it runs out
   static constexpr float kHalfWidth = 1.7F;  // of the bowl's picture in the world, with a little room
   static constexpr float kEmpty = 0.05F;     // left in the bowl once the last tray is filled
-  static constexpr float kAway = 6;          // units a second, as it goes down off the counter
-  static constexpr float kGone = 6;          // units below the counter, out of view
+  static constexpr float kAway = 20;         // units a second: it is out of view in a third of a second
+  static constexpr float kGone = 7;          // units below the counter, out of view
   float left_ = 1;
   float away_ = 0;
 };
@@ -87,34 +86,28 @@ class WaitsForTheTray final : public Component {
   float waited_ = 0;
 };
 
-// The hint of the drag into the tray carries a faint bowl under its finger, so that wherever it is seen it shows the
-// bowl on its way to the tray; and while the real bowl pours, the hint is drawn smaller at the bowl's side, as the hand
-// that tips it, without its faint bowl, so that it never hides the pour.
-class CarriesTheBowl final : public Component {
+// The hint of the drag into the tray is the hand alone, stroking from the bowl to the tin; it is seen only while the
+// bowl rests in its place waiting to be taken, and fades away while the bowl is carried, pours or goes back, so that it
+// never crowds the child's own pour.
+class ShownWithTheBowl final : public Component {
  public:
   Obj bowl;
-  Obj ghost;
+  Vec2 rests;
   std::vector<Obj> pictures;
   std::vector<float> alphas;
 
   void onLateFrame() override {
     const bool pouring = props::streamOf(bowl)->object()->active();
-    beside_ += ((pouring ? 1.F : 0.F) - beside_) * kEasing;
-    const Vec2 held = bowl->position().xy() + bowl->flourish.position.xy() + kBeside;
-    const Vec2 shift = (held - object()->position().xy()) * beside_;
-    object()->flourish.position = Vec3{shift.x, shift.y, 0};
-    object()->flourish.scale = Vec3::all((kSmaller - 1) * beside_);
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-      const bool carried = pictures[i] == ghost || pictures[i]->parent() == ghost;
-      pictures[i]->setAlpha(alphas[i] * (carried ? 1 - beside_ : 1));
-    }
+    const Vec2 at = bowl->position().xy() + bowl->flourish.position.xy();
+    const bool waiting = !pouring && (at - rests).length() < kNear;
+    seen_ += ((waiting ? 1.F : 0.F) - seen_) * kEasing;
+    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->setAlpha(alphas[i] * seen_);
   }
 
  private:
-  static constexpr Vec2 kBeside{-1.5F, 0.9F};  // from the pouring bowl's middle: on its raised side
-  static constexpr float kSmaller = 0.75F;
-  static constexpr float kEasing = 0.2F;
-  float beside_ = 0;
+  static constexpr float kNear = 0.3F;  // world units from its place: the bowl has come back
+  static constexpr float kEasing = 0.3F;
+  float seen_ = 1;
 };
 
 void collectPictures(Obj from, std::vector<Obj>& into) {
@@ -126,19 +119,12 @@ void collectPictures(Obj from, std::vector<Obj>& into) {
 
 }  // namespace
 
-void carriesTheBowl(Obj hint, Obj bowl, Color batter, float scale) {
-  constexpr Vec2 kHeld{};  // on the bowl itself where the stroke begins, so that it peels off the bowl
-  constexpr float kGhost = 0.5F;
-  const auto carries = hint->add<CarriesTheBowl>();
-  carries->bowl = bowl;
-  const Obj ghost =
-      sprite(hint, art::kitchen::bowlBack,
-             {.name = "ghostBowl", .at = kHeld, .scale = scale, .alpha = kGhost, .order = props::kVesselOrder});
-  sprite(ghost, art::kitchen::bowlMix, {.color = batter, .alpha = kGhost, .lift = 1});
-  sprite(ghost, art::kitchen::bowlFront, {.alpha = kGhost, .lift = 2});
-  carries->ghost = ghost;
-  collectPictures(hint, carries->pictures);
-  for (const Obj& picture : carries->pictures) carries->alphas.push_back(picture->alpha());
+void shownWithTheBowl(Obj hint, Obj bowl, Vec2 rests) {
+  const auto shown = hint->add<ShownWithTheBowl>();
+  shown->bowl = bowl;
+  shown->rests = rests;
+  collectPictures(hint, shown->pictures);
+  for (const Obj& picture : shown->pictures) shown->alphas.push_back(picture->alpha());
 }
 
 void drains(Obj bowl, Ref<ParticleSystem> stream, const std::vector<Obj>& trays) {

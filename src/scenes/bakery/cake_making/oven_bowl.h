@@ -11,9 +11,8 @@ namespace scenes::cake_making {
 // poured, the emptied bowl goes down off the counter, out of the way of the bake.
 void drains(Obj bowl, Ref<ParticleSystem> stream, const std::vector<Obj>& trays);
 
-// The hint that strokes from the bowl to the tray carries a faint bowl of this batter under its finger; while the bowl
-// pours, it is drawn small at the bowl's side, clear of the pour.
-void carriesTheBowl(Obj hint, Obj bowl, Color batter, float scale);
+// The hand that strokes from the bowl to the tray is seen only while the bowl rests at `rests`, waiting to be taken.
+void shownWithTheBowl(Obj hint, Obj bowl, Vec2 rests);
 
 // The bowl cannot be taken until the tray it pours into has slid in and stopped.
 void waitsForTheTray(Obj bowl, const std::vector<Obj>& trays);

@@ -135,6 +135,7 @@ Obj tray(Obj parent, const Bake& bake, int index) {
     cake_making::risesInTheTin(made, raw, bake.tin, bake.picture);
     sprite(raw, bake.tin.baked, {.color = bake.baked, .alpha = 0});
     sprite(raw, bake.tin.burnt, {.hidden = true});
+    cake_making::bakesInPlace(raw, bake.batter, bake.baked, bake.tin.rise);
     sprite(made, bake.tin.tray, {.scale = bake.picture});
     // The four tins stand on their shelves and on the counter, each on its own soft shadow.
     if (bake.trays > 1) props::shadow(made, -1.02F * bake.picture, 3.9F * bake.picture);
@@ -255,7 +256,7 @@ Ref<Level> buildOven(const Bake& bake) {
 
   // The hands show the drags, from the bowl to the tray and from the tray into the oven, and then press the knob.
   level->AnimatedHand1 = props::strokingHand(kStage, "bowlHand", kPlaces.bowl.xy(), kPlaces.tray.xy());
-  cake_making::carriesTheBowl(level->AnimatedHand1, bowl, bake.batter, kBowlScale);
+  cake_making::shownWithTheBowl(level->AnimatedHand1, bowl, kPlaces.bowl.xy());
   level->pingpongHand = props::strokingHand(kStage, "trayHand", kPlaces.tray.xy(), level->Oven->position().xy());
   level->OvenHand = props::pointingHand(kStage, "ovenHand");
   level->OvenHand->setPosition(level->Ovenbtn->position() + Vec3{0, 1});

@@ -1,6 +1,7 @@
 // The juices that go into the chilled chocolate colour it once they are whisked in: the mixture in the bowl turns a
 // fruity chocolate, and the tin, the sheet, the strips and the rolls keep that colour, cream and all, to the last bite.
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -15,17 +16,56 @@
 namespace scenes::roll_cake {
 namespace {
 
-// How much of the juices' colour the chocolate takes: a warm hint of the fruit, little enough that the batter, the
-// sheet and the rolls stay a clear chocolate brown rather than a muddy mix. A colour laid over a brown picture could
-// only darken it, so the chocolate's pictures are drawn from grey copies of themselves given the mixed colour, and the
-// batter in the bowl, a pale picture given the chocolate's colour, has the juices' mixed into its own: the fruity
-// chocolate the child whisked stays in sight from the bowl to the last roll.
-constexpr float kShare = 0.35F;
+// The juices whisked in give the chocolate their colour, plainly: a red and a purple juice make a berry-purple
+// chocolate, a yellow and a green a lime one. Mixed as paints are, their colours would meet in a muddy mauve, so the
+// chocolate takes the hue between theirs, as bright and as deep as a fruit chocolate is. A colour laid over a brown
+// picture could only darken it, so the chocolate's pictures are drawn from grey copies of themselves given the
+// colour, and the batter in the bowl, a pale picture given the chocolate's colour, is given the fruit chocolate's.
+constexpr float kFruitSaturation = 0.62F;
+constexpr float kBatterValue = 0.52F;  // the batter in the bowl, given straight
+constexpr float kGreyedValue = 0.76F;  // over the grey copies, whose lights and shades darken it
 // Over the grey copies, this gives back the chocolate's own browns.
 constexpr Color kGreyedChocolate = rgb(0xc4703f);
+constexpr float kTurn = 6.2831853F;
 
 Color mix(Color from, Color to, float share) {
   return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share, from.b + (to.b - from.b) * share, 1};
+}
+
+// A colour's hue, as an angle.
+float hueOf(Color colour) {
+  const float high = std::max({colour.r, colour.g, colour.b});
+  const float low = std::min({colour.r, colour.g, colour.b});
+  if (high <= low) return 0;
+  const float span = high - low;
+  float sixths = 0;
+  if (high == colour.r) {
+    sixths = (colour.g - colour.b) / span;
+  } else if (high == colour.g) {
+    sixths = 2 + (colour.b - colour.r) / span;
+  } else {
+    sixths = 4 + (colour.r - colour.g) / span;
+  }
+  return sixths * kTurn / 6;
+}
+
+Color ofHue(float hue, float saturation, float value) {
+  const auto channel = [&](float n) {
+    const float k = std::fmod(n + hue * 6 / kTurn + 6, 6.0F);
+    return value - value * saturation * std::clamp(std::min(k, 4 - k), 0.0F, 1.0F);
+  };
+  return {channel(5), channel(3), channel(1), 1};
+}
+
+// The hue halfway round between the juices', each counted once.
+float hueBetween(const std::vector<Color>& juices) {
+  float x = 0;
+  float y = 0;
+  for (const Color juice : juices) {
+    x += std::cos(hueOf(juice));
+    y += std::sin(hueOf(juice));
+  }
+  return std::atan2(y, x);
 }
 
 class JuiceColour final : public Component {
@@ -41,26 +81,23 @@ class JuiceColour final : public Component {
       if (shown > 0) poured_[i] = true;
       left = std::max(left, shown);
     }
-    Color juice{0, 0, 0, 1};
-    int kinds = 0;
+    std::vector<Color> juices;
     for (std::size_t i = 0; i < kJarJuices.size(); ++i) {
-      if (!poured_[i]) continue;
-      juice = {juice.r + kJarJuices[i].r, juice.g + kJarJuices[i].g, juice.b + kJarJuices[i].b, 1};
-      ++kinds;
+      if (poured_[i]) juices.push_back(kJarJuices[i]);
     }
-    if (kinds == 0) return;
-    const float each = 1 / static_cast<float>(kinds);
-    juice = {juice.r * each, juice.g * each, juice.b * each, 1};
+    if (juices.empty()) return;
+    const float hue = hueBetween(juices);
     const Obj batter = level->batter.bowl->child(level3::kBatterLayer);
     // The whisk flicks up what lies on top: the juice while it is still there, then the chocolate it goes into.
+    const Color juice = ofHue(hue, kFruitSaturation, 1);
     level->mixParticle->emitter.colors = {mix(batter->get<SpriteRenderer>()->color, juice, left)};
     // The whisk has begun once the batter itself gives way to it.
     if (batter->alpha() < 1) whisking_ = true;
     if (!whisking_) return;
-    const float share = kShare * (1 - left);
-    blend(batter, juice, share);
+    const float share = 1 - left;
+    blend(batter, ofHue(hue, kFruitSaturation, kBatterValue), share);
     props::recolour(props::streamOf(level->batter.bowl), batter->get<SpriteRenderer>()->color);
-    const Color colour = mix(kGreyedChocolate, juice, share);
+    const Color colour = mix(kGreyedChocolate, ofHue(hue, kFruitSaturation, kGreyedValue), share);
     for (const Obj made : madeOfIt()) tint(made, colour);
   }
 
@@ -117,6 +154,14 @@ void juicesColourTheChocolate(Ref<level3> level) {
   const auto colour = level->object()->add<JuiceColour>();
   colour->level = level;
   namespace pictures = art::roll_cake;
+  // The cream rolled up in each roll is not chocolate: its spiral is laid over the coloured sponge, cream-white, from
+  // the pin to the last bite.
+  List<Obj> rolls = level->rolling.roolsCut;
+  for (const Obj roll : level->glazeAndCups.roolP) rolls.push_back(roll);
+  for (int i = 0; i < level3::kRolls; ++i) {
+    if (const Obj roll = level->cakeEat->find("bite" + std::to_string(i))) rolls.push_back(roll);
+  }
+  for (const Obj roll : rolls) sprite(roll, pictures::rollSpiral, {.name = "cream"});
   for (const auto& [brown, grey] :
        {std::pair{pictures::tinBatter, pictures::tinBatterPale},
         std::pair{pictures::chocSheet, pictures::chocSheetPale},

@@ -21,6 +21,9 @@ constexpr std::array kStripX{1.53F, -0.07F, -1.42F};
 constexpr std::array kColumns{-0.7F, -2.3F, -3.65F};
 constexpr int kStripLift = 5;  // over the paper, under the creams, the dusts and the fruit that were put on the sheet
 constexpr int kPlateOrder = 40;
+// The creams put on the sheet are drawn on its strips just over them, and the dusts over those.
+constexpr int kToppingLift = kStripLift + 2;
+constexpr int kCutLift = kToppingLift + 1;
 constexpr float kPinScale = 0.45F;  // as wide as a strip
 
 // The oven leaves the sheet plain where the toppings were, and the sheet is cut into strips: what the child spread
@@ -69,7 +72,6 @@ class CutWithToppings final : public Component {
     for (const Obj dust : level->toppings.sugarLayer->children()) keep(dust, dust->localPosition(), kToppingLift + 3);
   }
 
-  static constexpr int kToppingLift = kStripLift + 2;
   std::vector<Look> looks_;
   bool done_ = false;
 };
@@ -79,6 +81,13 @@ Obj strips(Ref<level3> level) {
   for (const float x : kStripX) {
     const Obj strip = sprite(cut, art::roll_cake::strip, {.at = {x, 0.05F}, .lift = kStripLift});
     strip->get<SpriteRenderer>()->masking = Masking::outside;
+  }
+  // The knife cuts through whatever was spread on the sheet: over the creams and under the dusts, a gap shows
+  // between each two strips, and leaves with them as they are rolled up.
+  for (std::size_t i = 1; i < kStripX.size(); ++i) {
+    const float x = (kStripX.at(i - 1) + kStripX.at(i)) / 2;
+    const Obj gap = sprite(cut, art::roll_cake::stripCut, {.at = {x, 0.05F}, .lift = kCutLift});
+    gap->get<SpriteRenderer>()->masking = Masking::outside;
   }
   const auto toppings = level->machine3->add<CutWithToppings>();
   toppings->level = level;
@@ -114,6 +123,8 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
       item(props::rollingPin(counter, {.name = "rollTool", .at = {kColumns[0], -12}, .scale = kPinScale}));
   // Tall enough to be taken by a small finger, and taller still to press, though it rolls by its box.
   // It touches the plate, and is left there, by a box as thin as the pin itself, so that it comes down onto the plate.
+  // Drawn thick, a toy's pin that a small hand can see to take; what it touches stays as for the thin one.
+  level->rolling.roolTool->child(0)->setScale({1.2F, 2.0F, 1});
   level->rolling.roolTool->get<BoxShape>()->size = {4.4F, 1.4F};
   level->rolling.roolTool->get<BoxShape>()->grip = {4.4F, 3.6F};
   for (int roll = 0; roll < level3::kRolls; ++roll) {

@@ -96,6 +96,14 @@ void batterInTheTin(level3& level) {
   level.bowl3->child(0)->setAlpha(kOpaque);
 }
 
+// Beside the glass, where the cake's plate stands on the counter for the cups, and then for the sprinkles: the counter
+// is moved back for the glass, and has room for the cake further back than where it is served without one.
+constexpr float kFurtherBack = 0.44F;
+constexpr Vec3 kBesideTheGlass{level3::kFirstSetPlaces.rollPlate.x, kFurtherBack};
+constexpr Vec3 kServedBesideTheGlass{level3::kDecoratedPlate.x, kFurtherBack};
+// The eat prompt's bubble, lowered beside a cake served without a glass, stands where it did over one served with it.
+constexpr Vec3 kBubbleHigher{0, 0.3F, 0};
+
 // The cake's plate, and the cake that is eaten after it, with its prompt and its crumbs, stand far enough to the left
 // of the served glass, and far enough back, that the rolls stand clear of the glass and of the children's faces; the
 // glass, nearer the child, is drawn in front of the dish's rim. The children stay where they stand.
@@ -107,20 +115,27 @@ void cakeBesideTheGlass(level3& level) {
   constexpr float kGlassSmaller = -0.28F;
   const Obj counter = roll_cake::counterOf(Ref(&level));
   counter->setLocalPosition(counter->localPosition() + kAside);
-  counter->setScale(kCakeLarger);
+  level.decoratedPlate = kServedBesideTheGlass;
   const Obj cake = level.cakeEat;
+  const Vec3 further = kServedBesideTheGlass - level3::kDecoratedPlate;
+  cake->setLocalPosition(cake->localPosition() + further);
+  counter->setScale(kCakeLarger);
   // Served larger, it is pressed on the rolls and the dish alone, above the children's heads.
   const Ref<BoxShape> bite = cake->get<BoxShape>();
   bite->size = {bite->size.x, bite->size.y - 1.2F};
   bite->centre = bite->centre + Vec2{0, 0.6F};
   const Obj audience = cake->find("audience");
-  audience->setLocalPosition((audience->localPosition() - kAside * (1 / cake->scale().x)) * (1 / kCakeLarger));
+  audience->setLocalPosition((audience->localPosition() - (kAside + further) * (1 / cake->scale().x)) *
+                             (1 / kCakeLarger));
   audience->setScale(audience->scale().x / kCakeLarger);
   // The prompt, which stands at the cake's right, would stand over the glass: it stands over the cake.
   constexpr Vec3 kOverTheCake{-1.8F, 0, 0};
-  level.eating.eatText->setLocalPosition(level.eating.eatText->localPosition() + kAside + kOverTheCake);
+  level.eating.eatText->setLocalPosition(level.eating.eatText->localPosition() + kAside + further + kOverTheCake);
+  // Its bubble stands at its own height, over the cake, as high as the cake is further back.
+  const Obj bubble = level.eating.eatText->child(0);
+  bubble->setLocalPosition(bubble->localPosition() + kBubbleHigher);
   const Obj crumbs = level.eating.crumbs->object();
-  crumbs->setLocalPosition(crumbs->localPosition() + kAside);
+  crumbs->setLocalPosition(crumbs->localPosition() + kAside + further);
   constexpr int kInFrontOfTheDish = 60;  // over the rolls, their toppings and the dish's front
   if (const Obj glass = level.secondSet.CurrentGlass) {
     glass->setOrder(kInFrontOfTheDish);
@@ -143,7 +158,7 @@ void cakeComesWithTheSlush(const Opened& opened) {
   }
   // It is in place before the cups are offered, 0.3 s after the glass is handed over: on its way up it would meet a
   // cup on the rising shelf, and take that one.
-  opened.set.slushStage->handedOver.add([plate] { slide(plate, level3::kFirstSetPlaces.rollPlate, 0.25F); });
+  opened.set.slushStage->handedOver.add([plate] { slide(plate, kBesideTheGlass, 0.25F); });
   opened.set.slushStage->handedOver.add([level = opened.level] { cakeBesideTheGlass(*level); });
 }
 

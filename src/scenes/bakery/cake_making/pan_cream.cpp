@@ -1,0 +1,96 @@
+// The pan's cream, cooked and stirred.
+#include "scenes/bakery/cake_making/pan_cream.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "art/bakery.h"
+#include "game/levels/cake_making/cream.h"
+#include "scenes/stage.h"
+
+namespace scenes::cake_making {
+namespace {
+
+using game::CakeMakingManager;
+using game::CreamChain;
+
+constexpr float kLaidFlat = 72;  // degrees the swirl is turned back, to lie in the pan as the cream's top does
+constexpr float kStirredAtFirst = 0.7955F;
+// Where the bubbles rise, on the cream's face, and how long each takes to swell and pop.
+constexpr std::array<Vec2, 5> kBubbles{
+    {{-1.05F, 0.05F}, {0.95F, -0.1F}, {-0.2F, 0.25F}, {0.4F, -0.25F}, {-0.6F, -0.22F}}};
+constexpr float kBubbleTime = 0.9F;
+
+class CooksAndStirs final : public Component {
+ public:
+  const CreamChain* chain = nullptr;
+  const CakeMakingManager* level = nullptr;
+  Obj stirred;  // whose alpha is how far the stirring has gone
+  Obj cooked;
+  Obj gloss;
+  Obj swirl;
+  std::array<Obj, kBubbles.size()> bubbles;
+
+  void onLateFrame() override {
+    if (chain->isBurning) {
+      cooked_ = std::max(cooked_, std::clamp(level->statusSlider->value() / CakeMakingManager::kBarDone, 0.F, 1.F));
+    }
+    cooked->setAlpha(cooked_);
+    bubble(chain->isBurning);
+    const float stir =
+        std::clamp((stirred->alpha() - kStirredAtFirst) / (CreamChain::kPanStirDone - kStirredAtFirst), 0.F, 1.F);
+    gloss->setAlpha(stir);
+    swirl->setAlpha(stir > 0 ? 0.35F + 0.65F * stir : 0);
+    followSpoon();
+  }
+
+ private:
+  float cooked_ = 0;
+  float time_ = 0;
+  float turn_ = 0;
+
+  // Each bubble swells from nothing and pops, one after another, while the stove burns; they go when it stops.
+  void bubble(bool burning) {
+    time_ += world().frameTime();
+    for (int i = 0; i < static_cast<int>(bubbles.size()); ++i) {
+      const float phase = std::fmod(time_ / kBubbleTime + static_cast<float>(i) * 0.37F, 1.F);
+      bubbles[i]->setActive(burning && cooked_ > 0.05F);
+      bubbles[i]->setScale(0.5F + phase * (0.8F + 0.5F * cooked_));
+      bubbles[i]->setAlpha(phase < 0.85F ? 1 : (1 - phase) / 0.15F);
+    }
+  }
+
+  // While the spoon is over the pan the swirl's tail points at it, so that the swirl goes round as the spoon does.
+  void followSpoon() {
+    const Obj spoon = level->spoon;
+    if (spoon && spoon->active()) {
+      const Vec2 from =
+          Vec2{spoon->position().x, spoon->position().y} - Vec2{object()->position().x, object()->position().y};
+      const Vec2 flat{from.x, from.y / std::cos(radians(kLaidFlat))};
+      if (std::abs(from.x) < 2.5F && std::abs(from.y) < 2.5F && (flat.x != 0 || flat.y != 0)) {
+        turn_ = std::atan2(flat.y, flat.x) * 180 / kPi;
+      }
+    }
+    swirl->setLocalRotation({kLaidFlat, 0, turn_});
+  }
+};
+
+}  // namespace
+
+void cooksAndStirs(Obj cream, Obj stirred, const CreamChain& chain, const CakeMakingManager& level) {
+  // The stirring is counted in the alpha of a layer that is not itself drawn: what shows is drawn from it.
+  stirred->get<Graphic>()->setEnabled(false);
+  const auto shows = cream->add<CooksAndStirs>();
+  shows->chain = &chain;
+  shows->level = &level;
+  shows->stirred = stirred;
+  shows->cooked = sprite(cream, art::bakery::panCreamCooked, {.alpha = 0});
+  shows->gloss = sprite(cream, art::bakery::panCreamGloss, {.alpha = 0});
+  shows->swirl = sprite(cream, art::bakery::panSwirl, {.at = {0, -0.04F}, .alpha = 0});
+  for (std::size_t i = 0; i < kBubbles.size(); ++i) {
+    shows->bubbles[i] = sprite(cream, art::bakery::panBubble, {.at = kBubbles[i], .hidden = true});
+  }
+}
+
+}  // namespace scenes::cake_making
