@@ -169,11 +169,11 @@ void earlierShakes(Ref<CakeMakingManager> level, Obj crock) {
 // spots reach another's picture.
 Obj face(Obj glass, int part, Vec2 at) {
   const Obj made = sprite(glass, art::drink::stamp[0],
-                         {.name = "face" + std::to_string(part),
-                          .at = inGlass(at),
-                          .scale = kFaceScale * kLook,
-                          .color = kFaceTint,
-                          .lift = 7});
+                          {.name = "face" + std::to_string(part),
+                           .at = inGlass(at),
+                           .scale = kFaceScale * kLook,
+                           .color = kFaceTint,
+                           .lift = 7});
   made->get<SpriteRenderer>()->masking = Masking::inside;
   for (int i = 0; i < kSpots; ++i) {
     const float angle = 6.2832F * static_cast<float>(i) / kSpots;
@@ -253,12 +253,9 @@ Obj cone(CakeMakingManager& level) {
   d.CurrentCone = made;
   made->add<ConeStandsBehindTheGlass>();
   // Between its turns it stands tip down in a crock on the shelf, where it comes back to.
-  const Obj crock = sprite(kStage, art::bakery::coneStand,
-                           {.name = "coneStand",
-                            .at = kConeStand,
-                            .scale = 0.85F,
-                            .order = props::kVesselOrder - 1,
-                            .hidden = true});
+  const Obj crock =
+      sprite(kStage, art::bakery::coneStand,
+             {.name = "coneStand", .at = kConeStand, .scale = 0.85F, .order = props::kVesselOrder - 1, .hidden = true});
   const auto setsOut = group(kStage, {.name = "decoratingSetsOut"})->add<DecoratingSetsOut>();
   setsOut->level = &level;
   setsOut->crock = crock;
@@ -288,11 +285,10 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
                                  .at = {-kColumnsApart, kColumnsAt},
                                  .size = kColumnBacking,
                                  .hidden = true});
-    const Obj holder =
-        group(hud, {.name = "grids" + std::to_string(round),
-                    .at = {kColumnsApart, kColumnsAt},
-                    .scale = kHolderScale,
-                    .hidden = true});
+    const Obj holder = group(hud, {.name = "grids" + std::to_string(round),
+                                   .at = {kColumnsApart, kColumnsAt},
+                                   .scale = kHolderScale,
+                                   .hidden = true});
     for (int part = 0; part < ShakeDecoration::kParts; ++part) {
       List<Sprite>& choices = *pictures[static_cast<std::size_t>(round * 3 + part)];
       for (int i = 0; i < 3; ++i) choices.push_back(Sprite(facePicture(round, part, i)));
@@ -300,10 +296,9 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
           row, art::ui::tile, {.name = std::to_string(part), .at = {0, kTileStep * (1.F - part)}, .scale = kTileScale});
       placeOnTheGlass(open->object(), round, part);
       open->onClick.add(level, &CakeMakingManager::ShowGrid);
-      const Obj grid = slicedImage(holder, art::ui::panel, kBackingRim / kHolderScale,
-                                   {.name = "grid" + std::to_string(part),
-                                    .at = {0, -450},
-                                    .size = kColumnBacking / kHolderScale});
+      const Obj grid =
+          slicedImage(holder, art::ui::panel, kBackingRim / kHolderScale,
+                      {.name = "grid" + std::to_string(part), .at = {0, -450}, .size = kColumnBacking / kHolderScale});
       for (int i = 0; i < 3; ++i) {
         const auto item = button(grid, art::ui::tile,
                                  {.name = std::to_string(i),
@@ -334,6 +329,8 @@ void buildShake() {
   cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum}, kShakeFruit);
   FruitJuicer& f = level->fruits;
   const Obj machine = f.JocerMachine;
+  // The lid lies on the open counter behind the board, not across the board's edge.
+  f.lidRests = {-4.1F, -0.5F};
   if (FruitJuicer::round() == 0) game::ShakeDecoration::forgetPaintedFaces();
   glass(*level);
   // Tipped, the milk and the sugar are drawn with their mouths over the machine's.
@@ -347,12 +344,11 @@ void buildShake() {
   }
   // The jug is drawn with its spout over the glass, and pours the round's own shake.
   const auto pour = machine->child(FruitJuicer::kPourStream)->get<ParticleSystem>();
-  props::aim(pour,
-             {.targets = {f.ShakeGlass},
-              .at = inGlass({0, 0.6F}),
-              .width = 0.8F * kLook,
-              .clearance = 1.4F,
-              .hoversTipped = true});
+  props::aim(pour, {.targets = {f.ShakeGlass},
+                    .at = inGlass({0, 0.6F}),
+                    .width = 0.8F * kLook,
+                    .clearance = 1.4F,
+                    .hoversTipped = true});
   props::recolour(pour, kShakeColours[FruitJuicer::round()]);
   ShakeDecoration& d = level->decoration;
   // Two eyes and a mouth, well inside the glass's sides.
