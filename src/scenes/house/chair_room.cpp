@@ -30,9 +30,10 @@ constexpr float kNailScale = 1.35F;
 constexpr float kHeadTop = 0.7F;
 constexpr float kHeadMiddle = 0.62F;
 constexpr float kNailReach = 1.4F;
-// The rug under the chair's feet and the picture on the wall beside it, high, from the chair.
+// The rug under the chair's feet and the picture on the bare wall left of the door, from the chair; the wall right
+// of the window is left for the end card.
 constexpr Vec2 kRug{0, -2.7F};
-constexpr Vec2 kPicture{4.1F, 3.98F};
+constexpr Vec2 kPicture{-9.33F, 3.59F};
 // Where the child who cheers sits, from the chair: on its mended seat, her legs hanging down in front of it; she is
 // small beside the chair, so that its mended top rail shows above her head.
 constexpr Vec2 kCheering{0, 0.02F};
@@ -50,7 +51,7 @@ constexpr float kRaise = 0.4F;
 // of the chair, clear of the door. Its corner is turned a quarter, so that the brush, once the chair is painted, goes
 // straight down past its pot, out of view, as the hammer does, and is then seen standing back in the pot.
 constexpr float kBrushLean = 135;
-constexpr Vec2 kBrushAt{7.01F, -1.4F};
+constexpr Vec2 kBrushAt{7.01F, -2.4F};
 constexpr Vec2 kBrushInPot{-0.8F, -1.0F};  // from the brush's middle to the middle of its pot
 constexpr float kCornerTurn = 90;
 constexpr Vec2 kPaintCorner = kBrushAt - Vec2{-ChairRepair::kBrushRest.y, ChairRepair::kBrushRest.x};

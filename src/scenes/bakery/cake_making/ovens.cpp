@@ -58,10 +58,10 @@ constexpr Places kPlaces = OvenManager::kPlaces;
 // and the stage is wide; the counter's front still shows under the bowl, and the zoomed oven stands clear of the trims.
 constexpr props::Lens kOvenLens{.halfHeight = 4.6F, .middle = -0.75F, .gentleness = 0.08F};
 constexpr float kBarScale = 0.8F;
-constexpr float kFourTrayPicture = 0.8F;  // the tall oven's trays, in its larger space
+constexpr float kFourTrayPicture = 0.78F;  // the tall oven's trays, in its larger space
 // The tall oven's shelves hold its trays small: on the counter they stand a little smaller than a one-tray oven's tin,
 // so that going in they do not shrink too much.
-constexpr float kFourOnTheCounter = 0.85F;
+constexpr float kFourOnTheCounter = 0.62F;
 constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
 constexpr float kBatterRibbon = 1.7F;  // batter pours from a bowl as a thick ribbon
