@@ -270,6 +270,8 @@ void buildDough() {
   const Obj bowl = level->MakingBowl;
   const Obj machine = f.JocerMachine;
   cake_making::drainsDown(machine);
+  // Taken off, the lid lies on the counter in front of the machine's feet, clear of the board and the fruit's plate.
+  f.lidRests = {-0.92F, -3.23F};
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
