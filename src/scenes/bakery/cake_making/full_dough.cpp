@@ -325,6 +325,8 @@ void buildDough() {
   cake_making::seenChilling(c.Fridge, {0, kCabinetUp + 0.1F}, c, *level);
   c.fridgeSound = loopingAudio(kStage, sound::fx::fridge);
   c.FridgeButton = holdButton(art::kitchen::fridgeButton, "FridgeButton", 1.4F);
+  cake_making::waitsForItsMachine(c.stoveButton, c.stove, kCream.stoveCooks);
+  cake_making::waitsForItsMachine(c.FridgeButton, c.Fridge, kCream.fridgeChills);
 
   // Where each pour lands.
   const List<Obj> vessels{bowl, machine, c.CreamBowl};
