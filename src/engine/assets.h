@@ -68,6 +68,8 @@ struct Manifest {
   std::set<AudioClip> sounds;
   // The pictures of the scene's later stages that are not among `pictures`, by the stage's number.
   std::vector<std::set<Sprite>> later;
+  // Those of stages that play is done with, which the scene no longer shows.
+  std::set<Sprite> letGo;
 };
 
 }  // namespace engine

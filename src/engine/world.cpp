@@ -55,6 +55,9 @@ void World::open(const SceneEntry& scene) {
   scene_ = &scene;
   nextScene_ = nullptr;
   manifest_ = persistentManifest_;
+  named_.clear();
+  left_.clear();
+  unstaged_ = persistentManifest_.pictures;
   ++scenesOpened_;
   addCamera();
   build(scene.build);
@@ -84,6 +87,8 @@ int World::buildLater(const std::function<void()>& builder) {
   if (!building_) throw std::logic_error("a later stage is built with its scene");
   const int outer = std::exchange(stageBeingBuilt_, static_cast<int>(manifest_.later.size()));
   manifest_.later.emplace_back();
+  named_.emplace_back();
+  left_.push_back(false);
   guarded(nullptr, builder);
   return std::exchange(stageBeingBuilt_, outer);
 }
@@ -98,11 +103,32 @@ void World::nearStage(int stage) {
   ++picturesAsked_;
 }
 
+void World::leaveStage(int stage) {
+  if (stage < 0 || stage >= std::ssize(manifest_.later)) throw std::out_of_range("there is no such stage");
+  if (left_[stage]) return;
+  left_[stage] = true;
+  manifest_.later[stage].clear();
+  std::set<Sprite> kept = unstaged_;
+  for (std::size_t other = 0; other < named_.size(); ++other) {
+    if (!left_[other]) kept.insert(named_[other].begin(), named_[other].end());
+  }
+  bool lost = false;
+  for (const Sprite sprite : named_[stage]) {
+    if (kept.contains(sprite) || !manifest_.pictures.erase(sprite)) continue;
+    manifest_.letGo.insert(sprite);
+    lost = true;
+  }
+  if (lost) ++picturesLetGo_;
+}
+
 void World::notePicture(Sprite sprite) {
   if (stageBeingBuilt_ < 0) {
+    unstaged_.insert(sprite);
+    manifest_.letGo.erase(sprite);
     if (manifest_.pictures.insert(sprite).second && !building_) ++picturesAsked_;
     return;
   }
+  named_[stageBeingBuilt_].insert(sprite);
   manifest_.later[stageBeingBuilt_].insert(sprite);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,9 @@ class World {
   // Grows whenever the manifest gains pictures while its scene plays, as when play comes near a later stage: the sign
   // to load them, ahead of need and away from the frame.
   int picturesAsked() const { return picturesAsked_; }
+  // Grows whenever the manifest loses pictures while its scene plays, as when play is done with a stage: the sign to
+  // let them go.
+  int picturesLetGo() const { return picturesLetGo_; }
   bool wantsToQuit() const { return quit_; }
 
   Vec2 screenSize{1280, 720};  // of the window, in pixels
@@ -89,6 +93,10 @@ class World {
   // Play has come near a later stage, whose pictures are then loaded while it plays on. Say it a few frames before
   // the first of them is shown: loading takes some hundredths of a second.
   void nearStage(int stage);
+  // Play is done with a stage, and never comes back to it: those of its pictures that nothing else of the scene names
+  // leave the manifest, to make room for the stages to come. A stage shown from the scene's start is built later and
+  // brought near at once.
+  void leaveStage(int stage);
   // Null before the first scene.
   const SceneEntry* scene() const { return scene_; }
   const Catalogue& catalogue() const { return *catalogue_; }
@@ -157,7 +165,12 @@ class World {
   double time_ = 0;
   int scenesOpened_ = 0;
   int picturesAsked_ = 0;
+  int picturesLetGo_ = 0;
   int stageBeingBuilt_ = -1;
+  // Every picture named while each later stage was built, and those named outside any, which are never let go.
+  std::vector<std::set<Sprite>> named_;
+  std::set<Sprite> unstaged_;
+  std::vector<bool> left_;
   bool building_ = false;
   bool quit_ = false;
 };

@@ -98,6 +98,16 @@ void Pictures::takeLoaded() {
   if (prepared_.valid() && prepared_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) finishPreparing();
 }
 
+void Pictures::letGo(const std::set<engine::Sprite>& wanted) {
+  std::vector<bool> kept(textures_.size());
+  for (const engine::Sprite sprite : wanted) {
+    if (sprite.id() < std::ssize(kept)) kept[sprite.id()] = true;
+  }
+  for (std::size_t id = 0; id < textures_.size(); ++id) {
+    if (!kept[id]) textures_[id].reset();
+  }
+}
+
 void Pictures::finishPreparing() {
   if (!prepared_.valid()) return;
   preparing_.clear();

@@ -45,6 +45,8 @@ class Pictures {
   void prepare(const std::set<engine::Sprite>& wanted);
   // Takes in what has been loaded meanwhile, if it is all there.
   void takeLoaded();
+  // Lets go of those loaded that are not wanted, and loads nothing. What was drawn with them must be drawn again.
+  void letGo(const std::set<engine::Sprite>& wanted);
   // One that is still being prepared is waited for, and counted; one that was not asked for beforehand is loaded now,
   // logged and counted.
   Texture& get(engine::Sprite sprite);

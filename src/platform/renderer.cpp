@@ -28,11 +28,20 @@ void Renderer::draw(engine::World& world) {
   if (scenesOpened_ != world.scenesOpened()) {
     scenesOpened_ = world.scenesOpened();
     picturesAsked_ = world.picturesAsked();
+    picturesLetGo_ = world.picturesLetGo();
     pictures_.keepOnly(world.manifest().pictures);
     redrawAll();
-  } else if (picturesAsked_ != world.picturesAsked()) {
-    picturesAsked_ = world.picturesAsked();
-    pictures_.prepare(world.manifest().pictures);
+  } else {
+    // Those let go first, so that the next stage's can take their room.
+    if (picturesLetGo_ != world.picturesLetGo()) {
+      picturesLetGo_ = world.picturesLetGo();
+      pictures_.letGo(world.manifest().pictures);
+      redrawAll();
+    }
+    if (picturesAsked_ != world.picturesAsked()) {
+      picturesAsked_ = world.picturesAsked();
+      pictures_.prepare(world.manifest().pictures);
+    }
   }
   pictures_.takeLoaded();
   draw(world.draw(), world.screenSize);

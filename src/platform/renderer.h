@@ -45,6 +45,7 @@ class Renderer {
   std::unique_ptr<Texture> wallpaper_;
   int scenesOpened_ = 0;
   int picturesAsked_ = 0;
+  int picturesLetGo_ = 0;
   Strokes shown_;  // what the frame holds
   Strokes next_;
   std::vector<Patch> masks_;

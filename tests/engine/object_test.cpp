@@ -167,6 +167,17 @@ TEST_F(ObjectTest, ALaterStagesPicturesJoinTheManifestWhenPlayComesNearIt) {
   EXPECT_EQ(world().picturesAsked(), before);
   EXPECT_THROW(world().nearStage(2), std::out_of_range);
   EXPECT_THROW(world().buildLater([] {}), std::logic_error);
+
+  // Done with a stage, only what no other stage and nothing outside them names goes; done with both, what they shared.
+  const int letGo = world().picturesLetGo();
+  world().leaveStage(second);
+  EXPECT_EQ(names(manifest.pictures), (Names{"test/square", "test/tall"}));
+  EXPECT_EQ(names(manifest.letGo), Names{"test/round"});
+  EXPECT_GT(world().picturesLetGo(), letGo);
+  world().leaveStage(first);
+  EXPECT_EQ(names(manifest.pictures), Names{"test/square"});
+  EXPECT_EQ(names(manifest.letGo), (Names{"test/round", "test/tall"}));
+  EXPECT_THROW(world().leaveStage(2), std::out_of_range);
 }
 
 TEST(CatalogueTest, ANameIsLookedUpFromTheActiveSceneOutwards) {

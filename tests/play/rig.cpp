@@ -121,12 +121,15 @@ void Rig::checkNothingLoadsLate() {
   reportNew(world_->manifest().pictures, loaded_.pictures);
   reportNew(world_->manifest().sounds, loaded_.sounds);
 
-  // A picture of a later stage that play has not come near is not loaded yet.
+  // A picture of a later stage that play has not come near is not loaded yet, and one of a stage that play is done
+  // with is no longer.
   const auto& manifest = world_->manifest();
-  if (std::ranges::all_of(manifest.later, &std::set<engine::Sprite>::empty)) return;
+  if (std::ranges::all_of(manifest.later, &std::set<engine::Sprite>::empty) && manifest.letGo.empty()) return;
   const auto check = [&](engine::Sprite sprite) {
     if (sprite && !manifest.pictures.contains(sprite) && unready_.insert(sprite).second) {
-      engine::log::error(sprite->name, " is shown before play has come near its stage");
+      engine::log::error(sprite->name, manifest.letGo.contains(sprite)
+                                           ? " is shown after play was done with its stage"
+                                           : " is shown before play has come near its stage");
     }
   };
   const engine::DrawList& list = world_->draw();

@@ -30,9 +30,10 @@ constexpr float kNailScale = 1.35F;
 constexpr float kHeadTop = 0.7F;
 constexpr float kHeadMiddle = 0.62F;
 constexpr float kNailReach = 1.4F;
-// The rug under the chair's feet and the picture on the wall beside it, high, from the chair.
+// The rug under the chair's feet and the picture on the bare wall left of the door, from the chair; the wall right
+// of the window is left for the end card.
 constexpr Vec2 kRug{0, -2.7F};
-constexpr Vec2 kPicture{4.1F, 3.98F};
+constexpr Vec2 kPicture{-9.33F, 3.59F};
 // Where the child who cheers sits, from the chair: on its mended seat, her legs hanging down in front of it; she is
 // small beside the chair, so that its mended top rail shows above her head.
 constexpr Vec2 kCheering{0, 0.02F};
@@ -50,8 +51,8 @@ constexpr float kRaise = 0.4F;
 // of the chair, clear of the door. Its corner is turned a quarter, so that the brush, once the chair is painted, goes
 // straight down past its pot, out of view, as the hammer does, and is then seen standing back in the pot.
 constexpr float kBrushLean = 135;
-constexpr Vec2 kBrushAt{7.01F, -1.4F};
-constexpr Vec2 kBrushInPot{-0.55F, -0.85F};  // from the brush's middle to the middle of its pot
+constexpr Vec2 kBrushAt{7.01F, -2.4F};
+constexpr Vec2 kBrushInPot{-0.8F, -1.0F};  // from the brush's middle to the middle of its pot
 constexpr float kCornerTurn = 90;
 constexpr Vec2 kPaintCorner = kBrushAt - Vec2{-ChairRepair::kBrushRest.y, ChairRepair::kBrushRest.x};
 // The brush is wide, and its bristles reach far, so that a stroke covers a good part of a rail.
@@ -236,7 +237,8 @@ void layOutChair(level2k& level) {
     dabs.push_back(dab);
   }
   // Splinters from the split lie on the rail's top, and the brush sweeps them away as it paints.
-  chair.dustFridgeBack = sprite(seat, art::house::dust, {.name = "dust", .at = {0, 2.95F}, .scale = 0.35F, .lift = 3});
+  chair.dustFridgeBack =
+      sprite(seat, art::house::splinters, {.name = "dust", .at = {0, 2.92F}, .scale = 0.5F, .lift = 3});
   chair.dustFridgeBack->add<FadesWith>()->source = chair.crack;
   // Once the chair is mended, a child comes to sit on it, cheering, swinging her legs.
   chair.fridgeBack = group(seat, {.name = "cheering", .at = kCheering, .scale = kSitterScale, .hidden = true});

@@ -9,21 +9,31 @@ namespace {
 class StageWatch final : public Component {
  public:
   int stage = 0;
-  std::function<bool()> near;
+  std::function<bool()> when;
+  void (World::*then)(int) = nullptr;
 
   void onFrame() override {
-    if (!near()) return;
-    world().nearStage(stage);
+    if (!when()) return;
+    (world().*then)(stage);
     object()->destroy();
   }
 };
 
+void watch(const std::string& name, int stage, std::function<bool()> when, void (World::*then)(int)) {
+  const auto watch = group(kStage, {.name = name + std::to_string(stage)})->add<StageWatch>();
+  watch->stage = stage;
+  watch->when = std::move(when);
+  watch->then = then;
+}
+
 }  // namespace
 
 void nearStageWhen(int stage, std::function<bool()> near) {
-  const auto watch = group(kStage, {.name = "near stage " + std::to_string(stage)})->add<StageWatch>();
-  watch->stage = stage;
-  watch->near = std::move(near);
+  watch("near stage ", stage, std::move(near), &World::nearStage);
+}
+
+void leaveStageWhen(int stage, std::function<bool()> done) {
+  watch("done with stage ", stage, std::move(done), &World::leaveStage);
 }
 
 }  // namespace scenes::props

@@ -9,7 +9,7 @@ namespace play {
 namespace {
 
 constexpr float kOutOfTheOven = 3.4F;  // seconds after the bake
-constexpr float kLastTrayOut = -8.1F;  // the four trays' last, come forward on the counter in front of the oven
+constexpr float kLastTrayOut = -7.1F;  // the four trays' last, come forward on the counter in front of the oven
 constexpr float kCheer = 1.4F;         // seconds after that, while the confetti falls
 
 void fillAndBake(Player& child, int trays) {

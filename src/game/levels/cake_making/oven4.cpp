@@ -18,8 +18,8 @@ constexpr Vec3 kShelves[kTrays] = {{-1, 1.3F}, {1.2F, 1.3F}, {-1, -2.06F}, {1, -
 // cakes stand one behind the other with counter between them; and then a little forward, where they stay in view. Each
 // tray's picture is drawn larger as its shelf holds it smaller, so that out here each is scaled back by its shelf to
 // look as large as the first.
-constexpr Vec3 kOut[kTrays] = {{-2.55F, -5.2F}, {2.2F, -5.2F}, {-2.55F, -8}, {2.2F, -8}};
-constexpr Vec3 kGone[kTrays] = {{-2.55F, -5.6F}, {2.2F, -5.6F}, {-2.55F, -8.4F}, {2.2F, -8.4F}};
+constexpr Vec3 kOut[kTrays] = {{-2.55F, -4.6F}, {2.2F, -4.6F}, {-2.55F, -7}, {2.2F, -7}};
+constexpr Vec3 kGone[kTrays] = {{-2.55F, -5}, {2.2F, -5}, {-2.55F, -7.4F}, {2.2F, -7.4F}};
 constexpr float kOutScale = 1.2F;
 // The next tin is set down from a little above its place, growing to its size.
 constexpr Vec3 kSetDownFrom{0, 0.45F};

@@ -8,8 +8,8 @@
 #include "art/bakery.h"
 #include "art/ice.h"
 #include "art/kitchen.h"
+#include "scenes/bakery/cake_making/cream_looks.h"
 #include "scenes/bakery/cake_making/making.h"
-#include "scenes/bakery/cake_making/pan_cream.h"
 #include "scenes/builders.h"
 #include "scenes/props/appliances.h"
 #include "scenes/props/bowls.h"
@@ -193,8 +193,9 @@ Obj creamShape() {
       {.name = "creamShape", .at = {kCream.shapeWaits.x, kBelow}, .scale = kShapeScale, .order = props::kVesselOrder});
   const Obj filling = sprite(mould, art::bakery::creamMouldFilling, {.lift = 1});
   growsIn(filling, 2);
-  // The cream as it stands once turned out of the mould: a fluted dome, drawn in the filling's place.
-  sprite(filling, art::bakery::creamTurnedOut, {.name = std::string(game::CreamChain::kTurnedOut), .hidden = true});
+  // The cream as it stands once turned out of the mould: the mould's fluted tiers upside down, in the filling's place.
+  sprite(filling, art::bakery::creamTurnedOut,
+         {.name = std::string(game::CreamChain::kTurnedOut), .at = {0, 0.35F}, .hidden = true});
   sprite(mould, art::bakery::creamMouldFront, {.lift = 2});
   box(mould, {1.6F, 2}, {}, Starts::off)->grip = {3.4F, 3.6F};
   return hears(mould);
@@ -211,7 +212,7 @@ Obj fridge() {
   sprite(made, pictures::fridgeTopDoor, {.at = {0, kCabinetUp + kTopHinge}, .lift = 25});
   sprite(made, art::bakery::paintSpot,
          {.at = {0, kCabinetUp}, .scale = 4.6F, .color = rgb(0xcdefff), .alpha = 0, .lift = 26});
-  const auto snow = props::frost(made, {5, 4.4F}, {.at = {0, kCabinetUp}, .lift = 27});
+  const auto snow = props::frost(made, {5, 4.4F}, {.at = {0, kCabinetUp}, .lift = 28});
   snow->object()->hide();
   sprite(made, art::bakery::paintSpot,
          {.at = {0, kCabinetUp + 2.6F}, .scale = 0.5F, .color = rgb(0x8fe88a), .lift = 28, .hidden = true});
@@ -319,6 +320,7 @@ void buildDough() {
   c.CreamShape = creamShape();
   props::addPulse(c.CreamShape);
   c.Fridge = fridge();
+  cake_making::seenChilling(c.Fridge, {0, kCabinetUp + 0.1F}, c, *level);
   c.fridgeSound = loopingAudio(kStage, sound::fx::fridge);
   c.FridgeButton = holdButton(art::kitchen::fridgeButton, "FridgeButton", 1);
 

@@ -103,16 +103,16 @@ props::Oven singleOven() {
 
 // Low enough that the heat gauge above it leaves its face in view, and small enough that the four baked cakes, let out
 // to their places in its space, come out onto the counter in front of it.
-constexpr Vec2 kDoubleOvenAt{0.1F, -0.1F};
-constexpr float kDoubleOvenScale = 0.5F;
+constexpr Vec2 kDoubleOvenAt{0.1F, -0.3F};
+constexpr float kDoubleOvenScale = 0.56F;
 constexpr Vec2 kUpperShelf{0, 1.36F};
 constexpr Vec2 kLowerShelf{0, -1.99F};
 constexpr float kShelfHalfHeight = 1.36F;  // from a door's hinge to its shelf's middle
-constexpr Vec2 kKnobAt{3.72F, 1.4F};
+constexpr Vec2 kKnobAt{4.1F, 1.4F};
 // The knob, as large as the oven's right-hand panel allows, so that a small hand finds it for the whole bake; it
 // takes a press well beyond it.
-constexpr float kDoubleKnobLook = 1.52F;
-constexpr Vec2 kDoubleKnobReach{2.75F, 2.75F};
+constexpr float kDoubleKnobLook = 1.8F;
+constexpr Vec2 kDoubleKnobReach{2.3F, 2.3F};
 
 DoubleOven doubleOven() {
   const Obj body = sprite(kStage, art::oven::doubleOven,

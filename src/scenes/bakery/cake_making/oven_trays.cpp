@@ -178,7 +178,54 @@ constexpr TopVariety kTops[] = {{},
                                 {{1.04F, 1.05F}, -2, rgb(0xffe9d6)},
                                 {{0.97F, 0.95F}, 4, rgb(0xfff7ee)},
                                 {{1.03F, 1.1F}, -3, rgb(0xffeedf)}};
+// See bakesInPlace.
+class BakesInPlace final : public Component {
+ public:
+  Obj baked;
+  Color batterColor;
+  Color bakedColor;
+  float rise = 1;
+
+  void onStart() override {
+    rawSet_ = object()->alpha();
+    bakedSet_ = baked->alpha();
+    done_ = bakedSet_;
+  }
+
+  void onLateFrame() override {
+    // Whichever layer the oven set since the last frame says how far the bake has come.
+    if (baked->alpha() != bakedSet_) {
+      done_ = baked->alpha();
+    } else if (object()->alpha() != rawSet_) {
+      done_ = 1 - object()->alpha();
+    }
+    const float shown = std::clamp(done_ * kSolidSoon, 0.F, 1.F);
+    const float grown = eased(Ease::easeInOutSine, done_);
+    baked->setScale({1, mix(rise, 1.F, grown), 1});
+    rawSet_ = 1 - shown;
+    bakedSet_ = shown;
+    object()->setAlpha(rawSet_);
+    baked->get<SpriteRenderer>()->color = {mix(batterColor.r, bakedColor.r, grown),
+                                           mix(batterColor.g, bakedColor.g, grown),
+                                           mix(batterColor.b, bakedColor.b, grown), bakedSet_};
+  }
+
+ private:
+  static constexpr float kSolidSoon = 6;  // the cake is solid by a sixth of the bake
+  float rawSet_ = 1;
+  float bakedSet_ = 0;
+  float done_ = 0;
+};
+
 }  // namespace
+
+void bakesInPlace(Obj raw, Color batter, Color baked, float rise) {
+  const auto bakes = raw->add<BakesInPlace>();
+  bakes->baked = raw->child(game::OvenManager::kBakedLayer);
+  bakes->batterColor = batter;
+  bakes->bakedColor = baked;
+  bakes->rise = rise;
+}
 
 void wellTray(Obj made, bool cupcakes) {
   const Wells& look = cupcakes ? kCupcakeWells : kDonutWells;

@@ -18,14 +18,16 @@ struct Tin {
   Picture baked;
   Picture burnt;
   float floor;  // the lowest point of the batter's picture, from its middle, where it starts to rise from
+  float rise;   // how tall the raw batter stands, as a share of the baked cake's height, both from the tin's middle
 };
-inline constexpr Tin kLoafTin{art::bakery::tray, art::bakery::batter, art::bakery::baked, art::bakery::burnt, 0.08F};
-inline constexpr Tin kRoundTin{art::tins::roundTin, art::tins::roundBatter, art::tins::roundBaked,
-                               art::tins::roundBurnt, 0.14F};
-inline constexpr Tin kHeartTin{art::tins::heartTin, art::tins::heartBatter, art::tins::heartBaked,
-                               art::tins::heartBurnt, -0.44F};
-inline constexpr Tin kRingTin{art::tins::ringTin, art::tins::ringBatter, art::tins::ringBaked, art::tins::ringBurnt,
-                              0.14F};
+inline constexpr Tin kLoafTin{
+    art::bakery::tray, art::bakery::batter, art::bakery::baked, art::bakery::burnt, 0.08F, 0.4F};
+inline constexpr Tin kRoundTin{
+    art::tins::roundTin, art::tins::roundBatter, art::tins::roundBaked, art::tins::roundBurnt, 0.14F, 0.45F};
+inline constexpr Tin kHeartTin{
+    art::tins::heartTin, art::tins::heartBatter, art::tins::heartBaked, art::tins::heartBurnt, -0.44F, 0.8F};
+inline constexpr Tin kRingTin{
+    art::tins::ringTin, art::tins::ringBatter, art::tins::ringBaked, art::tins::ringBurnt, 0.14F, 0.43F};
 
 // The batter rises in as it pours, over this long.
 void growsIn(Obj layer, float size, float seconds, Ease ease);
@@ -33,6 +35,12 @@ void growsIn(Obj layer, float size, float seconds, Ease ease);
 // A tin's batter rises from the tin's floor up to its rim while it pours, seen only inside the tin: it grows from its
 // lowest point, and what it would show outside the tin's well stays hidden.
 void risesInTheTin(Obj made, Obj raw, const Tin& tin, float size);
+
+// While it bakes, the batter rises and browns into the cake: the baked cake (the raw layer's child 0), as the oven
+// fades it in, stands solid from the first, first as low as the batter and in its colour, and grows up out of the tin
+// to its full height as it turns to the baked colour, so that no see-through copy of the cake is ever seen above the
+// batter. The oven's fade is read from the two layers' alphas, whichever it last set.
+void bakesInPlace(Obj raw, Color batter, Color baked, float rise);
 
 // Six wells (child 1), with a paper cup in each for cupcakes, or rings of donut dough: the first well's batter (child
 // 0) holds the baked and the burnt cake, and the other wells' follow it.

@@ -58,10 +58,10 @@ constexpr Places kPlaces = OvenManager::kPlaces;
 // and the stage is wide; the counter's front still shows under the bowl, and the zoomed oven stands clear of the trims.
 constexpr props::Lens kOvenLens{.halfHeight = 4.6F, .middle = -0.75F, .gentleness = 0.08F};
 constexpr float kBarScale = 0.8F;
-constexpr float kFourTrayPicture = 0.8F;  // the tall oven's trays, in its larger space
+constexpr float kFourTrayPicture = 0.78F;  // the tall oven's trays, in its larger space
 // The tall oven's shelves hold its trays small: on the counter they stand a little smaller than a one-tray oven's tin,
 // so that going in they do not shrink too much.
-constexpr float kFourOnTheCounter = 0.85F;
+constexpr float kFourOnTheCounter = 0.62F;
 constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
 constexpr float kBatterRibbon = 1.7F;  // batter pours from a bowl as a thick ribbon
@@ -135,6 +135,7 @@ Obj tray(Obj parent, const Bake& bake, int index) {
     cake_making::risesInTheTin(made, raw, bake.tin, bake.picture);
     sprite(raw, bake.tin.baked, {.color = bake.baked, .alpha = 0});
     sprite(raw, bake.tin.burnt, {.hidden = true});
+    cake_making::bakesInPlace(raw, bake.batter, bake.baked, bake.tin.rise);
     sprite(made, bake.tin.tray, {.scale = bake.picture});
     // The four tins stand on their shelves and on the counter, each on its own soft shadow.
     if (bake.trays > 1) props::shadow(made, -1.02F * bake.picture, 3.9F * bake.picture);

@@ -1,4 +1,4 @@
-// The chair in front of the door: two nails hammered in, and its crack brushed away.
+// The chair in front of the door: its split rail nailed shut with two nails, then the chair painted.
 #include "scenes/builders.h"
 #include "scenes/house/house.h"
 
@@ -18,9 +18,9 @@ void buildHouseChair() {
                                  .order = hammer->order(),
                                  .hidden = true}),
                          hammer);
-  // The card stands low on the wall right of the chair, well below the picture and clear of the girl's raised hands, so
-  // that the mended chair, the girl sitting on it and the door stay in view.
-  house::endsOnCard(level, level->chair.fridgeBack, true, 1.5F, {.at = {446, -118}, .scale = 0.54F});
+  // The card stands on the wall right of the window, below the lamp and above the pot of paint, clear of the girl's
+  // raised hands, so that the mended chair, the girl sitting on it, the door and the put-away tools stay in view.
+  house::endsOnCard(level, level->chair.fridgeBack, true, 1.5F, {.at = {446, 37}, .scale = 0.54F});
   level->openWith(level->chair, &game::ChairRepair::hammerCome);
 }
 

@@ -1,6 +1,8 @@
 // The stages of the cupcake recipe, each laid out in a file of its own.
 #pragma once
 
+#include <functional>
+
 #include "game/levels/cupcake/cupcake.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
@@ -23,8 +25,12 @@ inline constexpr int kBakedTop = level2::kSetCup + 1;
 // Gives the picture the look of whichever cream was last finished in one of these layers.
 void showFinishedCream(Obj picture, List<Obj> layers, List<Sprite> creams, List<Sprite> looks);
 
+// Lays out, as a stage of its own, what only a recipe that makes its cups by hand shows. The one that starts with the
+// shape press lays it out for the level's sake all the same, but never loads its pictures.
+using ByHand = std::function<void(const std::function<void()>&)>;
+
 // In the order they are called: a stage may use what the ones before it have made.
-void layOutCups(Ref<level2> level, const props::Kitchen& kitchen);
+void layOutCups(Ref<level2> level, const props::Kitchen& kitchen, const ByHand& byHand);
 void layOutCream(Ref<level2> level, const props::Kitchen& kitchen);
 void layOutBaking(Ref<level2> level, const props::Kitchen& kitchen);
 void layOutServing(Ref<level2> level, const props::Kitchen& kitchen);

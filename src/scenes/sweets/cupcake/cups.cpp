@@ -136,15 +136,17 @@ Obj placeOnTray(Obj tray, int number) {
 
 }  // namespace
 
-void layOutCups(Ref<level2> level, const props::Kitchen& kitchen) {
-  addDough(level);
-  addPastryMat(*level);
+void layOutCups(Ref<level2> level, const props::Kitchen& kitchen, const ByHand& byHand) {
+  byHand([&] {
+    addDough(level);
+    addPastryMat(*level);
+  });
   level->tray = item(props::bakingTray(kStage, art::cupcake::trayDough, {kTrayX, kParked}));
-  for (int i = 0; i < level2::kCups; ++i) {
-    level->cups.push_back(paperCup(i));
-    level->CupsT.push_back(placeOnTray(level->tray, i));
-  }
-  level->handRub = rubbingHand();
+  for (int i = 0; i < level2::kCups; ++i) level->CupsT.push_back(placeOnTray(level->tray, i));
+  byHand([&] {
+    for (int i = 0; i < level2::kCups; ++i) level->cups.push_back(paperCup(i));
+    level->handRub = rubbingHand();
+  });
   level->rubSound = audio(kitchen.sounds, sound::fx::rub);
   level->selectAnyFruit = audio(kitchen.sounds, sound::voice::pickAFruit);
 }

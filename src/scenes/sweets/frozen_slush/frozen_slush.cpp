@@ -1,5 +1,6 @@
 // The frozen slush, from the fruit to the end panel.
 #include <cmath>
+#include <functional>
 
 #include "art/kitchen.h"
 #include "scenes/builders.h"
@@ -30,7 +31,24 @@ bool tapsOpen(const level5& level) {
 // What else takes the chef's corner in one of the scenes.
 using CornerTaken = bool (*)(const level5& level);
 
-Recipe layOutRecipe(CornerTaken alsoTaken = nullptr) {
+// The parts of the recipe that a scene which starts further on never shows. They are laid out all the same, for the
+// level's sake, but their pictures are never loaded.
+struct Unseen {
+  bool fruit = false;
+  bool moulds = false;
+  bool ice = false;
+  bool batter = false;
+};
+
+void layOutUnless(bool unseen, const std::function<void()>& layOut) {
+  if (unseen) {
+    world().buildLater(layOut);
+  } else {
+    layOut();
+  }
+}
+
+Recipe layOutRecipe(Unseen unseen = {}, CornerTaken alsoTaken = nullptr) {
   const auto level = group(kStage, {.name = "level5"})->add<level5>();
   // The end card stands aside, so that the glass stays in view.
   const props::Kitchen kitchen = props::kitchen(level, art::kitchen::backdrop, props::CardPlace::aside);
@@ -48,10 +66,10 @@ Recipe layOutRecipe(CornerTaken alsoTaken = nullptr) {
     burst->object()->setLayer(Layer::backdrop);
     burst->object()->setOrder(1);
   }
-  frozen::layOutFruit(*level, kitchen);
-  frozen::layOutMoulds(*level, kitchen);
-  frozen::layOutIce(*level, kitchen);
-  frozen::layOutBatter(*level, kitchen);
+  layOutUnless(unseen.fruit, [&] { frozen::layOutFruit(*level, kitchen); });
+  layOutUnless(unseen.moulds, [&] { frozen::layOutMoulds(*level, kitchen); });
+  layOutUnless(unseen.ice, [&] { frozen::layOutIce(*level, kitchen); });
+  layOutUnless(unseen.batter, [&] { frozen::layOutBatter(*level, kitchen); });
   frozen::layOutMachines(*level);
   frozen::layOutGlass(*level, kitchen);
   frozen::layOutServing(*level, kitchen);
@@ -75,7 +93,7 @@ void buildFrozenSlush() {
 
 // The crushed-ice machine comes over the bowl, and the hammer breaks the tray as ever.
 void buildFrozenSlushCrusher() {
-  const auto [level, kitchen] = layOutRecipe();
+  const auto [level, kitchen] = layOutRecipe({.fruit = true, .moulds = true});
   frozen::layOutCrusher(*level, kitchen, {level5::kIcePlaces.machine.x, props::kParked});
   frozen::standByBowl(*level);
   level->openAt(&level5::machineCome);
@@ -83,14 +101,14 @@ void buildFrozenSlushCrusher() {
 
 // Glitter goes into four small bowls, which are stirred and poured into the slush machine before the glass.
 void buildFrozenSlushGlitter() {
-  const auto [level, kitchen] = layOutRecipe();
+  const auto [level, kitchen] = layOutRecipe({.fruit = true, .moulds = true, .batter = true});
   frozen::layOutGlitter(*level, kitchen);
   level->openAt(&SideSteps::glitterCome);
 }
 
 // Four fruits are juiced into four small bowls, which are stirred and poured into the slush machine before the glass.
 void buildFrozenSlushJuicer() {
-  const auto [level, kitchen] = layOutRecipe();
+  const auto [level, kitchen] = layOutRecipe({.fruit = true, .moulds = true, .batter = true});
   frozen::layOutGlitter(*level, kitchen);
   frozen::layOutJuicer(*level);
   level->openAt(&SideSteps::juicerCome);
@@ -101,6 +119,7 @@ void buildFrozenSlushCrushedIce() {
   // Once the machine has gone, the big bowl is offered in her corner until all four bowls are full: she stays down
   // until then, rather than bob up between two pours.
   const auto [level, kitchen] = layOutRecipe(
+      {.fruit = true, .moulds = true, .ice = true, .batter = true},
       [](const level5& made) { return props::isOnStage(made.bowlIce) && !props::isOnStage(made.machine); });
   frozen::layOutCrusher(*level, kitchen, {});
   frozen::crushIntoBowls(*level, kitchen);
@@ -110,7 +129,7 @@ void buildFrozenSlushCrushedIce() {
 // The batter goes into the stand mixer, a powder tints it, and the moulds, filled already, are frozen: the recipe goes
 // on from the ice tray.
 void buildFrozenSlushMixer() {
-  const auto [level, kitchen] = layOutRecipe();
+  const auto [level, kitchen] = layOutRecipe({.fruit = true});
   frozen::layOutMixer(*level);
   frozen::startWithTheMixer(*level);
   level->openAt(&SideSteps::mixerCome);
@@ -125,7 +144,7 @@ void buildFrozenSlushFridge() {
 
 // A glass is chosen, and the level's own tick opens the taps for it.
 void buildFrozenSlushTaps() {
-  const auto [level, kitchen] = layOutRecipe();
+  const auto [level, kitchen] = layOutRecipe({.fruit = true, .moulds = true, .batter = true});
   frozen::tickOpensTheLevelsTaps(*level);
   // No ice is crushed here: the bowl that the glass's ice is spooned from comes heaped with it.
   level->bowlIce2->child(0)->setAlpha(1);

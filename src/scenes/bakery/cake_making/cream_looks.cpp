@@ -1,5 +1,5 @@
-// The pan's cream, cooked and stirred.
-#include "scenes/bakery/cake_making/pan_cream.h"
+// The cream, cooked and stirred in the pan and chilled in the fridge.
+#include "scenes/bakery/cake_making/cream_looks.h"
 
 #include <algorithm>
 #include <array>
@@ -76,7 +76,46 @@ class CooksAndStirs final : public Component {
   }
 };
 
+// While the filled mould is in the fridge with the door shut, it is seen through the door's window; as the fridge runs,
+// rime creeps over the cream in it.
+class SeenChilling final : public Component {
+ public:
+  const CreamChain* chain = nullptr;
+  const CakeMakingManager* level = nullptr;
+  Obj view;
+  Obj rime;
+
+  void onLateFrame() override {
+    const Obj fridge = object();
+    if (chain->isFridge) {
+      chilled_ = std::max(chilled_, std::clamp(level->statusSlider->value() / CakeMakingManager::kBarDone, 0.F, 1.F));
+    }
+    const bool inside = chain->CreamShape->parent() == fridge;
+    const bool shut = fridge->child(CreamChain::kFridgeDoor)->scale().y > kShut;
+    view->setActive(inside && shut);
+    rime->setAlpha(kRimeAtMost * chilled_);
+  }
+
+ private:
+  static constexpr float kShut = 0.9F;
+  static constexpr float kRimeAtMost = 0.6F;
+  float chilled_ = 0;
+};
+
+constexpr float kSeenScale = 1.6F;
+
 }  // namespace
+
+void seenChilling(Obj fridge, Vec2 window, const CreamChain& chain, const CakeMakingManager& level) {
+  const auto seen = fridge->add<SeenChilling>();
+  seen->chain = &chain;
+  seen->level = &level;
+  seen->view = group(fridge, {.name = "seenChilling", .at = window, .scale = kSeenScale, .hidden = true});
+  sprite(seen->view, art::bakery::creamMouldBack, {.lift = 26});
+  sprite(seen->view, art::bakery::creamMouldFilling, {.lift = 26});
+  seen->rime = sprite(seen->view, art::bakery::creamMouldFilling, {.color = rgb(0xeef9ff), .alpha = 0, .lift = 26});
+  sprite(seen->view, art::bakery::creamMouldFront, {.lift = 26});
+}
 
 void cooksAndStirs(Obj cream, Obj stirred, const CreamChain& chain, const CakeMakingManager& level) {
   // The stirring is counted in the alpha of a layer that is not itself drawn: what shows is drawn from it.

@@ -1,0 +1,18 @@
+// The cream shows what is done to it: in the pan it bubbles, thickens and deepens in colour while the stove burns, and
+// the spoon leaves a swirl that follows it round the pan as it stirs the cream smooth and glossy; in the fridge the
+// filled mould is seen through the door's window, frosting over as it chills.
+#pragma once
+
+#include "game/levels/cake_making/cake_making.h"
+
+namespace scenes::cake_making {
+
+// `cream` is the pan's cream, which is poured out later; what it shows rides on it. `stirred` holds the stirring.
+void cooksAndStirs(game::Obj cream, game::Obj stirred, const game::CreamChain& chain,
+                   const game::CakeMakingManager& level);
+
+// `window` is where the door's window is, in the fridge's space.
+void seenChilling(game::Obj fridge, game::Vec2 window, const game::CreamChain& chain,
+                  const game::CakeMakingManager& level);
+
+}  // namespace scenes::cake_making
