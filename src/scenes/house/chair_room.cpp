@@ -1,4 +1,5 @@
 // The chair that is mended: its split top rail nailed shut with a hammer, then the whole chair painted pink.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -58,15 +59,18 @@ constexpr Vec2 kPaintCorner = kBrushAt - Vec2{-ChairRepair::kBrushRest.y, ChairR
 // The brush is wide, and its bristles reach far, so that a stroke covers a good part of a rail.
 constexpr Vec2 kBristles{0, 1.15F};
 constexpr float kBristleReach = 0.45F;
-// The brush paints wherever it touches the backrest, its rails and posts, where the split was; the paint then spreads
-// from there over the whole chair, its seat and legs too.
-constexpr Vec2 kPaintable{3.7F, 2.4F};
-constexpr Vec2 kPaintableMiddle{0, 2.0F};
+// The brush paints wherever it touches the chair, from the top of its backrest, where the split was, to the feet of
+// its legs.
+constexpr Vec2 kPaintable{4.0F, 6.0F};
+constexpr Vec2 kPaintableMiddle{0, 0.15F};
 // Where the brush has been, the pink shows at once, in dabs as wide as its bristles, a dab each time the brush has
-// gone on by that much; by the time the dabs run out the pink has come over the whole chair.
+// gone on by that much; the rest of the chair, where the brush has not been, takes the pink only over the last part
+// of the painting, so that the chair is pink all over when the brush is done.
 constexpr int kDabs = 64;
 constexpr float kDabScale = 0.6F;
 constexpr float kDabGap = 0.28F;
+constexpr float kCoatFrom = 0.6F;
+constexpr float kCoatTo = 0.9F;
 
 // The ring round the nail that the hammer is to hit next: it shows from the start of the hammer's step until the
 // hammer's first knock on that nail, so that a child sees where to bring the hammer down.
@@ -103,6 +107,21 @@ class TwinklesEndOnPickUp final : public Component {
 
  private:
   bool holding_ = false;
+};
+
+// The coat of pink over the whole chair: it stays off while the first strokes go on, so that the pink shows only
+// where the brush has been, then comes over the rest of the chair as the painting ends, and stays.
+class CoatsLast final : public Component {
+ public:
+  Obj crack;
+
+  void onLateFrame() override {
+    if (crack->shown()) painted_ = std::max(painted_, 1 - crack->alpha());
+    object()->setAlpha(std::clamp((painted_ - kCoatFrom) / (kCoatTo - kCoatFrom), 0.0F, 1.0F));
+  }
+
+ private:
+  float painted_ = 0;
 };
 
 // The bristles leave the paint behind them: each time the brush has gone on by a dab's gap while it paints, the next
@@ -223,8 +242,8 @@ void layOutChair(level2k& level) {
   // Once both nails are in, the split is shut: a fine line is left where it was, that the new paint covers.
   chair.crack = sprite(seat, art::house::seam, {.name = "crack", .at = {0, kRailMiddle}, .lift = 3, .hidden = true});
   box(chair.crack, kPaintable, kPaintableMiddle - Vec2{0, kRailMiddle});
-  // The pink comes over the whole chair as it is brushed, and stays; where the brush has been, it shows at once.
-  sprite(seat, art::house::chairPaint, {.name = "paint", .lift = 1})->add<PaintsOver>()->crack = chair.crack;
+  // Where the brush has been, the pink shows at once; the rest of the chair takes it as the painting ends.
+  sprite(seat, art::house::chairPaint, {.name = "paint", .alpha = 0, .lift = 1})->add<CoatsLast>()->crack = chair.crack;
   const Obj strokes = sprite(seat, art::house::chairPaint, {.name = "strokes", .lift = 2});
   strokes->get<SpriteRenderer>()->masking = Masking::inside;
   List<Obj> dabs;
