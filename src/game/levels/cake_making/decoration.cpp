@@ -11,12 +11,13 @@ constexpr int kRounds = 4;
 constexpr Vec3 kGlassMiddle{0, -1.2F};
 constexpr float kButtonRise = 250;
 constexpr Vec3 kGridAway{0, -450};
-// On the shelf to the right of the glass, so that standing there it never reads as part of the drink.
-constexpr Vec3 kConeHome{1.9F, 2.25F};
 
 std::string paintedKey(int round, int part) {
   return "ShakeFace" + std::to_string(round) + "_" + std::to_string(part);
 }
+
+// Stored for a part painted before any picture was chosen for it: it shows the glass's own picture.
+constexpr int kOwnPictureStored = -1;
 
 std::optional<int> pressedIndex() {
   const Obj pressed = pointer().selection;
@@ -79,6 +80,8 @@ void ShakeDecoration::click(int part) {
 // A new picture for a part: its spots cover it again, and the cone comes to paint it in. The cone's pick-up point is
 // its place above the glass, so that it glides nowhere else.
 void ShakeDecoration::ChangeFaces(Obj face, const List<Sprite>& FacesSprites, Obj DummyFaceN, int Index) {
+  // Covered again, the part shows nothing until it is painted anew, and so the end shows nothing of it either.
+  if (const auto part = partOf(face)) prefs().setInt(paintedKey(FruitJuicer::round(), *part), 0);
   face->setSprite(FacesSprites[Index]);
   DummyFaceN->setSprite(FacesSprites[Index]);
   DummyFace = DummyFaceN;
@@ -102,18 +105,25 @@ void ShakeDecoration::sendConeBack() const {
   tween::moveTo(CurrentCone, {.position = kConeHome, .time = 1, .ease = Ease::easeOutBounce});
 }
 
-// A spot of the part is painted; a few short of all of them, the whole part is.
+std::optional<int> ShakeDecoration::partOf(Obj face) const {
+  const Obj faces[] = {Face1, Face2, Face3};
+  for (int part = 0; part < kParts; ++part) {
+    if (faces[part] == face) return part;
+  }
+  return {};
+}
+
+// A spot of the part is painted; a few short of all of them, the whole part is. From its first spot the part is on the
+// glass, the picture chosen for it or, with none chosen yet, the glass's own, and is kept for the end.
 void ShakeDecoration::paint(Obj face, int& counter, Obj spot) {
   spotShows(spot, true);
+  if (const auto part = partOf(face)) {
+    const int chosen = chosen_[*part];
+    prefs().setInt(paintedKey(FruitJuicer::round(), *part), chosen >= 0 ? chosen + 1 : kOwnPictureStored);
+  }
   ++counter;
   if (counter < face->childCount() - 2) return;
   counter = 0;
-  const Obj faces[] = {Face1, Face2, Face3};
-  for (int part = 0; part < kParts; ++part) {
-    if (faces[part] == face && chosen_[part] >= 0) {
-      prefs().setInt(paintedKey(FruitJuicer::round(), part), chosen_[part] + 1);
-    }
-  }
   DecoParti->play();
   sendConeBack();
   for (const Obj& each : face->children()) spotShows(each, true);
@@ -147,6 +157,7 @@ void ShakeDecoration::NextShake() {
 
 std::optional<int> ShakeDecoration::paintedPicture(int round, int part) {
   const int stored = prefs().getInt(paintedKey(round, part));
+  if (stored == kOwnPictureStored) return kOwnPicture;
   if (stored <= 0) return {};
   return stored - 1;
 }

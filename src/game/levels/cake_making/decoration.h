@@ -12,6 +12,9 @@ class CakeMakingManager;
 class ShakeDecoration {
  public:
   static constexpr int kParts = 3;
+  // Where the cone stands between its turns, tip down in its crock at the left end of the shelf, above the glass's
+  // side: in reach, and never read as part of the drink.
+  static constexpr Vec3 kConeHome{-2.85F, 2.1F};
 
   explicit ShakeDecoration(CakeMakingManager& manager) : m_(manager) {}
 
@@ -45,14 +48,17 @@ class ShakeDecoration {
   void NextShake();
   Routine ShowDummy();
 
-  // Which picture the child painted into a part of a round's face, kept until the end shows the four shakes together;
-  // nothing when that part was left bare. A new first round forgets them.
+  // Which picture the child painted into a part of a round's face, kept until the end shows the four shakes together:
+  // a choice's index, kOwnPicture for the glass's own picture painted in with no choice made, nothing when that part
+  // was left bare. A new first round forgets them.
+  static constexpr int kOwnPicture = -1;
   static std::optional<int> paintedPicture(int round, int part);
   static void forgetPaintedFaces();
 
  private:
   void click(int part);
   void paint(Obj face, int& counter, Obj spot);
+  std::optional<int> partOf(Obj face) const;
   const List<Sprite>* picturesOf(int part, int round) const;
   void sendConeBack() const;
 

@@ -164,7 +164,7 @@ Routine FruitJuicer::LidOff() {
   co_await seconds(0.3F);
   slide(lid, {2, 1.8F}, 0.3F);
   co_await seconds(0.4F);
-  slide(lid, {-2.6F, -2.2F}, 0.3F);
+  slide(lid, lidRests, 0.3F);
   for (const Obj& fruit : Fruit) {
     for (int i = 0; i < kPieces; ++i) {
       const Obj piece = fruit->child(i);

@@ -51,6 +51,9 @@ class FruitJuicer {
   float exampleInt = 0;
   bool isRotating = false;
   Obj ShakeGlass;
+  // Where the lid, taken off, is set down, in the machine's space: on the counter beside it, clear of what the scene
+  // has there.
+  Vec3 lidRests{-2.6F, -2.2F};
 
   // The milkshake round: a stored round outside 0 to 3 is played as round 0, so that every visit brings fruit.
   static int round();

@@ -19,8 +19,9 @@ class Drains final : public Component {
   Ref<ParticleSystem> stream;
   std::vector<Obj> trays;
 
+  // The batter goes down only while it runs out, not while the stream is merely shown on the way to the tray.
   void onFrame() override {
-    if (!stream->object()->active()) return;
+    if (!stream->object()->active() || !stream->isEmitting()) return;
     const float share = game::OvenManager::kPourTime * static_cast<float>(trays.size());
     left_ = std::max(0.F, left_ - world().frameTime() / share);
     batter->setScale({1, kLowest + (1 - kLowest) * left_});
@@ -44,7 +45,7 @@ class Drains final : public Component {
   }
 
  private:
-  static constexpr float kLowest = 0.4F;     // of the batter's height, as the last of it runs out
+  static constexpr float kLowest = 0.8F;     // of the batter's height, as the last of it runs out
   static constexpr float kHalfWidth = 1.7F;  // of the bowl's picture in the world, with a little room
   static constexpr float kEmpty = 0.05F;     // left in the bowl once the last tray is filled
   static constexpr float kAway = 20;         // units a second: it is out of view in a third of a second

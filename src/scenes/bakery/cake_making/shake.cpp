@@ -27,10 +27,19 @@ using game::FruitJuicer;
 
 constexpr Vec2 kGlassWaits{-7, -3};
 constexpr float kShakeFruit = 0.6F;
-constexpr float kGlassScale = 0.55F;
-constexpr float kDrinkFoot = 2.15F;  // from the glass's middle to the bottom of the shake in it
+// The glass's pictures are drawn at this part of its size and this far below its place, so that at its full size in
+// the middle of the stage, where it is decorated, it stands on the counter: its topping clear of the shelf above, and
+// room under its foot for the button to the next shake.
+constexpr float kLook = 0.68F;
+constexpr Vec2 kLookBelow{0, -0.58F};
+constexpr Vec2 inGlass(Vec2 at) {
+  return at * kLook + kLookBelow;
+}
+constexpr float kGlassScale = 0.55F / kLook;  // as it is filled
+constexpr float kDrinkFoot = 2.15F;           // from the glass's middle to the bottom of the shake in it
 constexpr Vec2 kConeWaits{-7, 2.25F};
-constexpr Vec2 kConeStand{1.9F, 0.8F};  // on the shelf under where the cone comes back to, beside the glass
+// The cone's crock, on the shelf under where the cone comes back to.
+constexpr Vec2 kConeStand{ShakeDecoration::kConeHome.x, 0.8F};
 constexpr int kSpots = 5;
 constexpr float kFaceScale = 1.3F;
 constexpr float kSpotRing = 0.12F;     // of the spots round a part's middle, in its space
@@ -42,12 +51,23 @@ constexpr float kPourClearance = 0.35F;  // of a tipped mouth above the machine'
 // either side of the glass, clear of its rim and straw, of the banner and of the bottom edge: on its left the three
 // parts of the face, on its right the pictures for the part that is open. A grid that is put away drops out of sight
 // below the screen.
-constexpr float kTileScale = 1.12F;
-constexpr float kTileStep = 128;
-constexpr float kFaceIcon = 1.5F;
-constexpr float kGarnishIcon = 0.75F;
-constexpr float kColumnsApart = 300;  // from the glass's middle
-constexpr float kColumnsAt = -110;    // the middle tile's height; the lowest stays well above the bottom edge
+constexpr float kTileScale = 1.085F;  // 116 pixels across
+constexpr float kTileStep = 122;
+constexpr float kFaceIcon = 1.45F;
+constexpr float kGarnishIcon = 0.72F;
+constexpr float kColumnsApart = 166;  // from the glass's middle: inside the stage, clear of its walls and of the glass
+constexpr float kColumnsAt = -95;     // the middle tile's height: the column stands under the shelf, above the edge
+constexpr Vec2 kColumnBacking{140, 384};
+constexpr float kBackingRim = 30;
+// The grids' holder is drawn larger than its grids say, so that a grid put away drops wholly below the screen.
+constexpr float kHolderScale = 1.1F;
+// On the left a small picture of the round's own glass with the place of each part marked on it, so that the
+// column reads as "where", and the pictures on the right as "what".
+constexpr float kPlaceGlass = 0.27F;
+constexpr float kPlaceMark = 0.2F;
+constexpr Color kPlaceMarkColour = rgb(0xff5c9a);
+constexpr float kGlassPixels = 72;  // of the glass picture's unit, at its scale 1
+constexpr float kNextAt = -213;     // under the glass's foot, above the counter's edge, once it is raised
 // Each round's shake as it pours: orange, strawberry, kiwi and plum, as its drink in the glass.
 constexpr Color kShakeColours[FruitJuicer::kRounds] = {rgb(0xffb45e), rgb(0xff9ab4), rgb(0xbfe68c), rgb(0xb690e4)};
 // Each round's shake is topped with what goes with its fruit: an orange wedge, a strawberry, mint, cherries.
@@ -67,33 +87,32 @@ constexpr Vec2 kFaceAt[game::ShakeDecoration::kParts] = {{-0.52F, 0.5F}, {0.52F,
 Obj glass(CakeMakingManager& level) {
   namespace pictures = art::drink;
   const Obj made =
-      sprite(kStage, pictures::glassBack,
-             {.name = "ShakeGlass", .at = kGlassWaits, .scale = kGlassScale, .order = props::kVesselOrder});
+      group(kStage, {.name = "ShakeGlass", .at = kGlassWaits, .scale = kGlassScale, .order = props::kVesselOrder});
   // The shake rises from the glass's foot as it pours.
-  const Obj drink = sprite(made, pictures::shakeRising[0], {.at = {0, -kDrinkFoot}, .scale = {1, 0.02F}, .lift = 1});
+  const Obj drink = sprite(made, pictures::shakeRising[0],
+                           {.at = inGlass({0, -kDrinkFoot}), .scale = {kLook, 0.02F * kLook}, .lift = 1});
   const auto rise = drink->add<ScaleHelper2>();
-  rise->FinalScale = {1, 1, 1};
+  rise->FinalScale = Vec3::all(kLook);
   rise->time = 2.5F;
   rise->setEnabled(false);
-  sprite(made, pictures::bubblesLayer, {.lift = 2});
-  sprite(made, pictures::garnish[kToppings[FruitJuicer::round()]], {.at = {0, 2.1F}, .lift = 6, .hidden = true});
-  sprite(made, pictures::glassFront, {.lift = 5});
-  box(made, {2.6F, 4.4F});
+  sprite(made, pictures::bubblesLayer, {.at = inGlass({}), .scale = kLook, .lift = 2});
+  sprite(made, pictures::garnish[kToppings[FruitJuicer::round()]],
+         {.at = inGlass({0, 2.1F}), .scale = kLook, .lift = 6, .hidden = true});
+  sprite(made, pictures::glassFront, {.at = inGlass({}), .scale = kLook, .lift = 5});
+  sprite(made, pictures::glassBack, {.at = inGlass({}), .scale = kLook});
+  box(made, Vec2{2.6F, 4.4F} * kLook, kLookBelow);
   level.fruits.ShakeGlass = made;
   for (const Picture& round : pictures::shakeRising) level.fruits.GlassShakeLayers.push_back(round);
   level.fruits.StrawbryGlassLayer = pictures::strawberryLayer;
   return made;
 }
 
-// They stand on the counter in a row with the last one, on the same line as its foot: one on its left, two on its
-// right. The last, just made, stands a little taller than the others, not so much larger that they look like toys
-// beside it.
+// They stand on the counter in a row with the last one, in the order they were made, all of a size and evenly
+// spaced: one matching set, wholly inside the stage and clear of the panel at its right.
 constexpr float kCounterLine = -3.4F;
-constexpr float kSmallGlass = 0.46F;
-constexpr float kLastGlass = 0.62F;
+constexpr float kRowGlass = 0.46F;
 constexpr float kGlassFoot = 2.22F;  // from the glass's middle to its foot, in its picture
-constexpr float kEarlierAt[FruitJuicer::kRounds - 1] = {-2.45F, 0.95F, 2.45F};
-constexpr float kLastAt = -0.75F;
+constexpr float kRowAt[FruitJuicer::kRounds] = {-2.4F, -0.8F, 0.8F, 2.4F};
 constexpr float kSettling = 0.5F;  // seconds, as the last glass takes its place in the row
 
 // Once the last shake is made the end shows it with the three made before it, which stand beside it; the choice tiles
@@ -111,18 +130,21 @@ class TheEndShowsTheShakes final : public Component {
     for (const Obj& grids : level->decoration.GridsParent) grids->hide();
     for (const Obj& thing : putAway) thing->hide();
     const Obj last = level->fruits.ShakeGlass;
-    game::slideInWorld(last, {kLastAt, kCounterLine + kGlassFoot * kLastGlass}, kSettling);
-    game::resize(last, Vec3::all(kLastGlass), kSettling);
+    constexpr int kLast = FruitJuicer::kRounds - 1;
+    // Its pictures are drawn smaller than it and below its place.
+    constexpr float kScale = kRowGlass / kLook;
+    const float at = kCounterLine + kGlassFoot * kRowGlass - kLookBelow.y * kScale;
+    game::slideInWorld(last, {kRowAt[kLast], at}, kSettling);
+    game::resize(last, Vec3::all(kScale), kSettling);
   }
 };
 
-void earlierShakes(Ref<CakeMakingManager> level) {
+void earlierShakes(Ref<CakeMakingManager> level, Obj crock) {
   const Obj shelf = group(kStage, {.name = "earlierShakes", .hidden = true});
   for (int r = 0; r + 1 < FruitJuicer::kRounds; ++r) {
-    const Obj made = sprite(shelf, art::drink::glassBack,
-                            {.at = {kEarlierAt[r], kCounterLine + kGlassFoot * kSmallGlass},
-                             .scale = kSmallGlass,
-                             .order = props::kVesselOrder});
+    const Obj made = sprite(
+        shelf, art::drink::glassBack,
+        {.at = {kRowAt[r], kCounterLine + kGlassFoot * kRowGlass}, .scale = kRowGlass, .order = props::kVesselOrder});
     sprite(made, art::drink::shakeDrink[r], {.lift = 1});
     if (r == 1) sprite(made, art::drink::strawberryLayer, {.lift = 2});
     sprite(made, art::drink::glassFront, {.lift = 5});
@@ -131,23 +153,27 @@ void earlierShakes(Ref<CakeMakingManager> level) {
     for (int part = 0; part < game::ShakeDecoration::kParts; ++part) {
       const auto painted = game::ShakeDecoration::paintedPicture(r, part);
       if (!painted) continue;
-      sprite(made, facePicture(r, part, *painted),
-             {.at = kFaceAt[part], .scale = kFaceScale, .color = kFaceTint, .lift = 7});
+      const Picture picture =
+          *painted == ShakeDecoration::kOwnPicture ? art::drink::stamp[0] : facePicture(r, part, *painted);
+      sprite(made, picture, {.at = kFaceAt[part], .scale = kFaceScale, .color = kFaceTint, .lift = 7});
     }
   }
   // On an object that is shown, so that it runs while the shelf waits hidden.
   const auto end = group(kStage, {.name = "theEnd"})->add<TheEndShowsTheShakes>();
   end->level = level;
   end->earlier = shelf;
-  end->putAway = {level->decoration.CurrentCone, world().find("coneStand")};
+  end->putAway = {level->decoration.CurrentCone, crock};
 }
 
 // A part of the face is drawn only where its spots have been painted. The parts stand far enough apart that no part's
 // spots reach another's picture.
 Obj face(Obj glass, int part, Vec2 at) {
-  const Obj made =
-      sprite(glass, art::drink::stamp[0],
-             {.name = "face" + std::to_string(part), .at = at, .scale = kFaceScale, .color = kFaceTint, .lift = 7});
+  const Obj made = sprite(glass, art::drink::stamp[0],
+                          {.name = "face" + std::to_string(part),
+                           .at = inGlass(at),
+                           .scale = kFaceScale * kLook,
+                           .color = kFaceTint,
+                           .lift = 7});
   made->get<SpriteRenderer>()->masking = Masking::inside;
   for (int i = 0; i < kSpots; ++i) {
     const float angle = 6.2832F * static_cast<float>(i) / kSpots;
@@ -176,11 +202,41 @@ class ConeStandsBehindTheGlass final : public Component {
   }
 };
 
-// The cone that paints, with its tip (child 0) and the drop at the tip, and the three previews of what it paints.
+// The decorating is set out once the glass has come to its place in the middle: the round's buttons, which would
+// otherwise stand over the glass as it passes, and the cone's crock, so that no tool stands about before it is needed.
+// It runs on an object that is shown, so that it runs while they wait hidden.
+class DecoratingSetsOut final : public Component {
+ public:
+  Ref<CakeMakingManager> level;
+  Obj crock;
+
+  void onLateFrame() override {
+    const List<Obj>& rows = level->decoration.DecoButtons;
+    const int round = FruitJuicer::round();
+    if (set_ || round >= rows.count()) return;
+    const Obj row = rows[round];
+    if (row->active()) {
+      waiting_ = true;
+      row->hide();
+    }
+    if (!waiting_ || std::abs(level->fruits.ShakeGlass->position().x) > kArrived) return;
+    set_ = true;
+    row->show();
+    crock->show();
+  }
+
+ private:
+  static constexpr float kArrived = 0.02F;
+  bool waiting_ = false;
+  bool set_ = false;
+};
+
+// The cone that paints, with its tip (child 0) and the drop at the tip, and the three previews of what it paints; and
+// the crock it stands in, which this gives back.
 Obj cone(CakeMakingManager& level) {
   const Obj made =
       sprite(kStage, art::bakery::cone,
-             {.name = "Cone", .tag = "cone", .at = kConeWaits, .scale = 0.8F, .order = props::kToolOrder + 4});
+             {.name = "Cone", .tag = "cone", .at = kConeWaits, .scale = 0.7F, .order = props::kToolOrder + 4});
   box(made, {1.5F, 2.6F}, {0, 0.2F}, Starts::off)->grip = {2.2F, 2.8F};
   props::draggable<MakingDrag>(made, {.pulses = false});
   constexpr float kTipBelow = 1.25F;
@@ -197,8 +253,22 @@ Obj cone(CakeMakingManager& level) {
   d.CurrentCone = made;
   made->add<ConeStandsBehindTheGlass>();
   // Between its turns it stands tip down in a crock on the shelf, where it comes back to.
-  sprite(kStage, art::bakery::coneStand, {.name = "coneStand", .at = kConeStand, .order = props::kVesselOrder - 1});
-  return made;
+  const Obj crock =
+      sprite(kStage, art::bakery::coneStand,
+             {.name = "coneStand", .at = kConeStand, .scale = 0.85F, .order = props::kVesselOrder - 1, .hidden = true});
+  const auto setsOut = group(kStage, {.name = "decoratingSetsOut"})->add<DecoratingSetsOut>();
+  setsOut->level = &level;
+  setsOut->crock = crock;
+  return crock;
+}
+
+// A button's picture of a place on the glass: the round's glass, small, with the part's place marked.
+void placeOnTheGlass(Obj tile, int round, int part) {
+  const Obj glass = image(tile, art::drink::glassBack, {.scale = kPlaceGlass});
+  image(glass, art::drink::shakeDrink[round]);
+  image(glass, art::drink::glassFront);
+  image(glass, art::bakery::paintSpot,
+        {.at = kFaceAt[part] * kGlassPixels, .scale = kPlaceMark / kPlaceGlass, .color = kPlaceMarkColour});
 }
 
 // For each round a row of buttons, each opening a grid of pictures for one part of the face.
@@ -208,25 +278,32 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
                                                &d.DecoPart1Sprite2, &d.DecoPart2Sprite2, &d.DecoPart3Sprite2,
                                                &d.DecoPart1Sprite3, &d.DecoPart2Sprite3, &d.DecoPart3Sprite3,
                                                &d.DecoPart1Sprite4, &d.DecoPart2Sprite4, &d.DecoPart3Sprite4};
-  const auto stamps = art::drink::stamp;
-  const auto garnishes = art::drink::garnish;
   for (int round = 0; round < FruitJuicer::kRounds; ++round) {
-    const Obj row =
-        group(hud, {.name = "deco" + std::to_string(round), .at = {-kColumnsApart, kColumnsAt}, .hidden = true});
-    const Obj holder =
-        group(hud, {.name = "grids" + std::to_string(round), .at = {kColumnsApart, kColumnsAt}, .hidden = true});
+    // Each column stands on a plain card of its own; the pictures' card rises with the grid that is open.
+    const Obj row = slicedImage(hud, art::ui::panel, kBackingRim,
+                                {.name = "deco" + std::to_string(round),
+                                 .at = {-kColumnsApart, kColumnsAt},
+                                 .size = kColumnBacking,
+                                 .hidden = true});
+    const Obj holder = group(hud, {.name = "grids" + std::to_string(round),
+                                   .at = {kColumnsApart, kColumnsAt},
+                                   .scale = kHolderScale,
+                                   .hidden = true});
     for (int part = 0; part < ShakeDecoration::kParts; ++part) {
       List<Sprite>& choices = *pictures[static_cast<std::size_t>(round * 3 + part)];
       for (int i = 0; i < 3; ++i) choices.push_back(Sprite(facePicture(round, part, i)));
       const auto open = button(
           row, art::ui::tile, {.name = std::to_string(part), .at = {0, kTileStep * (1.F - part)}, .scale = kTileScale});
-      image(open->object(), part == 2 ? garnishes[round] : stamps[1 + (round + part) % 5],
-            {.scale = part == 2 ? kGarnishIcon : kFaceIcon});
+      placeOnTheGlass(open->object(), round, part);
       open->onClick.add(level, &CakeMakingManager::ShowGrid);
-      const Obj grid = group(holder, {.name = "grid" + std::to_string(part), .at = {0, -450}});
+      const Obj grid =
+          slicedImage(holder, art::ui::panel, kBackingRim / kHolderScale,
+                      {.name = "grid" + std::to_string(part), .at = {0, -450}, .size = kColumnBacking / kHolderScale});
       for (int i = 0; i < 3; ++i) {
         const auto item = button(grid, art::ui::tile,
-                                 {.name = std::to_string(i), .at = {0, kTileStep * (1.F - i)}, .scale = kTileScale});
+                                 {.name = std::to_string(i),
+                                  .at = {0, kTileStep * (1.F - i) / kHolderScale},
+                                  .scale = kTileScale / kHolderScale});
         image(item->object(), choices[i], {.scale = part == 2 ? kGarnishIcon : kFaceIcon});
         if (part == 0) item->onClick.add(level, &CakeMakingManager::Deco1Click);
         if (part == 1) item->onClick.add(level, &CakeMakingManager::Deco2Click);
@@ -239,7 +316,7 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
   d.Grids = {{}, {}, {}};
   // As wide as a small hand: it is the only way on to the next shake.
   const auto next =
-      button(hud, art::ui::buttonNext, {.name = "nextShake", .at = {140, -310}, .scale = 1.4F, .hidden = true});
+      button(hud, art::ui::buttonNext, {.name = "nextShake", .at = {0, kNextAt - 250}, .scale = 1.25F, .hidden = true});
   next->onClick.add(level, &CakeMakingManager::NextShake);
   d.NextShakeButton = next->object();
 }
@@ -252,6 +329,8 @@ void buildShake() {
   cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum}, kShakeFruit);
   FruitJuicer& f = level->fruits;
   const Obj machine = f.JocerMachine;
+  // The lid lies on the open counter behind the board, not across the board's edge.
+  f.lidRests = {-4.1F, -0.5F};
   if (FruitJuicer::round() == 0) game::ShakeDecoration::forgetPaintedFaces();
   glass(*level);
   // Tipped, the milk and the sugar are drawn with their mouths over the machine's.
@@ -265,19 +344,22 @@ void buildShake() {
   }
   // The jug is drawn with its spout over the glass, and pours the round's own shake.
   const auto pour = machine->child(FruitJuicer::kPourStream)->get<ParticleSystem>();
-  props::aim(pour,
-             {.targets = {f.ShakeGlass}, .at = {0, 0.6F}, .width = 0.8F, .clearance = 1.4F, .hoversTipped = true});
+  props::aim(pour, {.targets = {f.ShakeGlass},
+                    .at = inGlass({0, 0.6F}),
+                    .width = 0.8F * kLook,
+                    .clearance = 1.4F,
+                    .hoversTipped = true});
   props::recolour(pour, kShakeColours[FruitJuicer::round()]);
   ShakeDecoration& d = level->decoration;
   // Two eyes and a mouth, well inside the glass's sides.
   d.Face1 = face(f.ShakeGlass, 1, kFaceAt[0]);
   d.Face2 = face(f.ShakeGlass, 2, kFaceAt[1]);
   d.Face3 = face(f.ShakeGlass, 3, kFaceAt[2]);
-  cone(*level);
+  const Obj crock = cone(*level);
   d.ButtonParti = props::starBurst(kStage);
   d.DecoParti = props::starBurst(f.ShakeGlass);
   decorationControls(level, world().find("hud"));
-  if (FruitJuicer::round() + 1 == FruitJuicer::kRounds) earlierShakes(level);
+  if (FruitJuicer::round() + 1 == FruitJuicer::kRounds) earlierShakes(level, crock);
 }
 
 }  // namespace scenes

@@ -141,15 +141,24 @@ TEST_F(ShakeTest, TheLastRoundShowsThePanel) {
   EXPECT_EQ(world().scene()->id, "bakery/shake");
 }
 
-// What the child paints on a glass in its round is still on that glass when the end shows the four together.
+// What the child paints on a glass in its round is still on that glass when the end shows the four together: a
+// chosen picture, and the glass's own picture painted where nothing was chosen; a part chosen anew and not yet painted
+// shows nothing.
 TEST_F(ShakeTest, APaintedFaceStaysOnItsGlassToTheEnd) {
   open(0);
   ShakeDecoration& d = level->decoration;
   pointer().selection = d.GridsParent[0]->child(0)->child(1);
   d.Deco1Click();
   for (const Obj& spot : d.Face1->children()) d.Face1Touch(spot);
+  d.Face2Touch(d.Face2->child(0));
+  pointer().selection = d.GridsParent[0]->child(2)->child(0);
+  d.Deco3Click();
   EXPECT_EQ(ShakeDecoration::paintedPicture(0, 0), 1);
-  EXPECT_FALSE(ShakeDecoration::paintedPicture(0, 1));
+  EXPECT_EQ(ShakeDecoration::paintedPicture(0, 1), ShakeDecoration::kOwnPicture);
+  EXPECT_FALSE(ShakeDecoration::paintedPicture(0, 2));
+  d.Face3Touch(d.Face3->child(0));
+  d.Deco3Click();
+  EXPECT_FALSE(ShakeDecoration::paintedPicture(0, 2));
   restart();
   open(3);
   level->NextShake();
@@ -158,7 +167,7 @@ TEST_F(ShakeTest, APaintedFaceStaysOnItsGlassToTheEnd) {
   ASSERT_TRUE(shakes);
   const Obj first = shakes->child(0);
   const Obj third = shakes->child(2);
-  EXPECT_EQ(first->childCount(), third->childCount() + 1);  // the first has its face, the third none
+  EXPECT_EQ(first->childCount(), third->childCount() + 2);  // the first has two parts of its face, the third none
 }
 
 }  // namespace
