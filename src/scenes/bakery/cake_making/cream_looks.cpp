@@ -104,7 +104,30 @@ class SeenChilling final : public Component {
 
 constexpr float kSeenScale = 1.6F;
 
+// A machine's hold button shows once the machine stands where it works, not over it while it is still on its way.
+class WaitsForItsMachine final : public Component {
+ public:
+  Obj machine;
+  Vec3 place;
+
+  void onLateFrame() override {
+    const bool there = (machine->position() - place).xy().length() < kThere;
+    const float alpha = there ? std::min(1.F, object()->alpha() + world().frameTime() / kFadeIn) : 0.F;
+    object()->setAlpha(alpha);
+  }
+
+ private:
+  static constexpr float kThere = 0.05F;
+  static constexpr float kFadeIn = 0.25F;  // seconds
+};
+
 }  // namespace
+
+void waitsForItsMachine(Obj button, Obj machine, Vec3 place) {
+  const auto waits = button->add<WaitsForItsMachine>();
+  waits->machine = machine;
+  waits->place = place;
+}
 
 void seenChilling(Obj fridge, Vec2 window, const CreamChain& chain, const CakeMakingManager& level) {
   const auto seen = fridge->add<SeenChilling>();
