@@ -241,7 +241,7 @@ Ref<Level> buildOven(const Bake& bake) {
   cake_making::drains(bowl, props::streamOf(bowl), trays);
   if (bake.trays == 1) cake_making::waitsForTheTray(bowl, trays);  // the four-tray oven brings its trays in turn
   props::aim(props::streamOf(bowl), {.targets = List<Obj>(trays.begin(), trays.end()),
-                                     .at = Vec2{0, 0.7F} * bake.picture,
+                                     .at = Vec2{bake.tin.pourAside, 0.7F} * bake.picture,
                                      .width = 1.6F * bake.picture,
                                      .clearance = 0.9F});
   if (bake.cupcakes || bake.donuts) {
