@@ -84,6 +84,7 @@ class SeenChilling final : public Component {
   const CakeMakingManager* level = nullptr;
   Obj view;
   Obj rime;
+  Obj frost;  // on the window's glass
 
   void onLateFrame() override {
     const Obj fridge = object();
@@ -94,6 +95,7 @@ class SeenChilling final : public Component {
     const bool shut = fridge->child(CreamChain::kFridgeDoor)->scale().y > kShut;
     view->setActive(inside && shut);
     rime->setAlpha(kRimeAtMost * chilled_);
+    frost->setAlpha(chilled_);
   }
 
  private:
@@ -103,6 +105,7 @@ class SeenChilling final : public Component {
 };
 
 constexpr float kSeenScale = 1.6F;
+constexpr float kFrostUp = 0.09F;  // the window's middle, above the mould's
 
 // A machine's hold button shows once the machine stands where it works, not over it while it is still on its way.
 class WaitsForItsMachine final : public Component {
@@ -138,6 +141,8 @@ void seenChilling(Obj fridge, Vec2 window, const CreamChain& chain, const CakeMa
   sprite(seen->view, art::bakery::creamMouldFilling, {.lift = 26});
   seen->rime = sprite(seen->view, art::bakery::creamMouldFilling, {.color = rgb(0xeef9ff), .alpha = 0, .lift = 26});
   sprite(seen->view, art::bakery::creamMouldFront, {.lift = 26});
+  seen->frost = sprite(seen->view, art::bakery::windowFrost,
+                       {.at = {0, kFrostUp / kSeenScale}, .scale = 1 / kSeenScale, .alpha = 0, .lift = 27});
 }
 
 void cooksAndStirs(Obj cream, Obj stirred, const CreamChain& chain, const CakeMakingManager& level) {
