@@ -76,6 +76,7 @@ void crushTheCream(Player& child) {
   child.expect(std::abs(heap.x - heap.y) < 0.01F, "the crushed cream keeps its own shape, not the squashed block's");
   dragEach(child, {"creamform"}, "creambowl");
   dragEach(child, {"MilkJug", "Sugar", "powder1", "powder2"}, "creambowl");
+  child.expect(!CakeMakingManager::instance->hand->active(), "no hint hand hangs over the powder's pour");
   child.wait(3);  // the berry powder has coloured it
   child.shoot("the cream bowl is full");
   dragEach(child, {"creambowl"}, "frypan");

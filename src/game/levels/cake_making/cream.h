@@ -24,13 +24,13 @@ struct Places {
   Vec3 bowlOverPan{-1.63F, -1.46F};  // tipped, its rim just over the pan
   Vec3 bowlGoneBy{6, -1};
   Vec3 stoveIn{2, -3.35F};
-  Vec3 panOnStove{-0.6F, 0.76F};  // from the stove
+  Vec3 panOnStove{-0.4F, 0.97F};  // from the stove
   Vec3 stoveCooks{-0.35F, -2.57F};
-  Vec3 handAtButton{1.25F, -4.26F};  // local, in the machine's hints
-  Vec3 shapeWaits{2.5F, -3.8F};      // while the pan is stirred, beside the stove
-  Vec3 shapeIn{1.05F, -3.64F};       // clear of the stove's front
-  Vec3 spoonBack{2, -0.9F};          // the spoon, shown again for the pan
-  Vec3 panOverShape{0.22F, 2.15F};   // from the shape: the pan stands to its right, its far lip over the shape
+  Vec3 handAtButton{1.7F, -4.31F};  // local, in the machine's hints
+  Vec3 shapeWaits{2.5F, -3.8F};     // while the pan is stirred, beside the stove
+  Vec3 shapeIn{1.2F, -3.64F};       // clear of the stove's front
+  Vec3 spoonBack{2, -0.9F};         // the spoon, shown again for the pan
+  Vec3 panOverShape{0.0F, 2.15F};   // from the shape: the pan stands to its right, its far lip over the shape
   Vec3 panGone{-6, -3.35F};
   Vec3 stoveGone{6, -3.35F};
   Vec3 fridgeIn{1.15F, -3.64F};

@@ -45,8 +45,11 @@ void CakeMakingManager::addRules() {
     setRunning(mixer, false);
   });
 
-  rules.onBegin(
-      tagged(kMixingItem), named("bowl"), [this] { hand->hide(); }, kKept);
+  // The hint goes as soon as the item reaches what it pours into, so that it never hangs over the pour.
+  for (const char* into : {"bowl", "creambowl"}) {
+    rules.onBegin(
+        tagged(kMixingItem), named(into), [this] { hand->hide(); }, kKept);
+  }
   rules.onBegin(
       kAny, named(kEdgeName), [](Obj self, Obj edge) { bounceOffEdge<MakingDrag>(self, edge); }, kKept);
   rules.onBegin(

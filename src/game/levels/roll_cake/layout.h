@@ -93,7 +93,7 @@ struct RollCakeLayout {
       .doorOpen = {1, -0.3F, 0}};
 
   // Where the plate stands for the sprinkles, and the treat after it: on the counter, in front of the wall.
-  static constexpr Vec3 kDecoratedPlate{-0.39F, -0.36F};
+  static constexpr Vec3 kDecoratedPlate{-0.39F, -0.56F};
 };
 
 }  // namespace game

@@ -44,11 +44,11 @@ constexpr Color kFoldedCream = rgb(0xf0709c);
 // The fruit's ribbons, a little deeper than the blended fruit, to show against the pink dough.
 constexpr Color kFoldedFruit = rgb(0xff8f3c);
 constexpr float kPanScale = 0.5F;
-constexpr float kStoveScale = 0.5F;
+constexpr float kStoveScale = 0.64F;  // its hob wider than the pan that cooks on it
 constexpr float kFridgeScale = 0.55F;
 constexpr float kCabinetUp = 2.3F;             // the cabinet stands above the fridge's place, in the fridge's space
 constexpr float kPanStirredAtFirst = 0.7955F;  // five strokes of the spoon stir it
-constexpr Vec2 kButtonAt{1.25F, -3.55F};       // the stove's and the fridge's buttons, under the hint hand
+constexpr Vec2 kButtonAt{1.7F, -3.6F};         // the stove's and the fridge's buttons, under the hint hand
 constexpr float kShapeScale = 0.85F;
 constexpr float kPourClearance = 0.45F;  // of a tipped mouth above what it pours into
 
@@ -73,7 +73,7 @@ Obj hears(Obj thing) {
 Obj holdButton(Picture picture, const char* name, float scale) {
   const Obj button = sprite(
       kStage, picture, {.name = name, .at = kButtonAt, .scale = scale, .order = props::kToolOrder, .hidden = true});
-  box(button, {1.6F / scale, 1.6F / scale}, {}, Starts::off);
+  box(button, {2.1F / scale, 2.1F / scale}, {}, Starts::off);
   props::draggable<MakingDrag>(button, {.pulses = false, .frozen = false});
   return button;
 }
@@ -316,13 +316,13 @@ void buildDough() {
   props::addPulse(c.FryPan);
   c.stove = stove();
   c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);
-  c.stoveButton = holdButton(art::kitchen::stoveKnob, "stoveButton", 1.1F);
+  c.stoveButton = holdButton(art::kitchen::stoveKnob, "stoveButton", 1.5F);
   c.CreamShape = creamShape();
   props::addPulse(c.CreamShape);
   c.Fridge = fridge();
   cake_making::seenChilling(c.Fridge, {0, kCabinetUp + 0.1F}, c, *level);
   c.fridgeSound = loopingAudio(kStage, sound::fx::fridge);
-  c.FridgeButton = holdButton(art::kitchen::fridgeButton, "FridgeButton", 1);
+  c.FridgeButton = holdButton(art::kitchen::fridgeButton, "FridgeButton", 1.4F);
 
   // Where each pour lands.
   const List<Obj> vessels{bowl, machine, c.CreamBowl};

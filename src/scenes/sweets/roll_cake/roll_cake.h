@@ -57,6 +57,8 @@ inline constexpr std::array kRollLift{3, 7, 11};
 // The lift of a dish's front, over the bottoms of every roll in it.
 inline constexpr int kDishFrontLift = 15;
 Obj rollDish(Obj parent, int colour, const Pose& pose);
+// The eat prompt's bubble stands beside the served cake, over the tiles, below the shelf and its teapot.
+inline constexpr Vec3 kPromptBelowTheShelf{0, -1.3F, 0};
 
 // The stages of the recipe, in the order they are laid out. The stove's is the stove, what is poured into the mixing
 // bowl, the whisk and the tin; the batter's is the mixing bowl; the baking plate's is the plate that the chilled

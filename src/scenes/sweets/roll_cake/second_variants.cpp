@@ -101,8 +101,6 @@ void batterInTheTin(level3& level) {
 constexpr float kFurtherBack = 0.44F;
 constexpr Vec3 kBesideTheGlass{level3::kFirstSetPlaces.rollPlate.x, kFurtherBack};
 constexpr Vec3 kServedBesideTheGlass{level3::kDecoratedPlate.x, kFurtherBack};
-// The eat prompt's bubble, lowered beside a cake served without a glass, stands where it did over one served with it.
-constexpr Vec3 kBubbleHigher{0, 0.3F, 0};
 
 // The cake's plate, and the cake that is eaten after it, with its prompt and its crumbs, stand far enough to the left
 // of the served glass, and far enough back, that the rolls stand clear of the glass and of the children's faces; the
@@ -131,9 +129,9 @@ void cakeBesideTheGlass(level3& level) {
   // The prompt, which stands at the cake's right, would stand over the glass: it stands over the cake.
   constexpr Vec3 kOverTheCake{-1.8F, 0, 0};
   level.eating.eatText->setLocalPosition(level.eating.eatText->localPosition() + kAside + further + kOverTheCake);
-  // Its bubble stands at its own height, over the cake, as high as the cake is further back.
+  // Its bubble, lowered beside a cake served without a glass, stands at its own height over this one.
   const Obj bubble = level.eating.eatText->child(0);
-  bubble->setLocalPosition(bubble->localPosition() + kBubbleHigher);
+  bubble->setLocalPosition(bubble->localPosition() - roll_cake::kPromptBelowTheShelf - further);
   const Obj crumbs = level.eating.crumbs->object();
   crumbs->setLocalPosition(crumbs->localPosition() + kAside + further);
   constexpr int kInFrontOfTheDish = 60;  // over the rolls, their toppings and the dish's front

@@ -221,10 +221,8 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
            group(level->cakeEat, {.name = "audience", .at = (kTreatPlace + kOnTheCounter) * (-1 / kTreatScale)})))
     child->show();
   level->eating.eatText = props::eatPrompt(kStage, kTreatPlace + kOnTheCounter);
-  // Its bubble stands beside the cake, over the tiles, below the shelf and its teapot.
-  constexpr Vec3 kBelowTheShelf{0, -1.1F, 0};
   const Obj bubble = level->eating.eatText->child(0);
-  bubble->setLocalPosition(bubble->localPosition() + kBelowTheShelf);
+  bubble->setLocalPosition(bubble->localPosition() + kPromptBelowTheShelf);
   level->eating.eatingSound = audio(kitchen.sounds, sound::fx::bite);
   // A bite sparkles round the cake, and keeps off the faces of the children on either side.
   level->eating.crumbs = props::starBurst(kStage, kTreatPlace + kOnTheCounter + Vec2{0, 0.8F});
