@@ -1,4 +1,5 @@
 // The chair that is mended: its split top rail nailed shut with a hammer, then the whole chair painted pink.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -20,16 +21,19 @@ constexpr float kAquariumBarScale = 0.72F;
 constexpr Vec2 kChair{1.7F, -0.6F};
 constexpr float kChairScale = 0.9F;
 // The top rail of the backrest is split along its length, from the middle out to each end; each half of the split has
-// a nail standing on the rail's top across it, its tip just in. Each blow drives its nail down through the split and
-// closes that half of it, until only the nail's head shows, flat on the rail, whose top is at y 2.8.
+// a nail standing on the rail's top across it, its tip just in, the two far enough apart that the places to hit them
+// do not meet. Each blow drives its nail down through the split and closes that half of it, until the nail is home,
+// flush with the rail, whose top is at y 2.8, and only its small round head shows on the rail's front.
 constexpr float kRailMiddle = 2.45F;
-constexpr std::array<Vec2, ChairRepair::kNails> kNails{{{-0.62F, 2.76F}, {0.62F, 2.76F}}};
+constexpr std::array<Vec2, ChairRepair::kNails> kNails{{{-1.0F, 2.76F}, {1.0F, 2.76F}}};
+constexpr float kFlushHead = 2.68F;
 // The nails are big, so that their heads are easy to aim at; the top of a head, and the middle of the head, above a
-// nail's tip, in the nail's own space; the ring that shows the nail to hit is as large as a small finger needs.
+// nail's tip, in the nail's own space; the place to hit a nail, and the ring round it, are as large as a small finger
+// needs.
 constexpr float kNailScale = 1.35F;
 constexpr float kHeadTop = 0.7F;
 constexpr float kHeadMiddle = 0.62F;
-constexpr float kNailReach = 1.4F;
+constexpr float kNailReach = 1.45F;
 // The rug under the chair's feet and the picture on the bare wall left of the door, from the chair; the wall right
 // of the window is left for the end card.
 constexpr Vec2 kRug{0, -2.7F};
@@ -38,9 +42,10 @@ constexpr Vec2 kPicture{-9.33F, 3.59F};
 // small beside the chair, so that its mended top rail shows above her head.
 constexpr Vec2 kCheering{0, 0.02F};
 constexpr float kSitterScale = 0.82F;
-// How far the first blow drives a nail; driven home, the nail's head lies flat on the rail and its tip stays inside.
+// How far the first blow drives a nail; driven home, the top of its head is down to the rail's top and its tip stays
+// inside.
 constexpr float kFirstBlow = 0.3F;
-constexpr float kDriven = 0.5F * kNailScale;
+constexpr float kDriven = 0.9F;
 // The hammer's place in its toolbox; how far the middle of the hammer's head lies from the hammer's middle, and its
 // face from the head's middle once the hammer is on its side; how high the hammer is lifted between blows.
 constexpr Vec3 kHammerHome{-5.4F, -2.4F};
@@ -58,15 +63,18 @@ constexpr Vec2 kPaintCorner = kBrushAt - Vec2{-ChairRepair::kBrushRest.y, ChairR
 // The brush is wide, and its bristles reach far, so that a stroke covers a good part of a rail.
 constexpr Vec2 kBristles{0, 1.15F};
 constexpr float kBristleReach = 0.45F;
-// The brush paints wherever it touches the backrest, its rails and posts, where the split was; the paint then spreads
-// from there over the whole chair, its seat and legs too.
-constexpr Vec2 kPaintable{3.7F, 2.4F};
-constexpr Vec2 kPaintableMiddle{0, 2.0F};
+// The brush paints wherever it touches the chair, from the top of its backrest, where the split was, to the feet of
+// its legs.
+constexpr Vec2 kPaintable{4.0F, 6.0F};
+constexpr Vec2 kPaintableMiddle{0, 0.15F};
 // Where the brush has been, the pink shows at once, in dabs as wide as its bristles, a dab each time the brush has
-// gone on by that much; by the time the dabs run out the pink has come over the whole chair.
+// gone on by that much; the rest of the chair, where the brush has not been, takes the pink only over the last part
+// of the painting, so that the chair is pink all over when the brush is done.
 constexpr int kDabs = 64;
 constexpr float kDabScale = 0.6F;
 constexpr float kDabGap = 0.28F;
+constexpr float kCoatFrom = 0.6F;
+constexpr float kCoatTo = 0.9F;
 
 // The ring round the nail that the hammer is to hit next: it shows from the start of the hammer's step until the
 // hammer's first knock on that nail, so that a child sees where to bring the hammer down.
@@ -81,11 +89,11 @@ class MarksNailToHit final : public Component {
     const bool next = level->itemDropCount == nail && nailObj->localPosition().y >= standing.y - 0.01F;
     time_ = next ? time_ + world().frameTime() : 0;
     object()->setAlpha(next ? 1.0F : 0.0F);
-    object()->setScale(kRingScale * (1 + 0.06F * std::sin(time_ * 5)));
+    object()->setScale(kRingScale * (1 + 0.02F * (1 + std::sin(time_ * 5))));
   }
 
  private:
-  static constexpr float kRingScale = 1.25F;
+  static constexpr float kRingScale = 1.38F;
   float time_ = 0;
 };
 
@@ -103,6 +111,21 @@ class TwinklesEndOnPickUp final : public Component {
 
  private:
   bool holding_ = false;
+};
+
+// The coat of pink over the whole chair: it stays off while the first strokes go on, so that the pink shows only
+// where the brush has been, then comes over the rest of the chair as the painting ends, and stays.
+class CoatsLast final : public Component {
+ public:
+  Obj crack;
+
+  void onLateFrame() override {
+    if (crack->shown()) painted_ = std::max(painted_, 1 - crack->alpha());
+    object()->setAlpha(std::clamp((painted_ - kCoatFrom) / (kCoatTo - kCoatFrom), 0.0F, 1.0F));
+  }
+
+ private:
+  float painted_ = 0;
 };
 
 // The bristles leave the paint behind them: each time the brush has gone on by a dab's gap while it paints, the next
@@ -165,6 +188,9 @@ void layOutChair(level2k& level) {
     marks->level = &level;
     marks->nail = i;
     marks->standing = nail->localPosition();
+    // The head of the nail driven home, on the front of the rail.
+    sprite(seat, art::house::nailHead,
+           {.name = "nailHead" + std::to_string(i), .at = {kNails.at(i).x, kFlushHead}, .alpha = 0, .lift = 4});
   }
   // The hammer waits standing in a toolbox on the floor.
   const Obj hammer = sprite(kStage, art::kitchen::hammer,
@@ -181,6 +207,7 @@ void layOutChair(level2k& level) {
   const auto blow = [&](const char* name, int i, float side) {
     const Obj nail = chair.shadowNail[i];
     const Obj half = halves.at(i);
+    const Obj head = seat->find("nailHead" + std::to_string(i));
     const Vec3 up = nail->localPosition();
     const Vec2 at = DoorPainting::kView.xy() + kChair + up.xy() * kChairScale;
     const float nailTop = at.y + kHeadTop * kNailScale * kChairScale;
@@ -211,6 +238,8 @@ void layOutChair(level2k& level) {
                       {0.94F, {1, 0.5F, 1}},
                       {1.02F, {1, 0.1F, 1}, Ease::easeInQuad}})
         .alpha(half, {{0, 1}, {0.94F, 1}, {1.1F, 0}})
+        .alpha(head, {{0, 0}, {1.01F, 0}, {1.02F, 1}})
+        .alpha(nail, {{0, 1}, {1.01F, 1}, {1.02F, 0}})
         .angle(seat, {{0, 0}, {0.5F, 0}, {0.6F, 2}, {0.7F, -1}, {1.0F, 0}, {1.1F, 2}, {1.2F, -1}, {1.35F, 0}});
   };
   animate(view, blow("hammerMove1", 0, -1));
@@ -223,8 +252,8 @@ void layOutChair(level2k& level) {
   // Once both nails are in, the split is shut: a fine line is left where it was, that the new paint covers.
   chair.crack = sprite(seat, art::house::seam, {.name = "crack", .at = {0, kRailMiddle}, .lift = 3, .hidden = true});
   box(chair.crack, kPaintable, kPaintableMiddle - Vec2{0, kRailMiddle});
-  // The pink comes over the whole chair as it is brushed, and stays; where the brush has been, it shows at once.
-  sprite(seat, art::house::chairPaint, {.name = "paint", .lift = 1})->add<PaintsOver>()->crack = chair.crack;
+  // Where the brush has been, the pink shows at once; the rest of the chair takes it as the painting ends.
+  sprite(seat, art::house::chairPaint, {.name = "paint", .alpha = 0, .lift = 1})->add<CoatsLast>()->crack = chair.crack;
   const Obj strokes = sprite(seat, art::house::chairPaint, {.name = "strokes", .lift = 2});
   strokes->get<SpriteRenderer>()->masking = Masking::inside;
   List<Obj> dabs;

@@ -54,20 +54,6 @@ class FadesWith final : public Component {
   void onLateFrame() override { object()->setAlpha(source->alpha() * most); }
 };
 
-// The fresh paint comes in as the crack it covers fades, and stays.
-class PaintsOver final : public Component {
- public:
-  Obj crack;
-
-  void onLateFrame() override {
-    if (crack->shown()) painted_ = std::max(painted_, 1 - crack->alpha());
-    object()->setAlpha(painted_);
-  }
-
- private:
-  float painted_ = 0;
-};
-
 // The brush cleans as it paints: `mess` on the old door is scrubbed away, with a puff of suds, as soon as the brush
 // paints `spot`, the patch it lies under, so that the new paint goes on a clean door.
 void scrubbedAsPainted(Obj mess, Obj spot);

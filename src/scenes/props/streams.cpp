@@ -159,6 +159,20 @@ std::vector<Emitter> rope(const Flow& flow, float size, float endSize) {
   return strands;
 }
 
+// A smooth ribbon: a soft edge a little darker than the batter, the batter, and a gloss down its middle, all thinning
+// as it falls, so that it reads as one glossy flow rather than a rope of blobs.
+std::vector<Emitter> ribbon(const Flow& flow) {
+  const Color c = flow.color;
+  const float core = 0.5F * flow.thickness;
+  const auto toWhite = [](float channel) { return channel + (1 - channel) * 0.6F; };
+  std::vector strands{
+      falling(art::effects::dot, {c.r * 0.88F, c.g * 0.86F, c.b * 0.86F}, 260, {core + 0.08F, core + 0.08F}),
+      falling(art::effects::dot, c, 260, {core, core}),
+      falling(art::effects::dot, {toWhite(c.r), toWhite(c.g), toWhite(c.b)}, 260, {core * 0.28F, core * 0.28F})};
+  for (Emitter& strand : strands) strand.endSize = 0.7F;
+  return strands;
+}
+
 std::vector<Emitter> strandsOf(const Flow& flow) {
   switch (flow.kind) {
     case Flow::powder:
@@ -173,6 +187,8 @@ std::vector<Emitter> strandsOf(const Flow& flow) {
       return rope(flow, 0.62F, 0.72F);
     case Flow::cream:
       return rope(flow, 0.6F, 1.25F);
+    case Flow::ribbon:
+      return ribbon(flow);
   }
   return {};
 }

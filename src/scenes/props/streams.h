@@ -12,7 +12,8 @@
 namespace scenes::props {
 
 struct Flow {
-  enum Kind : std::uint8_t { powder, grains, chunks, liquid, cream, chocolate };  // chocolate: squares, untinted
+  // chocolate: squares, untinted; ribbon: a thick batter that runs smooth and glossy, thinning as it falls
+  enum Kind : std::uint8_t { powder, grains, chunks, liquid, cream, chocolate, ribbon };
 
   Kind kind = liquid;
   Color color;

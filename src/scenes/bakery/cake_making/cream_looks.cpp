@@ -84,6 +84,7 @@ class SeenChilling final : public Component {
   const CakeMakingManager* level = nullptr;
   Obj view;
   Obj rime;
+  Obj frost;  // on the window's glass
 
   void onLateFrame() override {
     const Obj fridge = object();
@@ -94,6 +95,7 @@ class SeenChilling final : public Component {
     const bool shut = fridge->child(CreamChain::kFridgeDoor)->scale().y > kShut;
     view->setActive(inside && shut);
     rime->setAlpha(kRimeAtMost * chilled_);
+    frost->setAlpha(chilled_);
   }
 
  private:
@@ -103,8 +105,32 @@ class SeenChilling final : public Component {
 };
 
 constexpr float kSeenScale = 1.6F;
+constexpr float kFrostUp = 0.09F;  // the window's middle, above the mould's
+
+// A machine's hold button shows once the machine stands where it works, not over it while it is still on its way.
+class WaitsForItsMachine final : public Component {
+ public:
+  Obj machine;
+  Vec3 place;
+
+  void onLateFrame() override {
+    const bool there = (machine->position() - place).xy().length() < kThere;
+    const float alpha = there ? std::min(1.F, object()->alpha() + world().frameTime() / kFadeIn) : 0.F;
+    object()->setAlpha(alpha);
+  }
+
+ private:
+  static constexpr float kThere = 0.05F;
+  static constexpr float kFadeIn = 0.25F;  // seconds
+};
 
 }  // namespace
+
+void waitsForItsMachine(Obj button, Obj machine, Vec3 place) {
+  const auto waits = button->add<WaitsForItsMachine>();
+  waits->machine = machine;
+  waits->place = place;
+}
 
 void seenChilling(Obj fridge, Vec2 window, const CreamChain& chain, const CakeMakingManager& level) {
   const auto seen = fridge->add<SeenChilling>();
@@ -115,6 +141,8 @@ void seenChilling(Obj fridge, Vec2 window, const CreamChain& chain, const CakeMa
   sprite(seen->view, art::bakery::creamMouldFilling, {.lift = 26});
   seen->rime = sprite(seen->view, art::bakery::creamMouldFilling, {.color = rgb(0xeef9ff), .alpha = 0, .lift = 26});
   sprite(seen->view, art::bakery::creamMouldFront, {.lift = 26});
+  seen->frost = sprite(seen->view, art::bakery::windowFrost,
+                       {.at = {0, kFrostUp / kSeenScale}, .scale = 1 / kSeenScale, .alpha = 0, .lift = 27});
 }
 
 void cooksAndStirs(Obj cream, Obj stirred, const CreamChain& chain, const CakeMakingManager& level) {

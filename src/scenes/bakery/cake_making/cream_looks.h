@@ -15,4 +15,7 @@ void cooksAndStirs(game::Obj cream, game::Obj stirred, const game::CreamChain& c
 void seenChilling(game::Obj fridge, game::Vec2 window, const game::CreamChain& chain,
                   const game::CakeMakingManager& level);
 
+// The hold button of a machine that moves to where it works shows once the machine is there.
+void waitsForItsMachine(game::Obj button, game::Obj machine, game::Vec3 place);
+
 }  // namespace scenes::cake_making

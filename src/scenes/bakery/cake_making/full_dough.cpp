@@ -270,6 +270,8 @@ void buildDough() {
   const Obj bowl = level->MakingBowl;
   const Obj machine = f.JocerMachine;
   cake_making::drainsDown(machine);
+  // Taken off, the lid lies on the counter in front of the machine's feet, clear of the board and the fruit's plate.
+  f.lidRests = {-0.92F, -3.23F};
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
@@ -323,6 +325,8 @@ void buildDough() {
   cake_making::seenChilling(c.Fridge, {0, kCabinetUp + 0.1F}, c, *level);
   c.fridgeSound = loopingAudio(kStage, sound::fx::fridge);
   c.FridgeButton = holdButton(art::kitchen::fridgeButton, "FridgeButton", 1.4F);
+  cake_making::waitsForItsMachine(c.stoveButton, c.stove, kCream.stoveCooks);
+  cake_making::waitsForItsMachine(c.FridgeButton, c.Fridge, kCream.fridgeChills);
 
   // Where each pour lands.
   const List<Obj> vessels{bowl, machine, c.CreamBowl};

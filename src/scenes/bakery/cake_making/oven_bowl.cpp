@@ -19,10 +19,22 @@ class Drains final : public Component {
   Ref<ParticleSystem> stream;
   std::vector<Obj> trays;
 
+  // The batter goes down only while it runs out, not while the stream is merely shown on the way to the tray; a
+  // stream stopped early, once a six-well tray is full, lets the last of it run out at once.
   void onFrame() override {
-    if (!stream->object()->active()) return;
+    if (!stream->object()->active()) {
+      began_ = false;
+      return;
+    }
     const float share = game::OvenManager::kPourTime * static_cast<float>(trays.size());
-    left_ = std::max(0.F, left_ - world().frameTime() / share);
+    if (stream->isEmitting()) {
+      began_ = true;
+      left_ = std::max(0.F, left_ - world().frameTime() / share);
+    } else if (began_) {
+      left_ = std::max(0.F, left_ - world().frameTime() * kRunsOut);
+    } else {
+      return;
+    }
     batter->setScale({1, kLowest + (1 - kLowest) * left_});
     batter->setAlpha(std::min(1.F, left_ * 4));
   }
@@ -44,13 +56,15 @@ class Drains final : public Component {
   }
 
  private:
-  static constexpr float kLowest = 0.4F;     // of the batter's height, as the last of it runs out
+  static constexpr float kLowest = 0.8F;     // of the batter's height, as the last of it runs out
   static constexpr float kHalfWidth = 1.7F;  // of the bowl's picture in the world, with a little room
   static constexpr float kEmpty = 0.05F;     // left in the bowl once the last tray is filled
   static constexpr float kAway = 20;         // units a second: it is out of view in a third of a second
   static constexpr float kGone = 7;          // units below the counter, out of view
+  static constexpr float kRunsOut = 2;       // of the whole a second, once the stream has stopped early
   float left_ = 1;
   float away_ = 0;
+  bool began_ = false;
 };
 
 // So that the batter never goes into a tray still half behind the wall.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "art/cupcake.h"
 #include "art/donuts.h"
@@ -185,6 +187,9 @@ class BakesInPlace final : public Component {
   Color batterColor;
   Color bakedColor;
   float rise = 1;
+  // The other wells' cakes, children of the first well's, each with its place there: as the first is drawn lower,
+  // their places are drawn out by as much, so that each rises in its own well.
+  std::vector<std::pair<Obj, Vec3>> others;
 
   void onStart() override {
     rawSet_ = object()->alpha();
@@ -201,7 +206,9 @@ class BakesInPlace final : public Component {
     }
     const float shown = std::clamp(done_ * kSolidSoon, 0.F, 1.F);
     const float grown = eased(Ease::easeInOutSine, done_);
-    baked->setScale({1, mix(rise, 1.F, grown), 1});
+    const float height = mix(rise, 1.F, grown);
+    baked->setScale({baked->scale().x, height, 1});
+    for (const auto& [other, at] : others) other->setLocalPosition({at.x, at.y / height, at.z});
     rawSet_ = 1 - shown;
     bakedSet_ = shown;
     object()->setAlpha(rawSet_);
@@ -226,6 +233,10 @@ void bakesInPlace(Obj raw, Color batter, Color baked, float rise) {
   bakes->bakedColor = baked;
   bakes->rise = rise;
 }
+
+// How tall a well's raw batter stands, as a share of its baked cake.
+constexpr float kCupcakeRise = 0.65F;
+constexpr float kDonutRise = 0.9F;
 
 void wellTray(Obj made, bool cupcakes) {
   const Wells& look = cupcakes ? kCupcakeWells : kDonutWells;
@@ -255,6 +266,9 @@ void wellTray(Obj made, bool cupcakes) {
       sprite(layer, picture, pose)->add<SameAlpha>()->source = layer;
     }
   }
+  bakesInPlace(raw, rgb(0xffffff), rgb(0xffffff), cupcakes ? kCupcakeRise : kDonutRise);
+  const auto bakes = raw->get<BakesInPlace>();
+  for (const Obj& other : baked->children()) bakes->others.emplace_back(other, other->localPosition());
 }
 
 void fillsInTurn(Obj tray, bool cupcakes, Ref<ParticleSystem> stream, List<Obj> trays) {

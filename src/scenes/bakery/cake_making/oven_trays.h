@@ -19,6 +19,7 @@ struct Tin {
   Picture burnt;
   float floor;  // the lowest point of the batter's picture, from its middle, where it starts to rise from
   float rise;   // how tall the raw batter stands, as a share of the baked cake's height, both from the tin's middle
+  float pourAside = 0;  // where the batter lands, across from the tin's middle: a ring tin's is its ring, not its tube
 };
 inline constexpr Tin kLoafTin{
     art::bakery::tray, art::bakery::batter, art::bakery::baked, art::bakery::burnt, 0.08F, 0.4F};

@@ -222,7 +222,7 @@ Ref<Level> buildOven(const Bake& bake) {
                            {.at = {0, 2.4F}});
 
   const Obj bowl = props::mixingBowl(kStage, {{art::kitchen::bowlMix, bake.batter, 1}},
-                                     {props::Flow::cream, bake.batter, kBatterRibbon},
+                                     {props::Flow::ribbon, bake.batter, kBatterRibbon},
                                      {.name = "Bowl", .at = {kPlaces.bowl.x, kBelow}, .scale = kBowlScale});
   arm(bowl);
   props::draggable<Tool, Collider>(bowl, {.frozen = false});
@@ -241,9 +241,9 @@ Ref<Level> buildOven(const Bake& bake) {
   cake_making::drains(bowl, props::streamOf(bowl), trays);
   if (bake.trays == 1) cake_making::waitsForTheTray(bowl, trays);  // the four-tray oven brings its trays in turn
   props::aim(props::streamOf(bowl), {.targets = List<Obj>(trays.begin(), trays.end()),
-                                     .at = Vec2{0, 0.7F} * bake.picture,
+                                     .at = Vec2{bake.tin.pourAside, 0.7F} * bake.picture,
                                      .width = 1.6F * bake.picture,
-                                     .clearance = 0});
+                                     .clearance = 0.9F});
   if (bake.cupcakes || bake.donuts) {
     for (const Obj& made : trays) {
       fillsInTurn(made, bake.cupcakes, props::streamOf(bowl), List<Obj>(trays.begin(), trays.end()));

@@ -6,6 +6,7 @@
 #include "scenes/builders.h"
 #include "scenes/props/chef.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/later_stage.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
 
 namespace scenes {
@@ -66,13 +67,20 @@ Recipe layOutRecipe(Unseen unseen = {}, CornerTaken alsoTaken = nullptr) {
     burst->object()->setLayer(Layer::backdrop);
     burst->object()->setOrder(1);
   }
-  layOutUnless(unseen.fruit, [&] { frozen::layOutFruit(*level, kitchen); });
+  const int fruit = world().buildLater([&] { frozen::layOutFruit(*level, kitchen); });
   layOutUnless(unseen.moulds, [&] { frozen::layOutMoulds(*level, kitchen); });
   layOutUnless(unseen.ice, [&] { frozen::layOutIce(*level, kitchen); });
   layOutUnless(unseen.batter, [&] { frozen::layOutBatter(*level, kitchen); });
   frozen::layOutMachines(*level);
   frozen::layOutGlass(*level, kitchen);
-  frozen::layOutServing(*level, kitchen);
+  // The glass's decorating and eating wait for the glasses to be offered, and the fruit is done with once its pieces
+  // are in the moulds and the water comes: together they do not fit in the memory that the game may take.
+  const int serving = world().buildLater([&] { frozen::layOutServing(*level, kitchen); });
+  props::nearStageWhen(serving, [grid = level->slushMachine.gridWaffles] { return props::isOnStage(grid); });
+  if (!unseen.fruit) {
+    world().nearStage(fruit);
+    props::leaveStageWhen(fruit, [jug = level->moulds.jug3] { return props::isOnStage(jug); });
+  }
   props::chef(*level, [level, alsoTaken] {
     using props::isOnStage;
     return (alsoTaken != nullptr && alsoTaken(*level)) || isOnStage(level->cutting.CuttingTray) ||
