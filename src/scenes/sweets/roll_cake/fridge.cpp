@@ -51,6 +51,8 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen, const StageL
     level->fridgeStage.fridge->add<Body>();
     level->fridgeStage.fridgeDoor = fridge.door;
     fridge.button->name = "btnFridge";
+    // Big enough for a small thumb to find and press: about 120 px across at the fridge's size.
+    fridge.button->setScale(1.5F);
     level->fridgeStage.btnFridge = props::draggable<level3DragTool>(fridge.button, {.pulses = false, .frozen = false});
     level->fridgeStage.fridgeParticle = fridge.frost;
     level->fridgeStage.fridgeSound = loopingAudio(kitchen.sounds, sound::fx::fridge);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "art/drink.h"
 #include "art/juice_bar.h"
 #include "game/levels/roll_cake/roll_cake.h"
 #include "scenes/builders.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/effects.h"
 #include "scenes/props/later_stage.h"
 #include "scenes/props/mixer.h"
 #include "scenes/props/streams.h"
@@ -237,46 +239,120 @@ void buildRollCakeIce() {
 }
 
 // The tray of water goes into the fridge to freeze, on the shelf above where the tin will stand, as soon as the
-// fridge has come for the tin, and leaves with it.
+// fridge has come for the tin. When the door opens again after the chill its water has turned to ice cubes, and the
+// tray comes out with the tin: it is set down beside the baking plate, cold mist drifting off it over the chocolate
+// while the block is turned out and rubbed flat, and goes back to the freezer once the sheet is made.
 class FreezesWithTheTin final : public Component {
  public:
   Obj fridge;
+  Obj door;
+  const bool* chilling = nullptr;  // while the fridge's button is held
+  Obj sheet;                       // the chocolate rubbed flat
+  Ref<ParticleSystem> mist;
   List<Obj> cells;
+  List<Obj> cubes;
 
   void onLateFrame() override {
-    if (inside_) return;
+    switch (step_) {
+      case Step::filling:
+        return goInWhenFull();
+      case Step::inside:
+        if (*chilling) step_ = Step::chilled;
+        return;
+      case Step::chilled:
+        if (isOpen()) step_ = Step::freezing;
+        return;
+      case Step::freezing:
+        return freezeAndComeOut();
+      case Step::out:
+        if (sheet->active()) goBack();
+        return;
+      case Step::back:
+        return;
+    }
+  }
+
+ private:
+  enum class Step { filling, inside, chilled, freezing, out, back };
+  Step step_ = Step::filling;
+  float ice_ = 0;
+  int framesOut_ = 0;
+
+  // Beside the baking plate, on the counter's left end.
+  static constexpr Vec3 kBesideThePlate{-6.9F, -2.75F, 0};
+  static constexpr float kOnTheCounter = 0.6F;
+
+  [[nodiscard]] bool isOpen() const { return door->scale().y < 0; }
+
+  void goInWhenFull() {
     constexpr float kCellFull = 0.98F;
     const bool full = std::ranges::all_of(cells, [](Obj cell) { return cell->scale().x > kCellFull; });
     constexpr float kFridgeAt = level3::kFridgePlaces.fridge.x;
     if (!full || std::abs(fridge->position().x - kFridgeAt) > 0.05F) return;
-    inside_ = true;
+    step_ = Step::inside;
     const Obj tray = object();
     const Vec3 at = tray->position();
     tray->setParent(fridge);
     tray->setPosition(at);
     constexpr int kBehindTheDoor = 58;
     tray->setOrder(kBehindTheDoor);
+    // Slowly enough to be followed from the counter onto the shelf.
+    constexpr float kCarried = 0.9F;
     constexpr Vec3 kTopShelf{level3::kFridgePlaces.trayInside.x, -0.6F, 0};
-    slideInWorld(tray, kTopShelf, 0.5F);
-    tween::scaleTo(tray, Vec3{0.42F, 0.42F, 1}, 0.5F);
+    slideInWorld(tray, kTopShelf, kCarried);
+    tween::scaleTo(tray, Vec3{0.5F, 0.5F, 1}, kCarried);
   }
 
- private:
-  bool inside_ = false;
+  // The water clouds over into white cubes on the shelf, and the tray is lifted out with the tin.
+  void freezeAndComeOut() {
+    constexpr float kFreezeTime = 0.4F;
+    ice_ = std::min(1.0F, ice_ + 1 / (kFreezeTime * kFramesPerSecond));
+    for (const Obj cube : cubes) cube->get<SpriteRenderer>()->color.a = ice_;
+    constexpr int kTakenOut = static_cast<int>(0.5F * kFramesPerSecond);
+    if (++framesOut_ < kTakenOut) return;
+    step_ = Step::out;
+    const Obj tray = object();
+    const Vec3 at = tray->position();
+    tray->setParent(kStage);
+    tray->setPosition(at);
+    tray->setOrder(props::kToolOrder - 4);
+    slideInWorld(tray, kBesideThePlate, 0.7F);
+    tween::scaleTo(tray, Vec3{kOnTheCounter, kOnTheCounter, 1}, 0.7F);
+    mist->play();
+  }
+
+  void goBack() {
+    step_ = Step::back;
+    mist->stop();
+    slideInWorld(object(), kBesideThePlate + Vec3{0, -9}, 0.6F);
+  }
 };
 
 // Water is poured into the ice tray before the batter's tin goes into the fridge.
 void buildRollCakeJug() {
   const auto [level, set] = layOutFromTheRecipe(Part::ice);
   batterInTheTin(*level);
-  // The bowl has gone to the sink once its batter is in the tin: the stove is bare but for the tray beside it.
+  // The bowl has gone to the sink once its batter is in the tin, and the stove is put away: the counter is left to
+  // the tin and the tray.
   level->batter.bowl->setLocalPosition({level3::kFirstSetPlaces.bowlOnStove.x, props::kParked});
-  // It stands on the counter beside the stove's foot, clear of its front.
-  level->secondSet.trayIce->setParent(group(level->stove, {.name = "besideTheStove", .at = {-2.3F, 0.1F}}));
+  level->stove->setLocalPosition(level3::kFirstSetPlaces.stoveGone);
+  // The tray stands in the middle of the counter, far enough right of the tin that the jug tipped over it stays
+  // clear of the chocolate.
+  level->secondSet.trayIce->setParent(group(
+      level->stove->parent(), {.name = "midCounter", .at = level3::kFirstSetPlaces.stove.xy() + Vec2{3.3F, 0.1F}}));
   level->secondSet.trayIce->setLocalPosition(game::SecondSet::kJarsPlaces.tray + game::SecondSet::kBelow);
   const auto freezes = level->secondSet.trayIce->add<FreezesWithTheTin>();
   freezes->fridge = level->fridgeStage.fridge;
   freezes->cells = level->secondSet.trayIce->children();
+  freezes->door = level->fridgeStage.fridgeDoor;
+  freezes->chilling = &level->fridgeStage.isfridgeWorking;
+  freezes->sheet = level->choclateLayer;
+  // The mist rises from the middle of the tray. It is a cell's, as every child of the tray is taken for a cell.
+  freezes->mist = props::frost(freezes->cells[1], {3.2F, 0.8F}, {.name = "coldMist", .at = {0.49F, 0.45F}});
+  freezes->mist->stop();
+  for (const Obj cell : freezes->cells) {
+    freezes->cubes.push_back(sprite(cell, art::drink::iceCube, {.name = "ice", .scale = 1.05F, .alpha = 0, .lift = 1}));
+  }
   level->openWith(level->secondSet, &game::SecondSet::jugCome2);
 }
 
