@@ -109,8 +109,8 @@ Obj glass(CakeMakingManager& level) {
 
 // They stand on the counter in a row with the last one, in the order they were made, all of a size and evenly
 // spaced: one matching set, wholly inside the stage and clear of the panel at its right.
-constexpr float kCounterLine = -3.4F;
-constexpr float kRowGlass = 0.46F;
+constexpr float kCounterLine = -3.8F;
+constexpr float kRowGlass = 0.52F;
 constexpr float kGlassFoot = 2.22F;  // from the glass's middle to its foot, in its picture
 constexpr float kRowAt[FruitJuicer::kRounds] = {-2.4F, -0.8F, 0.8F, 2.4F};
 constexpr float kSettling = 0.5F;  // seconds, as the last glass takes its place in the row
@@ -203,14 +203,19 @@ class ConeStandsBehindTheGlass final : public Component {
 };
 
 // The decorating is set out once the glass has come to its place in the middle: the round's buttons, which would
-// otherwise stand over the glass as it passes, and the cone's crock, so that no tool stands about before it is needed.
-// It runs on an object that is shown, so that it runs while they wait hidden.
+// otherwise stand over the glass as it passes. The cone's crock is put on the shelf as the cone first comes in to
+// paint, so that no tool stands about before it is needed. It runs on an object that is shown, so that it runs while
+// they wait hidden.
 class DecoratingSetsOut final : public Component {
  public:
   Ref<CakeMakingManager> level;
   Obj crock;
 
   void onLateFrame() override {
+    if (!crockOut_ && level->decoration.CurrentCone->position().x > kConeWaits.x + kComingIn) {
+      crockOut_ = true;
+      crock->show();
+    }
     const List<Obj>& rows = level->decoration.DecoButtons;
     const int round = FruitJuicer::round();
     if (set_ || round >= rows.count()) return;
@@ -222,13 +227,14 @@ class DecoratingSetsOut final : public Component {
     if (!waiting_ || std::abs(level->fruits.ShakeGlass->position().x) > kArrived) return;
     set_ = true;
     row->show();
-    crock->show();
   }
 
  private:
   static constexpr float kArrived = 0.02F;
+  static constexpr float kComingIn = 0.5F;
   bool waiting_ = false;
   bool set_ = false;
+  bool crockOut_ = false;
 };
 
 // The cone that paints, with its tip (child 0) and the drop at the tip, and the three previews of what it paints; and
