@@ -23,14 +23,21 @@ class Twinkles final : public Component {
  public:
   void onLateFrame() override {
     constexpr int kFramesBetween = 14;
+    constexpr float kGoesWith = 0.1F;  // seconds that the twinkle lingers once its item is taken
+    const Ref<ParticleSystem> sparks = object()->get<ParticleSystem>();
+    // The twinkle marks where the item is: taken away, it goes too, so that none is left where nothing waits.
+    if (marked_ && pointer().held() == marked_) {
+      sparks->shorten(kGoesWith);
+      marked_ = {};
+    }
     if (pointer().isDown() || ++frames_ % kFramesBetween != 0) return;
     // A knife is still on offer while the next fruit is to be chosen, but only the fruits pulse.
     List<Obj> offered = world().findAll(isPulsing);
     if (offered.empty()) offered = world().findAll(isOnOffer);
     if (offered.empty()) return;
 
-    const Rect bounds = offered[frames_ / kFramesBetween % offered.count()]->get<Shape>()->outline().bounds;
-    const Ref<ParticleSystem> sparks = object()->get<ParticleSystem>();
+    marked_ = offered[frames_ / kFramesBetween % offered.count()];
+    const Rect bounds = marked_->get<Shape>()->outline().bounds;
     object()->setPosition(bounds.centre());
     sparks->emitter.area = bounds.size() * 0.85F;
     sparks->play();
@@ -38,6 +45,7 @@ class Twinkles final : public Component {
 
  private:
   int frames_ = 0;
+  Obj marked_;
 };
 
 // It stays with an item that a step carries on from the hand, into the oven or the fridge, unless the item leaves.

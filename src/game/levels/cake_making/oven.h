@@ -188,6 +188,8 @@ class CakeMakingManager4 final : public OvenManager {
   void moveSpoiled() const override;
   bool cheersWhenDone() const override { return true; }
   bool zooms() const override { return false; }
+  // How large each tray stood on the counter, in the world, so that its cake comes out as large as it went in.
+  float counterSizes_[kTrays] = {1, 1, 1, 1};
 };
 
 class CakeMakingDrag final : public SteadyDrag<CakeMakingManager1> {};

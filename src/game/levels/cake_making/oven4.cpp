@@ -16,11 +16,9 @@ constexpr Vec3 kShelves[kTrays] = {{-1, 1.3F}, {1.2F, 1.3F}, {-1, -2.06F}, {1, -
 // Where the trays go as the oven lets them out: two by two on the counter in front of it, each a little larger than on
 // the oven's top shelf as it comes nearer, the front pair in front of the back pair and clear of it, so that the four
 // cakes stand one behind the other with counter between them; and then a little forward, where they stay in view. Each
-// tray's picture is drawn larger as its shelf holds it smaller, so that out here each is scaled back by its shelf to
-// look as large as the first.
+// comes out as large as its tin stood on the counter.
 constexpr Vec3 kOut[kTrays] = {{-2.55F, -4.6F}, {2.2F, -4.6F}, {-2.55F, -7}, {2.2F, -7}};
 constexpr Vec3 kGone[kTrays] = {{-2.55F, -5}, {2.2F, -5}, {-2.55F, -7.4F}, {2.2F, -7.4F}};
-constexpr float kOutScale = 1.2F;
 // The next tin is set down from a little above its place, growing to its size.
 constexpr Vec3 kSetDownFrom{0, 0.45F};
 constexpr float kSetDownSize = 0.6F;
@@ -105,6 +103,8 @@ bool CakeMakingManager4::placeInOven(Obj tray) {
   if (!inScene(kFourTrays)) {
     OvenManager::placeInOven(tray);
   } else if (BowlCount >= 0 && BowlCount < kTrays) {
+    // Taken in by the oven, the tray keeps the size it had in the hand and shrinks from there to its shelf.
+    counterSizes_[BowlCount] = tray->scale().x * Oven->scale().x;
     slide(tray, kShelves[BowlCount], 0.3F);
     tween::scaleTo(tray, Vec3::all(kShelfScales[BowlCount]), 0.5F);
   } else {
@@ -129,7 +129,8 @@ Routine CakeMakingManager4::takeOut() {
   co_await seconds(0.5F);
   for (int i = 0; i < inOven.count() && i < kTrays; ++i) {
     slide(inOven[i], kOut[i], 0.3F);
-    tween::scaleTo(inOven[i], Vec3::all(kOutScale * kShelfScales[i] / kShelfScales[0]), 0.5F);
+    const float oven = Oven->scale().x > 0 ? Oven->scale().x : 1;
+    tween::scaleTo(inOven[i], Vec3::all(counterSizes_[i] / oven), 0.5F);
   }
   co_await seconds(1);
   resize(OvenDoor, {1, 1, 1}, kDoorTime);

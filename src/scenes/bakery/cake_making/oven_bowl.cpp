@@ -35,7 +35,11 @@ class Drains final : public Component {
     } else {
       return;
     }
-    batter->setScale({1, kLowest + (1 - kLowest) * left_});
+    // The batter sinks into the bowl, its face narrowing as it goes down behind the bowl's front, by a share with
+    // each tray filled.
+    const float gone = 1 - left_;
+    batter->setScale({1 - (1 - kNarrowest) * gone, 1 - (1 - kLowest) * gone});
+    batter->setLocalPosition({0, -kSinks * gone, 0});
     batter->setAlpha(std::min(1.F, left_ * 4));
   }
 
@@ -56,7 +60,9 @@ class Drains final : public Component {
   }
 
  private:
-  static constexpr float kLowest = 0.8F;     // of the batter's height, as the last of it runs out
+  static constexpr float kLowest = 0.55F;    // of the batter's height, as the last of it runs out
+  static constexpr float kNarrowest = 0.7F;  // of its width, at the bowl's bottom
+  static constexpr float kSinks = 0.7F;      // how far its face goes down into the bowl, in the bowl's picture
   static constexpr float kHalfWidth = 1.7F;  // of the bowl's picture in the world, with a little room
   static constexpr float kEmpty = 0.05F;     // left in the bowl once the last tray is filled
   static constexpr float kAway = 20;         // units a second: it is out of view in a third of a second

@@ -59,9 +59,11 @@ constexpr Places kPlaces = OvenManager::kPlaces;
 constexpr props::Lens kOvenLens{.halfHeight = 4.6F, .middle = -0.75F, .gentleness = 0.08F};
 constexpr float kBarScale = 0.8F;
 constexpr float kFourTrayPicture = 0.78F;  // the tall oven's trays, in its larger space
-// The tall oven's shelves hold its trays small: on the counter they stand a little smaller than a one-tray oven's tin,
-// so that going in they do not shrink too much.
-constexpr float kFourOnTheCounter = 0.62F;
+// The tall oven's tins stand on the counter large enough for a small hand to take, and shrink to their shelves as the
+// oven takes them in.
+constexpr float kFourOnTheCounter = 0.8F;
+// Each of the four tins takes a press well above and below its low body, so that a small finger finds it.
+constexpr Vec2 kFourTinGrip{3.6F, 2.7F};
 constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
 constexpr float kBatterRibbon = 1.7F;  // batter pours from a bowl as a thick ribbon
@@ -140,7 +142,7 @@ Obj tray(Obj parent, const Bake& bake, int index) {
     // The four tins stand on their shelves and on the counter, each on its own soft shadow.
     if (bake.trays > 1) props::shadow(made, -1.02F * bake.picture, 3.9F * bake.picture);
   }
-  box(made, kTrayMiddle / scale)->grip = Vec2{3.6F, 1.9F} * bake.picture;
+  box(made, kTrayMiddle / scale)->grip = (bake.trays > 1 ? kFourTinGrip : Vec2{3.6F, 1.9F}) * bake.picture;
   made->add<ShapeOnceComing>();
   // A cake tin's place in the oven sets its size there; a six-well tray keeps its own, and so shrinks by itself.
   if ((bake.cupcakes || bake.donuts) && bake.onTheCounter != 1) {
