@@ -28,6 +28,7 @@ constexpr int kInsideJug = 4;  // the jug's back is drawn at 1, the milk at 3 an
 constexpr Vec3 kBoardGone{-1, -10};
 constexpr CakeMakingManager::Pour kMilkInMachine{{-2.5F, 2.5F}, -75};
 constexpr CakeMakingManager::Pour kSugarInMachine{{-2, 1.1F}, -45};
+constexpr float kStreamStarts = 0.5F;  // seconds after the milk is let go over the machine, once it has tipped
 
 void bounceTo(Obj thing, Vec3 to) {
   tween::moveTo(thing, {.position = to, .time = 1, .ease = Ease::easeOutBounce});
@@ -247,8 +248,14 @@ void FruitJuicer::MilkJugTouch2(Obj obj) {
   m_.Sugar->show();
   m_.Sugar->tag = std::string(kDone);
   arm(m_.Sugar);
-  pulse(JocerMachine->child(kRising), true);
+  m_.start(MilkRises());
   m_.start(m_.GoAway(obj, m_.Sugar));
+}
+
+// The milk in the jug rises only once the tipped bottle's stream reaches it.
+Routine FruitJuicer::MilkRises() {
+  co_await seconds(kStreamStarts);
+  pulse(JocerMachine->child(kRising), true);
 }
 
 void FruitJuicer::SugarTouch2(Obj obj) {

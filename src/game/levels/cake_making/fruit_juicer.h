@@ -54,6 +54,8 @@ class FruitJuicer {
   // Where the lid, taken off, is set down, in the machine's space: on the counter beside it, clear of what the scene
   // has there.
   Vec3 lidRests{-2.6F, -2.2F};
+  // Where the lid is put back on before the machine runs, in the machine's space: sitting on the jug's rim.
+  Vec3 lidOn{-0.032F, 1.6F};
 
   // The milkshake round: a stored round outside 0 to 3 is played as round 0, so that every visit brings fruit.
   static int round();
@@ -76,6 +78,7 @@ class FruitJuicer {
   void MilkJugTouch2(Obj obj);
   void SugarTouch2(Obj obj);
   Routine GoAway2(Obj obj);
+  Routine MilkRises();
   Routine LidOn();
   void TurnOnMachine();
   void TurnOffMachine();

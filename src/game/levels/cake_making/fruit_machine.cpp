@@ -39,7 +39,7 @@ void FruitJuicer::zoomBack() const {
 
 Routine FruitJuicer::LidOn() {
   co_await seconds(2);
-  slide(JocerMachine->child(kLid), {-0.032F, 1.6F}, 0.3F);
+  slide(JocerMachine->child(kLid), lidOn, 0.3F);
   co_await seconds(1);
   tween::punchRotation(JocerMachine, {.z = 6, .time = 1});
   jucermachineHand->setLocalPosition(kHandAtButton);

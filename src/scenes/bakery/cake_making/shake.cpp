@@ -46,7 +46,8 @@ constexpr float kSpotRing = 0.12F;     // of the spots round a part's middle, in
 constexpr float kSpotPainted = 0.45F;  // a painted spot's scale: the five together just cover the part's picture
 constexpr float kSpotReach = 19;       // the touch circle, in the space of a waiting spot, which is tiny
 constexpr Color kFaceTint = rgb(0xffffff);
-constexpr float kPourClearance = 0.35F;  // of a tipped mouth above the machine's
+constexpr float kPourClearance = 0.35F;
+constexpr float kMilkRises = 3;       // seconds, of the bottle's four-second stream  // of a tipped mouth above the machine's
 // The choice tiles, large enough for a small finger, with their pictures filling them. They stand in two columns
 // either side of the glass, clear of its rim and straw, of the banner and of the bottom edge: on its left the three
 // parts of the face, on its right the pictures for the part that is open. A grid that is put away drops out of sight
@@ -337,6 +338,10 @@ void buildShake() {
   const Obj machine = f.JocerMachine;
   // The lid lies on the open counter behind the board, not across the board's edge.
   f.lidRests = {-4.1F, -0.5F};
+  // Put back on, the lid sits down on the jug's rim.
+  f.lidOn = {-0.032F, 1.2F};
+  // The milk rises in the jug for as long as the bottle's stream runs into it.
+  machine->child(FruitJuicer::kRising)->get<ScaleHelper2>()->time = kMilkRises;
   if (FruitJuicer::round() == 0) game::ShakeDecoration::forgetPaintedFaces();
   glass(*level);
   // Tipped, the milk and the sugar are drawn with their mouths over the machine's.
