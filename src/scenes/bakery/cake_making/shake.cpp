@@ -47,7 +47,12 @@ constexpr float kSpotPainted = 0.45F;  // a painted spot's scale: the five toget
 constexpr float kSpotReach = 19;       // the touch circle, in the space of a waiting spot, which is tiny
 constexpr Color kFaceTint = rgb(0xffffff);
 constexpr float kPourClearance = 0.35F;
-constexpr float kMilkRises = 3;       // seconds, of the bottle's four-second stream  // of a tipped mouth above the machine's
+// The blend button, as wide as a small hand, stands left of the jug, clear of it both where the blender waits and in
+// the middle where it runs, and its hint hand with it.
+constexpr Vec3 kBlendButton{-2.2F, -2.92F};
+constexpr float kBlendButtonScale = 1.65F;
+constexpr float kMilkRises =
+    3;  // seconds, of the bottle's four-second stream  // of a tipped mouth above the machine's
 // The choice tiles, large enough for a small finger, with their pictures filling them. They stand in two columns
 // either side of the glass, clear of its rim and straw, of the banner and of the bottom edge: on its left the three
 // parts of the face, on its right the pictures for the part that is open. A grid that is put away drops out of sight
@@ -342,6 +347,11 @@ void buildShake() {
   f.lidOn = {-0.032F, 1.2F};
   // The milk rises in the jug for as long as the bottle's stream runs into it.
   machine->child(FruitJuicer::kRising)->get<ScaleHelper2>()->time = kMilkRises;
+  const Obj blend = f.jucermachineButton;
+  const Obj hints = f.jucermachineHand->parent();
+  hints->setPosition(hints->position() + kBlendButton - blend->position());
+  blend->setPosition(kBlendButton);
+  blend->setScale(kBlendButtonScale);
   if (FruitJuicer::round() == 0) game::ShakeDecoration::forgetPaintedFaces();
   glass(*level);
   // Tipped, the milk and the sugar are drawn with their mouths over the machine's.
