@@ -22,7 +22,7 @@ struct Tin {
   float pourAside = 0;  // where the batter lands, across from the tin's middle: a ring tin's is its ring, not its tube
 };
 inline constexpr Tin kLoafTin{
-    art::bakery::tray, art::bakery::batter, art::bakery::baked, art::bakery::burnt, 0.08F, 0.4F};
+    art::bakery::tray, art::bakery::batter, art::bakery::baked, art::bakery::burnt, -0.22F, 0.4F};
 inline constexpr Tin kRoundTin{
     art::tins::roundTin, art::tins::roundBatter, art::tins::roundBaked, art::tins::roundBurnt, 0.14F, 0.45F};
 inline constexpr Tin kHeartTin{

@@ -69,6 +69,8 @@ constexpr float kBowlScale = 0.6F;
 constexpr float kBatterRibbon = 1.7F;  // batter pours from a bowl as a thick ribbon
 constexpr float kTrayLook = 0.75F;     // how large a tray looks on the counter
 constexpr float kBelow = -9;
+constexpr Vec3 kOvenHandBelow{0, -1.9F};
+constexpr float kOvenHandTurn = 180;
 // Just behind the right wall, so that a tray sliding in is soon wholly in view.
 constexpr float kRightOut = 4.9F;
 // On the canvas, on the oven's roof once the camera has come close, so that it reads as the oven's own and covers
@@ -261,7 +263,9 @@ Ref<Level> buildOven(const Bake& bake) {
   cake_making::shownWithTheBowl(level->AnimatedHand1, bowl, kPlaces.bowl.xy());
   level->pingpongHand = props::strokingHand(kStage, "trayHand", kPlaces.tray.xy(), level->Oven->position().xy());
   level->OvenHand = props::pointingHand(kStage, "ovenHand");
-  level->OvenHand->setPosition(level->Ovenbtn->position() + Vec3{0, 1});
+  // The hand points up at the flame button from just below it, so that the whole button stays in view.
+  level->OvenHand->setPosition(level->Ovenbtn->position() + kOvenHandBelow);
+  level->OvenHand->setAngle(kOvenHandTurn);
 
   const Vec2 gaugeAt = std::is_same_v<Level, CakeMakingManager4> ? kTallGaugeAt : kGaugeAt;
   level->NewBar = heatGauge(kitchen.hud, gaugeAt);

@@ -50,6 +50,9 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen, const StageL
     level->fridgeStage.fridge = fridge.cabinet;
     level->fridgeStage.fridge->add<Body>();
     level->fridgeStage.fridgeDoor = fridge.door;
+    // A door of glass in the cabinet's own shape: shut, it is still the fridge that stood open, with the batter seen
+    // chilling inside.
+    fridge.door->get<SpriteRenderer>()->sprite = art::roll_cake::fridgeGlassDoor;
     fridge.button->name = "btnFridge";
     // Big enough for a small thumb to find and press: about 120 px across at the fridge's size.
     fridge.button->setScale(1.5F);

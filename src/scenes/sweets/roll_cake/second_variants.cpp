@@ -298,7 +298,7 @@ class FreezesWithTheTin final : public Component {
     tray->setOrder(kBehindTheDoor);
     // Slowly enough to be followed from the counter onto the shelf.
     constexpr float kCarried = 0.9F;
-    constexpr Vec3 kTopShelf{level3::kFridgePlaces.trayInside.x, -0.6F, 0};
+    constexpr Vec3 kTopShelf{level3::kFridgePlaces.trayInside.x, -0.02F, 0};  // standing on it
     slideInWorld(tray, kTopShelf, kCarried);
     tween::scaleTo(tray, Vec3{0.5F, 0.5F, 1}, kCarried);
   }
