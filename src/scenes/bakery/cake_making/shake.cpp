@@ -37,9 +37,9 @@ constexpr Vec2 inGlass(Vec2 at) {
 }
 constexpr float kGlassScale = 0.55F / kLook;  // as it is filled
 constexpr float kDrinkFoot = 2.15F;           // from the glass's middle to the bottom of the shake in it
-constexpr Vec2 kConeWaits{-7, 2.25F};
-// The cone's crock, on the shelf under where the cone comes back to.
-constexpr Vec2 kConeStand{ShakeDecoration::kConeHome.x, 0.8F};
+constexpr Vec2 kConeWaits = ShakeDecoration::kConeAway.xy();
+// The cone's crock, on the shelf under where the cone comes back to; out of sight with the cone until it is needed.
+constexpr Vec2 kConeStand{kConeWaits.x, 0.8F};
 constexpr int kSpots = 5;
 constexpr float kFaceScale = 1.3F;
 constexpr float kSpotRing = 0.12F;     // of the spots round a part's middle, in its space
@@ -47,9 +47,9 @@ constexpr float kSpotPainted = 0.45F;  // a painted spot's scale: the five toget
 constexpr float kSpotReach = 19;       // the touch circle, in the space of a waiting spot, which is tiny
 constexpr Color kFaceTint = rgb(0xffffff);
 constexpr float kPourClearance = 0.35F;
-// The blend button, as wide as a small hand, stands left of the jug, clear of it both where the blender waits and in
-// the middle where it runs, and its hint hand with it.
-constexpr Vec3 kBlendButton{-2.2F, -2.92F};
+// The blend button, as wide as a small hand, stands on the counter below and left of the jug, clear of it both where
+// the blender waits and in the middle where it runs, and its hint hand with it.
+constexpr Vec3 kBlendButton{-1, -4.15F};
 constexpr float kBlendButtonScale = 1.65F;
 constexpr float kMilkRises =
     3;  // seconds, of the bottle's four-second stream  // of a tipped mouth above the machine's
@@ -199,8 +199,8 @@ Obj face(Obj glass, int part, Vec2 at) {
   return made;
 }
 
-// Between its turns the cone stands in its crock on the shelf beside the glass, which stands in front of the shelf;
-// taken up, it comes in front of the glass to paint on it.
+// While it waits to paint the cone stands in its crock on the shelf beside the glass, which stands in front of the
+// shelf; taken up, it comes in front of the glass to paint on it.
 class ConeStandsBehindTheGlass final : public Component {
  public:
   void onLateFrame() override {
@@ -209,18 +209,20 @@ class ConeStandsBehindTheGlass final : public Component {
 };
 
 // The decorating is set out once the glass has come to its place in the middle: the round's buttons, which would
-// otherwise stand over the glass as it passes. The cone's crock is put on the shelf as the cone first comes in to
-// paint, so that no tool stands about before it is needed. It runs on an object that is shown, so that it runs while
-// they wait hidden.
+// otherwise stand over the glass as it passes. The cone's crock comes in under the cone as it comes in to paint, and
+// goes out with it once the picture is painted, so that no tool stands about while it is not needed. It runs on an
+// object that is shown, so that it runs while they wait hidden.
 class DecoratingSetsOut final : public Component {
  public:
   Ref<CakeMakingManager> level;
   Obj crock;
 
   void onLateFrame() override {
-    if (!crockOut_ && level->decoration.CurrentCone->position().x > kConeWaits.x + kComingIn) {
-      crockOut_ = true;
-      crock->show();
+    const Obj cone = level->decoration.CurrentCone;
+    if (pointer().held() != cone) {
+      // Left of its place on the shelf the cone is coming or going, and carries its crock with it.
+      const float x = std::min(cone->position().x, ShakeDecoration::kConeHome.x);
+      crock->setPosition({x, kConeStand.y, crock->position().z});
     }
     const List<Obj>& rows = level->decoration.DecoButtons;
     const int round = FruitJuicer::round();
@@ -237,10 +239,8 @@ class DecoratingSetsOut final : public Component {
 
  private:
   static constexpr float kArrived = 0.02F;
-  static constexpr float kComingIn = 0.5F;
   bool waiting_ = false;
   bool set_ = false;
-  bool crockOut_ = false;
 };
 
 // The cone that paints, with its tip (child 0) and the drop at the tip, and the three previews of what it paints; and
@@ -265,9 +265,8 @@ Obj cone(CakeMakingManager& level) {
   d.CurrentCone = made;
   made->add<ConeStandsBehindTheGlass>();
   // Between its turns it stands tip down in a crock on the shelf, where it comes back to.
-  const Obj crock =
-      sprite(kStage, art::bakery::coneStand,
-             {.name = "coneStand", .at = kConeStand, .scale = 0.85F, .order = props::kVesselOrder - 1, .hidden = true});
+  const Obj crock = sprite(kStage, art::bakery::coneStand,
+                           {.name = "coneStand", .at = kConeStand, .scale = 0.85F, .order = props::kVesselOrder - 1});
   const auto setsOut = group(kStage, {.name = "decoratingSetsOut"})->add<DecoratingSetsOut>();
   setsOut->level = &level;
   setsOut->crock = crock;
