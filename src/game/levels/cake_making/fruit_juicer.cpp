@@ -16,7 +16,6 @@ constexpr Vec3 kFruitIn{-1, -4.2F};
 // Where each cut fruit of the dough is set aside while the next is cut: side by side on the long plate at the back of
 // the counter, each resting on it, clear of the others and of the walls.
 constexpr Vec3 kAside[] = {{1.3F, -2.62F}, {0, -2.62F}, {-1.3F, -2.62F}};
-constexpr Vec3 kOverMachine{0, 1.5F};
 // The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it.
 constexpr float kJugMiddle = -0.57F;
 constexpr float kJugFloor = -0.62F;
@@ -193,7 +192,7 @@ Routine FruitJuicer::StartBlinking() {
 
 void FruitJuicer::FruitTouch(Obj obj, Obj collision) {
   m_.ItemPlaceSound->play();
-  slideInWorld(obj, collision->position() + kOverMachine, 0.5F);
+  slideInWorld(obj, collision->position() + overMachine, 0.5F);
   tween::rotateTo(obj, {.rotation = Vec3{0, 0, 840}, .time = 0.5F, .ease = Ease::linear, .local = true});
   obj->setOrder(obj->order() + 15);
   // Taken by the machine, it is part of the shake, and no longer a thing to pick up.

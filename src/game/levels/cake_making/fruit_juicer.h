@@ -56,6 +56,8 @@ class FruitJuicer {
   Vec3 lidRests{-2.6F, -2.2F};
   // Where the lid is put back on before the machine runs, in the machine's space: sitting on the jug's rim.
   Vec3 lidOn{-0.032F, 1.6F};
+  // Where a piece let go over the machine spins before it drops in, from the machine's place.
+  Vec3 overMachine{0, 1.5F};
 
   // The milkshake round: a stored round outside 0 to 3 is played as round 0, so that every visit brings fruit.
   static int round();

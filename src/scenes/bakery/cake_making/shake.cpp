@@ -2,6 +2,7 @@
 // poured into the glass, and the glass's face painted in with the cone.
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "art/bakery.h"
@@ -41,7 +42,8 @@ constexpr Vec2 kConeWaits = ShakeDecoration::kConeAway.xy();
 // The cone's crock, on the shelf under where the cone comes back to; out of sight with the cone until it is needed.
 constexpr Vec2 kConeStand{kConeWaits.x, 0.8F};
 constexpr int kSpots = 5;
-constexpr float kFaceScale = 1.3F;
+// Each picture on the glass reads plainly from across the table: the two eyes side by side fill the glass's width.
+constexpr float kFaceScale = 1.75F;
 constexpr float kSpotRing = 0.12F;     // of the spots round a part's middle, in its space
 constexpr float kSpotPainted = 0.45F;  // a painted spot's scale: the five together just cover the part's picture
 constexpr float kSpotReach = 19;       // the touch circle, in the space of a waiting spot, which is tiny
@@ -72,6 +74,7 @@ constexpr float kHolderScale = 1.1F;
 constexpr float kPlaceGlass = 0.27F;
 constexpr float kPlaceMark = 0.2F;
 constexpr Color kPlaceMarkColour = rgb(0xff5c9a);
+constexpr float kPlaceGlow = 1.1F;  // of the glow on the glass at the chosen place, as wide as the picture to come
 constexpr float kGlassPixels = 72;  // of the glass picture's unit, at its scale 1
 constexpr float kNextAt = -213;     // under the glass's foot, above the counter's edge, once it is raised
 // Each round's shake as it pours: orange, strawberry, kiwi and plum, as its drink in the glass.
@@ -282,6 +285,43 @@ void placeOnTheGlass(Obj tile, int round, int part) {
         {.at = kFaceAt[part] * kGlassPixels, .scale = kPlaceMark / kPlaceGlass, .color = kPlaceMarkColour});
 }
 
+// The place on the glass of the part whose pictures are open glows, so that the child sees where the picture will go.
+class ChosenPlaceGlows final : public Component {
+ public:
+  Ref<CakeMakingManager> level;
+  Obj glow;
+
+  void onLateFrame() override {
+    const List<Obj>& holders = level->decoration.GridsParent;
+    const int round = FruitJuicer::round();
+    std::optional<int> open;
+    if (round < holders.count() && holders[round]->active()) {
+      for (int part = 0; part < holders[round]->childCount(); ++part) {
+        if (holders[round]->child(part)->localPosition().y > kOpen) open = part;
+      }
+    }
+    glow->setActive(open.has_value());
+    if (!open) return;
+    glow->setLocalPosition(Vec3{inGlass(kFaceAt[*open]).x, inGlass(kFaceAt[*open]).y, glow->localPosition().z});
+  }
+
+ private:
+  static constexpr float kOpen = -100;  // of a grid's height: risen this far, it is the one open
+};
+
+void chosenPlaceGlows(Ref<CakeMakingManager> level) {
+  const Obj glow = sprite(level->fruits.ShakeGlass, art::bakery::paintSpot,
+                          {.name = "chosenPlace",
+                           .scale = kPlaceGlow * kLook,
+                           .color = kPlaceMarkColour,
+                           .alpha = 0.55F,
+                           .lift = 6,
+                           .hidden = true});
+  const auto glows = group(kStage, {.name = "chosenPlaceGlows"})->add<ChosenPlaceGlows>();
+  glows->level = level;
+  glows->glow = glow;
+}
+
 // For each round a row of buttons, each opening a grid of pictures for one part of the face.
 void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
   ShakeDecoration& d = level->decoration;
@@ -344,6 +384,9 @@ void buildShake() {
   f.lidRests = {-4.1F, -0.5F};
   // Put back on, the lid sits down on the jug's rim.
   f.lidOn = {-0.032F, 1.2F};
+  // A piece spins over the jug itself, which stands left of the machine's place, and so stays clear of the stage's
+  // right edge.
+  f.overMachine = {-0.6F, 1.5F};
   // The milk rises in the jug for as long as the bottle's stream runs into it.
   machine->child(FruitJuicer::kRising)->get<ScaleHelper2>()->time = kMilkRises;
   const Obj blend = f.jucermachineButton;
@@ -379,6 +422,7 @@ void buildShake() {
   d.ButtonParti = props::starBurst(kStage);
   d.DecoParti = props::starBurst(f.ShakeGlass);
   decorationControls(level, world().find("hud"));
+  chosenPlaceGlows(level);
   if (FruitJuicer::round() + 1 == FruitJuicer::kRounds) earlierShakes(level, crock);
 }
 
