@@ -10,9 +10,12 @@ namespace {
 constexpr std::string_view kDone = "Player";  // the tag of a pourer that no longer punches the dough bowl
 constexpr CakeMakingManager::Pour kLiquidInBowl{{-3, 1.1F}, -45};
 constexpr CakeMakingManager::Pour kSugarInBowl{{-2, 1.1F}, -45};
-constexpr float kCreamInBowl = 0.7F;  // the beaten cream's size in the bowl, clear of its walls
-constexpr float kBowlTipped = 100;    // degrees: the bowl pours mouth down over the pan
-constexpr float kLeftInBowl = 0.1F;   // of what the bowl held, once it has poured
+constexpr float kCreamInBowl = 0.7F;     // the beaten cream's size in the bowl, clear of its walls
+constexpr float kBowlTipped = 100;       // degrees: the bowl pours mouth down over the pan
+constexpr float kLeftInBowl = 0.1F;      // of what the bowl held, once it has poured
+constexpr float kTrayTipped = -65;       // degrees: the wrapper tips its open side down over the bowl
+constexpr Vec3 kTrayGone{-7, -2};        // where the emptied wrapper is put away, behind the stage's left wall
+constexpr Vec3 kTrayTipsFrom{-1.3F, 2};  // from above the bowl: up and to its left, its open side over the mouth
 
 }  // namespace
 
@@ -92,18 +95,30 @@ void CreamChain::CreamTouch() {
   AnimatedHand->hide();
   disarm(CreamForm);
   freeze(CreamForm);
-  slideInWorld(CreamForm, CreamBowl->position() + kPlaces.blockOverBowl, 1);
+  slideInWorld(CreamForm, CreamBowl->position() + kPlaces.blockOverBowl + kTrayTipsFrom, 1);
+  // On its way it tips, open side down over the bowl, so that the pieces slide off it.
+  tween::rotateTo(CreamForm, {.rotation = Vec3{0, 0, kTrayTipped}, .time = 0.6F});
   m_.start(HideCream());
 }
 
 Routine CreamChain::HideCream() {
-  co_await seconds(1.2F);
-  // Scraped off its wrapper, the cream drops in, small enough to lie under the bowl's rim.
-  if (creamInBowl) CreamForm->setSprite(creamInBowl);
-  slideInWorld(CreamForm, CreamBowl->position() + kPlaces.blockInBowl, 1);
-  tween::scaleTo(CreamForm, {.scale = Vec3::all(kCreamInBowl), .time = 1});
+  co_await seconds(1.1F);
+  // The pieces slide off the tipped wrapper into the bowl, small enough to lie under its rim; the empty wrapper is
+  // put away. They stay pieces until the milk beats them smooth.
+  if (CreamTray && creamChunks) {
+    CreamTray->setPosition(CreamForm->position());
+    CreamTray->setScale(CreamForm->scale());
+    CreamTray->setRotation({0, 0, kTrayTipped});
+    CreamTray->show();
+    CreamForm->setSprite(creamChunks);
+    tween::moveTo(CreamTray, {.position = kTrayGone, .time = 0.4F, .delay = 0.3F, .ease = Ease::easeInQuad});
+  }
+  tween::rotateTo(CreamForm, {.rotation = Vec3{}, .time = 0.6F});
+  slideInWorld(CreamForm, CreamBowl->position() + kPlaces.blockInBowl, 0.6F);
+  tween::scaleTo(CreamForm, {.scale = Vec3::all(kCreamInBowl), .time = 0.6F});
   m_.RandomSpeakingSound();
   co_await seconds(1.2F);
+  if (CreamTray) CreamTray->hide();
   const Obj jug = m_.MilkJug;
   jug->tag = std::string(kDone);
   jug->show();
@@ -114,11 +129,21 @@ Routine CreamChain::HideCream() {
 void CreamChain::MilkJugTouch3(Obj obj) {
   m_.pour(obj, CreamBowl, kLiquidInBowl, m_.waterSound);
   pulse(CreamBowl->child(kBowlMilk), true);
+  m_.start(BeatenSmooth());
   m_.MilkJug->child(CakeMakingManager::kMilkPouring)->show();
   m_.Sugar->show();
   m_.Sugar->tag = std::string(kDone);
   arm(m_.Sugar);
   m_.start(m_.GoAway(obj, m_.Sugar));
+}
+
+// As the milk runs in, the pieces are beaten into it: they soften, then stand as one smooth cream.
+Routine CreamChain::BeatenSmooth() {
+  co_await seconds(0.6F);
+  tween::punchScale(CreamForm, {.scale = Vec3{0.15F, -0.15F, 0}, .time = 0.6F});
+  co_await seconds(0.5F);
+  if (creamInBowl) CreamForm->setSprite(creamInBowl);
+  tween::punchScale(CreamForm, {.scale = Vec3{0.1F, 0.1F, 0}, .time = 0.5F});
 }
 
 void CreamChain::SugarTouch3(Obj obj) {

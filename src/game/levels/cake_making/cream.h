@@ -90,6 +90,8 @@ class CreamChain {
   int CrushCounter = 0;
   Sprite crushedCream;
   Sprite creamInBowl;     // the same cream once scraped off its wrapper into the bowl
+  Sprite creamChunks;     // the crushed pieces alone, as they slide off the tipped wrapper
+  Obj CreamTray;          // the emptied wrapper, which goes once the pieces are in the bowl
   int crushedOrder = 13;  // the crushed block is drawn inside the bowl it is carried to
   Obj CreamBowl;          // "creambowl"
   Ref<AudioSource> foamSound;
@@ -116,6 +118,7 @@ class CreamChain {
   Routine HideCream();
   // The cream bowl.
   void MilkJugTouch3(Obj obj);
+  Routine BeatenSmooth();
   void SugarTouch3(Obj obj);
   Routine GoAway3(Obj obj);
   void powder1Touch(Obj obj);

@@ -281,6 +281,10 @@ void buildDough() {
   cracksIn(c.CreamForm, c);
   c.crushedCream = art::bakery::creamCrushed;
   c.creamInBowl = art::bakery::creamBeaten;
+  c.creamChunks = art::bakery::creamChunks;
+  c.CreamTray =
+      sprite(kStage, art::bakery::creamTray,
+             {.name = "creamTray", .at = {kLeftOut, kCream.blockIn.y}, .order = props::kVesselOrder, .hidden = true});
   c.crushedOrder = props::kApplianceOrder + 3;  // between the cream bowl's back and its front
   c.CreamCrusher = cake_making::item(
       props::hammer(kStage, {.name = "creamCrusher", .at = {kRightOut, kCream.crusherIn.y}, .scale = 0.6F}));
