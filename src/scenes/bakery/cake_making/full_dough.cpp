@@ -51,6 +51,7 @@ constexpr float kPanStirredAtFirst = 0.7955F;  // five strokes of the spoon stir
 constexpr Vec2 kButtonAt{1.7F, -3.6F};         // the stove's and the fridge's buttons, under the hint hand
 constexpr float kShapeScale = 0.85F;
 constexpr float kPourClearance = 0.45F;  // of a tipped mouth above what it pours into
+constexpr float kMachineButtonGrows = 1.3F;
 
 // A layer that grows up from the bottom of what holds it once its pulse is switched on.
 void growsIn(Obj layer, float time) {
@@ -272,6 +273,8 @@ void buildDough() {
   cake_making::drainsDown(machine);
   // Taken off, the lid lies on the counter in front of the machine's feet, clear of the board and the fruit's plate.
   f.lidRests = {-0.92F, -3.23F};
+  // Its button is made big enough for a small finger: the machine stands alone on this counter.
+  f.jucermachineButton->setScale(f.jucermachineButton->scale() * kMachineButtonGrows);
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
