@@ -10,9 +10,10 @@ namespace {
 constexpr std::string_view kDone = "Player";  // the tag of a pourer that no longer punches the dough bowl
 constexpr CakeMakingManager::Pour kLiquidInBowl{{-3, 1.1F}, -45};
 constexpr CakeMakingManager::Pour kSugarInBowl{{-2, 1.1F}, -45};
-constexpr float kCreamInBowl = 0.7F;     // the beaten cream's size in the bowl, clear of its walls
-constexpr float kBowlTipped = 100;       // degrees: the bowl pours mouth down over the pan
-constexpr float kLeftInBowl = 0.1F;      // of what the bowl held, once it has poured
+constexpr float kCreamInBowl = 0.7F;  // the beaten cream's size in the bowl, clear of its walls
+constexpr float kBowlTipped = 100;    // degrees: the bowl pours mouth down over the pan
+constexpr float kLeftInBowl = 0.1F;   // of what the bowl held, once it has poured
+constexpr Vec3 kMalletRecoil{0, 0.5F};
 constexpr float kTrayTipped = -65;       // degrees: the wrapper tips its open side down over the bowl
 constexpr Vec3 kTrayGone{-7, -2};        // where the emptied wrapper is put away, behind the stage's left wall
 constexpr Vec3 kTrayTipsFrom{-1.3F, 2};  // from above the bowl: up and to its left, its open side over the mouth
@@ -61,7 +62,8 @@ void CreamChain::CrushCream(Obj collision) {
   tween::punchRotation(collision, {.z = 3, .time = 0.5F});
   disarm(collision);
   ++CrushCounter;
-  tween::punchPosition(CreamCrusher, {.position = CreamCrusher->position(), .time = 1});
+  // The mallet bounces up off the block: a small recoil, so that it stays on the counter in the stage.
+  tween::punchPosition(CreamCrusher, {.position = kMalletRecoil, .time = 1});
   const Vec3 size = CreamForm->scale();
   CreamForm->setScale({size.x + kCrushSquash, size.y - kCrushSquash, size.z});
   if (CrushCounter >= kCrushHits) {
@@ -73,7 +75,7 @@ void CreamChain::CrushCream(Obj collision) {
     collision->setOrder(crushedOrder);
     disarm(CreamCrusher);
     freeze(CreamCrusher);
-    slideInWorld(CreamCrusher, kPlaces.crusherGone, 1);
+    slideInWorld(CreamCrusher, kPlaces.crusherGone, 0.5F);
     becomeDraggable(CreamForm);
     disarm(CreamForm);  // until its second is up
     m_.RandomSpeakingSound();
@@ -170,7 +172,7 @@ void CreamChain::powder2Touch(Obj obj) {
 // The last powder is in: the pan comes, and the bowl, with the cream in it, may be picked up.
 Routine CreamChain::GoAwayPowder2(Obj obj, Obj nextItem) {
   co_await m_.pourAndGo(obj, {.growsBowl = false, .endsMilk = false});
-  slideInWorld(nextItem, CakeMakingManager::kPlaces.nextItem, 1);
+  slideInWorld(nextItem, kPlaces.panWaits, 1);
   arm(nextItem);
   co_await seconds(0.5F);
   adopt(CreamForm, CreamBowl);

@@ -21,7 +21,8 @@ struct Places {
   Vec3 blockOverBowl{0, 1};  // from the bowl
   Vec3 blockInBowl{0, -0.5F};
   Vec3 powderIn{-2, -3.8F};
-  Vec3 bowlOverPan{-1.63F, -1.46F};  // tipped, its rim just over the pan
+  Vec3 panWaits{-1.6F, -3.35F};      // wholly clear of the stage's left wall, for the bowl to pour into
+  Vec3 bowlOverPan{-0.93F, -1.46F};  // tipped, its rim just over the pan
   Vec3 bowlGoneBy{6, -1};
   Vec3 stoveIn{2, -3.35F};
   Vec3 panOnStove{-0.4F, 0.97F};  // from the stove

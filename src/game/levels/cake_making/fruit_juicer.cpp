@@ -16,6 +16,7 @@ constexpr Vec3 kFruitIn{-1, -4.2F};
 // Where each cut fruit of the dough is set aside while the next is cut: side by side on the long plate at the back of
 // the counter, each resting on it, clear of the others and of the walls.
 constexpr Vec3 kAside[] = {{1.3F, -2.62F}, {0, -2.62F}, {-1.3F, -2.62F}};
+constexpr float kQuickOver = 0.25F;  // seconds a piece of the dough's fruit takes to reach the jug's mouth
 // The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it.
 constexpr float kJugMiddle = -0.57F;
 constexpr float kJugFloor = -0.62F;
@@ -192,8 +193,10 @@ Routine FruitJuicer::StartBlinking() {
 
 void FruitJuicer::FruitTouch(Obj obj, Obj collision) {
   m_.ItemPlaceSound->play();
-  slideInWorld(obj, collision->position() + overMachine, 0.5F);
-  tween::rotateTo(obj, {.rotation = Vec3{0, 0, 840}, .time = 0.5F, .ease = Ease::linear, .local = true});
+  // The dough's pieces drop straight in, one after another, rather than hang over the jug's mouth.
+  const float over = inShake() ? 0.5F : kQuickOver;
+  slideInWorld(obj, collision->position() + overMachine, over);
+  tween::rotateTo(obj, {.rotation = Vec3{0, 0, 840}, .time = over, .ease = Ease::linear, .local = true});
   obj->setOrder(obj->order() + 15);
   // Taken by the machine, it is part of the shake, and no longer a thing to pick up.
   if (const auto tool = obj->get<DragTool>()) tool->remove();
@@ -201,7 +204,7 @@ void FruitJuicer::FruitTouch(Obj obj, Obj collision) {
 }
 
 Routine FruitJuicer::Fruitwait(Obj obj, Obj collision, int place) {
-  co_await seconds(0.8F);
+  co_await seconds(inShake() ? 0.8F : kQuickOver);
   // Each piece drops to its own place in the jug, three to a row from its foot up, lying on its side, small enough
   // that the dough's twelve all fit under the rim.
   const bool many = !inShake();

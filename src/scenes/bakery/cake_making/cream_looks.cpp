@@ -114,14 +114,16 @@ class WaitsForItsMachine final : public Component {
   Vec3 place;
 
   void onLateFrame() override {
-    const bool there = (machine->position() - place).xy().length() < kThere;
-    const float alpha = there ? std::min(1.F, object()->alpha() + world().frameTime() / kFadeIn) : 0.F;
+    // Once the machine has come, the button stays bright while the machine shakes as it works.
+    arrived_ = arrived_ || (machine->position() - place).xy().length() < kThere;
+    const float alpha = arrived_ ? std::min(1.F, object()->alpha() + world().frameTime() / kFadeIn) : 0.F;
     object()->setAlpha(alpha);
   }
 
  private:
   static constexpr float kThere = 0.05F;
-  static constexpr float kFadeIn = 0.25F;  // seconds
+  static constexpr float kFadeIn = 0.12F;  // seconds
+  bool arrived_ = false;
 };
 
 }  // namespace

@@ -134,7 +134,8 @@ class PlateForTheCutFruit final : public Component {
 };
 
 // The cut fruits set aside lie side by side on the plate: as each is set aside its three pieces, spread apart by the
-// knife, close up again round the fruit's own place, so that each reads whole and none lies over its neighbour.
+// knife, close up round the fruit's own place with a little gap and the outer pieces fanned out, so that each still
+// reads cut and none lies over its neighbour.
 class GathersOnThePlate final : public Component {
  public:
   void onLateFrame() override {
@@ -146,6 +147,8 @@ class GathersOnThePlate final : public Component {
       // Each piece's picture lies this far from the fruit's middle, and the piece goes where that puts it.
       const float x = kApart * static_cast<float>(1 - i) / fruit->scale().x - kPieceMiddle[i];
       tween::moveTo(fruit->child(i), {.position = Vec3{x, kOnThePlate, 0}, .time = kClosing, .local = true});
+      tween::rotateTo(fruit->child(i),
+                      {.rotation = Vec3{0, 0, kFanned * static_cast<float>(i - 1)}, .time = kClosing, .local = true});
     }
     setEnabled(false);
   }
@@ -154,7 +157,8 @@ class GathersOnThePlate final : public Component {
   static constexpr float kOffTheBoard = -4.1F;  // the board holds the fruit at -4.2
   static constexpr float kOnTheBoard = -4.15F;
   static constexpr float kHighest = -1;   // carried higher, it is on its way to the machine
-  static constexpr float kApart = 0.36F;  // of the pieces' middles, in the world
+  static constexpr float kApart = 0.42F;  // of the pieces' middles, in the world
+  static constexpr float kFanned = 10;    // degrees the outer pieces lean away from the middle one
   // Of each piece's picture, in its space: they lie from right to left.
   static constexpr float kPieceMiddle[FruitJuicer::kPieces] = {0.95F, 0, -0.95F};
   static constexpr float kOnThePlate = 0.15F;

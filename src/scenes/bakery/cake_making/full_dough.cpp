@@ -51,6 +51,10 @@ constexpr float kPanStirredAtFirst = 0.7955F;  // five strokes of the spoon stir
 constexpr Vec2 kButtonAt{1.7F, -3.6F};         // the stove's and the fridge's buttons, under the hint hand
 constexpr float kShapeScale = 0.85F;
 constexpr float kPourClearance = 0.45F;  // of a tipped mouth above what it pours into
+constexpr float kMachineButtonGrows = 1.3F;
+constexpr float kKnifeFoot = -0.8F;  // in the knife's space, under its handle's end
+constexpr float kKnifeFootWidth = 1.2F;
+constexpr float kKnifeFootAcross = 0.75F;  // the knife leans, its handle's end to the right of its middle
 
 // A layer that grows up from the bottom of what holds it once its pulse is switched on.
 void growsIn(Obj layer, float time) {
@@ -272,6 +276,11 @@ void buildDough() {
   cake_making::drainsDown(machine);
   // Taken off, the lid lies on the counter in front of the machine's feet, clear of the board and the fruit's plate.
   f.lidRests = {-0.92F, -3.23F};
+  // Its button is made big enough for a small finger: the machine stands alone on this counter.
+  f.jucermachineButton->setScale(f.jucermachineButton->scale() * kMachineButtonGrows);
+  // The knife stands on the end of its handle beside the board: a soft shadow at its foot sets it on the counter.
+  const Obj foot = props::shadow(f.Knife, kKnifeFoot, kKnifeFootWidth);
+  foot->setLocalPosition(foot->localPosition() + Vec3{kKnifeFootAcross, 0});
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,

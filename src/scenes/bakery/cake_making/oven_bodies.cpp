@@ -20,20 +20,25 @@ void flameStaysUpright(Obj knob) {
 }
 
 // A door that folds flat on its hinge is seen lying open beyond it, foreshortened: let down, on the counter at the
-// oven's foot; swung sideways, folded back beside the oven.
+// oven's foot; swung sideways, folded back beside the oven. From the moment it starts to open only the open panel is
+// drawn, so that the door is one panel swinging clear of the window and never a squashed strip across the tray.
 class LiesOpen final : public Component {
  public:
   Obj door;
+  Obj standing;  // the door's own picture, as it stands shut
   Obj picture;
   bool sideways = false;
+  float wide = 1;  // of the laid picture, to the width of the door it stands for
 
   void onLateFrame() override {
     const Vec3 shut = door->scale();
     const float open = 1 - (sideways ? shut.x : shut.y);
-    picture->setAlpha(open > kSeen ? 1 : 0);
-    if (open <= kSeen) return;
+    const bool seen = open > kSeen;
+    picture->setAlpha(seen ? 1 : 0);
+    standing->setAlpha(seen ? 0 : 1);
+    if (!seen) return;
     const float laid = props::kOvenDoorLaidDown * open;
-    object()->setScale(sideways ? Vec3{laid, shut.y, 1} : Vec3{shut.x, laid, 1});
+    object()->setScale(sideways ? Vec3{laid, shut.y, 1} : Vec3{shut.x * wide, laid, 1});
   }
 
  private:
@@ -64,7 +69,7 @@ Obj hingeOnTheLeft(Obj door) {
   return hinge;
 }
 
-void liesOpen(Obj door, bool sideways) {
+void liesOpen(Obj door, bool sideways, float wide) {
   const Pose pose{.name = "doorOpen", .at = door->localPosition(), .order = props::kOvenDoorOrder - 5};
   Obj laid;
   Obj picture;
@@ -77,6 +82,8 @@ void liesOpen(Obj door, bool sideways) {
   }
   const auto lies = laid->add<LiesOpen>();
   lies->door = door;
+  lies->standing = sideways ? door->child(0) : door;
+  lies->wide = wide;
   lies->picture = picture;
   lies->sideways = sideways;
 }
@@ -122,6 +129,10 @@ DoubleOven doubleOven() {
   };
   const Obj upper = door(kUpperShelf);
   const Obj lower = door(kLowerShelf);
+  // Each wide door lets down as one panel below its window.
+  const float wide = art::oven::doorWide.width / art::oven::doorLaid.width;
+  liesOpen(upper, false, wide);
+  liesOpen(lower, false, wide);
   const Obj button = sprite(body, art::oven::button, {.name = "btnOven", .at = kKnobAt, .scale = kDoubleKnobLook});
   box(button, kDoubleKnobReach, {}, Starts::off);
   flameStaysUpright(button);

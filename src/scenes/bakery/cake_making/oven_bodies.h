@@ -27,7 +27,7 @@ DoubleOven doubleOven();
 Obj hingeOnTheLeft(Obj door);
 
 // While the door, or the hinge it hangs from, folds flat, the door is seen lying open: let down in front of the oven,
-// or swung back beside it.
-void liesOpen(Obj door, bool sideways);
+// or swung back beside it; `wide` widens the laid picture to a wider door.
+void liesOpen(Obj door, bool sideways, float wide = 1);
 
 }  // namespace scenes::cake_making

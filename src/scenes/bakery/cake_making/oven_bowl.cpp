@@ -1,6 +1,7 @@
 #include "scenes/bakery/cake_making/oven_bowl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -23,6 +24,12 @@ class Drains final : public Component {
   // stream stopped early, once a six-well tray is full, lets the last of it run out at once.
   void onFrame() override {
     if (!stream->object()->active()) {
+      // Each pour takes its tray's share and no more, so that the last tray always has its share to pour.
+      if (began_) {
+        const float n = static_cast<float>(trays.size());
+        left_ = std::floor(left_ * n + kSlack) / n;
+        show();
+      }
       began_ = false;
       return;
     }
@@ -35,12 +42,16 @@ class Drains final : public Component {
     } else {
       return;
     }
+    show();
+  }
+
+  void show() {
     // The batter sinks into the bowl, its face narrowing as it goes down behind the bowl's front, by a share with
     // each tray filled.
     const float gone = 1 - left_;
     batter->setScale({1 - (1 - kNarrowest) * gone, 1 - (1 - kLowest) * gone});
     batter->setLocalPosition({0, -kSinks * gone, 0});
-    batter->setAlpha(std::min(1.F, left_ * 4));
+    batter->setAlpha(std::min(1.F, left_ * kFades));
   }
 
   // The emptied bowl, set aside by the stage's left wall, moves just inside the view as the camera comes close to the
@@ -60,14 +71,17 @@ class Drains final : public Component {
   }
 
  private:
-  static constexpr float kLowest = 0.55F;    // of the batter's height, as the last of it runs out
-  static constexpr float kNarrowest = 0.7F;  // of its width, at the bowl's bottom
-  static constexpr float kSinks = 0.7F;      // how far its face goes down into the bowl, in the bowl's picture
-  static constexpr float kHalfWidth = 1.7F;  // of the bowl's picture in the world, with a little room
-  static constexpr float kEmpty = 0.05F;     // left in the bowl once the last tray is filled
-  static constexpr float kAway = 20;         // units a second: it is out of view in a third of a second
-  static constexpr float kGone = 7;          // units below the counter, out of view
-  static constexpr float kRunsOut = 2;       // of the whole a second, once the stream has stopped early
+  // The last quarter stays plainly seen in the bowl's bottom until it runs out into the fourth tin.
+  static constexpr float kLowest = 0.6F;      // of the batter's height, as the last of it runs out
+  static constexpr float kNarrowest = 0.75F;  // of its width, at the bowl's bottom
+  static constexpr float kSinks = 0.3F;       // how far its face goes down into the bowl, in the bowl's picture
+  static constexpr float kSlack = 0.1F;       // of a share, a frame's difference in how long a pour ran
+  static constexpr float kFades = 10;         // it fades only in the last tenth, as the bowl empties
+  static constexpr float kHalfWidth = 1.7F;   // of the bowl's picture in the world, with a little room
+  static constexpr float kEmpty = 0.05F;      // left in the bowl once the last tray is filled
+  static constexpr float kAway = 20;          // units a second: it is out of view in a third of a second
+  static constexpr float kGone = 7;           // units below the counter, out of view
+  static constexpr float kRunsOut = 2;        // of the whole a second, once the stream has stopped early
   float left_ = 1;
   float away_ = 0;
   bool began_ = false;

@@ -69,6 +69,7 @@ constexpr float kBowlScale = 0.6F;
 constexpr float kBatterRibbon = 1.7F;  // batter pours from a bowl as a thick ribbon
 constexpr float kTrayLook = 0.75F;     // how large a tray looks on the counter
 constexpr float kBelow = -9;
+constexpr Color kMixTone{1, 0.957F, 0.925F};  // the bowl's batter picture, nearly white, at its middle
 constexpr Vec3 kOvenHandBelow{0, -1.9F};
 constexpr float kOvenHandTurn = 180;
 // Just behind the right wall, so that a tray sliding in is soon wholly in view.
@@ -225,9 +226,12 @@ Ref<Level> buildOven(const Bake& bake) {
                             .fade = 0.8F},
                            {.at = {0, 2.4F}});
 
-  const Obj bowl = props::mixingBowl(kStage, {{art::kitchen::bowlMix, bake.batter, 1}},
-                                     {props::Flow::ribbon, bake.batter, kBatterRibbon},
-                                     {.name = "Bowl", .at = {kPlaces.bowl.x, kBelow}, .scale = kBowlScale});
+  // The batter in the bowl is drawn over a faintly warm picture; the stream and the tins take that same warm tone,
+  // so that the batter is one colour from the bowl, down the stream, into the tin.
+  const Color poured{bake.batter.r * kMixTone.r, bake.batter.g * kMixTone.g, bake.batter.b * kMixTone.b, bake.batter.a};
+  const Obj bowl =
+      props::mixingBowl(kStage, {{art::kitchen::bowlMix, bake.batter, 1}}, {props::Flow::ribbon, poured, kBatterRibbon},
+                        {.name = "Bowl", .at = {kPlaces.bowl.x, kBelow}, .scale = kBowlScale});
   arm(bowl);
   props::draggable<Tool, Collider>(bowl, {.frozen = false});
   level->MakingBowl = bowl;
@@ -235,6 +239,7 @@ Ref<Level> buildOven(const Bake& bake) {
   std::vector<Obj> trays;
   for (int i = 0; i < bake.trays; ++i) {
     Bake own = bake;
+    own.batter = poured;
     // The four-tray oven's shelves hold their trays ever smaller: each tray's picture is larger by as much, so that
     // the four cakes look alike in the oven as on the counter.
     if (bake.trays == CakeMakingManager4::kTrays) {

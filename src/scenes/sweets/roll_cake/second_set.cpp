@@ -222,8 +222,11 @@ void layOutIce(level3& level, Obj sounds) {
     box(water, {0.9F, 0.6F}, {}, Starts::off);
     cells.push_back(water);
   }
+  // The jug's stream lands on the tray as a whole, anywhere along its cells under the spout, so it stays one unbroken
+  // pour as the jug is moved from cell to cell, not a rope that jumps to each new cell and leaves its tail behind. It
+  // runs only while the jug is over a cell, which is when the cells fill.
   const Obj jug = props::pourer(
-      kStage, props::kWater, {.targets = cells, .at = {0, 0}, .width = 0.3F, .clearance = 1.8F, .needsContact = true},
+      kStage, props::kWater, {.targets = {level.secondSet.trayIce}, .at = {0, 0.35F}, .width = 3.4F, .clearance = 1.8F},
       {.name = "jug2", .at = {jars.jug.x, kParked}, .order = props::kToolOrder});
   box(jug, {1.8F, 2.6F}, {0, 0.4F}, Starts::off);
   level.secondSet.jarsStage.jug2 = item(jug);
