@@ -14,7 +14,7 @@ constexpr Vec3 kSecondColumn{-2.3F, -2.2F};
 constexpr Vec3 kThirdColumn{-3.65F, -2.2F};
 // The roll is wound round the pin, its middle, with the pin's handles out at either end: it rests on the pin, not
 // above it, and so stays over the strip as the pin reaches the strip's top.
-constexpr Vec3 kRollOnPin{0, 0.3F};
+constexpr Vec3 kRollRaisedBy{0, 0.3F};
 // The roll starts as a small curl at the pin and grows to its full size as the strip is rolled up into it.
 constexpr float kRollScale = 0.8F;
 constexpr float kFirstCurl = 0.4F;
@@ -129,7 +129,7 @@ void Rolling::roolMake(Obj piece, Obj pieces, int roll) {
   rolled->show();
   const float grown = kFirstCurl + (1 - kFirstCurl) * static_cast<float>(MaskCounter) / static_cast<float>(count);
   rolled->setScale(kRollScale * grown);
-  rolled->setLocalPosition(roolTool->localPosition() + kRollOnPin * grown);
+  rolled->setLocalPosition(roolTool->localPosition() + kRollRaisedBy * grown);
   level_.advanceBar(1.0F / static_cast<float>(count));
   if (MaskCounter < count) return;
 
