@@ -12,6 +12,7 @@
 #include "art/ui.h"
 #include "game/frame/motion_helpers.h"
 #include "scenes/bakery/cake_making/making.h"
+#include "scenes/bakery/cake_making/shake.h"
 #include "scenes/builders.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/effects.h"
@@ -24,18 +25,15 @@
 namespace scenes {
 namespace {
 
+using cake_making::facePicture;
+using cake_making::inGlass;
+using cake_making::kFaceAt;
+using cake_making::kLook;
+using cake_making::kLookBelow;
 using game::FruitJuicer;
 
 constexpr Vec2 kGlassWaits{-7, -3};
 constexpr float kShakeFruit = 0.6F;
-// The glass's pictures are drawn at this part of its size and this far below its place, so that at its full size in
-// the middle of the stage, where it is decorated, it stands on the counter: its topping clear of the shelf above, and
-// room under its foot for the button to the next shake.
-constexpr float kLook = 0.68F;
-constexpr Vec2 kLookBelow{0, -0.58F};
-constexpr Vec2 inGlass(Vec2 at) {
-  return at * kLook + kLookBelow;
-}
 constexpr float kGlassScale = 0.55F / kLook;  // as it is filled
 constexpr float kDrinkFoot = 2.15F;           // from the glass's middle to the bottom of the shake in it
 constexpr Vec2 kConeWaits = ShakeDecoration::kConeAway.xy();
@@ -55,42 +53,10 @@ constexpr Vec3 kBlendButton{-1, -4.15F};
 constexpr float kBlendButtonScale = 1.65F;
 constexpr float kMilkRises =
     3;  // seconds, of the bottle's four-second stream  // of a tipped mouth above the machine's
-// The choice tiles, large enough for a small finger, with their pictures filling them. They stand in two columns
-// either side of the glass, clear of its rim and straw, of the banner and of the bottom edge: on its left the three
-// parts of the face, on its right the pictures for the part that is open. A grid that is put away drops out of sight
-// below the screen.
-constexpr float kTileScale = 1.085F;  // 116 pixels across
-constexpr float kTileStep = 122;
-constexpr float kFaceIcon = 1.45F;
-constexpr float kGarnishIcon = 0.72F;
-constexpr float kColumnsApart = 166;  // from the glass's middle: inside the stage, clear of its walls and of the glass
-constexpr float kColumnsAt = -95;     // the middle tile's height: the column stands under the shelf, above the edge
-constexpr Vec2 kColumnBacking{140, 384};
-constexpr float kBackingRim = 30;
-// The grids' holder is drawn larger than its grids say, so that a grid put away drops wholly below the screen.
-constexpr float kHolderScale = 1.1F;
-// On the left a small picture of the round's own glass with the place of each part marked on it, so that the
-// column reads as "where", and the pictures on the right as "what".
-constexpr float kPlaceGlass = 0.27F;
-constexpr float kPlaceMark = 0.2F;
-constexpr Color kPlaceMarkColour = rgb(0xff5c9a);
-constexpr float kPlaceGlow = 1.1F;  // of the glow on the glass at the chosen place, as wide as the picture to come
-constexpr float kGlassPixels = 72;  // of the glass picture's unit, at its scale 1
-constexpr float kNextAt = -213;     // under the glass's foot, above the counter's edge, once it is raised
 // Each round's shake as it pours: orange, strawberry, kiwi and plum, as its drink in the glass.
 constexpr Color kShakeColours[FruitJuicer::kRounds] = {rgb(0xffb45e), rgb(0xff9ab4), rgb(0xbfe68c), rgb(0xb690e4)};
 // Each round's shake is topped with what goes with its fruit: an orange wedge, a strawberry, mint, cherries.
 constexpr int kToppings[FruitJuicer::kRounds] = {2, 1, 4, 3};
-
-// The pictures offered for a part of a round's face: two eyes from the stamps, and a mouth from the garnishes.
-Picture facePicture(int round, int part, int choice) {
-  const int pick = round + part * 2 + choice;
-  // The pale ice-cube stamp is left out: on a tile it reads as an empty button.
-  return part == 2 ? art::drink::garnish[pick % 6] : art::drink::stamp[1 + pick % 5];
-}
-
-// Where the face's three parts sit on a glass.
-constexpr Vec2 kFaceAt[game::ShakeDecoration::kParts] = {{-0.52F, 0.5F}, {0.52F, 0.5F}, {0, -0.85F}};
 
 // The glass, with the drink, its second layer and the topping; its face's three parts show only through their spots.
 Obj glass(CakeMakingManager& level) {
@@ -276,102 +242,6 @@ Obj cone(CakeMakingManager& level) {
   return crock;
 }
 
-// A button's picture of a place on the glass: the round's glass, small, with the part's place marked.
-void placeOnTheGlass(Obj tile, int round, int part) {
-  const Obj glass = image(tile, art::drink::glassBack, {.scale = kPlaceGlass});
-  image(glass, art::drink::shakeDrink[round]);
-  image(glass, art::drink::glassFront);
-  image(glass, art::bakery::paintSpot,
-        {.at = kFaceAt[part] * kGlassPixels, .scale = kPlaceMark / kPlaceGlass, .color = kPlaceMarkColour});
-}
-
-// The place on the glass of the part whose pictures are open glows, so that the child sees where the picture will go.
-class ChosenPlaceGlows final : public Component {
- public:
-  Ref<CakeMakingManager> level;
-  Obj glow;
-
-  void onLateFrame() override {
-    const List<Obj>& holders = level->decoration.GridsParent;
-    const int round = FruitJuicer::round();
-    std::optional<int> open;
-    if (round < holders.count() && holders[round]->active()) {
-      for (int part = 0; part < holders[round]->childCount(); ++part) {
-        if (holders[round]->child(part)->localPosition().y > kOpen) open = part;
-      }
-    }
-    glow->setActive(open.has_value());
-    if (!open) return;
-    glow->setLocalPosition(Vec3{inGlass(kFaceAt[*open]).x, inGlass(kFaceAt[*open]).y, glow->localPosition().z});
-  }
-
- private:
-  static constexpr float kOpen = -100;  // of a grid's height: risen this far, it is the one open
-};
-
-void chosenPlaceGlows(Ref<CakeMakingManager> level) {
-  const Obj glow = sprite(level->fruits.ShakeGlass, art::bakery::paintSpot,
-                          {.name = "chosenPlace",
-                           .scale = kPlaceGlow * kLook,
-                           .color = kPlaceMarkColour,
-                           .alpha = 0.55F,
-                           .lift = 6,
-                           .hidden = true});
-  const auto glows = group(kStage, {.name = "chosenPlaceGlows"})->add<ChosenPlaceGlows>();
-  glows->level = level;
-  glows->glow = glow;
-}
-
-// For each round a row of buttons, each opening a grid of pictures for one part of the face.
-void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
-  ShakeDecoration& d = level->decoration;
-  const std::array<List<Sprite>*, 12> pictures{&d.DecoPart1Sprite,  &d.DecoPart2Sprite,  &d.DecoPart3Sprite,
-                                               &d.DecoPart1Sprite2, &d.DecoPart2Sprite2, &d.DecoPart3Sprite2,
-                                               &d.DecoPart1Sprite3, &d.DecoPart2Sprite3, &d.DecoPart3Sprite3,
-                                               &d.DecoPart1Sprite4, &d.DecoPart2Sprite4, &d.DecoPart3Sprite4};
-  for (int round = 0; round < FruitJuicer::kRounds; ++round) {
-    // Each column stands on a plain card of its own; the pictures' card rises with the grid that is open.
-    const Obj row = slicedImage(hud, art::ui::panel, kBackingRim,
-                                {.name = "deco" + std::to_string(round),
-                                 .at = {-kColumnsApart, kColumnsAt},
-                                 .size = kColumnBacking,
-                                 .hidden = true});
-    const Obj holder = group(hud, {.name = "grids" + std::to_string(round),
-                                   .at = {kColumnsApart, kColumnsAt},
-                                   .scale = kHolderScale,
-                                   .hidden = true});
-    for (int part = 0; part < ShakeDecoration::kParts; ++part) {
-      List<Sprite>& choices = *pictures[static_cast<std::size_t>(round * 3 + part)];
-      for (int i = 0; i < 3; ++i) choices.push_back(Sprite(facePicture(round, part, i)));
-      const auto open = button(
-          row, art::ui::tile, {.name = std::to_string(part), .at = {0, kTileStep * (1.F - part)}, .scale = kTileScale});
-      placeOnTheGlass(open->object(), round, part);
-      open->onClick.add(level, &CakeMakingManager::ShowGrid);
-      const Obj grid =
-          slicedImage(holder, art::ui::panel, kBackingRim / kHolderScale,
-                      {.name = "grid" + std::to_string(part), .at = {0, -450}, .size = kColumnBacking / kHolderScale});
-      for (int i = 0; i < 3; ++i) {
-        const auto item = button(grid, art::ui::tile,
-                                 {.name = std::to_string(i),
-                                  .at = {0, kTileStep * (1.F - i) / kHolderScale},
-                                  .scale = kTileScale / kHolderScale});
-        image(item->object(), choices[i], {.scale = part == 2 ? kGarnishIcon : kFaceIcon});
-        if (part == 0) item->onClick.add(level, &CakeMakingManager::Deco1Click);
-        if (part == 1) item->onClick.add(level, &CakeMakingManager::Deco2Click);
-        if (part == 2) item->onClick.add(level, &CakeMakingManager::Deco3Click);
-      }
-    }
-    d.DecoButtons.push_back(row);
-    d.GridsParent.push_back(holder);
-  }
-  d.Grids = {{}, {}, {}};
-  // As wide as a small hand: it is the only way on to the next shake.
-  const auto next =
-      button(hud, art::ui::buttonNext, {.name = "nextShake", .at = {0, kNextAt - 250}, .scale = 1.25F, .hidden = true});
-  next->onClick.add(level, &CakeMakingManager::NextShake);
-  d.NextShakeButton = next->object();
-}
-
 }  // namespace
 
 void buildShake() {
@@ -421,8 +291,8 @@ void buildShake() {
   const Obj crock = cone(*level);
   d.ButtonParti = props::starBurst(kStage);
   d.DecoParti = props::starBurst(f.ShakeGlass);
-  decorationControls(level, world().find("hud"));
-  chosenPlaceGlows(level);
+  cake_making::decorationControls(level, world().find("hud"));
+  cake_making::chosenPlaceGlows(level);
   if (FruitJuicer::round() + 1 == FruitJuicer::kRounds) earlierShakes(level, crock);
 }
 

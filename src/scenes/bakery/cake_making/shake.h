@@ -1,0 +1,30 @@
+// The milkshake glass as the rounds draw it, and the buttons that choose the pictures for its face.
+#pragma once
+
+#include "scenes/bakery/cake_making/making.h"
+#include "scenes/builders.h"
+
+namespace scenes::cake_making {
+
+// The glass's pictures are drawn at this part of its size and this far below its place, so that at its full size in
+// the middle of the stage, where it is decorated, it stands on the counter: its topping clear of the shelf above, and
+// room under its foot for the button to the next shake.
+inline constexpr float kLook = 0.68F;
+inline constexpr Vec2 kLookBelow{0, -0.58F};
+constexpr Vec2 inGlass(Vec2 at) {
+  return at * kLook + kLookBelow;
+}
+
+// Where the face's three parts sit on a glass.
+inline constexpr Vec2 kFaceAt[game::ShakeDecoration::kParts] = {{-0.52F, 0.5F}, {0.52F, 0.5F}, {0, -0.85F}};
+
+// The pictures offered for a part of a round's face: two eyes from the stamps, and a mouth from the garnishes.
+Picture facePicture(int round, int part, int choice);
+
+// For each round a row of buttons, each opening a grid of pictures for one part of the face.
+void decorationControls(Ref<CakeMakingManager> level, Obj hud);
+
+// The place on the glass of the part whose pictures are open glows, so that the child sees where the picture will go.
+void chosenPlaceGlows(Ref<CakeMakingManager> level);
+
+}  // namespace scenes::cake_making

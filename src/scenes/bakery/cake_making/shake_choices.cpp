@@ -1,0 +1,143 @@
+// The buttons of the milkshake's decorating: on the glass's left the places of its face's three parts, on its right
+// the pictures for the part that is open, and the glow on the glass at the place chosen.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "art/bakery.h"
+#include "art/drink.h"
+#include "art/ui.h"
+#include "scenes/bakery/cake_making/shake.h"
+
+namespace scenes::cake_making {
+namespace {
+
+using game::FruitJuicer;
+
+// The choice tiles, large enough for a small finger, with their pictures filling them. They stand in two columns
+// either side of the glass, clear of its rim and straw, of the banner and of the bottom edge: on its left the three
+// parts of the face, on its right the pictures for the part that is open. A grid that is put away drops out of sight
+// below the screen.
+constexpr float kTileScale = 1.085F;  // 116 pixels across
+constexpr float kTileStep = 122;
+constexpr float kFaceIcon = 1.45F;
+constexpr float kGarnishIcon = 0.72F;
+constexpr float kColumnsApart = 166;  // from the glass's middle: inside the stage, clear of its walls and of the glass
+constexpr float kColumnsAt = -95;     // the middle tile's height: the column stands under the shelf, above the edge
+constexpr Vec2 kColumnBacking{140, 384};
+constexpr float kBackingRim = 30;
+// The grids' holder is drawn larger than its grids say, so that a grid put away drops wholly below the screen.
+constexpr float kHolderScale = 1.1F;
+// On the left a small picture of the round's own glass with the place of each part marked on it, so that the
+// column reads as "where", and the pictures on the right as "what".
+constexpr float kPlaceGlass = 0.27F;
+constexpr float kPlaceMark = 0.2F;
+constexpr Color kPlaceMarkColour = rgb(0xff5c9a);
+constexpr float kPlaceGlow = 1.1F;  // of the glow on the glass at the chosen place, as wide as the picture to come
+constexpr float kGlassPixels = 72;  // of the glass picture's unit, at its scale 1
+constexpr float kNextAt = -213;     // under the glass's foot, above the counter's edge, once it is raised
+
+// A button's picture of a place on the glass: the round's glass, small, with the part's place marked.
+void placeOnTheGlass(Obj tile, int round, int part) {
+  const Obj glass = image(tile, art::drink::glassBack, {.scale = kPlaceGlass});
+  image(glass, art::drink::shakeDrink[round]);
+  image(glass, art::drink::glassFront);
+  image(glass, art::bakery::paintSpot,
+        {.at = kFaceAt[part] * kGlassPixels, .scale = kPlaceMark / kPlaceGlass, .color = kPlaceMarkColour});
+}
+
+// The place on the glass of the part whose pictures are open glows, so that the child sees where the picture will go.
+class ChosenPlaceGlows final : public Component {
+ public:
+  Ref<CakeMakingManager> level;
+  Obj glow;
+
+  void onLateFrame() override {
+    const List<Obj>& holders = level->decoration.GridsParent;
+    const int round = FruitJuicer::round();
+    std::optional<int> open;
+    if (round < holders.count() && holders[round]->active()) {
+      for (int part = 0; part < holders[round]->childCount(); ++part) {
+        if (holders[round]->child(part)->localPosition().y > kOpen) open = part;
+      }
+    }
+    glow->setActive(open.has_value());
+    if (!open) return;
+    glow->setLocalPosition(Vec3{inGlass(kFaceAt[*open]).x, inGlass(kFaceAt[*open]).y, glow->localPosition().z});
+  }
+
+ private:
+  static constexpr float kOpen = -100;  // of a grid's height: risen this far, it is the one open
+};
+
+}  // namespace
+
+Picture facePicture(int round, int part, int choice) {
+  const int pick = round + part * 2 + choice;
+  // The pale ice-cube stamp is left out: on a tile it reads as an empty button.
+  return part == 2 ? art::drink::garnish[pick % 6] : art::drink::stamp[1 + pick % 5];
+}
+
+void chosenPlaceGlows(Ref<CakeMakingManager> level) {
+  const Obj glow = sprite(level->fruits.ShakeGlass, art::bakery::paintSpot,
+                          {.name = "chosenPlace",
+                           .scale = kPlaceGlow * kLook,
+                           .color = kPlaceMarkColour,
+                           .alpha = 0.55F,
+                           .lift = 6,
+                           .hidden = true});
+  const auto glows = group(kStage, {.name = "chosenPlaceGlows"})->add<ChosenPlaceGlows>();
+  glows->level = level;
+  glows->glow = glow;
+}
+
+void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
+  ShakeDecoration& d = level->decoration;
+  const std::array<List<Sprite>*, 12> pictures{&d.DecoPart1Sprite,  &d.DecoPart2Sprite,  &d.DecoPart3Sprite,
+                                               &d.DecoPart1Sprite2, &d.DecoPart2Sprite2, &d.DecoPart3Sprite2,
+                                               &d.DecoPart1Sprite3, &d.DecoPart2Sprite3, &d.DecoPart3Sprite3,
+                                               &d.DecoPart1Sprite4, &d.DecoPart2Sprite4, &d.DecoPart3Sprite4};
+  for (int round = 0; round < FruitJuicer::kRounds; ++round) {
+    // Each column stands on a plain card of its own; the pictures' card rises with the grid that is open.
+    const Obj row = slicedImage(hud, art::ui::panel, kBackingRim,
+                                {.name = "deco" + std::to_string(round),
+                                 .at = {-kColumnsApart, kColumnsAt},
+                                 .size = kColumnBacking,
+                                 .hidden = true});
+    const Obj holder = group(hud, {.name = "grids" + std::to_string(round),
+                                   .at = {kColumnsApart, kColumnsAt},
+                                   .scale = kHolderScale,
+                                   .hidden = true});
+    for (int part = 0; part < ShakeDecoration::kParts; ++part) {
+      List<Sprite>& choices = *pictures[static_cast<std::size_t>(round * 3 + part)];
+      for (int i = 0; i < 3; ++i) choices.push_back(Sprite(facePicture(round, part, i)));
+      const auto open = button(
+          row, art::ui::tile, {.name = std::to_string(part), .at = {0, kTileStep * (1.F - part)}, .scale = kTileScale});
+      placeOnTheGlass(open->object(), round, part);
+      open->onClick.add(level, &CakeMakingManager::ShowGrid);
+      const Obj grid =
+          slicedImage(holder, art::ui::panel, kBackingRim / kHolderScale,
+                      {.name = "grid" + std::to_string(part), .at = {0, -450}, .size = kColumnBacking / kHolderScale});
+      for (int i = 0; i < 3; ++i) {
+        const auto item = button(grid, art::ui::tile,
+                                 {.name = std::to_string(i),
+                                  .at = {0, kTileStep * (1.F - i) / kHolderScale},
+                                  .scale = kTileScale / kHolderScale});
+        image(item->object(), choices[i], {.scale = part == 2 ? kGarnishIcon : kFaceIcon});
+        if (part == 0) item->onClick.add(level, &CakeMakingManager::Deco1Click);
+        if (part == 1) item->onClick.add(level, &CakeMakingManager::Deco2Click);
+        if (part == 2) item->onClick.add(level, &CakeMakingManager::Deco3Click);
+      }
+    }
+    d.DecoButtons.push_back(row);
+    d.GridsParent.push_back(holder);
+  }
+  d.Grids = {{}, {}, {}};
+  // As wide as a small hand: it is the only way on to the next shake.
+  const auto next =
+      button(hud, art::ui::buttonNext, {.name = "nextShake", .at = {0, kNextAt - 250}, .scale = 1.25F, .hidden = true});
+  next->onClick.add(level, &CakeMakingManager::NextShake);
+  d.NextShakeButton = next->object();
+}
+
+}  // namespace scenes::cake_making
