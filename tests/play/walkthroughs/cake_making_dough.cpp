@@ -103,7 +103,9 @@ void cookShapeAndChill(Player& child) {
   child.waitUntilPressable("FridgeButton");
   child.hold("FridgeButton", barFull);
   child.shoot("the shape is chilled");
-  child.wait(2.5F);
+  child.wait(2.6F);
+  child.shoot("the mould is turned over the bowl");
+  child.wait(2.2F);
   child.shoot("the chilled cream is on the dough");
 }
 
@@ -125,6 +127,14 @@ const Walkthrough kDough{
                     ->get<engine::ParticleSystem>(),
                 "the fruit pours onto the dough");
       child.waitUntilPressable("HandGrander");
+      // The mixer works the cream in over a few turns: it breaks into chunks, then streaks, then smooth dough.
+      for (const float part : {0.25F, 0.55F}) {
+        child.rub("HandGrander", "bowl", [part] {
+          const auto& bar = CakeMakingManager::instance->statusSlider;
+          return bar->value() >= part * CakeMakingManager::kBarDone;
+        });
+        child.shoot(part < 0.5F ? "the cream breaks into chunks" : "the cream is drawn into streaks");
+      }
       child.rub("HandGrander", "bowl", shown("levelUp"));
       // What was made is what the panel shows over: the dough with the egg in it, in view,
       // and the chilled cream turned out onto it.
@@ -134,9 +144,9 @@ const Walkthrough kDough{
                    "the dough is smooth");
       child.expect(bowl->child(CakeMakingManager::kEggInBowl)->shown(), "the egg is in it");
       child.expect(shown("bowl")(), "the bowl is in view");
-      child.expect(
-          m.cream.CreamShape->parent() == bowl && m.cream.CreamShape->child(CreamChain::kShapeFilling)->shown(),
-          "the chilled cream is on the dough");
+      const engine::Obj turnedOut = bowl->find(CreamChain::kTurnedOut);
+      child.expect(turnedOut && turnedOut->parent()->parent() == bowl && turnedOut->parent()->shown(),
+                   "the chilled cream is on the dough");
       child.expect(m.cream.CrushCounter == CreamChain::kCrushHits, "the cream took five hits");
       child.shoot("the dough is made");
       child.waitUntilPressable("endNext");
