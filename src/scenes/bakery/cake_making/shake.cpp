@@ -140,8 +140,8 @@ void earlierShakes(Ref<CakeMakingManager> level, Obj crock) {
   end->putAway = {level->decoration.CurrentCone, crock};
 }
 
-// A part of the face is drawn only where its spots have been painted. The parts stand far enough apart that no part's
-// spots reach another's picture.
+// A part of the face is drawn only where its own spots have been painted: a spot masks its part alone, so that where
+// it reaches past its part's edge it never uncovers a strip of the part beside it.
 Obj face(Obj glass, int part, Vec2 at) {
   const Obj made = sprite(glass, art::drink::stamp[0],
                           {.name = "face" + std::to_string(part),
@@ -158,6 +158,7 @@ Obj face(Obj glass, int part, Vec2 at) {
                                   .scale = 0.01F});
     const auto mask = spot->add<SpriteMask>();
     mask->sprite = art::bakery::paintSpot;
+    mask->scope = made;
     mask->setEnabled(false);
     circle(spot, 25);  // as wide as the spot will be once painted: it is tiny while it waits
     const auto grow = spot->add<ScaleHelper2>();

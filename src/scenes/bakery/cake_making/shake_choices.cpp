@@ -1,11 +1,14 @@
 // The buttons of the milkshake's decorating: on the glass's left the places of its face's three parts, on its right
 // the pictures for the part that is open, and the glow on the glass at the place chosen.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "art/bakery.h"
 #include "art/drink.h"
+#include "art/effects.h"
 #include "art/ui.h"
 #include "scenes/bakery/cake_making/shake.h"
 
@@ -46,11 +49,14 @@ void placeOnTheGlass(Obj tile, int round, int part) {
         {.at = kFaceAt[part] * kGlassPixels, .scale = kPlaceMark / kPlaceGlass, .color = kPlaceMarkColour});
 }
 
-// The place on the glass of the part whose pictures are open glows, so that the child sees where the picture will go.
+// The place on the glass of the part whose pictures are open glows softly and twinkles, so that the child sees where
+// the picture will go; it goes once the picture is painted in there.
 class ChosenPlaceGlows final : public Component {
  public:
   Ref<CakeMakingManager> level;
   Obj glow;
+  List<Obj> discs;     // a wide faint one under a smaller brighter one: a glow that fades out to its edge
+  List<Obj> sparkles;  // which twinkle in turn about the place
 
   void onLateFrame() override {
     const List<Obj>& holders = level->decoration.GridsParent;
@@ -61,13 +67,37 @@ class ChosenPlaceGlows final : public Component {
         if (holders[round]->child(part)->localPosition().y > kOpen) open = part;
       }
     }
+    if (open && painted(*open)) open.reset();
     glow->setActive(open.has_value());
     if (!open) return;
     glow->setLocalPosition(Vec3{inGlass(kFaceAt[*open]).x, inGlass(kFaceAt[*open]).y, glow->localPosition().z});
+    time_ += world().frameTime();
+    const float beat = 0.5F + 0.5F * std::sin(time_ * kBeat);
+    for (std::size_t i = 0; i < discs.size(); ++i) discs[i]->setAlpha(kDiscAlpha[i] * (0.7F + 0.3F * beat));
+    for (int i = 0; i < sparkles.count(); ++i) {
+      const float phase = time_ * kTwinkle + 2.1F * static_cast<float>(i);
+      sparkles[i]->setScale(kSparkle * std::max(0.F, std::sin(phase)));
+    }
   }
 
  private:
   static constexpr float kOpen = -100;  // of a grid's height: risen this far, it is the one open
+  static constexpr float kBeat = 4;
+  static constexpr float kTwinkle = 5;
+  static constexpr float kSparkle = 0.35F;
+  static constexpr float kDiscAlpha[2] = {0.35F, 0.55F};
+
+  // Every spot of the part is painted: its picture is on the glass.
+  bool painted(int part) const {
+    const ShakeDecoration& d = level->decoration;
+    const Obj faces[] = {d.Face1, d.Face2, d.Face3};
+    for (const Obj& spot : faces[part]->children()) {
+      if (spot->get<CircleShape>()->enabled()) return false;
+    }
+    return true;
+  }
+
+  float time_ = 0;
 };
 
 }  // namespace
@@ -79,16 +109,25 @@ Picture facePicture(int round, int part, int choice) {
 }
 
 void chosenPlaceGlows(Ref<CakeMakingManager> level) {
-  const Obj glow = sprite(level->fruits.ShakeGlass, art::bakery::paintSpot,
-                          {.name = "chosenPlace",
-                           .scale = kPlaceGlow * kLook,
-                           .color = kPlaceMarkColour,
-                           .alpha = 0.55F,
-                           .lift = 6,
-                           .hidden = true});
+  const Obj glass = level->fruits.ShakeGlass;
+  const Obj glow = group(glass, {.name = "chosenPlace", .lift = 6, .hidden = true});
   const auto glows = group(kStage, {.name = "chosenPlaceGlows"})->add<ChosenPlaceGlows>();
   glows->level = level;
   glows->glow = glow;
+  // Each disc is drawn only inside the glass, so that at a place near its side it never spills past the outline.
+  constexpr float kDiscs[2] = {kPlaceGlow, kPlaceGlow * 0.6F};
+  for (const float size : kDiscs) {
+    const Obj disc = sprite(glow, art::bakery::paintSpot, {.scale = size * kLook, .color = kPlaceMarkColour});
+    disc->get<SpriteRenderer>()->masking = Masking::inside;
+    const auto clip = group(glass, {.name = "chosenPlaceClip", .at = inGlass({}), .scale = kLook})->add<SpriteMask>();
+    clip->sprite = art::drink::glassBack;
+    clip->scope = disc;
+    glows->discs.push_back(disc);
+  }
+  constexpr Vec2 kSparkleAt[3] = {{-0.25F, 0.22F}, {0.24F, 0.1F}, {-0.05F, -0.26F}};
+  for (const Vec2 at : kSparkleAt) {
+    glows->sparkles.push_back(sprite(glow, art::effects::sparkle, {.at = at, .scale = 0, .lift = 1}));
+  }
 }
 
 void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
