@@ -103,7 +103,9 @@ void cookShapeAndChill(Player& child) {
   child.waitUntilPressable("FridgeButton");
   child.hold("FridgeButton", barFull);
   child.shoot("the shape is chilled");
-  child.wait(2.5F);
+  child.wait(2.6F);
+  child.shoot("the mould is turned over the bowl");
+  child.wait(2.2F);
   child.shoot("the chilled cream is on the dough");
 }
 
@@ -134,9 +136,9 @@ const Walkthrough kDough{
                    "the dough is smooth");
       child.expect(bowl->child(CakeMakingManager::kEggInBowl)->shown(), "the egg is in it");
       child.expect(shown("bowl")(), "the bowl is in view");
-      child.expect(
-          m.cream.CreamShape->parent() == bowl && m.cream.CreamShape->child(CreamChain::kShapeFilling)->shown(),
-          "the chilled cream is on the dough");
+      const engine::Obj turnedOut = bowl->find(CreamChain::kTurnedOut);
+      child.expect(turnedOut && turnedOut->parent()->parent() == bowl && turnedOut->parent()->shown(),
+                   "the chilled cream is on the dough");
       child.expect(m.cream.CrushCounter == CreamChain::kCrushHits, "the cream took five hits");
       child.shoot("the dough is made");
       child.waitUntilPressable("endNext");

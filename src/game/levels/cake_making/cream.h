@@ -28,10 +28,11 @@ struct Places {
   Vec3 panOnStove{-0.4F, 0.97F};  // from the stove
   Vec3 stoveCooks{-0.35F, -2.57F};
   Vec3 handAtButton{1.7F, -4.31F};  // local, in the machine's hints
-  Vec3 shapeWaits{2.5F, -3.8F};     // while the pan is stirred, beside the stove
-  Vec3 shapeIn{1.2F, -3.64F};       // clear of the stove's front
-  Vec3 spoonBack{2, -0.9F};         // the spoon, shown again for the pan
-  Vec3 panOverShape{0.0F, 2.15F};   // from the shape: the pan stands to its right, its far lip over the shape
+  Vec3 handAtFridgeButton{0.06F, -5.66F};
+  Vec3 shapeWaits{2.5F, -3.8F};    // while the pan is stirred, beside the stove
+  Vec3 shapeIn{1.2F, -3.64F};      // clear of the stove's front
+  Vec3 spoonBack{2, -0.9F};        // the spoon, shown again for the pan
+  Vec3 panOverShape{0.0F, 2.15F};  // from the shape: the pan stands to its right, its far lip over the shape
   Vec3 panGone{-6, -3.35F};
   Vec3 stoveGone{6, -3.35F};
   Vec3 fridgeIn{1.15F, -3.64F};
@@ -40,6 +41,9 @@ struct Places {
   Vec3 fridgeGone{6, -3.52F};
   Vec3 bowlBack{-1.18F, -3.52F};
   Vec3 machineBack{2.38F, -3.18F};
+  Vec3 shapeOverBowl{1.3F, -1.2F};  // the chilled mould, carried out of the fridge over where the bowl comes back
+  Vec3 mouldLiftsBy{0, 1.2F};       // the empty mould, off the cream it has turned out
+  Vec3 mouldGoneBy{-7, 0.5F};
   Vec3 shapeOnDough{0.15F, 0.55F};  // local, in the dough bowl: the chilled cream turned out onto the dough
   float shapeOnDoughScale = 1.25F;  // its size there, in the bowl's space
   // Where the hint next to the current target stands, local.
@@ -151,7 +155,8 @@ class CreamChain {
   Routine turnOutShape();
 
   CakeMakingManager& m_;
-  bool panStirred_ = false;  // the pan's stirring finishes once
+  bool panStirred_ = false;   // the pan's stirring finishes once
+  Vec3 shapeScale_{1, 1, 1};  // the mould's size on the counter, before it shrinks into the fridge
 };
 
 // A thing that a step makes draggable from where it stands now.

@@ -137,6 +137,7 @@ Routine CreamChain::HideFryPan() {
 void CreamChain::FridgeTouch(Obj obj) {
   m_.doorSound->play();
   m_.fruits.fruitHandNew->hide();
+  shapeScale_ = obj->scale();
   adopt(obj, Fridge);
   slide(obj, kPlaces.shapeInFridge, 0.5F);
   tween::scaleTo(obj, {.scale = Vec3::all(kInFridgeScale), .time = 0.5F, .ease = Ease::easeOutBack});
@@ -153,6 +154,7 @@ Routine CreamChain::FullSCreenEffec() {
   slideInWorld(Fridge, kPlaces.fridgeChills, 1);
   m_.fruits.zoomIn();
   co_await seconds(1);
+  m_.fruits.jucermachineHand->setLocalPosition(kPlaces.handAtFridgeButton);
   m_.fruits.jucermachineHand->show();
   m_.statusSlider->object()->show();
 }
@@ -190,7 +192,7 @@ Routine CreamChain::VibrateOn3() {
       [this] { return fridgeDone(); });
 }
 
-// Chilled: the fridge goes, and the dough bowl and the blended fruit come back for the last mix.
+// Chilled: the view draws back, and the cream is taken out of the fridge and turned out onto the dough.
 Routine CreamChain::fridgeDone() {
   m_.RandomSpeakingSound();
   m_.statusSlider->setValue(0);
@@ -203,36 +205,53 @@ Routine CreamChain::fridgeDone() {
   m_.fruits.jucermachineHand->hide();
   m_.fruits.zoomBack();
   co_await seconds(1);
-  const Obj machine = m_.fruits.JocerMachine;
   m_.start(turnOutShape());
+}
+
+// The fridge opens and the mould is lifted out of it. The fridge goes, and the dough bowl rises back where it went
+// down; over it the mould is turned over and lifted off, and the cream drops onto the dough, keeping the mould's
+// fluted shape. Then the bowl glides aside for the blended fruit, which comes back for the last mix.
+Routine CreamChain::turnOutShape() {
+  m_.doorSound->play();
+  tween::scaleTo(Fridge->child(kFridgeDoor), {.scale = kDoorOpen, .time = 0.5F, .ease = Ease::linear});
+  co_await seconds(0.5F);
+  adopt(CreamShape, Fridge->parent());
+  slideInWorld(CreamShape, kPlaces.shapeOverBowl, 0.8F);
+  tween::scaleTo(CreamShape, {.scale = shapeScale_, .time = 0.8F});
+  co_await seconds(0.8F);
+  const Obj bowl = m_.MakingBowl;
   slideInWorld(Fridge, kPlaces.fridgeGone, 1);
-  slideInWorld(m_.MakingBowl, kPlaces.bowlBack, 1);
+  slideInWorld(bowl, CakeMakingManager::kPlaces.bowl, 1);
+  co_await seconds(1);
+  // Turned over above the bowl.
+  tween::rotateTo(CreamShape, {0, 0, 180}, 0.5F);
+  co_await seconds(0.5F);
+  const Obj filling = CreamShape->child(kShapeFilling);
+  pulse(filling, false);
+  filling->setOrder(CreamShape->order());  // still drawn as it was in the mould, over the dough
+  adopt(filling, bowl);
+  filling->setRotation({});
+  if (const Obj turnedOut = filling->find(kTurnedOut)) {
+    filling->get<Graphic>()->setEnabled(false);
+    turnedOut->show();
+  }
+  // The empty mould lifts off and goes.
+  slideInWorld(CreamShape, CreamShape->position() + kPlaces.mouldLiftsBy, 0.4F);
+  slide(filling, kPlaces.shapeOnDough, 0.4F);
+  tween::scaleTo(filling, {.scale = Vec3::all(kPlaces.shapeOnDoughScale), .time = 0.4F});
+  co_await seconds(0.4F);
+  tween::punchScale(filling, {.x = 0.1F, .y = -0.1F, .time = 0.6F});
+  m_.ItemPlaceSound->play();
+  slideInWorld(CreamShape, CreamShape->position() + kPlaces.mouldGoneBy, 0.8F);
+  co_await seconds(0.8F);
+  CreamShape->hide();
+  const Obj machine = m_.fruits.JocerMachine;
+  slideInWorld(bowl, kPlaces.bowlBack, 1);
   slideInWorld(machine, kPlaces.machineBack, 1);
   machine->child(FruitJuicer::kLid)->hide();
   becomeDraggable(machine);
   m_.fruits.fruitHandNew->setLocalPosition(kPlaces.handByMachine);
   pulse(machine, true);
-}
-
-// The chilled cream leaves the fridge with the bowl as it comes back, and is turned out of its mould onto the dough,
-// where it stays for the hand mixer and the end.
-Routine CreamChain::turnOutShape() {
-  adopt(CreamShape, m_.MakingBowl);
-  slide(CreamShape, kPlaces.shapeOnDough, 1);
-  tween::scaleTo(CreamShape, {.scale = Vec3::all(kPlaces.shapeOnDoughScale), .time = 1});
-  co_await seconds(1);
-  CreamShape->get<Graphic>()->setEnabled(false);
-  for (int i = 0; i < CreamShape->childCount(); ++i) {
-    if (i != kShapeFilling) CreamShape->child(i)->hide();
-  }
-  // Out of the mould the cream keeps the mould's fluted shape, in place of the filling's level top.
-  const Obj filling = CreamShape->child(kShapeFilling);
-  if (const Obj turnedOut = filling->find(kTurnedOut)) {
-    filling->get<Graphic>()->setEnabled(false);
-    turnedOut->show();
-  }
-  tween::punchScale(CreamShape, {.x = 0.1F, .y = -0.1F, .time = 0.6F});
-  m_.ItemPlaceSound->play();
 }
 
 }  // namespace game

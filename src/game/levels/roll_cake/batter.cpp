@@ -11,16 +11,19 @@ constexpr Vec3 kChocolateBowlPlace{5.17F, 0.05F};
 constexpr BatterStage::Places kPlaces = level3::kBatterPlaces;
 constexpr Vec3 kEggBelow{3.44F, -11.83F};
 constexpr Vec3 kSugarBelow{-5.81F, -11.58F};
+constexpr Vec3 kFlourBelow{-3.59F, -11.7F};
 
 }  // namespace
 
-// The tools are all on their plates already; only the egg and the sugar come up, as the flour and the milk go.
+// The tools are all on their plates already; only the egg and the sugar come up, as the cocoa, the flour and the milk
+// go, so that the sugar comes home to the counter's left end with nothing in its way.
 const BatterStage::Entrances level3::kBatterEntrances{
     .jug = {{0.4F, {}}, {1, {}}},
     .powder2 = {{0.4F, {}}, {0.1F, {}}},
     .milk = {{0.4F, {}}, {0.1F, {}}},
     .egg = {{0.4F,
              {{&Batter::powder, {3.63F, -11.67F}},
+              {&Batter::powder2, kFlourBelow},
               {&Batter::milk, {-5.9F, -11.14F}},
               {&Batter::sugar, kPlaces.sugar},
               {&Batter::egg, kPlaces.egg}}},
@@ -98,7 +101,7 @@ Routine level3::itemsCome() {
 
 Routine level3::itemsDone() {
   co_await seconds(1);
-  slide(batter.powder2, {-3.59F, -11.7F});
+  slide(batter.powder2, kFlourBelow);
   co_await seconds(0.1F);
   slide(batter.jug, {5.86F, -11.72F});
   co_await seconds(0.1F);

@@ -1,4 +1,4 @@
-// The batter sets in the fridge, is turned out onto the baking plate as a ball, and is rubbed flat.
+// The batter sets in the fridge, is turned out onto the baking plate in the tin's shape, and is rubbed flat.
 #include "game/levels/roll_cake/roll_cake.h"
 
 #include "game/recipe/hold.h"

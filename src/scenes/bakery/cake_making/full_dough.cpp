@@ -48,7 +48,10 @@ constexpr float kStoveScale = 0.64F;  // its hob wider than the pan that cooks o
 constexpr float kFridgeScale = 0.55F;
 constexpr float kCabinetUp = 2.3F;             // the cabinet stands above the fridge's place, in the fridge's space
 constexpr float kPanStirredAtFirst = 0.7955F;  // five strokes of the spoon stir it
-constexpr Vec2 kButtonAt{1.7F, -3.6F};         // the stove's and the fridge's buttons, under the hint hand
+constexpr Vec2 kButtonAt{1.7F, -3.6F};         // the stove's button, under the hint hand
+// The fridge's, on the counter in front of its feet, clear of its door.
+constexpr Vec2 kFridgeButtonAt{0.24F, -4.19F};
+constexpr float kFridgeButtonScale = 1.15F;
 constexpr float kShapeScale = 0.85F;
 constexpr float kPourClearance = 0.45F;  // of a tipped mouth above what it pours into
 constexpr float kMachineButtonGrows = 1.3F;
@@ -74,9 +77,9 @@ Obj hears(Obj thing) {
   return thing;
 }
 
-Obj holdButton(Picture picture, const char* name, float scale) {
-  const Obj button = sprite(
-      kStage, picture, {.name = name, .at = kButtonAt, .scale = scale, .order = props::kToolOrder, .hidden = true});
+Obj holdButton(Picture picture, const char* name, float scale, Vec2 at = kButtonAt) {
+  const Obj button =
+      sprite(kStage, picture, {.name = name, .at = at, .scale = scale, .order = props::kToolOrder, .hidden = true});
   box(button, {2.1F / scale, 2.1F / scale}, {}, Starts::off);
   props::draggable<MakingDrag>(button, {.pulses = false, .frozen = false});
   return button;
@@ -337,7 +340,7 @@ void buildDough() {
   c.Fridge = fridge();
   cake_making::seenChilling(c.Fridge, {0, kCabinetUp + 0.1F}, c, *level);
   c.fridgeSound = loopingAudio(kStage, sound::fx::fridge);
-  c.FridgeButton = holdButton(art::kitchen::fridgeButton, "FridgeButton", 1.4F);
+  c.FridgeButton = holdButton(art::kitchen::fridgeButton, "FridgeButton", kFridgeButtonScale, kFridgeButtonAt);
   cake_making::waitsForItsMachine(c.stoveButton, c.stove, kCream.stoveCooks);
   cake_making::waitsForItsMachine(c.FridgeButton, c.Fridge, kCream.fridgeChills);
 
@@ -372,7 +375,7 @@ void buildDough() {
   mixIn->creamLayer = sprite(bowl, art::bakery::doughMixed, {.color = kMixedDough, .alpha = 0, .lift = 1});
   mixIn->ribbons[0] = sprite(bowl, art::bakery::doughRibbonFruit, {.color = kFoldedFruit, .alpha = 0, .lift = 1});
   mixIn->ribbons[1] = sprite(bowl, art::bakery::doughRibbonCream, {.color = kFoldedCream, .alpha = 0, .lift = 1});
-  mixIn->cream = c.CreamShape;
+  mixIn->cream = c.CreamShape->child(CreamChain::kShapeFilling);
 }
 
 }  // namespace scenes

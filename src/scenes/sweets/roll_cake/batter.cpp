@@ -49,12 +49,15 @@ void addIngredients(level3& level, Obj table) {
   level.batter.powder = pourer("powder", kCocoaPowder.tippedRight(), kPlaces.powder.x);
   level.batter.jug = pourer("jug", props::kWater, kPlaces.jug.x);
   level.batter.powder2 = pourer("powder2", props::kFlour.tippedRight(), kPlaces.powder2.x);
-  // The bottle is tipped mouth down, and so is held higher to keep clear of the rim of this deep bowl.
+  // The bottle is tipped mouth down, and so is held a little higher to keep clear of the rim of this deep bowl, its
+  // base still under the banner.
   props::Landing overTheRim = inBowl;
-  overTheRim.clearance = 1.9F;
+  overTheRim.clearance = 1.4F;
   level.batter.milk = item(props::pourer(table, props::kMilk.tippedRight(), overTheRim,
                                          {.name = "milk", .at = {kPlaces.milk.x, kParked}, .scale = 0.78F}));
   props::drainsInto(level.batter.milk, level.batter.bowl->child(level3::kMilkLayer));
+  // Held leaning to the right, it is read as leaning that way, so it tips on over until its mouth is down.
+  props::tipWhilePouringEitherWay(level.batter.milk->child(0)->get<ParticleSystem>(), props::kMilk.pourLean);
   level.batter.sugar = pourer("sugar", props::kSugar, kPlaces.sugar.x);
   level.batter.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kParked}, .scale = 0.8F}));
   level.batter.egg->get<Shape>()->grip = {2.05F, 2.05F};  // 116 px at its size
@@ -110,9 +113,10 @@ void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen, const StageL
     cocoa->find("heap")->child(0)->get<SpriteRenderer>()->color = brown;
     props::heapsUp(level->batter.bowl->child(level3::kPowder2Layer), {-0.72F, 0.55F});
     props::heapsUp(level->batter.bowl->child(level3::kSugarLayer), {0.97F, 0.65F});
-    // The glass bowl is tall: it tips lower over the mixing bowl than a jug would, and stays in view.
+    // The glass bowl is tall: it tips with its lip just inside the mixing bowl's rim, lower than a jug would, so that
+    // the whole of it stays in view below the banner.
     props::Landing chocolateIn = props::intoBowl(level->batter.bowl);
-    chocolateIn.clearance = 1.1F;
+    chocolateIn.clearance = 0.6F;
     props::aim(streamOf(level->bowl2, 1), chocolateIn);
   });
   stages(RecipeStage::stove, [&] {

@@ -18,9 +18,9 @@ constexpr Vec2 kRubbedFlat{3.6F, 2.57F};
 // The sheet's size over the ball's picture.
 constexpr Vec2 kSheetOverBall{450.0F / 300, 330.0F / 200};
 
-// As the block is rubbed it spreads: from the tin's shape it turns, bit by bit, into the sheet. The two are drawn the
-// same size at every moment, the ball fading as the sheet shows, and at the end the sheet is as large as the one that
-// takes their place, so the chocolate never jumps from a ball to a sheet, nor spills past the paper on the way.
+// As the set sheet is rubbed it spreads: from the tin's oblong it is smoothed, bit by bit, across the paper. The two
+// pictures are drawn the same size at every moment, the tin's sheet fading as the wide one shows, and at the end the
+// wide one is as large as the one that takes their place, so the chocolate never jumps, nor spills past the paper.
 class Spreads final : public Component {
  public:
   Obj round;
@@ -30,7 +30,7 @@ class Spreads final : public Component {
     const Vec3 stretched = object()->scale();
     const float spread = std::clamp((stretched.y - 1) / (kRubbedFlat.y - 1), 0.0F, 1.0F);
     object()->get<SpriteRenderer>()->color.a = 0;  // the level's ball is seen through its two pictures
-    // At first the block only squashes; then the sheet comes up under it as it melts away.
+    // At first the tin's sheet only widens; then the wide sheet comes up under it as it fades.
     round->get<SpriteRenderer>()->color.a = std::clamp(1 - (spread - 0.45F) / 0.4F, 0.0F, 1.0F);
     sheet->get<SpriteRenderer>()->color.a = std::clamp((spread - 0.35F) / 0.35F, 0.0F, 1.0F);
     const Vec2 ball{1 + (kSheetOverBall.x - 1) * spread, 1 + (kSheetOverBall.y - 1) * spread};
@@ -87,8 +87,8 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen, const StageL
     box(level->ballTool, {1.6F, 3.2F}, {0, 0.5F}, Starts::off)->grip = {2.1F, 3.2F};  // 116 px at its size
   });
 
-  // The tin is turned over just above the plate at once, as it is set down there, lets the chilled block of chocolate
-  // drop out onto the paper, and leaves.
+  // The tin is turned over just above the plate at once, as it is set down there, lets the chilled chocolate drop out
+  // onto the paper as one flat sheet in the tin's shape, and leaves.
   animate(level->tableItems,
           Clip("putBall")
               .position(level->bowl3, {{0, {-1.6F, 1.9F}}, {0.3F, {-2.0F, 1.15F}}})

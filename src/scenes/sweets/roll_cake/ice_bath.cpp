@@ -20,18 +20,21 @@ namespace {
 // fridge has come for the tin. When the door opens again after the chill its water has turned to ice cubes, and the
 // tray comes out with the tin, to stand beside the baking plate. Once the block of chocolate is turned out onto the
 // plate, the cubes are tipped out of the tray and packed round it, an ice bath: while they touch it the chocolate sets,
-// its wet shine going dull and a frosty rim coming round its edge. Once the block is rubbed flat the cubes melt away
-// into small puddles that dry up, and the empty tray goes back to the freezer.
+// its wet shine going dull and a frosty rim coming round its edge. The cubes melt as they work: they sweat, slump and
+// go glassy in the bath, shrink to slivers as the block is rubbed flat, and leave puddles on the paper that soak away.
+// The chill stays on the sheet as a frosted rim until the cream covers it, and the empty tray goes back to the freezer.
 class FreezesWithTheTin final : public Component {
  public:
   Obj fridge;
   Obj door;
-  const bool* chilling = nullptr;  // while the fridge's button is held
-  Obj plate;                       // the baking plate the block is turned out on
-  Obj block;                       // the chilled block of chocolate
-  Obj shine;                       // its wet shine, while it is soft
-  Obj rim;                         // the frost that comes round its edge as it sets
-  Obj sheet;                       // the chocolate rubbed flat
+  const bool* chilling = nullptr;     // while the fridge's button is held
+  Obj plate;                          // the baking plate the block is turned out on
+  Obj block;                          // the chilled block of chocolate
+  Obj shine;                          // its wet shine, while it is soft
+  Obj rim;                            // the frost that comes round its edge as it sets
+  Obj sheet;                          // the chocolate rubbed flat
+  List<Obj> sheetFrost;               // the chill left on the sheet, both while it is rubbed out and once it lies flat
+  const List<Obj>* creams = nullptr;  // the cream stripes that cover the sheet
   Ref<ParticleSystem> mist;
   Ref<ParticleSystem> chill;  // cold rising off the block in its bath
   List<Obj> cells;
@@ -58,7 +61,7 @@ class FreezesWithTheTin final : public Component {
       case Step::melting:
         return melt();
       case Step::back:
-        return;
+        return frostTheSheet();
     }
   }
 
@@ -68,6 +71,7 @@ class FreezesWithTheTin final : public Component {
   float ice_ = 0;
   float set_ = 0;
   float melted_ = 0;
+  float soaked_ = 0;
   int framesOut_ = 0;
 
   // Beside the baking plate, on the counter's left end.
@@ -76,6 +80,7 @@ class FreezesWithTheTin final : public Component {
   // The block has dropped out of the tin and settled on the paper.
   static constexpr int kBlockLanded = static_cast<int>(0.25F * kFramesPerSecond);
   static constexpr float kCubeOnThePlate = 1.05F;
+  static constexpr float kSweated = 0.35F;  // how far the cubes melt in the bath before the block is rubbed out
 
   [[nodiscard]] bool isOpen() const { return door->scale().y < 0; }
 
@@ -134,12 +139,13 @@ class FreezesWithTheTin final : public Component {
       const Vec3 at = cube->position();
       cube->setParent(plate);
       cube->setPosition(at);
-      cube->setOrder(block->order() + 1);
+      cube->setOrder(block->order() + 2);
       const Vec3 to = kRound.at(static_cast<std::size_t>(i) % kRound.size());
       slide(cube, to, 0.35F + 0.04F * static_cast<float>(i));
       tween::scaleTo(cube, Vec3{kCubeOnThePlate, kCubeOnThePlate, 1}, 0.35F);
       const Obj puddle = puddles[i];
       puddle->setLocalPosition(to + Vec3{0, -0.2F});
+      puddle->setOrder(block->order() + 1);  // on the paper round the block, and on the sheet as it spreads to them
     }
     const Obj tray = object();
     tray->setAngle(-25);
@@ -167,6 +173,9 @@ class FreezesWithTheTin final : public Component {
       slideInWorld(object(), kBesideThePlate + Vec3{0, -9}, 0.6F);  // the empty tray goes back to the freezer
     }
     ++framesOut_;
+    // Fresh from the freezer the cubes only sweat at first.
+    constexpr float kSweatTime = 5.0F;
+    if (melted_ < kSweated) meltBy(1 / (kSweatTime * kFramesPerSecond));
     // The ice has done its work once the block is rubbed half flat.
     const Obj round = block->find("round");
     const bool halfFlat = round && round->get<SpriteRenderer>()->color.a < 1;
@@ -185,23 +194,55 @@ class FreezesWithTheTin final : public Component {
     rim->setAlpha(kFrosted * set_ * asABlock);
   }
 
-  // The cubes sink into little puddles on the paper, which then dry up.
-  // They lie on the paper, under the chocolate, which spreads over them as they dry.
+  // How far the block has been rubbed out into a sheet, from 0 (a block) to 1 (flat).
+  [[nodiscard]] float rubbedOut() const {
+    const Obj round = block->find("round");
+    return block->active() && round ? 1 - round->get<SpriteRenderer>()->color.a : 1;
+  }
+
+  // A cube melts from a firm white block to a low glassy sliver, and its water spreads round it on the paper.
+  void meltBy(float step) {
+    melted_ = std::min(1.0F, melted_ + step);
+    const float m = melted_;
+    const float gone = std::clamp((m - 0.85F) / 0.15F, 0.0F, 1.0F);
+    for (int i = 0; i < std::ssize(cubes); ++i) {
+      cubes[i]->setScale(Vec3{kCubeOnThePlate * (1 - 0.45F * m), kCubeOnThePlate * (1 - 0.65F * m), 1});
+      auto& ice = cubes[i]->get<SpriteRenderer>()->color;
+      ice = Color{1 - 0.25F * m, 1 - 0.08F * m, 1, (1 - 0.45F * m) * (1 - gone)};
+      const float wet = std::min(1.0F, m * 2.5F);
+      puddles[i]->setScale(Vec3{0.3F + 0.3F * m, 0.3F + 0.25F * m, 1});
+      puddles[i]->setAlpha(wet * (1 - soaked_));
+    }
+  }
+
+  // The cubes go on melting as the block is rubbed out, and for a while after; then their water soaks into the paper.
   void melt() {
     showSetting();
-    constexpr float kMeltTime = 1.6F;
-    melted_ = std::min(1.0F, melted_ + 1 / (kMeltTime * kFramesPerSecond));
-    const float sunk = std::min(1.0F, melted_ * 2.5F);
-    for (int i = 0; i < std::ssize(cubes); ++i) {
-      cubes[i]->setScale(Vec3{kCubeOnThePlate * (1 - 0.3F * sunk), kCubeOnThePlate * (1 - 0.8F * sunk), 1});
-      cubes[i]->setAlpha(1 - sunk);
-      puddles[i]->setAlpha(melted_ < 0.4F ? sunk : (1 - melted_) / 0.6F);
-    }
-    if (melted_ >= 1) {
+    frostTheSheet();
+    constexpr float kWhileRubbed = 0.8F;  // how far they have gone when the sheet lies flat
+    constexpr float kAfter = 1 / (6.0F * kFramesPerSecond);
+    const float rubbed = kSweated + (kWhileRubbed - kSweated) * rubbedOut();
+    meltBy(block->active() ? std::max(0.0F, rubbed - melted_) : kAfter);
+    if (melted_ < 1) return;
+    constexpr float kSoakTime = 1.0F;
+    soaked_ = std::min(1.0F, soaked_ + 1 / (kSoakTime * kFramesPerSecond));
+    meltBy(0);
+    if (soaked_ >= 1) {
       step_ = Step::back;
       shine->setAlpha(0);
       rim->setAlpha(0);
     }
+  }
+
+  // The rubbed-out sheet keeps the bath's chill, a frosted rim, until the cream is piped over it.
+  void frostTheSheet() {
+    float covered = 0;
+    for (const Obj cream : *creams) covered += cream->alpha() / static_cast<float>(std::ssize(*creams));
+    constexpr float kFrosted = 0.85F;
+    const float frost = kFrosted * std::clamp(1 - covered, 0.0F, 1.0F);
+    const bool rubbing = block->active();
+    sheetFrost[0]->setAlpha(rubbing ? frost * rubbedOut() : 0);
+    sheetFrost[1]->setAlpha(rubbing ? 0 : frost);
   }
 };
 
@@ -219,6 +260,14 @@ void iceBathForTheTin(Ref<level3> level) {
   // The soft block's wet shine along its top, and the frost that rims it as it sets.
   freezes->shine = sprite(level->ball, art::bakery::batterShine, {.name = "wetShine", .at = {0, 1.05F}, .scale = 0.8F});
   freezes->rim = sprite(level->ball, art::roll_cake::chocFrostRim, {.name = "frostRim", .alpha = 0, .lift = 1});
+  // The same frost, stretched to the sheet, on the chocolate being rubbed out and on the sheet that is left.
+  freezes->creams = &level->toppings.creamLayers;
+  constexpr Vec3 kFrostOverSheet{1.55F, 2.5F, 1};  // the block's rim drawn round the sheet's edge
+  for (const Obj sheet : {level->ball->find("spread"), level->choclateLayer}) {
+    const Obj frost = sprite(sheet, art::roll_cake::chocFrostRim, {.name = "sheetFrost", .alpha = 0, .lift = 1});
+    frost->setScale(kFrostOverSheet);
+    freezes->sheetFrost.push_back(frost);
+  }
   freezes->chill = props::frost(level->ball, {3.2F, 2.2F}, {.name = "setting"});
   freezes->chill->stop();
   // The mist rises from the middle of the tray. It is a cell's, as every child of the tray is taken for a cell.
@@ -226,7 +275,7 @@ void iceBathForTheTin(Ref<level3> level) {
   freezes->mist->stop();
   for (const Obj cell : freezes->cells) {
     freezes->cubes.push_back(sprite(cell, art::drink::iceCube, {.name = "ice", .scale = 1.05F, .alpha = 0, .lift = 1}));
-    freezes->puddles.push_back(sprite(level->machine3, art::house::puddle, {.scale = 0.4F, .alpha = 0, .lift = 2}));
+    freezes->puddles.push_back(sprite(level->machine3, art::house::puddle, {.scale = 0.3F, .alpha = 0, .lift = 2}));
   }
 }
 
