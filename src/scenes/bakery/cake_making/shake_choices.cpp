@@ -21,32 +21,39 @@ using game::FruitJuicer;
 // either side of the glass, clear of its rim and straw, of the banner and of the bottom edge: on its left the three
 // parts of the face, on its right the pictures for the part that is open. A grid that is put away drops out of sight
 // below the screen.
-constexpr float kTileScale = 1.085F;  // 116 pixels across
-constexpr float kTileStep = 122;
+constexpr float kTileScale = 1.17F;  // 118 pixels across, as drawn inside the picture's margin
+constexpr float kTileStep = 125;
 constexpr float kFaceIcon = 1.45F;
 constexpr float kGarnishIcon = 0.72F;
-constexpr float kColumnsApart = 166;  // from the glass's middle: inside the stage, clear of its walls and of the glass
+constexpr float kColumnsApart = 164;  // from the glass's middle: inside the stage, clear of its walls and of the glass
 constexpr float kColumnsAt = -95;     // the middle tile's height: the column stands under the shelf, above the edge
-constexpr Vec2 kColumnBacking{140, 384};
+constexpr Vec2 kColumnBacking{146, 394};
 constexpr float kBackingRim = 30;
 // The grids' holder is drawn larger than its grids say, so that a grid put away drops wholly below the screen.
 constexpr float kHolderScale = 1.1F;
-// On the left a small picture of the round's own glass with the place of each part marked on it, so that the
-// column reads as "where", and the pictures on the right as "what".
-constexpr float kPlaceGlass = 0.27F;
-constexpr float kPlaceMark = 0.2F;
+// On the left a picture of the round's own glass with a bright glow at the part's place and a sticker in it, so that
+// the column reads as "where", each tile plain at a glance, and the pictures on the right as "what".
+constexpr float kPlaceGlass = 0.3F;
+constexpr float kPlaceGlowAt[2] = {1.45F, 0.95F};  // a wide soft glow, and a brighter one under the sticker
+constexpr float kPlaceGlowAlpha[2] = {0.45F, 0.9F};
+constexpr Color kPlaceGlowColour = rgb(0xfff176);
+constexpr float kPlaceSticker[2] = {1.4F, 0.7F};  // an eye's sticker, and the mouth's garnish
 constexpr Color kPlaceMarkColour = rgb(0xff5c9a);
 constexpr float kPlaceGlow = 1.1F;  // of the glow on the glass at the chosen place, as wide as the picture to come
 constexpr float kGlassPixels = 72;  // of the glass picture's unit, at its scale 1
 constexpr float kNextAt = -213;     // under the glass's foot, above the counter's edge, once it is raised
 
-// A button's picture of a place on the glass: the round's glass, small, with the part's place marked.
+// A button's picture of a place on the glass: the round's glass, with the part's place glowing and a sticker in it.
 void placeOnTheGlass(Obj tile, int round, int part) {
   const Obj glass = image(tile, art::drink::glassBack, {.scale = kPlaceGlass});
   image(glass, art::drink::shakeDrink[round]);
   image(glass, art::drink::glassFront);
-  image(glass, art::bakery::paintSpot,
-        {.at = kFaceAt[part] * kGlassPixels, .scale = kPlaceMark / kPlaceGlass, .color = kPlaceMarkColour});
+  const Vec2 at = kFaceAt[part] * kGlassPixels;
+  for (int i = 0; i < 2; ++i) {
+    image(glass, art::bakery::paintSpot,
+          {.at = at, .scale = kPlaceGlowAt[i], .color = kPlaceGlowColour, .alpha = kPlaceGlowAlpha[i]});
+  }
+  image(glass, facePicture(round, part, 0), {.at = at, .scale = kPlaceSticker[part == 2 ? 1 : 0]});
 }
 
 // The place on the glass of the part whose pictures are open glows softly and twinkles, so that the child sees where
@@ -174,7 +181,7 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
   d.Grids = {{}, {}, {}};
   // As wide as a small hand: it is the only way on to the next shake.
   const auto next =
-      button(hud, art::ui::buttonNext, {.name = "nextShake", .at = {0, kNextAt - 250}, .scale = 1.25F, .hidden = true});
+      button(hud, art::ui::buttonNext, {.name = "nextShake", .at = {0, kNextAt - 250}, .scale = 1.32F, .hidden = true});
   next->onClick.add(level, &CakeMakingManager::NextShake);
   d.NextShakeButton = next->object();
 }
