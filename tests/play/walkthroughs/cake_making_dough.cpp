@@ -127,6 +127,14 @@ const Walkthrough kDough{
                     ->get<engine::ParticleSystem>(),
                 "the fruit pours onto the dough");
       child.waitUntilPressable("HandGrander");
+      // The mixer works the cream in over a few turns: it breaks into chunks, then streaks, then smooth dough.
+      for (const float part : {0.25F, 0.55F}) {
+        child.rub("HandGrander", "bowl", [part] {
+          const auto& bar = CakeMakingManager::instance->statusSlider;
+          return bar->value() >= part * CakeMakingManager::kBarDone;
+        });
+        child.shoot(part < 0.5F ? "the cream breaks into chunks" : "the cream is drawn into streaks");
+      }
       child.rub("HandGrander", "bowl", shown("levelUp"));
       // What was made is what the panel shows over: the dough with the egg in it, in view,
       // and the chilled cream turned out onto it.

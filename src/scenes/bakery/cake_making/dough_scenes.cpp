@@ -53,7 +53,7 @@ void trayForTheDough(Ref<CakeMakingManager> level, bool cupcakes, Vec2 place, fl
 }  // namespace
 
 void buildCupcakeDough() {
-  const auto level = cake_making::makingRoom();
+  const auto level = cake_making::makingRoom(props::CardPlace::aboveCounter);
   cake_making::layOutDough(*level, false);
   // The bowl stands right of the middle: the tray comes in on its left, from the left, its far end clear of the wall
   // and its near end clear of the bowl, so that every paper cup shows.
@@ -61,7 +61,7 @@ void buildCupcakeDough() {
 }
 
 void buildDonutDough() {
-  const auto level = cake_making::makingRoom();
+  const auto level = cake_making::makingRoom(props::CardPlace::aboveCounter);
   cake_making::layOutDough(*level, true, cake_making::kDonutDough);
   // The hand mixer has set the bowl aside to the left: the tray comes in on its right, from the right, clear of the
   // wall and of the panel beyond it.

@@ -38,11 +38,13 @@ constexpr Color kCustard = rgb(0xffe27a);
 constexpr Color kBerry = rgb(0xffa8c0);
 // The four fruits blended, and the dough once the strawberry cream is mixed into it.
 constexpr Color kBlendedFruit = rgb(0xffa76e);
-constexpr Color kMixedDough = rgb(0xf9b0a4);
+constexpr Color kMixedDough = rgb(0xf9a9bc);  // the chilled cream's pink, a little lighter for the dough in it
 // The chilled cream's ribbons in the mixed dough, a deeper pink than the dough round them.
 constexpr Color kFoldedCream = rgb(0xf0709c);
 // The fruit's ribbons, a little deeper than the blended fruit, to show against the pink dough.
-constexpr Color kFoldedFruit = rgb(0xff8f3c);
+constexpr Color kFoldedFruit = rgb(0xffa060);
+constexpr Vec2 kLumpsAt{0.1F, 0.55F};   // in the bowl, where the cream stood
+constexpr Vec2 kShineAt{-0.5F, 0.72F};  // on the dough's near slope
 constexpr float kPanScale = 0.5F;
 constexpr float kStoveScale = 0.64F;  // its hob wider than the pan that cooks on it
 constexpr float kFridgeScale = 0.55F;
@@ -241,6 +243,8 @@ class FruitAndCreamMixIn final : public Component {
   Obj creamLayer;
   Obj ribbons[2];  // the fruit's and the cream's, folded through the mixed dough so that both still show in it
   Obj cream;       // the chilled cream, once it is on the dough
+  Obj lumps;       // the cream broken into chunks by the first turns of the mixer
+  Obj shine;       // the gloss on the finished dough
 
   void onFrame() override {
     if (juice->object()->active() && juice->isEmitting()) {
@@ -252,10 +256,18 @@ class FruitAndCreamMixIn final : public Component {
     const float mixed = bar->object()->active()   ? std::clamp(bar->value() / CakeMakingManager::kBarDone, 0.F, 1.F)
                         : creamLayer->alpha() > 0 ? 1.F
                                                   : 0.F;
-    creamLayer->setAlpha(std::max(creamLayer->alpha(), mixed));
-    for (const Obj ribbon : ribbons) ribbon->setAlpha(creamLayer->alpha());
+    mixed_ = std::max(mixed_, mixed);
+    // The cream breaks up as the mixer works: first the dome sinks and falls into chunks, then the chunks are drawn
+    // out into streaks, and last the dough turns smooth and glossy, its streaks left soft in it.
+    const auto phase = [this](float from, float to) { return std::clamp((mixed_ - from) / (to - from), 0.F, 1.F); };
+    const float chunks = phase(0.08F, 0.3F) * (1 - phase(0.4F, 0.7F));
+    const float streaks = phase(0.3F, 0.6F) * (1 - 0.45F * phase(0.7F, 1));
+    creamLayer->setAlpha(phase(0.35F, 1));
+    for (const Obj ribbon : ribbons) ribbon->setAlpha(streaks);
+    lumps->setAlpha(chunks);
+    shine->setAlpha(kShine * phase(0.75F, 1));
     if (const Obj dome = cream->find(CreamChain::kTurnedOut); dome && dome->active()) {
-      const float left = 1 - creamLayer->alpha();
+      const float left = 1 - phase(0, 0.35F);
       dome->setAlpha(left);
       dome->setScale({0.6F + 0.4F * left, 0.15F + 0.85F * left, 1});
       if (left <= 0) dome->hide();
@@ -264,12 +276,14 @@ class FruitAndCreamMixIn final : public Component {
 
  private:
   static constexpr float kSpread = 2.5F;  // seconds of pouring that colour the whole dough
+  static constexpr float kShine = 0.85F;
+  float mixed_ = 0;  // how far the mixer has got, which never goes back
 };
 
 }  // namespace
 
 void buildDough() {
-  const auto level = cake_making::makingRoom();
+  const auto level = cake_making::makingRoom(props::CardPlace::aboveCounter);
   cake_making::layOutDough(*level, true);
   cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum});
   game::FruitJuicer& f = level->fruits;
@@ -376,6 +390,9 @@ void buildDough() {
   mixIn->ribbons[0] = sprite(bowl, art::bakery::doughRibbonFruit, {.color = kFoldedFruit, .alpha = 0, .lift = 1});
   mixIn->ribbons[1] = sprite(bowl, art::bakery::doughRibbonCream, {.color = kFoldedCream, .alpha = 0, .lift = 1});
   mixIn->cream = c.CreamShape->child(CreamChain::kShapeFilling);
+  mixIn->lumps =
+      sprite(bowl, c.creamChunks, {.at = kLumpsAt, .scale = 0.9F, .color = kCookedCream, .alpha = 0, .lift = 2});
+  mixIn->shine = sprite(bowl, art::bakery::batterShine, {.at = kShineAt, .scale = 0.55F, .alpha = 0, .lift = 2});
 }
 
 }  // namespace scenes

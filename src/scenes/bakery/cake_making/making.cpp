@@ -286,10 +286,10 @@ std::optional<Color> carriedToTheOven() {
   return carried();
 }
 
-Ref<CakeMakingManager> makingRoom() {
+Ref<CakeMakingManager> makingRoom(props::CardPlace card) {
   carried().reset();
   const auto level = group(kStage, {.name = "CakeMakingManager"})->add<CakeMakingManager>();
-  const props::Kitchen kitchen = props::kitchen(level, art::bakery::stage, props::CardPlace::wall);
+  const props::Kitchen kitchen = props::kitchen(level, art::bakery::stage, card);
   props::narrowStage(art::bakery::wallLeft, art::bakery::wallRight);
   const Obj sounds = kitchen.sounds;
   level->LeaveSound = audio(sounds, sound::fx::drop, "leave");

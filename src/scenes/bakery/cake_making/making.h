@@ -19,8 +19,9 @@ inline Obj item(Obj object) {
   return object;
 }
 
-// The room, the bar, the sounds and the panel; the camera and the walls of the narrow stage.
-Ref<CakeMakingManager> makingRoom();
+// The room, the bar, the sounds and the panel, which ends the scene where it is told; the camera and the walls of the
+// narrow stage.
+Ref<CakeMakingManager> makingRoom(props::CardPlace card = props::CardPlace::wall);
 // The dough as it is mixed: the cupcakes' batter, a light vanilla cream as flour, milk, egg and white sugar make, which
 // the cupcake oven pours; and the donuts' dough, the same pale things worked with the mixer, a little yellower with
 // the egg beaten through it, which the donut oven pours. Neither may look browner than what went in.
