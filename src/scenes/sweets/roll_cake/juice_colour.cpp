@@ -18,12 +18,13 @@ namespace {
 
 // The juices whisked in give the chocolate their colour, plainly: a red and a purple juice make a berry-purple
 // chocolate, a yellow and a green a lime one. Mixed as paints are, their colours would meet in a muddy mauve, so the
-// chocolate takes the hue between theirs, as bright and as deep as a fruit chocolate is. A colour laid over a brown
-// picture could only darken it, so the chocolate's pictures are drawn from grey copies of themselves given the
-// colour, and the batter in the bowl, a pale picture given the chocolate's colour, is given the fruit chocolate's.
-constexpr float kFruitSaturation = 0.62F;
-constexpr float kBatterValue = 0.52F;  // the batter in the bowl, given straight
-constexpr float kGreyedValue = 0.76F;  // over the grey copies, whose lights and shades darken it
+// chocolate takes the hue between theirs, as bright as the fruit: a cheerful berry that reads beside a pink glaze. A
+// colour laid over a brown picture could only darken it, so the chocolate's pictures are drawn from grey copies of
+// themselves given the colour, and the batter in the bowl, a pale picture given the chocolate's colour, is given the
+// fruit chocolate's.
+constexpr float kFruitSaturation = 0.72F;
+constexpr float kBatterValue = 0.78F;  // the batter in the bowl, given straight
+constexpr float kGreyedValue = 1.0F;   // over the grey copies, whose lights and shades darken it
 // Over the grey copies, this gives back the chocolate's own browns.
 constexpr Color kGreyedChocolate = rgb(0xc4703f);
 constexpr float kTurn = 6.2831853F;

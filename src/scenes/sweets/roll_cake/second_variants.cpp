@@ -4,6 +4,7 @@
 #include <array>
 
 #include "art/juice_bar.h"
+#include "art/kitchen.h"
 #include "game/levels/roll_cake/roll_cake.h"
 #include "scenes/builders.h"
 #include "scenes/props/counter.h"
@@ -23,6 +24,29 @@ struct Opened {
   Ref<level3> level;
   roll_cake::SecondSet set;
 };
+
+// Each jar of juice stands on a saucer at its place on the counter. The saucer rides up and away with its jar, and
+// stays behind, empty, while the jar is lifted to pour, so that it is plain which jar is in the hand.
+class SaucerUnder final : public Component {
+ public:
+  Obj jar;
+  Vec3 place;  // the jar's, on the stage
+
+  void onLateFrame() override {
+    constexpr float kUnderTheJar = -0.92F;  // the saucer's middle, just above the jar's foot
+    object()->setLocalPosition({place.x, std::min(jar->localPosition().y, place.y) + kUnderTheJar});
+  }
+};
+
+void saucersUnderTheJars(level3& level) {
+  for (std::size_t i = 0; i < level.secondSet.jars.size(); ++i) {
+    const Obj jar = level.secondSet.jars[static_cast<long long>(i)];
+    const Obj saucer = sprite(kStage, art::kitchen::plate, {.at = {0, -10}, .scale = 0.36F, .order = jar->order() - 1});
+    const auto under = saucer->add<SaucerUnder>();
+    under->jar = jar;
+    under->place = game::SecondSet::kJarsPlaces.jars.at(i);
+  }
+}
 
 // As the shopping leaves it: the kitchen in place of the shop.
 void leaveTheShop(level3& level) {
@@ -271,20 +295,15 @@ void buildRollCakeFridge() {
   level->batter.bowl->setLocalPosition({level3::kFridgePlaces.bowlInside.x, -10});
   level->batter.bowl->setScale(0.56F);
   bowlFitsTheFridge(*level);
-  // The bowl goes back onto the stove once it has filled the tin, as it does in the recipe, and the two leave together
-  // as the tin goes to the fridge.
-  constexpr int kUntilTheyLeave = static_cast<int>(0.8F * kFramesPerSecond);
-  const Obj stove = level->stove;
-  stove->setLocalPosition(level3::kFirstSetPlaces.stove);
-  props::comesUpWhile(stove, [tin = level->bowl3->child(0), framesFull = 0]() mutable {
-    if (tin->alpha() >= kOpaque) ++framesFull;
-    return tin->alpha() > 0 && framesFull < kUntilTheyLeave;
-  });
+  // Nothing cooks here, so the stove is put away: once the bowl has filled the tin it is set down on the counter where
+  // the stove would stand.
+  level->stove->setLocalPosition(level3::kFirstSetPlaces.stoveGone);
   roll_cake::pressable(level->fridgeStage.fridge);
   rebind(level->tickBtn, callback(level, &level3::tickChocPress), callback(level, &level3::tickJarsPress));
   // The tick stands at the counter's right end, clear of the last jar.
   level->tickBtn->setLocalPosition({550, -215});
   roll_cake::juicesColourTheChocolate(level);
+  saucersUnderTheJars(*level);
   level->openWith(&level3::fridgeCome2);
 }
 
