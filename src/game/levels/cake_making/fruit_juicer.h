@@ -58,6 +58,8 @@ class FruitJuicer {
   Vec3 lidOn{-0.032F, 1.6F};
   // Where a piece let go over the machine spins before it drops in, from the machine's place.
   Vec3 overMachine{0, 1.5F};
+  // How far the fruit's left piece falls aside from its cut, in the fruit's space.
+  Vec3 leftPieceFallsBy{-2, 0.4F};
 
   // The milkshake round: a stored round outside 0 to 3 is played as round 0, so that every visit brings fruit.
   static int round();
@@ -66,7 +68,7 @@ class FruitJuicer {
   void Line1Touch(Obj line);
   void Line2Touch(Obj line);
   Routine ScatterPiece(Obj temp, Obj temp2) { return scatter(temp, temp2, {0.7F, 0.2F}); }
-  Routine ScatterPiece2(Obj temp, Obj temp2) { return scatter(temp, temp2, {-2, 0.4F}); }
+  Routine ScatterPiece2(Obj temp, Obj temp2) { return scatter(temp, temp2, leftPieceFallsBy); }
   Routine showSecondFruit() { return nextFruit(1); }
   Routine showThirdFruit() { return nextFruit(2); }
   Routine showFourthFruit() { return nextFruit(3); }

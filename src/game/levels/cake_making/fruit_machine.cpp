@@ -103,7 +103,6 @@ Routine FruitJuicer::machineDone() {
     slideInWorld(ShakeGlass, kGlassIn, 1);
     JocerMachine->child(kLid)->hide();
     jucermachineHand->hide();
-    m_.FullParti->play();
     m_.ItemPlaceSound->play();
     zoomBack();
     co_return;
@@ -158,6 +157,8 @@ Routine FruitJuicer::HideMachine() {
   tween::rotateTo(JocerMachine, {}, 0.5F);
   JocerMachine->child(kPourStream)->get<ParticleSystem>()->stop();
   JocerMachine->child(kPourStream)->hide();
+  // A shake is cheered once its glass is full, not while the pour is only starting.
+  if (inShake()) m_.FullParti->play();
   m_.RandomSpeakingSound();
   co_await seconds(1);
   slideInWorld(JocerMachine, kMachineGone, 0.5F);

@@ -82,6 +82,36 @@ Obj glass(CakeMakingManager& level) {
   return made;
 }
 
+// Off the jug, the lid lies flat on the counter with a soft shadow under it; on the jug, or on its way, it has none.
+class LidLiesOnTheCounter final : public Component {
+ public:
+  Obj lid;
+  Obj shade;
+  Vec2 rests;
+
+  void onLateFrame() override {
+    constexpr float kNear = 0.05F;
+    shade->setActive(lid->active() && (lid->localPosition().xy() - rests).length() < kNear);
+  }
+};
+
+void lidShadow(const FruitJuicer& f) {
+  constexpr Vec2 kUnder{-1.05F, -0.25F};  // of its foot, from the lid's hinge
+  constexpr float kWide = 1.7F;
+  const Obj machine = f.JocerMachine;
+  const Obj shade = sprite(machine, art::kitchen::shadow,
+                           {.name = "lidShadow",
+                            .at = f.lidRests.xy() + kUnder,
+                            .scale = {kWide / sizeOf(art::kitchen::shadow).x, 0.6F},
+                            .alpha = 0.8F,
+                            .lift = 5,
+                            .hidden = true});
+  const auto lies = group(kStage, {.name = "lidLies"})->add<LidLiesOnTheCounter>();
+  lies->lid = machine->child(FruitJuicer::kLid);
+  lies->shade = shade;
+  lies->rests = f.lidRests.xy();
+}
+
 // They stand on the counter in a row with the last one, in the order they were made, all of a size and evenly
 // spaced: one matching set, wholly inside the stage and clear of the panel at its right.
 constexpr float kCounterLine = -3.8F;
@@ -140,8 +170,8 @@ void earlierShakes(Ref<CakeMakingManager> level, Obj crock) {
   end->putAway = {level->decoration.CurrentCone, crock};
 }
 
-// A part of the face is drawn only where its spots have been painted. The parts stand far enough apart that no part's
-// spots reach another's picture.
+// A part of the face is drawn only where its own spots have been painted: a spot masks its part alone, so that where
+// it reaches past its part's edge it never uncovers a strip of the part beside it.
 Obj face(Obj glass, int part, Vec2 at) {
   const Obj made = sprite(glass, art::drink::stamp[0],
                           {.name = "face" + std::to_string(part),
@@ -158,6 +188,7 @@ Obj face(Obj glass, int part, Vec2 at) {
                                   .scale = 0.01F});
     const auto mask = spot->add<SpriteMask>();
     mask->sprite = art::bakery::paintSpot;
+    mask->scope = made;
     mask->setEnabled(false);
     circle(spot, 25);  // as wide as the spot will be once painted: it is tiny while it waits
     const auto grow = spot->add<ScaleHelper2>();
@@ -254,9 +285,12 @@ void buildShake() {
   f.lidRests = {-4.1F, -0.5F};
   // Put back on, the lid sits down on the jug's rim.
   f.lidOn = {-0.032F, 1.2F};
+  lidShadow(f);
   // A piece spins over the jug itself, which stands left of the machine's place, and so stays clear of the stage's
   // right edge.
   f.overMachine = {-0.6F, 1.5F};
+  // The cut fruit's left piece falls aside only so far that it still lies wholly on the board.
+  f.leftPieceFallsBy = {-1.3F, 0.4F};
   // The milk rises in the jug for as long as the bottle's stream runs into it.
   machine->child(FruitJuicer::kRising)->get<ScaleHelper2>()->time = kMilkRises;
   const Obj blend = f.jucermachineButton;

@@ -1,11 +1,14 @@
 // The buttons of the milkshake's decorating: on the glass's left the places of its face's three parts, on its right
 // the pictures for the part that is open, and the glow on the glass at the place chosen.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "art/bakery.h"
 #include "art/drink.h"
+#include "art/effects.h"
 #include "art/ui.h"
 #include "scenes/bakery/cake_making/shake.h"
 
@@ -18,39 +21,49 @@ using game::FruitJuicer;
 // either side of the glass, clear of its rim and straw, of the banner and of the bottom edge: on its left the three
 // parts of the face, on its right the pictures for the part that is open. A grid that is put away drops out of sight
 // below the screen.
-constexpr float kTileScale = 1.085F;  // 116 pixels across
-constexpr float kTileStep = 122;
+constexpr float kTileScale = 1.17F;  // 118 pixels across, as drawn inside the picture's margin
+constexpr float kTileStep = 125;
 constexpr float kFaceIcon = 1.45F;
 constexpr float kGarnishIcon = 0.72F;
-constexpr float kColumnsApart = 166;  // from the glass's middle: inside the stage, clear of its walls and of the glass
+constexpr float kColumnsApart = 164;  // from the glass's middle: inside the stage, clear of its walls and of the glass
 constexpr float kColumnsAt = -95;     // the middle tile's height: the column stands under the shelf, above the edge
-constexpr Vec2 kColumnBacking{140, 384};
+constexpr Vec2 kColumnBacking{146, 394};
 constexpr float kBackingRim = 30;
 // The grids' holder is drawn larger than its grids say, so that a grid put away drops wholly below the screen.
 constexpr float kHolderScale = 1.1F;
-// On the left a small picture of the round's own glass with the place of each part marked on it, so that the
-// column reads as "where", and the pictures on the right as "what".
-constexpr float kPlaceGlass = 0.27F;
-constexpr float kPlaceMark = 0.2F;
+// On the left a picture of the round's own glass with a bright glow at the part's place and a sticker in it, so that
+// the column reads as "where", each tile plain at a glance, and the pictures on the right as "what".
+constexpr float kPlaceGlass = 0.3F;
+constexpr float kPlaceGlowAt[2] = {1.45F, 0.95F};  // a wide soft glow, and a brighter one under the sticker
+constexpr float kPlaceGlowAlpha[2] = {0.45F, 0.9F};
+constexpr Color kPlaceGlowColour = rgb(0xfff176);
+constexpr float kPlaceSticker[2] = {1.4F, 0.7F};  // an eye's sticker, and the mouth's garnish
 constexpr Color kPlaceMarkColour = rgb(0xff5c9a);
 constexpr float kPlaceGlow = 1.1F;  // of the glow on the glass at the chosen place, as wide as the picture to come
 constexpr float kGlassPixels = 72;  // of the glass picture's unit, at its scale 1
 constexpr float kNextAt = -213;     // under the glass's foot, above the counter's edge, once it is raised
 
-// A button's picture of a place on the glass: the round's glass, small, with the part's place marked.
+// A button's picture of a place on the glass: the round's glass, with the part's place glowing and a sticker in it.
 void placeOnTheGlass(Obj tile, int round, int part) {
   const Obj glass = image(tile, art::drink::glassBack, {.scale = kPlaceGlass});
   image(glass, art::drink::shakeDrink[round]);
   image(glass, art::drink::glassFront);
-  image(glass, art::bakery::paintSpot,
-        {.at = kFaceAt[part] * kGlassPixels, .scale = kPlaceMark / kPlaceGlass, .color = kPlaceMarkColour});
+  const Vec2 at = kFaceAt[part] * kGlassPixels;
+  for (int i = 0; i < 2; ++i) {
+    image(glass, art::bakery::paintSpot,
+          {.at = at, .scale = kPlaceGlowAt[i], .color = kPlaceGlowColour, .alpha = kPlaceGlowAlpha[i]});
+  }
+  image(glass, facePicture(round, part, 0), {.at = at, .scale = kPlaceSticker[part == 2 ? 1 : 0]});
 }
 
-// The place on the glass of the part whose pictures are open glows, so that the child sees where the picture will go.
+// The place on the glass of the part whose pictures are open glows softly and twinkles, so that the child sees where
+// the picture will go; it goes once the picture is painted in there.
 class ChosenPlaceGlows final : public Component {
  public:
   Ref<CakeMakingManager> level;
   Obj glow;
+  List<Obj> discs;     // a wide faint one under a smaller brighter one: a glow that fades out to its edge
+  List<Obj> sparkles;  // which twinkle in turn about the place
 
   void onLateFrame() override {
     const List<Obj>& holders = level->decoration.GridsParent;
@@ -61,13 +74,37 @@ class ChosenPlaceGlows final : public Component {
         if (holders[round]->child(part)->localPosition().y > kOpen) open = part;
       }
     }
+    if (open && painted(*open)) open.reset();
     glow->setActive(open.has_value());
     if (!open) return;
     glow->setLocalPosition(Vec3{inGlass(kFaceAt[*open]).x, inGlass(kFaceAt[*open]).y, glow->localPosition().z});
+    time_ += world().frameTime();
+    const float beat = 0.5F + 0.5F * std::sin(time_ * kBeat);
+    for (std::size_t i = 0; i < discs.size(); ++i) discs[i]->setAlpha(kDiscAlpha[i] * (0.7F + 0.3F * beat));
+    for (int i = 0; i < sparkles.count(); ++i) {
+      const float phase = time_ * kTwinkle + 2.1F * static_cast<float>(i);
+      sparkles[i]->setScale(kSparkle * std::max(0.F, std::sin(phase)));
+    }
   }
 
  private:
   static constexpr float kOpen = -100;  // of a grid's height: risen this far, it is the one open
+  static constexpr float kBeat = 4;
+  static constexpr float kTwinkle = 5;
+  static constexpr float kSparkle = 0.35F;
+  static constexpr float kDiscAlpha[2] = {0.35F, 0.55F};
+
+  // Every spot of the part is painted: its picture is on the glass.
+  bool painted(int part) const {
+    const ShakeDecoration& d = level->decoration;
+    const Obj faces[] = {d.Face1, d.Face2, d.Face3};
+    for (const Obj& spot : faces[part]->children()) {
+      if (spot->get<CircleShape>()->enabled()) return false;
+    }
+    return true;
+  }
+
+  float time_ = 0;
 };
 
 }  // namespace
@@ -79,16 +116,25 @@ Picture facePicture(int round, int part, int choice) {
 }
 
 void chosenPlaceGlows(Ref<CakeMakingManager> level) {
-  const Obj glow = sprite(level->fruits.ShakeGlass, art::bakery::paintSpot,
-                          {.name = "chosenPlace",
-                           .scale = kPlaceGlow * kLook,
-                           .color = kPlaceMarkColour,
-                           .alpha = 0.55F,
-                           .lift = 6,
-                           .hidden = true});
+  const Obj glass = level->fruits.ShakeGlass;
+  const Obj glow = group(glass, {.name = "chosenPlace", .lift = 6, .hidden = true});
   const auto glows = group(kStage, {.name = "chosenPlaceGlows"})->add<ChosenPlaceGlows>();
   glows->level = level;
   glows->glow = glow;
+  // Each disc is drawn only inside the glass, so that at a place near its side it never spills past the outline.
+  constexpr float kDiscs[2] = {kPlaceGlow, kPlaceGlow * 0.6F};
+  for (const float size : kDiscs) {
+    const Obj disc = sprite(glow, art::bakery::paintSpot, {.scale = size * kLook, .color = kPlaceMarkColour});
+    disc->get<SpriteRenderer>()->masking = Masking::inside;
+    const auto clip = group(glass, {.name = "chosenPlaceClip", .at = inGlass({}), .scale = kLook})->add<SpriteMask>();
+    clip->sprite = art::drink::glassBack;
+    clip->scope = disc;
+    glows->discs.push_back(disc);
+  }
+  constexpr Vec2 kSparkleAt[3] = {{-0.25F, 0.22F}, {0.24F, 0.1F}, {-0.05F, -0.26F}};
+  for (const Vec2 at : kSparkleAt) {
+    glows->sparkles.push_back(sprite(glow, art::effects::sparkle, {.at = at, .scale = 0, .lift = 1}));
+  }
 }
 
 void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
@@ -135,7 +181,7 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
   d.Grids = {{}, {}, {}};
   // As wide as a small hand: it is the only way on to the next shake.
   const auto next =
-      button(hud, art::ui::buttonNext, {.name = "nextShake", .at = {0, kNextAt - 250}, .scale = 1.25F, .hidden = true});
+      button(hud, art::ui::buttonNext, {.name = "nextShake", .at = {0, kNextAt - 250}, .scale = 1.32F, .hidden = true});
   next->onClick.add(level, &CakeMakingManager::NextShake);
   d.NextShakeButton = next->object();
 }

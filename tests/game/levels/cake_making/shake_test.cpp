@@ -170,5 +170,33 @@ TEST_F(ShakeTest, APaintedFaceStaysOnItsGlassToTheEnd) {
   EXPECT_EQ(first->childCount(), third->childCount() + 2);  // the first has two parts of its face, the third none
 }
 
+// The place of the part whose pictures are open glows until its picture is painted in there, and then goes.
+TEST_F(ShakeTest, TheChosenPlaceGlowsUntilItsPictureIsPainted) {
+  open(0);
+  ShakeDecoration& d = level->decoration;
+  d.GridsParent[0]->show();
+  pointer().selection = d.DecoButtons[0]->child(0);
+  d.ShowGrid();
+  run(1);
+  const Obj glow = world().find("chosenPlace");
+  ASSERT_TRUE(glow);
+  EXPECT_TRUE(glow->active());
+  pointer().selection = d.GridsParent[0]->child(0)->child(1);
+  d.Deco1Click();
+  for (const Obj& spot : d.Face1->children()) d.Face1Touch(spot);
+  frames(2);
+  EXPECT_FALSE(glow->active());
+}
+
+// The shake is cheered once its glass is full, not while the pour is only starting.
+TEST_F(ShakeTest, TheConfettiComesWhenTheGlassIsFull) {
+  open(0);
+  level->start(level->fruits.HideMachine());  // the jug pours into the glass
+  run(1);
+  EXPECT_FALSE(level->FullParti->isEmitting());
+  run(2.5F);
+  EXPECT_TRUE(level->FullParti->isEmitting());
+}
+
 }  // namespace
 }  // namespace game
