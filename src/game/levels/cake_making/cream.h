@@ -25,10 +25,10 @@ struct Places {
   Vec3 bowlOverPan{-0.93F, -1.46F};  // tipped, its rim just over the pan
   Vec3 bowlGoneBy{6, -1};
   Vec3 stoveIn{2, -3.35F};
-  Vec3 panOnStove{-0.4F, 0.97F};  // from the stove
+  Vec3 panOnStove{-0.4F, 0.89F};  // from the stove: standing on its grate
   Vec3 stoveCooks{-0.35F, -2.57F};
-  Vec3 handAtButton{1.7F, -4.31F};  // local, in the machine's hints
-  Vec3 handAtFridgeButton{0.06F, -5.66F};
+  Vec3 handAtButton{3.7F, -4.31F};  // local, in the machine's hints, which stand left with its button
+  Vec3 handAtFridgeButton{2.06F, -5.66F};
   Vec3 shapeWaits{2.5F, -3.8F};    // while the pan is stirred, beside the stove
   Vec3 shapeIn{1.2F, -3.64F};      // clear of the stove's front
   Vec3 spoonBack{2, -0.9F};        // the spoon, shown again for the pan

@@ -20,9 +20,12 @@ constexpr float kQuickOver = 0.25F;  // seconds a piece of the dough's fruit tak
 // The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it.
 constexpr float kJugMiddle = -0.57F;
 constexpr float kJugFloor = -0.62F;
-constexpr float kAcross = 0.34F;
+constexpr float kAcross = 0.25F;
 constexpr float kAcrossFew = 0.36F;
 constexpr float kRowRise = 0.3F;
+constexpr float kRowRiseMany = 0.19F;
+constexpr int kColumnsMany = 4;     // the dough's twelve pieces lie four to a row, three rows deep
+constexpr float kPieceMany = 0.3F;  // and smaller, so they fill the jug no more than two thirds
 constexpr float kStagger = 0.08F;
 constexpr int kInsideJug = 4;  // the jug's back is drawn at 1, the milk at 3 and its front at 5
 constexpr Vec3 kBoardGone{-1, -10};
@@ -205,18 +208,21 @@ void FruitJuicer::FruitTouch(Obj obj, Obj collision) {
 
 Routine FruitJuicer::Fruitwait(Obj obj, Obj collision, int place) {
   co_await seconds(inShake() ? 0.8F : kQuickOver);
-  // Each piece drops to its own place in the jug, three to a row from its foot up, lying on its side, small enough
-  // that the dough's twelve all fit under the rim.
+  // Each piece drops to its own place in the jug, in rows from its foot up, lying on its side, small enough that the
+  // dough's twelve fill it only two thirds, leaving room for the milk to rise over them.
   const bool many = !inShake();
-  const int row = place / kPieces;
-  const int column = place % kPieces;
+  const int columns = many ? kColumnsMany : kPieces;
+  const int row = place / columns;
+  const int column = place % columns;
   const float across = many ? kAcross : kAcrossFew;
-  const Vec3 inside{kJugMiddle + across * static_cast<float>(column - 1) + rng().between(-0.04F, 0.04F),
-                    kJugFloor + kRowRise * static_cast<float>(row) + (column == 1 ? kStagger : 0)};
+  const float middle = static_cast<float>(columns - 1) / 2;
+  const Vec3 inside{
+      kJugMiddle + across * (static_cast<float>(column) - middle) + rng().between(-0.04F, 0.04F),
+      kJugFloor + (many ? kRowRiseMany : kRowRise) * static_cast<float>(row) + (column % 2 == 1 ? kStagger : 0)};
   slideInWorld(obj, collision->position() + inside, 0.5F);
   // It drops in behind the glass's front, in front of the milk that rises around it.
   obj->setOrder(collision->order() + kInsideJug);
-  tween::scaleTo(obj, {.scale = Vec3::all(many ? 0.4F : 0.5F), .time = 0.5F});
+  tween::scaleTo(obj, {.scale = Vec3::all(many ? kPieceMany : 0.5F), .time = 0.5F});
   tween::rotateTo(obj, {.rotation = Vec3{0, 0, 90 + rng().between(-20.F, 20.F)},
                         .time = 0.5F,
                         .ease = Ease::easeOutQuad,

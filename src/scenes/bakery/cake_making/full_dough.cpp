@@ -57,6 +57,7 @@ constexpr float kFridgeButtonScale = 1.15F;
 constexpr float kShapeScale = 0.85F;
 constexpr float kPourClearance = 0.45F;  // of a tipped mouth above what it pours into
 constexpr float kMachineButtonGrows = 1.3F;
+constexpr Vec3 kMachineButtonAsideBy{-2, 0};
 constexpr float kKnifeFoot = -0.8F;  // in the knife's space, under its handle's end
 constexpr float kKnifeFootWidth = 1.2F;
 constexpr float kKnifeFootAcross = 0.75F;  // the knife leans, its handle's end to the right of its middle
@@ -295,6 +296,11 @@ void buildDough() {
   f.lidRests = {-0.92F, -3.23F};
   // Its button is made big enough for a small finger: the machine stands alone on this counter.
   f.jucermachineButton->setScale(f.jucermachineButton->scale() * kMachineButtonGrows);
+  // It stands on the counter left of the machine, clear of its jug and its base, its hint moved along with it.
+  const Obj blend = f.jucermachineButton;
+  const Obj hints = f.jucermachineHand->parent();
+  blend->setPosition(blend->position() + kMachineButtonAsideBy);
+  hints->setPosition(hints->position() + kMachineButtonAsideBy);
   // The knife stands on the end of its handle beside the board: a soft shadow at its foot sets it on the counter.
   const Obj foot = props::shadow(f.Knife, kKnifeFoot, kKnifeFootWidth);
   foot->setLocalPosition(foot->localPosition() + Vec3{kKnifeFootAcross, 0});
