@@ -15,7 +15,7 @@ Obj bottleRack(Obj parent, const Pose& pose) {
 }
 
 Obj glazeBottle(Obj parent, int glaze, const Pose& pose) {
-  return sprite(parent, art::kitchen::glazeBottle[glaze], pose);
+  return sprite(parent, art::kitchen::glazePot.at(glaze), pose);
 }
 
 Obj dessertCup(Obj parent, int colour, const Pose& pose) {

@@ -14,7 +14,8 @@ inline constexpr int kDessertCups = 4;
 // place.
 Obj bottleRack(Obj parent, const Pose& pose);
 
-// A round bottle with a spout on the upper right; its middle is 0.4 above its place, and it is 1.7 wide.
+// A pot of glaze with a spout on the upper right, shaped and labelled for its flavour (chocolate, strawberry, vanilla,
+// blueberry); its middle is 0.4 above its place, and it is 1.7 wide.
 Obj glazeBottle(Obj parent, int glaze, const Pose& pose);
 
 // A wide cup for a dessert, seen from the front. Child 0 is its rim, which draws over whatever is put in it.

@@ -43,13 +43,19 @@ void level3::addFridgeRules() {
     if (heldTick(*this, fridgeStage.isfridgeWorking, kChilling, {})) start(fridgeStage.fridge2Done());
   });
 
+  // The spatula stands handle down on the counter; in the hand it turns blade down, its handle up out of the way of
+  // the plate's face, as a spatula is held to smooth.
+  constexpr float kBladeDown = 160;
+  constexpr float kTurning = 0.2F;
   rules_.onPress(named("ballTool"), [this](Obj item) {
     aimAt(ball, 1);
     pulse(item, false);
+    tween::rotateTo(item, Vec3{0, 0, kBladeDown}, kTurning);
   });
   rules_.onRelease(named("ballTool"), [this](Obj item) {
     stopAiming(ball);
     pulse(item, true);
+    tween::rotateTo(item, Vec3{}, kTurning);
   });
   rules_.onStay(named("ballTool"), named("choclateBall"), [this] { ballRub(); });
 }

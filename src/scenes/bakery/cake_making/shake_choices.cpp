@@ -34,11 +34,11 @@ constexpr float kHolderScale = 1.1F;
 // On the left a picture of the round's own glass with a bright glow at the part's place and a sticker in it, so that
 // the column reads as "where", each tile plain at a glance, and the pictures on the right as "what".
 constexpr float kPlaceGlass = 0.3F;
-constexpr float kPlaceGlowAt[2] = {1.45F, 0.95F};  // a wide soft glow, and a brighter one under the sticker
-constexpr float kPlaceGlowAlpha[2] = {0.45F, 0.9F};
-constexpr Color kPlaceGlowColour = rgb(0xfff176);
+constexpr float kPlaceGlowAt[2] = {1.45F,
+                                   0.95F};  // a wide soft glow, and a brighter one under the sticker, as on the glass
+constexpr float kPlaceGlowAlpha[2] = {0.6F, 0.95F};
+constexpr Color kPlaceGlowColour = rgb(0xfffbe6);
 constexpr float kPlaceSticker[2] = {1.4F, 0.7F};  // an eye's sticker, and the mouth's garnish
-constexpr Color kPlaceMarkColour = rgb(0xff5c9a);
 constexpr float kPlaceGlow = 1.1F;  // of the glow on the glass at the chosen place, as wide as the picture to come
 constexpr float kGlassPixels = 72;  // of the glass picture's unit, at its scale 1
 constexpr float kNextAt = -213;     // under the glass's foot, above the counter's edge, once it is raised
@@ -91,8 +91,8 @@ class ChosenPlaceGlows final : public Component {
   static constexpr float kOpen = -100;  // of a grid's height: risen this far, it is the one open
   static constexpr float kBeat = 4;
   static constexpr float kTwinkle = 5;
-  static constexpr float kSparkle = 0.35F;
-  static constexpr float kDiscAlpha[2] = {0.35F, 0.55F};
+  static constexpr float kSparkle = 0.6F;
+  static constexpr float kDiscAlpha[2] = {0.6F, 0.9F};
 
   // Every spot of the part is painted: its picture is on the glass.
   bool painted(int part) const {
@@ -124,7 +124,7 @@ void chosenPlaceGlows(Ref<CakeMakingManager> level) {
   // Each disc is drawn only inside the glass, so that at a place near its side it never spills past the outline.
   constexpr float kDiscs[2] = {kPlaceGlow, kPlaceGlow * 0.6F};
   for (const float size : kDiscs) {
-    const Obj disc = sprite(glow, art::bakery::paintSpot, {.scale = size * kLook, .color = kPlaceMarkColour});
+    const Obj disc = sprite(glow, art::bakery::paintSpot, {.scale = size * kLook, .color = kPlaceGlowColour});
     disc->get<SpriteRenderer>()->masking = Masking::inside;
     const auto clip = group(glass, {.name = "chosenPlaceClip", .at = inGlass({}), .scale = kLook})->add<SpriteMask>();
     clip->sprite = art::drink::glassBack;

@@ -1,4 +1,7 @@
-// The baking plate's button and its heat gauge, the smoke, and the panel after a burn.
+// The baking plate's button and its heat gauge, the smoke, the creams toasting as the sheet bakes, and the panel after
+// a burn.
+#include <algorithm>
+
 #include "art/effects.h"
 #include "art/roll_cake.h"
 #include "scenes/props/counter.h"
@@ -11,6 +14,25 @@ namespace scenes::roll_cake {
 namespace {
 
 constexpr int kBakeLift = 4;  // over the chocolate, under the toppings and the cream that the bottles leave
+constexpr Color kToasted = rgb(0xf0b868);  // what the creams' white is, once the sheet is baked
+
+// The bake is seen to happen: hold by hold, as the sponge under them loses its wet gloss, the creams piped on the sheet
+// toast from white to gold, so that every hold leaves the sheet a visible step nearer done.
+class Toasts final : public Component {
+ public:
+  Ref<level3> level;
+
+  void onLateFrame() override {
+    const float done = std::clamp(level->bakedLayer->alpha(), 0.0F, 1.0F);
+    const auto toward = [done](float to) { return 1 + (to - 1) * done; };
+    for (const Obj zone : level->toppings.creamLayers) {
+      for (const Obj cream : {zone, zone->child(0)}) {
+        const auto picture = cream->get<SpriteRenderer>();
+        picture->color = {toward(kToasted.r), toward(kToasted.g), toward(kToasted.b), picture->color.a};
+      }
+    }
+  }
+};
 
 Ref<ParticleSystem> smoke(Obj parent, const char* name, Color color, float rate) {
   return particles(
@@ -38,6 +60,7 @@ void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
   bake.Oven = plate;
   bake.smokeLingers = true;
   level->bakedLayer = sprite(plate, art::roll_cake::bakedSheet, {.at = {0, 0.05F}, .alpha = 0, .lift = kBakeLift});
+  plate->add<Toasts>()->level = level;
   level->burntLayer =
       sprite(plate, art::roll_cake::burntSheet, {.at = {0, 0.05F}, .lift = kBakeLift + 10, .hidden = true});
   bake.btnOven =

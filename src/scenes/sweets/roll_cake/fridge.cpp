@@ -83,6 +83,8 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen, const StageL
                                   {.name = "ballTool",
                                    .at = level3::kFirstSetPlaces.ballToolGone.xy(),
                                    .scale = 0.8F,
+                                   // Held blade down, its handle up over the paper, clear of the plate's face.
+                                   .angle = 180,
                                    .order = props::kToolOrder}));
     box(level->ballTool, {1.6F, 3.2F}, {0, 0.5F}, Starts::off)->grip = {2.1F, 3.2F};  // 116 px at its size
   });

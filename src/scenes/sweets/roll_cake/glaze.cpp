@@ -45,7 +45,7 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
   props::bottleRack(level->glazeAndCups.gridColors,
                     {.at = {0, -0.7F}, .scale = kGlazeRackScale, .order = kBottleOrder + 2});
   for (int i = 0; i < props::kGlazes; ++i) {
-    const Vec3 rest{(static_cast<float>(i) - 1.5F) * kGlazeSpacing, 0.2F};
+    const Vec3 rest{(static_cast<float>(i) - 1.5F) * kGlazeSpacing, -0.1F};  // standing in the rack, behind its front
     const Obj bottle = group(
         level->glazeAndCups.gridColors,
         {.name = std::to_string(i), .tag = level3::kGlazeBottleTag, .at = rest, .scale = 0.4F, .order = kBottleOrder});

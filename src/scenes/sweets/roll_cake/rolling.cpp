@@ -47,7 +47,7 @@ class CutWithToppings final : public Component {
       copy->get<SpriteRenderer>()->masking = Masking::outside;
       copy->setLocalPosition(look.at);
       copy->setLift(look.lift);
-      copy->setAlpha(look.alpha);
+      copy->get<SpriteRenderer>()->color = look.color;  // toasted as it was in the oven
     }
   }
 
@@ -57,12 +57,13 @@ class CutWithToppings final : public Component {
     Vec3 at;
     int lift = 0;
     float alpha = 0;
+    Color color;
   };
 
   void remember() {
     looks_.clear();
     const auto keep = [this](Obj picture, Vec3 at, int lift) {
-      looks_.push_back({picture->sprite(), at, lift, picture->alpha()});
+      looks_.push_back({picture->sprite(), at, lift, picture->alpha(), picture->get<SpriteRenderer>()->color});
     };
     for (const Obj zone : level->toppings.creamLayers) {
       keep(zone->child(0), zone->localPosition(), kToppingLift - 1);

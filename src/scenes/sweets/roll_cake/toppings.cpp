@@ -21,8 +21,9 @@ constexpr Vec2 kHangerPlace = kRackAnchor + Vec2{1, 1.4F};
 constexpr Vec2 kShakerShelf{3.32F, -0.46F};
 constexpr int kOnSheet = 6;  // lift of the toppings above the plate
 constexpr std::array kCreams{rgb(0xffffff), rgb(0xffb0d0), rgb(0x9c6540), rgb(0xaee9c9)};
-constexpr std::array kFruitCells{Vec2{0.9F, 1},     Vec2{2.3F, 1},     Vec2{0.9F, -0.4F},
-                                 Vec2{2.3F, -0.4F}, Vec2{0.9F, -1.8F}, Vec2{2.3F, -1.8F}};
+// Two columns of three on the tray, each slice about 90 px, the most the tray's place beside the rack leaves room for.
+constexpr std::array kFruitCells{Vec2{0.82F, 1.08F},  Vec2{2.38F, 1.08F},  Vec2{0.82F, -0.42F},
+                                 Vec2{2.38F, -0.42F}, Vec2{0.82F, -1.92F}, Vec2{2.38F, -1.92F}};
 
 Obj shaker(Obj parent, const char* name, Sprite picture, Vec2 at, const props::Flow& flow, Obj target) {
   const Obj tool = group(parent, {.name = name, .at = at, .order = props::kToolOrder});
@@ -95,15 +96,16 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
       group(kStage, {.name = "gridFruit1", .at = {kGridAnchor.x + 10.6F, kGridAnchor.y + 0.6F}});
   // The slices are set out on a tray that stands on the counter, rather than hang on the wall.
   sprite(level->toppings.gridFruit1, art::kitchen::tray,
-         {.at = {1.6F, -0.4F}, .scale = 0.75F, .order = props::kToolOrder - 1});
+         {.at = {1.6F, -0.38F}, .scale = 0.82F, .order = props::kToolOrder - 1});
+  // Six different fruits, so that every choice is a choice.
   const std::array slices{art::fruit::strawberrySlice, art::fruit::orangeSlice,     art::fruit::kiwiSlice,
-                          art::fruit::plumSlice,       art::fruit::watermelonSlice, art::fruit::strawberrySlice};
+                          art::fruit::plumSlice,       art::fruit::watermelonSlice, art::roll_cake::bananaSlice};
   for (int i = 0; i < std::ssize(slices); ++i) {
     const Obj fruit = sprite(level->toppings.gridFruit1, slices.at(i),
                              {.name = std::to_string(i),
                               .tag = level3::kFruitPieceTag,
                               .at = kFruitCells.at(i),
-                              .scale = 0.85F,
+                              .scale = 1.0F,
                               .order = props::kToolOrder});
     // A grip as wide as its cell, so that a small finger takes the slice; the fruit lands by its own box.
     box(fruit, {1.4F, 1.4F}, {}, Starts::off)->grip = {1.64F, 1.64F};
