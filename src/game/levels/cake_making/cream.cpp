@@ -14,6 +14,7 @@ constexpr float kCreamInBowl = 0.7F;  // the beaten cream's size in the bowl, cl
 constexpr float kBowlTipped = 100;    // degrees: the bowl pours mouth down over the pan
 constexpr float kLeftInBowl = 0.1F;   // of what the bowl held, once it has poured
 constexpr Vec3 kMalletHopsBy{0, 0.5F};
+constexpr float kMalletSwings = 25;      // degrees
 constexpr float kTrayTipped = -65;       // degrees: the wrapper tips its open side down over the bowl
 constexpr Vec3 kTrayGone{-7, -2};        // where the emptied wrapper is put away, behind the stage's left wall
 constexpr Vec3 kTrayTipsFrom{-1.3F, 2};  // from above the bowl: up and to its left, its open side over the mouth
@@ -64,6 +65,8 @@ void CreamChain::CrushCream(Obj collision) {
   ++CrushCounter;
   // The mallet bounces up off the block: a small recoil, so that it stays on the counter in the stage.
   tween::punchPosition(CreamCrusher, {.position = kMalletHopsBy, .time = 1});
+  // and swings: its head comes up and down again on the block.
+  tween::punchRotation(CreamCrusher, {.z = kMalletSwings, .time = 0.6F});
   const Vec3 size = CreamForm->scale();
   CreamForm->setScale({size.x + kCrushSquash, size.y - kCrushSquash, size.z});
   if (CrushCounter >= kCrushHits) {
