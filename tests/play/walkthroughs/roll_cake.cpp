@@ -144,9 +144,18 @@ void sprinkleAndEat(Player& child, const std::function<void()>& atTheFirstBite) 
   child.waitUntilPressable("cakeEat");
   expectTheTreat(child);
   if (atTheFirstBite) atTheFirstBite();
-  for (int bite = 0; bite < 3; ++bite) child.tap("cakeEat");
-  child.waitUntilPressable("endReplay");
   const engine::Obj treat = engine::world().find("cakeEat");
+  for (int bite = 0; bite < 3; ++bite) {
+    if (bite == 2) {
+      // The log is eaten from its back end: the last roll left is one with the child's fruit in its spiral.
+      int fruit = 0;
+      for (const engine::Obj& part : treat->child(game::level3::kRolls - 1)->children()) fruit += part->name == "fruit";
+      const bool dropped = !game::level3::instance->toppings.newFrut.empty();
+      child.expect(!dropped || fruit > 0, "the last bite is of a roll with the child's fruit in it");
+    }
+    child.tap("cakeEat");
+  }
+  child.waitUntilPressable("endReplay");
   bool eatenUp = true;
   for (int roll = 0; roll < game::level3::kRolls; ++roll) eatenUp = eatenUp && !treat->child(roll)->shown();
   child.expect(eatenUp, "the three bites eat every roll in the dish");

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "art/bakery.h"
 #include "art/kitchen.h"
 #include "art/roll_cake.h"
 #include "art/ui.h"
@@ -51,25 +52,32 @@ Obj sprinkleGrid(Ref<level3> level) {
 }
 
 // When the treat is shown, it takes the looks of the decorated plate that it replaces: each roll its glaze and the
-// fruit rolled up in it, the dish the one chosen, and the sprinkles stamped, each on the roll nearest to where it was
-// pressed, so it goes with that bite. Each bite eats one roll up, sprinkles and all, and leaves its crumbs in the
-// dish, so after the third the dish is empty.
+// fruit rolled up in it, the dish the one chosen, and the sprinkles stamped, each on the roll it was pressed on, so it
+// goes with that bite. The log is eaten from its back end, a roll to a bite, and the rolls with the child's fruit in
+// them are laid at its front, so what is left shows its cream spiral with that fruit to the last bite. Each bite
+// leaves a round, toothed mark on the end of the roll behind it and its crumbs in the dish.
 class Serving final : public Component {
  public:
   Ref<level3> level;
 
   void onEnable() override {
     const Obj plate = level->rolling.plateRool;
+    const List<Obj>& made = level->glazeAndCups.roolP;
     bites_.clear();
     for (int i = 0; i < level3::kRolls; ++i) bites_.push_back(object()->child(i));
+    // The plate's rolls from left to right, those without fruit first, as the bites take them.
+    List<Obj> order = made;
+    std::ranges::sort(order, {}, [](Obj roll) { return roll->position().x; });
+    std::ranges::stable_partition(order, [](Obj roll) { return !hasFruit(roll); });
     for (int i = 0; i < level3::kRolls; ++i) {
-      const Obj roll = nearest(level->glazeAndCups.roolP, bites_[i]->position());
+      const Obj roll = order[i];
       const Obj glaze = roll->find("glaze");
       const Obj coat = bites_[i]->child(kGlaze);
       coat->setSprite(glaze->sprite());
       coat->setActive(glaze->alpha() > 0);
       copyFruit(roll, bites_[i]);
       bites_[i]->child(kSprinkles)->hide();
+      bites_[i]->find(kBiteMark)->disable<SpriteMask>();
       object()->find("bitten" + std::to_string(i))->hide();
     }
     const Obj cup = plate->child(level3::kPlateCup);
@@ -78,21 +86,29 @@ class Serving final : public Component {
     servedCup->child(0)->setSprite(cup->child(0)->sprite());
     for (const Obj stamp : level->rollDec->children()) {
       const Vec3 at = stamp->position();
-      stamp->setParent(nearest(bites_, at));
-      stamp->setPosition(at);
+      const Obj on = nearest(made, at);
+      const Obj bite = bites_[std::ranges::find(order, on) - order.begin()];
+      stamp->setParent(bite);
+      stamp->setPosition(bite->position() + (at - on->position()));
+      if (const auto picture = stamp->get<SpriteRenderer>()) picture->masking = Masking::outside;
     }
     pourFor(level->secondSet.CurrentGlass);
   }
 
-  // Once a roll is eaten, its crumbs show where it sat.
+  // Once a roll is eaten, its crumbs show where it sat, and the roll behind it shows the bite.
   void onFrame() override {
     int left = 0;
     for (int i = 0; i < std::ssize(bites_); ++i) {
-      if (!bites_[i]->shown()) object()->find("bitten" + std::to_string(i))->show();
+      if (!bites_[i]->shown()) {
+        object()->find("bitten" + std::to_string(i))->show();
+        if (i + 1 < std::ssize(bites_)) bites_[i + 1]->find(kBiteMark)->enable<SpriteMask>();
+      }
       left += bites_[i]->shown() ? 1 : 0;
     }
     drink(static_cast<float>(left) / static_cast<float>(std::max<int>(1, std::ssize(bites_))));
   }
+
+  static constexpr const char* kBiteMark = "biteMark";
 
  private:
   enum BiteChild { kGlaze, kSprinkles };
@@ -131,6 +147,10 @@ class Serving final : public Component {
     return std::ranges::min(things, {}, [to](Obj thing) { return (thing->position() - to).length(); });
   }
 
+  static bool hasFruit(Obj roll) {
+    return std::ranges::any_of(roll->children(), [](Obj part) { return part->name == "fruit"; });
+  }
+
   static void copyFruit(Obj from, Obj to) {
     for (const Obj old : to->children()) {
       if (old->name == "fruit") old->destroy();
@@ -138,7 +158,9 @@ class Serving final : public Component {
     for (const Obj fruit : from->children()) {
       if (fruit->name != "fruit") continue;
       const Obj slice = Object::create("fruit", to);
-      slice->add<SpriteRenderer>()->sprite = fruit->sprite();
+      const auto picture = slice->add<SpriteRenderer>();
+      picture->sprite = fruit->sprite();
+      picture->masking = Masking::outside;
       slice->setLift(1);
       slice->setScale(fruit->scale());
       slice->setLocalPosition(fruit->localPosition());
@@ -154,14 +176,24 @@ Obj treat(Ref<level3> level) {
                                              .scale = kTreatScale,
                                              .order = kTreatOrder,
                                              .hidden = true});
-  // The log is eaten from its front end: each bite takes the roll at the right, and the cut end of the next shows.
-  const std::array places{Vec2{kDishOnPlate.x + kLogSpacing, kLogInDish}, Vec2{kDishOnPlate.x, kLogInDish},
-                          Vec2{kDishOnPlate.x - kLogSpacing, kLogInDish}};
+  // The log lies as on the plate, each roll over the cut end of the one to its left; it is eaten from the left, so
+  // the front end and its spiral stay to the last bite.
+  const std::array places{Vec2{kDishOnPlate.x - kLogSpacing, kLogInDish}, Vec2{kDishOnPlate.x, kLogInDish},
+                          Vec2{kDishOnPlate.x + kLogSpacing, kLogInDish}};
+  // Where a bite is taken out of a roll's back end, over its glaze, once the roll behind it is eaten.
+  constexpr Vec2 kBiteMarkAt{-0.9F, 0.4F};
+  constexpr float kBiteMarkSize = 0.95F;
   for (int i = 0; i < level3::kRolls; ++i) {
     const Obj roll = sprite(eaten, art::roll_cake::roll,
-                            {.name = "bite" + std::to_string(i), .at = places.at(i), .lift = kRollLift.at(2 - i)});
+                            {.name = "bite" + std::to_string(i), .at = places.at(i), .lift = kRollLift.at(i)});
     sprite(roll, art::roll_cake::glaze[0], {.at = {0, 0.25F}, .lift = 2});
     sprite(roll, art::roll_cake::sprinkle[0], {.at = {0.1F, 0.45F}, .scale = 0.8F, .lift = 3});
+    const Obj mark = group(roll, {.name = Serving::kBiteMark, .at = kBiteMarkAt, .scale = kBiteMarkSize});
+    mark->add<SpriteMask>()->sprite = art::bakery::bite;
+    mark->disable<SpriteMask>();
+    // The bite takes the sponge, its glaze and sprinkles alike.
+    for (const Obj part : {roll, roll->child(0), roll->child(1)})
+      part->get<SpriteRenderer>()->masking = Masking::outside;
   }
   rollDish(eaten, 0, {.name = "cup", .at = kDishOnPlate, .scale = kDishScale, .lift = 1});
   for (int i = 0; i < level3::kRolls; ++i) {
