@@ -4,8 +4,6 @@
 #include <array>
 
 #include "art/bakery.h"
-#include "art/drink.h"
-#include "art/house.h"
 #include "art/roll_cake.h"
 #include "game/levels/roll_cake/roll_cake.h"
 #include "scenes/builders.h"
@@ -20,21 +18,19 @@ namespace {
 // fridge has come for the tin. When the door opens again after the chill its water has turned to ice cubes, and the
 // tray comes out with the tin, to stand beside the baking plate. Once the block of chocolate is turned out onto the
 // plate, the cubes are tipped out of the tray and packed round it, an ice bath: while they touch it the chocolate sets,
-// its wet shine going dull and a frosty rim coming round its edge. The cubes melt as they work: they sweat, slump and
-// go glassy in the bath, shrink to slivers as the block is rubbed flat, and leave puddles on the paper that soak away.
-// The chill stays on the sheet as a frosted rim until the cream covers it, and the empty tray goes back to the freezer.
+// its wet shine going dull and a frosty rim coming round its edge. The cubes melt as they work: they sweat and slump
+// in the bath, shrink into the pools of their own water as the block is rubbed flat, and the pools soak into the paper.
+// The empty tray goes back to the freezer.
 class FreezesWithTheTin final : public Component {
  public:
   Obj fridge;
   Obj door;
-  const bool* chilling = nullptr;     // while the fridge's button is held
-  Obj plate;                          // the baking plate the block is turned out on
-  Obj block;                          // the chilled block of chocolate
-  Obj shine;                          // its wet shine, while it is soft
-  Obj rim;                            // the frost that comes round its edge as it sets
-  Obj sheet;                          // the chocolate rubbed flat
-  List<Obj> sheetFrost;               // the chill left on the sheet, both while it is rubbed out and once it lies flat
-  const List<Obj>* creams = nullptr;  // the cream stripes that cover the sheet
+  const bool* chilling = nullptr;  // while the fridge's button is held
+  Obj plate;                       // the baking plate the block is turned out on
+  Obj block;                       // the chilled block of chocolate
+  Obj shine;                       // its wet shine, while it is soft
+  Obj rim;                         // the frost that comes round its edge as it sets
+  Obj sheet;                       // the chocolate rubbed flat
   Ref<ParticleSystem> mist;
   Ref<ParticleSystem> chill;  // cold rising off the block in its bath
   List<Obj> cells;
@@ -61,7 +57,7 @@ class FreezesWithTheTin final : public Component {
       case Step::melting:
         return melt();
       case Step::back:
-        return frostTheSheet();
+        return;
     }
   }
 
@@ -200,17 +196,19 @@ class FreezesWithTheTin final : public Component {
     return block->active() && round ? 1 - round->get<SpriteRenderer>()->color.a : 1;
   }
 
-  // A cube melts from a firm white block to a low glassy sliver, and its water spreads round it on the paper.
+  // A cube melts from a firm block to a low sliver that sinks into its own pool, which spreads round it on the paper.
+  // It shrinks rather than fades, so the child sees the ice turn to water.
   void meltBy(float step) {
     melted_ = std::min(1.0F, melted_ + step);
     const float m = melted_;
-    const float gone = std::clamp((m - 0.85F) / 0.15F, 0.0F, 1.0F);
+    const float gone = std::clamp((m - 0.75F) / 0.25F, 0.0F, 1.0F);
     for (int i = 0; i < std::ssize(cubes); ++i) {
-      cubes[i]->setScale(Vec3{kCubeOnThePlate * (1 - 0.45F * m), kCubeOnThePlate * (1 - 0.65F * m), 1});
-      auto& ice = cubes[i]->get<SpriteRenderer>()->color;
-      ice = Color{1 - 0.25F * m, 1 - 0.08F * m, 1, (1 - 0.45F * m) * (1 - gone)};
-      const float wet = std::min(1.0F, m * 2.5F);
-      puddles[i]->setScale(Vec3{0.3F + 0.3F * m, 0.3F + 0.25F * m, 1});
+      const float size = kCubeOnThePlate * (1 - 0.55F * m) * (1 - gone);
+      cubes[i]->setScale(Vec3{size, size * (1 - 0.3F * m), 1});
+      cubes[i]->get<SpriteRenderer>()->color = Color{1, 1, 1, 1 - 0.2F * m};
+      const float wet = std::min(1.0F, 0.25F + m * 2);
+      const float spread = (0.35F + 0.6F * m) * (1 - 0.3F * soaked_);
+      puddles[i]->setScale(Vec3{spread, spread, 1});
       puddles[i]->setAlpha(wet * (1 - soaked_));
     }
   }
@@ -218,13 +216,12 @@ class FreezesWithTheTin final : public Component {
   // The cubes go on melting as the block is rubbed out, and for a while after; then their water soaks into the paper.
   void melt() {
     showSetting();
-    frostTheSheet();
-    constexpr float kWhileRubbed = 0.8F;  // how far they have gone when the sheet lies flat
-    constexpr float kAfter = 1 / (6.0F * kFramesPerSecond);
+    constexpr float kWhileRubbed = 0.5F;  // how far they have gone when the sheet lies flat
+    constexpr float kAfter = 1 / (3.0F * kFramesPerSecond);
     const float rubbed = kSweated + (kWhileRubbed - kSweated) * rubbedOut();
     meltBy(block->active() ? std::max(0.0F, rubbed - melted_) : kAfter);
     if (melted_ < 1) return;
-    constexpr float kSoakTime = 1.0F;
+    constexpr float kSoakTime = 2.0F;
     soaked_ = std::min(1.0F, soaked_ + 1 / (kSoakTime * kFramesPerSecond));
     meltBy(0);
     if (soaked_ >= 1) {
@@ -232,17 +229,6 @@ class FreezesWithTheTin final : public Component {
       shine->setAlpha(0);
       rim->setAlpha(0);
     }
-  }
-
-  // The rubbed-out sheet keeps the bath's chill, a frosted rim, until the cream is piped over it.
-  void frostTheSheet() {
-    float covered = 0;
-    for (const Obj cream : *creams) covered += cream->alpha() / static_cast<float>(std::ssize(*creams));
-    constexpr float kFrosted = 0.85F;
-    const float frost = kFrosted * std::clamp(1 - covered, 0.0F, 1.0F);
-    const bool rubbing = block->active();
-    sheetFrost[0]->setAlpha(rubbing ? frost * rubbedOut() : 0);
-    sheetFrost[1]->setAlpha(rubbing ? 0 : frost);
   }
 };
 
@@ -260,22 +246,16 @@ void iceBathForTheTin(Ref<level3> level) {
   // The soft block's wet shine along its top, and the frost that rims it as it sets.
   freezes->shine = sprite(level->ball, art::bakery::batterShine, {.name = "wetShine", .at = {0, 1.05F}, .scale = 0.8F});
   freezes->rim = sprite(level->ball, art::roll_cake::chocFrostRim, {.name = "frostRim", .alpha = 0, .lift = 1});
-  // The same frost, stretched to the sheet, on the chocolate being rubbed out and on the sheet that is left.
-  freezes->creams = &level->toppings.creamLayers;
-  constexpr Vec3 kFrostOverSheet{1.55F, 2.5F, 1};  // the block's rim drawn round the sheet's edge
-  for (const Obj sheet : {level->ball->find("spread"), level->choclateLayer}) {
-    const Obj frost = sprite(sheet, art::roll_cake::chocFrostRim, {.name = "sheetFrost", .alpha = 0, .lift = 1});
-    frost->setScale(kFrostOverSheet);
-    freezes->sheetFrost.push_back(frost);
-  }
   freezes->chill = props::frost(level->ball, {3.2F, 2.2F}, {.name = "setting"});
   freezes->chill->stop();
   // The mist rises from the middle of the tray. It is a cell's, as every child of the tray is taken for a cell.
   freezes->mist = props::frost(freezes->cells[1], {3.2F, 0.8F}, {.name = "coldMist", .at = {0.49F, 0.45F}});
   freezes->mist->stop();
   for (const Obj cell : freezes->cells) {
-    freezes->cubes.push_back(sprite(cell, art::drink::iceCube, {.name = "ice", .scale = 1.05F, .alpha = 0, .lift = 1}));
-    freezes->puddles.push_back(sprite(level->machine3, art::house::puddle, {.scale = 0.3F, .alpha = 0, .lift = 2}));
+    freezes->cubes.push_back(
+        sprite(cell, art::roll_cake::bathIceCube, {.name = "ice", .scale = 0.85F, .alpha = 0, .lift = 1}));
+    freezes->puddles.push_back(
+        sprite(level->machine3, art::roll_cake::meltPuddle, {.scale = 0.35F, .alpha = 0, .lift = 2}));
   }
 }
 
