@@ -11,11 +11,13 @@ constexpr std::string_view kPiece = "fruitPart";
 constexpr Vec3 kBowlGone{1.15F, -9};
 // Clear of the stage's edge, so that a finger that wobbles as it takes the knife does not snap it back.
 constexpr Vec3 kKnifeIn{2.1F, -3.64F};
+// In the dough it waits further right, in front of the plate's empty end, clear of the fruit set aside on it.
+constexpr Vec3 kKnifeInDough{2.35F, -3.64F};
 constexpr Vec3 kBoard{-1, -4.2F};
 constexpr Vec3 kFruitIn{-1, -4.2F};
 // Where each cut fruit of the dough is set aside while the next is cut: side by side on the long plate at the back of
-// the counter, each resting on it, clear of the others and of the walls.
-constexpr Vec3 kAside[] = {{1.3F, -2.62F}, {0, -2.62F}, {-1.3F, -2.62F}};
+// the counter, each resting on it, clear of the others, of the walls and of the knife waiting at the plate's right.
+constexpr Vec3 kAside[] = {{0.65F, -2.62F}, {-0.65F, -2.62F}, {-1.95F, -2.62F}};
 constexpr float kQuickOver = 0.25F;  // seconds a piece of the dough's fruit takes to reach the jug's mouth
 // The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it.
 constexpr float kJugMiddle = -0.57F;
@@ -75,7 +77,7 @@ Routine FruitJuicer::showFruits() {
   }
   slideInWorld(m_.MakingBowl, kBowlGone, 1);
   co_await seconds(1);
-  bounceTo(Knife, kKnifeIn);
+  bounceTo(Knife, inShake() ? kKnifeIn : kKnifeInDough);
   co_await seconds(1);
   bounceTo(wood, kBoard);
   co_await seconds(1);
