@@ -71,6 +71,9 @@ void bake(Player& child) {
 }
 
 void roll(Player& child) {
+  // Out of the oven, the knife cuts the sheet before the pin comes.
+  child.wait(2.4F);
+  child.shoot("the knife cuts the sheet");
   bool first = true;
   for (const float column : {-0.7F, -2.3F, -3.65F}) {
     // Halfway up, the strip is half rolled: the roll at the pin, the rest of the strip still flat.

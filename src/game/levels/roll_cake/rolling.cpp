@@ -2,6 +2,7 @@
 // the roll to the plate.
 #include "game/levels/roll_cake/rolling.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/levels/roll_cake/roll_cake.h"
@@ -9,9 +10,9 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kFirstColumn{-0.7F, -2.2F};
-constexpr Vec3 kSecondColumn{-2.3F, -2.2F};
-constexpr Vec3 kThirdColumn{-3.65F, -2.2F};
+constexpr Vec3 kFirstColumn{-0.7F, -2.3F};
+constexpr Vec3 kSecondColumn{-2.3F, -2.3F};
+constexpr Vec3 kThirdColumn{-3.65F, -2.3F};
 // The roll is wound round the pin, its middle, with the pin's handles out at either end: it rests on the pin, not
 // above it, and so stays over the strip as the pin reaches the strip's top.
 constexpr Vec3 kRollRaisedBy{0, 0.3F};
@@ -27,6 +28,10 @@ constexpr std::array kSlicesOnRoll{Vec3{0.5F, -0.08F}, Vec3{0.5F, -0.4F}};
 constexpr Vec3 kPlateForRolls{3.99F, -0.5F};
 // How far from the middle of a strip a slice of fruit is still on it.
 constexpr float kOnTheStrip = 0.8F;
+// The knife's cuts: each runs down the whole sheet, and the knife is held tip down with its tip this far below it.
+constexpr float kCutLength = 3.12F;
+constexpr float kStrokeTime = 0.55F;
+constexpr Vec3 kKnifeOverTip{0.05F, 1.2F};
 
 }  // namespace
 
@@ -65,11 +70,14 @@ void Rolling::setOutFrom(Vec3 column) const {
 
 // The pin sets out from each new column, so that a finger still down after a roll cannot glide it back to the last.
 Routine Rolling::roolToolCome() {
-  slide(level_.machine3, {-2.23F, 0.42F});
+  // Raised for rolling, so the pin waits on the counter below it, clear of its feet.
+  slide(level_.machine3, {-2.23F, 0.77F});
   slide(plateRool, kPlateForRolls);
-  level_.bakedLayer->hide();
+  // What was spread on the sheet is drawn on the cut layer from now on; its strips wait under the whole sheet.
   cutLayer->show();
-  co_await seconds(0.5F);
+  for (const Obj part : cutLayer->children()) part->hide();
+  co_await seconds(0.4F);
+  co_await cutTheSheet();
   slide(roolTool, kFirstColumn);
   offer(roolTool);
   setOutFrom(kFirstColumn);
@@ -80,6 +88,28 @@ Routine Rolling::roolToolCome() {
     arm(piece);
     piece->disable<SpriteMask>();
   }
+}
+
+Routine Rolling::cutTheSheet() {
+  knife->show();
+  for (const Obj line : knifeLines) {
+    const Vec3 top = line->localPosition();
+    line->show();
+    for (int frame = 0; frame <= static_cast<int>(kStrokeTime * kFramesPerSecond); ++frame) {
+      const float done = std::min(1.0F, static_cast<float>(frame) / (kStrokeTime * kFramesPerSecond));
+      line->setScale({1, std::max(done, 0.01F), 1});
+      knife->setLocalPosition(top + Vec3{0, -kCutLength * done} + kKnifeOverTip);
+      co_await nextFrame();
+    }
+  }
+  // Lifted away, and the cut sheet lies as three strips, a gap of paper between each two.
+  slide(knife, knife->localPosition() + Vec3{1.5F, 2.5F}, 0.3F);
+  co_await seconds(0.3F);
+  knife->hide();
+  level_.bakedLayer->hide();
+  for (const Obj line : knifeLines) line->hide();
+  for (const Obj part : cutLayer->children()) part->show();
+  co_await seconds(0.3F);
 }
 
 Routine Rolling::nextRoll(Vec3 column, std::string_view clip, Obj pieces) {

@@ -20,6 +20,9 @@ class Rolling {
 
   Obj roolTool;  // the rolling pin, "rollTool"
   Obj cutLayer;
+  // The knife that cuts the baked sheet, and the lines it leaves down the sheet, hung from their tops.
+  Obj knife;
+  List<Obj> knifeLines;
   Obj roolMask1, roolMask2, roolMask3;
   Obj arrow1;
   List<Obj> roolsCut;
@@ -38,6 +41,8 @@ class Rolling {
   Routine roolToolCome3();
 
  private:
+  // The knife goes down the sheet along each line, the cut following its tip, and the sheet parts into its strips.
+  Routine cutTheSheet();
   void roolMake(Obj piece, Obj pieces, int roll);
   // The pin's home becomes its new column.
   void setOutFrom(Vec3 column) const;

@@ -1,6 +1,7 @@
 // The baking plate's button and its heat gauge, the smoke, the creams toasting as the sheet bakes, and the panel after
 // a burn.
 #include <algorithm>
+#include <cmath>
 
 #include "art/effects.h"
 #include "art/roll_cake.h"
@@ -16,22 +17,45 @@ namespace {
 constexpr int kBakeLift = 4;  // over the chocolate, under the toppings and the cream that the bottles leave
 constexpr Color kToasted = rgb(0xf0b868);  // what the creams' white is, once the sheet is baked
 
-// The bake is seen to happen: hold by hold, as the sponge under them loses its wet gloss, the creams piped on the sheet
-// toast from white to gold, so that every hold leaves the sheet a visible step nearer done.
-class Toasts final : public Component {
+// The bake is seen to happen, in clear steps: hold by hold the sheet turns from the glossy chocolate it was to a
+// golden, matte sponge that swells out to the tin's edge, and the creams piped on it toast from white to gold. While
+// the button is held the oven's lamp glows.
+class Bakes final : public Component {
  public:
+  static constexpr int kSteps = 5;
+  static constexpr float kRise = 0.06F;  // how much smaller the sponge starts than the tin, before it has risen
+  static constexpr float kHaloAlpha = 0.5F;
+
   Ref<level3> level;
 
   void onLateFrame() override {
     const float done = std::clamp(level->bakedLayer->alpha(), 0.0F, 1.0F);
-    const auto toward = [done](float to) { return 1 + (to - 1) * done; };
+    const float step = done >= 0.99F ? 1 : std::floor(done * kSteps) / kSteps;
+    // The baked layer keeps the heat's own value; the sponge drawn over it shows that value a step at a time, in the
+    // colour and picture the layer has been given.
+    const Obj sponge = level->bakedLayer->child(0);
+    sponge->setSprite(level->bakedLayer->sprite());
+    const Color colour = level->bakedLayer->get<SpriteRenderer>()->color;
+    sponge->get<SpriteRenderer>()->color = {colour.r, colour.g, colour.b, step};
+    const float size = 1 - kRise * (1 - step);
+    level->bakedLayer->setScale({size, size, 0});
+    const auto toward = [step](float to) { return 1 + (to - 1) * step; };
     for (const Obj zone : level->toppings.creamLayers) {
       for (const Obj cream : {zone, zone->child(0)}) {
         const auto picture = cream->get<SpriteRenderer>();
         picture->color = {toward(kToasted.r), toward(kToasted.g), toward(kToasted.b), picture->color.a};
       }
     }
+    const float heat = level->oven.isOvenWorking ? 1.0F : 0.0F;
+    glow_ += (heat - glow_) * std::min(1.0F, world().frameTime() * 5);
+    light->child(0)->setAlpha(kHaloAlpha * glow_);
+    light->child(1)->setAlpha(glow_);
   }
+
+  Obj light;  // the oven's lamp, lit while it heats
+
+ private:
+  float glow_ = 0;
 };
 
 Ref<ParticleSystem> smoke(Obj parent, const char* name, Color color, float rate) {
@@ -60,7 +84,13 @@ void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
   bake.Oven = plate;
   bake.smokeLingers = true;
   level->bakedLayer = sprite(plate, art::roll_cake::bakedSheet, {.at = {0, 0.05F}, .alpha = 0, .lift = kBakeLift});
-  plate->add<Toasts>()->level = level;
+  sprite(level->bakedLayer, art::roll_cake::bakedSheet, {.name = "sponge", .alpha = 0});
+  level->bakedLayer->disable<SpriteRenderer>();
+  const auto bakes = plate->add<Bakes>();
+  bakes->level = level;
+  bakes->light = group(plate, {.name = "ovenLamp", .at = {-1.96F, -2.0F}, .lift = 20});
+  sprite(bakes->light, art::effects::dot, {.scale = 1.3F, .color = rgb(0xffb347), .alpha = 0});
+  sprite(bakes->light, art::effects::dot, {.scale = 0.6F, .color = rgb(0xff7a1a), .alpha = 0});
   level->burntLayer =
       sprite(plate, art::roll_cake::burntSheet, {.at = {0, 0.05F}, .lift = kBakeLift + 10, .hidden = true});
   bake.btnOven =

@@ -1,5 +1,6 @@
 // The fridge that the tin sets in, and the baking plate that the chocolate is turned out on and rubbed flat.
 #include <algorithm>
+#include <cmath>
 
 #include "art/roll_cake.h"
 #include "scenes/props/appliances.h"
@@ -40,6 +41,26 @@ class Spreads final : public Component {
   }
 };
 
+// The door is hung along its top and the level opens it by turning it over, but it is seen as a door: its glass leaf
+// swings out on a hinge at the cabinet's right side, as far as it is turned, and no further than the screen's edge.
+class SideHinged final : public Component {
+ public:
+  static constexpr float kHalfWidth = 2.86F;  // from the door's middle to its right edge, where the hinge is
+  static constexpr float kWidestOpen = -0.32F;
+  static constexpr float kEdgeOn = 0.02F;  // a door seen along its edge is drawn this thin
+
+  Obj leaf;
+
+  void onLateFrame() override {
+    const Vec3 turned = object()->scale();
+    const float sx = std::abs(turned.x) < kEdgeOn ? kEdgeOn : turned.x;
+    const float sy = std::abs(turned.y) < kEdgeOn ? std::copysign(kEdgeOn, turned.y) : turned.y;
+    const float swing = std::max(sy, kWidestOpen);
+    leaf->setLocalPosition({kHalfWidth * (1 - swing) / sx, 0, 0});
+    leaf->setScale({swing / sx, 1 / sy, 0});
+  }
+};
+
 }  // namespace
 
 void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen, const StageLayout& stages) {
@@ -52,7 +73,12 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen, const StageL
     level->fridgeStage.fridgeDoor = fridge.door;
     // A door of glass in the cabinet's own shape: shut, it is still the fridge that stood open, with the batter seen
     // chilling inside.
-    fridge.door->get<SpriteRenderer>()->sprite = art::roll_cake::fridgeGlassDoor;
+    fridge.door->disable<SpriteRenderer>();
+    const Obj leaf = sprite(fridge.door, art::roll_cake::fridgeGlassDoor, {.name = "leaf"});
+    fridge.door->add<SideHinged>()->leaf = leaf;
+    const Vec3 onTheDoor = fridge.button->localPosition();
+    fridge.button->setParent(leaf);
+    fridge.button->setLocalPosition(onTheDoor);
     fridge.button->name = "btnFridge";
     // Big enough for a small thumb to find and press: about 120 px across at the fridge's size.
     fridge.button->setScale(1.5F);

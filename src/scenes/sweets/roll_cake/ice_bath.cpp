@@ -217,11 +217,11 @@ class FreezesWithTheTin final : public Component {
   void melt() {
     showSetting();
     constexpr float kWhileRubbed = 0.5F;  // how far they have gone when the sheet lies flat
-    constexpr float kAfter = 1 / (3.0F * kFramesPerSecond);
+    constexpr float kAfter = 1 / (2.2F * kFramesPerSecond);
     const float rubbed = kSweated + (kWhileRubbed - kSweated) * rubbedOut();
     meltBy(block->active() ? std::max(0.0F, rubbed - melted_) : kAfter);
     if (melted_ < 1) return;
-    constexpr float kSoakTime = 2.0F;
+    constexpr float kSoakTime = 1.2F;
     soaked_ = std::min(1.0F, soaked_ + 1 / (kSoakTime * kFramesPerSecond));
     meltBy(0);
     if (soaked_ >= 1) {

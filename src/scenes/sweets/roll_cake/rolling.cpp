@@ -90,6 +90,17 @@ Obj strips(Ref<level3> level) {
     const Obj gap = sprite(cut, art::roll_cake::stripCut, {.at = {x, 0.05F}, .lift = kCutLift});
     gap->get<SpriteRenderer>()->masking = Masking::outside;
   }
+  // Before the strips, the knife cuts down the whole sheet along each gap, over all that was spread on it.
+  constexpr float kLinesTop = 1.6F;
+  constexpr int kOverTheToppings = 30;
+  for (std::size_t i = 1; i < kStripX.size(); ++i) {
+    const float x = (kStripX.at(i - 1) + kStripX.at(i)) / 2;
+    level->rolling.knifeLines.push_back(sprite(level->machine3, art::roll_cake::knifeLine,
+                                               {.at = {x, kLinesTop}, .lift = kOverTheToppings, .hidden = true}));
+  }
+  level->rolling.knife =
+      sprite(level->machine3, art::kitchen::knife,
+             {.name = "sheetKnife", .scale = 0.65F, .angle = 180, .lift = kOverTheToppings + 1, .hidden = true});
   const auto toppings = level->machine3->add<CutWithToppings>();
   toppings->level = level;
   toppings->cut = cut;
@@ -143,7 +154,7 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
     const float x = kColumns.at(roll) + 0.95F;
     animate(level->rolling.arrow1,
             Clip("arrowAni" + std::to_string(roll + 1))
-                .position(level->rolling.arrow1, {{0, {x, -1.3F}}, {1.2F, {x, 1.6F}, Ease::easeInOutSine}})
+                .position(level->rolling.arrow1, {{0, {x, -0.95F}}, {1.2F, {x, 1.95F}, Ease::easeInOutSine}})
                 .alpha(level->rolling.arrow1, {{0, 0}, {0.2F, 1}, {1, 1}, {1.2F, 0}})
                 .looping());
   }

@@ -1,4 +1,5 @@
 // What goes on the chocolate: a rack of creams, a cocoa and a sugar shaker, and a grid of fruit.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -25,6 +26,43 @@ constexpr std::array kCreams{rgb(0xffffff), rgb(0xffb0d0), rgb(0x9c6540), rgb(0x
 constexpr std::array kFruitCells{Vec2{0.82F, 1.08F},  Vec2{2.38F, 1.08F},  Vec2{0.82F, -0.42F},
                                  Vec2{2.38F, -0.42F}, Vec2{0.82F, -1.92F}, Vec2{2.38F, -1.92F}};
 
+// A cream is piped, not faded in: while a bottle pours, its cream is laid solid behind the nozzle, row after row, from
+// one end of the sheet to the other and back, as a piping bag lays it down. The pour's own faint layer is not drawn.
+class PipedAlongTheRows final : public Component {
+ public:
+  List<Obj> zones;
+  List<Obj> piped;  // each row's cream, solid, as far as it has been piped
+  List<Obj> masks;  // the part of the row piped so far
+
+  void onLateFrame() override {
+    List<int> pouring;
+    float poured = 0;
+    for (int i = 0; i < std::ssize(zones); ++i) {
+      piped[i]->hide();
+      const float alpha = zones[i]->alpha();
+      if (alpha <= 0) continue;
+      pouring.push_back(i);
+      poured = std::max(poured, alpha);
+    }
+    constexpr float kPouredAt = 0.8F;  // the layer's alpha once the bottle is done
+    const float done = std::clamp(poured / kPouredAt, 0.0F, 1.0F) * static_cast<float>(std::ssize(pouring));
+    for (int k = 0; k < std::ssize(pouring); ++k) {
+      const int i = pouring[k];
+      const float row = std::clamp(done - static_cast<float>(k), 0.0F, 1.0F);
+      if (row <= 0) continue;
+      piped[i]->show();
+      piped[i]->setSprite(zones[i]->sprite());
+      const Color cream = zones[i]->get<SpriteRenderer>()->color;
+      piped[i]->get<SpriteRenderer>()->color = {cream.r, cream.g, cream.b, 1};
+      constexpr float kRowWidth = 4.4F;
+      constexpr float kMaskWidth = 1.6F;
+      const float from = k % 2 == 0 ? -1.0F : 1.0F;  // left to right, then back
+      masks[i]->setLocalPosition({from * (kRowWidth / 2) * (1 - row), 0});
+      masks[i]->setScale({row * kRowWidth / kMaskWidth, 1.3F, 1});
+    }
+  }
+};
+
 Obj shaker(Obj parent, const char* name, Sprite picture, Vec2 at, const props::Flow& flow, Obj target) {
   const Obj tool = group(parent, {.name = name, .at = at, .order = props::kToolOrder});
   const auto stream = props::stream(tool, {0, 1.0F}, flow);
@@ -41,6 +79,7 @@ Obj shaker(Obj parent, const char* name, Sprite picture, Vec2 at, const props::F
 void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
   (void)kitchen;
   const Obj plate = level->machine3;
+  const auto piping = plate->add<PipedAlongTheRows>();
   for (int i = 0; i < 3; ++i) {
     const Obj zone = sprite(plate, art::roll_cake::creamStripe[0],
                             {.name = "cream" + std::to_string(i),
@@ -51,6 +90,16 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
     sprite(zone, art::roll_cake::creamStripe[0], {.alpha = 0, .lift = -1});
     box(zone, {4.2F, 0.8F}, {}, Starts::off);
     level->toppings.creamLayers.push_back(zone);
+    zone->disable<SpriteRenderer>();
+    const Obj piped = sprite(zone, art::roll_cake::creamStripe[0], {.name = "piped", .lift = 1, .hidden = true});
+    piped->get<SpriteRenderer>()->masking = Masking::inside;
+    const Obj mask = group(zone, {.name = "pipedSoFar"});
+    const auto shape = mask->add<SpriteMask>();
+    shape->sprite = art::roll_cake::maskPiece;
+    shape->scope = piped;
+    piping->zones.push_back(zone);
+    piping->piped.push_back(piped);
+    piping->masks.push_back(mask);
   }
   level->toppings.powderLayer = group(plate, {.name = "powderLayer"});
   sprite(level->toppings.powderLayer, art::roll_cake::cocoaDust, {.at = {0, 0.05F}, .alpha = 0, .lift = kOnSheet + 2});
