@@ -74,6 +74,7 @@ void CreamChain::CrushCream(Obj collision) {
     // would go on pulsing the squashed block's.
     CreamForm->setSprite(crushedCream);
     CreamForm->setScale(1);
+    if (crushedCheer) crushedCheer->play();
     pulse(collision, true);
     collision->setOrder(crushedOrder);
     disarm(CreamCrusher);

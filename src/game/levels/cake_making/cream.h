@@ -93,6 +93,7 @@ class CreamChain {
   Obj CreamForm;     // "creamform"
   Obj CreamCrusher;  // "creamCrusher"
   int CrushCounter = 0;
+  Ref<ParticleSystem> crushedCheer;  // once the last hit has broken the block up
   Sprite crushedCream;
   Sprite creamInBowl;     // the same cream once scraped off its wrapper into the bowl
   Sprite creamChunks;     // the crushed pieces alone, as they slide off the tipped wrapper

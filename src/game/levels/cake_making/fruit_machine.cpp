@@ -117,7 +117,7 @@ Routine FruitJuicer::machineDone() {
   slideInWorld(cream.CreamCrusher, CreamChain::kPlaces.crusherIn, 1);
   offer(cream.CreamCrusher);
   jucermachineHand->hide();
-  m_.FullParti->play();
+  // No confetti yet: it would rain on the walls through the crushing; the cream is cheered once it is crushed.
   m_.ItemPlaceSound->play();
   zoomBack();
   for (const Obj& fruit : Fruit) fruit->hide();

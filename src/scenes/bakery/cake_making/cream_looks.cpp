@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "art/bakery.h"
+#include "art/effects.h"
 #include "game/levels/cake_making/cream.h"
 #include "scenes/stage.h"
 
@@ -21,6 +22,8 @@ constexpr float kStirredAtFirst = 0.7955F;
 constexpr std::array<Vec2, 5> kBubbles{
     {{-1.05F, 0.05F}, {0.95F, -0.1F}, {-0.2F, 0.25F}, {0.4F, -0.25F}, {-0.6F, -0.22F}}};
 constexpr float kBubbleTime = 0.9F;
+constexpr float kCheerWidth = 5;    // across the stage, clear of the walls
+constexpr float kCheerFrom = 2.6F;  // high on the back wall, under the banner
 
 class CooksAndStirs final : public Component {
  public:
@@ -126,6 +129,24 @@ class WaitsForItsMachine final : public Component {
   bool arrived_ = false;
 };
 
+// Every hit of the hammer knocks one more crack into the block of cream cheese, until the last hit breaks it up: so
+// the child sees each swing do something to it.
+class CracksWithEachHit final : public Component {
+ public:
+  const CreamChain* cream = nullptr;
+  List<Obj> cracks;
+
+  void onLateFrame() override {
+    const int hits = cream->CrushCounter;
+    for (int i = 0; i < cracks.count(); ++i) cracks[i]->setActive(i < hits && hits < CreamChain::kCrushHits);
+  }
+};
+
+constexpr float kCrackSize = 1.3F;
+// Where the cracks come on the block's face, in its space, one after another.
+constexpr std::array<std::pair<Vec2, float>, CreamChain::kCrushHits - 1> kCracks{
+    {{{-0.06F, 0.68F}, 10}, {{0.64F, 0.75F}, -15}, {{0.33F, 0.52F}, 80}, {{0.82F, 0.39F}, 25}}};
+
 }  // namespace
 
 void waitsForItsMachine(Obj button, Obj machine, Vec3 place) {
@@ -160,6 +181,36 @@ void cooksAndStirs(Obj cream, Obj stirred, const CreamChain& chain, const CakeMa
   for (std::size_t i = 0; i < kBubbles.size(); ++i) {
     shows->bubbles[i] = sprite(cream, art::bakery::panBubble, {.at = kBubbles[i], .hidden = true});
   }
+}
+
+void cracksIn(Obj block, const CreamChain& cream) {
+  const auto cracking = block->add<CracksWithEachHit>();
+  cracking->cream = &cream;
+  for (const auto& [at, angle] : kCracks) {
+    cracking->cracks.push_back(
+        sprite(block, art::bakery::creamCrack, {.at = at, .scale = kCrackSize, .angle = angle, .lift = 1}));
+  }
+}
+
+// The crushing is cheered with a short fall of confetti over the back wall, under the banner: it is gone before it
+// reaches the counter, so that it stays off the walls beside the stage and off the crushed cream.
+Ref<ParticleSystem> cheerOverTheWall() {
+  return particles(
+      kStage,
+      {.sprites = {art::effects::confetti, art::effects::confetti, art::effects::star},
+       .colors = {rgb(0xff5f9c), rgb(0xffd02e), rgb(0x4fbfff), rgb(0x6fd85c), rgb(0xa57cff), rgb(0xff9440)},
+       .burst = 26,
+       .rate = 20,
+       .duration = 1.2F,
+       .area = {kCheerWidth, 0.3F},
+       .direction = -90,
+       .spread = 30,
+       .life = {0.9F, 1.3F},
+       .speed = {1.2F, 2.6F},
+       .gravity = 0.8F,
+       .size = {0.5F, 0.85F},
+       .spin = {-300, 300}},
+      {.name = "crushedCheer", .at = {0, kCheerFrom}, .layer = Layer::panel, .order = 100});
 }
 
 }  // namespace scenes::cake_making

@@ -15,6 +15,12 @@ void cooksAndStirs(game::Obj cream, game::Obj stirred, const game::CreamChain& c
 void seenChilling(game::Obj fridge, game::Vec2 window, const game::CreamChain& chain,
                   const game::CakeMakingManager& level);
 
+// Every hit of the hammer knocks one more crack into the block, until the last hit breaks it up.
+void cracksIn(game::Obj block, const game::CreamChain& cream);
+
+// A short fall of confetti over the back wall, played once the cream is crushed.
+game::Ref<game::ParticleSystem> cheerOverTheWall();
+
 // The hold button of a machine that moves to where it works shows once the machine is there.
 void waitsForItsMachine(game::Obj button, game::Obj machine, game::Vec3 place);
 

@@ -88,33 +88,6 @@ Obj holdButton(Picture picture, const char* name, float scale, Vec2 at = kButton
   return button;
 }
 
-// Every hit of the hammer knocks one more crack into the block of cream cheese, until the last hit breaks it up: so
-// the child sees each swing do something to it.
-class CracksWithEachHit final : public Component {
- public:
-  const CreamChain* cream = nullptr;
-  List<Obj> cracks;
-
-  void onLateFrame() override {
-    const int hits = cream->CrushCounter;
-    for (int i = 0; i < cracks.count(); ++i) cracks[i]->setActive(i < hits && hits < CreamChain::kCrushHits);
-  }
-};
-
-constexpr float kCrackSize = 1.3F;
-// Where the cracks come on the block's face, in its space, one after another.
-constexpr std::array<std::pair<Vec2, float>, CreamChain::kCrushHits - 1> kCracks{
-    {{{-0.06F, 0.68F}, 10}, {{0.64F, 0.75F}, -15}, {{0.33F, 0.52F}, 80}, {{0.82F, 0.39F}, 25}}};
-
-void cracksIn(Obj block, const CreamChain& cream) {
-  const auto cracking = block->add<CracksWithEachHit>();
-  cracking->cream = &cream;
-  for (const auto& [at, angle] : kCracks) {
-    cracking->cracks.push_back(
-        sprite(block, art::bakery::creamCrack, {.at = at, .scale = kCrackSize, .angle = angle, .lift = 1}));
-  }
-}
-
 // A colour that spreads through what a bowl holds while a powder pours into it.
 class TintsWhilePoured final : public Component {
  public:
@@ -310,7 +283,8 @@ void buildDough() {
                              {.name = "creamform", .at = {kLeftOut, kCream.blockIn.y}, .order = props::kVesselOrder}));
   box(c.CreamForm, {2.3F, 1.5F}, {0.3F, -0.5F}, Starts::off)->grip = {2.8F, 2.4F};
   props::addPulse(c.CreamForm);
-  cracksIn(c.CreamForm, c);
+  cake_making::cracksIn(c.CreamForm, c);
+  c.crushedCheer = cake_making::cheerOverTheWall();
   c.crushedCream = art::bakery::creamCrushed;
   c.creamInBowl = art::bakery::creamBeaten;
   c.creamChunks = art::bakery::creamChunks;
