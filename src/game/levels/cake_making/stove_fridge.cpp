@@ -242,12 +242,14 @@ Routine CreamChain::turnOutShape() {
   co_await seconds(0.4F);
   tween::punchScale(filling, {.x = 0.1F, .y = -0.1F, .time = 0.6F});
   m_.ItemPlaceSound->play();
-  slideInWorld(CreamShape, CreamShape->position() + kPlaces.mouldGoneBy, 0.8F);
+  slideInWorld(CreamShape, kPlaces.mouldSetDown, 0.6F);
   co_await seconds(0.8F);
-  CreamShape->hide();
   const Obj machine = m_.fruits.JocerMachine;
+  slideInWorld(CreamShape, kPlaces.mouldGone, 0.5F);
   slideInWorld(bowl, kPlaces.bowlBack, 1);
   slideInWorld(machine, kPlaces.machineBack, 1);
+  co_await seconds(0.5F);
+  CreamShape->hide();
   machine->child(FruitJuicer::kLid)->hide();
   becomeDraggable(machine);
   m_.fruits.fruitHandNew->setLocalPosition(kPlaces.handByMachine);
