@@ -28,7 +28,7 @@ Routine CreamChain::Fry() {
   co_await seconds(1);
   m_.fruits.zoomIn();
   m_.fruits.jucermachineHand->setLocalPosition(kPlaces.handAtButton);
-  m_.fruits.jucermachineHand->show();
+  m_.fruits.jucermachineHand->setActive(!isBurning);
 }
 
 void CreamChain::TurnOnStove() {
@@ -155,7 +155,8 @@ Routine CreamChain::FullSCreenEffec() {
   m_.fruits.zoomIn();
   co_await seconds(1);
   m_.fruits.jucermachineHand->setLocalPosition(kPlaces.handAtFridgeButton);
-  m_.fruits.jucermachineHand->show();
+  // A child who is already holding the button needs no hint over the fridge.
+  m_.fruits.jucermachineHand->setActive(!isFridge);
   m_.statusSlider->object()->show();
 }
 
