@@ -19,12 +19,12 @@ constexpr Color kToasted = rgb(0xf0b868);  // what the creams' white is, once th
 
 // The bake is seen to happen, in clear steps: hold by hold the sheet turns from the glossy chocolate it was to a
 // golden, matte sponge that swells out to the tin's edge, and the creams piped on it toast from white to gold. While
-// the button is held the oven glows warm.
+// the button is held the oven's lamp glows.
 class Bakes final : public Component {
  public:
   static constexpr int kSteps = 5;
   static constexpr float kRise = 0.06F;  // how much smaller the sponge starts than the tin, before it has risen
-  static constexpr Color kGlow{1, 0.9F, 0.78F};
+  static constexpr float kHaloAlpha = 0.5F;
 
   Ref<level3> level;
 
@@ -48,9 +48,11 @@ class Bakes final : public Component {
     }
     const float heat = level->oven.isOvenWorking ? 1.0F : 0.0F;
     glow_ += (heat - glow_) * std::min(1.0F, world().frameTime() * 5);
-    const auto warm = [this](float to) { return 1 + (to - 1) * glow_; };
-    level->machine3->get<SpriteRenderer>()->color = {warm(kGlow.r), warm(kGlow.g), warm(kGlow.b), 1};
+    light->child(0)->setAlpha(kHaloAlpha * glow_);
+    light->child(1)->setAlpha(glow_);
   }
+
+  Obj light;  // the oven's lamp, lit while it heats
 
  private:
   float glow_ = 0;
@@ -84,7 +86,11 @@ void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
   level->bakedLayer = sprite(plate, art::roll_cake::bakedSheet, {.at = {0, 0.05F}, .alpha = 0, .lift = kBakeLift});
   sprite(level->bakedLayer, art::roll_cake::bakedSheet, {.name = "sponge", .alpha = 0});
   level->bakedLayer->disable<SpriteRenderer>();
-  plate->add<Bakes>()->level = level;
+  const auto bakes = plate->add<Bakes>();
+  bakes->level = level;
+  bakes->light = group(plate, {.name = "ovenLamp", .at = {-1.96F, -2.0F}, .lift = 20});
+  sprite(bakes->light, art::effects::dot, {.scale = 1.3F, .color = rgb(0xffb347), .alpha = 0});
+  sprite(bakes->light, art::effects::dot, {.scale = 0.6F, .color = rgb(0xff7a1a), .alpha = 0});
   level->burntLayer =
       sprite(plate, art::roll_cake::burntSheet, {.at = {0, 0.05F}, .lift = kBakeLift + 10, .hidden = true});
   bake.btnOven =
