@@ -62,10 +62,11 @@ void ChocolateMachines::machineChocWorkingFun() {
 }
 
 void ChocolateMachines::machineChocWorkingStopFun() {
-  level_.handIndi->show();
-  level_.handIndi->get<Animation>()->play();
   machineSound3->stop();
   level_.tickBtn->show();
+  // A chocolate is in the bowl: the hand shows the tick, the next thing to do, not the pods again.
+  level_.handIndi->get<Animation>()->stop();
+  level_.pointAt(level_.tickBtn, 1, 0);
   const Obj chosen = choclateMachines[choclateCounter];
   streamOf(chosen, 1)->stop();
   heartbeat(chosen, false);

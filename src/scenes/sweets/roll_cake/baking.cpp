@@ -93,9 +93,10 @@ void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
   sprite(bakes->light, art::effects::dot, {.scale = 0.6F, .color = rgb(0xff7a1a), .alpha = 0});
   level->burntLayer =
       sprite(plate, art::roll_cake::burntSheet, {.at = {0, 0.05F}, .lift = kBakeLift + 10, .hidden = true});
+  // The heat button stands on the counter beside the machine, clear of it.
   bake.btnOven =
       pressable(sprite(plate, art::roll_cake::bakeButton,
-                       {.name = "btnMachine3", .at = {2.4F, -2.05F}, .scale = 1.4F, .lift = 20, .hidden = true}));
+                       {.name = "btnMachine3", .at = {4.0F, -1.5F}, .scale = 1.4F, .lift = 20, .hidden = true}));
   box(bake.btnOven, {1.2F, 1.2F}, {}, Starts::off)->grip = {1.3F, 1.3F};  // 116 px drawn, a little more to press
   bake.OvenParticle = smoke(plate, "steam", rgb(0xffffff), 6);
   level->burntParticle = smoke(plate, "burntSmoke", rgb(0x6a5a5a), 14);

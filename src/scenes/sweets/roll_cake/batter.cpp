@@ -59,8 +59,8 @@ void addIngredients(level3& level, Obj table) {
   // Held leaning to the right, it is read as leaning that way, so it tips on over until its mouth is down.
   props::tipWhilePouringEitherWay(level.batter.milk->child(0)->get<ParticleSystem>(), props::kMilk.pourLean);
   level.batter.sugar = pourer("sugar", props::kSugar, kPlaces.sugar.x);
-  level.batter.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kParked}, .scale = 0.8F}));
-  level.batter.egg->get<Shape>()->grip = {2.05F, 2.05F};  // 116 px at its size
+  level.batter.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kParked}, .scale = 1.0F}));
+  level.batter.egg->get<Shape>()->grip = {1.65F, 1.65F};  // 116 px at its size
   animate(level.tableItems, props::cracking("eggMove2", level.batter.egg, level.batter.bowl,
                                             level.batter.bowl->child(level3::kEggLayer), 1.6F));
 
