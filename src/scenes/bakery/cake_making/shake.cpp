@@ -35,7 +35,7 @@ using game::FruitJuicer;
 constexpr Vec2 kGlassWaits{-7, -3};
 constexpr float kShakeFruit = 0.6F;
 constexpr float kGlassScale = 0.55F / kLook;  // as it is filled
-constexpr float kDrinkFoot = 2.15F;           // from the glass's middle to the bottom of the shake in it
+constexpr float kDrinkFoot = 1.82F;           // from the glass's middle to the bottom of the shake in it
 constexpr Vec2 kConeWaits = ShakeDecoration::kConeAway.xy();
 // The cone's crock, on the shelf under where the cone comes back to; out of sight with the cone until it is needed.
 constexpr Vec2 kConeStand{kConeWaits.x, 0.8F};
@@ -55,8 +55,10 @@ constexpr float kMilkRises =
     3;  // seconds, of the bottle's four-second stream  // of a tipped mouth above the machine's
 // Each round's shake as it pours: orange, strawberry, kiwi and plum, as its drink in the glass.
 constexpr Color kShakeColours[FruitJuicer::kRounds] = {rgb(0xffb45e), rgb(0xff9ab4), rgb(0xbfe68c), rgb(0xb690e4)};
-// Each round's shake is topped with what goes with its fruit: an orange wedge, a strawberry, mint, cherries.
-constexpr int kToppings[FruitJuicer::kRounds] = {2, 1, 4, 3};
+// Each round's shake is topped with its own fruit, the one the child cut: an orange wedge, a strawberry, a slice of
+// kiwi, a slice of plum.
+constexpr std::array<Picture, FruitJuicer::kRounds> kToppings = {art::drink::garnish[2], art::drink::garnish[1],
+                                                                 art::fruit::kiwiSlice, art::fruit::plumSlice};
 
 // The glass, with the drink, its second layer and the topping; its face's three parts show only through their spots.
 Obj glass(CakeMakingManager& level) {
@@ -70,11 +72,21 @@ Obj glass(CakeMakingManager& level) {
   rise->FinalScale = Vec3::all(kLook);
   rise->time = 2.5F;
   rise->setEnabled(false);
-  sprite(made, pictures::bubblesLayer, {.at = inGlass({}), .scale = kLook, .lift = 2});
-  sprite(made, pictures::garnish[kToppings[FruitJuicer::round()]],
-         {.at = inGlass({0, 2.1F}), .scale = kLook, .lift = 6, .hidden = true});
+  // What floats in the shake, the strawberry's bits among it, shows only inside the shake as it rises.
+  const Obj floating = sprite(made, pictures::bubblesLayer, {.at = inGlass({}), .scale = kLook, .lift = 2});
+  floating->get<SpriteRenderer>()->masking = Masking::inside;
+  const auto inShake = group(drink, {.name = "floatsInTheShake"})->add<SpriteMask>();
+  inShake->sprite = pictures::shakeRising[0];
+  inShake->scope = floating;
+  sprite(made, kToppings[FruitJuicer::round()], {.at = inGlass({0, 2.1F}), .scale = kLook, .lift = 6, .hidden = true});
   sprite(made, pictures::glassFront, {.at = inGlass({}), .scale = kLook, .lift = 5});
   sprite(made, pictures::glassBack, {.at = inGlass({}), .scale = kLook});
+  // Squashed at its start, the shake is as wide as its top: it is drawn only where the full shake would be.
+  drink->get<SpriteRenderer>()->masking = Masking::inside;
+  const auto inGlassOnly =
+      group(made, {.name = "shakeInTheGlass", .at = inGlass({}), .scale = kLook})->add<SpriteMask>();
+  inGlassOnly->sprite = pictures::shakeDrink[0];
+  inGlassOnly->scope = drink;
   box(made, Vec2{2.6F, 4.4F} * kLook, kLookBelow);
   level.fruits.ShakeGlass = made;
   for (const Picture& round : pictures::shakeRising) level.fruits.GlassShakeLayers.push_back(round);
@@ -153,7 +165,7 @@ void earlierShakes(Ref<CakeMakingManager> level, Obj crock) {
     sprite(made, art::drink::shakeDrink[r], {.lift = 1});
     if (r == 1) sprite(made, art::drink::strawberryLayer, {.lift = 2});
     sprite(made, art::drink::glassFront, {.lift = 5});
-    sprite(made, art::drink::garnish[kToppings[r]], {.at = {0, 2.1F}, .lift = 6});
+    sprite(made, kToppings[r], {.at = {0, 2.1F}, .lift = 6});
     // The face the child painted on it in its round.
     for (int part = 0; part < game::ShakeDecoration::kParts; ++part) {
       const auto painted = game::ShakeDecoration::paintedPicture(r, part);
