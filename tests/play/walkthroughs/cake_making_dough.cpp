@@ -19,6 +19,17 @@ bool barFull() {
   return CakeMakingManager::instance->statusSlider->value() >= CakeMakingManager::kBarDone;
 }
 
+// Holds a machine's button until its bar is full, and checks that no hint points at the button while it is held.
+void holdWithoutHint(Player& child, const std::string& button, const std::string& what) {
+  bool hinted = false;
+  child.hold(button, [&hinted] {
+    const CakeMakingManager& level = *CakeMakingManager::instance;
+    if (level.statusSlider->value() > 0) hinted = hinted || level.fruits.jucermachineHand->active();
+    return barFull();
+  });
+  child.expect(!hinted, "no hint hand points at the " + what + " while it is held");
+}
+
 // A pour is seen once it has run a while.
 void watchPour(Player& child, engine::Ref<engine::ParticleSystem> stream, const std::string& what) {
   child.waitUntil([stream] { return stream->isEmitting(); }, what);
@@ -87,7 +98,7 @@ void crushTheCream(Player& child) {
 void cookShapeAndChill(Player& child) {
   dragEach(child, {"frypan"}, "stove");
   child.waitUntilPressable("stoveButton");
-  child.hold("stoveButton", barFull);
+  holdWithoutHint(child, "stoveButton", "stove's button");
   child.shoot("the cream is cooked");
   const engine::Obj stirred = CakeMakingManager::instance->cream.FryPan->child(CreamChain::kPanStirred);
   child.waitUntilPressable("spoon");
@@ -101,7 +112,7 @@ void cookShapeAndChill(Player& child) {
   child.wait(1.2F);
   child.drag("creamShape", "fridge");
   child.waitUntilPressable("FridgeButton");
-  child.hold("FridgeButton", barFull);
+  holdWithoutHint(child, "FridgeButton", "fridge's button");
   child.shoot("the shape is chilled");
   child.wait(2.6F);
   child.shoot("the mould is turned over the bowl");

@@ -43,7 +43,10 @@ struct Places {
   Vec3 machineBack{2.38F, -3.18F};
   Vec3 shapeOverBowl{1.3F, -1.2F};  // the chilled mould, carried out of the fridge over where the bowl comes back
   Vec3 mouldLiftsBy{0, 1.2F};       // the empty mould, off the cream it has turned out
-  Vec3 mouldGoneBy{-7, 0.5F};
+  // It is set down upside down on the counter left of the bowl, and slides off along the counter as the bowl glides
+  // aside, rather than flying off over the back wall.
+  Vec3 mouldSetDown{-2, -4};
+  Vec3 mouldGone{-7, -4};
   Vec3 shapeOnDough{0.15F, 0.55F};  // local, in the dough bowl: the chilled cream turned out onto the dough
   float shapeOnDoughScale = 1.25F;  // its size there, in the bowl's space
   // Where the hint next to the current target stands, local.

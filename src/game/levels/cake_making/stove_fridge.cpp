@@ -28,7 +28,7 @@ Routine CreamChain::Fry() {
   co_await seconds(1);
   m_.fruits.zoomIn();
   m_.fruits.jucermachineHand->setLocalPosition(kPlaces.handAtButton);
-  m_.fruits.jucermachineHand->show();
+  m_.fruits.jucermachineHand->setActive(!isBurning);
 }
 
 void CreamChain::TurnOnStove() {
@@ -155,7 +155,8 @@ Routine CreamChain::FullSCreenEffec() {
   m_.fruits.zoomIn();
   co_await seconds(1);
   m_.fruits.jucermachineHand->setLocalPosition(kPlaces.handAtFridgeButton);
-  m_.fruits.jucermachineHand->show();
+  // A child who is already holding the button needs no hint over the fridge.
+  m_.fruits.jucermachineHand->setActive(!isFridge);
   m_.statusSlider->object()->show();
 }
 
@@ -242,12 +243,14 @@ Routine CreamChain::turnOutShape() {
   co_await seconds(0.4F);
   tween::punchScale(filling, {.x = 0.1F, .y = -0.1F, .time = 0.6F});
   m_.ItemPlaceSound->play();
-  slideInWorld(CreamShape, CreamShape->position() + kPlaces.mouldGoneBy, 0.8F);
+  slideInWorld(CreamShape, kPlaces.mouldSetDown, 0.6F);
   co_await seconds(0.8F);
-  CreamShape->hide();
   const Obj machine = m_.fruits.JocerMachine;
+  slideInWorld(CreamShape, kPlaces.mouldGone, 0.5F);
   slideInWorld(bowl, kPlaces.bowlBack, 1);
   slideInWorld(machine, kPlaces.machineBack, 1);
+  co_await seconds(0.5F);
+  CreamShape->hide();
   machine->child(FruitJuicer::kLid)->hide();
   becomeDraggable(machine);
   m_.fruits.fruitHandNew->setLocalPosition(kPlaces.handByMachine);

@@ -31,6 +31,7 @@ constexpr int kStampOrder = 60;
 constexpr std::array<Vec2, 6> kCells{
     {{-0.84F, 1.72F}, {0.84F, 1.72F}, {-0.84F, 0}, {0.84F, 0}, {-0.84F, -1.72F}, {0.84F, -1.72F}}};
 constexpr Vec2 kTrayOffset{2.15F, -0.1F};  // from the grid's place to the middle of its tray
+constexpr float kTileScale = 1.12F;        // the tray, so that each sprinkle's tile is 116 px wide, for a small finger
 
 constexpr Vec2 onCanvas(Vec2 place) {
   return place * kCanvasUnitsPerUnit;
@@ -41,7 +42,8 @@ Obj sprinkleGrid(Ref<level3> level) {
   const Obj controls = canvas("sprinkles");
   const Vec2 parked = kGridAnchor + Vec2{11, 0};
   level->decGrid = group(controls, {.name = "decGrid", .at = onCanvas(parked)});
-  const Obj tray = image(level->decGrid, art::kitchen::tray, {.name = "grid", .at = onCanvas(kTrayOffset)});
+  const Obj tray =
+      image(level->decGrid, art::kitchen::tray, {.name = "grid", .at = onCanvas(kTrayOffset), .scale = kTileScale});
   for (int i = 0; i < std::ssize(kCells); ++i) {
     const Obj slot = group(tray, {.name = "slot" + std::to_string(i), .at = onCanvas(kCells.at(i))});
     const auto choice = button(slot, art::ui::tile, {.name = std::to_string(i)});
@@ -244,9 +246,12 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
   level->rollDec->add<OnTheRolls>()->level = level;
 
   level->tickBtn7 = props::tickButton(kitchen.hud, "tickBtn7", callback(level, &level3::Tick7Press))->object();
+  // The tick stands clear of the sprinkles' tray, to its left.
+  constexpr float kClearOfTheTray = 0.6F;
+  level->tickBtn7->setLocalPosition(level->tickBtn7->localPosition() + Vec3{-kClearOfTheTray * kCanvasUnitsPerUnit, 0});
   // Once there are sprinkles, a hand shows the tick.
   level->Tickbtn6 = group(kitchen.hud, {.name = "Tickbtn6", .scale = kCanvasUnitsPerUnit, .hidden = true});
-  props::handAt(level->Tickbtn6, {3.72F, -2.45F});
+  props::handAt(level->Tickbtn6, {3.72F - kClearOfTheTray, -2.45F});
 
   level->cakeEat = treat(level);
   for (const Obj child : props::audience(
