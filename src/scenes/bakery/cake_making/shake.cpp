@@ -131,9 +131,11 @@ constexpr float kRowGlass = 0.52F;
 constexpr float kGlassFoot = 2.22F;  // from the glass's middle to its foot, in its picture
 constexpr float kRowAt[FruitJuicer::kRounds] = {-2.4F, -0.8F, 0.8F, 2.4F};
 constexpr float kSettling = 0.5F;  // seconds, as the last glass takes its place in the row
+constexpr float kComesInBy = -5;   // from beyond the stage's left wall, the three made before
 
 // Once the last shake is made the end shows it with the three made before it, which stand beside it; the choice tiles
-// go, and the cone and its crock are put away.
+// go, and the cone and its crock are put away. The three come in along the counter from the stage's left as the last
+// one steps right to its place at the end of the row, always ahead of them, so that no glass passes over another.
 class TheEndShowsTheShakes final : public Component {
  public:
   Ref<CakeMakingManager> level;
@@ -143,6 +145,8 @@ class TheEndShowsTheShakes final : public Component {
   void onLateFrame() override {
     if (!level->levelUp || !level->levelUp->active() || earlier->active()) return;
     earlier->show();
+    earlier->setPosition({kComesInBy, 0, earlier->position().z});
+    game::slideInWorld(earlier, {0, 0, earlier->position().z}, kSettling);
     for (const Obj& row : level->decoration.DecoButtons) row->hide();
     for (const Obj& grids : level->decoration.GridsParent) grids->hide();
     for (const Obj& thing : putAway) thing->hide();
