@@ -1,6 +1,7 @@
 // The four milkshake rounds, by finger alone: each cuts its fruit, blends it with milk and sugar, pours the shake and
 // paints a face on the glass; after the fourth the panel shows.
 #include <string>
+#include <utility>
 
 #include "game/levels/cake_making/cake_making.h"
 #include "play/walkthrough.h"
@@ -56,9 +57,11 @@ void paintAFace(Player& child, int round) {
   child.waitUntilPressable("Cone");
   const engine::Obj cone = child.press("Cone");
   const engine::Obj tip = cone->child(0);
+  bool shown = false;
   while (const engine::Obj spot = openSpot.find()) {
     child.carryTo(
         spot, [spot] { return !spot->get<engine::Shape>()->enabled(); }, tip);
+    if (!std::exchange(shown, true)) child.shoot("the piping bag paints");
   }
   child.release();
   child.wait(1);  // the sparkle of the painting fades
