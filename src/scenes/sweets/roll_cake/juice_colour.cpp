@@ -99,10 +99,15 @@ class JuiceColour final : public Component {
     if (!whisking_) return;
     // The chilled batter stays a full bowl while it is whisked: it turns the juices' colour as they go into it, rather
     // than fading to show the bowl and the empty layers under it.
-    if (level->fillValue >= kWhisked) whisked_ = true;
+    // The whisk is done once the juices are all in, and then the bowl may empty as it is poured.
+    if (left <= 0) whisked_ = true;
     if (!whisked_) {
       batter->setAlpha(kOpaque);
       for (int i = 0; i < level3::kBatterLayer; ++i) level->batter.bowl->child(i)->setAlpha(0);
+    } else if (const float a = batter->alpha(); a > 0 && a < 1 && a != shownAlpha_) {
+      // As it is poured out the batter stays its own colour, not a wash over the blue bowl, until the last of it goes.
+      shownAlpha_ = std::min(a / kLastOfIt, 1.0F);
+      batter->setAlpha(shownAlpha_);
     }
     const float share = 1 - left;
     blend(batter, ofHue(hue, kSpongeSaturation, kBatterValue), share);
@@ -115,7 +120,8 @@ class JuiceColour final : public Component {
   std::array<bool, kJarJuices.size()> poured_{};
   bool whisking_ = false;
   bool whisked_ = false;
-  static constexpr float kWhisked = 0.9F;  // where the whisk stops
+  float shownAlpha_ = -1;
+  static constexpr float kLastOfIt = 0.25F;  // of the pour, where the bowl is seen to empty
   std::vector<std::pair<Obj, Color>> own_;
 
   Color& ownColour(Obj thing, Color now) {
