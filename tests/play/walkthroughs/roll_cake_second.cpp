@@ -152,6 +152,13 @@ const Walkthrough kIce{"sweets/roll-cake-ice", {.coins = 1}, [](Player& child) {
 const Walkthrough kJug{"sweets/roll-cake-jug", {.coins = 7}, [](Player& child) {
                          child.rub("jug2", "trayIce", gone("jug2"));
                          chill(child);
+                         // The cubes round the sheet melt into their pools, and the water soaks into the paper.
+                         child.wait(0.4F);
+                         child.shoot("the ice cubes melt into their pools");
+                         child.wait(0.8F);
+                         child.shoot("the last of the ice melts on the paper");
+                         child.wait(1.2F);
+                         child.shoot("the water soaks in and the chilled sheet shines");
                          top(child);
                          bake(child);
                          roll(child);

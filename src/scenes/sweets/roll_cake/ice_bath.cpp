@@ -2,6 +2,7 @@
 // block to set it.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "art/bakery.h"
 #include "art/roll_cake.h"
@@ -20,17 +21,20 @@ namespace {
 // plate, the cubes are tipped out of the tray and packed round it, an ice bath: while they touch it the chocolate sets,
 // its wet shine going dull and a frosty rim coming round its edge. The cubes melt as they work: they sweat and slump
 // in the bath, shrink into the pools of their own water as the block is rubbed flat, and the pools soak into the paper.
-// The empty tray goes back to the freezer.
+// The empty tray goes back to the freezer. The chill stays on the sheet they leave: a cool gloss over the chocolate,
+// until the cream is piped over it.
 class FreezesWithTheTin final : public Component {
  public:
   Obj fridge;
   Obj door;
-  const bool* chilling = nullptr;  // while the fridge's button is held
-  Obj plate;                       // the baking plate the block is turned out on
-  Obj block;                       // the chilled block of chocolate
-  Obj shine;                       // its wet shine, while it is soft
-  Obj rim;                         // the frost that comes round its edge as it sets
-  Obj sheet;                       // the chocolate rubbed flat
+  const bool* chilling = nullptr;     // while the fridge's button is held
+  Obj plate;                          // the baking plate the block is turned out on
+  Obj block;                          // the chilled block of chocolate
+  Obj shine;                          // its wet shine, while it is soft
+  Obj rim;                            // the frost that comes round its edge as it sets
+  Obj sheet;                          // the chocolate rubbed flat
+  List<Obj> gloss;                    // the cool sheen the ice leaves on it
+  const List<Obj>* creams = nullptr;  // the stripes of cream piped on the sheet
   Ref<ParticleSystem> mist;
   Ref<ParticleSystem> chill;  // cold rising off the block in its bath
   List<Obj> cells;
@@ -57,7 +61,7 @@ class FreezesWithTheTin final : public Component {
       case Step::melting:
         return melt();
       case Step::back:
-        return;
+        return keepTheGloss();
     }
   }
 
@@ -213,6 +217,17 @@ class FreezesWithTheTin final : public Component {
     }
   }
 
+  // The chilled sheet keeps its gloss until the first cream is piped over it, and then it fades under the cream.
+  void keepTheGloss() {
+    const bool creamed = std::ranges::any_of(*creams, [](Obj zone) {
+      const Obj piped = zone->find("piped");
+      return (piped && piped->active()) || zone->child(0)->alpha() > 0;
+    });
+    if (!creamed) return;
+    constexpr float kFades = 1 / (0.6F * kFramesPerSecond);
+    for (const Obj streak : gloss) streak->setAlpha(std::max(0.0F, streak->alpha() - kFades));
+  }
+
   // The cubes go on melting as the block is rubbed out, and for a while after; then their water soaks into the paper.
   void melt() {
     showSetting();
@@ -220,6 +235,8 @@ class FreezesWithTheTin final : public Component {
     constexpr float kAfter = 1 / (2.2F * kFramesPerSecond);
     const float rubbed = kSweated + (kWhileRubbed - kSweated) * rubbedOut();
     meltBy(block->active() ? std::max(0.0F, rubbed - melted_) : kAfter);
+    constexpr float kGlossy = 0.9F;
+    for (const Obj streak : gloss) streak->setAlpha(kGlossy * melted_ * (sheet->active() ? 1.0F : rubbedOut()));
     if (melted_ < 1) return;
     constexpr float kSoakTime = 1.2F;
     soaked_ = std::min(1.0F, soaked_ + 1 / (kSoakTime * kFramesPerSecond));
@@ -246,6 +263,15 @@ void iceBathForTheTin(Ref<level3> level) {
   // The soft block's wet shine along its top, and the frost that rims it as it sets.
   freezes->shine = sprite(level->ball, art::bakery::batterShine, {.name = "wetShine", .at = {0, 1.05F}, .scale = 0.8F});
   freezes->rim = sprite(level->ball, art::roll_cake::chocFrostRim, {.name = "frostRim", .alpha = 0, .lift = 1});
+  // A long cool streak of light across the sheet's top and a shorter one below it: chilled chocolate is glossy.
+  for (const auto& [at, width] : {std::pair{Vec2{-0.1F, 0.6F}, 1.5F}, std::pair{Vec2{0.5F, -0.4F}, 1.0F}}) {
+    const Obj streak =
+        sprite(level->choclateLayer, art::bakery::batterShine, {.name = "chillGloss", .at = at, .lift = 1});
+    streak->setScale(Vec3{width, 1.6F, 1});
+    streak->get<SpriteRenderer>()->color = Color{1, 1, 1, 0};
+    freezes->gloss.push_back(streak);
+  }
+  freezes->creams = &level->toppings.creamLayers;
   freezes->chill = props::frost(level->ball, {3.2F, 2.2F}, {.name = "setting"});
   freezes->chill->stop();
   // The mist rises from the middle of the tray. It is a cell's, as every child of the tray is taken for a cell.
