@@ -264,7 +264,7 @@ void iceBathForTheTin(Ref<level3> level) {
   freezes->shine = sprite(level->ball, art::bakery::batterShine, {.name = "wetShine", .at = {0, 1.05F}, .scale = 0.8F});
   freezes->rim = sprite(level->ball, art::roll_cake::chocFrostRim, {.name = "frostRim", .alpha = 0, .lift = 1});
   // A long cool streak of light across the sheet's top and a shorter one below it: chilled chocolate is glossy.
-  for (const auto& [at, width] : {std::pair{Vec2{-0.1F, 0.6F}, 1.5F}, std::pair{Vec2{0.5F, -0.4F}, 1.0F}}) {
+  for (const auto& [at, width] : {std::pair{Vec2{-0.1F, 0.6F}, 1.5F}, std::pair{Vec2{0.55F, -0.4F}, 1.0F}}) {
     const Obj streak =
         sprite(level->choclateLayer, art::bakery::batterShine, {.name = "chillGloss", .at = at, .lift = 1});
     streak->setScale(Vec3{width, 1.6F, 1});
