@@ -22,8 +22,10 @@ namespace {
 // colour laid over a brown picture could only darken it, so the chocolate's pictures are drawn from grey copies of
 // themselves given the colour, and the batter in the bowl, a pale picture given the chocolate's colour, is given the
 // fruit chocolate's.
-constexpr float kFruitSaturation = 0.72F;
-constexpr float kBatterValue = 0.78F;  // the batter in the bowl, given straight
+// The sponge is a light berry, so that the pink glaze and the hearts laid on it plainly show.
+constexpr float kFruitSaturation = 0.72F;  // the juice the whisk flicks up
+constexpr float kSpongeSaturation = 0.42F;
+constexpr float kBatterValue = 0.86F;  // the batter in the bowl, given straight
 constexpr float kGreyedValue = 1.0F;   // over the grey copies, whose lights and shades darken it
 // Over the grey copies, this gives back the chocolate's own browns.
 constexpr Color kGreyedChocolate = rgb(0xc4703f);
@@ -95,16 +97,31 @@ class JuiceColour final : public Component {
     // The whisk has begun once the batter itself gives way to it.
     if (batter->alpha() < 1) whisking_ = true;
     if (!whisking_) return;
+    // The chilled batter stays a full bowl while it is whisked: it turns the juices' colour as they go into it, rather
+    // than fading to show the bowl and the empty layers under it.
+    // The whisk is done once the juices are all in, and then the bowl may empty as it is poured.
+    if (left <= 0) whisked_ = true;
+    if (!whisked_) {
+      batter->setAlpha(kOpaque);
+      for (int i = 0; i < level3::kBatterLayer; ++i) level->batter.bowl->child(i)->setAlpha(0);
+    } else if (const float a = batter->alpha(); a > 0 && a < 1 && a != shownAlpha_) {
+      // As it is poured out the batter stays its own colour, not a wash over the blue bowl, until the last of it goes.
+      shownAlpha_ = std::min(a / kLastOfIt, 1.0F);
+      batter->setAlpha(shownAlpha_);
+    }
     const float share = 1 - left;
-    blend(batter, ofHue(hue, kFruitSaturation, kBatterValue), share);
+    blend(batter, ofHue(hue, kSpongeSaturation, kBatterValue), share);
     props::recolour(props::streamOf(level->batter.bowl), batter->get<SpriteRenderer>()->color);
-    const Color colour = mix(kGreyedChocolate, ofHue(hue, kFruitSaturation, kGreyedValue), share);
+    const Color colour = mix(kGreyedChocolate, ofHue(hue, kSpongeSaturation, kGreyedValue), share);
     for (const Obj made : madeOfIt()) tint(made, colour);
   }
 
  private:
   std::array<bool, kJarJuices.size()> poured_{};
   bool whisking_ = false;
+  bool whisked_ = false;
+  float shownAlpha_ = -1;
+  static constexpr float kLastOfIt = 0.25F;  // of the pour, where the bowl is seen to empty
   std::vector<std::pair<Obj, Color>> own_;
 
   Color& ownColour(Obj thing, Color now) {
