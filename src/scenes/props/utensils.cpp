@@ -1,5 +1,8 @@
 #include "scenes/props/utensils.h"
 
+#include <utility>
+#include <vector>
+
 #include "art/kitchen.h"
 #include "game/recipe/idle_hand.h"
 #include "scenes/props/counter.h"
@@ -9,17 +12,20 @@ namespace {
 
 class Dip final : public Component {
  public:
-  Obj target;
-  Rect area;
+  // The vessels it works in, each with the area its working end keeps to; the first one it is held against counts.
+  std::vector<std::pair<Obj, Rect>> vessels;
 
   void onLateFrame() override {
     constexpr float kEasing = 0.3F;
     const Obj tool = object();
-    const Ref<Shape> vessel = target->get<Shape>();
     Vec2 wanted;
-    if (pointer().held() == tool && vessel->enabled() && vessel->outline().overlaps(tool->get<Shape>()->outline())) {
-      const Vec2 at = (tool->position() - target->position()).xy();
-      wanted = Vec2{std::clamp(at.x, area.min.x, area.max.x), std::clamp(at.y, area.min.y, area.max.y)} - at;
+    for (const auto& [target, area] : vessels) {
+      const Ref<Shape> vessel = target->get<Shape>();
+      if (pointer().held() == tool && vessel->enabled() && vessel->outline().overlaps(tool->get<Shape>()->outline())) {
+        const Vec2 at = (tool->position() - target->position()).xy();
+        wanted = Vec2{std::clamp(at.x, area.min.x, area.max.x), std::clamp(at.y, area.min.y, area.max.y)} - at;
+        break;
+      }
     }
     Vec3& offset = tool->flourish.position;
     offset = moveTowards(offset, wanted, std::max(0.01F, (offset - wanted).length() * kEasing));
@@ -49,9 +55,9 @@ Obj handBlender(Obj parent, const Pose& pose) {
 }
 
 void dipInto(Obj tool, Obj target, Rect area) {
-  const auto dip = tool->add<Dip>();
-  dip->target = target;
-  dip->area = area;
+  Ref<Dip> dip = tool->get<Dip>();
+  if (!dip) dip = tool->add<Dip>();
+  dip->vessels.emplace_back(target, area);
 }
 
 Clip stirring(std::string name, Obj tool) {

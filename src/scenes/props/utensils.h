@@ -12,7 +12,8 @@ namespace scenes::props {
 Obj whisk(Obj parent, const Pose& pose);
 Obj handBlender(Obj parent, const Pose& pose);
 // While the tool is held against the target's shape, it is drawn with its working end within this area of the target,
-// so that it never pokes through the vessel. Its pose and its shape stay under the finger.
+// so that it never pokes through the vessel. Its pose and its shape stay under the finger. A tool that works in more
+// than one vessel is given each in turn.
 void dipInto(Obj tool, Obj target, Rect area);
 // A looping clip in which either of them stirs.
 Clip stirring(std::string name, Obj tool);

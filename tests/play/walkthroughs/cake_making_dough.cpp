@@ -91,6 +91,9 @@ void crushTheCream(Player& child) {
   child.wait(3);  // the berry powder has coloured it
   child.shoot("the cream bowl is full");
   dragEach(child, {"creambowl"}, "frypan");
+  child.expect(
+      CakeMakingManager::instance->cream.CreamBowl->order() > CakeMakingManager::instance->cream.FryPan->order(),
+      "the cream bowl is carried in front of the pan");
   watchPour(child, game::streamOf(CakeMakingManager::instance->cream.CreamBowl, CreamChain::kBowlStream),
             "the cream pours into the pan");
 }
@@ -114,10 +117,22 @@ void cookShapeAndChill(Player& child) {
   child.waitUntilPressable("FridgeButton");
   holdWithoutHint(child, "FridgeButton", "fridge's button");
   child.shoot("the shape is chilled");
-  child.wait(2.6F);
+  // The mould is carried out of the fridge, turned over above the bowl, and set down empty on the counter.
+  CreamChain& cream = CakeMakingManager::instance->cream;
+  child.waitUntil(
+      [&cream] { return (cream.CreamShape->position() - CreamChain::kPlaces.shapeOverBowl).length() < 0.3F; },
+      "the mould is out of the fridge");
+  child.wait(0.7F);
+  child.expect(cream.CreamShape->order() > cream.Fridge->child(CreamChain::kFridgeFrost)->order(),
+               "the mould is drawn in front of the fridge it comes out of");
+  child.shoot("the mould is carried out of the fridge");
+  child.waitUntil([] { return CakeMakingManager::instance->MakingBowl->find(CreamChain::kTurnedOut) != nullptr; },
+                  "the mould is turned");
   child.shoot("the mould is turned over the bowl");
-  child.wait(2.2F);
-  child.shoot("the chilled cream is on the dough");
+  child.waitUntil(
+      [&cream] { return (cream.CreamShape->position() - CreamChain::kPlaces.mouldSetDown).length() < 0.05F; },
+      "the mould is set down");
+  child.shoot("the chilled cream is on the dough, the mould beside it");
 }
 
 const Walkthrough kDough{

@@ -180,6 +180,8 @@ Routine CreamChain::GoAwayPowder2(Obj obj, Obj nextItem) {
   arm(nextItem);
   co_await seconds(0.5F);
   adopt(CreamForm, CreamBowl);
+  // Carried to the pan and tipped over it, it is drawn in front of the pan and the stove, not sunk behind them.
+  CreamBowl->setOrder(FryPan->order() + kOverThePan);
   becomeDraggable(CreamBowl);
   tween::punchRotation(CreamBowl, {.z = 6, .time = 1});
   m_.fruits.fruitHandNew->setLocalPosition(kPlaces.handByBowl);

@@ -217,6 +217,9 @@ Routine CreamChain::turnOutShape() {
   tween::scaleTo(Fridge->child(kFridgeDoor), {.scale = kDoorOpen, .time = 0.5F, .ease = Ease::linear});
   co_await seconds(0.5F);
   adopt(CreamShape, Fridge->parent());
+  // Lifted out, it is drawn in front of the fridge it comes out of, not hidden behind its cabinet.
+  const int inTheBowl = CreamShape->order();
+  CreamShape->setOrder(Fridge->order() + kOverTheFridge);
   slideInWorld(CreamShape, kPlaces.shapeOverBowl, 0.8F);
   tween::scaleTo(CreamShape, {.scale = shapeScale_, .time = 0.8F});
   co_await seconds(0.8F);
@@ -229,7 +232,7 @@ Routine CreamChain::turnOutShape() {
   co_await seconds(0.5F);
   const Obj filling = CreamShape->child(kShapeFilling);
   pulse(filling, false);
-  filling->setOrder(CreamShape->order());  // still drawn as it was in the mould, over the dough
+  filling->setOrder(inTheBowl);  // still drawn as it was in the mould, over the dough
   adopt(filling, bowl);
   filling->setRotation({});
   if (const Obj turnedOut = filling->find(kTurnedOut)) {

@@ -50,7 +50,9 @@ constexpr float kStoveScale = 0.64F;  // its hob wider than the pan that cooks o
 constexpr float kFridgeScale = 0.55F;
 constexpr float kCabinetUp = 2.3F;             // the cabinet stands above the fridge's place, in the fridge's space
 constexpr float kPanStirredAtFirst = 0.7955F;  // five strokes of the spoon stir it
-constexpr Vec2 kButtonAt{1.7F, -3.6F};         // the stove's button, under the hint hand
+// Where the spoon is held from the pan's middle while it stirs: its scoop, far below its middle, in the cream.
+constexpr Rect kSpoonInThePan{{-0.5F, 1.2F}, {0.5F, 1.4F}};
+constexpr Vec2 kButtonAt{1.7F, -3.6F};  // the stove's button, under the hint hand
 // The fridge's, on the counter in front of its feet, clear of its door.
 constexpr Vec2 kFridgeButtonAt{0.24F, -4.19F};
 constexpr float kFridgeButtonScale = 1.15F;
@@ -326,6 +328,7 @@ void buildDough() {
   cake_making::cooksAndStirs(c.FryPan->child(CreamChain::kPanCream), c.FryPan->child(CreamChain::kPanStirred), c,
                              *level);
   props::addPulse(c.FryPan);
+  props::dipInto(level->spoon, c.FryPan, kSpoonInThePan);
   c.stove = stove();
   c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);
   c.stoveButton = holdButton(art::kitchen::stoveKnob, "stoveButton", 1.5F);
