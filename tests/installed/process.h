@@ -56,6 +56,8 @@ class Process {
     return eventually([this] { return hasEnded(); }) && WIFEXITED(*status_) ? WEXITSTATUS(*status_) : -1;
   }
 
+  pid_t id() const { return id_; }
+
   std::string output() const {
     std::ifstream stream(outputFile_);
     return {std::istreambuf_iterator<char>(stream), {}};
