@@ -70,6 +70,12 @@ void blendFourFruits(Player& child) {
     child.wait(1);
   }
   dragEach(child, {"MilkJug", "Sugar"}, "JocerMachinne");
+  // The lid is lifted off the counter up beside the jug, and comes down onto its mouth.
+  const engine::Obj lid = f.JocerMachine->child(game::FruitJuicer::kLid);
+  child.waitUntil([lid, &f] { return lid->localPosition().y > f.lidOn.y + 0.6F; }, "the lid is lifted");
+  child.shoot("the lid is lifted up beside the jug");
+  child.waitUntil([lid, &f] { return (lid->localPosition() - f.lidOn).length() < 0.01F; }, "the lid is on");
+  child.shoot("the lid is on the jug");
   child.waitUntilPressable("jucermachineButton");
   child.hold("jucermachineButton", barFull);
   child.shoot("the fruit is blended");
