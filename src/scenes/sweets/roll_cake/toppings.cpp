@@ -102,7 +102,8 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
     piping->masks.push_back(mask);
   }
   level->toppings.powderLayer = group(plate, {.name = "powderLayer"});
-  sprite(level->toppings.powderLayer, art::roll_cake::cocoaDust, {.at = {0, 0.05F}, .alpha = 0, .lift = kOnSheet + 2});
+  sprite(level->toppings.powderLayer, art::roll_cake::cocoaSprinkles,
+         {.at = {0, 0.05F}, .alpha = 0, .lift = kOnSheet + 2});
   level->toppings.sugarLayer = group(plate, {.name = "sugarLayer"});
   sprite(level->toppings.sugarLayer, art::roll_cake::sugarDust, {.at = {0, 0.05F}, .alpha = 0, .lift = kOnSheet + 3});
   for (int i = 0; i < level3::kFruitPlaces; ++i) {
