@@ -23,7 +23,7 @@ constexpr float kCupRackScale = 0.75F;
 constexpr std::array kCupRacks{Vec2{0.7F, 1.15F}, Vec2{0.7F, -1.0F}};
 constexpr float kCupRackTop = 0.3F * kCupRackScale - 0.06F;
 // Where each dish's foot meets the rack, below its rim, in the picture's own units.
-constexpr std::array kDishFoot{0.98F, 0.84F, 1.4F, 1.08F};
+constexpr std::array kDishFoot{0.98F, 0.84F, 1.0F, 1.02F};
 // The glaze bottles stand apart on their rack, each clear of the next.
 constexpr float kGlazeSpacing = 1.4F;
 constexpr float kGlazeRackScale = 0.76F;
@@ -85,7 +85,7 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
     const Obj shelved =
         rollDish(level->glazeAndCups.gridCups, i,
                  {.name = std::to_string(i), .tag = level3::kCupTag, .at = {x, y}, .scale = kCupScale, .order = 55});
-    box(shelved, {4.2F, 3.6F}, {0, 0.3F}, Starts::off);  // the whole dish, the cake stand's foot too
+    box(shelved, {4.2F, 3.6F}, {0, 0.3F}, Starts::off);
     level->glazeAndCups.cups.push_back(item(shelved));
   }
   level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &level3::tick4Press))->object();
