@@ -22,12 +22,14 @@ constexpr float kQuickOver = 0.25F;  // seconds a piece of the dough's fruit tak
 // The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it.
 constexpr float kJugMiddle = -0.57F;
 constexpr float kJugFloor = -0.62F;
-constexpr float kAcross = 0.25F;
+constexpr float kAcross = 0.27F;
 constexpr float kAcrossFew = 0.36F;
 constexpr float kRowRise = 0.3F;
-constexpr float kRowRiseMany = 0.19F;
-constexpr int kColumnsMany = 4;     // the dough's twelve pieces lie four to a row, three rows deep
-constexpr float kPieceMany = 0.3F;  // and smaller, so they fill the jug no more than two thirds
+constexpr float kRowRiseMany = 0.15F;
+// The dough's twelve pieces lie three to a row, four rows deep, each row nestling into the one below; they are a little
+// smaller than a milkshake's, still plainly pieces of fruit, and fill the jug no more than two thirds.
+constexpr int kColumnsMany = 3;
+constexpr float kPieceMany = 0.42F;
 constexpr float kStagger = 0.08F;
 constexpr int kInsideJug = 4;  // the jug's back is drawn at 1, the milk at 3 and its front at 5
 constexpr Vec3 kBoardGone{-1, -10};

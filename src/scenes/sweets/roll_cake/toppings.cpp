@@ -26,7 +26,6 @@ constexpr int kBottleOrder = 63;
 constexpr Vec2 kHangerPlace = kRackAnchor + Vec2{1, 1.4F};
 constexpr Vec2 kShakerShelf{3.32F, -0.46F};
 constexpr int kOnSheet = 6;  // lift of the toppings above the plate
-constexpr std::array kCreams{rgb(0xffffff), rgb(0xffb0d0), rgb(0x9c6540), rgb(0xaee9c9)};
 // Two columns of three on the tray, each slice about 90 px, the most the tray's place beside the rack leaves room for.
 constexpr std::array kFruitCells{Vec2{0.82F, 1.08F},  Vec2{2.38F, 1.08F},  Vec2{0.82F, -0.42F},
                                  Vec2{2.38F, -0.42F}, Vec2{0.82F, -1.92F}, Vec2{2.38F, -1.92F}};
