@@ -269,7 +269,7 @@ void buildDough() {
   const Obj machine = f.JocerMachine;
   cake_making::drainsDown(machine);
   // Taken off, the lid lies on the counter in front of the machine's feet, clear of the board and the fruit's plate.
-  f.lidRests = {-0.92F, -3.23F};
+  f.lidRests = {-0.75F, -3.23F};
   // Its button is made big enough for a small finger: the machine stands alone on this counter.
   f.jucermachineButton->setScale(f.jucermachineButton->scale() * kMachineButtonGrows);
   // It stands on the counter left of the machine, clear of its jug and its base, its hint moved along with it.
