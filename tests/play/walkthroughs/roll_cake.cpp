@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,7 +125,7 @@ void expectTheTreat(Player& child) {
   std::ranges::sort(made);
   std::ranges::sort(eaten);
   child.expect(made == eaten, "the rolls eaten have the glazes they were given");
-  child.expect(cake::looksOf(treat->find("cup")) == "roll_cake/roll_dish.2", "the rolls are in the dish chosen");
+  child.expect(cake::looksOf(treat->find("cup")) == "roll_cake/roll_dish_2", "the rolls are in the dish chosen");
   child.expect(sprinkles == 3, "the three sprinkles stamped are on the rolls");
   int fruit = 0;
   for (int roll = 0; roll < game::level3::kRolls; ++roll) {
@@ -133,6 +134,29 @@ void expectTheTreat(Player& child) {
   // A cake that comes rolled has no fruit of the child's in it.
   const int dropped = game::level3::instance->toppings.newFrut.empty() ? 0 : 1;
   child.expect(fruit == dropped, "the strawberry dropped on the sheet is rolled up in one of the rolls eaten");
+}
+
+// What was piped and shaken on the sheet is rolled up in every roll eaten: the cream at the spiral's heart as the
+// bottom row baked, the cocoa and the sugar.
+void expectTheFilling(Player& child) {
+  const game::level3& level = *game::level3::instance;
+  if (level.toppings.creamLayers.empty() || level.toppings.newFrut.empty()) return;  // a cake that comes rolled
+  const engine::Color baked = level.toppings.creamLayers.back()->child(0)->get<engine::SpriteRenderer>()->color;
+  const engine::Obj treat = engine::world().find("cakeEat");
+  for (int roll = 0; roll < game::level3::kRolls; ++roll) {
+    std::set<std::string> parts;
+    bool toasted = false;
+    for (const engine::Obj& part : treat->child(roll)->children()) {
+      if (part->name != "filling" || !part->shown()) continue;
+      parts.insert(cake::looksOf(part));
+      const engine::Color colour = part->get<engine::SpriteRenderer>()->color;
+      toasted = toasted || (cake::looksOf(part) == "roll_cake/roll_filling_0" && colour.r == baked.r &&
+                            colour.g == baked.g && colour.b == baked.b);
+    }
+    child.expect(
+        toasted && parts.contains("roll_cake/roll_dots_0") && parts.contains("roll_cake/roll_dots_1"),
+        "roll " + std::to_string(roll) + " eaten has the sheet's toasted cream, cocoa and sugar in its spiral");
+  }
 }
 
 void sprinkleAndEat(Player& child, const std::function<void()>& atTheFirstBite) {
@@ -146,6 +170,7 @@ void sprinkleAndEat(Player& child, const std::function<void()>& atTheFirstBite) 
   child.tap("tickBtn7");
   child.waitUntilPressable("cakeEat");
   expectTheTreat(child);
+  expectTheFilling(child);
   if (atTheFirstBite) atTheFirstBite();
   const engine::Obj treat = engine::world().find("cakeEat");
   for (int bite = 0; bite < 3; ++bite) {

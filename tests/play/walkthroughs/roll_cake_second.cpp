@@ -208,10 +208,9 @@ void expectBerryRolls(Player& child) {
     // Over the grey copy, the colour given is lighter than what shows; it must still lean as the batter did.
     child.expect(sponge.b > sponge.g + 0.15F && sponge.r > sponge.g,
                  "roll " + std::to_string(roll) + " eaten is the juices' berry chocolate");
-    const engine::Obj cream = bite->find("cream");
-    const engine::Color white = cream ? colourOf(cream) : engine::Color{};
-    child.expect(cream && cream->shown() && white.r == 1 && white.g == 1 && white.b == 1,
-                 "roll " + std::to_string(roll) + " eaten shows its cream spiral untinted");
+    const engine::Obj cream = bite->find("filling");
+    child.expect(cream && cream->shown() && colourOf(cream) != sponge,
+                 "roll " + std::to_string(roll) + " eaten shows its cream spiral, not the sponge's colour");
   }
 }
 

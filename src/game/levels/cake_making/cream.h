@@ -68,6 +68,7 @@ class CreamChain {
   static constexpr float kInFridgeScale = 0.58F;
   static constexpr int kOverThePan = 5;      // the cream bowl's order above the pan's, over its rim and bubbles
   static constexpr int kOverTheFridge = 30;  // the mould's, carried out: above the fridge's door and frost
+  static constexpr int kDropsInFront = 3;    // the turned-out cream's, over the mould's glass front
   static constexpr Vec3 kDoorOpen{1, 0, 1};  // the fridge's door folded up
   static constexpr Vec3 kDoorShut{1, 1, 1};
 

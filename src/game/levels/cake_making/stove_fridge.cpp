@@ -232,7 +232,9 @@ Routine CreamChain::turnOutShape() {
   co_await seconds(0.5F);
   const Obj filling = CreamShape->child(kShapeFilling);
   pulse(filling, false);
-  filling->setOrder(inTheBowl);  // still drawn as it was in the mould, over the dough
+  // As it drops out of the lifting mould it is drawn in front of the glass, so that it is seen coming out; once on the
+  // dough it is drawn as it was in the mould, over the dough.
+  filling->setOrder(CreamShape->order() + kDropsInFront);
   adopt(filling, bowl);
   filling->setRotation({});
   if (const Obj turnedOut = filling->find(kTurnedOut)) {
@@ -244,6 +246,7 @@ Routine CreamChain::turnOutShape() {
   slide(filling, kPlaces.shapeOnDough, 0.4F);
   tween::scaleTo(filling, {.scale = Vec3::all(kPlaces.shapeOnDoughScale), .time = 0.4F});
   co_await seconds(0.4F);
+  filling->setOrder(inTheBowl);
   tween::punchScale(filling, {.x = 0.1F, .y = -0.1F, .time = 0.6F});
   m_.ItemPlaceSound->play();
   slideInWorld(CreamShape, kPlaces.mouldSetDown, 0.6F);

@@ -15,10 +15,11 @@ namespace scenes::roll_cake {
 namespace {
 
 constexpr int kBakeLift = 4;  // over the chocolate, under the toppings and the cream that the bottles leave
-constexpr Color kToasted = rgb(0xf0b868);  // what the creams' white is, once the sheet is baked
+// The creams are only warmed a little by the bake: each keeps the colour the child chose, a shade richer.
+constexpr Color kToasted = rgb(0xfff1dc);
 
 // The bake is seen to happen, in clear steps: hold by hold the sheet turns from the glossy chocolate it was to a
-// golden, matte sponge that swells out to the tin's edge, and the creams piped on it toast from white to gold. While
+// golden, matte sponge that swells out to the tin's edge, and the creams piped on it warm by a shade. While
 // the button is held the oven's lamp glows.
 class Bakes final : public Component {
  public:
@@ -99,6 +100,17 @@ void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
                        {.name = "btnMachine3", .at = {4.0F, -1.5F}, .scale = 1.4F, .lift = 20, .hidden = true}));
   box(bake.btnOven, {1.2F, 1.2F}, {}, Starts::off)->grip = {1.3F, 1.3F};  // 116 px drawn, a little more to press
   bake.OvenParticle = smoke(plate, "steam", rgb(0xffffff), 6);
+  // A good bake breathes a few soft wisps that fade just over the tin's rim: only a burnt one sends up clouds.
+  Emitter& wisps = bake.OvenParticle->emitter;
+  wisps.rate = 4;
+  wisps.area = {3.0F, 0.4F};
+  wisps.life = {0.6F, 0.9F};
+  wisps.speed = {0.3F, 0.55F};
+  wisps.size = {0.3F, 0.5F};
+  wisps.endSize = 1.3F;
+  wisps.fade = 0.7F;
+  wisps.colors = {rgb(0xffffff).withAlpha(0.7F)};
+  bake.OvenParticle->object()->setLocalPosition({0, 1.45F});
   level->burntParticle = smoke(plate, "burntSmoke", rgb(0x6a5a5a), 14);
   bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);
 

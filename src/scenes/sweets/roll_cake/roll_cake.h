@@ -31,6 +31,9 @@ inline Obj pressable(Obj object) {
 // A heartbeat that waits to be switched on, with a pause of `pause` seconds before each beat.
 void addHeartbeat(Obj object, float pause = 1.8F);
 
+// The creams of the four bottles, each the colour of its stripe on the sheet.
+inline constexpr std::array kCreams{rgb(0xffffff), rgb(0xffb0d0), rgb(0x9c6540), rgb(0xaee9c9)};
+
 // Where the racks, the grids and their tools wait and stand.
 inline constexpr Vec2 kRackAnchor{1.8F, -3.5F};
 inline constexpr Vec2 kGridAnchor{4.6F, 0};

@@ -1,5 +1,7 @@
 // The baked sheet in three strips, the rolling pin, the arrow that shows which way to roll, and the plate.
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,8 @@ class CutWithToppings final : public Component {
  public:
   Ref<level3> level;
   Obj cut;
+  std::array<Sprite, 3> turns;   // the spiral's cream, from its heart out
+  std::array<Sprite, 2> grains;  // the cocoa's and the sugar's
 
   void onLateFrame() override {
     if (done_ || !level->toppings.powderLayer) return;
@@ -40,6 +44,7 @@ class CutWithToppings final : public Component {
       return;
     }
     done_ = true;
+    fillTheRolls();
     for (const Look& look : looks_) {
       if (!look.sprite || look.alpha <= 0) continue;
       const Obj copy = Object::create("topping", cut);
@@ -60,7 +65,70 @@ class CutWithToppings final : public Component {
     Color color;
   };
 
+  // Rolled from the sheet's near edge, each roll's spiral holds the bottom row's cream at its heart and the top row's
+  // outside, in the colours they were piped and toasted, with the cocoa and the sugar shaken over them.
+  void fillTheRolls() const {
+    List<Obj> rolls = level->rolling.roolsCut;
+    for (const Obj roll : level->glazeAndCups.roolP) rolls.push_back(roll);
+    const bool bitten = static_cast<bool>(level->cakeEat);
+    for (int i = 0; bitten && i < level3::kRolls; ++i) {
+      if (const Obj roll = level->cakeEat->find("bite" + std::to_string(i))) rolls.push_back(roll);
+    }
+    for (const Obj roll : rolls) {
+      // A spiral laid on before any cream was known gives way to the creams piped on the sheet.
+      const Obj plain = roll->find("cream");
+      if (plain && std::ranges::any_of(rows_, [](const auto& row) { return row.has_value(); })) plain->hide();
+      const auto lay = [roll](Sprite picture, Color colour) {
+        const Obj part = Object::create("filling", roll);
+        const auto drawn = part->add<SpriteRenderer>();
+        drawn->sprite = picture;
+        drawn->color = colour;
+        drawn->masking = Masking::outside;  // a bite takes it with the sponge
+      };
+      for (int turn = 0; turn < std::ssize(rows_); ++turn) {
+        if (rows_[turn]) lay(turns.at(turn), *rows_[turn]);
+      }
+      if (cocoa_) lay(grains[0], *cocoa_);
+      if (sugar_) lay(grains[1], *sugar_);
+    }
+  }
+
+  // The cream of each row as it went into the oven, its bottle's colour toasted; a row left bare takes its
+  // neighbour's, since the cream spreads as the sheet is rolled.
+  void rememberTheCreams() {
+    const List<Obj>& zones = level->toppings.creamLayers;
+    const int rows = std::min<int>(std::ssize(zones), std::ssize(rows_));
+    for (int row = 0; row < rows; ++row) {
+      // A finished stripe is laid on the zone's first picture; one still being piped is the zone's own.
+      const Obj zone = zones[row]->child(0)->alpha() > 0 ? zones[row]->child(0) : zones[row];
+      std::optional<Color> cream;
+      for (int k = 0; zone->alpha() > 0 && k < std::ssize(level->toppings.creamSprite); ++k) {
+        if (zone->sprite() != level->toppings.creamSprite[k]) continue;
+        const Color base = kCreams.at(k);
+        const Color tint = zone->get<SpriteRenderer>()->color;
+        cream = Color{base.r * tint.r, base.g * tint.g, base.b * tint.b, 1};
+      }
+      rows_.at(rows - 1 - row) = cream;  // the bottom row is rolled up first, at the heart
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int turn = 0; turn < std::ssize(rows_); ++turn) {
+        if (rows_[turn]) continue;
+        if (turn > 0 && rows_[turn - 1]) rows_[turn] = rows_[turn - 1];
+        if (turn + 1 < std::ssize(rows_) && rows_[turn + 1]) rows_[turn] = rows_[turn + 1];
+      }
+    }
+    const auto shaken = [](Obj layer, Color colour) -> std::optional<Color> {
+      for (const Obj dust : layer->children()) {
+        if (dust->alpha() > 0) return colour;
+      }
+      return std::nullopt;
+    };
+    cocoa_ = shaken(level->toppings.powderLayer, rgb(0x5b2c14));
+    sugar_ = shaken(level->toppings.sugarLayer, rgb(0xffffff));
+  }
+
   void remember() {
+    rememberTheCreams();
     looks_.clear();
     const auto keep = [this](Obj picture, Vec3 at, int lift) {
       looks_.push_back({picture->sprite(), at, lift, picture->alpha(), picture->get<SpriteRenderer>()->color});
@@ -74,6 +142,9 @@ class CutWithToppings final : public Component {
   }
 
   std::vector<Look> looks_;
+  std::array<std::optional<Color>, 3> rows_;  // from the spiral's heart out
+  std::optional<Color> cocoa_;
+  std::optional<Color> sugar_;
   bool done_ = false;
 };
 
@@ -104,6 +175,10 @@ Obj strips(Ref<level3> level) {
   const auto toppings = level->machine3->add<CutWithToppings>();
   toppings->level = level;
   toppings->cut = cut;
+  for (int turn = 0; turn < std::ssize(toppings->turns); ++turn)
+    toppings->turns.at(turn) = art::roll_cake::rollFilling.at(turn);
+  for (int grain = 0; grain < std::ssize(toppings->grains); ++grain)
+    toppings->grains.at(grain) = art::roll_cake::rollDots.at(grain);
   return cut;
 }
 

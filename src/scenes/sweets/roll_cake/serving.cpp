@@ -209,8 +209,8 @@ Obj treat(Ref<level3> level) {
   return pressable(eaten);
 }
 
-// A sprinkle pressed just over or beside the cake lands on the roll nearest to it, on its face, not in the air
-// above it.
+// A sprinkle pressed just over or beside the cake lands on the roll nearest to it, on its top, not in the air
+// above it nor over the spiral of its cut end.
 class OnTheRolls final : public Component {
  public:
   Ref<level3> level;
@@ -218,13 +218,17 @@ class OnTheRolls final : public Component {
   void onLateFrame() override {
     const List<Obj>& rolls = level->glazeAndCups.roolP;
     if (rolls.empty()) return;
-    constexpr Vec2 kFace{0.7F, 0.22F};  // how far from a roll's middle a stamp may stand
+    // How far from a roll's middle a stamp may stand: along its body, up to a stamp's half-width short of its cut
+    // end, so the spiral at the log's front stays in sight.
+    constexpr float kBackmost = 0.7F;
+    constexpr float kFrontmost = 0.3F;
+    constexpr float kHeight = 0.22F;
     for (const Obj stamp : object()->children()) {
       const Vec3 at = stamp->localPosition();
       const Obj roll = std::ranges::min(rolls, {}, [at](Obj one) { return (one->localPosition() - at).length(); });
       const Vec3 middle = roll->localPosition();
-      const Vec3 kept{std::clamp(at.x, middle.x - kFace.x, middle.x + kFace.x),
-                      std::clamp(at.y, middle.y - kFace.y, middle.y + kFace.y), at.z};
+      const Vec3 kept{std::clamp(at.x, middle.x - kBackmost, middle.x - kFrontmost),
+                      std::clamp(at.y, middle.y - kHeight, middle.y + kHeight), at.z};
       if (kept != at) stamp->setLocalPosition(kept);
     }
   }
