@@ -158,6 +158,8 @@ void cookShapeAndChill(Player& child) {
 
 const Walkthrough kDough{
     "bakery/dough", {.coins = 0, .interstitials = 1}, [](Player& child) {
+      child.waitUntilPressable("flour");
+      child.shoot("the bowl and the flour wait on the counter");
       making::pourTheDough(child);
       child.waitUntilPressable("spoon");
       child.rub("spoon", "bowl", [] {
@@ -165,6 +167,13 @@ const Walkthrough kDough{
         return dough->alpha() >= CakeMakingManager::kDoughDone;
       });
       child.shoot("the dough is stirred");
+      // The stirred dough is seen going down off the counter before the board comes for the fruit.
+      child.waitUntil(
+          [] {
+            return CakeMakingManager::instance->MakingBowl->position().y < CakeMakingManager::kPlaces.bowl.y - 1.5F;
+          },
+          "the bowl goes down");
+      child.shoot("the stirred dough goes down off the counter");
       blendFourFruits(child);
       crushTheCream(child);
       cookShapeAndChill(child);
