@@ -70,6 +70,12 @@ void blendFourFruits(Player& child) {
     child.wait(1);
   }
   dragEach(child, {"MilkJug", "Sugar"}, "JocerMachinne");
+  // The lid is lifted off the counter up beside the jug, and comes down onto its mouth.
+  const engine::Obj lid = f.JocerMachine->child(game::FruitJuicer::kLid);
+  child.waitUntil([lid, &f] { return lid->localPosition().y > f.lidOn.y + 0.6F; }, "the lid is lifted");
+  child.shoot("the lid is lifted up beside the jug");
+  child.waitUntil([lid, &f] { return (lid->localPosition() - f.lidOn).length() < 0.01F; }, "the lid is on");
+  child.shoot("the lid is on the jug");
   child.waitUntilPressable("jucermachineButton");
   child.hold("jucermachineButton", barFull);
   child.shoot("the fruit is blended");
@@ -152,6 +158,8 @@ void cookShapeAndChill(Player& child) {
 
 const Walkthrough kDough{
     "bakery/dough", {.coins = 0, .interstitials = 1}, [](Player& child) {
+      child.waitUntilPressable("flour");
+      child.shoot("the bowl and the flour wait on the counter");
       making::pourTheDough(child);
       child.waitUntilPressable("spoon");
       child.rub("spoon", "bowl", [] {
@@ -159,6 +167,13 @@ const Walkthrough kDough{
         return dough->alpha() >= CakeMakingManager::kDoughDone;
       });
       child.shoot("the dough is stirred");
+      // The stirred dough is seen going down off the counter before the board comes for the fruit.
+      child.waitUntil(
+          [] {
+            return CakeMakingManager::instance->MakingBowl->position().y < CakeMakingManager::kPlaces.bowl.y - 1.5F;
+          },
+          "the bowl goes down");
+      child.shoot("the stirred dough goes down off the counter");
       blendFourFruits(child);
       crushTheCream(child);
       cookShapeAndChill(child);

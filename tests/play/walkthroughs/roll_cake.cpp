@@ -125,7 +125,7 @@ void expectTheTreat(Player& child) {
   std::ranges::sort(made);
   std::ranges::sort(eaten);
   child.expect(made == eaten, "the rolls eaten have the glazes they were given");
-  child.expect(cake::looksOf(treat->find("cup")) == "roll_cake/roll_dish.2", "the rolls are in the dish chosen");
+  child.expect(cake::looksOf(treat->find("cup")) == "roll_cake/roll_dish_2", "the rolls are in the dish chosen");
   child.expect(sprinkles == 3, "the three sprinkles stamped are on the rolls");
   int fruit = 0;
   for (int roll = 0; roll < game::level3::kRolls; ++roll) {

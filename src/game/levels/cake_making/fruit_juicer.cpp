@@ -22,12 +22,14 @@ constexpr float kQuickOver = 0.25F;  // seconds a piece of the dough's fruit tak
 // The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it.
 constexpr float kJugMiddle = -0.57F;
 constexpr float kJugFloor = -0.62F;
-constexpr float kAcross = 0.25F;
+constexpr float kAcross = 0.24F;
 constexpr float kAcrossFew = 0.36F;
 constexpr float kRowRise = 0.3F;
-constexpr float kRowRiseMany = 0.19F;
-constexpr int kColumnsMany = 4;     // the dough's twelve pieces lie four to a row, three rows deep
-constexpr float kPieceMany = 0.3F;  // and smaller, so they fill the jug no more than two thirds
+constexpr float kRowRiseMany = 0.16F;
+// The dough's twelve pieces lie three to a row, four rows deep, each row nestling into the one below: a jug heaped with
+// fruit, each piece a little smaller than a milkshake's and still plainly a piece of its fruit, clear of the mouth.
+constexpr int kColumnsMany = 3;
+constexpr float kPieceMany = 0.55F;
 constexpr float kStagger = 0.08F;
 constexpr int kInsideJug = 4;  // the jug's back is drawn at 1, the milk at 3 and its front at 5
 constexpr Vec3 kBoardGone{-1, -10};
@@ -211,7 +213,7 @@ void FruitJuicer::FruitTouch(Obj obj, Obj collision) {
 Routine FruitJuicer::Fruitwait(Obj obj, Obj collision, int place) {
   co_await seconds(inShake() ? 0.8F : kQuickOver);
   // Each piece drops to its own place in the jug, in rows from its foot up, lying on its side, small enough that the
-  // dough's twelve fill it only two thirds, leaving room for the milk to rise over them.
+  // dough's twelve stay below its mouth, the milk rising round them.
   const bool many = !inShake();
   const int columns = many ? kColumnsMany : kPieces;
   const int row = place / columns;

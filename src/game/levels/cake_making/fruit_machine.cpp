@@ -15,6 +15,9 @@ constexpr Vec3 kPourInGlass{0.5F, -2.52F};
 constexpr Vec3 kPourInBowl{1.5F, -2.52F};
 constexpr Vec3 kMachineGone{6, -2.52F};
 constexpr Vec3 kMixerIn{2, -3.35F};
+constexpr float kLidWaits = 1.1F;          // seconds, in the full dough, before the lid is lifted off the counter
+constexpr float kLidLifts = 0.6F;          // seconds it takes to rise beside the jug
+constexpr Vec3 kLidLiftedBy{-1.7F, 1.3F};  // from where it goes on, in the machine's space: up to the jug's left
 
 }  // namespace
 
@@ -38,8 +41,17 @@ void FruitJuicer::zoomBack() const {
 }
 
 Routine FruitJuicer::LidOn() {
-  co_await seconds(2);
-  slide(JocerMachine->child(kLid), lidOn, 0.3F);
+  const Obj lid = JocerMachine->child(kLid);
+  if (inShake()) {
+    co_await seconds(2);
+  } else {
+    // The dough's lid lies on the counter in front of the machine's feet: it is first lifted up beside the jug, so
+    // that it is seen coming down onto the jug's mouth rather than rising through the glass.
+    co_await seconds(kLidWaits);
+    slide(lid, lidOn + kLidLiftedBy, kLidLifts);
+    co_await seconds(2 - kLidWaits);
+  }
+  slide(lid, lidOn, 0.3F);
   co_await seconds(1);
   tween::punchRotation(JocerMachine, {.z = 6, .time = 1});
   jucermachineHand->setLocalPosition(kHandAtButton);

@@ -51,7 +51,8 @@ constexpr float kFridgeScale = 0.55F;
 constexpr float kCabinetUp = 2.3F;             // the cabinet stands above the fridge's place, in the fridge's space
 constexpr float kPanStirredAtFirst = 0.7955F;  // five strokes of the spoon stir it
 // Where the spoon is held from the pan's middle while it stirs: its scoop, far below its middle, in the cream.
-constexpr Rect kSpoonInThePan{{-0.5F, 1.2F}, {0.5F, 1.4F}};
+constexpr Rect kSpoonInThePan{{-0.5F, 1.55F}, {0.5F, 1.75F}};
+constexpr int kSpoonUnderTheRim = 2;    // over the cream, drawn at 1, and behind the rim, at 3
 constexpr Vec2 kButtonAt{1.7F, -3.6F};  // the stove's button, under the hint hand
 // The fridge's, on the counter in front of its feet, clear of its door.
 constexpr Vec2 kFridgeButtonAt{0.24F, -4.19F};
@@ -329,6 +330,7 @@ void buildDough() {
                              *level);
   props::addPulse(c.FryPan);
   props::dipInto(level->spoon, c.FryPan, kSpoonInThePan);
+  cake_making::worksInThePan(level->spoon, c.FryPan, kSpoonUnderTheRim);
   c.stove = stove();
   c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);
   c.stoveButton = holdButton(art::kitchen::stoveKnob, "stoveButton", 1.5F);

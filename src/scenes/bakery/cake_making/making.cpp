@@ -156,16 +156,23 @@ class MilkClouds final : public Component {
 
 // The spoon and the hand mixer, held in the bowl, work down in the dough: they are drawn behind the bowl's front wall,
 // and over what it holds, with their working end kept within the bowl's mouth.
+// In the full dough the spoon stirs the pan's cream too: there it is drawn over the cream and behind the pan's rim.
 class WorksInTheBowl final : public Component {
  public:
   Obj bowl;
+  Obj pan;
+  int panLift = 0;
 
   void onLateFrame() override {
     const Obj tool = object();
-    const Ref<Shape> vessel = bowl->get<Shape>();
-    const bool in = pointer().held() == tool && vessel->enabled() && tool->get<Shape>()->enabled() &&
-                    vessel->outline().overlaps(tool->get<Shape>()->outline());
-    tool->setOrder(in ? props::kVesselOrder + props::kVesselDepth - 1 : props::kToolOrder);
+    const auto in = [tool](Obj vessel) {
+      const Ref<Shape> shape = vessel->get<Shape>();
+      return pointer().held() == tool && shape->enabled() && tool->get<Shape>()->enabled() &&
+             shape->outline().overlaps(tool->get<Shape>()->outline());
+    };
+    tool->setOrder(in(bowl)         ? props::kVesselOrder + props::kVesselDepth - 1
+                   : pan && in(pan) ? pan->order() + panLift
+                                    : props::kToolOrder);
   }
 };
 
@@ -277,6 +284,12 @@ Obj milkJug(Obj parent, Obj bowl, Vec2 waits) {
 }
 
 }  // namespace
+
+void worksInThePan(Obj tool, Obj pan, int lift) {
+  const auto works = tool->get<WorksInTheBowl>();
+  works->pan = pan;
+  works->panLift = lift;
+}
 
 void carryToTheOven(Color batter) {
   carried() = batter;

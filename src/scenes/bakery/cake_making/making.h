@@ -33,6 +33,8 @@ void layOutDough(CakeMakingManager& level, bool handMixer, Color dough = kCakeDo
 // fruits of the dough share a plate; a milkshake's one fruit has the board to itself and is cut larger.
 inline constexpr float kFruitScale = 0.5F;
 void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds, float fruitScale = kFruitScale);
+// The spoon, held in a pan, is drawn this far above the pan's own order: over what it holds, behind its rim.
+void worksInThePan(Obj tool, Obj pan, int lift);
 // The blended fruit in the machine's jug goes down as the jug pours it out, rather than fading.
 void drainsDown(Obj machine);
 

@@ -15,10 +15,11 @@ namespace scenes::roll_cake {
 namespace {
 
 constexpr int kBakeLift = 4;  // over the chocolate, under the toppings and the cream that the bottles leave
-constexpr Color kToasted = rgb(0xf0b868);  // what the creams' white is, once the sheet is baked
+// The creams are only warmed a little by the bake: each keeps the colour the child chose, a shade richer.
+constexpr Color kToasted = rgb(0xfff1dc);
 
 // The bake is seen to happen, in clear steps: hold by hold the sheet turns from the glossy chocolate it was to a
-// golden, matte sponge that swells out to the tin's edge, and the creams piped on it toast from white to gold. While
+// golden, matte sponge that swells out to the tin's edge, and the creams piped on it warm by a shade. While
 // the button is held the oven's lamp glows.
 class Bakes final : public Component {
  public:

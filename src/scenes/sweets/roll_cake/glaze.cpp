@@ -1,4 +1,5 @@
 // The rack of glaze bottles, the glaze over each roll, and the shelf of cups.
+#include <array>
 #include <string>
 
 #include "art/roll_cake.h"
@@ -12,9 +13,17 @@ namespace scenes::roll_cake {
 namespace {
 
 constexpr int kBottleOrder = 63;
-// The dishes to choose from are each the width of a small hand, apart on their rack.
-constexpr float kCupSpacing = 2.35F;
-constexpr float kCupScale = 0.5F;
+// The dishes to choose from are each wider than a hand and each its own shape: a round dish on a foot, an oblong tray
+// with handles, a cake stand and a boat on four feet. They stand two by two on two racks, one behind the other, clear
+// of the plate on their left and of the tick on their right.
+constexpr float kCupScale = 0.54F;
+constexpr std::array kCupColumns{-0.75F, 2.15F};
+constexpr float kCupRackScale = 0.75F;
+// Each rack's place, the back one first, and the line where the dishes on it stand, a little into its front.
+constexpr std::array kCupRacks{Vec2{0.7F, 1.15F}, Vec2{0.7F, -1.0F}};
+constexpr float kCupRackTop = 0.3F * kCupRackScale - 0.06F;
+// Where each dish's foot meets the rack, below its rim, in the picture's own units.
+constexpr std::array kDishFoot{0.98F, 0.84F, 1.0F, 1.02F};
 // The glaze bottles stand apart on their rack, each clear of the next.
 constexpr float kGlazeSpacing = 1.4F;
 constexpr float kGlazeRackScale = 0.76F;
@@ -67,13 +76,16 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
 
   level->glazeAndCups.gridCups =
       group(kStage, {.name = "gridCups", .at = {kRackAnchor.x + 1, props::kParked}, .hidden = true});
-  props::bottleRack(level->glazeAndCups.gridCups, {.at = {0, -0.7F}, .scale = 1.1F, .order = 50});
+  for (const Vec2 rack : kCupRacks) {
+    props::bottleRack(level->glazeAndCups.gridCups, {.at = rack, .scale = kCupRackScale, .order = 50});
+  }
   for (int i = 0; i < kRollDishes; ++i) {
-    const float x = (static_cast<float>(i) - 1.5F) * kCupSpacing;
-    const Obj shelved = rollDish(
-        level->glazeAndCups.gridCups, i,
-        {.name = std::to_string(i), .tag = level3::kCupTag, .at = {x, -0.45F}, .scale = kCupScale, .order = 55});
-    box(shelved, {4.2F, 3.4F}, {0, 0.4F}, Starts::off);
+    const float x = kCupColumns.at(i % 2);
+    const float y = kCupRacks.at(i / 2).y - kCupRackTop + kDishFoot.at(i) * kCupScale;
+    const Obj shelved =
+        rollDish(level->glazeAndCups.gridCups, i,
+                 {.name = std::to_string(i), .tag = level3::kCupTag, .at = {x, y}, .scale = kCupScale, .order = 55});
+    box(shelved, {4.2F, 3.6F}, {0, 0.3F}, Starts::off);
     level->glazeAndCups.cups.push_back(item(shelved));
   }
   level->tickBtn4 = props::tickButton(kitchen.hud, "tickBtn4", callback(level, &level3::tick4Press))->object();

@@ -25,7 +25,7 @@ namespace {
 // The sponge is a light berry, so that the pink glaze and the hearts laid on it plainly show.
 constexpr float kFruitSaturation = 0.72F;  // the juice the whisk flicks up
 constexpr float kSpongeSaturation = 0.42F;
-constexpr float kBatterValue = 0.86F;  // the batter in the bowl, given straight
+constexpr float kBatterValue = 0.78F;  // the batter in the bowl, given straight: as deep as it shows in the tin
 constexpr float kGreyedValue = 1.0F;   // over the grey copies, whose lights and shades darken it
 // Over the grey copies, this gives back the chocolate's own browns.
 constexpr Color kGreyedChocolate = rgb(0xc4703f);

@@ -2,6 +2,7 @@
 // the counter as that step finds it, and goes on from there to the end panel.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "art/juice_bar.h"
 #include "art/kitchen.h"
@@ -288,12 +289,27 @@ void buildRollCakeGlitter() {
   level->openWith(level->secondSet, &game::SecondSet::glitterCome);
 }
 
+// The mixing bowl is small on this counter: whenever it is set down, it is set down at that size, not grown to the size
+// it has on a stove, so that once it has filled the tin it does not loom over it.
+namespace {
+class SetDownAtItsOwnSize final : public Component {
+ public:
+  static constexpr float kOwnSize = 0.56F;
+  static constexpr float kStoveSize = 0.9F;
+
+  void onLateFrame() override {
+    if (std::abs(object()->scale().x - kStoveSize) < 0.01F) object()->setScale(kOwnSize);
+  }
+};
+}  // namespace
+
 // The chilled batter is taken out of the fridge, jars of juice go into it, and it is whisked again.
 void buildRollCakeFridge() {
   const auto [level, set] = layOutFromTheRecipe(Part::jars);
   level->batter.bowl->child(level3::kBatterLayer)->setAlpha(kOpaque);
   level->batter.bowl->setLocalPosition({level3::kFridgePlaces.bowlInside.x, -10});
-  level->batter.bowl->setScale(0.56F);
+  level->batter.bowl->setScale(SetDownAtItsOwnSize::kOwnSize);
+  level->batter.bowl->add<SetDownAtItsOwnSize>();
   bowlFitsTheFridge(*level);
   // Nothing cooks here, so the stove is put away: once the bowl has filled the tin it is set down on the counter where
   // the stove would stand.

@@ -15,7 +15,12 @@ namespace scenes::roll_cake {
 namespace {
 
 constexpr int kBottles = 4;
-constexpr float kBottleSpacing = 3.2F;  // in the rack's space, where a bottle stands at scale 0.4
+constexpr float kBottleSpacing = 2.9F;  // in the rack's space, where a bottle stands at scale 0.4
+constexpr float kRackScale = 0.64F;
+// The rack of creams stands a little right of its place, clear of the baking plate's handle, and the tray of fruit
+// a little right and up, clear of the rack and of the tick below it.
+constexpr Vec2 kRackShift{0.2F, 0};
+constexpr Vec2 kTrayShift{0.25F, 0.15F};
 constexpr int kBottleOrder = 63;
 // Where the rack stands once it has come in, and the top of the shelf that the shakers stand on, just below them.
 constexpr Vec2 kHangerPlace = kRackAnchor + Vec2{1, 1.4F};
@@ -101,7 +106,8 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
     piping->masks.push_back(mask);
   }
   level->toppings.powderLayer = group(plate, {.name = "powderLayer"});
-  sprite(level->toppings.powderLayer, art::roll_cake::cocoaDust, {.at = {0, 0.05F}, .alpha = 0, .lift = kOnSheet + 2});
+  sprite(level->toppings.powderLayer, art::roll_cake::cocoaSprinkles,
+         {.at = {0, 0.05F}, .alpha = 0, .lift = kOnSheet + 2});
   level->toppings.sugarLayer = group(plate, {.name = "sugarLayer"});
   sprite(level->toppings.sugarLayer, art::roll_cake::sugarDust, {.at = {0, 0.05F}, .alpha = 0, .lift = kOnSheet + 3});
   for (int i = 0; i < level3::kFruitPlaces; ++i) {
@@ -115,12 +121,13 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
   level->toppings.gridPos2 = group(kStage, {.name = "gridPos2", .at = kGridAnchor});
 
   level->toppings.hanger = group(kStage, {.name = "hanger", .at = {kRackAnchor.x + 1, props::kParked}});
-  props::bottleRack(level->toppings.hanger, {.at = {0, -0.7F}, .scale = 0.72F, .order = kBottleOrder + 2});
+  props::bottleRack(level->toppings.hanger,
+                    {.at = kRackShift + Vec2{0, -0.7F}, .scale = kRackScale, .order = kBottleOrder + 2});
   // The shakers stand on a little wall shelf above the bottles, which comes and goes with the rack.
   sprite(level->toppings.hanger, art::roll_cake::shakerShelf,
          {.at = kShakerShelf - kHangerPlace, .scale = 0.95F, .order = kBottleOrder - 2});
   for (int i = 0; i < kBottles; ++i) {
-    const Vec3 rest{(static_cast<float>(i) - 1.5F) * kBottleSpacing * 0.4F, 0.2F};
+    const Vec3 rest{kRackShift.x + (static_cast<float>(i) - 1.5F) * kBottleSpacing * 0.4F, kRackShift.y + 0.2F};
     const Obj bottle = group(
         level->toppings.hanger,
         {.name = std::to_string(i), .tag = level3::kCreamBottleTag, .at = rest, .scale = 0.4F, .order = kBottleOrder});
@@ -144,7 +151,7 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
       group(kStage, {.name = "gridFruit1", .at = {kGridAnchor.x + 10.6F, kGridAnchor.y + 0.6F}});
   // The slices are set out on a tray that stands on the counter, rather than hang on the wall.
   sprite(level->toppings.gridFruit1, art::kitchen::tray,
-         {.at = {1.6F, -0.38F}, .scale = 0.82F, .order = props::kToolOrder - 1});
+         {.at = kTrayShift + Vec2{1.6F, -0.38F}, .scale = 0.82F, .order = props::kToolOrder - 1});
   // Six different fruits, so that every choice is a choice.
   const std::array slices{art::fruit::strawberrySlice, art::fruit::orangeSlice,     art::fruit::kiwiSlice,
                           art::fruit::plumSlice,       art::fruit::watermelonSlice, art::roll_cake::bananaSlice};
@@ -152,7 +159,7 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
     const Obj fruit = sprite(level->toppings.gridFruit1, slices.at(i),
                              {.name = std::to_string(i),
                               .tag = level3::kFruitPieceTag,
-                              .at = kFruitCells.at(i),
+                              .at = kTrayShift + kFruitCells.at(i),
                               .scale = 1.0F,
                               .order = props::kToolOrder});
     // A grip as wide as its cell, so that a small finger takes the slice; the fruit lands by its own box.
