@@ -37,15 +37,15 @@ Obj endPanel(const WaysOn& ways, CardPlace place) {
   if (!aside) addRays(panel);
 
   // Aside and on the wall the card is smaller, and its buttons larger on it, so that they stay a finger's size
-  // (about 116 px) wherever it stands.
+  // (about 116 px) wherever it stands; inside a narrow stage's walls, about 125 px.
   const bool onWall = place == CardPlace::wall;
   const bool aboveCounter = place == CardPlace::aboveCounter;
-  const float buttonScale = onWall || aboveCounter ? 1.95F : place == CardPlace::aside ? 1.6F : 1.35F;
-  const float buttonStep = onWall || aboveCounter ? 205 : place == CardPlace::aside ? 172 : 180;
+  const float buttonScale = aboveCounter ? 2.1F : onWall ? 1.95F : place == CardPlace::aside ? 1.6F : 1.35F;
+  const float buttonStep = aboveCounter ? 212 : onWall ? 205 : place == CardPlace::aside ? 172 : 180;
   // On the wall it stands clear of the narrow stage's pillar and inside the screen's right edge; above the counter,
   // its stars stay under the banner and its foot above the dish.
   const Pose cardPose = onWall                      ? Pose{.at = {435, -30}, .scale = 0.64F}
-                        : aboveCounter              ? Pose{.at = {0, 110}, .scale = 0.72F}
+                        : aboveCounter              ? Pose{.at = {0, 92}, .scale = 0.72F}
                         : place == CardPlace::aside ? Pose{.at = {380, -45}, .scale = 0.8F}
                                                     : Pose{.at = {0, -45}};
   Pose namedCard = cardPose;

@@ -52,6 +52,9 @@ class Aim final : public Component {
     throwBetween(from + offset_, to);
   }
 
+  // A vessel already drawn lifted, as it was brought to the target, pours from there on.
+  void onEnable() override { offset_ = object()->parent()->flourish.position.xy(); }
+
   void onDisable() override {
     offset_ = {};
     turn_ = 0;

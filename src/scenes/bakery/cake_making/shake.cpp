@@ -1,5 +1,6 @@
 // The milkshake rounds: a fruit cut on the board, its pieces with milk and sugar in the shake machine, the shake
 // poured into the glass, and the glass's face painted in with the cone.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -48,9 +49,13 @@ constexpr float kSpotReach = 19;       // the touch circle, in the space of a wa
 constexpr Color kFaceTint = rgb(0xffffff);
 constexpr float kPourClearance = 0.35F;
 // The blend button, as wide as a small hand, stands on the counter below and left of the jug, clear of it both where
-// the blender waits and in the middle where it runs, and its hint hand with it.
+// the blender waits and in the middle where it runs.
 constexpr Vec3 kBlendButton{-1, -4.15F};
 constexpr float kBlendButtonScale = 1.65F;
+constexpr float kBlendHandAngle = -100;      // degrees: it points left, its cuff a little low
+constexpr Vec2 kBlendHandPoints{0.7F, 0};    // at the button's right edge, from its middle
+constexpr Vec2 kFingertip{0.1F, -0.75F};     // of the hand, from its place, upright
+constexpr Vec2 kHandInHints{0.81F, -4.26F};  // where the machine's step puts the hand in its parent
 constexpr float kMilkRises =
     3;  // seconds, of the bottle's four-second stream  // of a tipped mouth above the machine's
 // Each round's shake as it pours: orange, strawberry, kiwi and plum, as its drink in the glass.
@@ -126,16 +131,18 @@ void lidShadow(const FruitJuicer& f) {
 
 // They stand on the counter in a row with the last one, in the order they were made, all of a size and evenly
 // spaced: one matching set, wholly inside the stage and clear of the panel at its right.
-constexpr float kCounterLine = -3.8F;
+constexpr float kCounterLine = -4.72F;
 constexpr float kRowGlass = 0.52F;
 constexpr float kGlassFoot = 2.22F;  // from the glass's middle to its foot, in its picture
 constexpr float kRowAt[FruitJuicer::kRounds] = {-2.4F, -0.8F, 0.8F, 2.4F};
 constexpr float kSettling = 0.5F;  // seconds, as the last glass takes its place in the row
-constexpr float kComesInBy = -5;   // from beyond the stage's left wall, the three made before
+// The three made before pop up in their places in turn, from the left, each once the last has passed it, so that no
+// glass stands over another and none is cut by the stage's wall.
+constexpr float kPopsAt[FruitJuicer::kRounds - 1] = {0.05F, 0.2F, 0.42F};  // seconds
+constexpr float kPopping = 0.35F;
 
 // Once the last shake is made the end shows it with the three made before it, which stand beside it; the choice tiles
-// go, and the cone and its crock are put away. The three come in along the counter from the stage's left as the last
-// one steps right to its place at the end of the row, always ahead of them, so that no glass passes over another.
+// go, and the cone and its crock are put away. The last one steps right to its place at the end of the row.
 class TheEndShowsTheShakes final : public Component {
  public:
   Ref<CakeMakingManager> level;
@@ -145,8 +152,6 @@ class TheEndShowsTheShakes final : public Component {
   void onLateFrame() override {
     if (!level->levelUp || !level->levelUp->active() || earlier->active()) return;
     earlier->show();
-    earlier->setPosition({kComesInBy, 0, earlier->position().z});
-    game::slideInWorld(earlier, {0, 0, earlier->position().z}, kSettling);
     for (const Obj& row : level->decoration.DecoButtons) row->hide();
     for (const Obj& grids : level->decoration.GridsParent) grids->hide();
     for (const Obj& thing : putAway) thing->hide();
@@ -179,6 +184,12 @@ void earlierShakes(Ref<CakeMakingManager> level, Obj crock) {
       sprite(made, picture, {.at = kFaceAt[part], .scale = kFaceScale, .color = kFaceTint, .lift = 7});
     }
   }
+  Clip popping("popUp");
+  for (int r = 0; r + 1 < FruitJuicer::kRounds; ++r) {
+    const float at = kPopsAt[r];
+    popping.uniformScale(shelf->child(r), {{0, 0}, {at, 0}, {at + kPopping, kRowGlass, Ease::easeOutBack}});
+  }
+  animateOnShow(shelf, std::move(popping));
   // On an object that is shown, so that it runs while the shelf waits hidden.
   const auto end = group(kStage, {.name = "theEnd"})->add<TheEndShowsTheShakes>();
   end->level = level;
@@ -292,7 +303,7 @@ Obj cone(CakeMakingManager& level) {
 }  // namespace
 
 void buildShake() {
-  const auto level = cake_making::makingRoom();
+  const auto level = cake_making::makingRoom(props::CardPlace::aboveCounter);
   cake_making::layOutDough(*level, false);
   cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum}, kShakeFruit);
   FruitJuicer& f = level->fruits;
@@ -310,8 +321,15 @@ void buildShake() {
   // The milk rises in the jug for as long as the bottle's stream runs into it.
   machine->child(FruitJuicer::kRising)->get<ScaleHelper2>()->time = kMilkRises;
   const Obj blend = f.jucermachineButton;
-  const Obj hints = f.jucermachineHand->parent();
-  hints->setPosition(hints->position() + kBlendButton - blend->position());
+  // Its hint hand lies on the counter at the button's right and points at it, so that it never covers the machine
+  // above the button.
+  const Obj hand = f.jucermachineHand;
+  hand->setAngle(kBlendHandAngle);
+  const float turn = radians(kBlendHandAngle);
+  const Vec2 tip{std::cos(turn) * kFingertip.x - std::sin(turn) * kFingertip.y,
+                 std::sin(turn) * kFingertip.x + std::cos(turn) * kFingertip.y};
+  const Vec2 handAt = kBlendButton.xy() + kBlendHandPoints - tip;
+  hand->parent()->setPosition(Vec2{handAt - kHandInHints});
   blend->setPosition(kBlendButton);
   blend->setScale(kBlendButtonScale);
   if (FruitJuicer::round() == 0) game::ShakeDecoration::forgetPaintedFaces();
@@ -333,6 +351,7 @@ void buildShake() {
                     .clearance = 1.4F,
                     .hoversTipped = true});
   props::recolour(pour, kShakeColours[FruitJuicer::round()]);
+  cake_making::jugKeepsItsShape(f);
   ShakeDecoration& d = level->decoration;
   // Two eyes and a mouth, well inside the glass's sides.
   d.Face1 = face(f.ShakeGlass, 1, kFaceAt[0]);

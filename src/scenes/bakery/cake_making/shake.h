@@ -24,6 +24,9 @@ Picture facePicture(int round, int part, int choice);
 // For each round a row of buttons, each opening a grid of pictures for one part of the face.
 void decorationControls(Ref<CakeMakingManager> level, Obj hud);
 
+// Brought to the glass the jug is drawn above its rim, and the pieces of fruit in it stay inside its walls.
+void jugKeepsItsShape(game::FruitJuicer& f);
+
 // The place on the glass of the part whose pictures are open glows, so that the child sees where the picture will go.
 void chosenPlaceGlows(Ref<CakeMakingManager> level);
 

@@ -31,29 +31,36 @@ constexpr Vec2 kColumnBacking{146, 394};
 constexpr float kBackingRim = 30;
 // The grids' holder is drawn larger than its grids say, so that a grid put away drops wholly below the screen.
 constexpr float kHolderScale = 1.1F;
-// On the left a picture of the round's own glass with a bright glow at the part's place and a sticker in it, so that
-// the column reads as "where", each tile plain at a glance, and the pictures on the right as "what".
-constexpr float kPlaceGlass = 0.3F;
-constexpr float kPlaceGlowAt[2] = {1.45F,
-                                   0.95F};  // a wide soft glow, and a brighter one under the sticker, as on the glass
-constexpr float kPlaceGlowAlpha[2] = {0.6F, 0.95F};
-constexpr Color kPlaceGlowColour = rgb(0xfffbe6);
-constexpr float kPlaceSticker[2] = {1.4F, 0.7F};  // an eye's sticker, and the mouth's garnish
+// On the left a picture of the round's own glass, drawn wide so that its three places stand well apart: the part's
+// own place holds a large sticker on a bright glow, the other two are faint empty dots. So the column reads as
+// "where", each tile plain at a glance, and the pictures on the right as "what".
+constexpr Scale kPlaceGlass{0.46F, 0.3F};
+constexpr float kPlaceGlassLow = -4;  // its foot near the tile's, its rim clear of the tile's top
+constexpr Vec2 kPlaceMarks[ShakeDecoration::kParts] = {{-25, 16}, {25, 16}, {0, -27}};
+constexpr float kPlaceGlowSize[2] = {0.62F, 0.46F};  // a wide soft glow, and a brighter one under the sticker
+constexpr float kPlaceGlowAlpha[2] = {0.7F, 1};
+constexpr Color kPlaceGlowColour = rgb(0xfff3b0);
+constexpr float kPlaceSticker[2] = {0.92F, 0.4F};  // an eye's sticker, and the mouth's garnish
+constexpr float kEmptyPlace = 0.26F;
+constexpr float kEmptyPlaceAlpha = 0.85F;
 constexpr float kPlaceGlow = 1.1F;  // of the glow on the glass at the chosen place, as wide as the picture to come
-constexpr float kGlassPixels = 72;  // of the glass picture's unit, at its scale 1
 constexpr float kNextAt = -213;     // under the glass's foot, above the counter's edge, once it is raised
 
-// A button's picture of a place on the glass: the round's glass, with the part's place glowing and a sticker in it.
+// A button's picture of a place on the glass: the round's glass, with a sticker glowing at the part's place.
 void placeOnTheGlass(Obj tile, int round, int part) {
-  const Obj glass = image(tile, art::drink::glassBack, {.scale = kPlaceGlass});
+  const Obj glass = image(tile, art::drink::glassBack, {.at = {0, kPlaceGlassLow}, .scale = kPlaceGlass});
   image(glass, art::drink::shakeDrink[round]);
   image(glass, art::drink::glassFront);
-  const Vec2 at = kFaceAt[part] * kGlassPixels;
-  for (int i = 0; i < 2; ++i) {
-    image(glass, art::bakery::paintSpot,
-          {.at = at, .scale = kPlaceGlowAt[i], .color = kPlaceGlowColour, .alpha = kPlaceGlowAlpha[i]});
+  for (int other = 0; other < ShakeDecoration::kParts; ++other) {
+    if (other == part) continue;
+    image(tile, art::bakery::paintSpot, {.at = kPlaceMarks[other], .scale = kEmptyPlace, .alpha = kEmptyPlaceAlpha});
   }
-  image(glass, facePicture(round, part, 0), {.at = at, .scale = kPlaceSticker[part == 2 ? 1 : 0]});
+  const Vec2 at = kPlaceMarks[part];
+  for (int i = 0; i < 2; ++i) {
+    image(tile, art::bakery::paintSpot,
+          {.at = at, .scale = kPlaceGlowSize[i], .color = kPlaceGlowColour, .alpha = kPlaceGlowAlpha[i]});
+  }
+  image(tile, facePicture(round, part, 0), {.at = at, .scale = kPlaceSticker[part == 2 ? 1 : 0]});
 }
 
 // The place on the glass of the part whose pictures are open glows softly and twinkles, so that the child sees where
