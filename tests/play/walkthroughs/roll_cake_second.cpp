@@ -199,6 +199,16 @@ void expectJuicesWhiskedIn(Player& child) {
   child.expect(berryChocolate(colourOf(batter)), "the whisked chocolate has taken the juices' colour");
 }
 
+// Out of the oven, the white cream piped on the sheet is still white, warmed a shade at most, not toasted brown.
+void expectCreamStillWhite(Player& child) {
+  for (const engine::Obj zone : game::level3::instance->toppings.creamLayers) {
+    for (const engine::Obj cream : {zone, zone->child(0)}) {
+      const engine::Color colour = colourOf(cream);
+      child.expect(colour.r > 0.95F && colour.g > 0.9F && colour.b > 0.8F, "the baked cream keeps the colour chosen");
+    }
+  }
+}
+
 // At the first bite, the rolls eaten are the berry chocolate the juices made, with their cream still cream.
 void expectBerryRolls(Player& child) {
   const engine::Obj treat = engine::world().find("cakeEat");
@@ -234,6 +244,7 @@ const Walkthrough kFridge{"sweets/roll-cake-fridge", {.coins = 11}, [](Player& c
                             chill(child);
                             top(child);
                             bake(child);
+                            expectCreamStillWhite(child);
                             roll(child);
                             glazeAndCup(child);
                             sprinkleAndEat(child, [&child] { expectBerryRolls(child); });
