@@ -211,9 +211,10 @@ class FreezesWithTheTin final : public Component {
       cubes[i]->setScale(Vec3{size, size * (1 - 0.3F * m), 1});
       cubes[i]->get<SpriteRenderer>()->color = Color{1, 1, 1, 1 - 0.2F * m};
       const float wet = std::min(1.0F, 0.25F + m * 2);
-      const float spread = (0.35F + 0.6F * m) * (1 - 0.3F * soaked_);
+      // As the water soaks in, each pool draws in to a clear drop and is gone, rather than fading to a grey stain.
+      const float spread = (0.35F + 0.6F * m) * (1 - 0.8F * soaked_);
       puddles[i]->setScale(Vec3{spread, spread, 1});
-      puddles[i]->setAlpha(wet * (1 - soaked_));
+      puddles[i]->setAlpha(wet * (1 - soaked_ * soaked_));
     }
   }
 

@@ -63,6 +63,14 @@ Ref<level3> layOutRecipe(const std::function<void(Ref<level3>, const props::Kitc
   keepOneBurst(*level);
   // The rolls are eaten by the end: the card stands in the middle with the chef, in front of the confetti.
   ending::confettiBehindTheCard(*level);
+  // The chef cheers a little smaller and further to the left here, so that her raised hand stays off the card and she
+  // stands in front of the first child alone, leaving the face of the one beside free.
+  if (const Obj chef = level->levelUp->find("chef")) {
+    constexpr Vec3 kBesideTheCard{-512, -385, 0};
+    constexpr float kChefSize = 0.95F;
+    chef->setLocalPosition(kBesideTheCard);
+    chef->setScale({kChefSize, kChefSize, 1});
+  }
   // It starts just under the banner, so that none of it is seen over the banner.
   level->explosion1->object()->setLocalPosition({0, 4.2F});
   // A picture of a stage that play never comes to waits for it: the roll cakes' second set alone is large.

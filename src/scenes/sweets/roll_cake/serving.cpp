@@ -95,6 +95,7 @@ class Serving final : public Component {
       if (const auto picture = stamp->get<SpriteRenderer>()) picture->masking = Masking::outside;
     }
     pourFor(level->secondSet.CurrentGlass);
+    growFromThePlate(plate, order);
   }
 
   // Once a roll is eaten, its crumbs show where it sat, and the roll behind it shows the bite.
@@ -142,6 +143,23 @@ class Serving final : public Component {
         const Obj thing = glass_->find(top);
         if (thing) thing->setAlpha(std::max(0.0F, std::min(1.0F, thing->alpha()) - kSip * 4));
       }
+    }
+  }
+
+  // The dish is served from where it stood on the plate, at the plate's size, and grows to its place before the
+  // children, each roll from where it lay: nothing is seen to jump.
+  void growFromThePlate(Obj plate, const List<Obj>& order) const {
+    const Obj treat = object();
+    const float ratio = plate->scale().x / treat->scale().x;
+    const Vec3 offset = (plate->localPosition() - treat->localPosition()) * (1 / treat->scale().x);
+    constexpr float kServed = 0.45F;
+    for (const Obj part : treat->children()) {
+      if (part->name == "audience") continue;
+      const auto bite = std::ranges::find(bites_, part);
+      const Vec3 from = bite == bites_.end() ? part->localPosition() : order[bite - bites_.begin()]->localPosition();
+      tween::moveFrom(part,
+                      {.position = offset + from * ratio, .time = kServed, .ease = Ease::easeOutSine, .local = true});
+      tween::scaleFrom(part, {.scale = part->scale() * ratio, .time = kServed, .ease = Ease::easeOutSine});
     }
   }
 
