@@ -65,6 +65,36 @@ constexpr Color kShakeColours[FruitJuicer::kRounds] = {rgb(0xffb45e), rgb(0xff9a
 constexpr std::array<Picture, FruitJuicer::kRounds> kToppings = {art::drink::garnish[2], art::drink::garnish[1],
                                                                  art::fruit::kiwiSlice, art::fruit::plumSlice};
 
+// The empty glass pops up in its place beside the jug, rather than sliding in past the stage's wall: while it travels
+// from where it waits it is drawn at its place, growing in with a little bounce.
+class GlassPopsIn final : public Component {
+ public:
+  void onLateFrame() override {
+    const Obj glass = object();
+    const Vec2 at = glass->position().xy();
+    if (done_ || at == kGlassWaits) return;
+    if ((kGlassComes - at).length() < kThere) {
+      glass->flourish.position = {};
+      glass->flourish.scale = {};
+      done_ = true;
+      return;
+    }
+    grown_ = std::min(1.F, grown_ + world().frameTime() / kGrowing);
+    constexpr float kBack = 1.70158F;  // how far past its size it grows before it settles
+    const float g = grown_ - 1;
+    const float size = 1 + (kBack + 1) * g * g * g + kBack * g * g;
+    glass->flourish.position = {kGlassComes.x - at.x, kGlassComes.y - at.y, 0};
+    glass->flourish.scale = glass->scale() * (size - 1);
+  }
+
+ private:
+  static constexpr Vec2 kGlassComes{-2, -3};  // where the blending sends it, beside the jug
+  static constexpr float kThere = 0.001F;
+  static constexpr float kGrowing = 0.45F;  // seconds
+  float grown_ = 0;
+  bool done_ = false;
+};
+
 // The glass, with the drink, its second layer and the topping; its face's three parts show only through their spots.
 Obj glass(CakeMakingManager& level) {
   namespace pictures = art::drink;
@@ -93,6 +123,7 @@ Obj glass(CakeMakingManager& level) {
   inGlassOnly->sprite = pictures::shakeDrink[0];
   inGlassOnly->scope = drink;
   box(made, Vec2{2.6F, 4.4F} * kLook, kLookBelow);
+  made->add<GlassPopsIn>();
   level.fruits.ShakeGlass = made;
   for (const Picture& round : pictures::shakeRising) level.fruits.GlassShakeLayers.push_back(round);
   level.fruits.StrawbryGlassLayer = pictures::strawberryLayer;
