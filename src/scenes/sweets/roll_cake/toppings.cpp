@@ -169,7 +169,8 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
     level->toppings.fruits1.push_back(fruit);
   }
   level->tickBtn3 = props::tickButton(kitchen.hud, "tickBtn3", callback(level, &level3::tickPress3))->object();
-  level->tickBtn3->setLocalPosition(kBesideTheRack);
+  // A clear gap below the tray of fruit.
+  level->tickBtn3->setLocalPosition(kBesideTheRack + Vec2{0, -24});
 }
 
 }  // namespace scenes::roll_cake
