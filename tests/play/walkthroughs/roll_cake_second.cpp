@@ -227,6 +227,12 @@ void expectCreamStillWhite(Player& child) {
   }
 }
 
+// A berry sheet out of the oven reads as baked: its golden crust is wholly there, and goes on with the strips.
+void expectBakedBerrySheet(Player& child) {
+  const engine::Obj crust = game::level3::instance->bakedLayer->find("crust");
+  child.expect(crust && crust->alpha() >= 0.99F, "the baked berry sheet shows its golden crust");
+}
+
 // At the first bite, the rolls eaten are the berry chocolate the juices made, with their cream still cream.
 void expectBerryRolls(Player& child) {
   const engine::Obj treat = engine::world().find("cakeEat");
@@ -258,11 +264,14 @@ const Walkthrough kFridge{"sweets/roll-cake-fridge", {.coins = 11}, [](Player& c
                             child.tap("tickBtn");
                             child.rub("grander", "bowl");
                             expectJuicesWhiskedIn(child);
+                            child.wait(1.2F);
+                            child.shoot("the whisked berry batter in the bowl");
                             child.holdOver("bowl", "bowl3");
                             chill(child);
                             top(child);
                             bake(child);
                             expectCreamStillWhite(child);
+                            expectBakedBerrySheet(child);
                             roll(child);
                             glazeAndCup(child);
                             sprinkleAndEat(child, [&child] { expectBerryRolls(child); });

@@ -38,6 +38,8 @@ class Bakes final : public Component {
     sponge->setSprite(level->bakedLayer->sprite());
     const Color colour = level->bakedLayer->get<SpriteRenderer>()->color;
     sponge->get<SpriteRenderer>()->color = {colour.r, colour.g, colour.b, step};
+    // A sponge given a fruit colour has a crust of its own colours laid over it, which bakes in with it.
+    if (const Obj crust = sponge->find("crust")) crust->setAlpha(step);
     const float size = 1 - kRise * (1 - step);
     level->bakedLayer->setScale({size, size, 0});
     const auto toward = [step](float to) { return 1 + (to - 1) * step; };
@@ -116,6 +118,7 @@ void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
 
   const props::HeatGauge gauge = props::heatGauge(kStage, {5.2F, 0.4F});
   bake.barOven = gauge.dial;
+  gauge.dial->setSprite(art::roll_cake::sheetGauge);  // its "just right" is a golden slice of roll, not another dish
   bake.pointer = gauge.needle;
   bake.holdText = gauge.holdPrompt;
   bake.releaseText = gauge.releasePrompt;

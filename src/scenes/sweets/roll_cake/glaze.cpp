@@ -29,6 +29,27 @@ constexpr float kGlazeSpacing = 1.4F;
 constexpr float kGlazeRackScale = 0.76F;
 constexpr std::array kGlazes{rgb(0x6b3517), rgb(0xff7ea6), rgb(0xfff8ee), rgb(0xb58cff)};
 
+// The level sends a poured bottle back to the rests of the cream bottles. While the glaze rack is in play those are
+// the glaze bottles' own, so each goes back to its own gap in the rack, level with the others; the creams' come back
+// if the creams are offered again.
+class BottlesReturnToThisRack final : public Component {
+ public:
+  Ref<level3> level;
+  List<Vec3> rests;
+
+  void onLateFrame() override {
+    const bool inPlay = object()->localPosition().y > props::kParked + 1;
+    if (inPlay == inPlay_) return;
+    inPlay_ = inPlay;
+    if (inPlay) creams_ = level->toppings.creamPos;
+    level->toppings.creamPos = inPlay ? rests : creams_;
+  }
+
+ private:
+  bool inPlay_ = false;
+  List<Vec3> creams_;
+};
+
 }  // namespace
 
 // A wide, low dish, its front drawn over what sits in it, so the three rolls set in it all stay in sight.
@@ -53,8 +74,11 @@ void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen) {
   level->glazeAndCups.gridColors = group(kStage, {.name = "gridColors", .at = {kRackAnchor.x + 1, props::kParked}});
   props::bottleRack(level->glazeAndCups.gridColors,
                     {.at = {0, -0.7F}, .scale = kGlazeRackScale, .order = kBottleOrder + 2});
+  const auto returns = level->glazeAndCups.gridColors->add<BottlesReturnToThisRack>();
+  returns->level = level;
   for (int i = 0; i < props::kGlazes; ++i) {
     const Vec3 rest{(static_cast<float>(i) - 1.5F) * kGlazeSpacing, -0.1F};  // standing in the rack, behind its front
+    returns->rests.push_back(rest);
     const Obj bottle = group(
         level->glazeAndCups.gridColors,
         {.name = std::to_string(i), .tag = level3::kGlazeBottleTag, .at = rest, .scale = 0.4F, .order = kBottleOrder});

@@ -180,6 +180,9 @@ void juicesColourTheChocolate(Ref<level3> level) {
     if (const Obj roll = level->cakeEat->find("bite" + std::to_string(i))) rolls.push_back(roll);
   }
   for (const Obj roll : rolls) sprite(roll, pictures::rollSpiral, {.name = "cream"});
+  // A fruit sponge cannot brown as the chocolate's picture does under its colour: its golden edge, matte top and pores
+  // are laid over it, and come in with each step of the bake.
+  sprite(level->bakedLayer->child(0), pictures::bakedCrust, {.name = "crust", .alpha = 0});
   for (const auto& [brown, grey] :
        {std::pair{pictures::tinBatter, pictures::tinBatterPale},
         std::pair{pictures::chocSheet, pictures::chocSheetPale},

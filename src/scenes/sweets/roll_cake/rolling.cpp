@@ -70,20 +70,25 @@ class CutWithToppings final : public Component {
   void fillTheRolls() const {
     List<Obj> rolls = level->rolling.roolsCut;
     for (const Obj roll : level->glazeAndCups.roolP) rolls.push_back(roll);
+    const std::size_t uneaten = rolls.size();
     const bool bitten = static_cast<bool>(level->cakeEat);
     for (int i = 0; bitten && i < level3::kRolls; ++i) {
       if (const Obj roll = level->cakeEat->find("bite" + std::to_string(i))) rolls.push_back(roll);
     }
-    for (const Obj roll : rolls) {
+    for (std::size_t r = 0; r < rolls.size(); ++r) {
+      const Obj roll = rolls[r];
+      // A bite takes the filling with the sponge; a roll on the pin lies over the pieces already rolled up, whose masks
+      // must not take its spiral away.
+      const Masking masking = r < uneaten ? Masking::none : Masking::outside;
       // A spiral laid on before any cream was known gives way to the creams piped on the sheet.
       const Obj plain = roll->find("cream");
       if (plain && std::ranges::any_of(rows_, [](const auto& row) { return row.has_value(); })) plain->hide();
-      const auto lay = [roll](Sprite picture, Color colour) {
+      const auto lay = [roll, masking](Sprite picture, Color colour) {
         const Obj part = Object::create("filling", roll);
         const auto drawn = part->add<SpriteRenderer>();
         drawn->sprite = picture;
         drawn->color = colour;
-        drawn->masking = Masking::outside;  // a bite takes it with the sponge
+        drawn->masking = masking;
       };
       for (int turn = 0; turn < std::ssize(rows_); ++turn) {
         if (rows_[turn]) lay(turns.at(turn), *rows_[turn]);
@@ -133,6 +138,9 @@ class CutWithToppings final : public Component {
     const auto keep = [this](Obj picture, Vec3 at, int lift) {
       looks_.push_back({picture->sprite(), at, lift, picture->alpha(), picture->get<SpriteRenderer>()->color});
     };
+    // A sponge's crust of its own is cut with it, and rolled up inside.
+    if (const Obj crust = level->bakedLayer->find("crust"))
+      keep(crust, level->bakedLayer->localPosition(), kStripLift + 1);
     for (const Obj zone : level->toppings.creamLayers) {
       keep(zone->child(0), zone->localPosition(), kToppingLift - 1);
       keep(zone, zone->localPosition(), kToppingLift);

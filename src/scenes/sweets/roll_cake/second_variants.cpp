@@ -26,8 +26,9 @@ struct Opened {
   roll_cake::SecondSet set;
 };
 
-// Each jar of juice stands on a saucer at its place on the counter. The saucer rides up and away with its jar, and
-// stays behind, empty, while the jar is lifted to pour, so that it is plain which jar is in the hand.
+// Each jar of juice stands on a saucer at its place on the counter. The saucer rides up with its jar, and stays
+// behind, empty, while the jar is lifted to pour, so that it is plain which jar is in the hand. When the jar is put
+// away the saucer is seen to follow it: it slides down off the counter from where it stood, at the pace of a slide.
 class SaucerUnder final : public Component {
  public:
   Obj jar;
@@ -35,7 +36,11 @@ class SaucerUnder final : public Component {
 
   void onLateFrame() override {
     constexpr float kUnderTheJar = -0.92F;  // the saucer's middle, just above the jar's foot
-    object()->setLocalPosition({place.x, std::min(jar->localPosition().y, place.y) + kUnderTheJar});
+    constexpr float kLeavingPace = 14;      // units a second
+    const float under = std::min(jar->localPosition().y, place.y) + kUnderTheJar;
+    const float now = object()->localPosition().y;
+    const float y = under >= now ? under : std::max(under, now - kLeavingPace * world().frameTime());
+    object()->setLocalPosition({place.x, y});
   }
 };
 
