@@ -252,6 +252,28 @@ class OnTheRolls final : public Component {
   }
 };
 
+// The pin lets the roll off in front of it onto the plate and is lifted straight off the plate, back towards the
+// sheet, so that it never lies across the rolls served there. The level then takes it on to the next strip; after the
+// last roll it takes it away at once.
+class LiftsOffThePlate final : public Component {
+ public:
+  Obj plate;
+
+  void onLateFrame() override {
+    int served = 0;
+    for (int roll = 0; roll < level3::kRolls; ++roll) served += plate->child(roll)->shown() ? 1 : 0;
+    if (served > served_ && served < level3::kRolls) {
+      constexpr Vec3 kLiftedOffThePlateBy{-2.4F, 0.9F, 0};
+      constexpr float kLifted = 0.3F;
+      slide(object(), object()->localPosition() + kLiftedOffThePlateBy, kLifted);
+    }
+    served_ = served;
+  }
+
+ private:
+  int served_ = 0;
+};
+
 }  // namespace
 
 void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
@@ -266,6 +288,7 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
   box(level->rollDec, {3.8F, 2}, {-0.25F, 0.45F}, Starts::off);
   pressable(level->rollDec);
   level->rollDec->add<OnTheRolls>()->level = level;
+  level->rolling.roolTool->add<LiftsOffThePlate>()->plate = level->rolling.plateRool;
 
   level->tickBtn7 = props::tickButton(kitchen.hud, "tickBtn7", callback(level, &level3::Tick7Press))->object();
   // The tick stands clear of the sprinkles' tray, to its left.
