@@ -23,12 +23,12 @@ namespace {
 
 using props::kParked;
 
-// The tools wait just below the counter's front, rather than far down, so that they ride up on their plates in a
-// moment and are never seen cut off by the bottom edge on the way.
-constexpr float kToolsWait = -7.2F;
+// The tools wait just off the stage below, rather than far down, so that they are up on their plates in a moment and
+// are not caught half in view at the bottom edge on the way. Waiting there, they are not yet about: the chef stays.
+constexpr float kToolsWait = -9.6F;
 // The plates wait this much higher than where they go once used, as far below their place as the tools wait below
 // theirs, so that each tool rides up on its plate.
-constexpr float kPlatesWaitBy = 4.5F;
+constexpr float kPlatesWaitBy = 2.1F;
 
 constexpr Color kCocoa = rgb(0x8e4a26);
 constexpr Color kBatter = rgb(0x5b2c14);
