@@ -27,6 +27,7 @@ constexpr float kBasketScale = 1.25F;
 constexpr float kBoughtScale = 0.55F / kBasketScale;  // a bought thing's copy, to its size on the shelf
 constexpr float kBoughtFall = 1.5F / kBasketScale;    // how far its copy goes down in all, hop and fall
 constexpr float kFloorClearance = 0.14F;              // its copy's foot at rest, over the inside's bottom
+constexpr float kPeeks = 0.4F;  // how much of a bought thing is seen over the rim once it lies in the basket
 
 struct Ware {
   Sprite picture;
@@ -40,6 +41,32 @@ Vec2 boughtPlace(const Ware& ware, int i) {
   const float foot = boundsOf(*ware.picture).min.y * ware.scale * kBoughtScale;
   return {-0.85F + 0.3F * static_cast<float>(i), floor - foot + kBoughtFall};
 }
+
+// Where a bought thing is seen lying in the basket, the top of it over the rim among the others.
+Vec2 lyingPlace(const Ware& ware, int i) {
+  const float rim = boundsOf(art::kitchen::basketFront).max.y - 0.1F;
+  const Rect bounds = boundsOf(*ware.picture);
+  const float size = ware.scale * kBoughtScale;
+  const float foot = rim - (1 - kPeeks) * (bounds.max.y - bounds.min.y) * size;
+  return {-0.85F + 0.3F * static_cast<float>(i), foot - bounds.min.y * size};
+}
+
+// A thing falls in deeper than the front lets it be seen: as its copy comes down past the place where it is to lie,
+// it is seen to stop there, on top of what is already in the basket.
+class LiesInTheBasket final : public Component {
+ public:
+  Obj lying;
+
+  void onLateFrame() override {
+    const float y = object()->localPosition().y;
+    const float there = lying->localPosition().y;
+    risen_ = risen_ || y > there;
+    if (risen_ && y <= there) lying->show();
+  }
+
+ private:
+  bool risen_ = false;
+};
 
 // Two rows: the upper board's top is at y 0.2, the lower one's at -2.3.
 std::array<Ware, level3::kShopItems> wares() {
@@ -90,13 +117,20 @@ void layOutShop(Ref<level3> level, const props::Kitchen& kitchen) {
     addHeartbeat(onShelf, kShelfPause);
     level->shopping.itemP1.push_back(onShelf);
 
-    // Its copy waits in the basket, hops up as it lands, and falls to the bottom.
-    level->shopping.itemsShadow1.push_back(sprite(level->shopping.basket, ware.picture,
-                                                  {.name = "bought" + std::to_string(i),
-                                                   .at = boughtPlace(ware, i),
-                                                   .scale = ware.scale * kBoughtScale,
-                                                   .lift = 2 + i,
-                                                   .hidden = true}));
+    // Its copy waits in the basket, hops up as it lands, and falls to the bottom; it is then seen lying there.
+    const Obj copy = sprite(level->shopping.basket, ware.picture,
+                            {.name = "bought" + std::to_string(i),
+                             .at = boughtPlace(ware, i),
+                             .scale = ware.scale * kBoughtScale,
+                             .lift = 2 + i,
+                             .hidden = true});
+    copy->add<LiesInTheBasket>()->lying = sprite(level->shopping.basket, ware.picture,
+                                                 {.name = "lying" + std::to_string(i),
+                                                  .at = lyingPlace(ware, i),
+                                                  .scale = ware.scale * kBoughtScale,
+                                                  .lift = 1,
+                                                  .hidden = true});
+    level->shopping.itemsShadow1.push_back(copy);
   }
 
   level->buyItems = audio(kitchen.sounds, sound::rollCake::buyItems);
