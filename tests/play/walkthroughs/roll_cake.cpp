@@ -1,6 +1,7 @@
 #include "play/walkthroughs/roll_cake.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -93,6 +94,15 @@ void roll(Player& child) {
 
 void glazeAndCup(Player& child) {
   child.holdOver("gridColors/1", "glaze");
+  // The bottle poured goes back to its own gap in the rack, level with the others, not onto its neighbour.
+  child.wait(0.5F);
+  const auto& bottles = game::level3::instance->glazeAndCups.colors;
+  for (int i = 1; i < bottles.count(); ++i) {
+    const auto left = bottles[i - 1]->localPosition();
+    const auto right = bottles[i]->localPosition();
+    child.expect(right.x - left.x > 1.2F && std::abs(right.y - left.y) < 0.01F,
+                 "glaze bottle " + std::to_string(i) + " stands in its own gap in the rack");
+  }
   child.tap("tickBtn4");
   child.drag("gridCups/2", "plateRool");
   // The dish set on the plate has left its rack: it is not drawn there as well, bowl or front.

@@ -151,14 +151,32 @@ const Walkthrough kIce{"sweets/roll-cake-ice", {.coins = 1}, [](Player& child) {
 
 const Walkthrough kJug{"sweets/roll-cake-jug", {.coins = 7}, [](Player& child) {
                          child.rub("jug2", "trayIce", gone("jug2"));
-                         chill(child);
-                         // The cubes round the sheet melt into their pools, and the water soaks into the paper.
+                         // The full tray is carried along the counter and onto the fridge's top shelf.
+                         const auto& level = *game::level3::instance;
+                         child.waitUntil([&] { return level.secondSet.trayIce->parent() == level.fridgeStage.fridge; },
+                                         "the tray to be carried to the fridge");
                          child.wait(0.4F);
-                         child.shoot("the ice cubes melt into their pools");
-                         child.wait(0.8F);
-                         child.shoot("the last of the ice melts on the paper");
+                         child.shoot("the tray of water on its way into the fridge");
+                         child.drag("bowl3", "fridge");
+                         child.hold("btnFridge");
+                         // The tray comes out with the tin and tips its cubes into a basin round it: an ice bath.
+                         child.wait(1.5F);
+                         child.shoot("the tray tips its ice into a bath round the tin");
+                         child.wait(0.5F);
+                         child.shoot("the tin stands in its ice bath");
+                         // Once the tin is lifted out, the cubes melt into water in the basin, and it is carried off.
                          child.wait(1.2F);
-                         child.shoot("the water soaks in and the chilled sheet shines");
+                         child.shoot("the ice melts in its bath");
+                         child.drag("bowl3", "machine3");
+                         child.wait(0.4F);
+                         child.shoot("the last of the ice melts into the bath's water");
+                         child.rub("ballTool", "choclateBall");
+                         child.wait(0.6F);
+                         child.shoot("the chilled sheet shines");
+                         const engine::Obj bath = engine::world().find("iceBath");
+                         child.expect(bath && bath->position().x > 9 && level.ball->find("ice") == nullptr &&
+                                          level.machine3->find("ice") == nullptr,
+                                      "the ice bath is carried away, and no ice or water is left on the chocolate");
                          top(child);
                          bake(child);
                          roll(child);
@@ -209,6 +227,12 @@ void expectCreamStillWhite(Player& child) {
   }
 }
 
+// A berry sheet out of the oven reads as baked: its golden crust is wholly there, and goes on with the strips.
+void expectBakedBerrySheet(Player& child) {
+  const engine::Obj crust = game::level3::instance->bakedLayer->find("crust");
+  child.expect(crust && crust->alpha() >= 0.99F, "the baked berry sheet shows its golden crust");
+}
+
 // At the first bite, the rolls eaten are the berry chocolate the juices made, with their cream still cream.
 void expectBerryRolls(Player& child) {
   const engine::Obj treat = engine::world().find("cakeEat");
@@ -240,11 +264,14 @@ const Walkthrough kFridge{"sweets/roll-cake-fridge", {.coins = 11}, [](Player& c
                             child.tap("tickBtn");
                             child.rub("grander", "bowl");
                             expectJuicesWhiskedIn(child);
+                            child.wait(1.2F);
+                            child.shoot("the whisked berry batter in the bowl");
                             child.holdOver("bowl", "bowl3");
                             chill(child);
                             top(child);
                             bake(child);
                             expectCreamStillWhite(child);
+                            expectBakedBerrySheet(child);
                             roll(child);
                             glazeAndCup(child);
                             sprinkleAndEat(child, [&child] { expectBerryRolls(child); });

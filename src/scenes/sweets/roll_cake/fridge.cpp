@@ -76,10 +76,11 @@ void layOutFridge(Ref<level3> level, const props::Kitchen& kitchen, const StageL
     fridge.door->disable<SpriteRenderer>();
     const Obj leaf = sprite(fridge.door, art::roll_cake::fridgeGlassDoor, {.name = "leaf"});
     fridge.door->add<SideHinged>()->leaf = leaf;
-    // The button stands on the counter beside the fridge, clear of the glass, so the tin chilling inside is never
-    // hidden behind it; it slides in and out with the fridge.
+    // The button stands on the fridge's top, clear of the glass, so the tin chilling inside is never hidden behind it,
+    // and clear of the way in and out of the fridge that the bowl and the tin take; it slides in and out with the
+    // fridge.
     fridge.button->setParent(fridge.cabinet);
-    fridge.button->setLocalPosition({-4.0F, -1.2F, 0});
+    fridge.button->setLocalPosition({-1.2F, 3.5F, 0});
     fridge.button->name = "btnFridge";
     // Big enough for a small thumb to find and press: about 120 px across at the fridge's size.
     fridge.button->setScale(1.5F);

@@ -113,8 +113,8 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen);
 void layOutGlaze(Ref<level3> level, const props::Kitchen& kitchen);
 void layOutServing(Ref<level3> level, const props::Kitchen& kitchen);
 
-// The jug's tray of water freezes in the fridge beside the tin, and its cubes are packed round the chocolate block
-// to set it.
+// The jug's tray of water freezes in the fridge beside the tin, and its cubes are tipped into an ice bath round the
+// tin.
 void iceBathForTheTin(Ref<level3> level);
 
 }  // namespace scenes::roll_cake

@@ -1,6 +1,7 @@
 // What goes on the chocolate: a rack of creams, a cocoa and a sugar shaker, and a grid of fruit.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "art/fruit.h"
@@ -67,11 +68,51 @@ class PipedAlongTheRows final : public Component {
   }
 };
 
+// A shaker that goes home to the shelf by itself comes up over the board's end, not through it: once it nears the
+// shelf from below, its picture rises ahead of it to the height it stands at. What it touches stays where it is.
+class OverTheShelf final : public Component {
+ public:
+  static constexpr float kStandsAbove = 0.86F;  // from the shelf's top to a shaker standing on it
+  static constexpr float kShelfLeft = kShakerShelf.x - 2.1F;
+  static constexpr float kShelfRight = kShakerShelf.x + 2.1F;
+  static constexpr float kNearing = 0.9F;  // how far beside the shelf's end the picture begins to rise
+  static constexpr float kPace = 10;       // units a second, so the picture glides rather than jumps
+
+  Obj picture;
+
+  void onLateFrame() override {
+    const Vec3 at = object()->localPosition();
+    const float home = kShakerShelf.y + kStandsAbove;
+    const bool byItself = pointer().held() != object();
+    const float toHome = std::hypot(at.x - home_.x, at.y - home);
+    // Only a shaker that has stood on the shelf goes home to it: on its way in from below the counter it rises as
+    // it is.
+    const bool goingHome = stood_ && byItself && toHome < lastToHome_ - 1e-4F;
+    if (std::abs(at.y - home) < 0.05F && byItself) {
+      home_ = {at.x, home};
+      stood_ = true;
+    }
+    lastToHome_ = toHome;
+    const float nearing =
+        std::clamp(std::min(at.x - (kShelfLeft - kNearing), (kShelfRight + kNearing) - at.x) / kNearing, 0.0F, 1.0F);
+    const float wanted = goingHome && at.y < home ? (home - at.y) * nearing : 0;
+    const float step = kPace * world().frameTime();
+    rise_ = std::min(std::clamp(wanted, rise_ - step, rise_ + step), wanted);  // never above where it stands
+    picture->setLocalPosition({0, rise_, 0});
+  }
+
+ private:
+  Vec2 home_{kShakerShelf.x, kShakerShelf.y + kStandsAbove};
+  float lastToHome_ = 1e9F;
+  float rise_ = 0;
+  bool stood_ = false;
+};
+
 Obj shaker(Obj parent, const char* name, Sprite picture, Vec2 at, const props::Flow& flow, Obj target) {
   const Obj tool = group(parent, {.name = name, .at = at, .order = props::kToolOrder});
   const auto stream = props::stream(tool, {0, 1.0F}, flow);
   props::aim(stream, {.targets = {target}, .at = {0, 0.2F}, .width = 3.4F, .clearance = 1.2F, .needsContact = true});
-  sprite(tool, picture, {.scale = 0.8F});
+  tool->add<OverTheShelf>()->picture = sprite(tool, picture, {.scale = 0.8F});
   box(tool, {1.4F, 2.1F}, {}, Starts::off)->grip = {1.65F, 2.1F};  // a shaker is narrow: it takes presses beside it
   item(tool, {.pulses = false});
   addHeartbeat(tool);
@@ -169,7 +210,8 @@ void layOutToppings(Ref<level3> level, const props::Kitchen& kitchen) {
     level->toppings.fruits1.push_back(fruit);
   }
   level->tickBtn3 = props::tickButton(kitchen.hud, "tickBtn3", callback(level, &level3::tickPress3))->object();
-  level->tickBtn3->setLocalPosition(kBesideTheRack);
+  // A clear gap below the tray of fruit.
+  level->tickBtn3->setLocalPosition(kBesideTheRack + Vec2{0, -24});
 }
 
 }  // namespace scenes::roll_cake
