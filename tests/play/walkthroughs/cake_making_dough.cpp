@@ -177,6 +177,12 @@ const Walkthrough kDough{
       blendFourFruits(child);
       crushTheCream(child);
       cookShapeAndChill(child);
+      // The blender is back, standing still beside the bowl with the blended fruit in its jug, before it is tipped.
+      const engine::Obj blender = CakeMakingManager::instance->fruits.JocerMachine;
+      child.waitUntil([&blender] { return (blender->position() - CreamChain::kPlaces.machineBack).length() < 0.02F; },
+                      "the blender is back");
+      child.expect(blender->child(game::FruitJuicer::kContents)->alpha() > 0.9F, "the blended fruit is in its jug");
+      child.shoot("the blender waits beside the bowl with the blended fruit");
       dragEach(child, {"JocerMachinne"}, "bowl");
       watchPour(child,
                 CakeMakingManager::instance->fruits.JocerMachine->child(game::FruitJuicer::kPourStream)

@@ -22,16 +22,18 @@ constexpr float kQuickOver = 0.25F;  // seconds a piece of the dough's fruit tak
 // The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it.
 constexpr float kJugMiddle = -0.57F;
 constexpr float kJugFloor = -0.62F;
-constexpr float kAcross = 0.24F;
+constexpr float kAcrossMany = 0.2F;
 constexpr float kAcrossFew = 0.36F;
 constexpr float kRowRise = 0.3F;
 constexpr float kRowRiseMany = 0.16F;
 // The dough's twelve pieces lie three to a row, four rows deep, each row nestling into the one below: a jug heaped with
 // fruit, each piece a little smaller than a milkshake's and still plainly a piece of its fruit, clear of the mouth.
 constexpr int kColumnsMany = 3;
-constexpr float kPieceMany = 0.55F;
+constexpr float kPieceMany = 0.48F;
+constexpr float kFloorMany = 0.1F;  // above the shake's floor: the heap's foot stays inside the glass
 constexpr float kStagger = 0.08F;
-constexpr int kInsideJug = 4;  // the jug's back is drawn at 1, the milk at 3 and its front at 5
+constexpr int kInsideJug = 4;     // the jug's back is drawn at 1, the milk at 3 and its front at 5
+constexpr int kUnderTheMilk = 3;  // the dough's heap of pieces, with the milk over them
 constexpr Vec3 kBoardGone{-1, -10};
 constexpr CakeMakingManager::Pour kMilkInMachine{{-2.5F, 2.5F}, -75};
 constexpr CakeMakingManager::Pour kSugarInMachine{{-2, 1.1F}, -45};
@@ -218,14 +220,15 @@ Routine FruitJuicer::Fruitwait(Obj obj, Obj collision, int place) {
   const int columns = many ? kColumnsMany : kPieces;
   const int row = place / columns;
   const int column = place % columns;
-  const float across = many ? kAcross : kAcrossFew;
+  const float across = many ? kAcrossMany : kAcrossFew;
   const float middle = static_cast<float>(columns - 1) / 2;
   const Vec3 inside{
       kJugMiddle + across * (static_cast<float>(column) - middle) + rng().between(-0.04F, 0.04F),
-      kJugFloor + (many ? kRowRiseMany : kRowRise) * static_cast<float>(row) + (column % 2 == 1 ? kStagger : 0)};
+      kJugFloor + (many ? kFloorMany + kRowRiseMany * static_cast<float>(row) : kRowRise * static_cast<float>(row)) +
+          (column % 2 == 1 ? kStagger : 0)};
   slideInWorld(obj, collision->position() + inside, 0.5F);
   // It drops in behind the glass's front, in front of the milk that rises around it.
-  obj->setOrder(collision->order() + kInsideJug);
+  obj->setOrder(collision->order() + (many ? kUnderTheMilk : kInsideJug));
   tween::scaleTo(obj, {.scale = Vec3::all(many ? kPieceMany : 0.5F), .time = 0.5F});
   tween::rotateTo(obj, {.rotation = Vec3{0, 0, 90 + rng().between(-20.F, 20.F)},
                         .time = 0.5F,

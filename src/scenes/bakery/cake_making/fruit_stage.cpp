@@ -37,6 +37,8 @@ constexpr Vec2 kMachineWaits{7.2F, -2.92F};
 constexpr Vec2 kButtonWaits{0.81F, -3.55F};
 constexpr float kButtonScale = 1.3F;    // its picture grown to a child's fingertip, its shape with it
 constexpr Vec2 kHintsFromButton{0, 2};  // the machine's hint hand stands in a parent this far up
+constexpr float kMilkOverFruit = 0.62F;
+constexpr int kMilkOverPieces = 4;  // in front of the heap of pieces, behind the glass's front
 
 // While the machine runs its bar is how far the fruit is blended: the shake takes the fruit's colour as the milk
 // gives way to it, and the pieces in the jug melt into it.
@@ -44,6 +46,7 @@ class BlendFollowsBar final : public Component {
  public:
   Ref<Slider> bar;
   bool drainsDown = false;  // what the jug holds goes down as it pours, rather than fading
+  float milkShows = 1;      // of the milk: drawn over the fruit it lets the pieces show through it
 
   void onLateFrame() override {
     if (bar->object()->active()) {
@@ -64,7 +67,7 @@ class BlendFollowsBar final : public Component {
     } else {
       contents->setAlpha(blended_ * left_);
     }
-    machine->child(FruitJuicer::kRising)->setAlpha(1 - blended_);
+    machine->child(FruitJuicer::kRising)->setAlpha(milkShows * (1 - blended_));
     for (int i = FruitJuicer::kRising + 1; i < machine->childCount(); ++i) machine->child(i)->setAlpha(1 - blended_);
   }
 
@@ -282,7 +285,13 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
 }
 
 void drainsDown(Obj machine) {
-  machine->get<BlendFollowsBar>()->drainsDown = true;
+  const auto blend = machine->get<BlendFollowsBar>();
+  blend->drainsDown = true;
+  // The jug is heaped with fruit: the milk rises over the pieces, which show through it, so that it is seen to fill
+  // the jug up to the fruit's top.
+  blend->milkShows = kMilkOverFruit;
+  const Obj milk = machine->child(FruitJuicer::kRising);
+  milk->setLift(kMilkOverPieces);
 }
 
 }  // namespace scenes::cake_making
