@@ -38,6 +38,11 @@ class Drains final : public Component {
     contents->setActive(left_ > 0.02F);
   }
 
+  void refill() {
+    left_ = 1;
+    if (cap) cap->show();
+  }
+
  private:
   float left_ = 1;
 };
@@ -70,6 +75,10 @@ void drains(Obj vessel, Ref<ParticleSystem> stream, Obj contents, float height, 
   drains->bottom = contents->localPosition();
   drains->height = height;
   drains->cap = cap;
+}
+
+void refill(Obj pourer) {
+  if (const Ref<Drains> drains = pourer->get<Drains>()) drains->refill();
 }
 
 void drainsInto(Obj pourer, Obj layer) {

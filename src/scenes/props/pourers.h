@@ -52,6 +52,8 @@ Obj pourer(Obj parent, const Ingredient& ingredient, Landing landing, const Pose
 void drains(Obj vessel, Ref<ParticleSystem> stream, Obj contents, float height, Obj cap = {});
 // A bottle's contents go down as this layer of what it pours into comes up; without it, as it pours.
 void drainsInto(Obj pourer, Obj layer);
+// A bottle brought back for another pour is full again, its cap on.
+void refill(Obj pourer);
 
 // A bag of ice cubes for the hammer: child 0 is the cubes, 1 the crushed ice, unseen, and 2 the stream of a tip to the
 // right. Its box shape is off.

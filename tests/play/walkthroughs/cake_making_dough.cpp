@@ -69,6 +69,9 @@ void blendFourFruits(Player& child) {
     }
     child.wait(1);
   }
+  // The milk bottle emptied into the dough comes back full, its cap on: one bottle, not a second, empty-looking one.
+  child.waitUntilPressable("MilkJug");
+  child.expect(CakeMakingManager::instance->MilkJug->find("cap")->active(), "the milk comes back with its cap on");
   dragEach(child, {"MilkJug", "Sugar"}, "JocerMachinne");
   // The lid is lifted off the counter up beside the jug, and comes down onto its mouth.
   const engine::Obj lid = f.JocerMachine->child(game::FruitJuicer::kLid);

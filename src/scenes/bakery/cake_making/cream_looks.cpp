@@ -8,6 +8,7 @@
 #include "art/bakery.h"
 #include "art/effects.h"
 #include "game/levels/cake_making/cream.h"
+#include "scenes/props/pourers.h"
 #include "scenes/stage.h"
 
 namespace scenes::cake_making {
@@ -183,6 +184,21 @@ void cooksAndStirs(Obj cream, Obj stirred, const CreamChain& chain, const CakeMa
   }
 }
 
+// It watches from the stage, since the bottle's own parts do not run while it is put away.
+class ComesBackFull final : public Component {
+ public:
+  Obj bottle;
+
+  void onLateFrame() override {
+    const bool shown = bottle->active();
+    if (shown && !shown_) props::refill(bottle);
+    shown_ = shown;
+  }
+
+ private:
+  bool shown_ = true;
+};
+
 void cracksIn(Obj block, const CreamChain& cream) {
   const auto cracking = block->add<CracksWithEachHit>();
   cracking->cream = &cream;
@@ -190,6 +206,10 @@ void cracksIn(Obj block, const CreamChain& cream) {
     cracking->cracks.push_back(
         sprite(block, art::bakery::creamCrack, {.at = at, .scale = kCrackSize, .angle = angle, .lift = 1}));
   }
+}
+
+void comesBackFull(Obj bottle) {
+  group(kStage, {.name = "milkComesBackFull"})->add<ComesBackFull>()->bottle = bottle;
 }
 
 // The crushing is cheered with a short fall of confetti over the back wall, under the banner: it is gone before it

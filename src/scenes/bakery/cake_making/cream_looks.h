@@ -24,4 +24,7 @@ game::Ref<game::ParticleSystem> cheerOverTheWall();
 // The hold button of a machine that moves to where it works shows once the machine is there.
 void waitsForItsMachine(game::Obj button, game::Obj machine, game::Vec3 place);
 
+// The one milk bottle pours into the dough, the blender and the cream: each time it comes back it is full again.
+void comesBackFull(game::Obj bottle);
+
 }  // namespace scenes::cake_making

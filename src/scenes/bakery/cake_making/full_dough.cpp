@@ -346,6 +346,7 @@ void buildDough() {
   // Where each pour lands.
   const List<Obj> vessels{bowl, machine, c.CreamBowl};
   // Tipped, the milk and the sugar are drawn with their mouths over whichever they pour into.
+  cake_making::comesBackFull(level->MilkJug);
   for (const Obj pourer : {level->MilkJug, level->Sugar}) {
     props::aim(game::streamOf(pourer), {.targets = vessels,
                                         .at = {0, 1},
