@@ -104,7 +104,10 @@ class Serving final : public Component {
     for (int i = 0; i < std::ssize(bites_); ++i) {
       if (!bites_[i]->shown()) {
         object()->find("bitten" + std::to_string(i))->show();
-        if (i + 1 < std::ssize(bites_)) bites_[i + 1]->find(kBiteMark)->enable<SpriteMask>();
+        if (i + 1 < std::ssize(bites_) && !bites_[i + 1]->find(kBiteMark)->get<SpriteMask>()->enabled()) {
+          bites_[i + 1]->find(kBiteMark)->enable<SpriteMask>();
+          showInside(bites_[i + 1]);
+        }
       }
       left += bites_[i]->shown() ? 1 : 0;
     }
@@ -112,6 +115,35 @@ class Serving final : public Component {
   }
 
   static constexpr const char* kBiteMark = "biteMark";
+  static constexpr const char* kInside = "bittenInside";
+  // The inside shows the cut end's layers, moved from the cut end to where the bite is.
+  static constexpr Vec3 kCutEnd{0.5F, 0, 0};
+  static constexpr Vec3 kInsideAt{-0.55F, 0.05F, 0};
+
+  // Inside the bite the roll shows what it is made of: its sponge and the cream spiral with what was shaken on it,
+  // as on its cut end, seen only where the bite has been taken.
+  static void showInside(Obj roll) {
+    const Obj inside = roll->find(kInside);
+    const Obj sponge = inside->child(0);
+    sponge->get<SpriteRenderer>()->color = roll->get<SpriteRenderer>()->color;
+    const auto lay = [inside](Sprite picture, Color colour, Vec3 at, Vec3 scale) {
+      const Obj part = Object::create("inside", inside);
+      const auto drawn = part->add<SpriteRenderer>();
+      drawn->sprite = picture;
+      drawn->color = colour;
+      drawn->masking = Masking::inside;
+      part->setLift(1);
+      part->setLocalPosition(at);
+      part->setScale(scale);
+    };
+    for (const Obj part : roll->children()) {
+      const bool layer = part->name == "filling" || part->name == "cream" || part->name == "fruit";
+      const auto drawn = part->get<SpriteRenderer>();
+      if (!layer || !part->shown() || !drawn) continue;
+      lay(drawn->sprite, drawn->color, part->localPosition() - kCutEnd, part->scale());
+    }
+    inside->show();
+  }
 
  private:
   enum BiteChild { kGlaze, kSprinkles };
@@ -211,6 +243,9 @@ Obj treat(Ref<level3> level) {
     const Obj mark = group(roll, {.name = Serving::kBiteMark, .at = kBiteMarkAt, .scale = kBiteMarkSize});
     mark->add<SpriteMask>()->sprite = art::bakery::bite;
     mark->disable<SpriteMask>();
+    const Obj inside =
+        group(roll, {.name = Serving::kInside, .at = Serving::kInsideAt.xy(), .lift = 4, .hidden = true});
+    sprite(inside, art::roll_cake::rollBitten, {})->get<SpriteRenderer>()->masking = Masking::inside;
     // The bite takes the sponge, its glaze and sprinkles alike.
     for (const Obj part : {roll, roll->child(0), roll->child(1)})
       part->get<SpriteRenderer>()->masking = Masking::outside;
@@ -252,6 +287,28 @@ class OnTheRolls final : public Component {
   }
 };
 
+// The pin lets the roll off in front of it onto the plate and is lifted straight off the plate, back towards the
+// sheet, so that it never lies across the rolls served there. The level then takes it on to the next strip; after the
+// last roll it takes it away at once.
+class LiftsOffThePlate final : public Component {
+ public:
+  Obj plate;
+
+  void onLateFrame() override {
+    int served = 0;
+    for (int roll = 0; roll < level3::kRolls; ++roll) served += plate->child(roll)->shown() ? 1 : 0;
+    if (served > served_ && served < level3::kRolls) {
+      constexpr Vec3 kLiftedOffThePlateBy{-2.4F, 0.9F, 0};
+      constexpr float kLifted = 0.3F;
+      slide(object(), object()->localPosition() + kLiftedOffThePlateBy, kLifted);
+    }
+    served_ = served;
+  }
+
+ private:
+  int served_ = 0;
+};
+
 }  // namespace
 
 void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
@@ -266,6 +323,7 @@ void layOutServing(Ref<level3> level, const props::Kitchen& kitchen) {
   box(level->rollDec, {3.8F, 2}, {-0.25F, 0.45F}, Starts::off);
   pressable(level->rollDec);
   level->rollDec->add<OnTheRolls>()->level = level;
+  level->rolling.roolTool->add<LiftsOffThePlate>()->plate = level->rolling.plateRool;
 
   level->tickBtn7 = props::tickButton(kitchen.hud, "tickBtn7", callback(level, &level3::Tick7Press))->object();
   // The tick stands clear of the sprinkles' tray, to its left.
