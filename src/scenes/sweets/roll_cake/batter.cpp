@@ -1,5 +1,9 @@
 // The stove with the mixing bowl on it, everything that is poured in, the egg and the whisk, and the tin that the
 // batter goes into.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "art/kitchen.h"
 #include "art/roll_cake.h"
 #include "scenes/props/bowls.h"
@@ -19,7 +23,13 @@ namespace {
 
 using props::kParked;
 
-constexpr Color kChocolate = rgb(0x6b3517);
+// The tools wait just off the stage below, rather than far down, so that they are up on their plates in a moment and
+// are not caught half in view at the bottom edge on the way. Waiting there, they are not yet about: the chef stays.
+constexpr float kToolsWait = -9.6F;
+// The plates wait this much higher than where they go once used, as far below their place as the tools wait below
+// theirs, so that each tool rides up on its plate.
+constexpr float kPlatesWaitBy = 2.1F;
+
 constexpr Color kCocoa = rgb(0x8e4a26);
 constexpr Color kBatter = rgb(0x5b2c14);
 constexpr props::Ingredient kCocoaPowder{art::roll_cake::cocoa, {-0.5F, 1.3F}, {props::Flow::powder, kCocoa}};
@@ -27,13 +37,13 @@ constexpr props::Ingredient kCocoaPowder{art::roll_cake::cocoa, {-0.5F, 1.3F}, {
 Obj mixingBowl(Obj table) {
   namespace pictures = art::kitchen;
   return props::mixingBowl(table,
-                           {{pictures::bowlMix, kChocolate},
+                           {{pictures::crushedChocolate},
                             {pictures::bowlFlour, kCocoa},
-                            {pictures::bowlWater},
+                            {art::roll_cake::bowlChocWater},
                             {pictures::bowlFlour},
                             {pictures::bowlMilk},
                             {pictures::bowlEgg},
-                            {pictures::bowlSugar},
+                            {art::roll_cake::bowlWhiteSugar},
                             {pictures::bowlMix, kBatter}},
                            {props::Flow::liquid, kBatter, 1.6F}, {.name = "bowl", .at = {-0.09F, kParked}});
 }
@@ -42,7 +52,7 @@ Obj mixingBowl(Obj table) {
 void addIngredients(level3& level, Obj table) {
   const props::Landing inBowl = props::intoBowl(level.batter.bowl);
   const auto pourer = [table, &inBowl](const char* name, const props::Ingredient& what, float x) {
-    return item(props::pourer(table, what, inBowl, {.name = name, .at = {x, kParked}, .scale = 0.78F}));
+    return item(props::pourer(table, what, inBowl, {.name = name, .at = {x, kToolsWait}, .scale = 0.78F}));
   };
   // Each waits below its place. A tilt below 0 tips a thing to the right.
   constexpr BatterStage::Places kPlaces = level3::kBatterPlaces;
@@ -54,19 +64,25 @@ void addIngredients(level3& level, Obj table) {
   props::Landing overTheRim = inBowl;
   overTheRim.clearance = 1.4F;
   level.batter.milk = item(props::pourer(table, props::kMilk.tippedRight(), overTheRim,
-                                         {.name = "milk", .at = {kPlaces.milk.x, kParked}, .scale = 0.78F}));
+                                         {.name = "milk", .at = {kPlaces.milk.x, kToolsWait}, .scale = 0.78F}));
   props::drainsInto(level.batter.milk, level.batter.bowl->child(level3::kMilkLayer));
   // Held leaning to the right, it is read as leaning that way, so it tips on over until its mouth is down.
   props::tipWhilePouringEitherWay(level.batter.milk->child(0)->get<ParticleSystem>(), props::kMilk.pourLean);
   level.batter.sugar = pourer("sugar", props::kSugar, kPlaces.sugar.x);
-  level.batter.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kParked}, .scale = 1.0F}));
+  level.batter.egg = item(props::egg(table, {.name = "egg", .at = {kPlaces.egg.x, kToolsWait}, .scale = 1.0F}));
   level.batter.egg->get<Shape>()->grip = {1.65F, 1.65F};  // 116 px at its size
   animate(level.tableItems, props::cracking("eggMove2", level.batter.egg, level.batter.bowl,
                                             level.batter.bowl->child(level3::kEggLayer), 1.6F));
 
-  level.batter.board = group(table, {.name = "platesItems", .at = level3::kFirstSetPlaces.platesGone.xy()});
+  const Vec2 gone = level3::kFirstSetPlaces.platesGone.xy();
+  level.batter.board = group(table, {.name = "platesItems", .at = {gone.x, gone.y + kPlatesWaitBy}});
+  // Two tools that take turns at one spot (the milk and then the sugar, the cocoa and then the egg) share its plate,
+  // rather than standing on two plates laid one over the other.
+  std::vector<float> laid;
   for (const Vec3 place : {kPlaces.powder, kPlaces.jug, kPlaces.powder2, kPlaces.milk, kPlaces.sugar, kPlaces.egg}) {
     const float x = place.x;
+    if (std::ranges::any_of(laid, [x](float other) { return std::abs(other - x) < 0.5F; })) continue;
+    laid.push_back(x);
     sprite(level.batter.board, art::kitchen::plate, {.at = {x - 0.05F, 0.1F}, .scale = 0.42F, .order = 20});
   }
 }
@@ -106,6 +122,12 @@ void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen, const StageL
   });
   stages(RecipeStage::batter, [&] {
     level->batter.bowl = item(mixingBowl(table));
+    // The crushed squares land in the cold bowl as squares, heaping up where they fall; they melt into the batter
+    // only as it is whisked over the lit stove.
+    const Obj squares = level->batter.bowl->child(level3::kChocolateLayer);
+    squares->setLocalPosition({0, 0.5F});
+    squares->setScale(1.1F);
+    props::heapsUp(squares, {0, 0});
     // The cocoa heaps up as brown as it pours: its heap takes the layer's colour.
     const Obj cocoa = props::heapsUp(level->batter.bowl->child(level3::kPowderLayer), {0, 0.3F});
     Color brown = cocoa->get<SpriteRenderer>()->color;
