@@ -26,7 +26,6 @@
 namespace scenes {
 namespace {
 
-using cake_making::facePicture;
 using cake_making::inGlass;
 using cake_making::kFaceAt;
 using cake_making::kLook;
@@ -40,13 +39,10 @@ constexpr float kDrinkFoot = 1.82F;           // from the glass's middle to the 
 constexpr Vec2 kConeWaits = ShakeDecoration::kConeAway.xy();
 // The cone's crock, on the shelf under where the cone comes back to; out of sight with the cone until it is needed.
 constexpr Vec2 kConeStand{kConeWaits.x, 0.8F};
-constexpr int kSpots = 5;
-// Each picture on the glass reads plainly from across the table: the two eyes side by side fill the glass's width.
-constexpr float kFaceScale = 1.75F;
-constexpr float kSpotRing = 0.12F;     // of the spots round a part's middle, in its space
-constexpr float kSpotPainted = 0.45F;  // a painted spot's scale: the five together just cover the part's picture
-constexpr float kSpotReach = 19;       // the touch circle, in the space of a waiting spot, which is tiny
-constexpr Color kFaceTint = rgb(0xffffff);
+using cake_making::kFaceScale;
+using cake_making::kSpotPainted;
+using cake_making::kSpotRing;
+using cake_making::kSpots;
 constexpr float kPourClearance = 0.35F;
 // The blend button, as wide as a small hand, stands on the counter below and left of the jug, clear of it both where
 // the blender waits and in the middle where it runs.
@@ -56,8 +52,7 @@ constexpr float kBlendHandAngle = -100;      // degrees: it points left, its cuf
 constexpr Vec2 kBlendHandPoints{0.7F, 0};    // at the button's right edge, from its middle
 constexpr Vec2 kFingertip{0.1F, -0.75F};     // of the hand, from its place, upright
 constexpr Vec2 kHandInHints{0.81F, -4.26F};  // where the machine's step puts the hand in its parent
-constexpr float kMilkRises =
-    3;  // seconds, of the bottle's four-second stream  // of a tipped mouth above the machine's
+constexpr float kMilkRises = 3;              // seconds, of the bottle's four-second stream
 // Each round's shake as it pours: orange, strawberry, kiwi and plum, as its drink in the glass.
 constexpr Color kShakeColours[FruitJuicer::kRounds] = {rgb(0xffb45e), rgb(0xff9ab4), rgb(0xbfe68c), rgb(0xb690e4)};
 // Each round's shake is topped with its own fruit, the one the child cut: an orange wedge, a strawberry, a slice of
@@ -206,14 +201,7 @@ void earlierShakes(Ref<CakeMakingManager> level, Obj crock) {
     if (r == 1) sprite(made, art::drink::strawberryLayer, {.lift = 2});
     sprite(made, art::drink::glassFront, {.lift = 5});
     sprite(made, kToppings[r], {.at = {0, 2.1F}, .lift = 6});
-    // The face the child painted on it in its round.
-    for (int part = 0; part < game::ShakeDecoration::kParts; ++part) {
-      const auto painted = game::ShakeDecoration::paintedPicture(r, part);
-      if (!painted) continue;
-      const Picture picture =
-          *painted == ShakeDecoration::kOwnPicture ? art::drink::stamp[0] : facePicture(r, part, *painted);
-      sprite(made, picture, {.at = kFaceAt[part], .scale = kFaceScale, .color = kFaceTint, .lift = 7});
-    }
+    cake_making::paintedFace(made, r);  // the face the child piped on it in its round
   }
   Clip popping("popUp");
   for (int r = 0; r + 1 < FruitJuicer::kRounds; ++r) {
@@ -231,12 +219,9 @@ void earlierShakes(Ref<CakeMakingManager> level, Obj crock) {
 // A part of the face is drawn only where its own spots have been painted: a spot masks its part alone, so that where
 // it reaches past its part's edge it never uncovers a strip of the part beside it.
 Obj face(Obj glass, int part, Vec2 at) {
-  const Obj made = sprite(glass, art::drink::stamp[0],
-                          {.name = "face" + std::to_string(part),
-                           .at = inGlass(at),
-                           .scale = kFaceScale * kLook,
-                           .color = kFaceTint,
-                           .lift = 7});
+  const Obj made =
+      sprite(glass, art::drink::stamp[0],
+             {.name = "face" + std::to_string(part), .at = inGlass(at), .scale = kFaceScale * kLook, .lift = 7});
   made->get<SpriteRenderer>()->masking = Masking::inside;
   for (int i = 0; i < kSpots; ++i) {
     const float angle = 6.2832F * static_cast<float>(i) / kSpots;
@@ -248,9 +233,10 @@ Obj face(Obj glass, int part, Vec2 at) {
     mask->sprite = art::bakery::paintSpot;
     mask->scope = made;
     mask->setEnabled(false);
-    circle(spot, 25);  // as wide as the spot will be once painted: it is tiny while it waits
+    circle(spot, 25);                      // as wide as the spot will be once painted: it is tiny while it waits
+    cake_making::pipedCream(spot, {}, 1);  // the bag's cream, which grows with the spot under the picture
     const auto grow = spot->add<ScaleHelper2>();
-    grow->FinalScale = {0.6F, 0.6F, 0.6F};
+    grow->FinalScale = Vec3::all(kSpotPainted);
     grow->time = 0.4F;
     grow->setEnabled(false);
   }
@@ -390,7 +376,7 @@ void buildShake() {
   d.Face3 = face(f.ShakeGlass, 3, kFaceAt[2]);
   const Obj crock = cone(*level);
   d.ButtonParti = props::starBurst(kStage);
-  d.DecoParti = props::starBurst(f.ShakeGlass);
+  d.DecoParti = cake_making::creamPuffs(f.ShakeGlass);
   cake_making::decorationControls(level, world().find("hud"));
   cake_making::chosenPlaceGlows(level);
   if (FruitJuicer::round() + 1 == FruitJuicer::kRounds) earlierShakes(level, crock);

@@ -18,6 +18,22 @@ constexpr Vec2 inGlass(Vec2 at) {
 // Where the face's three parts sit on a glass.
 inline constexpr Vec2 kFaceAt[game::ShakeDecoration::kParts] = {{-0.52F, 0.5F}, {0.52F, 0.5F}, {0, -0.85F}};
 
+// Each picture on the glass reads plainly from across the table: the two eyes side by side fill the glass's width. A
+// part is painted in through its spots, in a ring round its middle, each growing as the bag pipes it.
+inline constexpr float kFaceScale = 1.75F;
+inline constexpr int kSpots = 5;
+inline constexpr float kSpotRing = 0.12F;    // of the spots round a part's middle, in its space
+inline constexpr float kSpotPainted = 0.6F;  // a painted spot's scale: the five together just cover the part's picture
+
+// The bag's pink cream, piped as a dollop at a painted spot: a little wider than the spot, so that it rims the picture.
+void pipedCream(Obj parent, Vec2 at, float scale);
+
+// On a glass of the row at the end the face the child piped in a round: each part's cream with its picture on it.
+void paintedFace(Obj glass, int round);
+
+// The cream that puffs out of the bag's tip as a part is finished, about the glass's middle and clear of its rim.
+Ref<ParticleSystem> creamPuffs(Obj glass);
+
 // The pictures offered for a part of a round's face: two eyes from the stamps, and a mouth from the garnishes.
 Picture facePicture(int round, int part, int choice);
 

@@ -46,6 +46,12 @@ constexpr float kEmptyPlaceAlpha = 0.85F;
 constexpr float kPlaceGlow = 1.1F;  // of the glow on the glass at the chosen place, as wide as the picture to come
 constexpr float kNextAt = -213;     // under the glass's foot, above the counter's edge, once it is raised
 
+// The piping bag's cream, as its tip shows it: a deeper pink at a dollop's rim.
+constexpr Color kCream = rgb(0xffc9dd);
+constexpr Color kCreamEdge = rgb(0xff8fb8);
+constexpr float kCreamRim = 1.18F;  // of a spot's size
+constexpr float kCreamBody = 1.04F;
+
 // A button's picture of a place on the glass: the round's glass, with a sticker glowing at the part's place.
 void placeOnTheGlass(Obj tile, int round, int part) {
   const Obj glass = image(tile, art::drink::glassBack, {.at = {0, kPlaceGlassLow}, .scale = kPlaceGlass});
@@ -120,6 +126,43 @@ Picture facePicture(int round, int part, int choice) {
   const int pick = round + part * 2 + choice;
   // The pale ice-cube stamp is left out: on a tile it reads as an empty button.
   return part == 2 ? art::drink::garnish[pick % 6] : art::drink::stamp[1 + pick % 5];
+}
+
+void pipedCream(Obj parent, Vec2 at, float scale) {
+  sprite(parent, art::bakery::paintSpot, {.at = at, .scale = kCreamRim * scale, .color = kCreamEdge, .lift = -2});
+  sprite(parent, art::bakery::paintSpot, {.at = at, .scale = kCreamBody * scale, .color = kCream, .lift = -1});
+}
+
+void paintedFace(Obj glass, int round) {
+  for (int part = 0; part < ShakeDecoration::kParts; ++part) {
+    const auto painted = ShakeDecoration::paintedPicture(round, part);
+    if (!painted) continue;
+    constexpr int kFaceLift = 7;
+    for (int i = 0; i < kSpots; ++i) {
+      const float angle = 6.2832F * static_cast<float>(i) / kSpots;
+      const Vec2 at = kFaceAt[part] + Vec2{std::cos(angle), std::sin(angle)} * (kSpotRing * kFaceScale);
+      const Obj spot = group(glass, {.at = at, .scale = kSpotPainted * kFaceScale, .lift = kFaceLift});
+      pipedCream(spot, {}, 1);
+    }
+    const Picture picture =
+        *painted == ShakeDecoration::kOwnPicture ? art::drink::stamp[0] : facePicture(round, part, *painted);
+    sprite(glass, picture, {.at = kFaceAt[part], .scale = kFaceScale, .lift = kFaceLift});
+  }
+}
+
+Ref<ParticleSystem> creamPuffs(Obj glass) {
+  return particles(glass,
+                   {.sprites = {art::effects::puff, art::effects::heart, art::effects::sparkle},
+                    .colors = {kCream, kCreamEdge, rgb(0xffffff)},
+                    .burst = 12,
+                    .area = {0.4F, 0.3F},
+                    .life = {0.4F, 0.7F},
+                    .speed = {0.8F, 2.2F},
+                    .drag = 0.9F,
+                    .size = {0.25F, 0.5F},
+                    .endSize = 0.3F,
+                    .spin = {-90, 90}},
+                   {.name = "creamPuffs", .at = inGlass({}), .layer = Layer::particle});
 }
 
 void chosenPlaceGlows(Ref<CakeMakingManager> level) {

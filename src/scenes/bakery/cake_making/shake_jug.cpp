@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "art/bakery.h"
+#include "art/kitchen.h"
 #include "scenes/bakery/cake_making/shake.h"
+#include "scenes/props/counter.h"
 
 namespace scenes::cake_making {
 namespace {
@@ -70,11 +72,60 @@ class PiecesStayInTheJug final : public Component {
   static constexpr float kOver = 0.3F;     // of a piece's middle above the rim, as it spins over the jug
 };
 
+// Once the shake is blended the jug is carried without its lid: the lid is seen set down on the machine's base, which
+// stays on the counter while the jug is tipped, and going back on the jug once it stands on its base again. It glides
+// between the two, so that it never simply vanishes or jumps.
+class LidIsSetDown final : public Component {
+ public:
+  Obj lid;     // the machine's own, which the blending takes off
+  Obj motor;   // the base left standing on the counter while the jug pours
+  Obj shown;   // the lid as it is seen once it is off
+  Vec2 onJug;  // its hinge, in the machine's space, on the jug's mouth
+
+  void onLateFrame() override {
+    const Obj machine = object();
+    if (lid->active()) {
+      shown->setPosition(lid->position());
+      shown->setAngle(machine->angle());
+      off_ = false;
+      shown->hide();
+      return;
+    }
+    if (!off_) {
+      off_ = true;
+      shown->show();
+    }
+    const bool onBase = motor->active();
+    const Vec3 wanted = onBase ? motor->position() + Vec3{kOnBase.x, kOnBase.y, 0} * machine->scale().x
+                               : Vec3{machine->toWorld()(onJug).x, machine->toWorld()(onJug).y, shown->position().z};
+    const Vec3 at = shown->position();
+    shown->setPosition(at + (wanted - at) * kEasing);
+    shown->setAngle(onBase ? 0 : machine->angle());
+    shown->setOrder(props::kApplianceOrder + (onBase ? 1 : kOnJugLift));
+  }
+
+ private:
+  static constexpr Vec2 kOnBase{0.99F, 0.98F};  // its hinge, from the base's middle: lying across the base's top
+  static constexpr int kOnJugLift = 6;
+  static constexpr float kEasing = 0.2F;
+  bool off_ = false;
+};
+
 }  // namespace
 
 void jugKeepsItsShape(FruitJuicer& f) {
   const Obj machine = f.JocerMachine;
   machine->add<JugClearsTheRim>()->glass = f.ShakeGlass;
+  const auto lid = machine->add<LidIsSetDown>();
+  lid->lid = machine->child(FruitJuicer::kLid);
+  // The base that stands on the counter while the jug is carried, at the top of the scene beside the machine.
+  for (const Obj& top : world().roots()) {
+    if (top->name == "motor") lid->motor = top;
+  }
+  lid->onJug = f.lidOn.xy();
+  lid->shown =
+      sprite(kStage, art::kitchen::jugLid,
+             {.name = "lidSetDown", .scale = machine->scale().x, .order = props::kApplianceOrder, .hidden = true});
   const auto stays = machine->add<PiecesStayInTheJug>();
   const Obj cut = f.Fruit[FruitJuicer::round()];
   for (int i = 0; i < FruitJuicer::kPieces; ++i) stays->add(cut->child(i));

@@ -167,7 +167,8 @@ TEST_F(ShakeTest, APaintedFaceStaysOnItsGlassToTheEnd) {
   ASSERT_TRUE(shakes);
   const Obj first = shakes->child(0);
   const Obj third = shakes->child(2);
-  EXPECT_EQ(first->childCount(), third->childCount() + 2);  // the first has two parts of its face, the third none
+  // The first has two parts of its face, each a picture on five dollops of cream; the third none.
+  EXPECT_EQ(first->childCount(), third->childCount() + 2 * 6);
 }
 
 // The place of the part whose pictures are open glows until its picture is painted in there, and then goes.
