@@ -221,7 +221,8 @@ Obj shakeMachine(CakeMakingManager& level) {
   props::splashes(machine, rgb(0xfff2f6), 1.6F, {.at = {kLeft, 0.9F}, .lift = 4});
   const Obj contents = sprite(machine, art::bakery::shakeJug[0], {.at = {kLeft, 0}, .lift = 2});
   props::addPulse(contents);
-  const auto stream = props::stream(machine, {kLeft - 0.75F, 1.1F}, {props::Flow::liquid, rgb(0xffffff)});
+  // The stream starts just inside the spout's lip, behind the jug, so that it is seen only once it runs over the lip.
+  const auto stream = props::stream(machine, {kLeft - 0.62F, 0.72F}, {props::Flow::liquid, rgb(0xffffff)});
   stream->object()->setSiblingIndex(FruitJuicer::kPourStream);
   stream->object()->hide();
   const Obj milk = sprite(machine, art::bakery::jugMilk, {.at = {kLeft, 0}, .scale = {1, 0.02F}, .lift = 3});
