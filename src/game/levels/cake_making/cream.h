@@ -36,7 +36,7 @@ struct Places {
   Vec3 panGone{-6, -3.35F};
   Vec3 stoveGone{6, -3.35F};
   Vec3 fridgeIn{1.15F, -3.64F};
-  Vec3 shapeInFridge{-1.3F, 1.4F};  // local, in the fridge
+  Vec3 shapeInFridge{0, 2.4F};  // local, in the fridge: behind the middle of its glass door
   Vec3 fridgeChills{0.24F, -2.92F};
   Vec3 fridgeGone{6, -3.52F};
   Vec3 bowlBack{-1.18F, -3.52F};
@@ -65,11 +65,11 @@ class CreamChain {
   static constexpr float kCrushSquash = 0.07F;  // what each hit takes off the block's height and gives its width
   static constexpr float kPanStirDone = 0.8F;
   static constexpr float kPanStirStep = 0.001F;
-  static constexpr float kInFridgeScale = 0.58F;
-  static constexpr int kOverThePan = 5;      // the cream bowl's order above the pan's, over its rim and bubbles
-  static constexpr int kOverTheFridge = 30;  // the mould's, carried out: above the fridge's door and frost
-  static constexpr int kDropsInFront = 3;    // the turned-out cream's, over the mould's glass front
-  static constexpr Vec3 kDoorOpen{1, 0, 1};  // the fridge's door folded up
+  static constexpr float kInFridgeScale = 1.6F;  // about its size on the counter
+  static constexpr int kOverThePan = 5;          // the cream bowl's order above the pan's, over its rim and bubbles
+  static constexpr int kOverTheFridge = 30;      // the mould's, carried out: above the fridge's door and frost
+  static constexpr int kDropsInFront = 3;        // the turned-out cream's, over the mould's glass front
+  static constexpr Vec3 kDoorOpen{1, 0, 1};      // the fridge's door folded up
   static constexpr Vec3 kDoorShut{1, 1, 1};
 
   // The children that the steps use.

@@ -224,6 +224,9 @@ Routine CreamChain::turnOutShape() {
   tween::scaleTo(CreamShape, {.scale = shapeScale_, .time = 0.8F});
   co_await seconds(0.8F);
   const Obj bowl = m_.MakingBowl;
+  // Its door shuts as it goes, so that it leaves as the same closed fridge it came in as.
+  m_.doorSound->play();
+  tween::scaleTo(Fridge->child(kFridgeDoor), {.scale = kDoorShut, .time = 0.4F, .ease = Ease::linear});
   slideInWorld(Fridge, kPlaces.fridgeGone, 1);
   slideInWorld(bowl, CakeMakingManager::kPlaces.bowl, 1);
   co_await seconds(1);

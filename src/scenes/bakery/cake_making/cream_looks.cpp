@@ -95,15 +95,20 @@ class SeenChilling final : public Component {
     if (chain->isFridge) {
       chilled_ = std::max(chilled_, std::clamp(level->statusSlider->value() / CakeMakingManager::kBarDone, 0.F, 1.F));
     }
-    const bool inside = chain->CreamShape->parent() == fridge;
-    const bool shut = fridge->child(CreamChain::kFridgeDoor)->scale().y > kShut;
-    view->setActive(inside && shut);
+    // The mould is shown where it stands in the fridge, over the door's glass, from the moment it goes in until it is
+    // lifted out, so that shutting and opening the door never hides it or moves it.
+    const Obj mould = chain->CreamShape;
+    const bool inside = mould->parent() == fridge;
+    view->setActive(inside);
+    if (inside) {
+      view->setLocalPosition(mould->localPosition());
+      view->setScale(mould->scale());
+    }
     rime->setAlpha(kRimeAtMost * chilled_);
     frost->setAlpha(chilled_);
   }
 
  private:
-  static constexpr float kShut = 0.9F;
   static constexpr float kRimeAtMost = 0.6F;
   float chilled_ = 0;
 };

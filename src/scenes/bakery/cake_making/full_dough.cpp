@@ -205,8 +205,8 @@ Obj fridge() {
   sprite(made, art::bakery::paintSpot,
          {.at = {0, kCabinetUp + 2.6F}, .scale = 0.5F, .color = rgb(0xb9b9c8), .lift = 28});
   sprite(made, pictures::fridge, {.at = {0, kCabinetUp}});
-  // Only its upper shelf takes the shape, which waits at its foot.
-  box(made, {2.6F, 2}, {kCream.shapeInFridge.x, kCream.shapeInFridge.y + 1.3F}, Starts::off);
+  // It takes the mould dropped anywhere over its open front.
+  box(made, {2.6F, 2}, {-1.3F, 2.7F}, Starts::off);
   return made;
 }
 
