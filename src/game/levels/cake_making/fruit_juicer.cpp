@@ -22,15 +22,15 @@ constexpr float kQuickOver = 0.25F;  // seconds a piece of the dough's fruit tak
 // The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it.
 constexpr float kJugMiddle = -0.57F;
 constexpr float kJugFloor = -0.62F;
-constexpr float kAcrossMany = 0.2F;
+constexpr float kAcrossMany = 0.15F;
 constexpr float kAcrossFew = 0.36F;
 constexpr float kRowRise = 0.3F;
 constexpr float kRowRiseMany = 0.16F;
 // The dough's twelve pieces lie three to a row, four rows deep, each row nestling into the one below: a jug heaped with
 // fruit, each piece a little smaller than a milkshake's and still plainly a piece of its fruit, clear of the mouth.
 constexpr int kColumnsMany = 3;
-constexpr float kPieceMany = 0.48F;
-constexpr float kFloorMany = 0.1F;  // above the shake's floor: the heap's foot stays inside the glass
+constexpr float kPieceMany = 0.44F;
+constexpr float kFloorMany = 0.2F;  // above the shake's floor: the heap's foot stays inside the glass
 constexpr float kStagger = 0.08F;
 constexpr int kInsideJug = 4;     // the jug's back is drawn at 1, the milk at 3 and its front at 5
 constexpr int kUnderTheMilk = 3;  // the dough's heap of pieces, with the milk over them
