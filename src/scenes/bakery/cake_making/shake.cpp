@@ -253,9 +253,8 @@ class ConeStandsBehindTheGlass final : public Component {
 };
 
 // The decorating is set out once the glass has come to its place in the middle: the round's buttons, which would
-// otherwise stand over the glass as it passes. The cone's crock comes in under the cone as it comes in to paint, and
-// goes out with it once the picture is painted, so that no tool stands about while it is not needed. It runs on an
-// object that is shown, so that it runs while they wait hidden.
+// otherwise stand over the glass as it passes. The cone's crock comes in with them, so that the cone has its place on
+// the shelf to come back to. It runs on an object that is shown, so that it runs while they wait hidden.
 class DecoratingSetsOut final : public Component {
  public:
   Ref<CakeMakingManager> level;
@@ -264,8 +263,11 @@ class DecoratingSetsOut final : public Component {
   void onLateFrame() override {
     const Obj cone = level->decoration.CurrentCone;
     if (pointer().held() != cone) {
-      // Left of its place on the shelf the cone is coming or going, and carries its crock with it.
-      const float x = std::min(cone->position().x, ShakeDecoration::kConeHome.x);
+      // Left of its place on the shelf the cone is coming or going, and carries its crock with it; once the glass is
+      // set out, the crock glides to its place and stays there between the cone's turns.
+      const float home = ShakeDecoration::kConeHome.x;
+      const float here = crock->position().x;
+      const float x = set_ ? here + (home - here) * kGliding : std::min(cone->position().x, home);
       crock->setPosition({x, kConeStand.y, crock->position().z});
     }
     const List<Obj>& rows = level->decoration.DecoButtons;
@@ -283,6 +285,7 @@ class DecoratingSetsOut final : public Component {
 
  private:
   static constexpr float kArrived = 0.02F;
+  static constexpr float kGliding = 0.15F;  // of the way to its place, each frame
   bool waiting_ = false;
   bool set_ = false;
 };
