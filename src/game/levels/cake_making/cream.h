@@ -36,7 +36,7 @@ struct Places {
   Vec3 panGone{-6, -3.35F};
   Vec3 stoveGone{6, -3.35F};
   Vec3 fridgeIn{1.15F, -3.64F};
-  Vec3 shapeInFridge{0, 2.4F};  // local, in the fridge: behind the middle of its glass door
+  Vec3 shapeInFridge{0, 2.45F};  // local, in the fridge: behind the middle of its glass door
   Vec3 fridgeChills{0.24F, -2.92F};
   Vec3 fridgeGone{6, -3.52F};
   Vec3 bowlBack{-1.18F, -3.52F};
