@@ -137,12 +137,10 @@ class PlateForTheCutFruit final : public Component {
 };
 
 // The cut fruits set aside lie side by side on the plate: as each is set aside its three pieces, spread apart by the
-// knife, close up round the fruit's own place with a gap and the outer pieces fanned out, and the middle one lies flat
-// in front of them with its cut face up, so that each plainly reads cut and none lies over its neighbour.
+// knife, close up round the fruit's own place with a small gap and the outer pieces fanned out, so that each plainly
+// reads cut and none lies over its neighbour. Each piece keeps its own picture and size, the piece the knife made.
 class GathersOnThePlate final : public Component {
  public:
-  Sprite face;  // the fruit's cut face, a slice seen from above
-
   void onLateFrame() override {
     const Obj fruit = object();
     const float y = fruit->position().y;
@@ -150,15 +148,6 @@ class GathersOnThePlate final : public Component {
     if (!landed_ || y < kOffTheBoard || y > kHighest) return;
     for (int i = 0; i < FruitJuicer::kPieces && i < fruit->childCount(); ++i) {
       const Obj piece = fruit->child(i);
-      if (i == kMiddle && face) {
-        // Its slice's picture is drawn round its own middle, in front of the outer pieces.
-        piece->setSprite(face);
-        piece->setLift(1);
-        tween::moveTo(piece, {.position = Vec3{0, kFaceOnThePlate, 0}, .time = kClosing, .local = true});
-        tween::rotateTo(piece, {.rotation = Vec3{}, .time = kClosing, .local = true});
-        tween::scaleTo(piece, {.scale = Vec3::all(kFaceSize), .time = kClosing});
-        continue;
-      }
       // Each piece's picture lies this far from the fruit's middle, and the piece goes where that puts it.
       const float x = kApart * static_cast<float>(1 - i) / fruit->scale().x - kPieceMiddle[i];
       tween::moveTo(piece, {.position = Vec3{x, kOnThePlate, 0}, .time = kClosing, .local = true});
@@ -171,12 +160,9 @@ class GathersOnThePlate final : public Component {
  private:
   static constexpr float kOffTheBoard = -4.1F;  // the board holds the fruit at -4.2
   static constexpr float kOnTheBoard = -4.15F;
-  static constexpr float kHighest = -1;  // carried higher, it is on its way to the machine
-  static constexpr int kMiddle = 1;
-  static constexpr float kApart = 0.4F;             // of the outer pieces' middles from the fruit's, in the world
-  static constexpr float kFanned = 14;              // degrees the outer pieces lean away from the middle
-  static constexpr float kFaceSize = 1.3F;          // of the slice's picture, beside the fruit's
-  static constexpr float kFaceOnThePlate = -0.25F;  // in front of the outer pieces, on the plate
+  static constexpr float kHighest = -1;   // carried higher, it is on its way to the machine
+  static constexpr float kApart = 0.56F;  // of the outer pieces' middles from the fruit's, in the world
+  static constexpr float kFanned = 14;    // degrees the outer pieces lean away from the middle
   // Of each piece's picture, in its space: they lie from right to left.
   static constexpr float kPieceMiddle[FruitJuicer::kPieces] = {0.95F, 0, -0.95F};
   static constexpr float kOnThePlate = 0.15F;
@@ -201,7 +187,7 @@ Obj fruit(int round, const props::Fruit& kind, float scale) {
   };
   line(whole->child(0), "line1", kLineAt[0]);
   line(whole->child(2), "line2", kLineAt[1]);
-  whole->add<GathersOnThePlate>()->face = kind.slice;
+  whole->add<GathersOnThePlate>();
   return whole;
 }
 
