@@ -35,6 +35,8 @@ constexpr float kBelow = -9;  // y of what waits under the stage
 constexpr Color kCreamColor = rgb(0xffb3c8);
 constexpr Color kCookedCream = rgb(0xf799b6);
 constexpr Color kCustard = rgb(0xffe27a);
+constexpr Color kCrushedCream = rgb(0xfcf1da);
+constexpr Vec2 kCrumbsLip{1.1F, -0.45F};  // the paper's edge that goes down as it tips, in its space
 constexpr Color kBerry = rgb(0xffa8c0);
 // The four fruits blended, and the dough once the strawberry cream is mixed into it.
 constexpr Color kBlendedFruit = rgb(0xffa76e);
@@ -308,6 +310,9 @@ void buildDough() {
   head->grip = {3.2F, 4.4F};
   c.CreamBowl = creamBowl();
   props::addPulse(c.CreamBowl);
+  // Tipped over the bowl, the paper lets the crushed cream run off its lower edge into the bowl.
+  props::aim(props::stream(c.CreamTray, kCrumbsLip, {props::Flow::chunks, kCrushedCream}),
+             {.targets = {c.CreamBowl}, .at = {0, 0.3F}, .width = 1.2F, .clearance = 0});
   c.foamSound = audio(kStage, sound::fx::hammer, "foam");
   c.AnimatedHand = props::pointingHand(kStage, "AnimatedHand");
   c.AnimatedHand->setPosition(kCream.bowlIn + Vec3{0, 1.8F});
