@@ -21,6 +21,7 @@ namespace {
 using game::FruitJuicer;
 
 constexpr float kPieceGrip = 3;
+constexpr float kLeastGrip = 1.5F;     // in the world
 constexpr float kKnifeToFruit = 1.4F;  // the knife's scale to the fruit's
 // and at most this: held over a milkshake's larger fruit on the board, its handle stays above the stage's bottom edge
 constexpr float kLargestKnife = 0.74F;
@@ -177,7 +178,8 @@ Obj fruit(int round, const props::Fruit& kind, float scale) {
   for (int i = 0; i < FruitJuicer::kPieces; ++i) {
     const Obj piece = sprite(whole, kind.pieces[i], {.name = "piece" + std::to_string(i), .tag = "fruitPart"});
     const auto shape = box(piece, {1.2F, 2.6F}, {0.5F - 0.6F * static_cast<float>(i), 0}, Starts::off);
-    shape->grip = {kPieceGrip, 3};
+    // However small the fruit is drawn, each piece takes a fingertip.
+    shape->grip = {std::max(kPieceGrip, kLeastGrip / scale), std::max(3.F, kLeastGrip / scale)};
     props::draggable<MakingDrag, MakingCollider>(piece);
     piece->get<DragTool>()->setEnabled(false);
   }
@@ -269,6 +271,11 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
   box(button, {1.6F, 1.6F}, {}, Starts::off);
   props::draggable<MakingDrag>(button, {.pulses = false, .frozen = false});
   f.jucermachineButton = button;
+}
+
+void drawnLarger(Obj machine, float scale) {
+  machine->setScale(Vec3::all(scale));
+  machine->get<MotorStaysDown>()->standing->setScale(Vec3::all(scale));
 }
 
 void drainsDown(Obj machine) {

@@ -47,6 +47,8 @@ constexpr Color kFoldedCream = rgb(0xf0709c);
 constexpr Color kFoldedFruit = rgb(0xffa060);
 constexpr Vec2 kLumpsAt{0.1F, 0.55F};   // in the bowl, where the cream stood
 constexpr Vec2 kShineAt{-0.5F, 0.72F};  // on the dough's near slope
+constexpr float kFruitScale = 0.42F;
+constexpr float kMachineScale = 0.8F;
 constexpr float kPanScale = 0.5F;
 constexpr float kStoveScale = 0.64F;  // its hob wider than the pan that cooks on it
 constexpr float kFridgeScale = 0.55F;
@@ -264,14 +266,16 @@ class FruitAndCreamMixIn final : public Component {
 void buildDough() {
   const auto level = cake_making::makingRoom(props::CardPlace::aboveCounter);
   cake_making::layOutDough(*level, true);
-  cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum});
+  cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum}, kFruitScale);
   game::FruitJuicer& f = level->fruits;
   CreamChain& c = level->cream;
   const Obj bowl = level->MakingBowl;
   const Obj machine = f.JocerMachine;
+  // Its jug holds all twelve pieces at the size they were cut at.
+  cake_making::drawnLarger(machine, kMachineScale);
   cake_making::drainsDown(machine);
   // Taken off, the lid lies on the counter in front of the machine's feet, clear of the board and the fruit's plate.
-  f.lidRests = {-0.75F, -3.23F};
+  f.lidRests = {-0.6F, -2.72F};
   // Its button is made big enough for a small finger: the machine stands alone on this counter.
   f.jucermachineButton->setScale(f.jucermachineButton->scale() * kMachineButtonGrows);
   // It stands on the counter left of the machine, clear of its jug and its base, its hint moved along with it.
