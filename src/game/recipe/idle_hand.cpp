@@ -39,8 +39,9 @@ bool calls(const Object& thing) {
   return (pulse && pulse->isLive()) || (beat && beat->isLive());
 }
 
-// The middle of its shape, or where it stands if it is pressed through a widget.
+// The middle of its shape, or where it stands if it is pressed through a widget; or where it is taken, if it says.
 Vec2 middleOf(const Object& thing) {
+  if (const Ref<TakenBy> taken = thing.get<TakenBy>()) return thing.toWorld()(taken->at);
   const Ref<Shape> shape = thing.get<Shape>();
   return shape && shape->isLive() ? shape->outline().bounds.centre() : thing.position().xy();
 }

@@ -21,6 +21,13 @@ class Hint final : public Component {
   bool givingWay = false;  // set while the idle hand shows the gesture in its place: it is not drawn
 };
 
+// A thing that is taken by one end, as a spoon is by its handle: the hand takes it there, in its own space, rather than
+// by its shape's middle, so that the hand does not hide what it shows.
+class TakenBy final : public Component {
+ public:
+  Vec2 at;
+};
+
 class IdleHand final : public Component {
  public:
   static constexpr float kPatience = 6;  // seconds untouched

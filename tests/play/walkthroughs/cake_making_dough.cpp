@@ -1,7 +1,9 @@
 // The full dough, by finger alone: the dough, four fruits blended, the cream crushed, cooked, shaped and chilled, and
 // the blended fruit mixed into the dough.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/levels/cake_making/cake_making.h"
 #include "play/walkthrough.h"
@@ -46,7 +48,24 @@ void dragEach(Player& child, std::initializer_list<const char*> items, const std
   }
 }
 
+// A cut piece is the same piece wherever it goes: the same picture on the board, on the plate and in the jug, and the
+// same size until the blending chops it.
+float drawnSize(const engine::Obj& piece) {
+  const engine::Vec2 across = piece->toWorld().xAxis;
+  return std::hypot(across.x, across.y);
+}
+
+struct CutPiece {
+  engine::Obj piece;
+  engine::Sprite picture;
+  float size;
+};
+
 void blendFourFruits(Player& child) {
+  std::vector<CutPiece> pieces;
+  for (const engine::Obj& fruit : CakeMakingManager::instance->fruits.Fruit) {
+    for (const engine::Obj& piece : fruit->children()) pieces.push_back({piece, piece->sprite(), drawnSize(piece)});
+  }
   for (int i = 0; i < 4; ++i) {
     const std::string fruit = "fruit" + std::to_string(i);
     child.waitUntilPressable("Knife");
@@ -57,6 +76,9 @@ void blendFourFruits(Player& child) {
     if (shown(fruit + "/piece2/line2")()) child.drag("Knife", fruit + "/piece2/line2");
   }
   child.shoot("four fruits cut");
+  child.wait(1);
+  child.expect(std::ranges::all_of(pieces, [](const CutPiece& cut) { return cut.piece->sprite() == cut.picture; }),
+               "each cut piece keeps its own picture on the plate");
   // A piece that falls aside onto the machine goes in by itself; the rest are carried.
   const game::FruitJuicer& f = CakeMakingManager::instance->fruits;
   child.waitUntilPressable("fruit3/piece0");
@@ -69,6 +91,13 @@ void blendFourFruits(Player& child) {
     }
     child.wait(1);
   }
+  child.wait(1);
+  child.expect(std::ranges::all_of(pieces,
+                                   [](const CutPiece& cut) {
+                                     return std::abs(drawnSize(cut.piece) - cut.size) < 0.01F &&
+                                            cut.piece->sprite() == cut.picture;
+                                   }),
+               "each piece in the jug is the size and the picture it was cut at");
   // The milk bottle emptied into the dough comes back full, its cap on: one bottle, not a second, empty-looking one.
   child.waitUntilPressable("MilkJug");
   child.expect(CakeMakingManager::instance->MilkJug->find("cap")->active(), "the milk comes back with its cap on");
@@ -114,6 +143,12 @@ void cookShapeAndChill(Player& child) {
   child.shoot("the cream is cooked");
   const engine::Obj stirred = CakeMakingManager::instance->cream.FryPan->child(CreamChain::kPanStirred);
   child.waitUntilPressable("spoon");
+  child.wait(0.5F);
+  const engine::Obj spoon = CakeMakingManager::instance->spoon;
+  child.expect(
+      spoon->position().y < CakeMakingManager::instance->cream.stove->position().y - 1 && std::abs(spoon->angle()) > 80,
+      "the spoon brought back for the pan lies on the counter in front of the stove");
+  child.shoot("the spoon lies before the stove");
   while (stirred->alpha() < CreamChain::kPanStirDone) child.drag("spoon", "frypan");
   child.waitUntil([] { return CakeMakingManager::instance->cream.CreamShape->position().x > 0; },
                   "the shape comes for the pan");
@@ -156,6 +191,11 @@ void cookShapeAndChill(Player& child) {
         return x < CakeMakingManager::kPlaces.bowl.x - 0.8F;
       },
       "the bowl glides aside");
+  // Partly in view still, on its way behind the wall.
+  const float mould = cream.CreamShape->position().x;
+  child.expect(cream.CreamShape->shown() && mould < CreamChain::kPlaces.mouldSetDown.x &&
+                   mould > CreamChain::kPlaces.mouldSetDown.x - 1,
+               "the empty mould is seen sliding away as the bowl glides aside");
   child.shoot("the bowl glides aside for the blender");
 }
 

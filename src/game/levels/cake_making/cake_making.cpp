@@ -1,5 +1,7 @@
 #include "game/levels/cake_making/cake_making.h"
 
+#include <algorithm>
+
 #include "engine/made_pictures.h"
 #include "game/frame/motion_helpers.h"
 
@@ -69,8 +71,24 @@ Routine CakeMakingManager::arrive(Obj item, Vec3 place) {
   offer(item);
 }
 
+namespace {
+
+// The zoom's steady value, from `from` to `to`, drawn out so that the camera starts gently and settles gently rather
+// than jumping into its move and stopping dead: the same sizes at its start and its end, and the same time.
+float easedZoom(float value, float from, float to) {
+  if (from == to) return value;
+  const float t = std::clamp((value - from) / (to - from), 0.F, 1.F);
+  return from + (to - from) * t * t * (3 - 2 * t);
+}
+
+}  // namespace
+
 void CakeMakingManager::tweenOnUpdateCallBack1(float newValue) const {
-  world().camera().size = newValue;
+  world().camera().size = easedZoom(newValue, fruits.exampleInt, FruitJuicer::kZoom);
+}
+
+void CakeMakingManager::tweenOnUpdateCallBack2(float newValue) const {
+  world().camera().size = easedZoom(newValue, FruitJuicer::kZoom, fruits.exampleInt);
 }
 
 Routine CakeMakingManager::holdLoop(const bool& held, std::function<void()> tick, std::function<Routine()> done) {

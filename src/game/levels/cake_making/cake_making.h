@@ -146,7 +146,7 @@ class CakeMakingManager final : public RecipeLevel {
   void RandomSpeakingSound();
   void handAnim();
   void tweenOnUpdateCallBack1(float newValue) const;
-  void tweenOnUpdateCallBack2(float newValue) const { tweenOnUpdateCallBack1(newValue); }
+  void tweenOnUpdateCallBack2(float newValue) const;
   // The stored photo, when there is one and it is wanted: a text in Base64 of a PNG file. One that does not read or
   // does not decode is left unshown.
   void showStoredPicture();

@@ -18,6 +18,9 @@ constexpr float kMalletSwings = 25;      // degrees
 constexpr float kTrayTipped = -65;       // degrees: the wrapper tips its open side down over the bowl
 constexpr Vec3 kTrayGone{-7, -2};        // where the emptied wrapper is put away, behind the stage's left wall
 constexpr Vec3 kTrayTipsFrom{-1.3F, 2};  // from above the bowl: up and to its left, its open side over the mouth
+constexpr float kCrumbsRun = 1.2F;       // seconds the pieces run off the paper into the bowl
+constexpr float kHeapAtFirst = 0.15F;    // of the heap in the bowl, as the first pieces land
+constexpr float kTrayLeaves = 0.4F;      // seconds
 
 }  // namespace
 
@@ -109,22 +112,38 @@ void CreamChain::CreamTouch() {
 
 Routine CreamChain::HideCream() {
   co_await seconds(1.1F);
-  // The pieces slide off the tipped wrapper into the bowl, small enough to lie under its rim; the empty wrapper is
-  // put away. They stay pieces until the milk beats them smooth.
-  if (CreamTray && creamChunks) {
+  // The pieces run off the tipped paper's lip into the bowl, where they heap up as they fall, small enough to lie
+  // under its rim; the empty paper is then put away. They stay pieces until the milk beats them smooth.
+  const bool pours = CreamTray && creamChunks;
+  Ref<ParticleSystem> crumbs;
+  if (pours) {
     CreamTray->setPosition(CreamForm->position());
     CreamTray->setScale(CreamForm->scale());
     CreamTray->setRotation({0, 0, kTrayTipped});
     CreamTray->show();
     CreamForm->setSprite(creamChunks);
-    tween::moveTo(CreamTray, {.position = kTrayGone, .time = 0.4F, .delay = 0.3F, .ease = Ease::easeInQuad});
+    CreamForm->setRotation({});
+    CreamForm->setPosition(CreamBowl->position() + kPlaces.blockInBowl);
+    CreamForm->setScale(Vec3::all(kHeapAtFirst));
+    tween::scaleTo(CreamForm, {.scale = Vec3::all(kCreamInBowl), .time = kCrumbsRun, .ease = Ease::easeOutQuad});
+    if (CreamTray->childCount() > 0) crumbs = streamOf(CreamTray);
+    if (crumbs) {
+      crumbs->object()->show();
+      crumbs->play();
+    }
+  } else {
+    tween::rotateTo(CreamForm, {.rotation = Vec3{}, .time = 0.6F});
+    slideInWorld(CreamForm, CreamBowl->position() + kPlaces.blockInBowl, 0.6F);
+    tween::scaleTo(CreamForm, {.scale = Vec3::all(kCreamInBowl), .time = 0.6F});
   }
-  tween::rotateTo(CreamForm, {.rotation = Vec3{}, .time = 0.6F});
-  slideInWorld(CreamForm, CreamBowl->position() + kPlaces.blockInBowl, 0.6F);
-  tween::scaleTo(CreamForm, {.scale = Vec3::all(kCreamInBowl), .time = 0.6F});
   m_.RandomSpeakingSound();
-  co_await seconds(1.2F);
-  if (CreamTray) CreamTray->hide();
+  co_await seconds(pours ? kCrumbsRun : 1.2F);
+  if (crumbs) crumbs->stop();
+  if (pours) {
+    tween::moveTo(CreamTray, {.position = kTrayGone, .time = kTrayLeaves, .ease = Ease::easeInQuad});
+    co_await seconds(kTrayLeaves);
+    CreamTray->hide();
+  }
   const Obj jug = m_.MilkJug;
   jug->tag = std::string(kDone);
   jug->show();

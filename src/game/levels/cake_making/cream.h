@@ -31,7 +31,7 @@ struct Places {
   Vec3 handAtFridgeButton{2.06F, -5.66F};
   Vec3 shapeWaits{2.5F, -3.8F};    // while the pan is stirred, beside the stove
   Vec3 shapeIn{1.2F, -3.64F};      // clear of the stove's front
-  Vec3 spoonBack{2, -0.9F};        // the spoon, shown again for the pan
+  Vec3 spoonBack{-0.2F, -4.15F};   // the spoon, shown again for the pan, lying on the counter before the stove
   Vec3 panOverShape{0.0F, 2.15F};  // from the shape: the pan stands to its right, its far lip over the shape
   Vec3 panGone{-6, -3.35F};
   Vec3 stoveGone{6, -3.35F};

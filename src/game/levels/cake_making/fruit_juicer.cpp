@@ -13,24 +13,27 @@ constexpr Vec3 kBowlGone{1.15F, -9};
 constexpr Vec3 kKnifeIn{2.1F, -3.64F};
 // In the dough it waits further right, in front of the plate's empty end, clear of the fruit set aside on it.
 constexpr Vec3 kKnifeInDough{2.35F, -3.64F};
+// The dough's machine, drawn larger for its twelve pieces, stands a little further from the wall.
+constexpr Vec3 kMachineInDough{2.3F, -2.92F};
 constexpr Vec3 kBoard{-1, -4.2F};
 constexpr Vec3 kFruitIn{-1, -4.2F};
 // Where each cut fruit of the dough is set aside while the next is cut: side by side on the long plate at the back of
 // the counter, each resting on it, clear of the others, of the walls and of the knife waiting at the plate's right.
 constexpr Vec3 kAside[] = {{0.65F, -2.62F}, {-0.65F, -2.62F}, {-1.95F, -2.62F}};
 constexpr float kQuickOver = 0.25F;  // seconds a piece of the dough's fruit takes to reach the jug's mouth
-// The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it.
+// The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it, for a
+// machine drawn at this scale; a larger one has them further apart.
+constexpr float kMachineMeasuredAt = 0.6F;
 constexpr float kJugMiddle = -0.57F;
 constexpr float kJugFloor = -0.62F;
 constexpr float kAcrossMany = 0.15F;
 constexpr float kAcrossFew = 0.36F;
 constexpr float kRowRise = 0.3F;
-constexpr float kRowRiseMany = 0.16F;
+constexpr float kRowRiseMany = 0.12F;
 // The dough's twelve pieces lie three to a row, four rows deep, each row nestling into the one below: a jug heaped with
-// fruit, each piece a little smaller than a milkshake's and still plainly a piece of its fruit, clear of the mouth.
+// fruit, each piece plainly a piece of its fruit, clear of the mouth.
 constexpr int kColumnsMany = 3;
-constexpr float kPieceMany = 0.44F;
-constexpr float kFloorMany = 0.2F;  // above the shake's floor: the heap's foot stays inside the glass
+constexpr float kFloorMany = 0.14F;  // above the shake's floor: the heap's foot stays inside the glass
 constexpr float kStagger = 0.08F;
 constexpr int kInsideJug = 4;     // the jug's back is drawn at 1, the milk at 3 and its front at 5
 constexpr int kUnderTheMilk = 3;  // the dough's heap of pieces, with the milk over them
@@ -160,7 +163,7 @@ Routine FruitJuicer::HideKnife() {
   retire(Knife);
   bounceTo(Knife, kKnifeGone);
   co_await seconds(1);
-  slideInWorld(JocerMachine, kMachineIn, 1);
+  slideInWorld(JocerMachine, inShake() ? kMachineIn : kMachineInDough, 1);
   arm(JocerMachine);
   m_.start(LidOff());
 }
@@ -204,7 +207,7 @@ void FruitJuicer::FruitTouch(Obj obj, Obj collision) {
   m_.ItemPlaceSound->play();
   // The dough's pieces drop straight in, one after another, rather than hang over the jug's mouth.
   const float over = inShake() ? 0.5F : kQuickOver;
-  slideInWorld(obj, collision->position() + overMachine, over);
+  slideInWorld(obj, collision->position() + overMachine * (collision->scale().x / kMachineMeasuredAt), over);
   tween::rotateTo(obj, {.rotation = Vec3{0, 0, 840}, .time = over, .ease = Ease::linear, .local = true});
   obj->setOrder(obj->order() + 15);
   // Taken by the machine, it is part of the shake, and no longer a thing to pick up.
@@ -226,10 +229,12 @@ Routine FruitJuicer::Fruitwait(Obj obj, Obj collision, int place) {
       kJugMiddle + across * (static_cast<float>(column) - middle) + rng().between(-0.04F, 0.04F),
       kJugFloor + (many ? kFloorMany + kRowRiseMany * static_cast<float>(row) : kRowRise * static_cast<float>(row)) +
           (column % 2 == 1 ? kStagger : 0)};
-  slideInWorld(obj, collision->position() + inside, 0.5F);
+  slideInWorld(obj, collision->position() + inside * (collision->scale().x / kMachineMeasuredAt), 0.5F);
   // It drops in behind the glass's front, in front of the milk that rises around it.
   obj->setOrder(collision->order() + (many ? kUnderTheMilk : kInsideJug));
-  tween::scaleTo(obj, {.scale = Vec3::all(many ? kPieceMany : 0.5F), .time = 0.5F});
+  // The dough's pieces keep the size they were cut at, the jug drawn large enough for all twelve: only the blending
+  // chops them.
+  if (!many) tween::scaleTo(obj, {.scale = Vec3::all(0.5F), .time = 0.5F});
   tween::rotateTo(obj, {.rotation = Vec3{0, 0, 90 + rng().between(-20.F, 20.F)},
                         .time = 0.5F,
                         .ease = Ease::easeOutQuad,

@@ -6,7 +6,8 @@
 namespace game {
 namespace {
 
-constexpr float kPanTipped = 45;  // degrees: the lip across from the handle dips over the shape as it fills it
+constexpr float kPanTipped = 45;      // degrees: the lip across from the handle dips over the shape as it fills it
+constexpr float kMouldLeaves = 1.5F;  // seconds the empty mould takes to slide off the counter
 
 }  // namespace
 
@@ -255,15 +256,17 @@ Routine CreamChain::turnOutShape() {
   slideInWorld(CreamShape, kPlaces.mouldSetDown, 0.6F);
   co_await seconds(0.8F);
   const Obj machine = m_.fruits.JocerMachine;
-  slideInWorld(CreamShape, kPlaces.mouldGone, 0.5F);
+  // Nudged by the bowl, the mould starts slowly along the counter and is seen sliding away behind the wall.
+  tween::moveTo(CreamShape, {.position = kPlaces.mouldGone, .time = kMouldLeaves, .ease = Ease::easeInQuad});
   slideInWorld(bowl, kPlaces.bowlBack, 1);
   slideInWorld(machine, kPlaces.machineBack, 1);
   co_await seconds(0.5F);
-  CreamShape->hide();
   machine->child(FruitJuicer::kLid)->hide();
   becomeDraggable(machine);
   m_.fruits.fruitHandNew->setLocalPosition(kPlaces.handByMachine);
   pulse(machine, true);
+  co_await seconds(kMouldLeaves - 0.5F);
+  CreamShape->hide();
 }
 
 }  // namespace game

@@ -153,6 +153,28 @@ constexpr float kCrackSize = 1.3F;
 constexpr std::array<std::pair<Vec2, float>, CreamChain::kCrushHits - 1> kCracks{
     {{{-0.06F, 0.68F}, 10}, {{0.64F, 0.75F}, -15}, {{0.33F, 0.52F}, 80}, {{0.82F, 0.39F}, 25}}};
 
+// Brought back for the pan, the spoon lies on the counter in front of the stove; picked up, it turns upright to stir,
+// and let go it glides back and lies down again. It lies only while the pan cooks on the stove.
+class LiesByTheStove final : public Component {
+ public:
+  Obj pan;
+  Obj stove;
+
+  void onLateFrame() override {
+    const Obj spoon = object();
+    const bool resting = pointer().held() != spoon && pan->parent() == stove &&
+                         (spoon->position() - CreamChain::kPlaces.spoonBack).length() < kNear;
+    const float to = resting ? kLying : 0;
+    const float step = kTurnsASecond * world().frameTime();
+    spoon->setAngle(spoon->angle() + std::clamp(to - spoon->angle(), -step, step));
+  }
+
+ private:
+  static constexpr float kLying = 90;  // degrees: its handle to the left, its scoop to the right
+  static constexpr float kNear = 1.2F;
+  static constexpr float kTurnsASecond = 360;  // degrees
+};
+
 }  // namespace
 
 void waitsForItsMachine(Obj button, Obj machine, Vec3 place) {
@@ -219,6 +241,12 @@ void comesBackFull(Obj bottle) {
 
 // The crushing is cheered with a short fall of confetti over the back wall, under the banner: it is gone before it
 // reaches the counter, so that it stays off the walls beside the stage and off the crushed cream.
+void liesByTheStove(Obj spoon, Obj pan, Obj stove) {
+  const auto lies = spoon->add<LiesByTheStove>();
+  lies->pan = pan;
+  lies->stove = stove;
+}
+
 Ref<ParticleSystem> cheerOverTheWall() {
   return particles(
       kStage,

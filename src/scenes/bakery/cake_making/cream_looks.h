@@ -18,6 +18,9 @@ void seenChilling(game::Obj fridge, game::Vec2 window, const game::CreamChain& c
 // Every hit of the hammer knocks one more crack into the block, until the last hit breaks it up.
 void cracksIn(game::Obj block, const game::CreamChain& cream);
 
+// Brought back for the pan, the spoon lies on the counter in front of the stove until it is picked up to stir.
+void liesByTheStove(game::Obj spoon, game::Obj pan, game::Obj stove);
+
 // A short fall of confetti over the back wall, played once the cream is crushed.
 game::Ref<game::ParticleSystem> cheerOverTheWall();
 

@@ -21,6 +21,7 @@ namespace {
 using game::FruitJuicer;
 
 constexpr float kPieceGrip = 3;
+constexpr float kLeastGrip = 1.5F;     // in the world
 constexpr float kKnifeToFruit = 1.4F;  // the knife's scale to the fruit's
 // and at most this: held over a milkshake's larger fruit on the board, its handle stays above the stage's bottom edge
 constexpr float kLargestKnife = 0.74F;
@@ -137,12 +138,10 @@ class PlateForTheCutFruit final : public Component {
 };
 
 // The cut fruits set aside lie side by side on the plate: as each is set aside its three pieces, spread apart by the
-// knife, close up round the fruit's own place with a gap and the outer pieces fanned out, and the middle one lies flat
-// in front of them with its cut face up, so that each plainly reads cut and none lies over its neighbour.
+// knife, close up round the fruit's own place with a small gap and the outer pieces fanned out, so that each plainly
+// reads cut and none lies over its neighbour. Each piece keeps its own picture and size, the piece the knife made.
 class GathersOnThePlate final : public Component {
  public:
-  Sprite face;  // the fruit's cut face, a slice seen from above
-
   void onLateFrame() override {
     const Obj fruit = object();
     const float y = fruit->position().y;
@@ -150,15 +149,6 @@ class GathersOnThePlate final : public Component {
     if (!landed_ || y < kOffTheBoard || y > kHighest) return;
     for (int i = 0; i < FruitJuicer::kPieces && i < fruit->childCount(); ++i) {
       const Obj piece = fruit->child(i);
-      if (i == kMiddle && face) {
-        // Its slice's picture is drawn round its own middle, in front of the outer pieces.
-        piece->setSprite(face);
-        piece->setLift(1);
-        tween::moveTo(piece, {.position = Vec3{0, kFaceOnThePlate, 0}, .time = kClosing, .local = true});
-        tween::rotateTo(piece, {.rotation = Vec3{}, .time = kClosing, .local = true});
-        tween::scaleTo(piece, {.scale = Vec3::all(kFaceSize), .time = kClosing});
-        continue;
-      }
       // Each piece's picture lies this far from the fruit's middle, and the piece goes where that puts it.
       const float x = kApart * static_cast<float>(1 - i) / fruit->scale().x - kPieceMiddle[i];
       tween::moveTo(piece, {.position = Vec3{x, kOnThePlate, 0}, .time = kClosing, .local = true});
@@ -171,12 +161,9 @@ class GathersOnThePlate final : public Component {
  private:
   static constexpr float kOffTheBoard = -4.1F;  // the board holds the fruit at -4.2
   static constexpr float kOnTheBoard = -4.15F;
-  static constexpr float kHighest = -1;  // carried higher, it is on its way to the machine
-  static constexpr int kMiddle = 1;
-  static constexpr float kApart = 0.4F;             // of the outer pieces' middles from the fruit's, in the world
-  static constexpr float kFanned = 14;              // degrees the outer pieces lean away from the middle
-  static constexpr float kFaceSize = 1.3F;          // of the slice's picture, beside the fruit's
-  static constexpr float kFaceOnThePlate = -0.25F;  // in front of the outer pieces, on the plate
+  static constexpr float kHighest = -1;   // carried higher, it is on its way to the machine
+  static constexpr float kApart = 0.56F;  // of the outer pieces' middles from the fruit's, in the world
+  static constexpr float kFanned = 14;    // degrees the outer pieces lean away from the middle
   // Of each piece's picture, in its space: they lie from right to left.
   static constexpr float kPieceMiddle[FruitJuicer::kPieces] = {0.95F, 0, -0.95F};
   static constexpr float kOnThePlate = 0.15F;
@@ -191,7 +178,8 @@ Obj fruit(int round, const props::Fruit& kind, float scale) {
   for (int i = 0; i < FruitJuicer::kPieces; ++i) {
     const Obj piece = sprite(whole, kind.pieces[i], {.name = "piece" + std::to_string(i), .tag = "fruitPart"});
     const auto shape = box(piece, {1.2F, 2.6F}, {0.5F - 0.6F * static_cast<float>(i), 0}, Starts::off);
-    shape->grip = {kPieceGrip, 3};
+    // However small the fruit is drawn, each piece takes a fingertip.
+    shape->grip = {std::max(kPieceGrip, kLeastGrip / scale), std::max(3.F, kLeastGrip / scale)};
     props::draggable<MakingDrag, MakingCollider>(piece);
     piece->get<DragTool>()->setEnabled(false);
   }
@@ -201,7 +189,7 @@ Obj fruit(int round, const props::Fruit& kind, float scale) {
   };
   line(whole->child(0), "line1", kLineAt[0]);
   line(whole->child(2), "line2", kLineAt[1]);
-  whole->add<GathersOnThePlate>()->face = kind.slice;
+  whole->add<GathersOnThePlate>();
   return whole;
 }
 
@@ -283,6 +271,11 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
   box(button, {1.6F, 1.6F}, {}, Starts::off);
   props::draggable<MakingDrag>(button, {.pulses = false, .frozen = false});
   f.jucermachineButton = button;
+}
+
+void drawnLarger(Obj machine, float scale) {
+  machine->setScale(Vec3::all(scale));
+  machine->get<MotorStaysDown>()->standing->setScale(Vec3::all(scale));
 }
 
 void drainsDown(Obj machine) {

@@ -35,6 +35,8 @@ constexpr float kBelow = -9;  // y of what waits under the stage
 constexpr Color kCreamColor = rgb(0xffb3c8);
 constexpr Color kCookedCream = rgb(0xf799b6);
 constexpr Color kCustard = rgb(0xffe27a);
+constexpr Color kCrushedCream = rgb(0xfcf1da);
+constexpr Vec2 kCrumbsLip{1.1F, -0.45F};  // the paper's edge that goes down as it tips, in its space
 constexpr Color kBerry = rgb(0xffa8c0);
 // The four fruits blended, and the dough once the strawberry cream is mixed into it.
 constexpr Color kBlendedFruit = rgb(0xffa76e);
@@ -45,6 +47,8 @@ constexpr Color kFoldedCream = rgb(0xf0709c);
 constexpr Color kFoldedFruit = rgb(0xffa060);
 constexpr Vec2 kLumpsAt{0.1F, 0.55F};   // in the bowl, where the cream stood
 constexpr Vec2 kShineAt{-0.5F, 0.72F};  // on the dough's near slope
+constexpr float kFruitScale = 0.42F;
+constexpr float kMachineScale = 0.8F;
 constexpr float kPanScale = 0.5F;
 constexpr float kStoveScale = 0.64F;  // its hob wider than the pan that cooks on it
 constexpr float kFridgeScale = 0.55F;
@@ -262,14 +266,16 @@ class FruitAndCreamMixIn final : public Component {
 void buildDough() {
   const auto level = cake_making::makingRoom(props::CardPlace::aboveCounter);
   cake_making::layOutDough(*level, true);
-  cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum});
+  cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum}, kFruitScale);
   game::FruitJuicer& f = level->fruits;
   CreamChain& c = level->cream;
   const Obj bowl = level->MakingBowl;
   const Obj machine = f.JocerMachine;
+  // Its jug holds all twelve pieces at the size they were cut at.
+  cake_making::drawnLarger(machine, kMachineScale);
   cake_making::drainsDown(machine);
   // Taken off, the lid lies on the counter in front of the machine's feet, clear of the board and the fruit's plate.
-  f.lidRests = {-0.75F, -3.23F};
+  f.lidRests = {-0.6F, -2.72F};
   // Its button is made big enough for a small finger: the machine stands alone on this counter.
   f.jucermachineButton->setScale(f.jucermachineButton->scale() * kMachineButtonGrows);
   // It stands on the counter left of the machine, clear of its jug and its base, its hint moved along with it.
@@ -308,6 +314,9 @@ void buildDough() {
   head->grip = {3.2F, 4.4F};
   c.CreamBowl = creamBowl();
   props::addPulse(c.CreamBowl);
+  // Tipped over the bowl, the paper lets the crushed cream run off its lower edge into the bowl.
+  props::aim(props::stream(c.CreamTray, kCrumbsLip, {props::Flow::chunks, kCrushedCream}),
+             {.targets = {c.CreamBowl}, .at = {0, 0.3F}, .width = 1.2F, .clearance = 0});
   c.foamSound = audio(kStage, sound::fx::hammer, "foam");
   c.AnimatedHand = props::pointingHand(kStage, "AnimatedHand");
   c.AnimatedHand->setPosition(kCream.bowlIn + Vec3{0, 1.8F});
@@ -332,6 +341,7 @@ void buildDough() {
   props::dipInto(level->spoon, c.FryPan, kSpoonInThePan);
   cake_making::worksInThePan(level->spoon, c.FryPan, kSpoonUnderTheRim);
   c.stove = stove();
+  cake_making::liesByTheStove(level->spoon, c.FryPan, c.stove);
   c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);
   c.stoveButton = holdButton(art::kitchen::stoveKnob, "stoveButton", 1.5F);
   c.CreamShape = creamShape();

@@ -8,6 +8,7 @@
 #include "art/kitchen.h"
 #include "art/ui.h"
 #include "game/frame/motion_helpers.h"
+#include "game/recipe/idle_hand.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/effects.h"
@@ -55,6 +56,7 @@ constexpr float kDoughAtFirst = 0.2F;  // how much of the dough shows before it 
 constexpr Rect kInTheBowl{{-1.2F, 0.3F}, {1.2F, 0.8F}};
 // The spoon's scoop hangs far below its middle: held higher, the scoop stays in the dough, behind the front wall.
 constexpr Rect kSpoonInTheBowl{{-1.2F, 0.9F}, {1.2F, 1.4F}};
+constexpr Vec2 kSpoonTakenAt{0, 0.85F};  // on its handle, in its space
 
 std::optional<Color>& carried() {
   static std::optional<Color> batter;
@@ -346,6 +348,8 @@ void layOutDough(CakeMakingManager& level, bool handMixer, Color doughColor) {
                             .scale = kItemScale + 0.1F,
                             .order = props::kToolOrder});
   box(spoon, {1.7F, 2.8F}, {0, -0.4F});
+  // The hint takes it by its handle, above its scoop, as a child would, so that the spoon shows under the hand.
+  spoon->add<game::TakenBy>()->at = kSpoonTakenAt;
   level.spoon = item(spoon);
   worksInTheBowl(spoon, bowl, kSpoonInTheBowl);
   spoon->add<FadesAtTheWalls>()->picture = spoon;

@@ -35,6 +35,8 @@ inline constexpr float kFruitScale = 0.5F;
 void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds, float fruitScale = kFruitScale);
 // The spoon, held in a pan, is drawn this far above the pan's own order: over what it holds, behind its rim.
 void worksInThePan(Obj tool, Obj pan, int lift);
+// The machine, its jug and its motor drawn at another scale than a milkshake's.
+void drawnLarger(Obj machine, float scale);
 // The blended fruit in the machine's jug goes down as the jug pours it out, rather than fading.
 void drainsDown(Obj machine);
 
