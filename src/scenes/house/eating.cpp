@@ -1,33 +1,75 @@
 // How the girl at the breakfast table eats and drinks what the child brings her.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "art/bakery.h"
 #include "art/house.h"
 #include "art/juices.h"
+#include "art/picnic.h"
 #include "scenes/house/house.h"
 
 namespace scenes::house {
 
+namespace {
+
+// Opens the girl's mouth as food comes near it and brings her waving arm down while she eats; her chewing is her
+// animator's. It runs after the clips, so what it sets is what is drawn.
+class EatsAtTheTable final : public Component {
+ public:
+  const level2k* level = nullptr;
+  Obj mouth;
+  Obj arm;
+
+  void onLateFrame() override {
+    const Breakfast& breakfast = level->breakfast;
+    const Vec3 lips = mouth->position();
+    bool near = false;
+    for (const Obj food : breakfast.food) {
+      const Vec3 off = food->position() - lips;
+      near = near || (food->shown() && ((off.x * off.x) + (off.y * off.y)) < kNear * kNear);
+    }
+    const bool chewing = breakfast.girlAnimator->isIn("chew");
+    if (!chewing) mouth->setSprite(near ? art::picnic::miaMouth[2] : art::picnic::miaMouth[0]);
+    // Her arm comes down to her side while she eats, and waves again once she is done.
+    const float goal = (near || chewing) ? kArmDown : kArmUp;
+    const float step = kArmSpeed / kFramesPerSecond;
+    const float now = arm->angle();
+    arm->setAngle(std::abs(goal - now) <= step ? goal : now + (goal > now ? step : -step));
+  }
+
+ private:
+  static constexpr float kNear = 2.2F;  // how close food must come, in the world, for her to open wide for it
+  static constexpr float kArmUp = 0;
+  static constexpr float kArmDown = -100;
+  static constexpr float kArmSpeed = 360;  // degrees a second
+};
+
+}  // namespace
+
+void eatsAtTheTable(level2k& level, Obj girl, Obj mouth, Obj arm) {
+  const auto eats = girl->add<EatsAtTheTable>();
+  eats->level = &level;
+  eats->mouth = mouth;
+  eats->arm = arm;
+}
+
 // How the girl eats what is brought to her mouth, which is `mouth` in the space of its plate: it is taken from the
-// child's hand to the side of her mouth, and while she chews it goes a bite at a time, until the last is gone; a drink
-// she sips through its straw until the glass is empty, and the glass goes back to its plate. `biteSize` scales the
-// bites and how far in they go, for a food narrower than a slice of toast.
-Clip eating(std::string name, Obj food, Vec3 mouth, bool drink, float biteSize) {
+// child's hand where it met her, and each bite is taken with its edge in her open mouth, the food drawn back a little
+// while she chews, until the last is gone; a drink she sips through its straw until the glass is empty, and the glass
+// goes back to its plate. `biteSize` scales the bites and how far in they go, for a food narrower than a slice of
+// toast. `met` is where the child's hand brings it to her, from her mouth.
+Clip eating(std::string name, Obj food, Vec3 mouth, Vec3 met, bool drink, float biteSize) {
   // The first bite is taken as the food reaches her; she chews from 0.5 s to 3 s.
   constexpr std::array<float, 4> kBites{0.3F, 0.95F, 1.6F, 2.25F};
   constexpr float kDone = 2.95F;
-  constexpr float kHeld = 0.7F;       // a food is held a little smaller than it lies on its plate, nearer her size
-  constexpr float kLipCorner = 0.1F;  // from the middle of her mouth, in the world
-  constexpr float kBelowLips = -0.2F;
+  constexpr float kHeld = 0.7F;  // a food is held a little smaller than it lies on its plate, nearer her size
+  constexpr Vec3 kDrawnBack{0.18F, -0.06F};  // in the world, while she chews
   const Vec3 onPlate = food->localPosition();
   const float plate = food->parent()->scale().x;
   const float scale = food->scale().x;
   const float held = scale * (drink ? 0.8F : kHeld);
-  // At her mouth, not over her face: a food's near edge just at the corner of her lips, so that it covers no more of
-  // her cheek than a bite needs; a glass below her chin, its straw's tip at her lips.
-  const float nearEdge = -boundsOf(*food->sprite()).min.x * held * plate;
-  const Vec3 beside = mouth + (drink ? Vec3{-0.12F, -0.92F} : Vec3{kLipCorner + nearEdge, kBelowLips}) * (1 / plate);
+  const Vec3 given = mouth + (met * (1 / plate));
   food->get<SpriteRenderer>()->masking = Masking::outside;
   Clip clip(std::move(name));
   if (drink) {
@@ -46,11 +88,12 @@ Clip eating(std::string name, Obj food, Vec3 mouth, bool drink, float biteSize) 
       sips.push_back({kBites.at(k), Vec3{0, kLevels.at(k) + kHalfMask}, Ease::easeOutQuad});
     }
     clip.position(sip, std::move(sips));
-    clip.position(food, {{0, beside}, {kDone, beside}, {kDone + 0.4F, onPlate}});
+    // A glass stands below her chin, its straw's tip at her lips.
+    const Vec3 beside = mouth + (Vec3{-0.12F, -0.92F} * (1 / plate));
+    clip.position(food, {{0, given}, {0.3F, beside, Ease::easeOutQuad}, {kDone, beside}, {kDone + 0.4F, onPlate}});
     clip.uniformScale(food, {{0, held}, {kDone, held}, {kDone + 0.4F, scale}});
     return clip;
   }
-  clip.position(food, {{0, beside}});
   clip.uniformScale(food, {{0, held}});
   // Each bite is taken from the edge nearest her mouth, a little further in than the last.
   constexpr std::array<Vec2, 4> kBitten{{{-0.9F, 0.12F}, {-0.5F, -0.18F}, {-0.1F, 0.16F}, {0.35F, -0.1F}}};
@@ -59,6 +102,16 @@ Clip eating(std::string name, Obj food, Vec3 mouth, bool drink, float biteSize) 
     const Vec2 at = kBitten.at(k);
     return Vec2{kBitten[0].x + ((at.x - kBitten[0].x) * biteSize), at.y * biteSize};
   };
+  // At each bite the food's edge, where that bite is taken, is in her mouth, which is drawn over it; between bites she
+  // draws it back a little to chew.
+  Keys<Vec3> held_at{{0, given}};
+  for (std::size_t k = 0; k < kBites.size(); ++k) {
+    const Vec3 biting = mouth - (Vec3{bitten(k).x, bitten(k).y} * held);
+    const float bite = kBites.at(k);
+    held_at.push_back({bite, biting, Ease::easeOutQuad});
+    held_at.push_back({bite + 0.3F, biting + (kDrawnBack * (1 / plate)), Ease::easeOutQuad});
+  }
+  clip.position(food, std::move(held_at));
   for (std::size_t k = 0; k < kBites.size(); ++k) {
     const Obj bite = group(food, {.name = "bite" + std::to_string(k),
                                   .at = bitten(k),
