@@ -87,13 +87,17 @@ void layOutBreakfast(level2k& level) {
 
   // The girl, who grows in when the breakfast begins.
   const Obj seat = group(kStage, {.name = "girlSeat", .at = kGirl, .scale = kGirlScale});
-  const Obj girl = sprite(seat, art::house::girl, {.name = "girl", .scale = 0, .order = kOrder - 2});
+  const Obj girl = group(seat, {.name = "girl", .scale = 0, .order = kOrder - 2});
   breakfast.girls.push_back(girl);
-  // Her waving arm, behind her frock at the shoulder.
-  const Obj arm = sprite(girl, art::house::girlArm, {.name = "arm", .at = kShoulder, .lift = -1});
+  // Her waving arm, behind her frock at the shoulder: drawn first, at her own order, so that nothing of the room
+  // comes between them.
+  const Obj arm = sprite(girl, art::house::girlArm, {.name = "arm", .at = kShoulder});
+  sprite(girl, art::house::girl, {.name = "body"});
   // Her mouth is drawn over what she is given, so that each bite goes into it.
   const Obj mouth = sprite(girl, art::picnic::miaMouth[0], {.name = "mouth", .at = kMouth, .lift = 6});
   breakfast.girlAnimator = mouth->add<Animator>();
+  // She smiles from the moment she is seen, so that being given food can start her chewing.
+  breakfast.girlAnimator->playOnShow = true;
   breakfast.girlAnimator->add(Clip("smile").sprite(mouth, {{0, art::picnic::miaMouth[0]}}));
   breakfast.girlAnimator->add(
       // She chews with her mouth shut, and opens it wide as each next bite is taken, every 0.65 s.

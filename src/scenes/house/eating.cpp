@@ -24,18 +24,25 @@ class EatsAtTheTable final : public Component {
   void onLateFrame() override {
     const Breakfast& breakfast = level->breakfast;
     const Vec3 lips = mouth->position();
-    bool near = false;
-    for (const Obj food : breakfast.food) {
-      const Vec3 off = food->position() - lips;
-      near = near || (food->shown() && ((off.x * off.x) + (off.y * off.y)) < kNear * kNear);
-    }
+    // Only the food she is being given counts: once she has chewed it, the next one.
     const bool chewing = breakfast.girlAnimator->isIn("chew");
+    if (chewed_ && !chewing) ++eaten_;
+    chewed_ = chewing;
+    bool near = false;
+    if (eaten_ < breakfast.food.size()) {
+      const Obj food = breakfast.food[eaten_];
+      const Vec3 off = food->position() - lips;
+      near = food->shown() && ((off.x * off.x) + (off.y * off.y)) < kNear * kNear;
+    }
     if (!chewing) mouth->setSprite(near ? art::picnic::miaMouth[2] : art::picnic::miaMouth[0]);
     // Her arm comes down to her side while she eats, and waves again once she is done.
-    const float goal = (near || chewing) ? kArmDown : kArmUp;
+    // Idle, she waves: her hand sways to and fro about its raised place.
+    waving_ += 1.0F / kFramesPerSecond;
+    const float wave = kWave * std::sin(waving_ * kWaveSpeed);
+    const float goal = (near || chewing) ? kArmDown : kArmUp + wave;
     const float step = kArmSpeed / kFramesPerSecond;
-    const float now = arm->angle();
-    arm->setAngle(std::abs(goal - now) <= step ? goal : now + (goal > now ? step : -step));
+    angle_ = std::abs(goal - angle_) <= step ? goal : angle_ + (goal > angle_ ? step : -step);
+    arm->setAngle(angle_);
   }
 
  private:
@@ -43,6 +50,12 @@ class EatsAtTheTable final : public Component {
   static constexpr float kArmUp = 0;
   static constexpr float kArmDown = -100;
   static constexpr float kArmSpeed = 360;  // degrees a second
+  static constexpr float kWave = 9;        // degrees each way
+  static constexpr float kWaveSpeed = 4;   // radians a second
+  float waving_ = 0;
+  float angle_ = 0;  // kept here, as the arm's own reads back within a turn
+  std::size_t eaten_ = 0;
+  bool chewed_ = false;
 };
 
 }  // namespace

@@ -38,7 +38,8 @@ void clearsHerBreakfast(game::level2k& level) {
     item->setScale(thing.scale);
     item->setAngle(thing.angle);
     table.items.bins[i]->setSprite(thing.picture);
-    table.items.bins[i]->setScale(thing.scale * 0.75F);
+    // In the basket it keeps the size it had in the child's hand.
+    table.items.bins[i]->setScale(thing.scale);
     table.items.bins[i]->setAngle(thing.angle);
   }
   for (const engine::Obj laid : {table.mat, table.tablePlates->find("cleanMat")}) {
