@@ -7,7 +7,6 @@
 #include "art/fruit.h"
 #include "art/house.h"
 #include "art/kitchen.h"
-#include "art/picnic.h"
 #include "scenes/house/house.h"
 #include "scenes/props/hand.h"
 #include "sound/fx.h"
@@ -22,8 +21,7 @@ constexpr int kOrder = 40;
 // The girl stands in front of the table, close, her feet below the picture's edge.
 constexpr Vec2 kGirl{-6.9F, -2.0F};
 constexpr float kGirlScale = 1.0F;
-constexpr Vec2 kMouth{0, -0.54F};  // in the girl's space, below her nose
-constexpr Vec2 kShoulder{0.48F, -1.3F};
+constexpr Vec2 kMouth{0, -0.54F};    // in the girl's space, below her nose
 constexpr Vec2 kGiven{1.5F, -0.2F};  // where food meets her, beside her face, from her mouth
 constexpr Vec2 kOil{2.2F, -2.6F};
 constexpr Vec2 kEgg{3.6F, -2.7F};
@@ -87,35 +85,7 @@ void layOutBreakfast(level2k& level) {
 
   // The girl, who grows in when the breakfast begins.
   const Obj seat = group(kStage, {.name = "girlSeat", .at = kGirl, .scale = kGirlScale});
-  const Obj girl = group(seat, {.name = "girl", .scale = 0, .order = kOrder - 2});
-  breakfast.girls.push_back(girl);
-  // Her waving arm, behind her frock at the shoulder: drawn first, at her own order, so that nothing of the room
-  // comes between them.
-  const Obj arm = sprite(girl, art::house::girlArm, {.name = "arm", .at = kShoulder});
-  sprite(girl, art::house::girl, {.name = "body"});
-  // Her mouth is drawn over what she is given, so that each bite goes into it.
-  const Obj mouth = sprite(girl, art::picnic::miaMouth[0], {.name = "mouth", .at = kMouth, .lift = 6});
-  breakfast.girlAnimator = mouth->add<Animator>();
-  // She smiles from the moment she is seen, so that being given food can start her chewing.
-  breakfast.girlAnimator->playOnShow = true;
-  breakfast.girlAnimator->add(Clip("smile").sprite(mouth, {{0, art::picnic::miaMouth[0]}}));
-  breakfast.girlAnimator->add(
-      // She chews with her mouth shut, and opens it wide as each next bite is taken, every 0.65 s.
-      Clip("chew")
-          .sprite(mouth, {{0, art::picnic::miaMouth[0]},
-                          {0.15F, art::picnic::miaMouth[1]},
-                          {0.3F, art::picnic::miaMouth[0]},
-                          {0.4F, art::picnic::miaMouth[2]},
-                          {0.55F, art::picnic::miaMouth[0]}})
-          .lasting(0.65F)
-          .looping());
-  breakfast.girlAnimator->transitions = {{.from = "smile", .to = "chew", .flag = "needFood"},
-                                         {.from = "chew", .to = "smile", .flag = "needFood", .flagValue = false}};
-  // What she is given is taken from the child's hand as it comes beside her face, on the side of the plates, so
-  // that it is never carried over her face.
-  breakfast.mouthCollider = group(girl, {.name = "mouthCollider", .at = kMouth + kGiven});
-  eatsAtTheTable(level, girl, mouth, arm);
-  box(breakfast.mouthCollider, {1.4F, 1.2F}, {}, Starts::off);
+  seatTheGirl(level, seat, kOrder - 2, kMouth, kGiven);
 
   // The egg.
   breakfast.stove = sprite(table, art::house::cooker,

@@ -60,7 +60,37 @@ class EatsAtTheTable final : public Component {
 
 }  // namespace
 
-void eatsAtTheTable(level2k& level, Obj girl, Obj mouth, Obj arm) {
+void seatTheGirl(level2k& level, Obj seat, int order, Vec2 mouthAt, Vec2 given) {
+  Breakfast& breakfast = level.breakfast;
+  constexpr Vec2 kShoulder{0.48F, -1.3F};
+  const Obj girl = group(seat, {.name = "girl", .scale = 0, .order = order});
+  breakfast.girls.push_back(girl);
+  // Her waving arm, behind her frock at the shoulder: drawn first, at her own order, so that nothing of the room
+  // comes between them.
+  const Obj arm = sprite(girl, art::house::girlArm, {.name = "arm", .at = kShoulder});
+  sprite(girl, art::house::girl, {.name = "body"});
+  // Her mouth is drawn over what she is given, so that each bite goes into it.
+  const Obj mouth = sprite(girl, art::picnic::miaMouth[0], {.name = "mouth", .at = mouthAt, .lift = 6});
+  breakfast.girlAnimator = mouth->add<Animator>();
+  // She smiles from the moment she is seen, so that being given food can start her chewing.
+  breakfast.girlAnimator->playOnShow = true;
+  breakfast.girlAnimator->add(Clip("smile").sprite(mouth, {{0, art::picnic::miaMouth[0]}}));
+  breakfast.girlAnimator->add(
+      // She chews with her mouth shut, and opens it wide as each next bite is taken, every 0.65 s.
+      Clip("chew")
+          .sprite(mouth, {{0, art::picnic::miaMouth[0]},
+                          {0.15F, art::picnic::miaMouth[1]},
+                          {0.3F, art::picnic::miaMouth[0]},
+                          {0.4F, art::picnic::miaMouth[2]},
+                          {0.55F, art::picnic::miaMouth[0]}})
+          .lasting(0.65F)
+          .looping());
+  breakfast.girlAnimator->transitions = {{.from = "smile", .to = "chew", .flag = "needFood"},
+                                         {.from = "chew", .to = "smile", .flag = "needFood", .flagValue = false}};
+  // What she is given is taken from the child's hand as it comes beside her face, on the side of the plates, so
+  // that it is never carried over her face.
+  breakfast.mouthCollider = group(girl, {.name = "mouthCollider", .at = mouthAt + given});
+  box(breakfast.mouthCollider, {1.4F, 1.2F}, {}, Starts::off);
   const auto eats = girl->add<EatsAtTheTable>();
   eats->level = &level;
   eats->mouth = mouth;
