@@ -106,7 +106,7 @@ Clip eating(std::string name, Obj food, Vec3 mouth, Vec3 met, bool drink, float 
   // The first bite is taken as the food reaches her; she chews from 0.5 s to 3 s.
   constexpr std::array<float, 4> kBites{0.3F, 0.95F, 1.6F, 2.25F};
   constexpr float kDone = 2.95F;
-  constexpr float kHeld = 0.7F;  // a food is held a little smaller than it lies on its plate, nearer her size
+  constexpr float kHeld = 0.6F;  // a food is held a little smaller than it lies on its plate, nearer her size
   constexpr Vec3 kDrawnBack{0.18F, -0.06F};  // in the world, while she chews
   const Vec3 onPlate = food->localPosition();
   const float plate = food->parent()->scale().x;
@@ -138,8 +138,9 @@ Clip eating(std::string name, Obj food, Vec3 mouth, Vec3 met, bool drink, float 
     return clip;
   }
   clip.uniformScale(food, {{0, held}});
-  // Each bite is taken from the edge nearest her mouth, a little further in than the last.
-  constexpr std::array<Vec2, 4> kBitten{{{-0.9F, 0.12F}, {-0.5F, -0.18F}, {-0.1F, 0.16F}, {0.35F, -0.1F}}};
+  // Each bite is taken from the edge nearest her mouth, a little further in than the last, from the food's upper half,
+  // so that what is left of it hangs below her mouth rather than over her face.
+  constexpr std::array<Vec2, 4> kBitten{{{-0.9F, 0.52F}, {-0.5F, 0.22F}, {-0.1F, 0.56F}, {0.35F, 0.3F}}};
   // Smaller bites go in from the same near edge, closer together.
   const auto bitten = [&](std::size_t k) {
     const Vec2 at = kBitten.at(k);
