@@ -128,6 +128,9 @@ const Walkthrough kBreakfast{
       child.drag(breakfast.sugar, breakfast.jug);
       child.hold(breakfast.juicer);
       child.shoot("the juice is made");
+      const float juicerAt = breakfast.juicer->localPosition().y;
+      child.waitUntil([&] { return breakfast.juicer->localPosition().y < juicerAt - 1.5F; }, "the juicer leaves");
+      child.shoot("the juicer leaves");
       // What she is given first is the egg that was fried.
       child.expect(breakfast.fryPan->find("friedEgg")->alpha() >= 1, "the egg is fried");
       for (const engine::Obj food : breakfast.food) {
