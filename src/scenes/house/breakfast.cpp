@@ -7,7 +7,6 @@
 #include "art/fruit.h"
 #include "art/house.h"
 #include "art/kitchen.h"
-#include "art/picnic.h"
 #include "scenes/house/house.h"
 #include "scenes/props/hand.h"
 #include "sound/fx.h"
@@ -22,7 +21,8 @@ constexpr int kOrder = 40;
 // The girl stands in front of the table, close, her feet below the picture's edge.
 constexpr Vec2 kGirl{-6.9F, -2.0F};
 constexpr float kGirlScale = 1.0F;
-constexpr Vec2 kMouth{0, -0.54F};  // in the girl's space, below her nose
+constexpr Vec2 kMouth{0, -0.54F};    // in the girl's space, below her nose
+constexpr Vec2 kGiven{1.5F, -0.2F};  // where food meets her, beside her face, from her mouth
 constexpr Vec2 kOil{2.2F, -2.6F};
 constexpr Vec2 kEgg{3.6F, -2.7F};
 constexpr Vec2 kPan{-0.2F, 0.5F};  // on the stove
@@ -48,7 +48,10 @@ constexpr Scale kLandingWhite{1.4F, 0.55F};    // spreading as it meets the pan
 // The empty shell's halves are put down on the table right of the stove, in the cracked egg's space.
 constexpr Vec3 kTopShellDown{2.45F, -1.85F};
 constexpr Vec3 kBottomShellDown{3.05F, -1.95F};
-constexpr float kShellsGone = 2;       // after the stove is lit
+// They leave with the stove, the oil and the egg box once the egg is done, sliding down out of view.
+constexpr float kShellsGo = 7.9F;
+constexpr float kShellsGone = 8.4F;
+constexpr Vec3 kDown{0, -9};
 constexpr float kEggBites = 0.6F;      // how large its bites are beside the toast's
 constexpr Vec2 kJugLanding{0, -0.2F};  // what is poured into the jug runs down into it, below its rim
 constexpr float kKnifeLying = 90;      // a pouring bottle's turn, its mouth down
@@ -82,46 +85,32 @@ void layOutBreakfast(level2k& level) {
 
   // The girl, who grows in when the breakfast begins.
   const Obj seat = group(kStage, {.name = "girlSeat", .at = kGirl, .scale = kGirlScale});
-  const Obj girl = sprite(seat, art::picnic::mia, {.name = "girl", .scale = 0, .order = kOrder - 2});
-  breakfast.girls.push_back(girl);
-  const Obj mouth = sprite(girl, art::picnic::miaMouth[0], {.name = "mouth", .at = kMouth, .lift = 1});
-  breakfast.girlAnimator = mouth->add<Animator>();
-  breakfast.girlAnimator->add(Clip("smile").sprite(mouth, {{0, art::picnic::miaMouth[0]}}));
-  breakfast.girlAnimator->add(
-      Clip("chew")
-          .sprite(mouth,
-                  {{0, art::picnic::miaMouth[1]}, {0.2F, art::picnic::miaMouth[2]}, {0.4F, art::picnic::miaMouth[1]}})
-          .lasting(0.6F)
-          .looping());
-  breakfast.girlAnimator->transitions = {{.from = "smile", .to = "chew", .flag = "needFood"},
-                                         {.from = "chew", .to = "smile", .flag = "needFood", .flagValue = false}};
-  // What she is given is taken from the child's hand as it comes beside her face, on the side of the plates, so
-  // that it is never carried over her face.
-  breakfast.mouthCollider = group(girl, {.name = "mouthCollider", .at = kMouth + Vec2{1.5F, -0.2F}});
-  box(breakfast.mouthCollider, {1.4F, 1.2F}, {}, Starts::off);
+  seatTheGirl(level, seat, kOrder - 2, kMouth, kGiven);
 
   // The egg.
   breakfast.stove = sprite(table, art::house::cooker,
                            {.name = "stove", .at = kAt.stoveGone, .scale = kStoveScale, .order = kOrder - 4});
   grabbable(breakfast.stove);
   breakfast.stove = pressable(breakfast.stove, {.pulses = false, .frozen = false});
-  const Obj flame = sprite(breakfast.stove, art::kitchen::flame,
-                           {.name = "flame", .at = kPan + Vec2{0, -0.2F}, .lift = 1, .hidden = true});
+  // Lit, the burner under the pan glows and its flames lick up round the pan's belly, and the cooker's lights glow.
+  const Obj flame = group(breakfast.stove, {.name = "flame", .hidden = true});
+  sprite(flame, art::house::burnerFlame, {.at = {kPan.x, -0.04F}, .scale = {1.2F, 1.5F}, .lift = 1});
+  sprite(flame, art::house::cookerLit, {.at = {0, -0.27F}, .lift = 1});
   // While the flame burns under the pan, steam rises from it, so that the stove is plainly on.
   const auto steam = particles(flame,
                                {.sprites = {art::effects::puff},
                                 .colors = {rgb(0xffffff)},
-                                .rate = 5,
+                                .rate = 3,
                                 .loop = true,
                                 .area = {1.6F, 0.2F},
                                 .direction = 90,
                                 .spread = 20,
                                 .life = {0.9F, 1.3F},
                                 .speed = {0.8F, 1.2F},
-                                .size = {0.5F, 0.8F},
-                                .endSize = 1.8F,
+                                .size = {0.35F, 0.6F},
+                                .endSize = 1.4F,
                                 .fade = 0.6F},
-                               {.name = "steam", .at = {-0.36F, 0.6F}, .layer = Layer::particle});
+                               {.name = "steam", .at = {kPan.x - 0.16F, 0.4F}, .layer = Layer::particle});
   steam->playOnShow = true;
   breakfast.fryPan =
       sprite(breakfast.stove, art::kitchen::fryingPan, {.name = "fryPan", .at = kPan, .scale = kPanScale, .lift = 2});
@@ -129,11 +118,10 @@ void layOutBreakfast(level2k& level) {
   // The oil spreads in the pan's hollow as it is poured, and shines there under the egg.
   const Obj oilInPan =
       sprite(breakfast.fryPan, art::house::panOil, {.name = "oilInPan", .at = kPanHollow, .alpha = 0, .lift = 1});
-  // The egg lies raw in the pan, glassy white, from the moment it falls in; it fries over it as the stove works.
-  // It fills the pan's hollow, lying flat in it.
-  const Obj raw = sprite(
-      breakfast.fryPan, art::house::friedEgg,
-      {.name = "rawEgg", .at = kPanHollow, .scale = kEggInPanScale, .color = rgb(0xf2f8ff), .alpha = 0, .lift = 2});
+  // The egg lies raw in the pan from the moment it falls in, its white clear and its yolk round; it sets white and
+  // fries only once the stove is lit. It fills the pan's hollow, lying flat in it.
+  const Obj raw = sprite(breakfast.fryPan, art::house::rawEgg,
+                         {.name = "rawEgg", .at = kPanHollow, .scale = kEggInPanScale, .alpha = 0, .lift = 2});
   const Obj fried = sprite(breakfast.fryPan, art::house::friedEgg,
                            {.name = "friedEgg", .at = kPanHollow, .scale = kEggInPanScale, .alpha = 0, .lift = 3});
   breakfast.oil = thing(table, art::kitchen::oil, "oil", kOil, kBottleScale, 4);
@@ -188,13 +176,18 @@ void layOutBreakfast(level2k& level) {
                 .position(white, {{0.3F, outOfShell}, {0.6F, inPan, Ease::easeInQuad}})
                 .scale(white, {{0.3F, kFallingWhite}, {0.6F, kLandingWhite}})
                 .alpha(raw, {{0, 0}, {0.55F, 0}, {0.62F, 1}})
-                .alpha(fried, {{0, 0}, {0.5F, 0}, {0.65F, 0.5F}, {2.2F, 0.7F}}));
-  // The shells are cleared away while the egg fries.
+                .alpha(fried, {{0, 0}}));
+  // The shells lie beside the stove while the egg fries.
   clips.add(Clip("stoveOn")
                 .active(flame, {{0, true}, {6, false}})
-                .alpha(fried, {{0, 0.7F}, {6, 1}})
-                .alpha(top, {{0, 1}, {kShellsGone - 0.5F, 1}, {kShellsGone, 0}})
-                .alpha(bottom, {{0, 1}, {kShellsGone - 0.5F, 1}, {kShellsGone, 0}})
+                .alpha(fried, {{0, 0}, {0.6F, 0}, {4.5F, 1}})
+                .alpha(raw, {{0, 1}, {2.5F, 1}, {5, 0}})
+                .position(top, {{0, kTopShellDown},
+                                {kShellsGo, kTopShellDown},
+                                {kShellsGone, kTopShellDown + kDown, Ease::easeInQuad}})
+                .position(bottom, {{0, kBottomShellDown},
+                                   {kShellsGo + 0.05F, kBottomShellDown},
+                                   {kShellsGone, kBottomShellDown + kDown, Ease::easeInQuad}})
                 .active(cracked, {{0, true}, {kShellsGone, false}}));
 
   // The toast.
@@ -364,8 +357,8 @@ void layOutJuiceAndPlates(level2k& level) {
     grabbable(food);
     breakfast.food.push_back(item(food, {.frozen = false}));
     // The egg is taken in smaller bites than the toast, so that half of it is still there halfway through.
-    clips.add(eating("eat" + std::to_string(i + 1), food, (mouth - kAt.plates.at(i)) * (1 / plate->scale().x), drink,
-                     i == 0 ? kEggBites : 1));
+    clips.add(eating("eat" + std::to_string(i + 1), food, (mouth - kAt.plates.at(i)) * (1 / plate->scale().x),
+                     Vec3{kGiven.x, kGiven.y} * kGirlScale, drink, i == 0 ? kEggBites : 1));
   }
   breakfast.eatSound = audio(breakfast.girls[0], sound::fx::bite);
   breakfast.drinkSound = audio(breakfast.girls[0], sound::fx::slurp);

@@ -138,8 +138,12 @@ void layOutJuiceAndPlates(level2k& level);
 Ref<ParticleSystem> pouring(Obj bottle, const props::Flow& flow, Vec2 neck, Obj into, Vec2 landing);
 Clip tipping(std::string name, Obj bottle, Vec3 over, Vec3 beside);
 Vec3 tippedOver(Vec3 target, float neck);
-// How the girl eats `food` (eating.cpp), brought to `mouth` in the space of its plate.
-Clip eating(std::string name, Obj food, Vec3 mouth, bool drink, float biteSize = 1);
+// How the girl eats `food` (eating.cpp), brought to `mouth` in the space of its plate from `met`, where the child's
+// hand gives it to her, in the world from her mouth; and how she opens her mouth for it and lowers her waving arm.
+Clip eating(std::string name, Obj food, Vec3 mouth, Vec3 met, bool drink, float biteSize = 1);
+// The girl herself, in `seat`: her waving arm, her mouth and how it chews, and where food meets her, `given` from her
+// mouth at `mouthAt`.
+void seatTheGirl(level2k& level, Obj seat, int order, Vec2 mouthAt, Vec2 given);
 // Keeps the steps' bursts small and low in the room, off the coin counter and the corners (bursts.cpp).
 void keepBurstsInTheRoom(level2k& level);
 // What the jug holds (jug.cpp), which rises as the milk and the sugar are poured and turns to juice as it is pressed.

@@ -94,33 +94,55 @@ const Walkthrough kChair{"house/chair", {.coins = 2, .interstitials = 1}, [](Pla
                            child.shoot("the end");
                          }};
 
-const Walkthrough kBreakfast{"house/breakfast", {.coins = 8, .interstitials = 1}, [](Player& child) {
-                               game::Breakfast& breakfast = level2k::instance->breakfast;
-                               child.drag(breakfast.oil, breakfast.fryPan);
-                               child.drag(breakfast.egg, breakfast.fryPan);
-                               child.tap(breakfast.stove);
-                               child.wait(2.5F);
-                               child.shoot("the egg fries");
-                               child.drag(breakfast.bread1, breakfast.machine2);
-                               child.drag(breakfast.bread2, breakfast.machine2);
-                               child.tap(breakfast.machine2);
-                               child.wait(3.4F);
-                               child.shoot("the toast pops up");
-                               for (int cut = 0; cut < 2; ++cut) child.drag(breakfast.knife, breakfast.plate2);
-                               child.drag(breakfast.plate2, breakfast.jug);
-                               child.drag(breakfast.milk, breakfast.jug);
-                               child.drag(breakfast.sugar, breakfast.jug);
-                               child.hold(breakfast.juicer);
-                               child.shoot("the juice is made");
-                               // What she is given first is the egg that was fried.
-                               child.expect(breakfast.fryPan->find("friedEgg")->alpha() >= 1, "the egg is fried");
-                               for (const engine::Obj food : breakfast.food) {
-                                 child.drag(food, breakfast.mouthCollider);
-                                 child.wait(1.8F);
-                                 child.shoot("half eaten");
-                               }
-                               fromTheTable(child);
-                             }};
+const Walkthrough kBreakfast{
+    "house/breakfast", {.coins = 8, .interstitials = 1}, [](Player& child) {
+      game::Breakfast& breakfast = level2k::instance->breakfast;
+      child.drag(breakfast.oil, breakfast.fryPan);
+      child.drag(breakfast.egg, breakfast.fryPan);
+      // The egg lies raw in the cold pan, and fries only once the burner is lit.
+      child.wait(1);
+      child.expect(breakfast.fryPan->find("rawEgg")->alpha() >= 1 && breakfast.fryPan->find("friedEgg")->alpha() <= 0,
+                   "the egg lies raw in the cold pan");
+      child.tap(breakfast.stove);
+      child.wait(2.5F);
+      child.expect(breakfast.stove->find("flame")->shown(), "the burner is lit");
+      child.shoot("the egg fries");
+      // The shells go down out of view with the stove, the oil and the egg box.
+      const float stoveAt = breakfast.stove->localPosition().y;
+      child.waitUntil([&] { return breakfast.stove->localPosition().y < stoveAt - 1.5F; }, "the stove leaves");
+      child.shoot("the stove leaves");
+      child.drag(breakfast.bread1, breakfast.machine2);
+      child.drag(breakfast.bread2, breakfast.machine2);
+      child.tap(breakfast.machine2);
+      child.wait(3.4F);
+      child.shoot("the toast pops up");
+      child.wait(1.6F);
+      child.expect(breakfast.plate->find("toastServed")->shown(), "the toast is on its plate");
+      child.shoot("the toast is served");
+      const float plateAt = breakfast.plate->localPosition().y;
+      child.waitUntil([&] { return breakfast.plate->localPosition().y < plateAt - 1.5F; }, "the toast leaves");
+      child.shoot("the toast leaves");
+      for (int cut = 0; cut < 2; ++cut) child.drag(breakfast.knife, breakfast.plate2);
+      child.drag(breakfast.plate2, breakfast.jug);
+      child.drag(breakfast.milk, breakfast.jug);
+      child.drag(breakfast.sugar, breakfast.jug);
+      child.hold(breakfast.juicer);
+      child.shoot("the juice is made");
+      const float juicerAt = breakfast.juicer->localPosition().y;
+      child.waitUntil([&] { return breakfast.juicer->localPosition().y < juicerAt - 1.5F; }, "the juicer leaves");
+      child.shoot("the juicer leaves");
+      // What she is given first is the egg that was fried.
+      child.expect(breakfast.fryPan->find("friedEgg")->alpha() >= 1, "the egg is fried");
+      for (const engine::Obj food : breakfast.food) {
+        child.drag(food, breakfast.mouthCollider);
+        child.wait(1.8F);
+        // She chews, her waving arm down at her side.
+        const float arm = breakfast.girls[0]->find("arm")->angle();
+        child.expect(breakfast.girlAnimator->isIn("chew") && arm > 200 && arm < 320, "she chews, her arm down");
+        child.shoot("half eaten");
+      }
+      fromTheTable(child);
+    }};
 
 }  // namespace
 }  // namespace play

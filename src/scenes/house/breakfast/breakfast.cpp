@@ -38,7 +38,8 @@ void clearsHerBreakfast(game::level2k& level) {
     item->setScale(thing.scale);
     item->setAngle(thing.angle);
     table.items.bins[i]->setSprite(thing.picture);
-    table.items.bins[i]->setScale(thing.scale * 0.75F);
+    // In the basket it keeps the size it had in the child's hand.
+    table.items.bins[i]->setScale(thing.scale);
     table.items.bins[i]->setAngle(thing.angle);
   }
   for (const engine::Obj laid : {table.mat, table.tablePlates->find("cleanMat")}) {
@@ -47,6 +48,21 @@ void clearsHerBreakfast(game::level2k& level) {
   for (const engine::Obj thing : table.items.items) {
     thing->setLocalPosition(thing->localPosition() + engine::Vec3{kRightOfHer, 0});
   }
+}
+
+// What is left of the breakfast stays in the room once it is tidy: the jug of orange juice that was made, and a glass
+// poured from it, stand on the room's table by the washed plates, so that the end of the level still shows it.
+void leavesTheJuice(game::level2k& level) {
+  constexpr Vec3 kOnTheTable{2.05F, -1.86F};  // standing on the room's table, at its right end
+  constexpr int kOver = 16;                   // over the table and its mat, under the decorations and the controls
+  const Obj juice =
+      group(kStage, {.name = "juiceLeft", .at = kOnTheTable, .scale = 0.42F, .order = kOver, .hidden = true});
+  const Obj jug = sprite(juice, art::kitchen::jugBack, {.name = "jug", .at = {0, 1.45F}});
+  sprite(jug, art::house::jugMilk, {.color = engine::rgb(0xfff1d8), .alpha = 0.95F, .lift = 2});
+  sprite(jug, art::house::jugMilk, {.color = engine::rgb(0xffa12e), .alpha = 0.8F, .lift = 2});
+  sprite(jug, art::kitchen::jugFront, {.lift = 3});
+  sprite(juice, art::house::juiceGlass, {.name = "glass", .at = {-2.2F, 0}, .scale = 1.1F, .lift = 4});
+  house::showWhenSeen(juice, level.decoration.gridBtns);
 }
 
 }  // namespace
@@ -64,6 +80,7 @@ void buildHouseBreakfast() {
   house::layOutJuiceAndPlates(*level);
   level->breakfast.brushSpider = level->floor.brushSpider;
   clearsHerBreakfast(*level);
+  leavesTheJuice(*level);
   // The breakfast table gives way to the room once the dishes are being washed.
   house::hideWhenSeen(level->breakfast.canvasTable, level->sink.sinkBg);
   level->openWith(level->breakfast, &game::Breakfast::tableCoeme);
