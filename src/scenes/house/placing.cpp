@@ -66,3 +66,45 @@ void barBesideTheSpots(level2k& level) {
 }
 
 }  // namespace scenes::house
+
+namespace scenes::house {
+namespace {
+
+// Watches the thing it is on: while no finger holds it, its children trail it at a speed the eye can follow.
+class SeenTravelling final : public Component {
+ public:
+  float speed = 0;
+
+  void onLateFrame() override {
+    const Obj self = object();
+    const Vec3 at = self->position();
+    const auto tool = self->get<level2kDragTool>();
+    if (!started_ || (tool && tool->isHeld())) {
+      seen_ = at;
+      started_ = true;
+    }
+    const Vec3 behind = at - seen_;
+    const float step = speed * world().frameTime();
+    const float far = behind.length();
+    seen_ = far > step ? seen_ + (behind * (step / far)) : at;
+    for (int i = 0; i < self->childCount(); ++i) {
+      const Obj child = self->child(i);
+      if (homes_.size() <= static_cast<size_t>(i)) homes_.push_back(child->localPosition());
+      child->setLocalPosition(homes_.at(i));
+      child->setPosition(child->position() + (seen_ - at));
+    }
+  }
+
+ private:
+  std::vector<Vec3> homes_;
+  Vec3 seen_;
+  bool started_ = false;
+};
+
+}  // namespace
+
+void seenTravelling(Obj what, float speed) {
+  what->add<SeenTravelling>()->speed = speed;
+}
+
+}  // namespace scenes::house
