@@ -32,7 +32,7 @@ constexpr float kCardConfettiFrom = 3.1F;
 // the floor below the fridge, so that every shelf the child filled stays in view. Its stars sit down on its icing, and
 // its confetti falls from just above it.
 constexpr Vec2 kWallCard{418, -82};
-constexpr Vec2 kFloorCard{447, -206};
+constexpr Vec2 kFloorCard{447, -166};  // its buttons well above the bottom edge
 constexpr float kRoomCardScale = 0.6F;
 constexpr float kFloorCardScale = 0.54F;  // a little smaller, so that it stands between the fridge's feet and the edge
 constexpr float kFloorCardStarsDown = 105;  // in the card's own units
@@ -242,8 +242,11 @@ Ref<BoxShape> grabbable(Obj thing) {
 }
 
 Obj basket(Obj parent, const Pose& pose) {
-  const Obj wicker = sprite(parent, art::house::basketBack, pose);
+  // Its pictures are its children, so that it is seen to come and go however quickly its step sends it.
+  const Obj wicker = group(parent, pose);
+  sprite(wicker, art::house::basketBack, {.name = "back"});
   sprite(wicker, art::kitchen::basketFront, {.at = {0, -0.1F}, .lift = 10});
+  seenTravelling(wicker);
   box(wicker, {3.6F, 3.2F}, {0, -0.2F}, Starts::off);
   return wicker;
 }
