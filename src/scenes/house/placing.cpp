@@ -79,10 +79,13 @@ class SeenTravelling final : public Component {
     const Obj self = object();
     const Vec3 at = self->position();
     const auto tool = self->get<level2kDragTool>();
-    if (!started_ || (tool && tool->isHeld())) {
+    // Once it has come to rest out of sight, its pictures are there too: nothing is left standing across the edge.
+    const bool putAway = started_ && at == last_ && at.y < kInView;
+    if (!started_ || putAway || (tool && tool->isHeld())) {
       seen_ = at;
       started_ = true;
     }
+    last_ = at;
     const Vec3 behind = at - seen_;
     const float step = speed * world().frameTime();
     const float far = behind.length();
@@ -98,6 +101,7 @@ class SeenTravelling final : public Component {
  private:
   std::vector<Vec3> homes_;
   Vec3 seen_;
+  Vec3 last_;
   bool started_ = false;
 };
 
