@@ -130,6 +130,13 @@ class BrightOncePlaced final : public Component {
   }
 };
 
+// How high each fresh thing peeks out of its basket: every other one a little higher, so that all are seen; the
+// cucumber, the last, long and thin, lies low on the rim, so that it rests on the basket once the others are gone.
+float seatInBasket(int index) {
+  if (index == FridgeCleaning::kBlocks - 1) return 0.75F;
+  return 1.1F + (index % 2 == 0 ? 0.0F : 0.35F);
+}
+
 void addNewThings(FridgeCleaning& fridge) {
   fridge.basket3 =
       basket(kStage, {.name = "basket3", .at = FridgeCleaning::kPlaces.basket3Gone.xy(), .order = kBasketOrder});
@@ -152,7 +159,7 @@ void addNewThings(FridgeCleaning& fridge) {
     const Obj thing = sprite(fridge.basket3, fresh.picture,
                              {.name = std::to_string(i),
                               .tag = FridgeCleaning::kBlockTag,
-                              .at = {-1.25F + 0.5F * static_cast<float>(i), 1.1F + (i % 2 == 0 ? 0.0F : 0.35F)},
+                              .at = {-1.25F + 0.5F * static_cast<float>(i), seatInBasket(i)},
                               .scale = fresh.scale,
                               .lift = 1});
     grabbable(thing);

@@ -90,16 +90,16 @@ class SeenTravelling final : public Component {
     const float step = speed * world().frameTime();
     const float far = behind.length();
     seen_ = far > step ? seen_ + (behind * (step / far)) : at;
-    for (int i = 0; i < self->childCount(); ++i) {
-      const Obj child = self->child(i);
-      if (homes_.size() <= static_cast<size_t>(i)) homes_.push_back(child->localPosition());
-      child->setLocalPosition(homes_.at(i));
-      child->setPosition(child->position() + (seen_ - at));
-    }
+    // Only the change in how far behind they are is added, so that a child moved meanwhile, as a thing that rode in
+    // on a basket and is then picked up from it, keeps its own way while the basket stands still.
+    const Vec3 offset = seen_ - at;
+    if (offset == shifted_) return;
+    for (const Obj& child : self->children()) child->setPosition(child->position() + (offset - shifted_));
+    shifted_ = offset;
   }
 
  private:
-  std::vector<Vec3> homes_;
+  Vec3 shifted_;  // how far its children are shown from where they stand on it
   Vec3 seen_;
   Vec3 last_;
   bool started_ = false;

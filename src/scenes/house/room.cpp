@@ -83,12 +83,13 @@ constexpr float kVaseScale = 0.56F;             // the vase beside the jars, as 
 constexpr float kVaseFoot = 0.8F * kVaseScale;  // the vase's foot below its middle, at its size on the shelf
 constexpr std::uint32_t kGhost = 0xd2b8e0;
 
-// The things for the shelf come out once every toy is in the basket, fading in over the floor that the toys have left,
-// so that the floor never shows more than one kind of work at a time.
+// The things for the shelf come out once every toy is in the basket and the full basket is on its way out, fading in
+// over the floor that the toys have left, so that the floor never shows more than one kind of work at a time.
 class ComesOutAfterTheToys final : public Component {
  public:
   List<Obj> toys;
   List<Obj> things;
+  Obj basket;
 
   void onStart() override {
     for (const Obj thing : things) thing->setAlpha(0);
@@ -99,6 +100,7 @@ class ComesOutAfterTheToys final : public Component {
       for (const Obj toy : toys) {
         if (!toy->shown()) return;
       }
+      if (basket->position().y > Tidying::kPlaces.basket.y - kBasketLeaving) return;
       out_ = true;
     }
     shown_ = std::min(1.0F, shown_ + (world().frameTime() / kFadeIn));
@@ -110,6 +112,7 @@ class ComesOutAfterTheToys final : public Component {
 
  private:
   static constexpr float kFadeIn = 0.5F;
+  static constexpr float kBasketLeaving = 0.3F;  // how far down the basket has gone once it leaves
   bool out_ = false;
   float shown_ = 0;
 };
@@ -176,6 +179,7 @@ void addShelf(level2k& level) {
   const auto out = group(kStage, {.name = "shelfThingsOut"})->add<ComesOutAfterTheToys>();
   out->toys = level.tidying.toys.bins;
   out->things = stage.itemP;
+  out->basket = level.tidying.toys.basket;
 }
 
 // Watches from an object that is never hidden, so that it sees the cue however the two are hidden.
