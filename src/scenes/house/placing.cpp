@@ -10,6 +10,7 @@ namespace {
 constexpr float kInView = -6;  // below this a thing still waits under the stage
 constexpr Vec3 kFloorBar{-250, -240};
 constexpr float kFloorBarScale = 0.8F;
+constexpr float kGone = 0.01F;  // a spot this faint is clean
 
 class ShownInView final : public Component {
  public:
@@ -33,7 +34,8 @@ class BarBesideTheSpots final : public Component {
 
   // It puts the bar back once, as the last spot goes, and leaves it to the other stages after.
   void onLateFrame() override {
-    const bool cleaning = std::ranges::any_of(spots, [](Obj spot) { return spot->shown(); });
+    // A cleaned spot fades out and may stay, unseen: only one still seen is being cleaned.
+    const bool cleaning = std::ranges::any_of(spots, [](Obj spot) { return spot->shown() && spot->alpha() > kGone; });
     if (cleaning) {
       bar->setLocalPosition(kFloorBar);
       bar->setScale({kFloorBarScale, kFloorBarScale, 1});
