@@ -19,10 +19,11 @@ List<Sprite> all(const auto& pictures) {
 // The categories stand at the right edge, their rings whole and clear of it. Every tray of four opens on the floor
 // right of the table, below and beside the window, so that the curtains, the flowers on the sill and the picture stay
 // in view once chosen and most of the rug shows beside it; from there a tray that is sent aside is off the right edge
-// at once. The tick comes on the floor at the left, clear of the rug.
+// at once. The tick comes on the wall below the window, above the table, clear of the rug and of whatever stands at
+// the left.
 constexpr Vec2 kCategories{7.42F, -0.2F};
 constexpr Vec2 kTray{4.42F, -2.45F};
-constexpr Vec2 kTick{-6.6F, -3.2F};
+constexpr Vec2 kTick{0.8F, -0.5F};
 constexpr Vec2 kPicture{4.62F, 1.6F};
 // In a room with a fridge at the right, the categories stand left of it instead, where the picture would hang, so that
 // the fridge the child filled stays in view; the trays open over the table, clear of the window and of the rug's left
