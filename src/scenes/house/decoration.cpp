@@ -16,21 +16,20 @@ List<Sprite> all(const auto& pictures) {
   return list;
 }
 
-// The categories stand at the right edge, their rings whole and clear of it; the rugs' and the pictures' tray of four
-// opens by the window, below the round buttons and above whoever stands at the left, so the table and the place where
-// the picture hangs stay in view.
+// The categories stand at the right edge, their rings whole and clear of it. Every tray of four opens on the floor
+// right of the table, below and beside the window, so that the curtains, the flowers on the sill and the picture stay
+// in view once chosen and most of the rug shows beside it; from there a tray that is sent aside is off the right edge
+// at once. The tick comes on the wall below the window, above the table, clear of the rug and of whatever stands at
+// the left.
 constexpr Vec2 kCategories{7.42F, -0.2F};
-constexpr Vec2 kTray{0.75F, 1.55F};
-// The curtains and the flowers are chosen from a tray on the floor right of the table, below and beside the window, so
-// that the window they dress stays in view while the child chooses; the tick comes on the floor left of the table.
-constexpr Vec2 kTrayBesideWindow{4.42F, -2.45F};
-constexpr Vec2 kTick{-3.2F, -3.0F};
+constexpr Vec2 kTray{4.42F, -2.45F};
+constexpr Vec2 kTick{0.8F, -0.5F};
 constexpr Vec2 kPicture{4.62F, 1.6F};
 // In a room with a fridge at the right, the categories stand left of it instead, where the picture would hang, so that
-// the fridge the child filled stays in view; the picture hangs above the fridge, below the coin counter, and the tick
-// comes on the floor below the fridge.
+// the fridge the child filled stays in view; the trays open over the table, clear of the window and of the rug's left
+// half, the picture hangs above the fridge, below the coin counter, and the tick comes on the floor below the fridge.
 constexpr Vec2 kCategoriesByFridge{4.65F, -0.45F};
-constexpr Vec2 kTrayBesideWindowByFridge{-2.45F, -2.75F};  // left of the table
+constexpr Vec2 kTrayByFridge{1.1F, -2.6F};
 constexpr Vec2 kTickByFridge{7.45F, -3.55F};
 constexpr Vec2 kPictureByFridge{7.1F, 2.55F};
 // A rug lies flat on the floor and is seen edge-on; on its tile it is shown from above, as a child knows a rug.
@@ -61,12 +60,10 @@ void layOutDecoration(Ref<level2k> level) {
   const Vec2 categories = byTheFridge ? kCategoriesByFridge : kCategories;
   const Vec2 tick = byTheFridge ? kTickByFridge : kTick;
   decoration.gridPos1->setPosition(categories);
-  decoration.gridPos2->setPosition(kTray);
+  const Vec2 trays = byTheFridge ? kTrayByFridge : kTray;
+  decoration.gridPos2->setPosition(trays);
   for (int i = 0; i < std::ssize(decoration.decGrids); ++i) {
-    const bool atTheWindow = i == 0 || i == 2;
-    const Vec2 beside = byTheFridge ? kTrayBesideWindowByFridge : kTrayBesideWindow;
-    decoration.gridPlaces.push_back(
-        group(kStage, {.name = "gridPlace" + std::to_string(i), .at = atTheWindow ? beside : kTray}));
+    decoration.gridPlaces.push_back(group(kStage, {.name = "gridPlace" + std::to_string(i), .at = trays}));
   }
   for (const Obj grid : decoration.decGrids) {
     const bool rugs = grid == decoration.decGrids[1];

@@ -11,11 +11,19 @@ namespace {
 constexpr int kSpotOrder = 12;
 constexpr int kToolOrder = 55;
 
+// Where each tool is kept between its spots: leaning on the wall right of the shelf, its foot on the floor by the
+// skirting, so that a tool let go anywhere goes home by a way clear of the shelf and its things. The mop and the broom
+// share the place under the window, the duster stands past it, tipped against the wall.
+struct ToolHome {
+  Vec2 at;  // the parent's place, in which the tool's rest is given
+  float lean;
+};
+constexpr std::array<ToolHome, 3> kHomes{{{{2.24F, -0.46F}, 0}, {{2.24F, -0.46F}, 0}, {{5.02F, 0.84F}, -8}}};
+
 }  // namespace
 
 void layOutFloor(level2k& level) {
   FloorCleaning& floor = level.floor;
-  const Obj tools = group(kStage, {.name = "floorTools", .at = {-6.0F, -1.6F}});
   struct Spot {
     Picture picture;
     std::array<Vec2, FloorCleaning::kSpots> at;
@@ -56,8 +64,13 @@ void layOutFloor(level2k& level) {
     const FloorCleaning::ToolRow& row = FloorCleaning::kTools.at(kind);
     const ToolLook& look = looks.at(kind);
     const Vec3 rest = FloorCleaning::kPlaces.rest.at(kind);
-    const Obj tool = sprite(tools, look.picture,
-                            {.name = row.name, .at = {rest.x, rest.y + kParked}, .scale = 0.9F, .order = kToolOrder});
+    const Obj home = group(kStage, {.name = std::string("home_") + row.name, .at = kHomes.at(kind).at});
+    const Obj tool = sprite(home, look.picture,
+                            {.name = row.name,
+                             .at = {rest.x, rest.y + kParked},
+                             .scale = 0.9F,
+                             .angle = kHomes.at(kind).lean,
+                             .order = kToolOrder});
     const Obj tip = group(tool, {.name = row.tip, .at = look.tip});
     box(tip, look.tipBox, {}, Starts::off);
     tip->add<level2kCollider>();

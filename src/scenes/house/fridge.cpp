@@ -37,6 +37,8 @@ constexpr float kRoomSpread = 1.25F;
 // While the fridge is open close up, the bar lies on the floor on its right, clear of the fridge's foot.
 constexpr Vec3 kFridgeBar{430, -250};
 constexpr float kFridgeBarScale = 0.72F;
+// How far the close-up's room is raised, in world units, so that its floor starts where the baskets stand.
+constexpr float kFloorRaised = 1.1F;
 
 // The room seen from near by shows only as the close-up arrives in its place, and fades as it leaves: while the
 // close-up waits below the stage, none of it shows over the room.
@@ -128,6 +130,13 @@ class BrightOncePlaced final : public Component {
   }
 };
 
+// How high each fresh thing peeks out of its basket: every other one a little higher, so that all are seen; the
+// cucumber, the last, long and thin, lies low on the rim, so that it rests on the basket once the others are gone.
+float seatInBasket(int index) {
+  if (index == FridgeCleaning::kBlocks - 1) return 0.75F;
+  return 1.1F + (index % 2 == 0 ? 0.0F : 0.35F);
+}
+
 void addNewThings(FridgeCleaning& fridge) {
   fridge.basket3 =
       basket(kStage, {.name = "basket3", .at = FridgeCleaning::kPlaces.basket3Gone.xy(), .order = kBasketOrder});
@@ -150,7 +159,7 @@ void addNewThings(FridgeCleaning& fridge) {
     const Obj thing = sprite(fridge.basket3, fresh.picture,
                              {.name = std::to_string(i),
                               .tag = FridgeCleaning::kBlockTag,
-                              .at = {-1.25F + 0.5F * static_cast<float>(i), 1.1F + (i % 2 == 0 ? 0.0F : 0.35F)},
+                              .at = {-1.25F + 0.5F * static_cast<float>(i), seatInBasket(i)},
                               .scale = fresh.scale,
                               .lift = 1});
     grabbable(thing);
@@ -197,7 +206,9 @@ void layOutFridge(level2k& level) {
   sprite(fridge.zoomInFridge, art::house::fridgeShut, {.name = "shut", .lift = 8, .hidden = true});
   // Behind it, the room as seen from close by the fridge: its wall and floor enlarged about where the fridge stands,
   // so that the view reads as going up to the fridge, not as a giant fridge over the shelf.
-  const Vec3 zoomedRoom = (kRoomFridge * (1 - kZoom) - FridgeCleaning::kPlaces.view.xy()) / kViewScale;
+  // It is lowered a little, its floor raised to meet the baskets' feet, so that they stand on the floor by the wall.
+  const Vec3 zoomedRoom =
+      (kRoomFridge * (1 - kZoom) - FridgeCleaning::kPlaces.view.xy() + Vec2{0, kFloorRaised}) / kViewScale;
   const Obj closeBy =
       sprite(fridge.zoomInFridge, art::house::room,
              {.name = "closeBy", .at = zoomedRoom, .scale = kZoom / kViewScale, .order = kViewOrder - 1});

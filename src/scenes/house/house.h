@@ -76,6 +76,10 @@ void barBesideTheSpots(level2k& level);
 // once `tool` has gone down out of view, and stays.
 void showWhenPutAway(Obj what, Obj tool);
 
+// Something that its step sends in or out faster than the eye can follow is seen to travel: its children, which are
+// its pictures, trail it by at most `speed` world units a second while no finger holds it.
+void seenTravelling(Obj what, float speed = 18);
+
 // A picture that always shows what another does.
 void showTheSame(Obj what, Obj source);
 

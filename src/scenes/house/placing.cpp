@@ -10,6 +10,7 @@ namespace {
 constexpr float kInView = -6;  // below this a thing still waits under the stage
 constexpr Vec3 kFloorBar{-250, -240};
 constexpr float kFloorBarScale = 0.8F;
+constexpr float kGone = 0.01F;  // a spot this faint is clean
 
 class ShownInView final : public Component {
  public:
@@ -33,7 +34,8 @@ class BarBesideTheSpots final : public Component {
 
   // It puts the bar back once, as the last spot goes, and leaves it to the other stages after.
   void onLateFrame() override {
-    const bool cleaning = std::ranges::any_of(spots, [](Obj spot) { return spot->shown(); });
+    // A cleaned spot fades out and may stay, unseen: only one still seen is being cleaned.
+    const bool cleaning = std::ranges::any_of(spots, [](Obj spot) { return spot->shown() && spot->alpha() > kGone; });
     if (cleaning) {
       bar->setLocalPosition(kFloorBar);
       bar->setScale({kFloorBarScale, kFloorBarScale, 1});
@@ -63,6 +65,52 @@ void barBesideTheSpots(level2k& level) {
   watch->bar = level.statusSlider->object();
   watch->home = watch->bar->localPosition();
   watch->homeScale = watch->bar->scale();
+}
+
+}  // namespace scenes::house
+
+namespace scenes::house {
+namespace {
+
+// Watches the thing it is on: while no finger holds it, its children trail it at a speed the eye can follow.
+class SeenTravelling final : public Component {
+ public:
+  float speed = 0;
+
+  void onLateFrame() override {
+    const Obj self = object();
+    const Vec3 at = self->position();
+    const auto tool = self->get<level2kDragTool>();
+    // Once it has come to rest out of sight, its pictures are there too: nothing is left standing across the edge.
+    const bool putAway = started_ && at == last_ && at.y < kInView;
+    if (!started_ || putAway || (tool && tool->isHeld())) {
+      seen_ = at;
+      started_ = true;
+    }
+    last_ = at;
+    const Vec3 behind = at - seen_;
+    const float step = speed * world().frameTime();
+    const float far = behind.length();
+    seen_ = far > step ? seen_ + (behind * (step / far)) : at;
+    // Only the change in how far behind they are is added, so that a child moved meanwhile, as a thing that rode in
+    // on a basket and is then picked up from it, keeps its own way while the basket stands still.
+    const Vec3 offset = seen_ - at;
+    if (offset == shifted_) return;
+    for (const Obj& child : self->children()) child->setPosition(child->position() + (offset - shifted_));
+    shifted_ = offset;
+  }
+
+ private:
+  Vec3 shifted_;  // how far its children are shown from where they stand on it
+  Vec3 seen_;
+  Vec3 last_;
+  bool started_ = false;
+};
+
+}  // namespace
+
+void seenTravelling(Obj what, float speed) {
+  what->add<SeenTravelling>()->speed = speed;
 }
 
 }  // namespace scenes::house

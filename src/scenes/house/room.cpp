@@ -32,7 +32,7 @@ constexpr float kCardConfettiFrom = 3.1F;
 // the floor below the fridge, so that every shelf the child filled stays in view. Its stars sit down on its icing, and
 // its confetti falls from just above it.
 constexpr Vec2 kWallCard{418, -82};
-constexpr Vec2 kFloorCard{447, -206};
+constexpr Vec2 kFloorCard{447, -166};  // its buttons well above the bottom edge
 constexpr float kRoomCardScale = 0.6F;
 constexpr float kFloorCardScale = 0.54F;  // a little smaller, so that it stands between the fridge's feet and the edge
 constexpr float kFloorCardStarsDown = 105;  // in the card's own units
@@ -83,12 +83,13 @@ constexpr float kVaseScale = 0.56F;             // the vase beside the jars, as 
 constexpr float kVaseFoot = 0.8F * kVaseScale;  // the vase's foot below its middle, at its size on the shelf
 constexpr std::uint32_t kGhost = 0xd2b8e0;
 
-// The things for the shelf come out once every toy is in the basket, fading in over the floor that the toys have left,
-// so that the floor never shows more than one kind of work at a time.
+// The things for the shelf come out once every toy is in the basket and the full basket is on its way out, fading in
+// over the floor that the toys have left, so that the floor never shows more than one kind of work at a time.
 class ComesOutAfterTheToys final : public Component {
  public:
   List<Obj> toys;
   List<Obj> things;
+  Obj basket;
 
   void onStart() override {
     for (const Obj thing : things) thing->setAlpha(0);
@@ -99,6 +100,7 @@ class ComesOutAfterTheToys final : public Component {
       for (const Obj toy : toys) {
         if (!toy->shown()) return;
       }
+      if (basket->position().y > Tidying::kPlaces.basket.y - kBasketLeaving) return;
       out_ = true;
     }
     shown_ = std::min(1.0F, shown_ + (world().frameTime() / kFadeIn));
@@ -110,6 +112,7 @@ class ComesOutAfterTheToys final : public Component {
 
  private:
   static constexpr float kFadeIn = 0.5F;
+  static constexpr float kBasketLeaving = 0.3F;  // how far down the basket has gone once it leaves
   bool out_ = false;
   float shown_ = 0;
 };
@@ -176,6 +179,7 @@ void addShelf(level2k& level) {
   const auto out = group(kStage, {.name = "shelfThingsOut"})->add<ComesOutAfterTheToys>();
   out->toys = level.tidying.toys.bins;
   out->things = stage.itemP;
+  out->basket = level.tidying.toys.basket;
 }
 
 // Watches from an object that is never hidden, so that it sees the cue however the two are hidden.
@@ -242,8 +246,11 @@ Ref<BoxShape> grabbable(Obj thing) {
 }
 
 Obj basket(Obj parent, const Pose& pose) {
-  const Obj wicker = sprite(parent, art::house::basketBack, pose);
+  // Its pictures are its children, so that it is seen to come and go however quickly its step sends it.
+  const Obj wicker = group(parent, pose);
+  sprite(wicker, art::house::basketBack, {.name = "back"});
   sprite(wicker, art::kitchen::basketFront, {.at = {0, -0.1F}, .lift = 10});
+  seenTravelling(wicker);
   box(wicker, {3.6F, 3.2F}, {0, -0.2F}, Starts::off);
   return wicker;
 }

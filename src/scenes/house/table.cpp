@@ -100,6 +100,7 @@ void layOutTable(level2k& level) {
   // Over the bottle and the place below its nozzle, so that it is found by its picture and cleans where it sprays.
   box(spray, {3.3F, 3.9F}, Vec2{kBottle.x * 0.5F, kBottle.y * 0.6F}, Starts::off);
   table.spray = item(spray);
+  seenTravelling(spray);
   table.spraySound = loopingAudio(spray, sound::fx::fizz);
 }
 

@@ -26,11 +26,20 @@ void tidy(Player& child) {
   child.shoot("the shelf is tidy");
 }
 
+// Each tool is seen back where it is kept after its first spot, for the picture of where it rests.
 void cleanTheFloor(Player& child) {
   level2k& level = *level2k::instance;
-  for (int i = 0; i < game::FloorCleaning::kSpots; ++i) child.rub(level.floor.wiper, level.floor.waterFloor[i]);
-  for (int i = 0; i < game::FloorCleaning::kSpots; ++i) child.rub(level.floor.brushDust, level.floor.dustFloor[i]);
-  for (int i = 0; i < game::FloorCleaning::kSpots; ++i) child.rub(level.floor.brushSpider, level.floor.spider[i]);
+  const auto clean = [&](engine::Obj tool, const engine::List<engine::Obj>& spots, const std::string& name) {
+    for (int i = 0; i < game::FloorCleaning::kSpots; ++i) {
+      child.rub(tool, spots[i]);
+      if (i > 0) continue;
+      child.wait(1);
+      child.shoot("the " + name + " is back by the wall");
+    }
+  };
+  clean(level.floor.wiper, level.floor.waterFloor, "mop");
+  clean(level.floor.brushDust, level.floor.dustFloor, "broom");
+  clean(level.floor.brushSpider, level.floor.spider, "duster");
   child.shoot("the floor is clean");
 }
 
