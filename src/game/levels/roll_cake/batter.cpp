@@ -1,5 +1,7 @@
 // The chocolate, two powders, water, milk and sugar are poured into the bowl on the stove, one after the other: the
 // chocolate from its own bowl, the rest as the batter stage, each tool coming to the child by the beats below.
+#include <algorithm>
+
 #include "game/levels/roll_cake/roll_cake.h"
 
 namespace game {
@@ -12,6 +14,19 @@ constexpr BatterStage::Places kPlaces = level3::kBatterPlaces;
 constexpr Vec3 kEggBelow{3.44F, -11.83F};
 constexpr Vec3 kSugarBelow{-5.81F, -11.58F};
 constexpr Vec3 kFlourBelow{-3.59F, -11.7F};
+// A poured tool is carried home high, over the tools still on their plates, and is let down onto its own plate from
+// above, so that on the way it crosses neither the stove nor a neighbour.
+constexpr float kHomeOver = 3.2F;  // over its place, clear of the tops of the tools beside it
+constexpr float kLetDownFrom = 1.2F;
+
+void carryHome(Obj tool, Vec3 rest) {
+  const float over = std::max(tool->localPosition().y, rest.y + kHomeOver);
+  tween::moveTo(tool, {.position = rest,
+                       .path = {{rest.x, over, rest.z}, {rest.x, rest.y + kLetDownFrom, rest.z}, rest},
+                       .time = kSlideTime,
+                       .ease = Ease::linear,
+                       .local = true});
+}
 
 }  // namespace
 
@@ -35,6 +50,7 @@ const BatterStage::Entrances level3::kBatterEntrances{
 void level3::addBatterRules() {
   batter.links.cheer = [this] { isToolDone = true; };
   batter.links.offered = [this] { isToolDone = false; };
+  batter.links.putBack = carryHome;
   batter.links.afterSugar = [this] { return itemsDone(); };
   rules_.onPress(named("bowl2"), [this](Obj item) {
     playHand("handIndiBowl");

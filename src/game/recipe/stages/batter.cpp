@@ -117,6 +117,7 @@ bool BatterStage::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer
                                  .rest = spot(rest, places_.onBoard)});
   if (!done) return false;
   tool->setAngle(restingTilt);
+  if (links.putBack) links.putBack(tool, spot(rest, places_.onBoard));
   links.cheer();
   level_.CoinMove();
   return true;

@@ -130,6 +130,9 @@ class BatterStage {
     std::function<Obj()> replacedByMilk;
     std::function<void()> cheer;    // at a finished step, for a level that praises each one aloud
     std::function<void()> offered;  // once a tool that came by the level's beats is offered
+    // A poured tool on its way back to `rest`, for a level whose tools would cross the stove or each other on the
+    // straight way there. Left empty, the tool glides straight back.
+    std::function<void(Obj tool, Vec3 rest)> putBack;
   };
 
   BatterStage(RecipeLevel& level, const Places& places, Rows rows);
