@@ -28,6 +28,10 @@ void carryHome(Obj tool, Vec3 rest) {
                        .local = true});
 }
 
+void rideUp(Obj thing, Vec3 place) {
+  tween::moveTo(thing, {.position = place, .time = kSlideTime, .ease = Ease::easeOutCubic, .local = true});
+}
+
 }  // namespace
 
 // The tools are all on their plates already; only the egg and the sugar come up, as the cocoa, the flour and the milk
@@ -101,12 +105,13 @@ void level3::choclatePour() {
 
 Routine level3::itemsCome() {
   slide(bowl2, {5.17F, -10.05F});
-  // Each tool rides up on its plate, so that no plate is seen on its own below the counter.
-  slide(batter.board, {0.05F, -2.08F});
-  slide(batter.powder, kPlaces.powder);
-  slide(batter.powder2, kPlaces.powder2);
-  slide(batter.milk, kPlaces.milk);
-  slide(batter.jug, kPlaces.jug);
+  // Each tool rides up on its plate, so that no plate is seen on its own below the counter. They come up quickly
+  // and slow as they reach the counter, so that they are soon wholly in view rather than cut by the screen's edge.
+  rideUp(batter.board, {0.05F, -2.08F});
+  rideUp(batter.powder, kPlaces.powder);
+  rideUp(batter.powder2, kPlaces.powder2);
+  rideUp(batter.milk, kPlaces.milk);
+  rideUp(batter.jug, kPlaces.jug);
   slide(batter.sugar, kSugarBelow);
   slide(batter.egg, kEggBelow);
   co_await seconds(1.5F);
