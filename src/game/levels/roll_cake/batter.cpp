@@ -35,7 +35,9 @@ void rideUp(Obj thing, Vec3 place) {
 }  // namespace
 
 // The tools are all on their plates already; only the egg and the sugar come up, as the cocoa, the flour and the milk
-// go, so that the sugar comes home to the counter's left end with nothing in its way.
+// go, so that the sugar comes home to the counter's left end with nothing in its way. The egg takes the cocoa's plate
+// and the sugar the milk's: each rises only once the one it replaces has sunk out of sight, never through it.
+constexpr float kOnceSunk = 0.3F;
 const BatterStage::Entrances level3::kBatterEntrances{
     .jug = {{0.4F, {}}, {1, {}}},
     .powder2 = {{0.4F, {}}, {0.1F, {}}},
@@ -44,8 +46,8 @@ const BatterStage::Entrances level3::kBatterEntrances{
              {{&Batter::powder, {3.63F, -11.67F}},
               {&Batter::powder2, kFlourBelow},
               {&Batter::milk, {-5.9F, -11.14F}},
-              {&Batter::sugar, kPlaces.sugar},
-              {&Batter::egg, kPlaces.egg}}},
+              {&Batter::sugar, kPlaces.sugar, false, kOnceSunk},
+              {&Batter::egg, kPlaces.egg, false, kOnceSunk}}},
             {0.1F, {}},
             {1, {}}},
     .sugar = {{0.8F, {}}},
@@ -104,7 +106,9 @@ void level3::choclatePour() {
 }
 
 Routine level3::itemsCome() {
-  slide(bowl2, {5.17F, -10.05F});
+  // The chocolate's bowl goes off to the right, high over the counter and under the coins, rather than down through
+  // the tools coming up.
+  slide(bowl2, {12.5F, 2.0F});
   // Each tool rides up on its plate, so that no plate is seen on its own below the counter. They come up quickly
   // and slow as they reach the counter, so that they are soon wholly in view rather than cut by the screen's edge.
   rideUp(batter.board, {0.05F, -2.08F});

@@ -88,6 +88,9 @@ class BatterStage {
     Obj BatterStage::*thing;
     Vec3 to;
     bool onBoard = false;  // `to` is across from the board's x
+    // A thing that takes the spot of one going down sets out this much later and comes up the quicker, so that it
+    // rises only once the other has sunk out of sight, and arrives with the rest of the beat.
+    float lateBy = 0;
   };
   struct Beat {
     float wait;
