@@ -56,19 +56,15 @@ bool inView(engine::Obj thing) {
   return thing && thing->shown() && stage().overlaps(drawnOf(thing));
 }
 
-// Holds the tool over the bowl until it has poured, and then watches it go home: on its way and where it comes to
-// rest it stays clear of the stove and of every other tool standing on the counter.
-void pourAndWatchItGoHome(Player& child, const char* name, int layer) {
-  game::level3& level = *game::level3::instance;
-  const auto& tools = level.batter;
-  const std::array others{level.bowl2, tools.powder, tools.jug, tools.powder2,
-                          tools.milk,  tools.sugar,  tools.egg, level.stove};
+// Holds the tool over its target until it has poured, and then watches it go home: on its way and where it comes to
+// rest it stays clear of everything else standing by.
+void pourAndWatchItGoHome(Player& child, const char* name, const char* target, engine::Obj poured,
+                          const std::vector<engine::Obj>& others) {
   const auto named = std::ranges::find_if(others, [name](engine::Obj other) { return other->name == name; });
   const engine::Obj tool = named == others.end() ? engine::Obj{} : *named;
-  const engine::Obj poured = tools.bowl->child(layer);
   engine::Vec2 last{1e6F, 1e6F};
   int still = 0;
-  child.holdOver(name, "bowl", [&] {
+  child.holdOver(name, target, [&] {
     if (poured->alpha() < game::kOpaque) return false;
     for (const engine::Obj other : others) {
       if (other == tool || !inView(other) || !inView(tool)) continue;
@@ -80,6 +76,15 @@ void pourAndWatchItGoHome(Player& child, const char* name, int layer) {
     last = at;
     return still > 3;
   });
+}
+
+// Into the bowl on the stove: clear of the stove and of every other tool on the counter.
+void pourAndWatchItGoHome(Player& child, const char* name, int layer) {
+  game::level3& level = *game::level3::instance;
+  const auto& tools = level.batter;
+  pourAndWatchItGoHome(
+      child, name, "bowl", tools.bowl->child(layer),
+      {level.bowl2, tools.powder, tools.jug, tools.powder2, tools.milk, tools.sugar, tools.egg, level.stove});
 }
 
 }  // namespace
@@ -125,8 +130,11 @@ void top(Player& child) {
   child.holdOver("hanger/0", "cream1");
   // Once the cream is on, the shakers are brought to their places again and offered: a child waits for them.
   child.wait(2);
-  child.holdOver("powder3", "machine3");
-  child.holdOver("sugar2", "machine3");
+  // Each shaker goes home over the other one, onto its own place on the shelf.
+  const auto& toppings = game::level3::instance->toppings;
+  const std::vector<engine::Obj> shakers{toppings.powder3, toppings.sugar2};
+  pourAndWatchItGoHome(child, "powder3", "machine3", toppings.powderLayer->child(0), shakers);
+  pourAndWatchItGoHome(child, "sugar2", "machine3", toppings.sugarLayer->child(0), shakers);
   child.drag("gridFruit1/0", "machine3");
   child.tap("tickBtn3");
 }

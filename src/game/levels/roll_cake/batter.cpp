@@ -14,25 +14,26 @@ constexpr BatterStage::Places kPlaces = level3::kBatterPlaces;
 constexpr Vec3 kEggBelow{3.44F, -11.83F};
 constexpr Vec3 kSugarBelow{-5.81F, -11.58F};
 constexpr Vec3 kFlourBelow{-3.59F, -11.7F};
-// A poured tool is carried home high, over the tools still on their plates, and is let down onto its own plate from
-// above, so that on the way it crosses neither the stove nor a neighbour.
-constexpr float kHomeOver = 3.2F;  // over its place, clear of the tops of the tools beside it
-constexpr float kLetDownFrom = 1.2F;
 
-void carryHome(Obj tool, Vec3 rest) {
-  const float over = std::max(tool->localPosition().y, rest.y + kHomeOver);
-  tween::moveTo(tool, {.position = rest,
-                       .path = {{rest.x, over, rest.z}, {rest.x, rest.y + kLetDownFrom, rest.z}, rest},
-                       .time = kSlideTime,
-                       .ease = Ease::linear,
-                       .local = true});
-}
+constexpr float kLetDownFrom = 0.375F;  // of the height it is carried at: the last of the way is straight down
 
 void rideUp(Obj thing, Vec3 place) {
   tween::moveTo(thing, {.position = place, .time = kSlideTime, .ease = Ease::easeOutCubic, .local = true});
 }
 
 }  // namespace
+
+void carryHome(Obj tool, Vec3 rest, float over) {
+  const Vec3 from = tool->localPosition();
+  const float high = std::max(from.y, rest.y + over);
+  tween::moveTo(
+      tool,
+      {.position = rest,
+       .path = {{from.x, high, from.z}, {rest.x, high, rest.z}, {rest.x, rest.y + over * kLetDownFrom, rest.z}, rest},
+       .time = kSlideTime,
+       .ease = Ease::linear,
+       .local = true});
+}
 
 // The tools are all on their plates already; only the egg and the sugar come up, as the cocoa, the flour and the milk
 // go, so that the sugar comes home to the counter's left end with nothing in its way. The egg takes the cocoa's plate
@@ -56,7 +57,7 @@ const BatterStage::Entrances level3::kBatterEntrances{
 void level3::addBatterRules() {
   batter.links.cheer = [this] { isToolDone = true; };
   batter.links.offered = [this] { isToolDone = false; };
-  batter.links.putBack = carryHome;
+  batter.links.putBack = [](Obj tool, Vec3 rest) { carryHome(tool, rest); };
   batter.links.afterSugar = [this] { return itemsDone(); };
   rules_.onPress(named("bowl2"), [this](Obj item) {
     playHand("handIndiBowl");
