@@ -58,14 +58,12 @@ bool inView(engine::Obj thing) {
 
 // Holds the tool over its target until it has poured, and then watches it go home: on its way and where it comes to
 // rest it stays clear of everything else standing by.
-void pourAndWatchItGoHome(Player& child, const char* name, const char* target, engine::Obj poured,
-                          const std::vector<engine::Obj>& others) {
-  const auto named = std::ranges::find_if(others, [name](engine::Obj other) { return other->name == name; });
-  const engine::Obj tool = named == others.end() ? engine::Obj{} : *named;
+void pourAndWatchItGoHome(Player& child, const char* name, engine::Obj tool, const char* target,
+                          const Condition& poured, const std::vector<engine::Obj>& others) {
   engine::Vec2 last{1e6F, 1e6F};
   int still = 0;
   child.holdOver(name, target, [&] {
-    if (poured->alpha() < game::kOpaque) return false;
+    if (!poured()) return false;
     for (const engine::Obj other : others) {
       if (other == tool || !inView(other) || !inView(tool)) continue;
       child.expect(!drawnOf(tool).overlaps(drawnOf(other)),
@@ -76,6 +74,15 @@ void pourAndWatchItGoHome(Player& child, const char* name, const char* target, e
     last = at;
     return still > 3;
   });
+}
+
+// One of `others`, known by its name, that has poured once the picture it fills in is opaque.
+void pourAndWatchItGoHome(Player& child, const char* name, const char* target, engine::Obj poured,
+                          const std::vector<engine::Obj>& others) {
+  const auto named = std::ranges::find_if(others, [name](engine::Obj other) { return other->name == name; });
+  pourAndWatchItGoHome(
+      child, name, named == others.end() ? engine::Obj{} : *named, target,
+      [poured] { return poured->alpha() >= game::kOpaque; }, others);
 }
 
 // Into the bowl on the stove: clear of the stove and of every other tool on the counter.

@@ -23,14 +23,14 @@ void rideUp(Obj thing, Vec3 place) {
 
 }  // namespace
 
-void carryHome(Obj tool, Vec3 rest, float over) {
+void carryHome(Obj tool, Vec3 rest, float over, float time) {
   const Vec3 from = tool->localPosition();
   const float high = std::max(from.y, rest.y + over);
   tween::moveTo(
       tool,
       {.position = rest,
        .path = {{from.x, high, from.z}, {rest.x, high, rest.z}, {rest.x, rest.y + over * kLetDownFrom, rest.z}, rest},
-       .time = kSlideTime,
+       .time = time,
        .ease = Ease::linear,
        .local = true});
 }
