@@ -1,6 +1,7 @@
 #include "play/walkthroughs/roll_cake.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -8,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets.h"
 #include "game/levels/roll_cake/roll_cake.h"
+#include "play/sight.h"
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake_steps.h"
 
@@ -25,6 +28,72 @@ void shop(Player& child) {
   for (const int item : {3, 0, 6, 1, 5, 2, 4}) child.drag(shopItem(item), "basket");
 }
 
+// What a thing's picture covers in the world, less a rim for the soft edge its picture leaves round it.
+engine::Rect drawnOf(engine::Obj thing) {
+  engine::Obj picture = thing;
+  const auto pictured = [](engine::Obj part) {
+    const auto renderer = part->get<engine::SpriteRenderer>();
+    return renderer && renderer->sprite && part->name != "shadow";
+  };
+  if (!pictured(picture)) {
+    for (const engine::Obj part : thing->children()) {
+      if (pictured(part)) {
+        picture = part;
+        break;
+      }
+    }
+  }
+  if (!pictured(picture)) return {};
+  constexpr float kSoftEdge = 0.08F;
+  const engine::Rect local = engine::boundsOf(*picture->get<engine::SpriteRenderer>()->sprite);
+  const engine::Affine& toWorld = picture->toWorld();
+  return engine::Rect::enclosing(
+             std::array{toWorld(local.min), toWorld(local.max), toWorld(local.at({0, 1})), toWorld(local.at({1, 0}))})
+      .grown(-kSoftEdge);
+}
+
+bool inView(engine::Obj thing) {
+  return thing && thing->shown() && stage().overlaps(drawnOf(thing));
+}
+
+// Holds the tool over its target until it has poured, and then watches it go home: on its way and where it comes to
+// rest it stays clear of everything else standing by.
+void pourAndWatchItGoHome(Player& child, const char* name, engine::Obj tool, const char* target,
+                          const Condition& poured, const std::vector<engine::Obj>& others) {
+  engine::Vec2 last{1e6F, 1e6F};
+  int still = 0;
+  child.holdOver(name, target, [&] {
+    if (!poured()) return false;
+    for (const engine::Obj other : others) {
+      if (other == tool || !inView(other) || !inView(tool)) continue;
+      child.expect(!drawnOf(tool).overlaps(drawnOf(other)),
+                   std::string("the ") + name + " keeps clear of the " + other->name + " on its way home");
+    }
+    const engine::Vec2 at = tool->position().xy();
+    still = (at - last).length() < 1e-4F ? still + 1 : 0;
+    last = at;
+    return still > 3;
+  });
+}
+
+// One of `others`, known by its name, that has poured once the picture it fills in is opaque.
+void pourAndWatchItGoHome(Player& child, const char* name, const char* target, engine::Obj poured,
+                          const std::vector<engine::Obj>& others) {
+  const auto named = std::ranges::find_if(others, [name](engine::Obj other) { return other->name == name; });
+  pourAndWatchItGoHome(
+      child, name, named == others.end() ? engine::Obj{} : *named, target,
+      [poured] { return poured->alpha() >= game::kOpaque; }, others);
+}
+
+// Into the bowl on the stove: clear of the stove and of every other tool on the counter.
+void pourAndWatchItGoHome(Player& child, const char* name, int layer) {
+  game::level3& level = *game::level3::instance;
+  const auto& tools = level.batter;
+  pourAndWatchItGoHome(
+      child, name, "bowl", tools.bowl->child(layer),
+      {level.bowl2, tools.powder, tools.jug, tools.powder2, tools.milk, tools.sugar, tools.egg, level.stove});
+}
+
 }  // namespace
 
 void makeChocolate(Player& child) {
@@ -35,11 +104,23 @@ void makeChocolate(Player& child) {
 }
 
 void mixBatter(Player& child) {
-  for (const char* ingredient : {"bowl2", "powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
+  using Layers = game::level3;
+  pourAndWatchItGoHome(child, "bowl2", Layers::kChocolateLayer);
+  pourAndWatchItGoHome(child, "powder", Layers::kPowderLayer);
+  pourAndWatchItGoHome(child, "jug", Layers::kWaterLayer);
+  pourAndWatchItGoHome(child, "powder2", Layers::kPowder2Layer);
+  pourAndWatchItGoHome(child, "milk", Layers::kMilkLayer);
   child.drag("egg", "bowl");
   child.wait(1.1F);
   child.shoot("the egg cracks on the rim");
-  child.holdOver("sugar", "bowl");
+  pourAndWatchItGoHome(child, "sugar", Layers::kSugarLayer);
+  // Until the stove is lit the chocolate lies in the bowl as whole squares, over all that was poured round it.
+  const engine::Obj bowl = game::level3::instance->batter.bowl;
+  const engine::Obj squares = bowl->child(Layers::kChocolateLayer);
+  bool onTop = squares->alpha() >= 1;
+  for (int layer = Layers::kPowderLayer; layer < Layers::kBatterLayer; ++layer)
+    onTop = onTop && squares->order() > bowl->child(layer)->order();
+  child.expect(onTop, "the chocolate is still whole squares, on top, before the stove is lit");
   child.tap("stove");
   child.rub("grander", "bowl");
   child.holdOver("bowl", "bowl3");
@@ -56,8 +137,11 @@ void top(Player& child) {
   child.holdOver("hanger/0", "cream1");
   // Once the cream is on, the shakers are brought to their places again and offered: a child waits for them.
   child.wait(2);
-  child.holdOver("powder3", "machine3");
-  child.holdOver("sugar2", "machine3");
+  // Each shaker goes home over the other one, onto its own place on the shelf.
+  const auto& toppings = game::level3::instance->toppings;
+  const std::vector<engine::Obj> shakers{toppings.powder3, toppings.sugar2};
+  pourAndWatchItGoHome(child, "powder3", "machine3", toppings.powderLayer->child(0), shakers);
+  pourAndWatchItGoHome(child, "sugar2", "machine3", toppings.sugarLayer->child(0), shakers);
   child.drag("gridFruit1/0", "machine3");
   child.tap("tickBtn3");
 }
@@ -84,10 +168,17 @@ void roll(Player& child) {
     child.press("rollTool");
     child.carryTo(at(column, -0.5F));
     child.shoot("halfway up the strip");
+    const auto& pushed = game::level3::instance->rolling;
+    child.expect(!drawnOf(pushed.roolTool).overlaps(drawnOf(pushed.roolsCut[pushed.rollCount])),
+                 "halfway up, the roll is pushed along ahead of the pin, not carried on it");
     child.carryTo(at(column, 1.9F));
     child.release();
     child.waitUntilPressable("rollTool");
     child.shoot("the strip rolled up on the pin");
+    // Rolled up, the roll lies at the strip's far end and the pin has backed off it, to push it to the plate.
+    const auto& rolling = game::level3::instance->rolling;
+    child.expect(!drawnOf(rolling.roolTool).overlaps(drawnOf(rolling.roolsCut[rolling.rollCount])),
+                 "the roll lies clear of the pin that rolled it");
     child.drag("rollTool", "plateRool");
   }
 }

@@ -1,5 +1,7 @@
 // The chocolate, two powders, water, milk and sugar are poured into the bowl on the stove, one after the other: the
 // chocolate from its own bowl, the rest as the batter stage, each tool coming to the child by the beats below.
+#include <algorithm>
+
 #include "game/levels/roll_cake/roll_cake.h"
 
 namespace game {
@@ -13,10 +15,30 @@ constexpr Vec3 kEggBelow{3.44F, -11.83F};
 constexpr Vec3 kSugarBelow{-5.81F, -11.58F};
 constexpr Vec3 kFlourBelow{-3.59F, -11.7F};
 
+constexpr float kLetDownFrom = 0.375F;  // of the height it is carried at: the last of the way is straight down
+
+void rideUp(Obj thing, Vec3 place) {
+  tween::moveTo(thing, {.position = place, .time = kSlideTime, .ease = Ease::easeOutCubic, .local = true});
+}
+
 }  // namespace
 
+void carryHome(Obj tool, Vec3 rest, float over, float time) {
+  const Vec3 from = tool->localPosition();
+  const float high = std::max(from.y, rest.y + over);
+  tween::moveTo(
+      tool,
+      {.position = rest,
+       .path = {{from.x, high, from.z}, {rest.x, high, rest.z}, {rest.x, rest.y + over * kLetDownFrom, rest.z}, rest},
+       .time = time,
+       .ease = Ease::linear,
+       .local = true});
+}
+
 // The tools are all on their plates already; only the egg and the sugar come up, as the cocoa, the flour and the milk
-// go, so that the sugar comes home to the counter's left end with nothing in its way.
+// go, so that the sugar comes home to the counter's left end with nothing in its way. The egg takes the cocoa's plate
+// and the sugar the milk's: each rises only once the one it replaces has sunk out of sight, never through it.
+constexpr float kOnceSunk = 0.3F;
 const BatterStage::Entrances level3::kBatterEntrances{
     .jug = {{0.4F, {}}, {1, {}}},
     .powder2 = {{0.4F, {}}, {0.1F, {}}},
@@ -25,8 +47,8 @@ const BatterStage::Entrances level3::kBatterEntrances{
              {{&Batter::powder, {3.63F, -11.67F}},
               {&Batter::powder2, kFlourBelow},
               {&Batter::milk, {-5.9F, -11.14F}},
-              {&Batter::sugar, kPlaces.sugar},
-              {&Batter::egg, kPlaces.egg}}},
+              {&Batter::sugar, kPlaces.sugar, false, kOnceSunk},
+              {&Batter::egg, kPlaces.egg, false, kOnceSunk}}},
             {0.1F, {}},
             {1, {}}},
     .sugar = {{0.8F, {}}},
@@ -35,6 +57,7 @@ const BatterStage::Entrances level3::kBatterEntrances{
 void level3::addBatterRules() {
   batter.links.cheer = [this] { isToolDone = true; };
   batter.links.offered = [this] { isToolDone = false; };
+  batter.links.putBack = [](Obj tool, Vec3 rest) { carryHome(tool, rest); };
   batter.links.afterSugar = [this] { return itemsDone(); };
   rules_.onPress(named("bowl2"), [this](Obj item) {
     playHand("handIndiBowl");
@@ -84,13 +107,16 @@ void level3::choclatePour() {
 }
 
 Routine level3::itemsCome() {
-  slide(bowl2, {5.17F, -10.05F});
-  // Each tool rides up on its plate, so that no plate is seen on its own below the counter.
-  slide(batter.board, {0.05F, -2.08F});
-  slide(batter.powder, kPlaces.powder);
-  slide(batter.powder2, kPlaces.powder2);
-  slide(batter.milk, kPlaces.milk);
-  slide(batter.jug, kPlaces.jug);
+  // The chocolate's bowl goes off to the right, high over the counter and under the coins, rather than down through
+  // the tools coming up.
+  slide(bowl2, {12.5F, 2.0F});
+  // Each tool rides up on its plate, so that no plate is seen on its own below the counter. They come up quickly
+  // and slow as they reach the counter, so that they are soon wholly in view rather than cut by the screen's edge.
+  rideUp(batter.board, {0.05F, -2.08F});
+  rideUp(batter.powder, kPlaces.powder);
+  rideUp(batter.powder2, kPlaces.powder2);
+  rideUp(batter.milk, kPlaces.milk);
+  rideUp(batter.jug, kPlaces.jug);
   slide(batter.sugar, kSugarBelow);
   slide(batter.egg, kEggBelow);
   co_await seconds(1.5F);

@@ -107,8 +107,15 @@ bool level3::pourBottle(Obj bottle, Obj layer, const List<Obj>& rack, const List
   disarm(layer);
   const Obj picked = rack[jarCounter];
   retire(picked);
-  // Straight back to its place on the rack, so that it is not seen hanging on its way.
-  slide(picked, toppings.creamPos[jarCounter], 0.35F);
+  // Quickly back to its place on the rack, so that it is not seen hanging on its way. A glaze bottle is lifted over
+  // the bottles beside it, the sky clear above their rack; a cream bottle goes straight, under the shakers' shelf.
+  constexpr float kBackToTheRack = 0.35F;
+  constexpr float kOverTheOtherBottles = 2.5F;
+  if (&rack == &glazeAndCups.colors) {
+    carryHome(picked, toppings.creamPos[jarCounter], kOverTheOtherBottles, kBackToTheRack);
+  } else {
+    slide(picked, toppings.creamPos[jarCounter], kBackToTheRack);
+  }
   bottle->setScale(kBottleScale);
   bottle->setAngle(0);
   clearBar();

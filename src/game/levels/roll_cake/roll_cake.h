@@ -30,6 +30,10 @@
 
 namespace game {
 
+// A used tool is lifted, carried home high, `over` above its place and clear of the tops of the tools beside it, and
+// let down onto its place from above, so that on the way it crosses neither the stove nor a neighbour.
+void carryHome(Obj tool, Vec3 rest, float over = 3.2F, float time = kSlideTime);
+
 class level3 final : public RecipeLevel, public RollCakeLayout {
  public:
   inline static Ref<level3> instance;

@@ -13,9 +13,16 @@ namespace {
 constexpr Vec3 kFirstColumn{-0.7F, -2.3F};
 constexpr Vec3 kSecondColumn{-2.3F, -2.3F};
 constexpr Vec3 kThirdColumn{-3.65F, -2.3F};
-// The roll is wound round the pin, its middle, with the pin's handles out at either end: it rests on the pin, not
-// above it, and so stays over the strip as the pin reaches the strip's top.
-constexpr Vec3 kRollRaisedBy{0, 0.3F};
+// The pin pushes the roll up the strip ahead of it: the roll lies just beyond the pin, its foot clear of the pin's
+// top however small it still is, so that the pin is seen to roll the sheet and never to carry the roll on its back.
+constexpr float kPinHalfHeight = 0.54F;  // as the pin is drawn, thick, for small hands
+constexpr float kRollHalfHeight = 0.6F;  // at its full size
+constexpr float kRollClearOfPin = 0.06F;
+Vec3 rollAheadOfPin(float grown) {
+  return {0, kPinHalfHeight + kRollHalfHeight * grown + kRollClearOfPin};
+}
+// The strips' far edge, in the baking plate's space: a roll pushed up to it stays on the sheet.
+constexpr float kStripsTop = 1.63F;
 // The roll starts as a small curl at the pin and grows to its full size as the strip is rolled up into it.
 constexpr float kRollScale = 0.8F;
 constexpr float kFirstCurl = 0.4F;
@@ -159,7 +166,7 @@ void Rolling::roolMake(Obj piece, Obj pieces, int roll) {
   rolled->show();
   const float grown = kFirstCurl + (1 - kFirstCurl) * static_cast<float>(MaskCounter) / static_cast<float>(count);
   rolled->setScale(kRollScale * grown);
-  rolled->setLocalPosition(roolTool->localPosition() + kRollRaisedBy * grown);
+  placeAheadOfPin(rolled);
   level_.advanceBar(1.0F / static_cast<float>(count));
   if (MaskCounter < count) return;
 
@@ -175,12 +182,39 @@ void Rolling::roolMake(Obj piece, Obj pieces, int roll) {
   level_.start(roolToolBlink());
 }
 
+void Rolling::placeAheadOfPin(Obj rolled) const {
+  const float grown = rolled->scale().y / kRollScale;
+  Vec3 at = roolTool->localPosition() + rollAheadOfPin(grown);
+  at.y = std::min(at.y, stripsTop() - kRollHalfHeight * grown);
+  rolled->setLocalPosition(at);
+}
+
+void Rolling::keepRollAhead() const {
+  if (rollCount >= std::ssize(roolsCut) || MaskCounter <= 0) return;
+  const Obj pieces = rollCount == 0 ? roolMask1 : rollCount == 1 ? roolMask2 : roolMask3;
+  const Obj rolled = roolsCut[rollCount];
+  if (MaskCounter >= pieces->childCount() || !rolled->shown() || rolled->parent() == roolTool) return;
+  placeAheadOfPin(rolled);
+}
+
+float Rolling::stripsTop() const {
+  const Obj plate = level_.machine3;
+  return plate->localPosition().y + kStripsTop * plate->scale().y;
+}
+
+// The whole strip rolled, the roll lies at the sheet's far edge and the pin backs away from it, to be taken with the
+// roll ahead of it to the plate.
 Routine Rolling::roolToolBlink() {
   const Obj rolled = roolsCut[rollCount];
+  Vec3 rollAt = rolled->localPosition();
+  rollAt.y = stripsTop() - kRollHalfHeight;
+  rolled->setLocalPosition(rollAt);
+  slide(roolTool, {roolTool->localPosition().x, rollAt.y - rollAheadOfPin(1).y, roolTool->localPosition().z},
+        kSlideTime);
+  co_await seconds(kSlideTime);
   const Vec3 at = rolled->position();
   rolled->setParent(roolTool);
   rolled->setPosition(at);
-  co_await seconds(0.5F);
   offer(roolTool);
   isPlateTurn = true;
 }

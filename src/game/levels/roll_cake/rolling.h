@@ -36,6 +36,8 @@ class Rolling {
   void roolMake2(Obj piece);
   void roolMake3(Obj piece);
   Routine roolToolBlink();
+  // The roll being made lies just ahead of the pin, wherever the finger has taken the pin since its last piece.
+  void keepRollAhead() const;
   void roolMoveToPlateFun(Obj plate);
   Routine roolToolCome2();
   Routine roolToolCome3();
@@ -43,6 +45,8 @@ class Rolling {
  private:
   // The knife goes down the sheet along each line, the cut following its tip, and the sheet parts into its strips.
   Routine cutTheSheet();
+  float stripsTop() const;  // the far edge of the strips, in the counter's space
+  void placeAheadOfPin(Obj rolled) const;
   void roolMake(Obj piece, Obj pieces, int roll);
   // The pin's home becomes its new column.
   void setOutFrom(Vec3 column) const;

@@ -9,6 +9,8 @@ namespace {
 // On the counter's back edge, against the wall.
 constexpr Vec3 kSugarPlace{4.61F, 0.4F};
 constexpr Vec3 kPowderPlace{2.03F, 0.4F};
+// A shaker goes home over the other, standing on the shelf beside it, and is let down onto its place.
+constexpr float kOverTheOtherShaker = 2.0F;
 constexpr int kBottleOrder = 63;
 constexpr int kFruitOrder = 35;
 constexpr float kFruitScale = 0.5F;
@@ -97,6 +99,7 @@ void ChocolateToppings::powderPourFun3() {
                           .rest = kPowderPlace,
                           .bursts = false};
   if (!level_.fill(dusting)) return;
+  carryHome(powder3, kPowderPlace, kOverTheOtherShaker);
   level_.isToolDone = true;
   level_.CoinMove();
   level_.start(Operation(&ChocolateToppings::powderBlink3), powderBlink3());
@@ -118,6 +121,7 @@ void ChocolateToppings::sugarPour2() {
                           .rest = kSugarPlace,
                           .bursts = false};
   if (!level_.fill(dusting)) return;
+  carryHome(sugar2, kSugarPlace, kOverTheOtherShaker);
   level_.isToolDone = true;
   level_.CoinMove();
   level_.start(Operation(&ChocolateToppings::sugarBlink2), sugarBlink2());

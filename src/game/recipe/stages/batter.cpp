@@ -117,6 +117,7 @@ bool BatterStage::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer
                                  .rest = spot(rest, places_.onBoard)});
   if (!done) return false;
   tool->setAngle(restingTilt);
+  if (links.putBack) links.putBack(tool, spot(rest, places_.onBoard));
   links.cheer();
   level_.CoinMove();
   return true;
@@ -125,7 +126,18 @@ bool BatterStage::pourIntoBowl(Obj tool, Ref<AudioSource> sound, BowlChild layer
 Routine BatterStage::comeIn(const std::vector<Beat>& beats, Obj tool) {
   for (const Beat& beat : beats) {
     if (beat.wait > 0) co_await seconds(beat.wait);
-    for (const Move& move : beat.moves) slide(this->*move.thing, spot(move.to, move.onBoard));
+    for (const Move& move : beat.moves) {
+      const Vec3 to = spot(move.to, move.onBoard);
+      if (move.lateBy <= 0) {
+        slide(this->*move.thing, to);
+        continue;
+      }
+      tween::moveTo(this->*move.thing, {.position = to,
+                                        .time = kSlideTime - move.lateBy,
+                                        .delay = move.lateBy,
+                                        .ease = Ease::easeOutCubic,
+                                        .local = true});
+    }
   }
   offer(tool);
   links.offered();

@@ -88,6 +88,9 @@ class BatterStage {
     Obj BatterStage::*thing;
     Vec3 to;
     bool onBoard = false;  // `to` is across from the board's x
+    // A thing that takes the spot of one going down sets out this much later and comes up the quicker, so that it
+    // rises only once the other has sunk out of sight, and arrives with the rest of the beat.
+    float lateBy = 0;
   };
   struct Beat {
     float wait;
@@ -130,6 +133,9 @@ class BatterStage {
     std::function<Obj()> replacedByMilk;
     std::function<void()> cheer;    // at a finished step, for a level that praises each one aloud
     std::function<void()> offered;  // once a tool that came by the level's beats is offered
+    // A poured tool on its way back to `rest`, for a level whose tools would cross the stove or each other on the
+    // straight way there. Left empty, the tool glides straight back.
+    std::function<void(Obj tool, Vec3 rest)> putBack;
   };
 
   BatterStage(RecipeLevel& level, const Places& places, Rows rows);

@@ -2,6 +2,7 @@
 // a burn.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "art/effects.h"
 #include "art/roll_cake.h"
@@ -53,12 +54,35 @@ class Bakes final : public Component {
     glow_ += (heat - glow_) * std::min(1.0F, world().frameTime() * 5);
     light->child(0)->setAlpha(kHaloAlpha * glow_);
     light->child(1)->setAlpha(glow_);
+    showTheBakeOnTheNeedle();
   }
 
-  Obj light;  // the oven's lamp, lit while it heats
+  Obj light;       // the oven's lamp, lit while it heats
+  Obj needleFill;  // the gold that rises in the needle's drop as the sheet bakes
 
  private:
+  // Held as the prompts say, the heat swings within the gauge's "just right" and never leaves it: the needle itself
+  // shows the bake going on. It trembles while the oven heats, and its drop fills with gold as the sheet bakes, from
+  // an empty drop to a full golden one. Only its tilt and its drop change: where it stands along the gauge is the
+  // heat, as the oven keeps it.
+  void showTheBakeOnTheNeedle() {
+    constexpr float kTremble = 5;      // degrees either way
+    constexpr float kTrembling = 7;    // swings a second
+    constexpr float kFullDrop = 0.8F;  // the gold's size once baked, within the drop's rim
+    const Obj needle = level->oven.pointer;
+    if (level->oven.isOvenWorking) {
+      trembling_ += world().frameTime();
+      needle->setAngle(kTremble * std::sin(trembling_ * kTrembling * 2 * std::numbers::pi_v<float>));
+    } else if (trembling_ > 0) {
+      trembling_ = 0;
+      needle->setAngle(0);
+    }
+    const float baked = std::clamp(level->statusSlider->value(), 0.0F, 1.0F);
+    needleFill->setScale(kFullDrop * std::sqrt(baked));
+  }
+
   float glow_ = 0;
+  float trembling_ = 0;
 };
 
 Ref<ParticleSystem> smoke(Obj parent, const char* name, Color color, float rate) {
@@ -120,6 +144,8 @@ void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
   bake.barOven = gauge.dial;
   gauge.dial->setSprite(art::roll_cake::sheetGauge);  // its "just right" is a golden slice of roll, not another dish
   bake.pointer = gauge.needle;
+  bakes->needleFill = sprite(gauge.needle, art::effects::dot,
+                             {.name = "bakeGold", .at = {0, -0.47F}, .scale = 0, .color = rgb(0xffc43d), .lift = 1});
   bake.holdText = gauge.holdPrompt;
   bake.releaseText = gauge.releasePrompt;
   bake.burntPanel =

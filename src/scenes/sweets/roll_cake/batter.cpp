@@ -39,7 +39,7 @@ Obj mixingBowl(Obj table) {
   return props::mixingBowl(table,
                            {{pictures::crushedChocolate},
                             {pictures::bowlFlour, kCocoa},
-                            {art::roll_cake::bowlChocWater},
+                            {pictures::bowlWater},
                             {pictures::bowlFlour},
                             {pictures::bowlMilk},
                             {pictures::bowlEgg},
@@ -123,8 +123,10 @@ void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen, const StageL
   stages(RecipeStage::batter, [&] {
     level->batter.bowl = item(mixingBowl(table));
     // The crushed squares land in the cold bowl as squares, heaping up where they fall; they melt into the batter
-    // only as it is whisked over the lit stove.
+    // only as it is whisked over the lit stove. Until then they lie solid on top of whatever is poured over them:
+    // the cocoa, the water, the flour and the milk settle round them, and the water stays clear.
     const Obj squares = level->batter.bowl->child(level3::kChocolateLayer);
+    squares->setLift(2);
     squares->setLocalPosition({0, 0.5F});
     squares->setScale(1.1F);
     props::heapsUp(squares, {0, 0});

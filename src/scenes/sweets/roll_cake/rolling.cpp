@@ -156,6 +156,14 @@ class CutWithToppings final : public Component {
   bool done_ = false;
 };
 
+// The roll grows piece by piece, and between pieces it keeps just ahead of the pin as the finger pushes it on.
+class PushedAhead final : public Component {
+ public:
+  Ref<level3> level;
+
+  void onLateFrame() override { level->rolling.keepRollAhead(); }
+};
+
 Obj strips(Ref<level3> level) {
   const Obj cut = group(level->machine3, {.name = "cutLayer", .hidden = true});
   for (const float x : kStripX) {
@@ -222,6 +230,7 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
   level->rolling.roolTool->child(0)->setScale({1.2F, 2.0F, 1});
   level->rolling.roolTool->get<BoxShape>()->size = {4.4F, 1.4F};
   level->rolling.roolTool->get<BoxShape>()->grip = {4.4F, 3.6F};
+  level->rolling.roolTool->add<PushedAhead>()->level = level;
   for (int roll = 0; roll < level3::kRolls; ++roll) {
     level->rolling.roolsCut.push_back(sprite(counter, art::roll_cake::roll,
                                              {.name = "roll" + std::to_string(roll),

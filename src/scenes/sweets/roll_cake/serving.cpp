@@ -287,9 +287,9 @@ class OnTheRolls final : public Component {
   }
 };
 
-// The pin lets the roll off in front of it onto the plate and is lifted straight off the plate, back towards the
-// sheet, so that it never lies across the rolls served there. The level then takes it on to the next strip; after the
-// last roll it takes it away at once.
+// The pin lets the roll off in front of it onto the plate and steps off the plate onto the counter just in front of
+// it, clear of the plate, the rolls served there and the oven, so that it never lies across the rolls. The level then
+// takes it on along the counter's front to the next strip; after the last roll it takes it away at once.
 class LiftsOffThePlate final : public Component {
  public:
   Obj plate;
@@ -298,9 +298,9 @@ class LiftsOffThePlate final : public Component {
     int served = 0;
     for (int roll = 0; roll < level3::kRolls; ++roll) served += plate->child(roll)->shown() ? 1 : 0;
     if (served > served_ && served < level3::kRolls) {
-      constexpr Vec3 kLiftedOffThePlateBy{-2.4F, 0.9F, 0};
+      constexpr Vec3 kInFrontOfThePlate{0, -1.5F, 0};
       constexpr float kLifted = 0.3F;
-      slide(object(), object()->localPosition() + kLiftedOffThePlateBy, kLifted);
+      slide(object(), plate->localPosition() + kInFrontOfThePlate, kLifted);
     }
     served_ = served;
   }
