@@ -102,10 +102,13 @@ void blendFourFruits(Player& child) {
   child.waitUntilPressable("MilkJug");
   child.expect(CakeMakingManager::instance->MilkJug->find("cap")->active(), "the milk comes back with its cap on");
   dragEach(child, {"MilkJug", "Sugar"}, "JocerMachinne");
-  // The lid is lifted off the counter up beside the jug, and comes down onto its mouth.
+  // The board is seen sliding down off the counter once the fruit is all in.
+  child.waitUntil([&f] { return f.wood->position().y < -5; }, "the board slides away");
+  child.shoot("the board slides down off the counter");
+  // The lid is lifted off the counter to beside the jug's rim, and goes straight on over its mouth.
   const engine::Obj lid = f.JocerMachine->child(game::FruitJuicer::kLid);
-  child.waitUntil([lid, &f] { return lid->localPosition().y > f.lidOn.y + 0.6F; }, "the lid is lifted");
-  child.shoot("the lid is lifted up beside the jug");
+  child.waitUntil([lid, &f] { return lid->localPosition().y > f.lidOn.y + 0.25F; }, "the lid is lifted");
+  child.shoot("the lid is lifted to the jug's rim");
   child.waitUntil([lid, &f] { return (lid->localPosition() - f.lidOn).length() < 0.01F; }, "the lid is on");
   child.shoot("the lid is on the jug");
   child.waitUntilPressable("jucermachineButton");

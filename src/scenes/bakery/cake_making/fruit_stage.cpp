@@ -146,10 +146,14 @@ class PlateForTheCutFruit final : public Component {
       if (!landed_[i] || !pieces || at.y > kHighest) continue;
       shown = std::max(shown, std::clamp((at.y - kOffTheBoard) / kComing, 0.F, 1.F));
     }
-    object()->setAlpha(shown);
+    // It fades rather than blinking out as the last piece leaves it.
+    const float alpha = object()->alpha();
+    const float step = world().frameTime() / kFading;
+    object()->setAlpha(shown < alpha ? std::max(shown, alpha - step) : shown);
   }
 
  private:
+  static constexpr float kFading = 0.6F;     // seconds
   static constexpr float kOffTheBoard = -4;  // the board holds the fruit at -4.2
   static constexpr float kOnTheBoard = -4.15F;
   static constexpr float kComing = 0.6F;
