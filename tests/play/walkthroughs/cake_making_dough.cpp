@@ -152,7 +152,19 @@ void cookShapeAndChill(Player& child) {
       spoon->position().y < CakeMakingManager::instance->cream.stove->position().y - 1 && std::abs(spoon->angle()) > 80,
       "the spoon brought back for the pan lies on the counter in front of the stove");
   child.shoot("the spoon lies before the stove");
-  while (stirred->alpha() < CreamChain::kPanStirDone) child.drag("spoon", "frypan");
+  // The hint shown as the spoon is taken up shows it going into the pan, never standing where the dough bowl was;
+  // let go, the spoon is drawn behind the stove, so that it never lies over the stove's face.
+  const engine::Obj hint = CakeMakingManager::instance->hand;
+  const engine::Vec3 overTheBowl = hint->position();
+  bool hinted = false;
+  while (stirred->alpha() < CreamChain::kPanStirDone) {
+    child.drag("spoon", "frypan");
+    hinted = hinted || hint->active();
+    child.expect(!hint->active() || (hint->position() - overTheBowl).length() > 1, "the hint is by the spoon's way");
+    child.expect(spoon->order() < CakeMakingManager::instance->cream.stove->order(),
+                 "the spoon let go is behind the stove");
+  }
+  child.expect(hinted, "the spoon's hint is shown");
   child.waitUntil([] { return CakeMakingManager::instance->cream.CreamShape->position().x > 0; },
                   "the shape comes for the pan");
   dragEach(child, {"frypan"}, "creamShape");
