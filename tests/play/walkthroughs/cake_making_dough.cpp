@@ -272,6 +272,8 @@ const Walkthrough kDough{
       child.waitUntilPressable("endNext");
       child.tap("endNext");
       child.waitForScene("bakery/oven");
+      // The oven's tray slides in from the right wall: the last picture shows it settled on the counter.
+      child.wait(1);
     }};
 
 }  // namespace
