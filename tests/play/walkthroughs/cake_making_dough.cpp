@@ -102,10 +102,13 @@ void blendFourFruits(Player& child) {
   child.waitUntilPressable("MilkJug");
   child.expect(CakeMakingManager::instance->MilkJug->find("cap")->active(), "the milk comes back with its cap on");
   dragEach(child, {"MilkJug", "Sugar"}, "JocerMachinne");
-  // The lid is lifted off the counter up beside the jug, and comes down onto its mouth.
+  // The board is seen sliding down off the counter once the fruit is all in.
+  child.waitUntil([&f] { return f.wood->position().y < -5; }, "the board slides away");
+  child.shoot("the board slides down off the counter");
+  // The lid is lifted off the counter to beside the jug's rim, and goes straight on over its mouth.
   const engine::Obj lid = f.JocerMachine->child(game::FruitJuicer::kLid);
-  child.waitUntil([lid, &f] { return lid->localPosition().y > f.lidOn.y + 0.6F; }, "the lid is lifted");
-  child.shoot("the lid is lifted up beside the jug");
+  child.waitUntil([lid, &f] { return lid->localPosition().y > f.lidOn.y + 0.25F; }, "the lid is lifted");
+  child.shoot("the lid is lifted to the jug's rim");
   child.waitUntil([lid, &f] { return (lid->localPosition() - f.lidOn).length() < 0.01F; }, "the lid is on");
   child.shoot("the lid is on the jug");
   child.waitUntilPressable("jucermachineButton");
@@ -149,7 +152,19 @@ void cookShapeAndChill(Player& child) {
       spoon->position().y < CakeMakingManager::instance->cream.stove->position().y - 1 && std::abs(spoon->angle()) > 80,
       "the spoon brought back for the pan lies on the counter in front of the stove");
   child.shoot("the spoon lies before the stove");
-  while (stirred->alpha() < CreamChain::kPanStirDone) child.drag("spoon", "frypan");
+  // The hint shown as the spoon is taken up shows it going into the pan, never standing where the dough bowl was;
+  // let go, the spoon is drawn behind the stove, so that it never lies over the stove's face.
+  const engine::Obj hint = CakeMakingManager::instance->hand;
+  const engine::Vec3 overTheBowl = hint->position();
+  bool hinted = false;
+  while (stirred->alpha() < CreamChain::kPanStirDone) {
+    child.drag("spoon", "frypan");
+    hinted = hinted || hint->active();
+    child.expect(!hint->active() || (hint->position() - overTheBowl).length() > 1, "the hint is by the spoon's way");
+    child.expect(spoon->order() < CakeMakingManager::instance->cream.stove->order(),
+                 "the spoon let go is behind the stove");
+  }
+  child.expect(hinted, "the spoon's hint is shown");
   child.waitUntil([] { return CakeMakingManager::instance->cream.CreamShape->position().x > 0; },
                   "the shape comes for the pan");
   dragEach(child, {"frypan"}, "creamShape");
@@ -257,6 +272,8 @@ const Walkthrough kDough{
       child.waitUntilPressable("endNext");
       child.tap("endNext");
       child.waitForScene("bakery/oven");
+      // The oven's tray slides in from the right wall: the last picture shows it settled on the counter.
+      child.wait(1);
     }};
 
 }  // namespace

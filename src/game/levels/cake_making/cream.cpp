@@ -21,6 +21,12 @@ constexpr Vec3 kTrayTipsFrom{-1.3F, 2};  // from above the bowl: up and to its l
 constexpr float kCrumbsRun = 1.2F;       // seconds the pieces run off the paper into the bowl
 constexpr float kHeapAtFirst = 0.15F;    // of the heap in the bowl, as the first pieces land
 constexpr float kTrayLeaves = 0.4F;      // seconds
+// The paper tips slowly as it comes over the bowl, and its pieces start to run off as soon as it leans far enough,
+// this long before it is fully tipped, rather than clinging to it once it is.
+constexpr float kTipsAfter = 0.2F;
+constexpr float kTipping = 0.9F;
+constexpr float kRunsEarly = 0.4F;
+constexpr float kOverTheBowl = 1;  // seconds the block takes to come over the bowl
 
 }  // namespace
 
@@ -104,28 +110,35 @@ void CreamChain::CreamTouch() {
   AnimatedHand->hide();
   disarm(CreamForm);
   freeze(CreamForm);
-  slideInWorld(CreamForm, CreamBowl->position() + kPlaces.blockOverBowl + kTrayTipsFrom, 1);
+  slideInWorld(CreamForm, CreamBowl->position() + kPlaces.blockOverBowl + kTrayTipsFrom, kOverTheBowl);
   // On its way it tips, open side down over the bowl, so that the pieces slide off it.
-  tween::rotateTo(CreamForm, {.rotation = Vec3{0, 0, kTrayTipped}, .time = 0.6F});
+  tween::rotateTo(CreamForm,
+                  {.rotation = Vec3{0, 0, kTrayTipped}, .time = kTipping, .delay = kTipsAfter, .ease = Ease::linear});
   m_.start(HideCream());
 }
 
 Routine CreamChain::HideCream() {
-  co_await seconds(1.1F);
-  // The pieces run off the tipped paper's lip into the bowl, where they heap up as they fall, small enough to lie
-  // under its rim; the empty paper is then put away. They stay pieces until the milk beats them smooth.
   const bool pours = CreamTray && creamChunks;
+  constexpr float kTipped = kTipsAfter + kTipping;
+  co_await seconds(pours ? kTipped - kRunsEarly : kTipped);
+  // The pieces run off the tipping paper's lip into the bowl, where they heap up as they fall, small enough to lie
+  // under its rim; the empty paper is then put away. They stay pieces until the milk beats them smooth.
   Ref<ParticleSystem> crumbs;
   if (pours) {
+    tween::stop(CreamForm);
     CreamTray->setPosition(CreamForm->position());
     CreamTray->setScale(CreamForm->scale());
-    CreamTray->setRotation({0, 0, kTrayTipped});
+    CreamTray->setRotation(CreamForm->rotation());
+    slideInWorld(CreamTray, CreamBowl->position() + kPlaces.blockOverBowl + kTrayTipsFrom,
+                 kOverTheBowl - kTipped + kRunsEarly);
+    tween::rotateTo(CreamTray, {.rotation = Vec3{0, 0, kTrayTipped}, .time = kRunsEarly, .ease = Ease::linear});
     CreamTray->show();
     CreamForm->setSprite(creamChunks);
     CreamForm->setRotation({});
     CreamForm->setPosition(CreamBowl->position() + kPlaces.blockInBowl);
     CreamForm->setScale(Vec3::all(kHeapAtFirst));
-    tween::scaleTo(CreamForm, {.scale = Vec3::all(kCreamInBowl), .time = kCrumbsRun, .ease = Ease::easeOutQuad});
+    tween::scaleTo(CreamForm,
+                   {.scale = Vec3::all(kCreamInBowl), .time = kCrumbsRun + kRunsEarly, .ease = Ease::easeOutQuad});
     if (CreamTray->childCount() > 0) crumbs = streamOf(CreamTray);
     if (crumbs) {
       crumbs->object()->show();
@@ -137,7 +150,7 @@ Routine CreamChain::HideCream() {
     tween::scaleTo(CreamForm, {.scale = Vec3::all(kCreamInBowl), .time = 0.6F});
   }
   m_.RandomSpeakingSound();
-  co_await seconds(pours ? kCrumbsRun : 1.2F);
+  co_await seconds(pours ? kCrumbsRun + kRunsEarly : 1.2F);
   if (crumbs) crumbs->stop();
   if (pours) {
     tween::moveTo(CreamTray, {.position = kTrayGone, .time = kTrayLeaves, .ease = Ease::easeInQuad});

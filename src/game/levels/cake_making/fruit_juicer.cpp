@@ -29,7 +29,9 @@ constexpr float kJugFloor = -0.62F;
 constexpr float kAcrossMany = 0.15F;
 constexpr float kAcrossFew = 0.36F;
 constexpr float kRowRise = 0.3F;
-constexpr float kRowRiseMany = 0.12F;
+constexpr float kRowRiseMany = 0.1F;
+constexpr float kTopIn = 0.4F;  // of the spread of the rows below
+constexpr float kTopTilt = 6;   // degrees at most of a piece of the top row, which lies flat under the rim
 // The dough's twelve pieces lie three to a row, four rows deep, each row nestling into the one below: a jug heaped with
 // fruit, each piece plainly a piece of its fruit, clear of the mouth.
 constexpr int kColumnsMany = 3;
@@ -225,17 +227,20 @@ Routine FruitJuicer::Fruitwait(Obj obj, Obj collision, int place) {
   const int column = place % columns;
   const float across = many ? kAcrossMany : kAcrossFew;
   const float middle = static_cast<float>(columns - 1) / 2;
+  // The top row, the last fruit's, lies closer in and unstaggered, so that no piece of it shows over the rim.
+  const bool top = many && row == kPieces * FruitJuicer::kRounds / columns - 1;
   const Vec3 inside{
-      kJugMiddle + across * (static_cast<float>(column) - middle) + rng().between(-0.04F, 0.04F),
+      kJugMiddle + (top ? kTopIn : 1) * across * (static_cast<float>(column) - middle) + rng().between(-0.04F, 0.04F),
       kJugFloor + (many ? kFloorMany + kRowRiseMany * static_cast<float>(row) : kRowRise * static_cast<float>(row)) +
-          (column % 2 == 1 ? kStagger : 0)};
+          (column % 2 == 1 && !top ? kStagger : 0)};
   slideInWorld(obj, collision->position() + inside * (collision->scale().x / kMachineMeasuredAt), 0.5F);
   // It drops in behind the glass's front, in front of the milk that rises around it.
   obj->setOrder(collision->order() + (many ? kUnderTheMilk : kInsideJug));
   // The dough's pieces keep the size they were cut at, the jug drawn large enough for all twelve: only the blending
   // chops them.
   if (!many) tween::scaleTo(obj, {.scale = Vec3::all(0.5F), .time = 0.5F});
-  tween::rotateTo(obj, {.rotation = Vec3{0, 0, 90 + rng().between(-20.F, 20.F)},
+  const float tilt = top ? kTopTilt : 20.F;
+  tween::rotateTo(obj, {.rotation = Vec3{0, 0, 90 + rng().between(-tilt, tilt)},
                         .time = 0.5F,
                         .ease = Ease::easeOutQuad,
                         .local = true});

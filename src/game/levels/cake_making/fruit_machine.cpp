@@ -15,9 +15,10 @@ constexpr Vec3 kPourInGlass{0.5F, -2.52F};
 constexpr Vec3 kPourInBowl{1.5F, -2.52F};
 constexpr Vec3 kMachineGone{6, -2.52F};
 constexpr Vec3 kMixerIn{2, -3.35F};
-constexpr float kLidWaits = 1.1F;          // seconds, in the full dough, before the lid is lifted off the counter
-constexpr float kLidLifts = 0.6F;          // seconds it takes to rise beside the jug
-constexpr Vec3 kLidLiftedBy{-1.7F, 1.3F};  // from where it goes on, in the machine's space: up to the jug's left
+constexpr float kLidWaits = 1.4F;  // seconds, in the full dough, before the lid is lifted off the counter
+// Seconds it takes to rise beside the jug: it goes straight on over the mouth, never left hanging in the air.
+constexpr float kLidLifts = 0.6F;
+constexpr Vec3 kLidLiftedBy{-1.4F, 0.35F};  // from where it goes on, in the machine's space: just beside the rim
 
 }  // namespace
 

@@ -175,6 +175,49 @@ class LiesByTheStove final : public Component {
   static constexpr float kTurnsASecond = 360;  // degrees
 };
 
+// While the pan waits to be stirred, the hint that shows as the spoon is taken up shows the spoon's way: from where
+// it lies to the cream in the pan, again and again, rather than standing where the dough bowl was.
+class ShowsTheSpoonToThePan final : public Component {
+ public:
+  Obj pan;
+  Obj stove;
+  Obj stirred;
+  Vec3 elsewhere;  // where it points in the other steps
+
+  void onLateFrame() override {
+    const Obj hand = object();
+    const bool stirring = pan->parent() == stove && stirred->alpha() < CreamChain::kPanStirDone;
+    // Once the pan is stirred it stays by the pan until it goes.
+    if (!stirring) {
+      if (showing_ && !hand->active()) {
+        hand->setPosition(elsewhere);
+        showing_ = false;
+      }
+      return;
+    }
+    showing_ = true;
+    if (!hand->active()) {
+      time_ = 0;
+      return;
+    }
+    time_ = std::fmod(time_ + world().frameTime(), kLoop);
+    const float along = std::clamp(time_ / kTravel, 0.F, 1.F);
+    const float eased = along * along * (3 - 2 * along);
+    const Vec3 from = CreamChain::kPlaces.spoonBack + kFromTheSpoon;
+    const Vec3 to = pan->position() + kIntoTheCream;
+    hand->setPosition(from + (to - from) * eased + kAboveFingertip);
+  }
+
+ private:
+  static constexpr Vec3 kFromTheSpoon{-0.6F, 0};     // its handle, which lies to the left
+  static constexpr Vec3 kIntoTheCream{0.1F, -0.1F};  // from the pan's place
+  static constexpr Vec3 kAboveFingertip{0, 0.9F};
+  static constexpr float kTravel = 0.9F;  // seconds
+  static constexpr float kLoop = 1.5F;
+  float time_ = 0;
+  bool showing_ = false;
+};
+
 }  // namespace
 
 void waitsForItsMachine(Obj button, Obj machine, Vec3 place) {
@@ -245,6 +288,14 @@ void liesByTheStove(Obj spoon, Obj pan, Obj stove) {
   const auto lies = spoon->add<LiesByTheStove>();
   lies->pan = pan;
   lies->stove = stove;
+}
+
+void showsTheSpoonToThePan(Obj hand, Obj pan, Obj stove) {
+  const auto shows = hand->add<ShowsTheSpoonToThePan>();
+  shows->pan = pan;
+  shows->stove = stove;
+  shows->stirred = pan->child(CreamChain::kPanStirred);
+  shows->elsewhere = hand->position();
 }
 
 Ref<ParticleSystem> cheerOverTheWall() {

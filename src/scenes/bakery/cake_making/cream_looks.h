@@ -21,6 +21,9 @@ void cracksIn(game::Obj block, const game::CreamChain& cream);
 // Brought back for the pan, the spoon lies on the counter in front of the stove until it is picked up to stir.
 void liesByTheStove(game::Obj spoon, game::Obj pan, game::Obj stove);
 
+// The hint over the dough bowl, while the pan waits to be stirred, shows the spoon carried into the pan instead.
+void showsTheSpoonToThePan(game::Obj hand, game::Obj pan, game::Obj stove);
+
 // A short fall of confetti over the back wall, played once the cream is crushed.
 game::Ref<game::ParticleSystem> cheerOverTheWall();
 

@@ -87,21 +87,41 @@ class MotorStaysDown final : public Component {
   Obj motor;     // the machine's own, which goes with the jug
   Obj standing;  // the same picture, on the counter
 
+  bool seatsTheJug = false;  // set upright again off the motor, the jug is seen to have the motor slide under it
+
   void onLateFrame() override {
     const Obj machine = object();
     const Vec3 at = machine->position();
     const bool tipped = std::abs(machine->angle()) > kUpright;
-    if (!tipped && (at - last_).xy().length() < kStill && at.y < kOnTheCounter) rest_ = at;
+    const Vec3 seat = motor->localPosition() * machine->scale().x;
+    if (tipped || !seatsTheJug || !standing->active()) {
+      if (!tipped && (at - last_).xy().length() < kStill && at.y < kOnTheCounter) rest_ = at;
+      last_ = at;
+      motor->setActive(!tipped);
+      standing->setActive(tipped);
+      if (tipped) standing->setPosition(rest_ + seat);
+      return;
+    }
+    // Upright, off its motor: the motor slides along the counter until it is under the jug again.
     last_ = at;
-    motor->setActive(!tipped);
-    standing->setActive(tipped);
-    if (tipped) standing->setPosition(rest_ + motor->localPosition() * machine->scale().x);
+    const Vec3 under = at + seat;
+    const Vec3 now = standing->position();
+    const Vec3 way = under - now;
+    const float step = kSeating * world().frameTime();
+    if (way.length() <= step) {
+      rest_ = at;
+      standing->hide();
+      motor->show();
+      return;
+    }
+    standing->setPosition(now + way * (step / way.length()));
   }
 
  private:
   static constexpr float kUpright = 1;           // degrees
   static constexpr float kStill = 0.001F;        // of a move in a frame
   static constexpr float kOnTheCounter = -2.7F;  // what stands higher is carried or pouring
+  static constexpr float kSeating = 3;           // of the motor's slide, a second
   Vec3 last_;
   Vec3 rest_{FruitJuicer::kMachineIn};
 };
@@ -126,10 +146,14 @@ class PlateForTheCutFruit final : public Component {
       if (!landed_[i] || !pieces || at.y > kHighest) continue;
       shown = std::max(shown, std::clamp((at.y - kOffTheBoard) / kComing, 0.F, 1.F));
     }
-    object()->setAlpha(shown);
+    // It fades rather than blinking out as the last piece leaves it.
+    const float alpha = object()->alpha();
+    const float step = world().frameTime() / kFading;
+    object()->setAlpha(shown < alpha ? std::max(shown, alpha - step) : shown);
   }
 
  private:
+  static constexpr float kFading = 0.6F;     // seconds
   static constexpr float kOffTheBoard = -4;  // the board holds the fruit at -4.2
   static constexpr float kOnTheBoard = -4.15F;
   static constexpr float kComing = 0.6F;
@@ -274,8 +298,16 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
 }
 
 void drawnLarger(Obj machine, float scale) {
+  const float grows = scale / machine->scale().x;
   machine->setScale(Vec3::all(scale));
-  machine->get<MotorStaysDown>()->standing->setScale(Vec3::all(scale));
+  const auto stays = machine->get<MotorStaysDown>();
+  stays->standing->setScale(Vec3::all(scale));
+  stays->seatsTheJug = true;
+  // Its pulse swells it from its new size, not from the one it was made at.
+  if (const auto pulse = machine->get<ScaleHelper2>()) pulse->FinalScale = pulse->FinalScale * grows;
+  // Its reach stays what it was at its first size, so that standing beside the bowl it does not touch it.
+  const auto shape = machine->get<BoxShape>();
+  shape->size = shape->size / grows;
 }
 
 void drainsDown(Obj machine) {

@@ -339,9 +339,10 @@ void buildDough() {
                              *level);
   props::addPulse(c.FryPan);
   props::dipInto(level->spoon, c.FryPan, kSpoonInThePan);
-  cake_making::worksInThePan(level->spoon, c.FryPan, kSpoonUnderTheRim);
   c.stove = stove();
+  cake_making::worksInThePan(level->spoon, c.FryPan, kSpoonUnderTheRim, c.stove);
   cake_making::liesByTheStove(level->spoon, c.FryPan, c.stove);
+  cake_making::showsTheSpoonToThePan(level->hand, c.FryPan, c.stove);
   c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);
   c.stoveButton = holdButton(art::kitchen::stoveKnob, "stoveButton", 1.5F);
   c.CreamShape = creamShape();

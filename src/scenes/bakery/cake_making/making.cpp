@@ -164,6 +164,7 @@ class WorksInTheBowl final : public Component {
   Obj bowl;
   Obj pan;
   int panLift = 0;
+  Obj stove;  // let go by the pan on it, the tool glides back behind it, clear of its face
 
   void onLateFrame() override {
     const Obj tool = object();
@@ -172,8 +173,10 @@ class WorksInTheBowl final : public Component {
       return pointer().held() == tool && shape->enabled() && tool->get<Shape>()->enabled() &&
              shape->outline().overlaps(tool->get<Shape>()->outline());
     };
+    const bool byTheStove = stove && pointer().held() != tool && pan->parent() == stove;
     tool->setOrder(in(bowl)         ? props::kVesselOrder + props::kVesselDepth - 1
                    : pan && in(pan) ? pan->order() + panLift
+                   : byTheStove     ? stove->order() - 1
                                     : props::kToolOrder);
   }
 };
@@ -287,10 +290,11 @@ Obj milkJug(Obj parent, Obj bowl, Vec2 waits) {
 
 }  // namespace
 
-void worksInThePan(Obj tool, Obj pan, int lift) {
+void worksInThePan(Obj tool, Obj pan, int lift, Obj stove) {
   const auto works = tool->get<WorksInTheBowl>();
   works->pan = pan;
   works->panLift = lift;
+  works->stove = stove;
 }
 
 void carryToTheOven(Color batter) {
