@@ -262,24 +262,26 @@ void earlierShakes(Ref<CakeMakingManager> level, Obj crock) {
 // A part of the face is drawn only where its own spots have been painted: a spot masks its part alone, so that where
 // it reaches past its part's edge it never uncovers a strip of the part beside it.
 Obj face(Obj glass, int part, Vec2 at) {
-  const Obj made =
-      sprite(glass, art::drink::stamp[0],
-             {.name = "face" + std::to_string(part), .at = inGlass(at), .scale = kFaceScale * kLook, .lift = 7});
+  // The part is drawn at its picture's scale; its spots are as large on the glass whatever it holds.
+  const float scale = cake_making::pictureScale(part - 1);
+  const Obj made = sprite(
+      glass, art::drink::stamp[0],
+      {.name = "face" + std::to_string(part), .at = inGlass(at), .scale = kFaceScale * kLook * scale, .lift = 7});
   made->get<SpriteRenderer>()->masking = Masking::inside;
   for (int i = 0; i < kSpots; ++i) {
     const float angle = 6.2832F * static_cast<float>(i) / kSpots;
     const Obj spot = group(made, {.name = "spot" + std::to_string(i),
                                   .tag = "mask" + std::to_string(part),
-                                  .at = Vec2{std::cos(angle), std::sin(angle)} * kSpotRing,
+                                  .at = Vec2{std::cos(angle), std::sin(angle)} * (kSpotRing / scale),
                                   .scale = 0.01F});
     const auto mask = spot->add<SpriteMask>();
     mask->sprite = art::bakery::paintSpot;
     mask->scope = made;
     mask->setEnabled(false);
-    circle(spot, 25);                      // as wide as the spot will be once painted: it is tiny while it waits
+    circle(spot, 25 / scale);              // as wide as the spot will be once painted: it is tiny while it waits
     cake_making::pipedCream(spot, {}, 1);  // the bag's cream, which grows with the spot under the picture
     const auto grow = spot->add<ScaleHelper2>();
-    grow->FinalScale = Vec3::all(kSpotPainted);
+    grow->FinalScale = Vec3::all(kSpotPainted / scale);
     grow->time = 0.4F;
     grow->setEnabled(false);
   }

@@ -25,6 +25,12 @@ inline constexpr float kFaceScale = 1.15F;
 inline constexpr int kSpots = 5;
 inline constexpr float kSpotRing = 0.08F;    // of the spots round a part's middle, in its space
 inline constexpr float kSpotPainted = 0.5F;  // a painted spot's scale: the five together just cover the part's picture
+// A mouth's garnish is a picture twice a sticker's size: it is drawn at half an eye's scale, so that it too lies
+// within its cream.
+inline constexpr float kMouthPicture = 0.5F;
+constexpr float pictureScale(int part) {
+  return part == 2 ? kMouthPicture : 1;
+}
 
 // The bag's pink cream, piped as a dollop at a painted spot: a little wider than the spot, so that it rims the picture.
 void pipedCream(Obj parent, Vec2 at, float scale);

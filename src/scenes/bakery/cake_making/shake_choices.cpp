@@ -147,7 +147,7 @@ void paintedFace(Obj glass, int round) {
     }
     const Picture picture =
         *painted == ShakeDecoration::kOwnPicture ? art::drink::stamp[0] : facePicture(round, part, *painted);
-    sprite(glass, picture, {.at = kFaceAt[part], .scale = kFaceScale, .lift = kFaceLift});
+    sprite(glass, picture, {.at = kFaceAt[part], .scale = kFaceScale * pictureScale(part), .lift = kFaceLift});
   }
 }
 

@@ -112,9 +112,12 @@ Obj pipingBag(CakeMakingManager& level) {
   const Obj glass = level.fruits.ShakeGlass;
   Obj* const previews[ShakeDecoration::kParts] = {&d.Face1N, &d.Face2N, &d.Face3N};
   for (int part = 0; part < ShakeDecoration::kParts; ++part) {
-    *previews[part] = sprite(
-        glass, art::drink::stamp[part],
-        {.at = inGlass(kFaceAt[part]), .scale = kFaceScale * kLook, .alpha = kGuideAlpha, .lift = 6, .hidden = true});
+    *previews[part] = sprite(glass, art::drink::stamp[part],
+                             {.at = inGlass(kFaceAt[part]),
+                              .scale = kFaceScale * kLook * pictureScale(part),
+                              .alpha = kGuideAlpha,
+                              .lift = 6,
+                              .hidden = true});
   }
   d.DummyFace = d.Face1N;
   d.CurrentCone = made;
