@@ -11,7 +11,9 @@ namespace {
 
 using game::CakeMakingManager;
 
-constexpr float kIntoThePour = 1.3F;  // seconds from a drop to a stream well under way
+constexpr float kIntoThePour = 1.3F;    // seconds from a drop to a stream well under way
+constexpr float kBoardLeaving = -5.2F;  // of the board's height, on its way down past the counter's edge
+constexpr float kLidHalfway = -2;       // of the lid's place across the machine, between the counter and the jug
 
 bool isOpenSpot(engine::Object& spot, const std::string& tag) {
   const auto shape = spot.get<engine::Shape>();
@@ -39,6 +41,15 @@ void blend(Player& child, int round) {
       child.wait(kIntoThePour);
       child.shoot(std::string(pourer) + " pours");
     }
+  }
+  if (round == 0) {
+    // The board slides down out of sight, and the lid glides from the counter onto the jug.
+    const engine::Obj board = child.waitUntilShown("wood");
+    child.waitUntil([board] { return board->position().y < kBoardLeaving; }, "the board slides away");
+    child.shoot("the board slides away");
+    const engine::Obj lid = child.waitUntilShown("JocerMachinne")->child(game::FruitJuicer::kLid);
+    child.waitUntil([lid] { return lid->localPosition().x > kLidHalfway; }, "the lid goes on");
+    child.shoot("the lid goes on");
   }
   child.waitUntilPressable("jucermachineButton");
   child.hold("jucermachineButton",

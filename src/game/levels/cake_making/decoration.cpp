@@ -102,7 +102,7 @@ void ShakeDecoration::ChangeFaces(Obj face, const List<Sprite>& FacesSprites, Ob
 void ShakeDecoration::sendConeBack() const {
   disarm(CurrentCone);
   freeze(CurrentCone);
-  tween::moveTo(CurrentCone, {.position = kConeAway, .time = 1, .ease = Ease::easeInOutSine});
+  tween::moveTo(CurrentCone, {.position = kConeHome, .time = 1, .ease = Ease::easeOutBounce});
 }
 
 std::optional<int> ShakeDecoration::partOf(Obj face) const {

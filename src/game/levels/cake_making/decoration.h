@@ -15,7 +15,8 @@ class ShakeDecoration {
   // Where the cone stands between its turns, tip down in its crock at the left end of the shelf, above the glass's
   // side: in reach, and never read as part of the drink.
   static constexpr Vec3 kConeHome{-2.85F, 2.1F};
-  // Where it waits out of sight, beyond the stage's left edge, before a picture is chosen and once it is painted.
+  // Where it waits out of sight, beyond the stage's left edge, before the first picture is chosen; once a part is
+  // painted it goes back to its crock and rests there.
   static constexpr Vec3 kConeAway{-7, 2.25F};
 
   explicit ShakeDecoration(CakeMakingManager& manager) : m_(manager) {}

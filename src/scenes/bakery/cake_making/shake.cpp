@@ -36,9 +36,7 @@ constexpr Vec2 kGlassWaits{-7, -3};
 constexpr float kShakeFruit = 0.6F;
 constexpr float kGlassScale = 0.55F / kLook;  // as it is filled
 constexpr float kDrinkFoot = 1.82F;           // from the glass's middle to the bottom of the shake in it
-constexpr Vec2 kConeWaits = ShakeDecoration::kConeAway.xy();
-// The cone's crock, on the shelf under where the cone comes back to; out of sight with the cone until it is needed.
-constexpr Vec2 kConeStand{kConeWaits.x, 0.8F};
+constexpr float kSquashed = 0.02F;            // of the shake's height, as it waits to rise from the glass's foot
 using cake_making::kFaceScale;
 using cake_making::kSpotPainted;
 using cake_making::kSpotRing;
@@ -62,6 +60,17 @@ constexpr std::array<Picture, FruitJuicer::kRounds> kToppings = {art::drink::gar
 
 // The empty glass pops up in its place beside the jug, rather than sliding in past the stage's wall: while it travels
 // from where it waits it is drawn at its place, growing in with a little bounce.
+// A glass stands on the counter with a soft shadow under its foot.
+constexpr float kGlassFoot = 2.22F;  // from the glass's middle to its foot, in its picture
+void glassShadow(Obj glass, Vec2 foot, float scale) {
+  constexpr float kWide = 2.9F;  // a little wider than the glass's foot
+  sprite(glass, art::kitchen::shadow,
+         {.at = foot,
+          .scale = Scale{kWide / sizeOf(art::kitchen::shadow).x * scale, 0.7F * scale},
+          .alpha = 0.7F,
+          .lift = -1});
+}
+
 class GlassPopsIn final : public Component {
  public:
   void onLateFrame() override {
@@ -90,6 +99,38 @@ class GlassPopsIn final : public Component {
   bool done_ = false;
 };
 
+// Until the shake pours, the glass is empty: the shake waiting squashed at its foot, and what floats in it, are not
+// drawn at all. It begins to rise only once the stream, which starts as the jug tips, has reached it.
+class EmptyUntilPoured final : public Component {
+ public:
+  Obj floating;
+
+  void onLateFrame() override {
+    const Obj drink = object();
+    const auto rise = drink->get<ScaleHelper2>();
+    if (!started_ && rise->enabled()) {
+      started_ = true;
+      tween::stop(drink);
+      drink->setScale(Vec3{kLook, kSquashed * kLook, kLook});
+      tween::scaleTo(drink,
+                     {.scale = rise->FinalScale, .time = rise->time, .delay = kStreamReaches, .ease = Ease::linear});
+    }
+    const bool waiting = drink->scale().y <= kWaiting * kLook;
+    floating->setAlpha(waiting ? 0 : 1);
+    if (waiting && drink->sprite()) {
+      picture_ = drink->sprite();
+      drink->setSprite({});
+    }
+    if (!waiting && !drink->sprite()) drink->setSprite(picture_);
+  }
+
+ private:
+  static constexpr float kWaiting = kSquashed * 1.05F;  // of the shake's height: it has not begun to rise
+  static constexpr float kStreamReaches = 0.5F;         // seconds, from the jug's drop to the stream in the glass
+  bool started_ = false;
+  Sprite picture_;  // the round's shake, drawn once it rises
+};
+
 // The glass, with the drink, its second layer and the topping; its face's three parts show only through their spots.
 Obj glass(CakeMakingManager& level) {
   namespace pictures = art::drink;
@@ -97,7 +138,7 @@ Obj glass(CakeMakingManager& level) {
       group(kStage, {.name = "ShakeGlass", .at = kGlassWaits, .scale = kGlassScale, .order = props::kVesselOrder});
   // The shake rises from the glass's foot as it pours.
   const Obj drink = sprite(made, pictures::shakeRising[0],
-                           {.at = inGlass({0, -kDrinkFoot}), .scale = {kLook, 0.02F * kLook}, .lift = 1});
+                           {.at = inGlass({0, -kDrinkFoot}), .scale = {kLook, kSquashed * kLook}, .lift = 1});
   const auto rise = drink->add<ScaleHelper2>();
   rise->FinalScale = Vec3::all(kLook);
   rise->time = 2.5F;
@@ -108,9 +149,11 @@ Obj glass(CakeMakingManager& level) {
   const auto inShake = group(drink, {.name = "floatsInTheShake"})->add<SpriteMask>();
   inShake->sprite = pictures::shakeRising[0];
   inShake->scope = floating;
+  drink->add<EmptyUntilPoured>()->floating = floating;
   sprite(made, kToppings[FruitJuicer::round()], {.at = inGlass({0, 2.1F}), .scale = kLook, .lift = 6, .hidden = true});
   sprite(made, pictures::glassFront, {.at = inGlass({}), .scale = kLook, .lift = 5});
   sprite(made, pictures::glassBack, {.at = inGlass({}), .scale = kLook});
+  glassShadow(made, inGlass({0, -kGlassFoot}), kLook);
   // Squashed at its start, the shake is as wide as its top: it is drawn only where the full shake would be.
   drink->get<SpriteRenderer>()->masking = Masking::inside;
   const auto inGlassOnly =
@@ -159,7 +202,6 @@ void lidShadow(const FruitJuicer& f) {
 // spaced: one matching set, wholly inside the stage and clear of the panel at its right.
 constexpr float kCounterLine = -4.72F;
 constexpr float kRowGlass = 0.52F;
-constexpr float kGlassFoot = 2.22F;  // from the glass's middle to its foot, in its picture
 constexpr float kRowAt[FruitJuicer::kRounds] = {-2.4F, -0.8F, 0.8F, 2.4F};
 constexpr float kSettling = 0.5F;  // seconds, as the last glass takes its place in the row
 // The three made before pop up in their places in turn, from the left, each once the last has passed it, so that no
@@ -197,6 +239,7 @@ void earlierShakes(Ref<CakeMakingManager> level, Obj crock) {
     const Obj made = sprite(
         shelf, art::drink::glassBack,
         {.at = {kRowAt[r], kCounterLine + kGlassFoot * kRowGlass}, .scale = kRowGlass, .order = props::kVesselOrder});
+    glassShadow(made, {0, -kGlassFoot}, 1);
     sprite(made, art::drink::shakeDrink[r], {.lift = 1});
     if (r == 1) sprite(made, art::drink::strawberryLayer, {.lift = 2});
     sprite(made, art::drink::glassFront, {.lift = 5});
@@ -219,105 +262,30 @@ void earlierShakes(Ref<CakeMakingManager> level, Obj crock) {
 // A part of the face is drawn only where its own spots have been painted: a spot masks its part alone, so that where
 // it reaches past its part's edge it never uncovers a strip of the part beside it.
 Obj face(Obj glass, int part, Vec2 at) {
-  const Obj made =
-      sprite(glass, art::drink::stamp[0],
-             {.name = "face" + std::to_string(part), .at = inGlass(at), .scale = kFaceScale * kLook, .lift = 7});
+  // The part is drawn at its picture's scale; its spots are as large on the glass whatever it holds.
+  const float scale = cake_making::pictureScale(part - 1);
+  const Obj made = sprite(
+      glass, art::drink::stamp[0],
+      {.name = "face" + std::to_string(part), .at = inGlass(at), .scale = kFaceScale * kLook * scale, .lift = 7});
   made->get<SpriteRenderer>()->masking = Masking::inside;
   for (int i = 0; i < kSpots; ++i) {
     const float angle = 6.2832F * static_cast<float>(i) / kSpots;
     const Obj spot = group(made, {.name = "spot" + std::to_string(i),
                                   .tag = "mask" + std::to_string(part),
-                                  .at = Vec2{std::cos(angle), std::sin(angle)} * kSpotRing,
+                                  .at = Vec2{std::cos(angle), std::sin(angle)} * (kSpotRing / scale),
                                   .scale = 0.01F});
     const auto mask = spot->add<SpriteMask>();
     mask->sprite = art::bakery::paintSpot;
     mask->scope = made;
     mask->setEnabled(false);
-    circle(spot, 25);                      // as wide as the spot will be once painted: it is tiny while it waits
+    circle(spot, 25 / scale);              // as wide as the spot will be once painted: it is tiny while it waits
     cake_making::pipedCream(spot, {}, 1);  // the bag's cream, which grows with the spot under the picture
     const auto grow = spot->add<ScaleHelper2>();
-    grow->FinalScale = Vec3::all(kSpotPainted);
+    grow->FinalScale = Vec3::all(kSpotPainted / scale);
     grow->time = 0.4F;
     grow->setEnabled(false);
   }
   return made;
-}
-
-// While it waits to paint the cone stands in its crock on the shelf beside the glass, which stands in front of the
-// shelf; taken up, it comes in front of the glass to paint on it.
-class ConeStandsBehindTheGlass final : public Component {
- public:
-  void onLateFrame() override {
-    object()->setOrder(pointer().held() == object() ? props::kToolOrder + 4 : props::kVesselOrder - 2);
-  }
-};
-
-// The decorating is set out once the glass has come to its place in the middle: the round's buttons, which would
-// otherwise stand over the glass as it passes. The cone's crock comes in with them, so that the cone has its place on
-// the shelf to come back to. It runs on an object that is shown, so that it runs while they wait hidden.
-class DecoratingSetsOut final : public Component {
- public:
-  Ref<CakeMakingManager> level;
-  Obj crock;
-
-  void onLateFrame() override {
-    const Obj cone = level->decoration.CurrentCone;
-    if (pointer().held() != cone) {
-      // Left of its place on the shelf the cone is coming or going, and carries its crock with it; once the glass is
-      // set out, the crock glides to its place and stays there between the cone's turns.
-      const float home = ShakeDecoration::kConeHome.x;
-      const float here = crock->position().x;
-      const float x = set_ ? here + (home - here) * kGliding : std::min(cone->position().x, home);
-      crock->setPosition({x, kConeStand.y, crock->position().z});
-    }
-    const List<Obj>& rows = level->decoration.DecoButtons;
-    const int round = FruitJuicer::round();
-    if (set_ || round >= rows.count()) return;
-    const Obj row = rows[round];
-    if (row->active()) {
-      waiting_ = true;
-      row->hide();
-    }
-    if (!waiting_ || std::abs(level->fruits.ShakeGlass->position().x) > kArrived) return;
-    set_ = true;
-    row->show();
-  }
-
- private:
-  static constexpr float kArrived = 0.02F;
-  static constexpr float kGliding = 0.15F;  // of the way to its place, each frame
-  bool waiting_ = false;
-  bool set_ = false;
-};
-
-// The cone that paints, with its tip (child 0) and the drop at the tip, and the three previews of what it paints; and
-// the crock it stands in, which this gives back.
-Obj cone(CakeMakingManager& level) {
-  const Obj made =
-      sprite(kStage, art::bakery::cone,
-             {.name = "Cone", .tag = "cone", .at = kConeWaits, .scale = 0.7F, .order = props::kToolOrder + 4});
-  box(made, {1.5F, 2.6F}, {0, 0.2F}, Starts::off)->grip = {2.2F, 2.8F};
-  props::draggable<MakingDrag>(made, {.pulses = false});
-  constexpr float kTipBelow = 1.25F;
-  const Obj tip = group(made, {.name = "tip", .tag = "cone", .at = {0, -kTipBelow}});
-  sprite(tip, art::bakery::paintSpot, {.scale = 0.25F, .color = rgb(0xff9ec0), .hidden = true});
-  circle(tip, 0.3F, {}, Starts::off);
-  tip->add<MakingCollider>();
-  tip->add<Body>();
-  ShakeDecoration& d = level.decoration;
-  d.Face1N = sprite(made, art::drink::stamp[0], {.at = {0, 1.6F}, .hidden = true});
-  d.Face2N = sprite(made, art::drink::stamp[1], {.at = {0, 1.6F}, .hidden = true});
-  d.Face3N = sprite(made, art::drink::stamp[2], {.at = {0, 1.6F}, .hidden = true});
-  d.DummyFace = d.Face1N;
-  d.CurrentCone = made;
-  made->add<ConeStandsBehindTheGlass>();
-  // Between its turns it stands tip down in a crock on the shelf, where it comes back to.
-  const Obj crock = sprite(kStage, art::bakery::coneStand,
-                           {.name = "coneStand", .at = kConeStand, .scale = 0.85F, .order = props::kVesselOrder - 1});
-  const auto setsOut = group(kStage, {.name = "decoratingSetsOut"})->add<DecoratingSetsOut>();
-  setsOut->level = &level;
-  setsOut->crock = crock;
-  return crock;
 }
 
 }  // namespace
@@ -377,7 +345,7 @@ void buildShake() {
   d.Face1 = face(f.ShakeGlass, 1, kFaceAt[0]);
   d.Face2 = face(f.ShakeGlass, 2, kFaceAt[1]);
   d.Face3 = face(f.ShakeGlass, 3, kFaceAt[2]);
-  const Obj crock = cone(*level);
+  const Obj crock = cake_making::pipingBag(*level);
   d.ButtonParti = props::starBurst(kStage);
   d.DecoParti = cake_making::creamPuffs(f.ShakeGlass);
   cake_making::decorationControls(level, world().find("hud"));

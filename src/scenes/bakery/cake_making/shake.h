@@ -18,12 +18,19 @@ constexpr Vec2 inGlass(Vec2 at) {
 // Where the face's three parts sit on a glass.
 inline constexpr Vec2 kFaceAt[game::ShakeDecoration::kParts] = {{-0.52F, 0.5F}, {0.52F, 0.5F}, {0, -0.85F}};
 
-// Each picture on the glass reads plainly from across the table: the two eyes side by side fill the glass's width. A
-// part is painted in through its spots, in a ring round its middle, each growing as the bag pipes it.
-inline constexpr float kFaceScale = 1.75F;
+// Each picture on the glass reads plainly from across the table, and each, with the cream piped round it, lies wholly
+// on the glass: the two eyes side by side just fill its width, clear of its sides and of each other. A part is painted
+// in through its spots, in a ring round its middle, each growing as the bag pipes it.
+inline constexpr float kFaceScale = 1.15F;
 inline constexpr int kSpots = 5;
-inline constexpr float kSpotRing = 0.12F;    // of the spots round a part's middle, in its space
-inline constexpr float kSpotPainted = 0.6F;  // a painted spot's scale: the five together just cover the part's picture
+inline constexpr float kSpotRing = 0.08F;    // of the spots round a part's middle, in its space
+inline constexpr float kSpotPainted = 0.5F;  // a painted spot's scale: the five together just cover the part's picture
+// A mouth's garnish is a picture twice a sticker's size: it is drawn at half an eye's scale, so that it too lies
+// within its cream.
+inline constexpr float kMouthPicture = 0.5F;
+constexpr float pictureScale(int part) {
+  return part == 2 ? kMouthPicture : 1;
+}
 
 // The bag's pink cream, piped as a dollop at a painted spot: a little wider than the spot, so that it rims the picture.
 void pipedCream(Obj parent, Vec2 at, float scale);
@@ -36,6 +43,10 @@ Ref<ParticleSystem> creamPuffs(Obj glass);
 
 // The pictures offered for a part of a round's face: two eyes from the stamps, and a mouth from the garnishes.
 Picture facePicture(int round, int part, int choice);
+
+// The cone that paints, with its tip (child 0) and the drop at the tip, and the three guides on the glass of what it
+// paints; and the crock it stands in, which this gives back.
+Obj pipingBag(CakeMakingManager& level);
 
 // For each round a row of buttons, each opening a grid of pictures for one part of the face.
 void decorationControls(Ref<CakeMakingManager> level, Obj hud);

@@ -40,10 +40,11 @@ constexpr Vec2 kPlaceMarks[ShakeDecoration::kParts] = {{-25, 16}, {25, 16}, {0, 
 constexpr float kPlaceGlowSize[2] = {0.62F, 0.46F};  // a wide soft glow, and a brighter one under the sticker
 constexpr float kPlaceGlowAlpha[2] = {0.7F, 1};
 constexpr Color kPlaceGlowColour = rgb(0xfff3b0);
+constexpr Color kGlassGlowColour = rgb(0xffffff);  // on the glass: bright against every shake's colour
 constexpr float kPlaceSticker[2] = {0.92F, 0.4F};  // an eye's sticker, and the mouth's garnish
 constexpr float kEmptyPlace = 0.26F;
 constexpr float kEmptyPlaceAlpha = 0.85F;
-constexpr float kPlaceGlow = 1.1F;  // of the glow on the glass at the chosen place, as wide as the picture to come
+constexpr float kPlaceGlow = 0.9F;  // of the glow on the glass at the chosen place, as wide as the picture to come
 constexpr float kNextAt = -213;     // under the glass's foot, above the counter's edge, once it is raised
 
 // The piping bag's cream, as its tip shows it: a deeper pink at a dollop's rim.
@@ -105,7 +106,7 @@ class ChosenPlaceGlows final : public Component {
   static constexpr float kBeat = 4;
   static constexpr float kTwinkle = 5;
   static constexpr float kSparkle = 0.6F;
-  static constexpr float kDiscAlpha[2] = {0.6F, 0.9F};
+  static constexpr float kDiscAlpha[2] = {0.75F, 1};
 
   // Every spot of the part is painted: its picture is on the glass.
   bool painted(int part) const {
@@ -146,7 +147,7 @@ void paintedFace(Obj glass, int round) {
     }
     const Picture picture =
         *painted == ShakeDecoration::kOwnPicture ? art::drink::stamp[0] : facePicture(round, part, *painted);
-    sprite(glass, picture, {.at = kFaceAt[part], .scale = kFaceScale, .lift = kFaceLift});
+    sprite(glass, picture, {.at = kFaceAt[part], .scale = kFaceScale * pictureScale(part), .lift = kFaceLift});
   }
 }
 
@@ -174,7 +175,7 @@ void chosenPlaceGlows(Ref<CakeMakingManager> level) {
   // Each disc is drawn only inside the glass, so that at a place near its side it never spills past the outline.
   constexpr float kDiscs[2] = {kPlaceGlow, kPlaceGlow * 0.6F};
   for (const float size : kDiscs) {
-    const Obj disc = sprite(glow, art::bakery::paintSpot, {.scale = size * kLook, .color = kPlaceGlowColour});
+    const Obj disc = sprite(glow, art::bakery::paintSpot, {.scale = size * kLook, .color = kGlassGlowColour});
     disc->get<SpriteRenderer>()->masking = Masking::inside;
     const auto clip = group(glass, {.name = "chosenPlaceClip", .at = inGlass({}), .scale = kLook})->add<SpriteMask>();
     clip->sprite = art::drink::glassBack;

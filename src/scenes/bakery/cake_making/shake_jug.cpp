@@ -15,6 +15,8 @@ namespace {
 
 using game::FruitJuicer;
 
+constexpr Vec3 kLidRests{0.3F, -4.75F};  // the lid's hinge, as it lies on the counter while the shake is poured
+
 // Brought near the glass, the jug is drawn lifted so that it never stands over the glass's rim: it comes to pour
 // from above it, and pours on from there. Its shape stays under the finger.
 class JugClearsTheRim final : public Component {
@@ -72,14 +74,16 @@ class PiecesStayInTheJug final : public Component {
   static constexpr float kOver = 0.3F;     // of a piece's middle above the rim, as it spins over the jug
 };
 
-// Once the shake is blended the jug is carried without its lid: the lid is seen set down on the machine's base, which
-// stays on the counter while the jug is tipped, and going back on the jug once it stands on its base again. It glides
-// between the two, so that it never simply vanishes or jumps.
+// Once the shake is blended the jug is carried without its lid: the lid is seen set down flat on the counter, near
+// its front and clear of the glass and of the jug's way to it, and rests there with its shadow under it while the jug
+// is carried and tipped. Once the shake is poured it goes back on the jug, which takes it away. It glides between the
+// two, so that it never simply vanishes or jumps.
 class LidIsSetDown final : public Component {
  public:
   Obj lid;     // the machine's own, which the blending takes off
-  Obj motor;   // the base left standing on the counter while the jug pours
   Obj shown;   // the lid as it is seen once it is off
+  Obj shade;   // under it, as it rests on the counter
+  Vec3 rests;  // its hinge, on the counter
   Vec2 onJug;  // its hinge, in the machine's space, on the jug's mouth
 
   void onLateFrame() override {
@@ -88,6 +92,8 @@ class LidIsSetDown final : public Component {
       shown->setPosition(lid->position());
       shown->setAngle(machine->angle());
       off_ = false;
+      pouring_ = false;
+      poured_ = false;
       shown->hide();
       return;
     }
@@ -95,20 +101,26 @@ class LidIsSetDown final : public Component {
       off_ = true;
       shown->show();
     }
-    const bool onBase = motor->active();
-    const Vec3 wanted = onBase ? motor->position() + Vec3{kOnBase.x, kOnBase.y, 0} * machine->scale().x
-                               : Vec3{machine->toWorld()(onJug).x, machine->toWorld()(onJug).y, shown->position().z};
+    const bool pouring = machine->child(FruitJuicer::kPourStream)->active();
+    if (pouring) pouring_ = true;
+    if (pouring_ && !pouring) poured_ = true;
+    const bool resting = !poured_;
+    const Vec2 mouth = machine->toWorld()(onJug) + machine->flourish.position.xy();
+    const Vec3 wanted = resting ? rests : Vec3{mouth.x, mouth.y, shown->position().z};
     const Vec3 at = shown->position();
     shown->setPosition(at + (wanted - at) * kEasing);
-    shown->setAngle(onBase ? 0 : machine->angle());
-    shown->setOrder(props::kApplianceOrder + (onBase ? 1 : kOnJugLift));
+    shown->setAngle(resting ? 0 : machine->angle());
+    shown->setOrder(props::kApplianceOrder + (resting ? 1 : kOnJugLift));
+    shade->setActive(resting && (wanted - at).xy().length() < kNear);
   }
 
  private:
-  static constexpr Vec2 kOnBase{0.99F, 0.98F};  // its hinge, from the base's middle: lying across the base's top
   static constexpr int kOnJugLift = 6;
   static constexpr float kEasing = 0.2F;
+  static constexpr float kNear = 0.05F;
   bool off_ = false;
+  bool pouring_ = false;
+  bool poured_ = false;
 };
 
 }  // namespace
@@ -118,14 +130,20 @@ void jugKeepsItsShape(FruitJuicer& f) {
   machine->add<JugClearsTheRim>()->glass = f.ShakeGlass;
   const auto lid = machine->add<LidIsSetDown>();
   lid->lid = machine->child(FruitJuicer::kLid);
-  // The base that stands on the counter while the jug is carried, at the top of the scene beside the machine.
-  for (const Obj& top : world().roots()) {
-    if (top->name == "motor") lid->motor = top;
-  }
   lid->onJug = f.lidOn.xy();
-  lid->shown =
-      sprite(kStage, art::kitchen::jugLid,
-             {.name = "lidSetDown", .scale = machine->scale().x, .order = props::kApplianceOrder, .hidden = true});
+  const float scale = machine->scale().x;
+  lid->rests = kLidRests;
+  lid->shown = sprite(kStage, art::kitchen::jugLid,
+                      {.name = "lidSetDown", .scale = scale, .order = props::kApplianceOrder, .hidden = true});
+  // In the lid's own space, which is the machine's.
+  constexpr Vec2 kUnder{-1.05F, -0.25F};  // of its foot, from the lid's hinge
+  constexpr float kWide = 1.7F;
+  lid->shade = sprite(lid->shown, art::kitchen::shadow,
+                      {.at = kUnder,
+                       .scale = {kWide / sizeOf(art::kitchen::shadow).x, 0.6F},
+                       .alpha = 0.8F,
+                       .lift = -1,
+                       .hidden = true});
   const auto stays = machine->add<PiecesStayInTheJug>();
   const Obj cut = f.Fruit[FruitJuicer::round()];
   for (int i = 0; i < FruitJuicer::kPieces; ++i) stays->add(cut->child(i));
