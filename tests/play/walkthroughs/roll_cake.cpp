@@ -118,7 +118,8 @@ void mixBatter(Player& child) {
   const engine::Obj bowl = game::level3::instance->batter.bowl;
   const engine::Obj squares = bowl->child(Layers::kChocolateLayer);
   bool onTop = squares->alpha() >= 1;
-  for (int layer = Layers::kPowderLayer; layer < Layers::kBatterLayer; ++layer)
+  // The yolk and the sugar rest on the squares; everything runny or powdery lies under them.
+  for (int layer = Layers::kPowderLayer; layer < Layers::kEggLayer; ++layer)
     onTop = onTop && squares->order() > bowl->child(layer)->order();
   child.expect(onTop, "the chocolate is still whole squares, on top, before the stove is lit");
   child.tap("stove");

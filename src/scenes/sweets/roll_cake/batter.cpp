@@ -32,6 +32,28 @@ constexpr float kPlatesWaitBy = 2.1F;
 
 constexpr Color kCocoa = rgb(0x8e4a26);
 constexpr Color kBatter = rgb(0x5b2c14);
+// The water stirs the cocoa into a thin brown, and the milk lightens it: the bowl keeps the colour of what is in it.
+constexpr Color kCocoaWater = rgb(0x9a5530);
+constexpr Color kMilkyCocoa = rgb(0xc79a74);
+// The solid squares settle a little deeper, and soften to the batter's brown, with each thing poured over them, so
+// that the bowl is seen to fill round them.
+class SinksIn final : public Component {
+ public:
+  std::vector<Obj> poured;
+  Vec3 top;
+  float size = 1;
+
+  void onLateFrame() override {
+    float filled = 0;
+    for (const Obj layer : poured) filled += std::clamp(layer->alpha(), 0.0F, 1.0F);
+    const float deep = filled / static_cast<float>(std::max<std::size_t>(1, poured.size()));
+    constexpr float kSinks = 0.35F;
+    constexpr float kShrinks = 0.25F;
+    object()->setLocalPosition({top.x, top.y - kSinks * deep, top.z});
+    object()->setScale(size * (1 - kShrinks * deep));
+  }
+};
+
 constexpr props::Ingredient kCocoaPowder{art::roll_cake::cocoa, {-0.5F, 1.3F}, {props::Flow::powder, kCocoa}};
 
 Obj mixingBowl(Obj table) {
@@ -39,9 +61,9 @@ Obj mixingBowl(Obj table) {
   return props::mixingBowl(table,
                            {{pictures::crushedChocolate},
                             {pictures::bowlFlour, kCocoa},
-                            {pictures::bowlWater},
+                            {pictures::bowlMix, kCocoaWater},
                             {pictures::bowlFlour},
-                            {pictures::bowlMilk},
+                            {pictures::bowlMix, kMilkyCocoa},
                             {pictures::bowlEgg},
                             {art::roll_cake::bowlWhiteSugar},
                             {pictures::bowlMix, kBatter}},
@@ -130,13 +152,22 @@ void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen, const StageL
     squares->setLocalPosition({0, 0.5F});
     squares->setScale(1.1F);
     props::heapsUp(squares, {0, 0});
+    const auto sinks = squares->add<SinksIn>();
+    sinks->top = squares->localPosition();
+    sinks->size = 1.1F;
+    for (const int layer :
+         {level3::kWaterLayer, level3::kPowder2Layer, level3::kMilkLayer, level3::kEggLayer, level3::kSugarLayer}) {
+      sinks->poured.push_back(level->batter.bowl->child(layer));
+    }
+    // The yolk and the sugar land on top of the squares, where they are seen.
+    level->batter.bowl->child(level3::kEggLayer)->setLift(3);
     // The cocoa heaps up as brown as it pours: its heap takes the layer's colour.
     const Obj cocoa = props::heapsUp(level->batter.bowl->child(level3::kPowderLayer), {0, 0.3F});
     Color brown = cocoa->get<SpriteRenderer>()->color;
     brown.a = 1;
     cocoa->find("heap")->child(0)->get<SpriteRenderer>()->color = brown;
     props::heapsUp(level->batter.bowl->child(level3::kPowder2Layer), {-0.72F, 0.55F});
-    props::heapsUp(level->batter.bowl->child(level3::kSugarLayer), {0.97F, 0.65F});
+    props::heapsUp(level->batter.bowl->child(level3::kSugarLayer), {0.97F, 0.65F})->setLift(3);
     // The glass bowl is tall: it tips with its lip just inside the mixing bowl's rim, lower than a jug would, so that
     // the whole of it stays in view below the banner.
     props::Landing chocolateIn = props::intoBowl(level->batter.bowl);
