@@ -54,6 +54,25 @@ class SinksIn final : public Component {
   }
 };
 
+// A jug or a bag that has given most of what it holds into the bowl is seen with little left in it, and goes home so.
+class GivesOut final : public Component {
+ public:
+  Obj into;  // the bowl's layer of what it pours
+  Sprite poured;
+
+  void onLateFrame() override {
+    constexpr float kMostOfIt = 0.6F;
+    const Obj picture = object()->child(1);
+    if (into->alpha() >= kMostOfIt && picture->sprite() != poured) picture->setSprite(poured);
+  }
+};
+
+void givesOut(Obj pourer, Obj into, Sprite poured) {
+  const auto gives = pourer->add<GivesOut>();
+  gives->into = into;
+  gives->poured = poured;
+}
+
 constexpr props::Ingredient kCocoaPowder{art::roll_cake::cocoa, {-0.5F, 1.3F}, {props::Flow::powder, kCocoa}};
 
 Obj mixingBowl(Obj table) {
@@ -81,6 +100,8 @@ void addIngredients(level3& level, Obj table) {
   level.batter.powder = pourer("powder", kCocoaPowder.tippedRight(), kPlaces.powder.x);
   level.batter.jug = pourer("jug", props::kWater, kPlaces.jug.x);
   level.batter.powder2 = pourer("powder2", props::kFlour.tippedRight(), kPlaces.powder2.x);
+  givesOut(level.batter.jug, level.batter.bowl->child(level3::kWaterLayer), art::roll_cake::waterJugPoured);
+  givesOut(level.batter.powder2, level.batter.bowl->child(level3::kPowder2Layer), art::roll_cake::flourPoured);
   // The bottle is tipped mouth down, and so is held a little higher to keep clear of the rim of this deep bowl, its
   // base still under the banner.
   props::Landing overTheRim = inBowl;
