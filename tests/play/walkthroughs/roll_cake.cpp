@@ -118,7 +118,8 @@ void mixBatter(Player& child) {
   const engine::Obj bowl = game::level3::instance->batter.bowl;
   const engine::Obj squares = bowl->child(Layers::kChocolateLayer);
   bool onTop = squares->alpha() >= 1;
-  for (int layer = Layers::kPowderLayer; layer < Layers::kBatterLayer; ++layer)
+  // The yolk and the sugar rest on the squares; everything runny or powdery lies under them.
+  for (int layer = Layers::kPowderLayer; layer < Layers::kEggLayer; ++layer)
     onTop = onTop && squares->order() > bowl->child(layer)->order();
   child.expect(onTop, "the chocolate is still whole squares, on top, before the stove is lit");
   child.tap("stove");
@@ -156,6 +157,13 @@ void bake(Player& child) {
   }
 }
 
+// The roll touches the pin, with no strip showing between them, and lies beyond it rather than on its back.
+bool woundOnItsFront(engine::Obj pin, engine::Obj roll) {
+  const engine::Rect pinAt = drawnOf(pin);
+  const engine::Rect rollAt = drawnOf(roll);
+  return pinAt.overlaps(rollAt) && rollAt.centre().y > pinAt.max.y && rollAt.min.y > pinAt.centre().y;
+}
+
 void roll(Player& child) {
   // Out of the oven, the knife cuts the sheet before the pin comes.
   child.wait(2.4F);
@@ -169,16 +177,16 @@ void roll(Player& child) {
     child.carryTo(at(column, -0.5F));
     child.shoot("halfway up the strip");
     const auto& pushed = game::level3::instance->rolling;
-    child.expect(!drawnOf(pushed.roolTool).overlaps(drawnOf(pushed.roolsCut[pushed.rollCount])),
-                 "halfway up, the roll is pushed along ahead of the pin, not carried on it");
+    child.expect(woundOnItsFront(pushed.roolTool, pushed.roolsCut[pushed.rollCount]),
+                 "halfway up, the strip winds onto the pin's front, the roll touching it and beyond it");
     child.carryTo(at(column, 1.9F));
     child.release();
     child.waitUntilPressable("rollTool");
     child.shoot("the strip rolled up on the pin");
-    // Rolled up, the roll lies at the strip's far end and the pin has backed off it, to push it to the plate.
+    // Rolled up, the roll lies at the strip's far end, still against the pin's front, to be pushed to the plate.
     const auto& rolling = game::level3::instance->rolling;
-    child.expect(!drawnOf(rolling.roolTool).overlaps(drawnOf(rolling.roolsCut[rolling.rollCount])),
-                 "the roll lies clear of the pin that rolled it");
+    child.expect(woundOnItsFront(rolling.roolTool, rolling.roolsCut[rolling.rollCount]),
+                 "the roll lies against the front of the pin that rolled it");
     child.drag("rollTool", "plateRool");
   }
 }

@@ -13,11 +13,12 @@ namespace {
 constexpr Vec3 kFirstColumn{-0.7F, -2.3F};
 constexpr Vec3 kSecondColumn{-2.3F, -2.3F};
 constexpr Vec3 kThirdColumn{-3.65F, -2.3F};
-// The pin pushes the roll up the strip ahead of it: the roll lies just beyond the pin, its foot clear of the pin's
-// top however small it still is, so that the pin is seen to roll the sheet and never to carry the roll on its back.
+// The pin pushes the roll up the strip ahead of it: the sheet winds onto the pin's front, the roll's foot tucked just
+// behind the pin's far edge however small it still is, so that the two are seen to touch, with no strip between them,
+// and the roll never rides on the pin's back.
 constexpr float kPinHalfHeight = 0.54F;  // as the pin is drawn, thick, for small hands
 constexpr float kRollHalfHeight = 0.6F;  // at its full size
-constexpr float kRollClearOfPin = 0.06F;
+constexpr float kRollClearOfPin = -0.2F;
 Vec3 rollAheadOfPin(float grown) {
   return {0, kPinHalfHeight + kRollHalfHeight * grown + kRollClearOfPin};
 }

@@ -32,6 +32,47 @@ constexpr float kPlatesWaitBy = 2.1F;
 
 constexpr Color kCocoa = rgb(0x8e4a26);
 constexpr Color kBatter = rgb(0x5b2c14);
+// The water stirs the cocoa into a thin brown, and the milk lightens it: the bowl keeps the colour of what is in it.
+constexpr Color kCocoaWater = rgb(0x9a5530);
+constexpr Color kMilkyCocoa = rgb(0xc79a74);
+// The solid squares settle a little deeper, and soften to the batter's brown, with each thing poured over them, so
+// that the bowl is seen to fill round them.
+class SinksIn final : public Component {
+ public:
+  std::vector<Obj> poured;
+  Vec3 top;
+  float size = 1;
+
+  void onLateFrame() override {
+    float filled = 0;
+    for (const Obj layer : poured) filled += std::clamp(layer->alpha(), 0.0F, 1.0F);
+    const float deep = filled / static_cast<float>(std::max<std::size_t>(1, poured.size()));
+    constexpr float kSinks = 0.35F;
+    constexpr float kShrinks = 0.25F;
+    object()->setLocalPosition({top.x, top.y - kSinks * deep, top.z});
+    object()->setScale(size * (1 - kShrinks * deep));
+  }
+};
+
+// A jug or a bag that has given most of what it holds into the bowl is seen with little left in it, and goes home so.
+class GivesOut final : public Component {
+ public:
+  Obj into;  // the bowl's layer of what it pours
+  Sprite poured;
+
+  void onLateFrame() override {
+    constexpr float kMostOfIt = 0.6F;
+    const Obj picture = object()->child(1);
+    if (into->alpha() >= kMostOfIt && picture->sprite() != poured) picture->setSprite(poured);
+  }
+};
+
+void givesOut(Obj pourer, Obj into, Sprite poured) {
+  const auto gives = pourer->add<GivesOut>();
+  gives->into = into;
+  gives->poured = poured;
+}
+
 constexpr props::Ingredient kCocoaPowder{art::roll_cake::cocoa, {-0.5F, 1.3F}, {props::Flow::powder, kCocoa}};
 
 Obj mixingBowl(Obj table) {
@@ -39,9 +80,9 @@ Obj mixingBowl(Obj table) {
   return props::mixingBowl(table,
                            {{pictures::crushedChocolate},
                             {pictures::bowlFlour, kCocoa},
-                            {pictures::bowlWater},
+                            {pictures::bowlMix, kCocoaWater},
                             {pictures::bowlFlour},
-                            {pictures::bowlMilk},
+                            {pictures::bowlMix, kMilkyCocoa},
                             {pictures::bowlEgg},
                             {art::roll_cake::bowlWhiteSugar},
                             {pictures::bowlMix, kBatter}},
@@ -59,6 +100,8 @@ void addIngredients(level3& level, Obj table) {
   level.batter.powder = pourer("powder", kCocoaPowder.tippedRight(), kPlaces.powder.x);
   level.batter.jug = pourer("jug", props::kWater, kPlaces.jug.x);
   level.batter.powder2 = pourer("powder2", props::kFlour.tippedRight(), kPlaces.powder2.x);
+  givesOut(level.batter.jug, level.batter.bowl->child(level3::kWaterLayer), art::roll_cake::waterJugPoured);
+  givesOut(level.batter.powder2, level.batter.bowl->child(level3::kPowder2Layer), art::roll_cake::flourPoured);
   // The bottle is tipped mouth down, and so is held a little higher to keep clear of the rim of this deep bowl, its
   // base still under the banner.
   props::Landing overTheRim = inBowl;
@@ -130,13 +173,22 @@ void layOutBatter(Ref<level3> level, const props::Kitchen& kitchen, const StageL
     squares->setLocalPosition({0, 0.5F});
     squares->setScale(1.1F);
     props::heapsUp(squares, {0, 0});
+    const auto sinks = squares->add<SinksIn>();
+    sinks->top = squares->localPosition();
+    sinks->size = 1.1F;
+    for (const int layer :
+         {level3::kWaterLayer, level3::kPowder2Layer, level3::kMilkLayer, level3::kEggLayer, level3::kSugarLayer}) {
+      sinks->poured.push_back(level->batter.bowl->child(layer));
+    }
+    // The yolk and the sugar land on top of the squares, where they are seen.
+    level->batter.bowl->child(level3::kEggLayer)->setLift(3);
     // The cocoa heaps up as brown as it pours: its heap takes the layer's colour.
     const Obj cocoa = props::heapsUp(level->batter.bowl->child(level3::kPowderLayer), {0, 0.3F});
     Color brown = cocoa->get<SpriteRenderer>()->color;
     brown.a = 1;
     cocoa->find("heap")->child(0)->get<SpriteRenderer>()->color = brown;
     props::heapsUp(level->batter.bowl->child(level3::kPowder2Layer), {-0.72F, 0.55F});
-    props::heapsUp(level->batter.bowl->child(level3::kSugarLayer), {0.97F, 0.65F});
+    props::heapsUp(level->batter.bowl->child(level3::kSugarLayer), {0.97F, 0.65F})->setLift(3);
     // The glass bowl is tall: it tips with its lip just inside the mixing bowl's rim, lower than a jug would, so that
     // the whole of it stays in view below the banner.
     props::Landing chocolateIn = props::intoBowl(level->batter.bowl);

@@ -20,7 +20,7 @@ constexpr float kCupScale = 0.54F;
 constexpr std::array kCupColumns{-0.75F, 2.15F};
 constexpr float kCupRackScale = 0.75F;
 // Each rack's place, the back one first, and the line where the dishes on it stand, a little into its front.
-constexpr std::array kCupRacks{Vec2{0.7F, 1.15F}, Vec2{0.7F, -1.0F}};
+constexpr std::array kCupRacks{Vec2{0.7F, 1.4F}, Vec2{0.7F, -0.4F}};
 constexpr float kCupRackTop = 0.3F * kCupRackScale - 0.06F;
 // Where each dish's foot meets the rack, below its rim, in the picture's own units.
 constexpr std::array kDishFoot{0.98F, 0.84F, 1.0F, 1.02F};

@@ -7,8 +7,10 @@
 
 #include "art/kitchen.h"
 #include "art/roll_cake.h"
+#include "game/recipe/idle_hand.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/dough.h"
+#include "scenes/props/hand.h"
 #include "scenes/sweets/roll_cake/roll_cake.h"
 #include "sound/fx.h"
 #include "sound/roll_cake.h"
@@ -236,19 +238,25 @@ void layOutRolling(Ref<level3> level, const props::Kitchen& kitchen) {
                                              {.name = "roll" + std::to_string(roll),
                                               .at = {kColumns.at(roll), -10},
                                               .scale = 0.8F,
-                                              .order = props::kToolOrder + 3,
+                                              // Under the pin, whose front hides the roll's foot, over the sheet.
+                                              .order = props::kToolOrder - 1,
                                               .hidden = true}));
   }
 
-  level->rolling.arrow1 = sprite(counter, art::kitchen::arrowYellow,
-                                 {.name = "arrow1", .scale = 1.4F, .angle = 180, .order = 90, .hidden = true});
+  // The hint is a hand that takes the pin where it waits and draws it up its strip, again and again.
+  level->rolling.arrow1 = sprite(counter, art::kitchen::arrowYellow, {.name = "arrow1", .order = 90, .hidden = true});
+  level->rolling.arrow1->disable<Graphic>();
+  props::handAt(level->rolling.arrow1, {})->get<game::Hint>()->onlyPoints = false;
+  constexpr float kPinWaits = -2.3F;
+  constexpr float kStripEnd = 1.3F;
   for (int roll = 0; roll < level3::kRolls; ++roll) {
-    const float x = kColumns.at(roll) + 0.95F;
-    animate(level->rolling.arrow1,
-            Clip("arrowAni" + std::to_string(roll + 1))
-                .position(level->rolling.arrow1, {{0, {x, -0.95F}}, {1.2F, {x, 1.95F}, Ease::easeInOutSine}})
-                .alpha(level->rolling.arrow1, {{0, 0}, {0.2F, 1}, {1, 1}, {1.2F, 0}})
-                .looping());
+    const float x = kColumns.at(roll);
+    animate(level->rolling.arrow1, Clip("arrowAni" + std::to_string(roll + 1))
+                                       .position(level->rolling.arrow1, {{0, {x, kPinWaits}},
+                                                                         {0.4F, {x, kPinWaits}},
+                                                                         {1.8F, {x, kStripEnd}, Ease::easeInOutSine},
+                                                                         {2.2F, {x, kStripEnd}}})
+                                       .looping());
   }
 
   level->rolling.plateRool = sprite(counter, art::kitchen::plate,
