@@ -57,6 +57,8 @@ void cleanTheFridge(Player& child) {
 void clearTheTable(Player& child) {
   level2k& level = *level2k::instance;
   for (const engine::Obj used : level.table.items.items) child.drag(used, "basket4");
+  child.wait(1.1F);
+  child.shoot("the basket is carried away");
   child.rub(level.table.spray, level.table.mat);
   child.shoot("the mat is clean");
 }

@@ -14,6 +14,8 @@ void fromTheTable(Player& child, bool clearsTheTable = true) {
   level2k& level = *level2k::instance;
   if (clearsTheTable) {
     for (const engine::Obj used : level.table.items.items) child.drag(used, "basket4");
+    child.wait(1.1F);
+    child.shoot("the basket is carried away");
   }
   child.rub(level.table.spray, level.table.mat);
   for (int i = 0; i < game::DishWashing::kPlates; ++i) {
