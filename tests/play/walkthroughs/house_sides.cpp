@@ -49,6 +49,8 @@ const Walkthrough kStove{"house/stove", {.coins = 8, .interstitials = 1}, [](Pla
                            child.rub(level.stove.sponge5, level.stove.stoveCollider);
                            child.wait(2.6F);
                            child.shoot("the stove shines");
+                           child.wait(0.3F);
+                           child.shoot("the bucket is carried away");
                            child.waitUntilShown(level.stove.stoveBack);
                            child.shoot("the stove is clean");
                            fromTheTable(child, false);
