@@ -145,7 +145,37 @@ class GrowsWhenSeen final : public Component {
   bool seen_ = false;
 };
 
+// Watches from an object that is never hidden: once `cue` has been seen and is gone again, `what` slides in.
+class SlidesInAfter final : public Component {
+ public:
+  static constexpr float kTime = 0.5F;
+  Obj what;
+  Obj cue;
+  Vec3 from;
+
+  void onLateFrame() override {
+    cueSeen_ = cueSeen_ || cue->shown();
+    if (!cueSeen_ || cue->shown()) return;
+    const Vec3 home = what->localPosition();
+    what->setLocalPosition(home + from);
+    what->show();
+    tween::moveTo(what, {.position = home, .time = kTime, .ease = Ease::easeOutCubic, .local = true});
+    setEnabled(false);
+  }
+
+ private:
+  bool cueSeen_ = false;
+};
+
 }  // namespace
+
+void slidesInAfter(Obj what, Obj cue, Vec3 from) {
+  what->hide();
+  const auto watch = group(kStage, {.name = "slidesIn" + what->name})->add<SlidesInAfter>();
+  watch->what = what;
+  watch->cue = cue;
+  watch->from = from;
+}
 
 void growsWhenSeen(Obj what) {
   what->add<GrowsWhenSeen>();

@@ -1,4 +1,5 @@
 // The house's scenes that start part of the way along, or in a room of their own.
+#include <algorithm>
 #include <string>
 
 #include "game/levels/house/house.h"
@@ -66,20 +67,29 @@ const Walkthrough kAquarium{"house/aquarium", {.coins = 1, .interstitials = 1}, 
                               child.shoot("the end");
                             }};
 
-const Walkthrough kDoor{"house/door", {.coins = 8, .interstitials = 1}, [](Player& child) {
-                          level2k& level = *level2k::instance;
-                          child.tap("gridColor/2");
-                          // The door is done a spot early: the new colour covers the last.
-                          for (int i = 0; i + 1 < level.door.colorMask1.count(); ++i) {
-                            const engine::Obj spot = level.door.colorMask1[i];
-                            child.holdOver(level.door.brush1, spot,
-                                           [spot] { return !spot->get<engine::Shape>()->enabled(); });
-                          }
-                          child.wait(0.6F);
-                          child.shoot("a blue door");
-                          child.tap("tickBtn2");
-                          fromTheTable(child);
-                        }};
+const Walkthrough kDoor{
+    "house/door", {.coins = 8, .interstitials = 1}, [](Player& child) {
+      level2k& level = *level2k::instance;
+      child.tap("gridColor/2");
+      // As a child would, each stroke goes where the door still wants paint, until it is
+      // done (a spot early: the new colour covers the last).
+      const auto unpainted = [&level] {
+        const auto& spots = level.door.colorMask1;
+        const auto left =
+            std::ranges::find_if(spots, [](engine::Obj spot) { return spot->get<engine::Shape>()->enabled(); });
+        return left == spots.end() ? engine::Obj{} : *left;
+      };
+      for (int strokes = 0; strokes < level.door.colorMask1.count(); ++strokes) {
+        const engine::Obj spot = unpainted();
+        if (!spot || level.door.tickBtn2->shown()) break;
+        child.holdOver(level.door.brush1, spot, [spot] { return !spot->get<engine::Shape>()->enabled(); });
+      }
+      child.expect(level.door.tickBtn2->shown(), "the door is painted");
+      child.wait(0.6F);
+      child.shoot("a blue door");
+      child.tap("tickBtn2");
+      fromTheTable(child);
+    }};
 
 const Walkthrough kChair{"house/chair", {.coins = 2, .interstitials = 1}, [](Player& child) {
                            level2k& level = *level2k::instance;
