@@ -1,4 +1,5 @@
 // The house's rooms that only a scene of their own starts: the mats to choose from and the stove to wipe.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -28,9 +29,19 @@ class SoilsTheChosenMat final : public Component {
     for (int design = 0; design < clean.count(); ++design) {
       if (mat->sprite() != clean[design]) continue;
       under->setSprite(clean[design]);
-      if (cue->shown()) mat->setSprite(soiled[design]);
+      if (!cue->shown()) continue;
+      mat->setSprite(soiled[design]);
+      soiling_ = 0;
     }
+    // The stains come over the clean mat little by little, as the breakfast things are set down on it.
+    if (soiling_ >= kSoilTime) return;
+    soiling_ = std::min(kSoilTime, soiling_ + world().frameTime());
+    mat->setAlpha(soiling_ / kSoilTime);
   }
+
+ private:
+  static constexpr float kSoilTime = 0.5F;
+  float soiling_ = kSoilTime;
 };
 
 // The stove's wiping place lies over the grime still to wipe: the left burner's, then the right's, so that the

@@ -41,6 +41,8 @@ const Walkthrough kMats{
                    "the mat is the one chosen");
       child.shoot("a blue mat");
       child.tap("tickBtn3");
+      child.wait(0.47F);
+      child.shoot("the breakfast things are set down");
       fromTheTable(child);
     }};
 
