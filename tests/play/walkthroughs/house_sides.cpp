@@ -18,6 +18,8 @@ void fromTheTable(Player& child, bool clearsTheTable = true) {
     child.wait(1.1F);
     child.shoot("the basket is carried away");
   }
+  child.waitUntilPressable(level.table.spray);
+  child.shoot("the spray is brought");
   child.rub(level.table.spray, level.table.mat);
   for (int i = 0; i < game::DishWashing::kPlates; ++i) {
     child.rub(level.sink.sponge3, level.sink.platesW[i]);
