@@ -37,7 +37,10 @@ constexpr Vec3 kEggInPan = Vec3{kPan.x + (kPanHollow.x * kPanScale), kPan.y + (k
 // they are set out as the toaster comes, clear of the plate that the toast is served on.
 constexpr Vec2 kSlice1{1.7F, -2.95F};
 constexpr Vec2 kSlice2{3.3F, -2.95F};
-constexpr float kSliceScale = 1.1F;
+// A slice is as large on the table as in the toaster's slot, where the two stand side by side.
+constexpr float kSliceScale = 0.8F;
+constexpr float kToasterScale = 0.9F;
+constexpr float kInSlot = kSliceScale / kToasterScale;
 // The bottles and the egg are a good handful for a small child.
 constexpr float kBottleScale = 0.72F;
 constexpr float kEggScale = 1.05F;
@@ -193,8 +196,9 @@ void layOutBreakfast(level2k& level) {
   // The toast.
   breakfast.plate = sprite(table, art::kitchen::plate,
                            {.name = "toastPlate", .at = parked(kAt.toastPlate), .scale = 0.45F, .order = kOrder});
-  breakfast.machine2 = sprite(table, art::house::toaster,
-                              {.name = "toaster", .at = parked(kAt.toaster), .scale = 0.9F, .order = kOrder + 1});
+  breakfast.machine2 =
+      sprite(table, art::house::toaster,
+             {.name = "toaster", .at = parked(kAt.toaster), .scale = kToasterScale, .order = kOrder + 1});
   grabbable(breakfast.machine2);
   breakfast.machine2 = pressable(breakfast.machine2, {.pulses = false, .frozen = true});
   breakfast.machineSound2 = audio(breakfast.machine2, sound::fx::ding);
@@ -202,10 +206,10 @@ void layOutBreakfast(level2k& level) {
   std::array<Obj, 2> toast{};
   for (int i = 0; i < 2; ++i) {
     const float x = i == 0 ? -0.5F : 0.5F;
-    inSlots.at(i) =
-        sprite(breakfast.machine2, art::house::bread[0], {.at = {x, 1.1F}, .scale = 0.7F, .lift = -1, .hidden = true});
-    toast.at(i) =
-        sprite(breakfast.machine2, art::house::bread[1], {.at = {x, 1.1F}, .scale = 0.7F, .lift = -1, .hidden = true});
+    inSlots.at(i) = sprite(breakfast.machine2, art::house::bread[0],
+                           {.at = {x, 1.1F}, .scale = kInSlot, .lift = -1, .hidden = true});
+    toast.at(i) = sprite(breakfast.machine2, art::house::bread[1],
+                         {.at = {x, 1.1F}, .scale = kInSlot, .lift = -1, .hidden = true});
   }
   breakfast.bread1 = item(thing(table, art::house::bread[0], "braed1", kSlice1, kSliceScale, 3));
   breakfast.bread2 = item(thing(table, art::house::bread[0], "bread2", kSlice2, kSliceScale, 3));
@@ -227,7 +231,7 @@ void layOutBreakfast(level2k& level) {
     const Vec3 top = (popped + landed) * 0.5F + Vec3{0, 2.2F};
     hopping.at(i) =
         sprite(breakfast.plate, art::house::bread[1],
-               {.at = popped, .scale = 0.7F * breakfast.machine2->scale().x * onPlate, .lift = 3, .hidden = true});
+               {.at = popped, .scale = kInSlot * breakfast.machine2->scale().x * onPlate, .lift = 3, .hidden = true});
     toasterOn.active(hopping.at(i), {{0, false}, {3.9F, true}, {4.7F, false}})
         .position(hopping.at(i), {{3.9F, popped}, {4.3F, top, Ease::easeOutQuad}, {4.7F, landed, Ease::easeInQuad}});
   }

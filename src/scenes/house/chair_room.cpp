@@ -154,6 +154,20 @@ class LeavesStrokes final : public Component {
   Vec3 lastAt_;
 };
 
+// Put away once the nails are in, the hammer goes straight down past its toolbox, upright, and out of view, rather than
+// across the floor.
+class GoesDownFromItsBox final : public Component {
+ public:
+  void onLateFrame() override {
+    const Obj self = object();
+    const auto tool = self->get<level2kDragTool>();
+    const Vec3 at = self->position();
+    if ((tool && tool->isHeld()) || at.y >= kHammerHome.y - 0.01F) return;
+    self->setPosition({kHammerHome.x, at.y, at.z});
+    self->setAngle(0);
+  }
+};
+
 }  // namespace
 
 void layOutChair(level2k& level) {
@@ -197,10 +211,12 @@ void layOutChair(level2k& level) {
                             {.name = "hammer", .at = kHammerHome, .scale = 0.75F, .order = kViewOrder + 10});
   boxAround(hammer, Starts::off);
   chair.hammer = item(hammer);
+  hammer->add<GoesDownFromItsBox>();
   chair.hammerSound = audio(hammer, sound::fx::hammer);
   sprite(kStage, art::house::toolbox,
          {.name = "toolbox", .at = {-5.4F, -2.85F}, .scale = 0.8F, .order = kViewOrder + 11});
-  // Each blow: the hammer lies on its side at once, its head's face down on the nail, knocks the nail in twice, and
+  // Each blow: the hammer lies on its side at once, its head's face down on the nail, and without a pause (a hammer
+  // left lying there would seem to hang in the air) knocks the nail in twice, and
   // goes back into its toolbox; the first knock half closes the split under the nail, the second shuts it. The head
   // lies off the hammer's middle, so the hammer stands beside the nail, its handle out past the chair's side, so that
   // the rail stays in view while it works.
@@ -218,29 +234,29 @@ void layOutChair(level2k& level) {
     const Vec3 second = over(nailTop - kDriven * kChairScale);
     return Clip(name)
         .position(hammer, {{0, onNail},
-                           {0.3F, onNail},
-                           {0.42F, raised, Ease::easeOutQuad},
-                           {0.52F, first, Ease::easeInQuad},
-                           {0.8F, first},
-                           {0.92F, raised, Ease::easeOutQuad},
-                           {1.02F, second, Ease::easeInQuad},
-                           {1.3F, second},
-                           {1.6F, kHammerHome, Ease::easeInOutQuad}})
-        .angle(hammer, {{0, side * 90}, {1.3F, side * 90}, {1.6F, 0}})
+                           {0.08F, onNail},
+                           {0.2F, raised, Ease::easeOutQuad},
+                           {0.3F, first, Ease::easeInQuad},
+                           {0.58F, first},
+                           {0.7F, raised, Ease::easeOutQuad},
+                           {0.8F, second, Ease::easeInQuad},
+                           {1.08F, second},
+                           {1.38F, kHammerHome, Ease::easeInOutQuad}})
+        .angle(hammer, {{0, side * 90}, {1.08F, side * 90}, {1.38F, 0}})
         .position(nail, {{0, up},
-                         {0.44F, up},
-                         {0.52F, up - Vec3{0, kFirstBlow}, Ease::easeInQuad},
-                         {0.94F, up - Vec3{0, kFirstBlow}},
-                         {1.02F, up - Vec3{0, kDriven}, Ease::easeInQuad}})
+                         {0.22F, up},
+                         {0.3F, up - Vec3{0, kFirstBlow}, Ease::easeInQuad},
+                         {0.72F, up - Vec3{0, kFirstBlow}},
+                         {0.8F, up - Vec3{0, kDriven}, Ease::easeInQuad}})
         .scale(half, {{0, {1, 1, 1}},
-                      {0.44F, {1, 1, 1}},
-                      {0.52F, {1, 0.5F, 1}, Ease::easeInQuad},
-                      {0.94F, {1, 0.5F, 1}},
-                      {1.02F, {1, 0.1F, 1}, Ease::easeInQuad}})
-        .alpha(half, {{0, 1}, {0.94F, 1}, {1.1F, 0}})
-        .alpha(head, {{0, 0}, {1.01F, 0}, {1.02F, 1}})
-        .alpha(nail, {{0, 1}, {1.01F, 1}, {1.02F, 0}})
-        .angle(seat, {{0, 0}, {0.5F, 0}, {0.6F, 2}, {0.7F, -1}, {1.0F, 0}, {1.1F, 2}, {1.2F, -1}, {1.35F, 0}});
+                      {0.22F, {1, 1, 1}},
+                      {0.3F, {1, 0.5F, 1}, Ease::easeInQuad},
+                      {0.72F, {1, 0.5F, 1}},
+                      {0.8F, {1, 0.1F, 1}, Ease::easeInQuad}})
+        .alpha(half, {{0, 1}, {0.72F, 1}, {0.88F, 0}})
+        .alpha(head, {{0, 0}, {0.79F, 0}, {0.8F, 1}})
+        .alpha(nail, {{0, 1}, {0.79F, 1}, {0.8F, 0}})
+        .angle(seat, {{0, 0}, {0.28F, 0}, {0.38F, 2}, {0.48F, -1}, {0.78F, 0}, {0.88F, 2}, {0.98F, -1}, {1.13F, 0}});
   };
   animate(view, blow("hammerMove1", 0, -1));
   animate(view, blow("hammerMove3", 1, 1));

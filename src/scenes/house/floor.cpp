@@ -1,6 +1,8 @@
 // The floor, with its puddles, its heaps of dust and the cobwebs above it, and the three tools that clean them.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "art/house.h"
 #include "scenes/house/house.h"
@@ -19,6 +21,42 @@ struct ToolHome {
   float lean;
 };
 constexpr std::array<ToolHome, 3> kHomes{{{{2.24F, -0.46F}, 0}, {{2.24F, -0.46F}, 0}, {{5.02F, 0.84F}, -8}}};
+constexpr float kClean = 0.01F;      // a spot this faint is clean
+constexpr float kLeavingSpeed = 32;  // world units a second: gone from view within a third of a second
+
+// Once the last of its spots is clean, the tool goes straight down to where the tool is put away, quickly,
+// so that it is seen leaving and never stands across the bottom edge on its way.
+class LeavesWhenDone final : public Component {
+ public:
+  std::vector<Obj> spots;
+  Vec3 gone;  // in the tool's parent's space
+
+  void onLateFrame() override {
+    const Obj self = object();
+    // A cleaned spot fades out and may then be hidden. Only spots once seen dirty count as cleaned.
+    const auto dirty = [](Obj spot) { return spot->shown() && spot->alpha() >= kClean; };
+    dirtySeen_ = dirtySeen_ || std::ranges::all_of(spots, dirty);
+    const bool done = dirtySeen_ && std::ranges::none_of(spots, dirty);
+    const auto tool = self->get<level2kDragTool>();
+    if (!done || (tool && tool->isHeld())) return;
+    const Vec3 at = self->position();
+    const Vec3 goneAt = self->parent()->position() + gone;
+    if (!started_) {
+      seen_ = at;
+      started_ = true;
+    }
+    seen_ = moveTowards(seen_, goneAt, kLeavingSpeed * world().frameTime());
+    // Never behind the tool itself, should it go faster. Its tween sets it where the tween is each frame, so the tool
+    // is shown ahead of it, and both end at the same place.
+    if (at.y < seen_.y) seen_ = at;
+    self->setPosition(seen_);
+  }
+
+ private:
+  Vec3 seen_;
+  bool started_ = false;
+  bool dirtySeen_ = false;
+};
 
 }  // namespace
 
@@ -79,6 +117,9 @@ void layOutFloor(level2k& level) {
     tip->setSiblingIndex(0);
     *fields.at(kind) = pressable(tool, {});
     tool->add<Body>();
+    const auto leaves = tool->add<LeavesWhenDone>();
+    for (const Obj spot : *lists.at(kind)) leaves->spots.push_back(spot);
+    leaves->gone = FloorCleaning::kPlaces.gone.at(kind);
   }
 }
 

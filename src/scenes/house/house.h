@@ -80,6 +80,13 @@ void showWhenPutAway(Obj what, Obj tool);
 // its pictures, trail it by at most `speed` world units a second while no finger holds it.
 void seenTravelling(Obj what, float speed = 18);
 
+// Something that a step shows in place, hidden or out of view until then, grows quickly to its size as it is first
+// seen.
+void growsWhenSeen(Obj what);
+// Something that a close-up hid: it is hidden until `cue` has been seen and is gone again, and then slides in from
+// `from` away from its place.
+void slidesInAfter(Obj what, Obj cue, Vec3 from);
+
 // A picture that always shows what another does.
 void showTheSame(Obj what, Obj source);
 

@@ -107,7 +107,79 @@ class SeenTravelling final : public Component {
   bool started_ = false;
 };
 
+// Grows the thing it is on to its own size in the first frames in which it is seen, so that it arrives rather than
+// pops.
+class GrowsWhenSeen final : public Component {
+ public:
+  static constexpr float kTime = 0.3F;
+  static constexpr float kFrom = 0.55F;
+
+  void onLateFrame() override {
+    const Obj self = object();
+    const bool seen = seenInWorld(self);
+    if (seen && !seen_) {
+      size_ = self->scale();
+      grown_ = 0;
+    }
+    seen_ = seen;
+    if (!seen || grown_ >= kTime) return;
+    grown_ = std::min(kTime, grown_ + world().frameTime());
+    const float k = kFrom + ((1 - kFrom) * eased(Ease::easeOutBack, grown_ / kTime));
+    self->setScale(grown_ >= kTime ? size_ : size_ * k);
+  }
+  void onDisable() override {
+    if (grown_ < kTime && seen_) object()->setScale(size_);
+    grown_ = kTime;
+    seen_ = false;
+  }
+
+ private:
+  static bool seenInWorld(Obj what) {
+    for (Obj at = what; at; at = at->parent()) {
+      if (!at->shown()) return false;
+    }
+    return true;
+  }
+  Vec3 size_;
+  float grown_ = kTime;
+  bool seen_ = false;
+};
+
+// Watches from an object that is never hidden: once `cue` has been seen and is gone again, `what` slides in.
+class SlidesInAfter final : public Component {
+ public:
+  static constexpr float kTime = 0.5F;
+  Obj what;
+  Obj cue;
+  Vec3 from;
+
+  void onLateFrame() override {
+    cueSeen_ = cueSeen_ || cue->shown();
+    if (!cueSeen_ || cue->shown()) return;
+    const Vec3 home = what->localPosition();
+    what->setLocalPosition(home + from);
+    what->show();
+    tween::moveTo(what, {.position = home, .time = kTime, .ease = Ease::easeOutCubic, .local = true});
+    setEnabled(false);
+  }
+
+ private:
+  bool cueSeen_ = false;
+};
+
 }  // namespace
+
+void slidesInAfter(Obj what, Obj cue, Vec3 from) {
+  what->hide();
+  const auto watch = group(kStage, {.name = "slidesIn" + what->name})->add<SlidesInAfter>();
+  watch->what = what;
+  watch->cue = cue;
+  watch->from = from;
+}
+
+void growsWhenSeen(Obj what) {
+  what->add<GrowsWhenSeen>();
+}
 
 void seenTravelling(Obj what, float speed) {
   what->add<SeenTravelling>()->speed = speed;

@@ -148,6 +148,8 @@ void layOutDoor(Ref<level2k> level) {
     image(tin->object(), labels.at(i),
           {.name = "label", .at = kLabelMiddle, .scale = kLabelPictureScale, .color = rgb(kLabelInk.at(i))});
   }
+  // The tins are seen carried off to the side once the door is done, not gone between one moment and the next.
+  seenTravelling(door.gridColor, 14);
   door.tickBtn2 =
       props::tickButton(controls, "tickBtn2", callback(level, [](level2k& owner) { owner.door.TickPaointPress(); }))
           ->object();

@@ -1,4 +1,5 @@
 // The house's rooms that only a scene of their own starts: the mats to choose from and the stove to wipe.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -28,9 +29,19 @@ class SoilsTheChosenMat final : public Component {
     for (int design = 0; design < clean.count(); ++design) {
       if (mat->sprite() != clean[design]) continue;
       under->setSprite(clean[design]);
-      if (cue->shown()) mat->setSprite(soiled[design]);
+      if (!cue->shown()) continue;
+      mat->setSprite(soiled[design]);
+      soiling_ = 0;
     }
+    // The stains come over the clean mat little by little, as the breakfast things are set down on it.
+    if (soiling_ >= kSoilTime) return;
+    soiling_ = std::min(kSoilTime, soiling_ + world().frameTime());
+    mat->setAlpha(soiling_ / kSoilTime);
   }
+
+ private:
+  static constexpr float kSoilTime = 0.5F;
+  float soiling_ = kSoilTime;
 };
 
 // The stove's wiping place lies over the grime still to wipe: the left burner's, then the right's, so that the
@@ -114,6 +125,7 @@ constexpr float kBucketBelowSponge = -0.35F;  // so that a sponge lies in the su
 // Where the sponges lie in the suds once they are done, from where they wait, the first on the left.
 constexpr std::array<Vec2, 2> kUsedSponge{{{-0.7F, -0.2F}, {0.7F, -0.25F}}};
 constexpr float kUsedSpongeScale = 0.85F;
+constexpr float kBucketGoes = 1.7F;  // seconds into the shine: the bucket leaves before the view pulls back
 
 }  // namespace
 
@@ -200,7 +212,6 @@ void layOutStoveCleaning(level2k& level) {
     clean.alpha(twinkle, {{0, 0}, {from, 0}, {from + 0.3F, 1}});
     clean.uniformScale(twinkle, {{0, 0.2F}, {from, 0.2F}, {from + 0.3F, 1.1F, Ease::easeOutBack}});
   }
-  animate(stove.zoomInStove, std::move(clean));
   // The grease lies flat on the hob and over the knobs' strip, not above the stove.
   stove.dustStove1 = sprite(cooker, art::house::grease,
                             {.name = "dustStove1", .at = {-0.9F, 0.0F}, .scale = {0.95F, 0.62F}, .lift = 1});
@@ -216,10 +227,13 @@ void layOutStoveCleaning(level2k& level) {
   stove.dustParticleStove = puffs(kStage, rgb(0xdff3ff), hob + Vec2{-0.9F, 0.2F} * kNearer, 1.5F * kNearer);
   stove.bubblesStove = puffs(kStage, rgb(0xffffff), hob + Vec2{0.9F, 0.2F} * kNearer, 1.5F * kNearer);
   // Beside it on the floor, a bucket of soapy water, where the sponges wait between rubs.
-  sprite(closeBy, art::house::bucket,
-         {.name = "bucket",
-          .at = Vec3{kSpongeAtBucket.x, kSpongeAtBucket.y + kBucketBelowSponge} - StoveCleaning::kView,
-          .order = kStoveOrder});
+  const Vec3 bucketAt = Vec3{kSpongeAtBucket.x, kSpongeAtBucket.y + kBucketBelowSponge} - StoveCleaning::kView;
+  const Obj bucket = sprite(closeBy, art::house::bucket, {.name = "bucket", .at = bucketAt, .order = kStoveOrder});
+  // Its work done, the bucket is carried down out of view with the sponges in it, before the view pulls back.
+  const auto carriedAway = [&clean](Obj thing, Vec3 at, float down) {
+    clean.position(thing, {{0, at}, {kBucketGoes, at}, {kBucketGoes + 0.55F, at - Vec3{0, down}, Ease::easeInCubic}});
+  };
+  carriedAway(bucket, bucketAt, 9 / kNearer);
 
   const std::array<Obj*, 2> sponges{&stove.sponge4, &stove.sponge5};
   const Obj side = group(kStage, {.name = "spongeSide", .at = kSpongeSide});
@@ -233,15 +247,17 @@ void layOutStoveCleaning(level2k& level) {
     *sponges.at(i) = item(sponge);
     // Once it has done its work it lies in the bucket's suds, to one side, and the close-up takes it away with it.
     const Vec2 rest = nearer(kSpongeAtBucket) + kUsedSponge.at(i) - StoveCleaning::kView.xy();
-    showWhenPutAway(sprite(stove.zoomInStove, sponge->sprite(),
-                           {.name = "used" + sponge->name,
-                            .at = rest,
-                            .scale = kSpongeScale * kUsedSpongeScale,
-                            .angle = i == 0 ? 12.0F : -10.0F,
-                            .order = kStoveOrder + 3,
-                            .hidden = true}),
-                    sponge);
+    const Obj used = sprite(stove.zoomInStove, sponge->sprite(),
+                            {.name = "used" + sponge->name,
+                             .at = rest,
+                             .scale = kSpongeScale * kUsedSpongeScale,
+                             .angle = i == 0 ? 12.0F : -10.0F,
+                             .order = kStoveOrder + 3,
+                             .hidden = true});
+    showWhenPutAway(used, sponge);
+    carriedAway(used, Vec3{rest}, 9);
   }
+  animate(stove.zoomInStove, std::move(clean));
   const Vec2 hobHint = hob + Vec2{0, 0.5F} * kNearer;
   props::handClip(level.handIndi, "handIndiCabnet",
                   {hobHint + Vec2{-1.4F, 0} * kNearer, hobHint + Vec2{1.4F, 0} * kNearer});

@@ -52,12 +52,15 @@ void layOutTable(level2k& level) {
   table.mat = sprite(table.tablePlates, art::house::matSoiled[0],
                      {.name = "mat", .at = kMat, .scale = kMatScale, .order = kTableOrder + 6});
   box(table.mat, {4.6F, 2.6F}, {}, Starts::off);
+  growsWhenSeen(table.mat);
   table.germFridge = group(table.mat, {.name = "germFridge"});
 
   BasketDrop& drop = table.items;
   drop.basket =
       basket(kStage, {.name = "basket4", .at = TableClearing::kPlaces.basketGone.xy(), .order = kBasketOrder});
   drop.dropSound = audio(drop.basket, sound::fx::drop);
+  // Full, it is seen carried down off the table rather than gone from one moment to the next.
+  seenTravelling(drop.basket, 12);
   const auto all = usedThings();
   for (int i = 0; i < TableClearing::kItems; ++i) {
     const Thing& used = all.at(i);
@@ -69,6 +72,7 @@ void layOutTable(level2k& level) {
                               .order = kHeldOrder,
                               .hidden = true});
     grabbable(thing);
+    growsWhenSeen(thing);
     drop.items.push_back(item(thing, {.frozen = false}));
     drop.bins.push_back(sprite(drop.basket, used.picture,
                                {.name = "inBasket" + std::to_string(i),
@@ -100,7 +104,8 @@ void layOutTable(level2k& level) {
   // Over the bottle and the place below its nozzle, so that it is found by its picture and cleans where it sprays.
   box(spray, {3.3F, 3.9F}, Vec2{kBottle.x * 0.5F, kBottle.y * 0.6F}, Starts::off);
   table.spray = item(spray);
-  seenTravelling(spray);
+  // Once the mat is clean the bottle is put away quickly, wholly out of view, rather than trailing across the edge.
+  seenTravelling(spray, 45);
   table.spraySound = loopingAudio(spray, sound::fx::fizz);
 }
 

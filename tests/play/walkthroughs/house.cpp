@@ -26,10 +26,12 @@ void tidy(Player& child) {
   child.shoot("the shelf is tidy");
 }
 
-// Each tool is seen back where it is kept after its first spot, for the picture of where it rests.
+// Each tool is seen brought, and back where it is kept after its first spot, for the pictures of where it rests.
 void cleanTheFloor(Player& child) {
   level2k& level = *level2k::instance;
   const auto clean = [&](engine::Obj tool, const engine::List<engine::Obj>& spots, const std::string& name) {
+    child.waitUntilPressable(tool);
+    child.shoot("the " + name + " is brought");
     for (int i = 0; i < game::FloorCleaning::kSpots; ++i) {
       child.rub(tool, spots[i]);
       if (i > 0) continue;
@@ -57,6 +59,10 @@ void cleanTheFridge(Player& child) {
 void clearTheTable(Player& child) {
   level2k& level = *level2k::instance;
   for (const engine::Obj used : level.table.items.items) child.drag(used, "basket4");
+  child.wait(1.1F);
+  child.shoot("the basket is carried away");
+  child.waitUntilPressable(level.table.spray);
+  child.shoot("the spray is brought");
   child.rub(level.table.spray, level.table.mat);
   child.shoot("the mat is clean");
 }

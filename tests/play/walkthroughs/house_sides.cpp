@@ -1,4 +1,5 @@
 // The house's scenes that start part of the way along, or in a room of their own.
+#include <algorithm>
 #include <string>
 
 #include "game/levels/house/house.h"
@@ -14,7 +15,11 @@ void fromTheTable(Player& child, bool clearsTheTable = true) {
   level2k& level = *level2k::instance;
   if (clearsTheTable) {
     for (const engine::Obj used : level.table.items.items) child.drag(used, "basket4");
+    child.wait(1.1F);
+    child.shoot("the basket is carried away");
   }
+  child.waitUntilPressable(level.table.spray);
+  child.shoot("the spray is brought");
   child.rub(level.table.spray, level.table.mat);
   for (int i = 0; i < game::DishWashing::kPlates; ++i) {
     child.rub(level.sink.sponge3, level.sink.platesW[i]);
@@ -38,6 +43,8 @@ const Walkthrough kMats{
                    "the mat is the one chosen");
       child.shoot("a blue mat");
       child.tap("tickBtn3");
+      child.wait(0.47F);
+      child.shoot("the breakfast things are set down");
       fromTheTable(child);
     }};
 
@@ -47,6 +54,8 @@ const Walkthrough kStove{"house/stove", {.coins = 8, .interstitials = 1}, [](Pla
                            child.rub(level.stove.sponge5, level.stove.stoveCollider);
                            child.wait(2.6F);
                            child.shoot("the stove shines");
+                           child.wait(0.3F);
+                           child.shoot("the bucket is carried away");
                            child.waitUntilShown(level.stove.stoveBack);
                            child.shoot("the stove is clean");
                            fromTheTable(child, false);
@@ -62,20 +71,29 @@ const Walkthrough kAquarium{"house/aquarium", {.coins = 1, .interstitials = 1}, 
                               child.shoot("the end");
                             }};
 
-const Walkthrough kDoor{"house/door", {.coins = 8, .interstitials = 1}, [](Player& child) {
-                          level2k& level = *level2k::instance;
-                          child.tap("gridColor/2");
-                          // The door is done a spot early: the new colour covers the last.
-                          for (int i = 0; i + 1 < level.door.colorMask1.count(); ++i) {
-                            const engine::Obj spot = level.door.colorMask1[i];
-                            child.holdOver(level.door.brush1, spot,
-                                           [spot] { return !spot->get<engine::Shape>()->enabled(); });
-                          }
-                          child.wait(0.6F);
-                          child.shoot("a blue door");
-                          child.tap("tickBtn2");
-                          fromTheTable(child);
-                        }};
+const Walkthrough kDoor{
+    "house/door", {.coins = 8, .interstitials = 1}, [](Player& child) {
+      level2k& level = *level2k::instance;
+      child.tap("gridColor/2");
+      // As a child would, each stroke goes where the door still wants paint, until it is
+      // done (a spot early: the new colour covers the last).
+      const auto unpainted = [&level] {
+        const auto& spots = level.door.colorMask1;
+        const auto left =
+            std::ranges::find_if(spots, [](engine::Obj spot) { return spot->get<engine::Shape>()->enabled(); });
+        return left == spots.end() ? engine::Obj{} : *left;
+      };
+      for (int strokes = 0; strokes < level.door.colorMask1.count(); ++strokes) {
+        const engine::Obj spot = unpainted();
+        if (!spot || level.door.tickBtn2->shown()) break;
+        child.holdOver(level.door.brush1, spot, [spot] { return !spot->get<engine::Shape>()->enabled(); });
+      }
+      child.expect(level.door.tickBtn2->shown(), "the door is painted");
+      child.wait(0.6F);
+      child.shoot("a blue door");
+      child.tap("tickBtn2");
+      fromTheTable(child);
+    }};
 
 const Walkthrough kChair{"house/chair", {.coins = 2, .interstitials = 1}, [](Player& child) {
                            level2k& level = *level2k::instance;

@@ -50,18 +50,22 @@ void clearsHerBreakfast(game::level2k& level) {
   }
 }
 
-// What is left of the breakfast stays in the room once it is tidy: the jug of orange juice that was made, and a glass
-// poured from it, stand on the room's table by the washed plates, so that the end of the level still shows it.
+// What is left of the breakfast stays in the room once it is tidy: the jug of orange juice that was made stands on the
+// room's table by the washed plates, so that the end of the level still shows it.
 void leavesTheJuice(game::level2k& level) {
   constexpr Vec3 kOnTheTable{2.05F, -1.86F};  // standing on the room's table, at its right end
   constexpr int kOver = 16;                   // over the table and its mat, under the decorations and the controls
   const Obj juice =
       group(kStage, {.name = "juiceLeft", .at = kOnTheTable, .scale = 0.42F, .order = kOver, .hidden = true});
   const Obj jug = sprite(juice, art::kitchen::jugBack, {.name = "jug", .at = {0, 1.45F}});
-  sprite(jug, art::house::jugMilk, {.color = engine::rgb(0xfff1d8), .alpha = 0.95F, .lift = 2});
-  sprite(jug, art::house::jugMilk, {.color = engine::rgb(0xffa12e), .alpha = 0.8F, .lift = 2});
+  // Her glass was poured from it: what is left stands lower in the jug, and the glass she drank went to the basket.
+  constexpr Vec3 kLeft{1, 0.7F, 1};
+  constexpr Vec3 kLower{0, -0.3F};
+  sprite(jug, art::house::jugMilk,
+         {.at = kLower, .scale = kLeft, .color = engine::rgb(0xfff1d8), .alpha = 0.95F, .lift = 2});
+  sprite(jug, art::house::jugMilk,
+         {.at = kLower, .scale = kLeft, .color = engine::rgb(0xffa12e), .alpha = 0.8F, .lift = 2});
   sprite(jug, art::kitchen::jugFront, {.lift = 3});
-  sprite(juice, art::house::juiceGlass, {.name = "glass", .at = {-2.2F, 0}, .scale = 1.1F, .lift = 4});
   house::showWhenSeen(juice, level.decoration.gridBtns);
 }
 

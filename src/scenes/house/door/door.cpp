@@ -10,6 +10,8 @@ void buildHouseDoor() {
   house::layOutRoadFromTable(level);
   house::layOutDoor(level);
   house::showPaintedDoor(*level);
+  // The fridge is not by the door: as the door's close-up leaves, it is wheeled in from the right.
+  house::slidesInAfter(level->fridge.fridgeBack, level->door.zoomInDoor, {6, 0, 0});
   level->openWith(level->door, &game::DoorPainting::zoomInDoorCome);
 }
 
