@@ -65,9 +65,6 @@ constexpr float kShapeScale = 0.85F;
 constexpr float kPourClearance = 0.45F;  // of a tipped mouth above what it pours into
 constexpr float kMachineButtonGrows = 1.3F;
 constexpr Vec3 kMachineButtonAsideBy{-2, 0};
-constexpr float kKnifeFoot = -0.8F;  // in the knife's space, under its handle's end
-constexpr float kKnifeFootWidth = 1.2F;
-constexpr float kKnifeFootAcross = 0.75F;  // the knife leans, its handle's end to the right of its middle
 
 // A layer that grows up from the bottom of what holds it once its pulse is switched on.
 void growsIn(Obj layer, float time) {
@@ -283,9 +280,10 @@ void buildDough() {
   const Obj hints = f.jucermachineHand->parent();
   blend->setPosition(blend->position() + kMachineButtonAsideBy);
   hints->setPosition(hints->position() + kMachineButtonAsideBy);
-  // The knife stands on the end of its handle beside the board: a soft shadow at its foot sets it on the counter.
-  const Obj foot = props::shadow(f.Knife, kKnifeFoot, kKnifeFootWidth);
-  foot->setLocalPosition(foot->localPosition() + Vec3{kKnifeFootAcross, 0});
+  // Put back on, the lid sits down on the jug's rim, its skirt over the rim's edge.
+  f.lidOn = {-0.032F, 1.33F};
+  // Between its cuts the knife lies flat on the counter right of the board, below the plate, its blade to the right.
+  cake_making::liesFlatAtRest(f.Knife, game::FruitJuicer::kKnifeInDough, -118, {0.75F, -0.55F}, 1.9F);
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
@@ -308,6 +306,8 @@ void buildDough() {
   c.CreamCrusher->child(0)->setLocalPosition({});
   // A wooden kitchen mallet with steel faces, as a baker knocks food soft with, not a toy.
   c.CreamCrusher->child(0)->get<SpriteRenderer>()->sprite = art::bakery::mallet;
+  // Between its blows it lies on its side, its head to the right, clear of the block.
+  cake_making::liesFlatAtRest(c.CreamCrusher, kCream.crusherIn, -104, {0, -0.3F}, 1.6F, true);
   const auto head = c.CreamCrusher->get<BoxShape>();
   head->size = {2, 1.2F};
   head->centre = {0, 0.9F};
@@ -342,7 +342,7 @@ void buildDough() {
   c.stove = stove();
   cake_making::worksInThePan(level->spoon, c.FryPan, kSpoonUnderTheRim, c.stove);
   cake_making::liesByTheStove(level->spoon, c.FryPan, c.stove);
-  cake_making::showsTheSpoonToThePan(level->hand, c.FryPan, c.stove);
+  cake_making::showsTheSpoonToThePan(level->hand, level->spoon, c.FryPan, c.stove);
   c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);
   c.stoveButton = holdButton(art::kitchen::stoveKnob, "stoveButton", 1.5F);
   c.CreamShape = creamShape();

@@ -1,0 +1,66 @@
+// The knife and the mallet, let go between their strokes, lie flat on the counter with a long soft shadow under
+// them, rather than standing on the end of their handles; picked up, they turn upright again to work.
+#include <algorithm>
+#include <cmath>
+
+#include "art/kitchen.h"
+#include "scenes/bakery/cake_making/cream_looks.h"
+#include "scenes/stage.h"
+
+namespace scenes::cake_making {
+namespace {
+
+class LiesFlatAtRest final : public Component {
+ public:
+  Vec3 rest;      // where it is set down between its strokes
+  Obj turned;     // the tool itself, or its picture where a swing of the tool's own is played on the tool
+  float upright;  // degrees, of what is turned as the tool works
+  float lying{};  // degrees it is turned by to lie
+  Obj shade;      // its long shadow, shown once it lies
+
+  void onLateFrame() override {
+    const Obj tool = object();
+    // Let go, it lies down at once and glides back lying; its shadow comes once it is still at its place.
+    const bool resting = pointer().held() != tool;
+    const bool there = (tool->position() - rest).length() < kNear;
+    // Angles come back within a turn: it turns the short way round.
+    const auto towards = [this](float to) { return std::remainder(to - turned->angle(), 360.F); };
+    const float step = kTurnsASecond * world().frameTime();
+    const float to = upright + (resting ? lying : 0);
+    turned->setAngle(turned->angle() + std::clamp(towards(to), -step, step));
+    const bool down = resting && there && std::abs(towards(upright + lying)) < 1;
+    shade->setAlpha(down ? std::min(1.F, shade->alpha() + kShadeStep) : 0);
+  }
+
+ private:
+  static constexpr float kNear = 0.6F;         // of its place: it may still be bouncing from its stroke
+  static constexpr float kTurnsASecond = 900;  // degrees
+  static constexpr float kShadeStep = 0.12F;
+};
+
+constexpr float kRadians = 3.14159265F / 180;
+
+}  // namespace
+
+void liesFlatAtRest(Obj tool, Vec3 rest, float lying, Vec2 shadeAt, float shadeLength, bool turnsItsPicture) {
+  const auto lies = tool->add<LiesFlatAtRest>();
+  lies->rest = rest;
+  lies->turned = turnsItsPicture ? tool->child(0) : tool;
+  lies->upright = lies->turned->angle();
+  lies->lying = lying;
+  // The shadow lies along the counter under the tool, in the tool's space: turned back by the tool's own turn.
+  const float scale = tool->scale().x;
+  const float turn = turnsItsPicture ? 0 : -lying * kRadians;
+  const Vec2 under{(shadeAt.x * std::cos(turn) - shadeAt.y * std::sin(turn)) / scale,
+                   (shadeAt.x * std::sin(turn) + shadeAt.y * std::cos(turn)) / scale};
+  const float stretch = shadeLength / scale / sizeOf(art::kitchen::shadow).x;
+  lies->shade = sprite(tool, art::kitchen::shadow,
+                       {.name = "lyingShadow",
+                        .at = under,
+                        .scale = {stretch, std::min(stretch, 1.F)},
+                        .angle = turnsItsPicture ? 0 : -lying,
+                        .alpha = 0,
+                        .lift = -2});
+}
+
+}  // namespace scenes::cake_making
