@@ -230,6 +230,24 @@ class ShowsTheSpoonToThePan final : public Component {
   bool showing_ = false;
 };
 
+// Sugar poured into the blender's jug lies as a small white heap on the fruit, until the blending takes it in.
+class SugarShowsInTheJug final : public Component {
+ public:
+  Obj jug;
+  Obj sugar;
+  Obj heap;
+
+  void onLateFrame() override {
+    if (heap->active()) return;
+    const auto stream = game::streamOf(sugar);
+    if (!stream || !stream->object()->active() || !stream->isEmitting()) return;
+    if ((sugar->position() - jug->position()).length() < kReach) heap->show();
+  }
+
+ private:
+  static constexpr float kReach = 3;  // of the jug, while the sugar pours: it pours into the jug, not the bowl
+};
+
 }  // namespace
 
 void waitsForItsMachine(Obj button, Obj machine, Vec3 place) {
@@ -288,6 +306,14 @@ void cracksIn(Obj block, const CreamChain& cream) {
     cracking->cracks.push_back(
         sprite(block, art::bakery::creamCrack, {.at = at, .scale = kCrackSize, .angle = angle, .lift = 1}));
   }
+}
+
+void sugarShowsIn(Obj jug, Obj sugar, Vec2 at, float scale, int lift) {
+  const auto shows = group(kStage, {.name = "sugarInTheJug"})->add<SugarShowsInTheJug>();
+  shows->jug = jug;
+  shows->sugar = sugar;
+  // The last of the jug's children: it fades with the pieces as the fruit is blended.
+  shows->heap = sprite(jug, art::bakery::bowlSugar, {.at = at, .scale = scale, .lift = lift, .hidden = true});
 }
 
 void comesBackFull(Obj bottle) {

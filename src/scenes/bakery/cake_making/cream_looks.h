@@ -35,6 +35,9 @@ game::Ref<game::ParticleSystem> cheerOverTheWall();
 // The hold button of a machine that moves to where it works shows once the machine is there.
 void waitsForItsMachine(game::Obj button, game::Obj machine, game::Vec3 place);
 
+// Poured into the blender's jug, the sugar lies as a white heap on the fruit at `at`, in the jug's space.
+void sugarShowsIn(game::Obj jug, game::Obj sugar, game::Vec2 at, float scale, int lift);
+
 // The one milk bottle pours into the dough, the blender and the cream: each time it comes back it is full again.
 void comesBackFull(game::Obj bottle);
 

@@ -125,8 +125,8 @@ Obj creamBowl() {
   constexpr int kCreamy = 4;  // the cream's colours among the juices'
   const Obj milk = sprite(bowl, pictures::glassBowlJuice[kCreamy], {.at = {0, -0.2F}, .lift = 1});
   growsIn(milk, 1.2F);
-  const Obj sugar = sprite(bowl, pictures::glassBowlJuice[kCreamy],
-                           {.at = {0, 0.1F}, .scale = {0.9F, 0.5F}, .color = rgb(0xffffff), .lift = 2});
+  // The sugar heaps up white on the milk, beside the crushed cream.
+  const Obj sugar = sprite(bowl, art::bakery::bowlSugar, {.at = {-1.64F, -0.96F}, .scale = 1.1F, .lift = 5});
   growsIn(sugar, 1.2F);
   sprite(bowl, pictures::glassBowlFront, {.lift = 6});
   props::shadow(bowl, -1.14F, 2.6F);
@@ -284,6 +284,7 @@ void buildDough() {
   f.lidOn = {-0.032F, 1.33F};
   // Between its cuts the knife lies flat on the counter right of the board, below the plate, its blade to the right.
   cake_making::liesFlatAtRest(f.Knife, game::FruitJuicer::kKnifeInDough, -118, {0.75F, -0.55F}, 1.9F);
+  cake_making::sugarShowsIn(machine, level->Sugar, {-1.85F, -0.47F}, 0.9F, 4);
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
