@@ -163,7 +163,8 @@ class LiesByTheStove final : public Component {
 
   void onLateFrame() override {
     const Obj spoon = object();
-    const bool resting = pointer().held() != spoon && pan->parent() == stove;
+    // Once it has gone out behind the wall it stands again, narrow enough to keep clear of the stage.
+    const bool resting = pointer().held() != spoon && pan->parent() == stove && spoon->position().x > kBehindTheWall;
     const float to = resting ? kLying : 0;
     const float step = kTurnsASecond * world().frameTime();
     spoon->setAngle(spoon->angle() + std::clamp(to - spoon->angle(), -step, step));
@@ -172,6 +173,7 @@ class LiesByTheStove final : public Component {
  private:
   static constexpr float kLying = 90;          // degrees: its handle to the left, its scoop to the right
   static constexpr float kTurnsASecond = 900;  // degrees
+  static constexpr float kBehindTheWall = -3;
 };
 
 // While the pan waits to be stirred, the hint that shows as the spoon is taken up shows the spoon's way: from the end

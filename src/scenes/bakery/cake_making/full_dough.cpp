@@ -62,7 +62,8 @@ constexpr Vec2 kButtonAt{1.7F, -3.6F};  // the stove's button, under the hint ha
 constexpr Vec2 kFridgeButtonAt{0.24F, -4.19F};
 constexpr float kFridgeButtonScale = 1.15F;
 constexpr float kShapeScale = 0.85F;
-constexpr float kPourClearance = 0.45F;  // of a tipped mouth above what it pours into
+constexpr float kPourClearance = 0.45F;   // of a tipped mouth above what it pours into
+constexpr float kPowderClearance = 1.1F;  // of a can's or a bag's mouth, which is wide: above the bowl's rim
 constexpr float kMachineButtonGrows = 1.3F;
 constexpr Vec3 kMachineButtonAsideBy{-2, 0};
 
@@ -325,8 +326,11 @@ void buildDough() {
   c.Hand1New = props::pointingHand(kStage, "Hand1New");
   c.Hand1New->hide();
   props::Landing intoCream = props::intoGlassBowl(c.CreamBowl);
-  intoCream.clearance = 0;
+  // Tipped, the can and the bag are drawn with their mouths just over the bowl, so that the powder falls into it.
+  intoCream.clearance = kPowderClearance;
   intoCream.needsContact = false;
+  intoCream.hoversTipped = true;
+  intoCream.lowers = true;
   c.Powder1 = cake_making::item(
       props::pourer(kStage, props::kCustardPowder.tippedRight(), intoCream,
                     {.name = "powder1", .tag = "mixingitem", .at = {kLeftOut, -3.8F}, .scale = 0.8F}));
