@@ -24,6 +24,9 @@ void liesByTheStove(game::Obj spoon, game::Obj pan, game::Obj stove);
 // The hint over the dough bowl, while the pan waits to be stirred, shows the spoon carried into the pan instead.
 void showsTheSpoonToThePan(game::Obj hand, game::Obj spoon, game::Obj pan, game::Obj stove);
 
+// On the full dough's counter: the machine's lid, its button and the plate of the cut fruit, and the knife lying down.
+void setsOutTheFruitCounter(game::FruitJuicer& f);
+
 // Set down at `rest`, the tool (or only its picture, its child 0, where the tool swings as it works) turns by `lying`
 // degrees to lie on the counter, over a shadow `shadeLength` long at `shadeAt` in the world from its place.
 void liesFlatAtRest(game::Obj tool, game::Vec3 rest, float lying, game::Vec2 shadeAt, float shadeLength,

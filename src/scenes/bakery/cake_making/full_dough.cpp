@@ -64,8 +64,6 @@ constexpr float kFridgeButtonScale = 1.15F;
 constexpr float kShapeScale = 0.85F;
 constexpr float kPourClearance = 0.45F;   // of a tipped mouth above what it pours into
 constexpr float kPowderClearance = 1.1F;  // of a can's or a bag's mouth, which is wide: above the bowl's rim
-constexpr float kMachineButtonGrows = 1.3F;
-constexpr Vec3 kMachineButtonAsideBy{-2, 0};
 
 // A layer that grows up from the bottom of what holds it once its pulse is switched on.
 void growsIn(Obj layer, float time) {
@@ -272,19 +270,7 @@ void buildDough() {
   // Its jug holds all twelve pieces at the size they were cut at.
   cake_making::drawnLarger(machine, kMachineScale);
   cake_making::drainsDown(machine);
-  // Taken off, the lid lies on the counter in front of the machine's feet, clear of the board and the fruit's plate.
-  f.lidRests = {-0.6F, -2.72F};
-  // Its button is made big enough for a small finger: the machine stands alone on this counter.
-  f.jucermachineButton->setScale(f.jucermachineButton->scale() * kMachineButtonGrows);
-  // It stands on the counter left of the machine, clear of its jug and its base, its hint moved along with it.
-  const Obj blend = f.jucermachineButton;
-  const Obj hints = f.jucermachineHand->parent();
-  blend->setPosition(blend->position() + kMachineButtonAsideBy);
-  hints->setPosition(hints->position() + kMachineButtonAsideBy);
-  // Put back on, the lid sits down on the jug's rim, its skirt over the rim's edge.
-  f.lidOn = {-0.032F, 1.33F};
-  // Between its cuts the knife lies flat on the counter right of the board, below the plate, its blade to the right.
-  cake_making::liesFlatAtRest(f.Knife, game::FruitJuicer::kKnifeInDough, -118, {0.75F, -0.55F}, 1.9F);
+  cake_making::setsOutTheFruitCounter(f);
   cake_making::sugarShowsIn(machine, level->Sugar, {-1.85F, -0.47F}, 0.9F, 4);
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 

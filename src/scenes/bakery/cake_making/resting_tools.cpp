@@ -1,5 +1,6 @@
-// The knife and the mallet, let go between their strokes, lie flat on the counter with a long soft shadow under
-// them, rather than standing on the end of their handles; picked up, they turn upright again to work.
+// Where things are set down on the full dough's narrow fruit counter. The knife and the mallet, let go between their
+// strokes, lie flat on the counter with a long soft shadow under them, rather than standing on the end of their
+// handles; picked up, they turn upright again to work.
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +10,13 @@
 
 namespace scenes::cake_making {
 namespace {
+
+using game::FruitJuicer;
+
+constexpr float kMachineButtonGrows = 1.3F;
+constexpr Vec3 kMachineButtonAsideBy{-2, 0};
+constexpr float kPlateShorter = 0.8F;
+constexpr float kPlateLeftBy = -0.55F;
 
 class LiesFlatAtRest final : public Component {
  public:
@@ -61,6 +69,26 @@ void liesFlatAtRest(Obj tool, Vec3 rest, float lying, Vec2 shadeAt, float shadeL
                         .angle = turnsItsPicture ? 0 : -lying,
                         .alpha = 0,
                         .lift = -2});
+}
+
+void setsOutTheFruitCounter(FruitJuicer& f) {
+  // Taken off, the lid lies on the counter in front of the machine's feet, clear of the board and the fruit's plate.
+  f.lidRests = {-0.6F, -2.72F};
+  // Its button is made big enough for a small finger: the machine stands alone on this counter.
+  f.jucermachineButton->setScale(f.jucermachineButton->scale() * kMachineButtonGrows);
+  // It stands on the counter left of the machine, clear of its jug and its base, its hint moved along with it.
+  const Obj blend = f.jucermachineButton;
+  const Obj hints = f.jucermachineHand->parent();
+  blend->setPosition(blend->position() + kMachineButtonAsideBy);
+  hints->setPosition(hints->position() + kMachineButtonAsideBy);
+  // Put back on, the lid sits down on the jug's rim, its skirt over the rim's edge.
+  f.lidOn = {-0.032F, 1.33F};
+  // The plate is only as long as the three fruits set aside on it, clear of the machine beside it.
+  const Obj plate = world().find("fruitPlate");
+  plate->setScale({plate->scale().x * kPlateShorter, plate->scale().y, 1});
+  plate->setPosition(plate->position() + Vec3{kPlateLeftBy, 0});
+  // Between its cuts the knife lies flat on the counter right of the board, below the plate, its blade to the right.
+  liesFlatAtRest(f.Knife, FruitJuicer::kKnifeInDough, -118, {0.75F, -0.55F}, 1.9F);
 }
 
 }  // namespace scenes::cake_making
