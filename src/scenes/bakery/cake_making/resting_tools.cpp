@@ -46,6 +46,30 @@ class LiesFlatAtRest final : public Component {
   static constexpr float kShadeStep = 0.12F;
 };
 
+// Once the fruit is blended the machine goes out behind the wall, and comes back for the pour without its lid: the
+// lid is taken off there, out of sight, rather than vanishing from the jug on the counter.
+class LidOffBehindTheWall final : public Component {
+ public:
+  Obj machine;
+  Vec3 lidOn;
+
+  void onLateFrame() override {
+    const Obj lid = machine->child(FruitJuicer::kLid);
+    const bool inView = machine->position().x < kInView;
+    if (inView && (lid->localPosition() - lidOn).length() < kSeated) seated_ = true;
+    if (seated_ && machine->position().x > kBehindTheWall) {
+      lid->hide();
+      setEnabled(false);
+    }
+  }
+
+ private:
+  static constexpr float kInView = 3;
+  static constexpr float kBehindTheWall = 4.5F;
+  static constexpr float kSeated = 0.01F;
+  bool seated_ = false;
+};
+
 constexpr float kRadians = 3.14159265F / 180;
 
 }  // namespace
@@ -89,6 +113,9 @@ void setsOutTheFruitCounter(FruitJuicer& f) {
   plate->setPosition(plate->position() + Vec3{kPlateLeftBy, 0});
   // Between its cuts the knife lies flat on the counter right of the board, below the plate, its blade to the right.
   liesFlatAtRest(f.Knife, FruitJuicer::kKnifeInDough, -118, {0.75F, -0.55F}, 1.9F);
+  const auto lidOff = group(kStage, {.name = "lidOffBehindTheWall"})->add<LidOffBehindTheWall>();
+  lidOff->machine = f.JocerMachine;
+  lidOff->lidOn = f.lidOn;
 }
 
 }  // namespace scenes::cake_making
