@@ -40,7 +40,7 @@ struct Places {
   Vec3 fridgeChills{0.24F, -2.92F};
   Vec3 fridgeGone{6, -3.52F};
   Vec3 bowlBack{-1.18F, -3.52F};
-  Vec3 machineBack{2.38F, -3.18F};
+  Vec3 machineBack{2.38F, -2.88F};  // its foot on the counter, clear of its front edge
   Vec3 shapeOverBowl{1.3F, -1.2F};  // the chilled mould, carried out of the fridge over where the bowl comes back
   Vec3 mouldLiftsBy{0, 1.2F};       // the empty mould, off the cream it has turned out
   // It is set down upside down on the counter left of the bowl, and slides off along the counter as the bowl glides

@@ -11,10 +11,8 @@ constexpr std::string_view kPiece = "fruitPart";
 constexpr Vec3 kBowlGone{1.15F, -9};
 // Clear of the stage's edge, so that a finger that wobbles as it takes the knife does not snap it back.
 constexpr Vec3 kKnifeIn{2.1F, -3.64F};
-// In the dough it waits further right, in front of the plate's empty end, clear of the fruit set aside on it.
-constexpr Vec3 kKnifeInDough{2.35F, -3.64F};
 // The dough's machine, drawn larger for its twelve pieces, stands a little further from the wall.
-constexpr Vec3 kMachineInDough{2.3F, -2.92F};
+constexpr Vec3 kMachineInDough{2.55F, -2.92F};
 constexpr Vec3 kBoard{-1, -4.2F};
 constexpr Vec3 kFruitIn{-1, -4.2F};
 // Where each cut fruit of the dough is set aside while the next is cut: side by side on the long plate at the back of

@@ -26,6 +26,7 @@ class FruitJuicer {
   static constexpr float kZoom = 4.4F;
   static constexpr Vec3 kKnifeGone{7, -3.64F};  // where it waits, and goes once the fruit is cut
   static constexpr Vec3 kMachineIn{2.56F, -2.92F};
+  static constexpr Vec3 kKnifeInDough{1.5F, -4.25F};   // in the dough it lies flat right of the board, below the plate
   static constexpr std::string_view kDone = "Player";  // the tag of a piece that is in the machine
   static bool inShake();                               // the milkshake rounds, not the full dough
 

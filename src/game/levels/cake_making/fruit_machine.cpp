@@ -12,7 +12,6 @@ constexpr Vec3 kHandByGlass{-2, -0.3F};
 constexpr Vec3 kGlassIn{-2, -3};
 constexpr Vec3 kMachineAway{7.35F, -3.18F};
 constexpr Vec3 kPourInGlass{0.5F, -2.52F};
-constexpr Vec3 kPourInBowl{1.5F, -2.52F};
 constexpr Vec3 kMachineGone{6, -2.52F};
 constexpr Vec3 kMixerIn{2, -3.35F};
 constexpr float kLidWaits = 1.4F;  // seconds, in the full dough, before the lid is lifted off the counter
@@ -155,7 +154,8 @@ void FruitJuicer::ShakeGalassTouch() {
 void FruitJuicer::BowlTouch() {
   m_.waterSound->play();
   fruitHandNew->hide();
-  slideInWorld(JocerMachine, kPourInBowl, 0.5F);
+  // It pours from where it waited, drawn with its spout over the bowl, and stands there again once it has poured.
+  slideInWorld(JocerMachine, CreamChain::kPlaces.machineBack, 0.5F);
   tween::rotateTo(JocerMachine, {0, 0, 45}, 0.5F);
   disarm(JocerMachine);
   freeze(JocerMachine);

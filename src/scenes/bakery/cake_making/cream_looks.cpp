@@ -154,7 +154,8 @@ constexpr std::array<std::pair<Vec2, float>, CreamChain::kCrushHits - 1> kCracks
     {{{-0.06F, 0.68F}, 10}, {{0.64F, 0.75F}, -15}, {{0.33F, 0.52F}, 80}, {{0.82F, 0.39F}, 25}}};
 
 // Brought back for the pan, the spoon lies on the counter in front of the stove; picked up, it turns upright to stir,
-// and let go it glides back and lies down again. It lies only while the pan cooks on the stove.
+// and let go it lies down at once and glides back flat to the same place, and flat it is taken away once the pan is
+// stirred. It lies only while the pan is on the stove.
 class LiesByTheStove final : public Component {
  public:
   Obj pan;
@@ -162,25 +163,27 @@ class LiesByTheStove final : public Component {
 
   void onLateFrame() override {
     const Obj spoon = object();
-    const bool resting = pointer().held() != spoon && pan->parent() == stove &&
-                         (spoon->position() - CreamChain::kPlaces.spoonBack).length() < kNear;
+    // Once it has gone out behind the wall it stands again, narrow enough to keep clear of the stage.
+    const bool resting = pointer().held() != spoon && pan->parent() == stove && spoon->position().x > kBehindTheWall;
     const float to = resting ? kLying : 0;
     const float step = kTurnsASecond * world().frameTime();
     spoon->setAngle(spoon->angle() + std::clamp(to - spoon->angle(), -step, step));
   }
 
  private:
-  static constexpr float kLying = 90;  // degrees: its handle to the left, its scoop to the right
-  static constexpr float kNear = 1.2F;
-  static constexpr float kTurnsASecond = 360;  // degrees
+  static constexpr float kLying = 90;          // degrees: its handle to the left, its scoop to the right
+  static constexpr float kTurnsASecond = 900;  // degrees
+  static constexpr float kBehindTheWall = -3;
 };
 
-// While the pan waits to be stirred, the hint that shows as the spoon is taken up shows the spoon's way: from where
-// it lies to the cream in the pan, again and again, rather than standing where the dough bowl was.
+// While the pan waits to be stirred, the hint that shows as the spoon is taken up shows the spoon's way: from the end
+// of its handle, up past the stove's left side and over into the cream in the pan, again and again, so that it never
+// covers the stove's face. It gives way while the spoon is held.
 class ShowsTheSpoonToThePan final : public Component {
  public:
   Obj pan;
   Obj stove;
+  Obj spoon;
   Obj stirred;
   Vec3 elsewhere;  // where it points in the other steps
 
@@ -196,26 +199,55 @@ class ShowsTheSpoonToThePan final : public Component {
       return;
     }
     showing_ = true;
-    if (!hand->active()) {
+    // Held, the spoon is on its way: the hint waits unseen at the start of the way.
+    const bool held = pointer().held() == spoon;
+    if (!hand->active() || held) {
       time_ = 0;
-      return;
+    } else {
+      time_ = std::fmod(time_ + world().frameTime(), kLoop);
     }
-    time_ = std::fmod(time_ + world().frameTime(), kLoop);
-    const float along = std::clamp(time_ / kTravel, 0.F, 1.F);
-    const float eased = along * along * (3 - 2 * along);
+    const auto eased = [](float along) {
+      along = std::clamp(along, 0.F, 1.F);
+      return along * along * (3 - 2 * along);
+    };
     const Vec3 from = CreamChain::kPlaces.spoonBack + kFromTheSpoon;
     const Vec3 to = pan->position() + kIntoTheCream;
-    hand->setPosition(from + (to - from) * eased + kAboveFingertip);
+    const Vec3 corner{from.x, to.y + kOverTheRim, from.z};
+    const float up = eased(time_ / kRising);
+    const float over = eased((time_ - kRising) / (kTravel - kRising));
+    const Vec3 at = from + (corner - from) * up + (to - corner) * over;
+    hand->setPosition(at + kAboveFingertip);
+    if (const auto fade = hand->get<CanvasGroup>(); fade && held) fade->alpha = 0;
   }
 
  private:
-  static constexpr Vec3 kFromTheSpoon{-0.6F, 0};     // its handle, which lies to the left
+  static constexpr Vec3 kFromTheSpoon{-1.8F, 0};     // its handle's end, which lies to the left, clear of the stove
   static constexpr Vec3 kIntoTheCream{0.1F, -0.1F};  // from the pan's place
+  static constexpr float kOverTheRim = 0.3F;
   static constexpr Vec3 kAboveFingertip{0, 0.9F};
-  static constexpr float kTravel = 0.9F;  // seconds
-  static constexpr float kLoop = 1.5F;
+  static constexpr float kRising = 0.6F;  // seconds
+  static constexpr float kTravel = 1.2F;
+  static constexpr float kLoop = 1.8F;
   float time_ = 0;
   bool showing_ = false;
+};
+
+// Sugar poured into the blender's jug lies as a small white heap on the fruit, until the blending takes it in.
+class SugarShowsInTheJug final : public Component {
+ public:
+  Obj jug;
+  Obj sugar;
+  Obj heap;
+
+  void onLateFrame() override {
+    if (heap->active()) return;
+    const auto stream = game::streamOf(sugar);
+    if (!stream || !stream->object()->active() || !stream->isEmitting()) return;
+    if ((sugar->position() - jug->position()).length() < kReach) heap->show();
+  }
+
+ private:
+  static constexpr float kReach = 3;  // of the jug, while the sugar pours: it pours into the jug, not the bowl
 };
 
 }  // namespace
@@ -278,6 +310,14 @@ void cracksIn(Obj block, const CreamChain& cream) {
   }
 }
 
+void sugarShowsIn(Obj jug, Obj sugar, Vec2 at, float scale, int lift) {
+  const auto shows = group(kStage, {.name = "sugarInTheJug"})->add<SugarShowsInTheJug>();
+  shows->jug = jug;
+  shows->sugar = sugar;
+  // The last of the jug's children: it fades with the pieces as the fruit is blended.
+  shows->heap = sprite(jug, art::bakery::bowlSugar, {.at = at, .scale = scale, .lift = lift, .hidden = true});
+}
+
 void comesBackFull(Obj bottle) {
   group(kStage, {.name = "milkComesBackFull"})->add<ComesBackFull>()->bottle = bottle;
 }
@@ -290,8 +330,9 @@ void liesByTheStove(Obj spoon, Obj pan, Obj stove) {
   lies->stove = stove;
 }
 
-void showsTheSpoonToThePan(Obj hand, Obj pan, Obj stove) {
+void showsTheSpoonToThePan(Obj hand, Obj spoon, Obj pan, Obj stove) {
   const auto shows = hand->add<ShowsTheSpoonToThePan>();
+  shows->spoon = spoon;
   shows->pan = pan;
   shows->stove = stove;
   shows->stirred = pan->child(CreamChain::kPanStirred);

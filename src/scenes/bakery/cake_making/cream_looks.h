@@ -22,13 +22,24 @@ void cracksIn(game::Obj block, const game::CreamChain& cream);
 void liesByTheStove(game::Obj spoon, game::Obj pan, game::Obj stove);
 
 // The hint over the dough bowl, while the pan waits to be stirred, shows the spoon carried into the pan instead.
-void showsTheSpoonToThePan(game::Obj hand, game::Obj pan, game::Obj stove);
+void showsTheSpoonToThePan(game::Obj hand, game::Obj spoon, game::Obj pan, game::Obj stove);
+
+// On the full dough's counter: the machine's lid, its button and the plate of the cut fruit, and the knife lying down.
+void setsOutTheFruitCounter(game::FruitJuicer& f);
+
+// Set down at `rest`, the tool (or only its picture, its child 0, where the tool swings as it works) turns by `lying`
+// degrees to lie on the counter, over a shadow `shadeLength` long at `shadeAt` in the world from its place.
+void liesFlatAtRest(game::Obj tool, game::Vec3 rest, float lying, game::Vec2 shadeAt, float shadeLength,
+                    bool turnsItsPicture = false);
 
 // A short fall of confetti over the back wall, played once the cream is crushed.
 game::Ref<game::ParticleSystem> cheerOverTheWall();
 
 // The hold button of a machine that moves to where it works shows once the machine is there.
 void waitsForItsMachine(game::Obj button, game::Obj machine, game::Vec3 place);
+
+// Poured into the blender's jug, the sugar lies as a white heap on the fruit at `at`, in the jug's space.
+void sugarShowsIn(game::Obj jug, game::Obj sugar, game::Vec2 at, float scale, int lift);
 
 // The one milk bottle pours into the dough, the blender and the cream: each time it comes back it is full again.
 void comesBackFull(game::Obj bottle);

@@ -62,12 +62,8 @@ constexpr Vec2 kButtonAt{1.7F, -3.6F};  // the stove's button, under the hint ha
 constexpr Vec2 kFridgeButtonAt{0.24F, -4.19F};
 constexpr float kFridgeButtonScale = 1.15F;
 constexpr float kShapeScale = 0.85F;
-constexpr float kPourClearance = 0.45F;  // of a tipped mouth above what it pours into
-constexpr float kMachineButtonGrows = 1.3F;
-constexpr Vec3 kMachineButtonAsideBy{-2, 0};
-constexpr float kKnifeFoot = -0.8F;  // in the knife's space, under its handle's end
-constexpr float kKnifeFootWidth = 1.2F;
-constexpr float kKnifeFootAcross = 0.75F;  // the knife leans, its handle's end to the right of its middle
+constexpr float kPourClearance = 0.45F;   // of a tipped mouth above what it pours into
+constexpr float kPowderClearance = 1.1F;  // of a can's or a bag's mouth, which is wide: above the bowl's rim
 
 // A layer that grows up from the bottom of what holds it once its pulse is switched on.
 void growsIn(Obj layer, float time) {
@@ -128,8 +124,8 @@ Obj creamBowl() {
   constexpr int kCreamy = 4;  // the cream's colours among the juices'
   const Obj milk = sprite(bowl, pictures::glassBowlJuice[kCreamy], {.at = {0, -0.2F}, .lift = 1});
   growsIn(milk, 1.2F);
-  const Obj sugar = sprite(bowl, pictures::glassBowlJuice[kCreamy],
-                           {.at = {0, 0.1F}, .scale = {0.9F, 0.5F}, .color = rgb(0xffffff), .lift = 2});
+  // The sugar heaps up white on the milk, beside the crushed cream.
+  const Obj sugar = sprite(bowl, art::bakery::bowlSugar, {.at = {-1.64F, -0.96F}, .scale = 1.1F, .lift = 5});
   growsIn(sugar, 1.2F);
   sprite(bowl, pictures::glassBowlFront, {.lift = 6});
   props::shadow(bowl, -1.14F, 2.6F);
@@ -274,18 +270,8 @@ void buildDough() {
   // Its jug holds all twelve pieces at the size they were cut at.
   cake_making::drawnLarger(machine, kMachineScale);
   cake_making::drainsDown(machine);
-  // Taken off, the lid lies on the counter in front of the machine's feet, clear of the board and the fruit's plate.
-  f.lidRests = {-0.6F, -2.72F};
-  // Its button is made big enough for a small finger: the machine stands alone on this counter.
-  f.jucermachineButton->setScale(f.jucermachineButton->scale() * kMachineButtonGrows);
-  // It stands on the counter left of the machine, clear of its jug and its base, its hint moved along with it.
-  const Obj blend = f.jucermachineButton;
-  const Obj hints = f.jucermachineHand->parent();
-  blend->setPosition(blend->position() + kMachineButtonAsideBy);
-  hints->setPosition(hints->position() + kMachineButtonAsideBy);
-  // The knife stands on the end of its handle beside the board: a soft shadow at its foot sets it on the counter.
-  const Obj foot = props::shadow(f.Knife, kKnifeFoot, kKnifeFootWidth);
-  foot->setLocalPosition(foot->localPosition() + Vec3{kKnifeFootAcross, 0});
+  cake_making::setsOutTheFruitCounter(f);
+  cake_making::sugarShowsIn(machine, level->Sugar, {-1.85F, -0.47F}, 0.9F, 4);
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
   c.CreamForm = hears(sprite(kStage, art::bakery::creamCheese,
@@ -308,6 +294,8 @@ void buildDough() {
   c.CreamCrusher->child(0)->setLocalPosition({});
   // A wooden kitchen mallet with steel faces, as a baker knocks food soft with, not a toy.
   c.CreamCrusher->child(0)->get<SpriteRenderer>()->sprite = art::bakery::mallet;
+  // Between its blows it lies on its side, its head to the right, clear of the block.
+  cake_making::liesFlatAtRest(c.CreamCrusher, kCream.crusherIn, -104, {0, -0.3F}, 1.6F, true);
   const auto head = c.CreamCrusher->get<BoxShape>();
   head->size = {2, 1.2F};
   head->centre = {0, 0.9F};
@@ -324,8 +312,11 @@ void buildDough() {
   c.Hand1New = props::pointingHand(kStage, "Hand1New");
   c.Hand1New->hide();
   props::Landing intoCream = props::intoGlassBowl(c.CreamBowl);
-  intoCream.clearance = 0;
+  // Tipped, the can and the bag are drawn with their mouths just over the bowl, so that the powder falls into it.
+  intoCream.clearance = kPowderClearance;
   intoCream.needsContact = false;
+  intoCream.hoversTipped = true;
+  intoCream.lowers = true;
   c.Powder1 = cake_making::item(
       props::pourer(kStage, props::kCustardPowder.tippedRight(), intoCream,
                     {.name = "powder1", .tag = "mixingitem", .at = {kLeftOut, -3.8F}, .scale = 0.8F}));
@@ -342,7 +333,7 @@ void buildDough() {
   c.stove = stove();
   cake_making::worksInThePan(level->spoon, c.FryPan, kSpoonUnderTheRim, c.stove);
   cake_making::liesByTheStove(level->spoon, c.FryPan, c.stove);
-  cake_making::showsTheSpoonToThePan(level->hand, c.FryPan, c.stove);
+  cake_making::showsTheSpoonToThePan(level->hand, level->spoon, c.FryPan, c.stove);
   c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);
   c.stoveButton = holdButton(art::kitchen::stoveKnob, "stoveButton", 1.5F);
   c.CreamShape = creamShape();
