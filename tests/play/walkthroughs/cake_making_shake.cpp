@@ -14,6 +14,7 @@ using game::CakeMakingManager;
 constexpr float kIntoThePour = 1.3F;    // seconds from a drop to a stream well under way
 constexpr float kBoardLeaving = -5.2F;  // of the board's height, on its way down past the counter's edge
 constexpr float kLidHalfway = -2;       // of the lid's place across the machine, between the counter and the jug
+constexpr float kComingIn = -4;         // of a pourer's place, on its way in from the wall to where it waits
 
 bool isOpenSpot(engine::Object& spot, const std::string& tag) {
   const auto shape = spot.get<engine::Shape>();
@@ -35,11 +36,22 @@ void blend(Player& child, int round) {
     child.drag(piece, "JocerMachinne");
   }
   for (const char* pourer : {"MilkJug", "Sugar"}) {
+    const engine::Obj item = child.waitUntilShown(pourer);
+    if (round == 0) {
+      // It comes in along the counter from the wall, and stands there until it is picked up.
+      child.waitUntil([item] { return item->position().x > kComingIn; }, "it comes in");
+      child.shoot(std::string(pourer) + " comes");
+    }
     child.waitUntilPressable(pourer);
+    if (round == 0) child.shoot(std::string(pourer) + " waits on the counter");
     child.drag(pourer, "JocerMachinne");
     if (round == 0) {
       child.wait(kIntoThePour);
       child.shoot(std::string(pourer) + " pours");
+      // Poured, it stands up again and goes back the way it came.
+      const float poured = item->position().x;
+      child.waitUntil([item, poured] { return item->position().x < poured - 1; }, "it goes");
+      child.shoot(std::string(pourer) + " goes");
     }
   }
   if (round == 0) {
