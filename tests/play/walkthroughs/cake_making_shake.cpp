@@ -71,22 +71,28 @@ void blend(Player& child, int round) {
   child.drag("JocerMachinne", "ShakeGlass");
 }
 
+// The first round paints the whole face, two eyes and a mouth; the later ones the first eye alone.
 void paintAFace(Player& child, int round) {
   const std::string row = "deco" + std::to_string(round);
-  child.waitUntilPressable(row + "/0");
-  child.tap(row + "/0");
-  child.tap("grids" + std::to_string(round) + "/grid0/" + std::to_string(round % 3));
-  const Target openSpot = where("an open spot", [](engine::Object& spot) { return isOpenSpot(spot, "mask1"); });
-  child.waitUntilPressable("Cone");
-  const engine::Obj cone = child.press("Cone");
-  const engine::Obj tip = cone->child(0);
+  const int parts = round == 0 ? game::ShakeDecoration::kParts : 1;
   bool shown = false;
-  while (const engine::Obj spot = openSpot.find()) {
-    child.carryTo(
-        spot, [spot] { return !spot->get<engine::Shape>()->enabled(); }, tip);
-    if (!std::exchange(shown, true)) child.shoot("the piping bag paints");
+  for (int part = 0; part < parts; ++part) {
+    const std::string place = row + "/" + std::to_string(part);
+    child.waitUntilPressable(place);
+    child.tap(place);
+    child.tap("grids" + std::to_string(round) + "/grid" + std::to_string(part) + "/" + std::to_string(round % 3));
+    const std::string tag = "mask" + std::to_string(part + 1);
+    const Target openSpot = where("an open spot", [tag](engine::Object& spot) { return isOpenSpot(spot, tag); });
+    child.waitUntilPressable("Cone");
+    const engine::Obj cone = child.press("Cone");
+    const engine::Obj tip = cone->child(0);
+    while (const engine::Obj spot = openSpot.find()) {
+      child.carryTo(
+          spot, [spot] { return !spot->get<engine::Shape>()->enabled(); }, tip);
+      if (!std::exchange(shown, true)) child.shoot("the piping bag paints");
+    }
+    child.release();
   }
-  child.release();
   child.wait(1);  // the sparkle of the painting fades
   if (round == 0) child.shoot("a face on the glass");
 }
