@@ -198,57 +198,6 @@ void lidShadow(const FruitJuicer& f) {
   lies->rests = f.lidRests.xy();
 }
 
-// The milk's cap is twisted off as the bottle starts to pour and lies on the counter beside the jug; once the pour is
-// done it goes back on, so that the bottle leaves capped as it came.
-class CapLiesBesideTheJug final : public Component {
- public:
-  Ref<ParticleSystem> stream;
-  Obj cap;    // on the bottle
-  Obj loose;  // on the counter
-  Obj machine;
-  Vec2 lies;  // of the machine
-
-  void onLateFrame() override {
-    const bool pouring = stream->isEmitting();
-    if (pouring && !off_) {
-      off_ = true;
-      const Vec3 at = machine->position() + Vec3{lies.x, lies.y, 0} * machine->scale().x;
-      loose->setPosition(Vec3{at.x, at.y, loose->position().z});
-      loose->show();
-    } else if (!pouring && off_) {
-      off_ = false;
-      cap->show();
-      loose->hide();
-    }
-  }
-
- private:
-  bool off_ = false;
-};
-
-void capOffToPour(const CakeMakingManager& level) {
-  constexpr Vec2 kLies{-6.4F, -1.4F};  // of the machine: on the counter behind the lid, clear of the jug
-  const Obj machine = level.fruits.JocerMachine;
-  const Obj milk = level.MilkJug;
-  // The cap's picture is placed as it sits on the bottle: its middle is moved onto the spot where it stands.
-  const float scale = milk->scale().x;
-  const auto cap = boundsOf(art::kitchen::milkBottleCap);
-  const Vec2 middle = (cap.min + cap.max) * 0.5F;
-  const Obj loose = group(kStage, {.name = "milkCap", .order = machine->order(), .hidden = true});
-  sprite(loose, art::kitchen::shadow,
-         {.at = {0, (cap.min.y - middle.y) * scale},
-          .scale = {2 * (cap.max.x - cap.min.x) * scale / sizeOf(art::kitchen::shadow).x, 0.25F},
-          .alpha = 0.7F,
-          .lift = 4});
-  sprite(loose, art::kitchen::milkBottleCap, {.at = middle * -scale, .scale = scale, .lift = 5});
-  const auto lies = group(kStage, {.name = "capLies"})->add<CapLiesBesideTheJug>();
-  lies->stream = game::streamOf(milk);
-  lies->cap = milk->find("cap");
-  lies->loose = loose;
-  lies->machine = machine;
-  lies->lies = kLies;
-}
-
 // They stand on the counter in a row with the last one, in the order they were made, all of a size and evenly
 // spaced: one matching set, wholly inside the stage and clear of the panel at its right.
 constexpr float kCounterLine = -4.72F;
@@ -352,7 +301,8 @@ void buildShake() {
   // Put back on, the lid sits down on the jug's rim.
   f.lidOn = {-0.032F, 1.2F};
   lidShadow(f);
-  capOffToPour(*level);
+  cake_making::capOffToPour(*level);
+  cake_making::stalkStaysOnTheBoard(*level);
   // A piece spins over the jug itself, which stands left of the machine's place, and so stays clear of the stage's
   // right edge.
   f.overMachine = {-0.6F, 1.5F};

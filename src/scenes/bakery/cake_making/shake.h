@@ -57,4 +57,10 @@ void jugKeepsItsShape(game::FruitJuicer& f);
 // The place on the glass of the part whose pictures are open glows, so that the child sees where the picture will go.
 void chosenPlaceGlows(Ref<CakeMakingManager> level);
 
+// The milk's cap comes off onto the counter as the bottle pours, and goes back on once it is done.
+void capOffToPour(const CakeMakingManager& level);
+
+// The round's fruit's stalk, leaf or hull stays on the board when its piece goes into the jug.
+void stalkStaysOnTheBoard(const CakeMakingManager& level);
+
 }  // namespace scenes::cake_making
