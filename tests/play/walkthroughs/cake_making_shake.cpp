@@ -14,6 +14,7 @@ using game::CakeMakingManager;
 constexpr float kIntoThePour = 1.3F;    // seconds from a drop to a stream well under way
 constexpr float kBoardLeaving = -5.2F;  // of the board's height, on its way down past the counter's edge
 constexpr float kLidHalfway = -2;       // of the lid's place across the machine, between the counter and the jug
+constexpr float kComingIn = -4;         // of a pourer's place, on its way in from the wall to where it waits
 
 bool isOpenSpot(engine::Object& spot, const std::string& tag) {
   const auto shape = spot.get<engine::Shape>();
@@ -35,11 +36,22 @@ void blend(Player& child, int round) {
     child.drag(piece, "JocerMachinne");
   }
   for (const char* pourer : {"MilkJug", "Sugar"}) {
+    const engine::Obj item = child.waitUntilShown(pourer);
+    if (round == 0) {
+      // It comes in along the counter from the wall, and stands there until it is picked up.
+      child.waitUntil([item] { return item->position().x > kComingIn; }, "it comes in");
+      child.shoot(std::string(pourer) + " comes");
+    }
     child.waitUntilPressable(pourer);
+    if (round == 0) child.shoot(std::string(pourer) + " waits on the counter");
     child.drag(pourer, "JocerMachinne");
     if (round == 0) {
       child.wait(kIntoThePour);
       child.shoot(std::string(pourer) + " pours");
+      // Poured, it stands up again and goes back the way it came.
+      const float poured = item->position().x;
+      child.waitUntil([item, poured] { return item->position().x < poured - 1; }, "it goes");
+      child.shoot(std::string(pourer) + " goes");
     }
   }
   if (round == 0) {
@@ -59,22 +71,28 @@ void blend(Player& child, int round) {
   child.drag("JocerMachinne", "ShakeGlass");
 }
 
+// The first round paints the whole face, two eyes and a mouth; the later ones the first eye alone.
 void paintAFace(Player& child, int round) {
   const std::string row = "deco" + std::to_string(round);
-  child.waitUntilPressable(row + "/0");
-  child.tap(row + "/0");
-  child.tap("grids" + std::to_string(round) + "/grid0/" + std::to_string(round % 3));
-  const Target openSpot = where("an open spot", [](engine::Object& spot) { return isOpenSpot(spot, "mask1"); });
-  child.waitUntilPressable("Cone");
-  const engine::Obj cone = child.press("Cone");
-  const engine::Obj tip = cone->child(0);
+  const int parts = round == 0 ? game::ShakeDecoration::kParts : 1;
   bool shown = false;
-  while (const engine::Obj spot = openSpot.find()) {
-    child.carryTo(
-        spot, [spot] { return !spot->get<engine::Shape>()->enabled(); }, tip);
-    if (!std::exchange(shown, true)) child.shoot("the piping bag paints");
+  for (int part = 0; part < parts; ++part) {
+    const std::string place = row + "/" + std::to_string(part);
+    child.waitUntilPressable(place);
+    child.tap(place);
+    child.tap("grids" + std::to_string(round) + "/grid" + std::to_string(part) + "/" + std::to_string(round % 3));
+    const std::string tag = "mask" + std::to_string(part + 1);
+    const Target openSpot = where("an open spot", [tag](engine::Object& spot) { return isOpenSpot(spot, tag); });
+    child.waitUntilPressable("Cone");
+    const engine::Obj cone = child.press("Cone");
+    const engine::Obj tip = cone->child(0);
+    while (const engine::Obj spot = openSpot.find()) {
+      child.carryTo(
+          spot, [spot] { return !spot->get<engine::Shape>()->enabled(); }, tip);
+      if (!std::exchange(shown, true)) child.shoot("the piping bag paints");
+    }
+    child.release();
   }
-  child.release();
   child.wait(1);  // the sparkle of the painting fades
   if (round == 0) child.shoot("a face on the glass");
 }

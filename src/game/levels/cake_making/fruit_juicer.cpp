@@ -234,9 +234,7 @@ Routine FruitJuicer::Fruitwait(Obj obj, Obj collision, int place) {
   slideInWorld(obj, collision->position() + inside * (collision->scale().x / kMachineMeasuredAt), 0.5F);
   // It drops in behind the glass's front, in front of the milk that rises around it.
   obj->setOrder(collision->order() + (many ? kUnderTheMilk : kInsideJug));
-  // The dough's pieces keep the size they were cut at, the jug drawn large enough for all twelve: only the blending
-  // chops them.
-  if (!many) tween::scaleTo(obj, {.scale = Vec3::all(0.5F), .time = 0.5F});
+  // The pieces keep the size they were cut at, the jug drawn large enough for them all: only the blending chops them.
   const float tilt = top ? kTopTilt : 20.F;
   tween::rotateTo(obj, {.rotation = Vec3{0, 0, 90 + rng().between(-tilt, tilt)},
                         .time = 0.5F,

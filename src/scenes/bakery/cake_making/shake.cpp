@@ -301,6 +301,8 @@ void buildShake() {
   // Put back on, the lid sits down on the jug's rim.
   f.lidOn = {-0.032F, 1.2F};
   lidShadow(f);
+  cake_making::capOffToPour(*level);
+  cake_making::stalkStaysOnTheBoard(*level);
   // A piece spins over the jug itself, which stands left of the machine's place, and so stays clear of the stage's
   // right edge.
   f.overMachine = {-0.6F, 1.5F};

@@ -16,12 +16,12 @@ constexpr Vec2 inGlass(Vec2 at) {
 }
 
 // Where the face's three parts sit on a glass.
-inline constexpr Vec2 kFaceAt[game::ShakeDecoration::kParts] = {{-0.52F, 0.5F}, {0.52F, 0.5F}, {0, -0.85F}};
+inline constexpr Vec2 kFaceAt[game::ShakeDecoration::kParts] = {{-0.62F, 0.55F}, {0.62F, 0.55F}, {0, -0.9F}};
 
 // Each picture on the glass reads plainly from across the table, and each, with the cream piped round it, lies wholly
 // on the glass: the two eyes side by side just fill its width, clear of its sides and of each other. A part is painted
 // in through its spots, in a ring round its middle, each growing as the bag pipes it.
-inline constexpr float kFaceScale = 1.15F;
+inline constexpr float kFaceScale = 1.3F;
 inline constexpr int kSpots = 5;
 inline constexpr float kSpotRing = 0.08F;    // of the spots round a part's middle, in its space
 inline constexpr float kSpotPainted = 0.5F;  // a painted spot's scale: the five together just cover the part's picture
@@ -56,5 +56,11 @@ void jugKeepsItsShape(game::FruitJuicer& f);
 
 // The place on the glass of the part whose pictures are open glows, so that the child sees where the picture will go.
 void chosenPlaceGlows(Ref<CakeMakingManager> level);
+
+// The milk's cap comes off onto the counter as the bottle pours, and goes back on once it is done.
+void capOffToPour(const CakeMakingManager& level);
+
+// The round's fruit's stalk, leaf or hull stays on the board when its piece goes into the jug.
+void stalkStaysOnTheBoard(const CakeMakingManager& level);
 
 }  // namespace scenes::cake_making

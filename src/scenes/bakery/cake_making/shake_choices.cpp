@@ -32,7 +32,7 @@ constexpr float kBackingRim = 30;
 // The grids' holder is drawn larger than its grids say, so that a grid put away drops wholly below the screen.
 constexpr float kHolderScale = 1.1F;
 // On the left a picture of the round's own glass, drawn wide so that its three places stand well apart: the part's
-// own place holds a large sticker on a bright glow, the other two are faint empty dots. So the column reads as
+// own place holds a dollop of cream on a bright glow, the other two are faint empty dots. So the column reads as
 // "where", each tile plain at a glance, and the pictures on the right as "what".
 constexpr Scale kPlaceGlass{0.46F, 0.3F};
 constexpr float kPlaceGlassLow = -4;  // its foot near the tile's, its rim clear of the tile's top
@@ -41,7 +41,9 @@ constexpr float kPlaceGlowSize[2] = {0.62F, 0.46F};  // a wide soft glow, and a 
 constexpr float kPlaceGlowAlpha[2] = {0.7F, 1};
 constexpr Color kPlaceGlowColour = rgb(0xfff3b0);
 constexpr Color kGlassGlowColour = rgb(0xffffff);  // on the glass: bright against every shake's colour
-constexpr float kPlaceSticker[2] = {0.92F, 0.4F};  // an eye's sticker, and the mouth's garnish
+constexpr float kPlaceDollop = 0.3F;
+constexpr Vec2 kPlaceTwinkle{9, 9};  // on the dollop's upper right, where light catches it
+constexpr float kPlaceTwinkleSize = 0.35F;
 constexpr float kEmptyPlace = 0.26F;
 constexpr float kEmptyPlaceAlpha = 0.85F;
 constexpr float kPlaceGlow = 0.9F;  // of the glow on the glass at the chosen place, as wide as the picture to come
@@ -53,7 +55,7 @@ constexpr Color kCreamEdge = rgb(0xff8fb8);
 constexpr float kCreamRim = 1.18F;  // of a spot's size
 constexpr float kCreamBody = 1.04F;
 
-// A button's picture of a place on the glass: the round's glass, with a sticker glowing at the part's place.
+// A button's picture of a place on the glass: the round's glass, with a dollop of cream glowing at the part's place.
 void placeOnTheGlass(Obj tile, int round, int part) {
   const Obj glass = image(tile, art::drink::glassBack, {.at = {0, kPlaceGlassLow}, .scale = kPlaceGlass});
   image(glass, art::drink::shakeDrink[round]);
@@ -67,7 +69,11 @@ void placeOnTheGlass(Obj tile, int round, int part) {
     image(tile, art::bakery::paintSpot,
           {.at = at, .scale = kPlaceGlowSize[i], .color = kPlaceGlowColour, .alpha = kPlaceGlowAlpha[i]});
   }
-  image(tile, facePicture(round, part, 0), {.at = at, .scale = kPlaceSticker[part == 2 ? 1 : 0]});
+  // The place holds a dollop of the bag's cream with a twinkle on it, not a picture: every tile shows the same glass,
+  // so that the picture is chosen once, on the right.
+  image(tile, art::bakery::paintSpot, {.at = at, .scale = kPlaceDollop * kCreamRim, .color = kCreamEdge});
+  image(tile, art::bakery::paintSpot, {.at = at, .scale = kPlaceDollop, .color = kCream});
+  image(tile, art::effects::sparkle, {.at = at + kPlaceTwinkle, .scale = kPlaceTwinkleSize});
 }
 
 // The place on the glass of the part whose pictures are open glows softly and twinkles, so that the child sees where
