@@ -336,10 +336,14 @@ void layOutJars(level3& level, Obj sounds) {
     box(jar, {1.4F, 2}, {}, Starts::off)->grip = {1.7F, 2};
     level.secondSet.jars.push_back(item(jar, {.pulses = false}));
   }
+  // Each juice lies in a pool of its own on the chocolate, one to each quarter of it, so that two juices poured are
+  // both seen, whichever lies on top where they meet in the middle.
+  constexpr std::array kPools{Vec2{-0.55F, 0.9F}, Vec2{0.55F, 0.9F}, Vec2{-0.5F, 0.64F}, Vec2{0.5F, 0.64F}};
+  constexpr float kPoolSize = 1.3F;
   for (int i = 0; i < 4; ++i) {
     level.secondSet.jarsStage.juiceBowl.push_back(
-        sprite(level.batter.bowl, art::juice_bar::bowlJuice[i],
-               {.name = log::join("juice", i), .at = {0, 0.72F}, .alpha = 0, .lift = 2 + i}));
+        sprite(level.batter.bowl, art::roll_cake::juicePool[i],
+               {.name = log::join("juice", i), .at = kPools.at(i), .scale = kPoolSize, .alpha = 0, .lift = 2 + i}));
   }
   // The fifth jar is a second one of the first juice.
   List<Obj>& layers = level.secondSet.jarsStage.juiceBowl;
