@@ -248,7 +248,26 @@ void expectBerryRolls(Player& child) {
   }
 }
 
+// Each jar shows its fruit on its label and pours that fruit's juice, which is the layer it lays on the chocolate.
+void expectEachJarPoursItsFruit(Player& child) {
+  const game::SecondSet& set = game::level3::instance->secondSet;
+  const auto streamColour = [](engine::Obj jar) {
+    return jar->find("stream")->find("strand")->get<engine::ParticleSystem>()->emitter.colors.at(0);
+  };
+  for (int i = 0; i < std::ssize(set.jars); ++i) {
+    const engine::Obj jar = set.jars[i];
+    const engine::Obj label = jar->find("label");
+    const std::string drawn{label ? label->child(0)->sprite()->name : std::string_view{}};
+    bool pours = false;
+    for (const scenes::props::Fruit& fruit : scenes::props::kFruits) {
+      if (drawn == fruit.whole.name || drawn == fruit.slice.name) pours = fruit.juice == streamColour(jar);
+    }
+    child.expect(pours, "jar " + std::to_string(i) + " pours the juice of the fruit on its label");
+  }
+}
+
 const Walkthrough kFridge{"sweets/roll-cake-fridge", {.coins = 11}, [](Player& child) {
+                            expectEachJarPoursItsFruit(child);
                             child.tap("fridge");
                             // The bowl is lifted off its shelf and carried out of the fridge to the counter.
                             child.wait(0.1F);

@@ -16,16 +16,16 @@
 namespace scenes::roll_cake {
 namespace {
 
-// The juices whisked in give the chocolate their colour, plainly: a red and a purple juice make a berry-purple
-// chocolate, a yellow and a green a lime one. Mixed as paints are, their colours would meet in a muddy mauve, so the
+// The juices whisked in give the chocolate their colour, plainly: strawberry and plum make a raspberry chocolate,
+// orange and kiwi a lime one. Mixed as paints are, their colours would meet in a muddy mauve, so the
 // chocolate takes the hue between theirs, as bright as the fruit: a cheerful berry that reads beside a pink glaze. A
 // colour laid over a brown picture could only darken it, so the chocolate's pictures are drawn from grey copies of
 // themselves given the colour, and the batter in the bowl, a pale picture given the chocolate's colour, is given the
 // fruit chocolate's.
-// The sponge is a light berry, so that the pink glaze and the hearts laid on it plainly show.
+// The sponge is a light fruit colour, so that the glaze and the hearts laid on it plainly show.
 constexpr float kFruitSaturation = 0.72F;  // the juice the whisk flicks up
-constexpr float kSpongeSaturation = 0.42F;
-constexpr float kBatterValue = 0.78F;  // the batter in the bowl, given straight: as deep as it shows in the tin
+constexpr float kSpongeSaturation = 0.5F;
+constexpr float kBatterValue = 0.86F;  // the batter in the bowl, given straight: as deep as it shows in the tin
 constexpr float kGreyedValue = 1.0F;   // over the grey copies, whose lights and shades darken it
 // Over the grey copies, this gives back the chocolate's own browns.
 constexpr Color kGreyedChocolate = rgb(0xc4703f);
@@ -60,14 +60,25 @@ Color ofHue(float hue, float saturation, float value) {
   return {channel(5), channel(3), channel(1), 1};
 }
 
-// The hue halfway round between the juices', each counted once.
+// The hue halfway round between the juices', each counted once. Juices from across the colour wheel, as kiwi and
+// plum, have no fruity colour between them (theirs would be a blue): then the one poured last, which lies on top, is
+// the one the sponge takes.
 float hueBetween(const std::vector<Color>& juices) {
+  constexpr float kCloseEnough = 0.5F;  // of the length of the juices' hues added up, as if they were one
+  constexpr float kNearRed = 0.77F;     // within 40 degrees of red
+  constexpr float kRedWeight = 3;
   float x = 0;
   float y = 0;
+  float weights = 0;
   for (const Color juice : juices) {
-    x += std::cos(hueOf(juice));
-    y += std::sin(hueOf(juice));
+    // A red juice, as a berry's, shows in a sponge more than the others: with plum it makes a raspberry, not a grape.
+    const float hue = hueOf(juice);
+    const float weight = std::cos(hue) > kNearRed ? kRedWeight : 1;
+    x += weight * std::cos(hue);
+    y += weight * std::sin(hue);
+    weights += weight;
   }
+  if (std::hypot(x, y) < kCloseEnough * weights) return hueOf(juices.back());
   return std::atan2(y, x);
 }
 
@@ -81,13 +92,11 @@ class JuiceColour final : public Component {
     float left = 0;  // of the juice not yet whisked in
     for (std::size_t i = 0; i < kJarJuices.size() && i < layers.size(); ++i) {
       const float shown = std::min(layers[i]->alpha(), 1.0F);
-      if (shown > 0) poured_[i] = true;
+      if (shown > 0 && std::ranges::find(poured_, i) == poured_.end()) poured_.push_back(i);
       left = std::max(left, shown);
     }
     std::vector<Color> juices;
-    for (std::size_t i = 0; i < kJarJuices.size(); ++i) {
-      if (poured_[i]) juices.push_back(kJarJuices[i]);
-    }
+    for (const std::size_t i : poured_) juices.push_back(kJarJuices[i]);
     if (juices.empty()) return;
     const float hue = hueBetween(juices);
     const Obj batter = level->batter.bowl->child(level3::kBatterLayer);
@@ -117,7 +126,7 @@ class JuiceColour final : public Component {
   }
 
  private:
-  std::array<bool, kJarJuices.size()> poured_{};
+  std::vector<std::size_t> poured_;  // the juices, in the order they were first poured
   bool whisking_ = false;
   bool whisked_ = false;
   float shownAlpha_ = -1;
@@ -161,6 +170,12 @@ class JuiceColour final : public Component {
       for (const std::string name : {"bite", "bitten"}) {
         if (const Obj roll = level->cakeEat->find(name + std::to_string(i))) made.push_back(roll);
       }
+      // The sponge seen inside the bite taken from it.
+      if (const Obj roll = level->cakeEat->find("bite" + std::to_string(i))) {
+        if (const Obj inside = roll->find("bittenInside"); inside && inside->childCount() > 0) {
+          made.push_back(inside->child(0));
+        }
+      }
     }
     return made;
   }
@@ -188,7 +203,8 @@ void juicesColourTheChocolate(Ref<level3> level) {
         std::pair{pictures::chocSheet, pictures::chocSheetPale},
         std::pair{pictures::bakedSheet, pictures::bakedSheetPale}, std::pair{pictures::strip, pictures::stripPale},
         std::pair{pictures::roll, pictures::rollPale}, std::pair{pictures::chocBall, pictures::chocBallPale},
-        std::pair{pictures::rollCrumbs, pictures::rollCrumbsPale}}) {
+        std::pair{pictures::rollCrumbs, pictures::rollCrumbsPale},
+        std::pair{pictures::rollBitten, pictures::rollBittenPale}}) {
     colour->greyed.emplace_back(brown, grey);
   }
 }

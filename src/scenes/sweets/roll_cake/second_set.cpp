@@ -301,6 +301,20 @@ void layOutGlitter(level3& level, Obj sounds) {
   glitter.glitterSound = loopingAudio(sounds, sound::juiceBar::glitter);
 }
 
+// The fruit drawn on a jar's label, at the size that fills it.
+struct JarLabel {
+  Picture fruit;
+  float scale;
+};
+
+// Whole, or cut where that shows the juice's colour; the fifth jar is a second red juice, of watermelon.
+constexpr float kWholeOnLabel = 0.2F;
+constexpr float kSliceOnLabel = 0.48F;
+constexpr std::array kJarLabels{
+    JarLabel{props::kStrawberry.whole, kWholeOnLabel}, JarLabel{props::kOrange.whole, kWholeOnLabel},
+    JarLabel{props::kKiwi.slice, kSliceOnLabel}, JarLabel{props::kPlum.whole, kWholeOnLabel},
+    JarLabel{props::kWatermelon.slice, kSliceOnLabel}};
+
 // Jars of juice for the mixing bowl, and the layers they pour into it.
 void layOutJars(level3& level, Obj sounds) {
   for (int i = 0; i < 5; ++i) {
@@ -310,6 +324,9 @@ void layOutJars(level3& level, Obj sounds) {
     const Obj juice = sprite(jar, art::roll_cake::juiceJarJuice[i % 4], {.name = "juice", .at = {0, -0.96F}});
     const auto stream = props::stream(jar, {-0.62F, 0.64F}, {props::Flow::liquid, kJarJuices.at(i % 4), 1});
     sprite(jar, art::roll_cake::juiceJarGlass);
+    // The label shows whose juice it is, so that what the bowl turns is plainly that fruit's doing.
+    const Obj label = sprite(jar, art::roll_cake::juiceJarLabel, {.name = "label", .at = {0, -0.12F}, .scale = 0.9F});
+    sprite(label, kJarLabels.at(i).fruit, {.scale = kJarLabels.at(i).scale});
     const Obj lid = sprite(jar, art::roll_cake::juiceJarLid, {.name = "lid"});
     sprite(jar, art::effects::sparkle, {.name = "shine", .at = {0.28F, 0.52F}, .scale = 0.4F, .lift = 1});
     props::aim(stream, props::intoBowl(level.batter.bowl));
@@ -319,10 +336,14 @@ void layOutJars(level3& level, Obj sounds) {
     box(jar, {1.4F, 2}, {}, Starts::off)->grip = {1.7F, 2};
     level.secondSet.jars.push_back(item(jar, {.pulses = false}));
   }
+  // Each juice lies in a pool of its own on the chocolate, one to each quarter of it, so that two juices poured are
+  // both seen, whichever lies on top where they meet in the middle.
+  constexpr std::array kPools{Vec2{-0.55F, 0.9F}, Vec2{0.55F, 0.9F}, Vec2{-0.5F, 0.64F}, Vec2{0.5F, 0.64F}};
+  constexpr float kPoolSize = 1.3F;
   for (int i = 0; i < 4; ++i) {
     level.secondSet.jarsStage.juiceBowl.push_back(
-        sprite(level.batter.bowl, art::juice_bar::bowlJuice[i],
-               {.name = log::join("juice", i), .at = {0, 0.72F}, .alpha = 0, .lift = 2 + i}));
+        sprite(level.batter.bowl, art::roll_cake::juicePool[i],
+               {.name = log::join("juice", i), .at = kPools.at(i), .scale = kPoolSize, .alpha = 0, .lift = 2 + i}));
   }
   // The fifth jar is a second one of the first juice.
   List<Obj>& layers = level.secondSet.jarsStage.juiceBowl;

@@ -11,12 +11,14 @@
 
 #include "game/levels/roll_cake/roll_cake.h"
 #include "game/stages/slush_glass.h"
+#include "scenes/props/fruits.h"
 #include "scenes/props/kitchen.h"
 
 namespace scenes::roll_cake {
 
-// The juices of the jars, as their pictures' variants and the layers they pour: coral, yellow, green and purple.
-inline constexpr std::array kJarJuices{rgb(0xff8a5c), rgb(0xffd84a), rgb(0x9fe35f), rgb(0xb58cf0)};
+// The juices of the jars, as their pictures' variants and the layers they pour: each its fruit's juice.
+inline constexpr std::array kJarJuices{props::kStrawberry.juice, props::kOrange.juice, props::kKiwi.juice,
+                                       props::kPlum.juice};
 
 // The cream that the mixer whips up last and that fills the small bowls.
 inline constexpr Color kMixerCream = rgb(0xffc9dd);
