@@ -296,8 +296,10 @@ void buildShake() {
   cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum}, kShakeFruit);
   FruitJuicer& f = level->fruits;
   const Obj machine = f.JocerMachine;
-  // The lid lies on the open counter behind the board, not across the board's edge.
-  f.lidRests = {-4.1F, -0.5F};
+  // Off, the lid lies on the counter in front of the machine's feet; it is the machine's child, and the machine stands
+  // in its place then.
+  const Vec2 lidLies = (cake_making::kLidLies - FruitJuicer::kMachineIn.xy()) / machine->scale().x;
+  f.lidRests = {lidLies.x, lidLies.y};
   // Put back on, the lid sits down on the jug's rim.
   f.lidOn = {-0.032F, 1.2F};
   lidShadow(f);

@@ -15,6 +15,11 @@ constexpr Vec2 inGlass(Vec2 at) {
   return at * kLook + kLookBelow;
 }
 
+// The blender's lid has one place on the counter, in front of the machine's feet where it waits, clear of the board,
+// of the milk and the sugar as they pour, and of the glass and the jug's way to it: its hinge, in the world. It lies
+// there whenever it is off the jug.
+inline constexpr Vec2 kLidLies{2.95F, -4.88F};
+
 // Where the face's three parts sit on a glass.
 inline constexpr Vec2 kFaceAt[game::ShakeDecoration::kParts] = {{-0.62F, 0.55F}, {0.62F, 0.55F}, {0, -0.9F}};
 
