@@ -130,9 +130,10 @@ class ChosenPlaceGlows final : public Component {
 }  // namespace
 
 Picture facePicture(int round, int part, int choice) {
-  const int pick = round + part * 2 + choice;
-  // The pale ice-cube stamp is left out: on a tile it reads as an empty button.
-  return part == 2 ? art::drink::garnish[pick % 6] : art::drink::stamp[1 + pick % 5];
+  // The two eyes are offered the same pictures, so that a face's eyes can match; the mouth is a smile of fruit, a half
+  // slice with its flat cut up. The pale ice-cube stamp is left out: on a tile it reads as an empty button.
+  if (part == 2) return art::bakery::shakeMouth[(round + choice) % art::bakery::shakeMouth.size()];
+  return art::drink::stamp[1 + (round + choice) % (art::drink::stamp.size() - 1)];
 }
 
 void pipedCream(Obj parent, Vec2 at, float scale) {
@@ -149,11 +150,12 @@ void paintedFace(Obj glass, int round) {
       const float angle = 6.2832F * static_cast<float>(i) / kSpots;
       const Vec2 at = kFaceAt[part] + Vec2{std::cos(angle), std::sin(angle)} * (kSpotRing * kFaceScale);
       const Obj spot = group(glass, {.at = at, .scale = kSpotPainted * kFaceScale, .lift = kFaceLift});
-      pipedCream(spot, {}, 1);
+      if (hasCream(part)) pipedCream(spot, {}, 1);
     }
     const Picture picture =
         *painted == ShakeDecoration::kOwnPicture ? art::drink::stamp[0] : facePicture(round, part, *painted);
-    sprite(glass, picture, {.at = kFaceAt[part], .scale = kFaceScale * pictureScale(part), .lift = kFaceLift});
+    sprite(glass, picture,
+           {.at = kFaceAt[part], .scale = kFaceScale * pictureScale(part) * partSize(part), .lift = kFaceLift});
   }
 }
 

@@ -121,7 +121,7 @@ Obj pipingBag(CakeMakingManager& level) {
   for (int part = 0; part < ShakeDecoration::kParts; ++part) {
     *previews[part] = sprite(glass, art::drink::stamp[part],
                              {.at = inGlass(kFaceAt[part]),
-                              .scale = kFaceScale * kLook * pictureScale(part),
+                              .scale = kFaceScale * kLook * pictureScale(part) * partSize(part),
                               .alpha = kGuideAlpha,
                               .lift = 6,
                               .hidden = true});
