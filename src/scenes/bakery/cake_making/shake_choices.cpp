@@ -46,8 +46,10 @@ constexpr Vec2 kPlaceTwinkle{9, 9};  // on the dollop's upper right, where light
 constexpr float kPlaceTwinkleSize = 0.35F;
 constexpr float kEmptyPlace = 0.26F;
 constexpr float kEmptyPlaceAlpha = 0.85F;
-constexpr float kPlaceGlow = 0.9F;  // of the glow on the glass at the chosen place, as wide as the picture to come
-constexpr float kNextAt = -213;     // under the glass's foot, above the counter's edge, once it is raised
+constexpr float kPlaceGlow = 0.9F;    // of the glow on the glass at the chosen place, as wide as the picture to come
+constexpr float kChosenTile = 1.02F;  // of the gold frame, round the tile's edge
+constexpr float kChosenRing = 0.78F;  // of the gold frame on the glass, round an eye's place
+constexpr float kNextAt = -213;       // under the glass's foot, above the counter's edge, once it is raised
 
 // The piping bag's cream, as its tip shows it: a deeper pink at a dollop's rim.
 constexpr Color kCream = rgb(0xffc9dd);
@@ -76,30 +78,37 @@ void placeOnTheGlass(Obj tile, int round, int part) {
   image(tile, art::effects::sparkle, {.at = at + kPlaceTwinkle, .scale = kPlaceTwinkleSize});
 }
 
-// The place on the glass of the part whose pictures are open glows softly and twinkles, so that the child sees where
-// the picture will go; it goes once the picture is painted in there.
+// The place on the glass of the part whose pictures are open is framed in gold, like its tile on the left, and glows
+// softly and twinkles within the frame, so that the child sees where the picture will go; it goes once the picture is
+// painted in there. The tile and the frame on the glass beat together.
 class ChosenPlaceGlows final : public Component {
  public:
   Ref<CakeMakingManager> level;
   Obj glow;
+  Obj frame;           // the gold frame on the glass
+  List<Obj> chosen;    // each tile's gold frame, of this round
   List<Obj> discs;     // a wide faint one under a smaller brighter one: a glow that fades out to its edge
   List<Obj> sparkles;  // which twinkle in turn about the place
 
   void onLateFrame() override {
     const List<Obj>& holders = level->decoration.GridsParent;
     const int round = FruitJuicer::round();
-    std::optional<int> open;
+    int part = kNone;  // whose pictures are open
     if (round < holders.count() && holders[round]->active()) {
-      for (int part = 0; part < holders[round]->childCount(); ++part) {
-        if (holders[round]->child(part)->localPosition().y > kOpen) open = part;
+      for (int each = 0; each < holders[round]->childCount(); ++each) {
+        if (holders[round]->child(each)->localPosition().y > kOpen) part = each;
       }
     }
-    if (open && painted(*open)) open.reset();
-    glow->setActive(open.has_value());
-    if (!open) return;
-    glow->setLocalPosition(Vec3{inGlass(kFaceAt[*open]).x, inGlass(kFaceAt[*open]).y, glow->localPosition().z});
+    for (int each = 0; each < chosen.count(); ++each) chosen[each]->setActive(part == each);
+    if (part != kNone && painted(part)) part = kNone;
+    glow->setActive(part != kNone);
+    if (part == kNone) return;
+    glow->setLocalPosition(Vec3{inGlass(kFaceAt[part]).x, inGlass(kFaceAt[part]).y, glow->localPosition().z});
     time_ += world().frameTime();
     const float beat = 0.5F + 0.5F * std::sin(time_ * kBeat);
+    const float grow = 1 + kFrameBeat * beat;
+    frame->setScale(Vec3{kChosenRing * kLook * partSize(part) * grow, kChosenRing * kLook * grow, 1});
+    if (part < chosen.count()) chosen[part]->setScale(kChosenTile * grow);
     for (std::size_t i = 0; i < discs.size(); ++i) discs[i]->setAlpha(kDiscAlpha[i] * (0.7F + 0.3F * beat));
     for (int i = 0; i < sparkles.count(); ++i) {
       const float phase = time_ * kTwinkle + 2.1F * static_cast<float>(i);
@@ -109,7 +118,9 @@ class ChosenPlaceGlows final : public Component {
 
  private:
   static constexpr float kOpen = -100;  // of a grid's height: risen this far, it is the one open
+  static constexpr int kNone = -1;
   static constexpr float kBeat = 4;
+  static constexpr float kFrameBeat = 0.05F;  // of the frames' size, as they beat
   static constexpr float kTwinkle = 5;
   static constexpr float kSparkle = 0.6F;
   static constexpr float kDiscAlpha[2] = {0.75F, 1};
@@ -180,6 +191,12 @@ void chosenPlaceGlows(Ref<CakeMakingManager> level) {
   const auto glows = group(kStage, {.name = "chosenPlaceGlows"})->add<ChosenPlaceGlows>();
   glows->level = level;
   glows->glow = glow;
+  glows->frame = sprite(glow, art::ui::ring, {.name = "chosenFrame", .lift = 2});
+  const int round = FruitJuicer::round();
+  if (round < level->decoration.DecoButtons.count()) {
+    for (const Obj& tile : level->decoration.DecoButtons[round]->children())
+      glows->chosen.push_back(tile->find("chosen"));
+  }
   // Each disc is drawn only inside the glass, so that at a place near its side it never spills past the outline.
   constexpr float kDiscs[2] = {kPlaceGlow, kPlaceGlow * 0.6F};
   for (const float size : kDiscs) {
@@ -219,6 +236,8 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
       const auto open = button(
           row, art::ui::tile, {.name = std::to_string(part), .at = {0, kTileStep * (1.F - part)}, .scale = kTileScale});
       placeOnTheGlass(open->object(), round, part);
+      // The gold frame that marks the tile whose pictures are open.
+      image(open->object(), art::ui::ring, {.name = "chosen", .scale = kChosenTile, .hidden = true});
       open->onClick.add(level, &CakeMakingManager::ShowGrid);
       const Obj grid =
           slicedImage(holder, art::ui::panel, kBackingRim / kHolderScale,
