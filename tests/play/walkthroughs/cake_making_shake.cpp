@@ -72,31 +72,24 @@ void blend(Player& child, int round) {
   const auto between = [far](float part) {
     return engine::world().camera().size <= far + (game::FruitJuicer::kZoom - far) * part;
   };
-  if (round == 0) {
-    // The machine comes to the middle as it runs, and the view draws gently closer to it.
-    const engine::Obj machine = child.waitUntilShown("JocerMachinne");
-    const float waits = machine->position().x;
-    child.hold("jucermachineButton", [machine, waits] { return machine->position().x < waits * kHalf; });
-    child.hold("jucermachineButton", [between] { return between(kHalf); });
-  }
+  // In every round the machine comes to the middle as it runs, and the view draws gently closer to it.
+  const engine::Obj machine = child.waitUntilShown("JocerMachinne");
+  const float waits = machine->position().x;
+  child.hold("jucermachineButton", [machine, waits] { return machine->position().x < waits * kHalf; });
+  child.hold("jucermachineButton", [between] { return between(kHalf); });
   child.hold("jucermachineButton", [bar] { return bar() >= CakeMakingManager::kBarDone; });
-  if (round == 0) {
-    child.shoot("blended");
-    // It steps aside for the glass, and the view draws gently back.
-    child.waitUntil([between] { return !between(kHalf); }, "the view draws back");
-    child.shoot("the view draws back");
-  }
+  child.shoot("blended");
+  // It steps aside for the glass, and the view draws gently back.
+  child.waitUntil([between] { return !between(kHalf); }, "the view draws back");
+  child.shoot("the view draws back");
   child.waitUntilPressable("JocerMachinne");
   child.drag("JocerMachinne", "ShakeGlass");
-  if (round == 0) {
-    const engine::Obj machine = child.waitUntilShown("JocerMachinne");
-    child.wait(kIntoTheShake);
-    child.shoot("the shake fills the glass");
-    // Righted, the machine takes its lid back and goes off to the right.
-    const float poured = machine->position().x;
-    child.waitUntil([machine, poured] { return machine->position().x > poured + kGoneBy; }, "the machine goes");
-    child.shoot("the machine goes");
-  }
+  child.wait(kIntoTheShake);
+  child.shoot("the shake fills the glass");
+  // Righted, the machine takes its lid back and goes off to the right.
+  const float poured = machine->position().x;
+  child.waitUntil([machine, poured] { return machine->position().x > poured + kGoneBy; }, "the machine goes");
+  child.shoot("the machine goes");
 }
 
 // The first round paints the whole face, two eyes and a mouth; the later ones the first eye alone.
