@@ -24,7 +24,8 @@ using game::FruitJuicer;
 constexpr float kTileScale = 1.17F;  // 118 pixels across, as drawn inside the picture's margin
 constexpr float kTileStep = 125;
 constexpr float kFaceIcon = 1.45F;
-constexpr float kGarnishIcon = 0.72F;
+constexpr float kMouthIcon = 0.95F;
+constexpr float kMouthIconRaised = 14;  // a smile lies below its picture's middle: it is raised to the tile's
 constexpr float kColumnsApart = 164;  // from the glass's middle: inside the stage, clear of its walls and of the glass
 constexpr float kColumnsAt = -95;     // the middle tile's height: the column stands under the shelf, above the edge
 constexpr Vec2 kColumnBacking{146, 394};
@@ -247,7 +248,11 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
                                  {.name = std::to_string(i),
                                   .at = {0, kTileStep * (1.F - i) / kHolderScale},
                                   .scale = kTileScale / kHolderScale});
-        image(item->object(), choices[i], {.scale = part == 2 ? kGarnishIcon : kFaceIcon});
+        if (part == 2) {
+          image(item->object(), choices[i], {.at = {0, kMouthIconRaised * kMouthIcon}, .scale = kMouthIcon});
+        } else {
+          image(item->object(), choices[i], {.scale = kFaceIcon});
+        }
         if (part == 0) item->onClick.add(level, &CakeMakingManager::Deco1Click);
         if (part == 1) item->onClick.add(level, &CakeMakingManager::Deco2Click);
         if (part == 2) item->onClick.add(level, &CakeMakingManager::Deco3Click);
