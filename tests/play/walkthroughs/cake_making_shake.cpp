@@ -1,7 +1,6 @@
 // The four milkshake rounds, by finger alone: each cuts its fruit, blends it with milk and sugar, pours the shake and
 // paints a face on the glass; after the fourth the panel shows.
 #include <string>
-#include <utility>
 
 #include "game/levels/cake_making/cake_making.h"
 #include "play/walkthrough.h"
@@ -15,6 +14,10 @@ constexpr float kIntoThePour = 1.3F;    // seconds from a drop to a stream well 
 constexpr float kBoardLeaving = -5.2F;  // of the board's height, on its way down past the counter's edge
 constexpr float kLidHalfway = -2;       // of the lid's place across the machine, between the counter and the jug
 constexpr float kComingIn = -4;         // of a pourer's place, on its way in from the wall to where it waits
+constexpr float kHalf = 0.5F;
+constexpr int kSpotsSeen = 1;          // piped of a part's spots, as it is seen being painted
+constexpr float kIntoTheShake = 1.6F;  // seconds from the jug's drop to a glass half full
+constexpr float kGoneBy = 2.5F;        // of the machine's place, on its way out from where it poured
 
 bool isOpenSpot(engine::Object& spot, const std::string& tag) {
   const auto shape = spot.get<engine::Shape>();
@@ -64,19 +67,37 @@ void blend(Player& child, int round) {
     child.shoot("the lid goes on");
   }
   child.waitUntilPressable("jucermachineButton");
-  child.hold("jucermachineButton",
-             [] { return CakeMakingManager::instance->statusSlider->value() >= CakeMakingManager::kBarDone; });
-  if (round == 0) child.shoot("blended");
+  const float far = engine::world().camera().size;
+  const auto bar = [] { return CakeMakingManager::instance->statusSlider->value(); };
+  const auto between = [far](float part) {
+    return engine::world().camera().size <= far + (game::FruitJuicer::kZoom - far) * part;
+  };
+  // In every round the machine comes to the middle as it runs, and the view draws gently closer to it.
+  const engine::Obj machine = child.waitUntilShown("JocerMachinne");
+  const float waits = machine->position().x;
+  child.hold("jucermachineButton", [machine, waits] { return machine->position().x < waits * kHalf; });
+  child.hold("jucermachineButton", [between] { return between(kHalf); });
+  child.hold("jucermachineButton", [bar] { return bar() >= CakeMakingManager::kBarDone; });
+  child.shoot("blended");
+  // It steps aside for the glass, and the view draws gently back.
+  child.waitUntil([between] { return !between(kHalf); }, "the view draws back");
+  child.shoot("the view draws back");
   child.waitUntilPressable("JocerMachinne");
   child.drag("JocerMachinne", "ShakeGlass");
+  child.wait(kIntoTheShake);
+  child.shoot("the shake fills the glass");
+  // Righted, the machine takes its lid back and goes off to the right.
+  const float poured = machine->position().x;
+  child.waitUntil([machine, poured] { return machine->position().x > poured + kGoneBy; }, "the machine goes");
+  child.shoot("the machine goes");
 }
 
 // The first round paints the whole face, two eyes and a mouth; the later ones the first eye alone.
 void paintAFace(Player& child, int round) {
   const std::string row = "deco" + std::to_string(round);
   const int parts = round == 0 ? game::ShakeDecoration::kParts : 1;
-  bool shown = false;
   for (int part = 0; part < parts; ++part) {
+    int piped = 0;
     const std::string place = row + "/" + std::to_string(part);
     child.waitUntilPressable(place);
     child.tap(place);
@@ -89,7 +110,8 @@ void paintAFace(Player& child, int round) {
     while (const engine::Obj spot = openSpot.find()) {
       child.carryTo(
           spot, [spot] { return !spot->get<engine::Shape>()->enabled(); }, tip);
-      if (!std::exchange(shown, true)) child.shoot("the piping bag paints");
+      // Each part is seen as it is piped.
+      if (++piped == kSpotsSeen) child.shoot("the piping bag paints part " + std::to_string(part + 1));
     }
     child.release();
   }

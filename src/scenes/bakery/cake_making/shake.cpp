@@ -264,9 +264,11 @@ void earlierShakes(Ref<CakeMakingManager> level, Obj crock) {
 Obj face(Obj glass, int part, Vec2 at) {
   // The part is drawn at its picture's scale; its spots are as large on the glass whatever it holds.
   const float scale = cake_making::pictureScale(part - 1);
-  const Obj made = sprite(
-      glass, art::drink::stamp[0],
-      {.name = "face" + std::to_string(part), .at = inGlass(at), .scale = kFaceScale * kLook * scale, .lift = 7});
+  const Obj made = sprite(glass, art::drink::stamp[0],
+                          {.name = "face" + std::to_string(part),
+                           .at = inGlass(at),
+                           .scale = kFaceScale * kLook * scale * cake_making::partSize(part - 1),
+                           .lift = 7});
   made->get<SpriteRenderer>()->masking = Masking::inside;
   for (int i = 0; i < kSpots; ++i) {
     const float angle = 6.2832F * static_cast<float>(i) / kSpots;
@@ -278,8 +280,9 @@ Obj face(Obj glass, int part, Vec2 at) {
     mask->sprite = art::bakery::paintSpot;
     mask->scope = made;
     mask->setEnabled(false);
-    circle(spot, 25 / scale);              // as wide as the spot will be once painted: it is tiny while it waits
-    cake_making::pipedCream(spot, {}, 1);  // the bag's cream, which grows with the spot under the picture
+    circle(spot, 25 / scale);  // as wide as the spot will be once painted: it is tiny while it waits
+    if (cake_making::hasCream(part - 1))
+      cake_making::pipedCream(spot, {}, 1);  // it grows with the spot, under the picture
     const auto grow = spot->add<ScaleHelper2>();
     grow->FinalScale = Vec3::all(kSpotPainted / scale);
     grow->time = 0.4F;
@@ -296,8 +299,10 @@ void buildShake() {
   cake_making::layOutFruit(*level, {props::kOrange, props::kStrawberry, props::kKiwi, props::kPlum}, kShakeFruit);
   FruitJuicer& f = level->fruits;
   const Obj machine = f.JocerMachine;
-  // The lid lies on the open counter behind the board, not across the board's edge.
-  f.lidRests = {-4.1F, -0.5F};
+  // Off, the lid lies on the counter in front of the machine's feet; it is the machine's child, and the machine stands
+  // in its place then.
+  const Vec2 lidLies = (cake_making::kLidLies - FruitJuicer::kMachineIn.xy()) / machine->scale().x;
+  f.lidRests = {lidLies.x, lidLies.y};
   // Put back on, the lid sits down on the jug's rim.
   f.lidOn = {-0.032F, 1.2F};
   lidShadow(f);

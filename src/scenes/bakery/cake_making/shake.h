@@ -15,8 +15,13 @@ constexpr Vec2 inGlass(Vec2 at) {
   return at * kLook + kLookBelow;
 }
 
+// The blender's lid has one place on the counter, in front of the machine's feet where it waits, clear of the board,
+// of the milk and the sugar as they pour, and of the glass and the jug's way to it: its hinge, in the world. It lies
+// there whenever it is off the jug.
+inline constexpr Vec2 kLidLies{2.95F, -4.88F};
+
 // Where the face's three parts sit on a glass.
-inline constexpr Vec2 kFaceAt[game::ShakeDecoration::kParts] = {{-0.62F, 0.55F}, {0.62F, 0.55F}, {0, -0.9F}};
+inline constexpr Vec2 kFaceAt[game::ShakeDecoration::kParts] = {{-0.62F, 0.55F}, {0.62F, 0.55F}, {0, -0.72F}};
 
 // Each picture on the glass reads plainly from across the table, and each, with the cream piped round it, lies wholly
 // on the glass: the two eyes side by side just fill its width, clear of its sides and of each other. A part is painted
@@ -30,6 +35,17 @@ inline constexpr float kSpotPainted = 0.5F;  // a painted spot's scale: the five
 inline constexpr float kMouthPicture = 0.5F;
 constexpr float pictureScale(int part) {
   return part == 2 ? kMouthPicture : 1;
+}
+// The mouth's smile is wider than an eye, as a face's is: the whole part, its spots with it, is drawn this much larger.
+inline constexpr float kMouthWider = 1.75F;
+constexpr float partSize(int part) {
+  return part == 2 ? kMouthWider : 1;
+}
+
+// The eyes sit on dollops of the bag's cream; the mouth, a smile of fruit, is painted straight onto the glass, so that
+// its shape is the smile's own.
+constexpr bool hasCream(int part) {
+  return part != 2;
 }
 
 // The bag's pink cream, piped as a dollop at a painted spot: a little wider than the spot, so that it rims the picture.

@@ -24,7 +24,8 @@ using game::FruitJuicer;
 constexpr float kTileScale = 1.17F;  // 118 pixels across, as drawn inside the picture's margin
 constexpr float kTileStep = 125;
 constexpr float kFaceIcon = 1.45F;
-constexpr float kGarnishIcon = 0.72F;
+constexpr float kMouthIcon = 0.95F;
+constexpr float kMouthIconRaised = 14;  // a smile lies below its picture's middle: it is raised to the tile's
 constexpr float kColumnsApart = 164;  // from the glass's middle: inside the stage, clear of its walls and of the glass
 constexpr float kColumnsAt = -95;     // the middle tile's height: the column stands under the shelf, above the edge
 constexpr Vec2 kColumnBacking{146, 394};
@@ -46,8 +47,10 @@ constexpr Vec2 kPlaceTwinkle{9, 9};  // on the dollop's upper right, where light
 constexpr float kPlaceTwinkleSize = 0.35F;
 constexpr float kEmptyPlace = 0.26F;
 constexpr float kEmptyPlaceAlpha = 0.85F;
-constexpr float kPlaceGlow = 0.9F;  // of the glow on the glass at the chosen place, as wide as the picture to come
-constexpr float kNextAt = -213;     // under the glass's foot, above the counter's edge, once it is raised
+constexpr float kPlaceGlow = 0.9F;    // of the glow on the glass at the chosen place, as wide as the picture to come
+constexpr float kChosenTile = 1.02F;  // of the gold frame, round the tile's edge
+constexpr float kChosenRing = 0.78F;  // of the gold frame on the glass, round an eye's place
+constexpr float kNextAt = -213;       // under the glass's foot, above the counter's edge, once it is raised
 
 // The piping bag's cream, as its tip shows it: a deeper pink at a dollop's rim.
 constexpr Color kCream = rgb(0xffc9dd);
@@ -76,30 +79,37 @@ void placeOnTheGlass(Obj tile, int round, int part) {
   image(tile, art::effects::sparkle, {.at = at + kPlaceTwinkle, .scale = kPlaceTwinkleSize});
 }
 
-// The place on the glass of the part whose pictures are open glows softly and twinkles, so that the child sees where
-// the picture will go; it goes once the picture is painted in there.
+// The place on the glass of the part whose pictures are open is framed in gold, like its tile on the left, and glows
+// softly and twinkles within the frame, so that the child sees where the picture will go; it goes once the picture is
+// painted in there. The tile and the frame on the glass beat together.
 class ChosenPlaceGlows final : public Component {
  public:
   Ref<CakeMakingManager> level;
   Obj glow;
+  Obj frame;           // the gold frame on the glass
+  List<Obj> chosen;    // each tile's gold frame, of this round
   List<Obj> discs;     // a wide faint one under a smaller brighter one: a glow that fades out to its edge
   List<Obj> sparkles;  // which twinkle in turn about the place
 
   void onLateFrame() override {
     const List<Obj>& holders = level->decoration.GridsParent;
     const int round = FruitJuicer::round();
-    std::optional<int> open;
+    int part = kNone;  // whose pictures are open
     if (round < holders.count() && holders[round]->active()) {
-      for (int part = 0; part < holders[round]->childCount(); ++part) {
-        if (holders[round]->child(part)->localPosition().y > kOpen) open = part;
+      for (int each = 0; each < holders[round]->childCount(); ++each) {
+        if (holders[round]->child(each)->localPosition().y > kOpen) part = each;
       }
     }
-    if (open && painted(*open)) open.reset();
-    glow->setActive(open.has_value());
-    if (!open) return;
-    glow->setLocalPosition(Vec3{inGlass(kFaceAt[*open]).x, inGlass(kFaceAt[*open]).y, glow->localPosition().z});
+    for (int each = 0; each < chosen.count(); ++each) chosen[each]->setActive(part == each);
+    if (part != kNone && painted(part)) part = kNone;
+    glow->setActive(part != kNone);
+    if (part == kNone) return;
+    glow->setLocalPosition(Vec3{inGlass(kFaceAt[part]).x, inGlass(kFaceAt[part]).y, glow->localPosition().z});
     time_ += world().frameTime();
     const float beat = 0.5F + 0.5F * std::sin(time_ * kBeat);
+    const float grow = 1 + kFrameBeat * beat;
+    frame->setScale(Vec3{kChosenRing * kLook * partSize(part) * grow, kChosenRing * kLook * grow, 1});
+    if (part < chosen.count()) chosen[part]->setScale(kChosenTile * grow);
     for (std::size_t i = 0; i < discs.size(); ++i) discs[i]->setAlpha(kDiscAlpha[i] * (0.7F + 0.3F * beat));
     for (int i = 0; i < sparkles.count(); ++i) {
       const float phase = time_ * kTwinkle + 2.1F * static_cast<float>(i);
@@ -109,7 +119,9 @@ class ChosenPlaceGlows final : public Component {
 
  private:
   static constexpr float kOpen = -100;  // of a grid's height: risen this far, it is the one open
+  static constexpr int kNone = -1;
   static constexpr float kBeat = 4;
+  static constexpr float kFrameBeat = 0.05F;  // of the frames' size, as they beat
   static constexpr float kTwinkle = 5;
   static constexpr float kSparkle = 0.6F;
   static constexpr float kDiscAlpha[2] = {0.75F, 1};
@@ -130,9 +142,10 @@ class ChosenPlaceGlows final : public Component {
 }  // namespace
 
 Picture facePicture(int round, int part, int choice) {
-  const int pick = round + part * 2 + choice;
-  // The pale ice-cube stamp is left out: on a tile it reads as an empty button.
-  return part == 2 ? art::drink::garnish[pick % 6] : art::drink::stamp[1 + pick % 5];
+  // The two eyes are offered the same pictures, so that a face's eyes can match; the mouth is a smile of fruit, a half
+  // slice with its flat cut up. The pale ice-cube stamp is left out: on a tile it reads as an empty button.
+  if (part == 2) return art::bakery::shakeMouth[(round + choice) % art::bakery::shakeMouth.size()];
+  return art::drink::stamp[1 + (round + choice) % (art::drink::stamp.size() - 1)];
 }
 
 void pipedCream(Obj parent, Vec2 at, float scale) {
@@ -149,11 +162,12 @@ void paintedFace(Obj glass, int round) {
       const float angle = 6.2832F * static_cast<float>(i) / kSpots;
       const Vec2 at = kFaceAt[part] + Vec2{std::cos(angle), std::sin(angle)} * (kSpotRing * kFaceScale);
       const Obj spot = group(glass, {.at = at, .scale = kSpotPainted * kFaceScale, .lift = kFaceLift});
-      pipedCream(spot, {}, 1);
+      if (hasCream(part)) pipedCream(spot, {}, 1);
     }
     const Picture picture =
         *painted == ShakeDecoration::kOwnPicture ? art::drink::stamp[0] : facePicture(round, part, *painted);
-    sprite(glass, picture, {.at = kFaceAt[part], .scale = kFaceScale * pictureScale(part), .lift = kFaceLift});
+    sprite(glass, picture,
+           {.at = kFaceAt[part], .scale = kFaceScale * pictureScale(part) * partSize(part), .lift = kFaceLift});
   }
 }
 
@@ -178,6 +192,12 @@ void chosenPlaceGlows(Ref<CakeMakingManager> level) {
   const auto glows = group(kStage, {.name = "chosenPlaceGlows"})->add<ChosenPlaceGlows>();
   glows->level = level;
   glows->glow = glow;
+  glows->frame = sprite(glow, art::ui::ring, {.name = "chosenFrame", .lift = 2});
+  const int round = FruitJuicer::round();
+  if (round < level->decoration.DecoButtons.count()) {
+    for (const Obj& tile : level->decoration.DecoButtons[round]->children())
+      glows->chosen.push_back(tile->find("chosen"));
+  }
   // Each disc is drawn only inside the glass, so that at a place near its side it never spills past the outline.
   constexpr float kDiscs[2] = {kPlaceGlow, kPlaceGlow * 0.6F};
   for (const float size : kDiscs) {
@@ -217,6 +237,8 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
       const auto open = button(
           row, art::ui::tile, {.name = std::to_string(part), .at = {0, kTileStep * (1.F - part)}, .scale = kTileScale});
       placeOnTheGlass(open->object(), round, part);
+      // The gold frame that marks the tile whose pictures are open.
+      image(open->object(), art::ui::ring, {.name = "chosen", .scale = kChosenTile, .hidden = true});
       open->onClick.add(level, &CakeMakingManager::ShowGrid);
       const Obj grid =
           slicedImage(holder, art::ui::panel, kBackingRim / kHolderScale,
@@ -226,7 +248,11 @@ void decorationControls(Ref<CakeMakingManager> level, Obj hud) {
                                  {.name = std::to_string(i),
                                   .at = {0, kTileStep * (1.F - i) / kHolderScale},
                                   .scale = kTileScale / kHolderScale});
-        image(item->object(), choices[i], {.scale = part == 2 ? kGarnishIcon : kFaceIcon});
+        if (part == 2) {
+          image(item->object(), choices[i], {.at = {0, kMouthIconRaised * kMouthIcon}, .scale = kMouthIcon});
+        } else {
+          image(item->object(), choices[i], {.scale = kFaceIcon});
+        }
         if (part == 0) item->onClick.add(level, &CakeMakingManager::Deco1Click);
         if (part == 1) item->onClick.add(level, &CakeMakingManager::Deco2Click);
         if (part == 2) item->onClick.add(level, &CakeMakingManager::Deco3Click);

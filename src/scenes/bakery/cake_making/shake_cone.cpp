@@ -19,12 +19,19 @@ constexpr Vec2 kConeStand{ShakeDecoration::kConeHome.x, 0.8F};
 constexpr float kGuideAlpha = 0.45F;  // of the chosen picture, drawn on the glass as a guide to paint over
 
 // While it waits to paint the cone stands in its crock on the shelf beside the glass, which stands in front of the
-// shelf; taken up, it comes in front of the glass to paint on it.
+// shelf; taken up, it comes in front of the glass to paint on it. Taken up, it goes with the finger at once: its
+// settling into the crock, which a new picture starts even where it already stands, gives way to the hand.
 class ConeStandsBehindTheGlass final : public Component {
  public:
   void onLateFrame() override {
-    object()->setOrder(pointer().held() == object() ? props::kToolOrder + 4 : props::kVesselOrder - 2);
+    const bool held = pointer().held() == object();
+    if (held && !held_) tween::stop(object());
+    held_ = held;
+    object()->setOrder(held ? props::kToolOrder + 4 : props::kVesselOrder - 2);
   }
+
+ private:
+  bool held_ = false;
 };
 
 // The decorating is set out once the glass has come to its place in the middle: the round's buttons, which would
@@ -114,7 +121,7 @@ Obj pipingBag(CakeMakingManager& level) {
   for (int part = 0; part < ShakeDecoration::kParts; ++part) {
     *previews[part] = sprite(glass, art::drink::stamp[part],
                              {.at = inGlass(kFaceAt[part]),
-                              .scale = kFaceScale * kLook * pictureScale(part),
+                              .scale = kFaceScale * kLook * pictureScale(part) * partSize(part),
                               .alpha = kGuideAlpha,
                               .lift = 6,
                               .hidden = true});

@@ -1,5 +1,7 @@
 // What the milkshake leaves on the counter as it is made: the milk's cap while the bottle pours, and the fruit's top
 // on the board.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -12,32 +14,76 @@ namespace {
 
 using game::FruitJuicer;
 
-// The milk's cap is twisted off as the bottle starts to pour and lies on the counter beside the jug; once the pour is
-// done it goes back on, so that the bottle leaves capped as it came.
+// The milk's cap is twisted off as the bottle starts to pour and is carried down to the counter beside the jug, where
+// it lies on its rim with its shadow under it; once the pour is done it rises back onto the bottle's mouth, so that the
+// bottle leaves capped as it came. It travels both ways, and is never in two places at once.
 class CapLiesBesideTheJug final : public Component {
  public:
   Ref<ParticleSystem> stream;
   Obj cap;    // on the bottle
-  Obj loose;  // on the counter
+  Obj loose;  // the cap as it is carried and set down; its middle is the cap's
+  Obj shade;  // under it, once it lies on the counter
   Obj machine;
-  Vec2 lies;  // of the machine
+  Vec2 lies;    // of the machine
+  Vec2 onCap;   // the cap's middle, in the cap's picture
+  Vec2 raised;  // from where it lies to its middle
+  Obj bottle;   // whose tip is drawn with its flourish
 
   void onLateFrame() override {
     const bool pouring = stream->isEmitting();
     if (pouring && !off_) {
       off_ = true;
-      const Vec3 at = machine->position() + Vec3{lies.x, lies.y, 0} * machine->scale().x;
-      loose->setPosition(Vec3{at.x, at.y, loose->position().z});
+      going_ = 0;
+      from_ = onBottle();
       loose->show();
-    } else if (!pouring && off_) {
+    } else if (!pouring && off_ && going_ >= 1) {
       off_ = false;
+      back_ = true;
+      going_ = 0;
+      from_ = {onCounter(), 0};
+    }
+    if (!off_ && !back_) return;
+    going_ = std::min(1.F, going_ + world().frameTime() / kTravel);
+    const float t = going_ * going_ * (3 - 2 * going_);
+    const Pose to = off_ ? Pose{onCounter(), 0} : onBottle();
+    const Vec2 at = from_.at + (to.at - from_.at) * t + Vec2{0, kArc * 4 * t * (1 - t)};
+    loose->setPosition(Vec3{at.x, at.y, loose->position().z});
+    loose->setAngle(from_.angle + (to.angle - from_.angle) * t);
+    const bool lying = off_ && going_ >= 1;
+    shade->setActive(lying);
+    // Carried, it is drawn over the bottle and the jug; lying, among the things on the counter.
+    loose->setOrder(lying ? machine->order() : bottle->order() + 1);
+    if (back_ && going_ >= 1) {
+      back_ = false;
       cap->show();
       loose->hide();
     }
   }
 
  private:
+  struct Pose {
+    Vec2 at;
+    float angle = 0;
+  };
+  static constexpr float kTravel = 0.45F;  // seconds, each way
+  static constexpr float kArc = 0.5F;      // how high over its way it is lifted
+
+  Vec2 onCounter() const {
+    const Vec3 at = machine->position() + Vec3{lies.x, lies.y, 0} * machine->scale().x;
+    return at.xy() + raised;
+  }
+  // The cap's middle and turn as the bottle is drawn, tipped or standing.
+  Pose onBottle() const {
+    const Affine& to = cap->toWorld();
+    const Vec2 up = to.direction(Vec2{0, 1});  // which a mirrored picture keeps
+    return {to(onCap) + bottle->flourish.position.xy(),
+            std::atan2(-up.x, up.y) * 180 / kPi + bottle->flourish.rotation.z};
+  }
+
   bool off_ = false;
+  bool back_ = false;
+  float going_ = 0;
+  Pose from_;
 };
 
 // The fruit's stalk, leaf or hull is not for the shake: it rides with the end piece while that lies on the board, and
@@ -83,25 +129,31 @@ class StalkStaysOnTheBoard final : public Component {
 
 void capOffToPour(const CakeMakingManager& level) {
   constexpr Vec2 kLies{-6.4F, -1.4F};  // of the machine: on the counter behind the lid, clear of the jug
+  // The cap's picture is drawn where it sits on the bottle, high in its canvas: its middle, and the bottom of its rim.
+  constexpr Vec2 kCapMiddle{0, 1.37F};
+  constexpr float kCapRim = 1.12F;  // and a little below, where its tag curls onto the counter
+  constexpr float kCapWide = 0.92F;
   const Obj machine = level.fruits.JocerMachine;
   const Obj milk = level.MilkJug;
-  // The cap's picture is placed as it sits on the bottle: its middle is moved onto the spot where it stands.
   const float scale = milk->scale().x;
-  const auto cap = boundsOf(art::kitchen::milkBottleCap);
-  const Vec2 middle = (cap.min + cap.max) * 0.5F;
   const Obj loose = group(kStage, {.name = "milkCap", .order = machine->order(), .hidden = true});
-  sprite(loose, art::kitchen::shadow,
-         {.at = {0, (cap.min.y - middle.y) * scale},
-          .scale = {2 * (cap.max.x - cap.min.x) * scale / sizeOf(art::kitchen::shadow).x, 0.25F},
-          .alpha = 0.7F,
-          .lift = 4});
-  sprite(loose, art::kitchen::milkBottleCap, {.at = middle * -scale, .scale = scale, .lift = 5});
+  const Obj shade = sprite(loose, art::kitchen::shadow,
+                           {.at = {0, (kCapRim - kCapMiddle.y) * scale},
+                            .scale = {1.45F * kCapWide * scale / sizeOf(art::kitchen::shadow).x, 0.8F},
+                            .alpha = 1,
+                            .lift = 4,
+                            .hidden = true});
+  sprite(loose, art::kitchen::milkBottleCap, {.at = kCapMiddle * -scale, .scale = scale, .lift = 5});
   const auto lies = group(kStage, {.name = "capLies"})->add<CapLiesBesideTheJug>();
   lies->stream = game::streamOf(milk);
   lies->cap = milk->find("cap");
   lies->loose = loose;
+  lies->shade = shade;
   lies->machine = machine;
   lies->lies = kLies;
+  lies->onCap = kCapMiddle;
+  lies->raised = kCapMiddle * scale;
+  lies->bottle = milk;
 }
 
 void stalkStaysOnTheBoard(const CakeMakingManager& level) {

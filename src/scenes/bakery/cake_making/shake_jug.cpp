@@ -15,8 +15,6 @@ namespace {
 
 using game::FruitJuicer;
 
-constexpr Vec3 kLidRests{0.3F, -4.75F};  // the lid's hinge, as it lies on the counter while the shake is poured
-
 // Brought near the glass, the jug is drawn lifted so that it never stands over the glass's rim: it comes to pour
 // from above it, and pours on from there. Its shape stays under the finger.
 class JugClearsTheRim final : public Component {
@@ -74,10 +72,10 @@ class PiecesStayInTheJug final : public Component {
   static constexpr float kOver = 0.3F;     // of a piece's middle above the rim, as it spins over the jug
 };
 
-// Once the shake is blended the jug is carried without its lid: the lid is seen set down flat on the counter, near
-// its front and clear of the glass and of the jug's way to it, and rests there with its shadow under it while the jug
-// is carried and tipped. Once the shake is poured it goes back on the jug, which takes it away. It glides between the
-// two, so that it never simply vanishes or jumps.
+// Once the shake is blended the jug is carried without its lid: the lid is lifted off and carried down to its place
+// on the counter in front of the machine's feet, where it lay before, and rests there with its shadow under it while
+// the jug is carried and tipped. Once the shake is poured it is carried back onto the jug, which takes it away. Each
+// way it travels over a little arc in about half a second, so that it is seen going, never simply found elsewhere.
 class LidIsSetDown final : public Component {
  public:
   Obj lid;     // the machine's own, which the blending takes off
@@ -100,27 +98,45 @@ class LidIsSetDown final : public Component {
     if (!off_) {
       off_ = true;
       shown->show();
+      setOff();
     }
     const bool pouring = machine->child(FruitJuicer::kPourStream)->active();
     if (pouring) pouring_ = true;
-    if (pouring_ && !pouring) poured_ = true;
+    if (pouring_ && !pouring && !poured_) {
+      poured_ = true;
+      setOff();
+    }
+    going_ = std::min(1.F, going_ + world().frameTime() / kTravel);
+    const float t = going_ * going_ * (3 - 2 * going_);
     const bool resting = !poured_;
     const Vec2 mouth = machine->toWorld()(onJug) + machine->flourish.position.xy();
-    const Vec3 wanted = resting ? rests : Vec3{mouth.x, mouth.y, shown->position().z};
-    const Vec3 at = shown->position();
-    shown->setPosition(at + (wanted - at) * kEasing);
-    shown->setAngle(resting ? 0 : machine->angle());
-    shown->setOrder(props::kApplianceOrder + (resting ? 1 : kOnJugLift));
-    shade->setActive(resting && (wanted - at).xy().length() < kNear);
+    const Vec2 wanted = resting ? rests.xy() : mouth;
+    const Vec2 at = from_ + (wanted - from_) * t + Vec2{0, kArc * 4 * t * (1 - t)};
+    shown->setPosition(Vec3{at.x, at.y, shown->position().z});
+    float turn = (resting ? 0 : machine->angle()) - turnFrom_;
+    turn -= 360 * std::round(turn / 360);  // the short way round
+    shown->setAngle(turnFrom_ + turn * t);
+    const bool lying = resting && going_ >= 1;
+    shown->setOrder(props::kApplianceOrder + (lying ? 1 : kOnJugLift));
+    shade->setActive(lying);
   }
 
  private:
+  void setOff() {
+    going_ = 0;
+    from_ = shown->position().xy();
+    turnFrom_ = shown->angle();
+  }
+
   static constexpr int kOnJugLift = 6;
-  static constexpr float kEasing = 0.2F;
-  static constexpr float kNear = 0.05F;
+  static constexpr float kTravel = 0.55F;  // seconds, each way
+  static constexpr float kArc = 0.6F;      // how high over its way it is lifted
   bool off_ = false;
   bool pouring_ = false;
   bool poured_ = false;
+  float going_ = 0;
+  Vec2 from_;
+  float turnFrom_ = 0;
 };
 
 }  // namespace
@@ -132,7 +148,7 @@ void jugKeepsItsShape(FruitJuicer& f) {
   lid->lid = machine->child(FruitJuicer::kLid);
   lid->onJug = f.lidOn.xy();
   const float scale = machine->scale().x;
-  lid->rests = kLidRests;
+  lid->rests = Vec3{kLidLies.x, kLidLies.y, 0};
   lid->shown = sprite(kStage, art::kitchen::jugLid,
                       {.name = "lidSetDown", .scale = scale, .order = props::kApplianceOrder, .hidden = true});
   // In the lid's own space, which is the machine's.

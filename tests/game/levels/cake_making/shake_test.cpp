@@ -182,6 +182,10 @@ TEST_F(ShakeTest, TheChosenPlaceGlowsUntilItsPictureIsPainted) {
   const Obj glow = world().find("chosenPlace");
   ASSERT_TRUE(glow);
   EXPECT_TRUE(glow->active());
+  // Its tile, and no other, is framed.
+  for (int part = 0; part < ShakeDecoration::kParts; ++part) {
+    EXPECT_EQ(d.DecoButtons[0]->child(part)->find("chosen")->active(), part == 0) << part;
+  }
   pointer().selection = d.GridsParent[0]->child(0)->child(1);
   d.Deco1Click();
   for (const Obj& spot : d.Face1->children()) d.Face1Touch(spot);
@@ -197,6 +201,30 @@ TEST_F(ShakeTest, TheConfettiComesWhenTheGlassIsFull) {
   EXPECT_FALSE(level->FullParti->isEmitting());
   run(2.5F);
   EXPECT_TRUE(level->FullParti->isEmitting());
+}
+
+// The cone taken up for the second picture, while it still settles in its crock from the first, goes with the finger
+// at once.
+TEST_F(ShakeTest, TheConeTakenUpAgainFollowsTheFinger) {
+  open(0);
+  ShakeDecoration& d = level->decoration;
+  d.GridsParent[0]->show();
+  pointer().selection = d.GridsParent[0]->child(0)->child(1);
+  d.Deco1Click();
+  run(1.5F);
+  for (const Obj& spot : d.Face1->children()) d.Face1Touch(spot);
+  run(1.5F);  // back in its crock
+  pointer().selection = d.GridsParent[0]->child(1)->child(1);
+  d.Deco2Click();
+  frames(2);
+  const Obj cone = d.CurrentCone;
+  const Vec3 home = cone->position();
+  const Vec3 away{1.2F, -1.2F};
+  press(home);
+  for (int step = 1; step <= 10; ++step) moveTo(home + away * (step / 10.F));
+  frames(2);
+  EXPECT_TRUE(isNear(cone->position(), home + away, 0.1F));
+  release(home + away);
 }
 
 }  // namespace
