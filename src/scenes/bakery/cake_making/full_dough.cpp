@@ -349,6 +349,8 @@ void buildDough() {
   const List<Obj> vessels{bowl, machine, c.CreamBowl};
   // Tipped, the milk and the sugar are drawn with their mouths over whichever they pour into.
   cake_making::comesBackFull(level->MilkJug);
+  cake_making::capSetDownToPour(level->MilkJug,
+                                {{bowl, {-2.75F, -0.9F}}, {machine, {-4.7F, -0.1F}}, {c.CreamBowl, {-2.2F, -0.8F}}});
   for (const Obj pourer : {level->MilkJug, level->Sugar}) {
     props::aim(game::streamOf(pourer), {.targets = vessels,
                                         .at = {0, 1},
