@@ -153,7 +153,8 @@ void cookShapeAndChill(Player& child) {
       "the spoon brought back for the pan lies on the counter in front of the stove");
   child.shoot("the spoon lies before the stove");
   // The hint shown as the spoon is taken up shows it going into the pan, never standing where the dough bowl was;
-  // let go, the spoon is drawn behind the stove, so that it never lies over the stove's face.
+  // let go, the spoon is drawn behind the stove, so that it never lies over the stove's face, and in front of its feet
+  // once it lies on the counter before it.
   const engine::Obj hint = CakeMakingManager::instance->hand;
   const engine::Vec3 overTheBowl = hint->position();
   bool hinted = false;
@@ -161,8 +162,9 @@ void cookShapeAndChill(Player& child) {
     child.drag("spoon", "frypan");
     hinted = hinted || hint->active();
     child.expect(!hint->active() || (hint->position() - overTheBowl).length() > 1, "the hint is by the spoon's way");
-    child.expect(spoon->order() < CakeMakingManager::instance->cream.stove->order(),
-                 "the spoon let go is behind the stove");
+    const bool liesInFront = (spoon->position() - CreamChain::kPlaces.spoonBack).length() < 0.3F;
+    child.expect((spoon->order() > CakeMakingManager::instance->cream.stove->order()) == liesInFront,
+                 "the spoon let go is behind the stove until it lies before its feet");
   }
   child.expect(hinted, "the spoon's hint is shown");
   child.waitUntil([] { return CakeMakingManager::instance->cream.CreamShape->position().x > 0; },

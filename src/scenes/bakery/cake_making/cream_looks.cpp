@@ -177,8 +177,8 @@ class LiesByTheStove final : public Component {
 };
 
 // While the pan waits to be stirred, the hint that shows as the spoon is taken up shows the spoon's way: from the end
-// of its handle, up past the stove's left side and over into the cream in the pan, again and again, so that it never
-// covers the stove's face. It gives way while the spoon is held.
+// of its handle, up past the stove's left side and down onto the pan's rim, again and again, so that it never
+// covers the stove's face or the cream. It is put away while the spoon is held.
 class ShowsTheSpoonToThePan final : public Component {
  public:
   Obj pan;
@@ -192,6 +192,7 @@ class ShowsTheSpoonToThePan final : public Component {
     const bool stirring = pan->parent() == stove && stirred->alpha() < CreamChain::kPanStirDone;
     // Once the pan is stirred it stays by the pan until it goes.
     if (!stirring) {
+      hand->child(0)->setActive(true);
       if (showing_ && !hand->active()) {
         hand->setPosition(elsewhere);
         showing_ = false;
@@ -217,13 +218,16 @@ class ShowsTheSpoonToThePan final : public Component {
     const float over = eased((time_ - kRising) / (kTravel - kRising));
     const Vec3 at = from + (corner - from) * up + (to - corner) * over;
     hand->setPosition(at + kAboveFingertip);
-    if (const auto fade = hand->get<CanvasGroup>(); fade && held) fade->alpha = 0;
+    // Its picture, not the hint itself, is put away, so that the hint comes back as soon as the spoon is let go.
+    hand->child(0)->setActive(!held);
   }
 
  private:
-  static constexpr Vec3 kFromTheSpoon{-1.8F, 0};     // its handle's end, which lies to the left, clear of the stove
-  static constexpr Vec3 kIntoTheCream{0.1F, -0.1F};  // from the pan's place
-  static constexpr float kOverTheRim = 0.3F;
+  static constexpr Vec3 kFromTheSpoon{-1.8F, 0};  // its handle's end, which lies to the left, clear of the stove
+  // From the pan's place: its fingertip on the pan's far rim, so that the hand stands over the wall behind the pan and
+  // leaves the cream in view.
+  static constexpr Vec3 kIntoTheCream{1.0F, 0.9F};
+  static constexpr float kOverTheRim = 0.5F;
   static constexpr Vec3 kAboveFingertip{0, 0.9F};
   static constexpr float kRising = 0.6F;  // seconds
   static constexpr float kTravel = 1.2F;

@@ -331,7 +331,7 @@ void buildDough() {
   props::addPulse(c.FryPan);
   props::dipInto(level->spoon, c.FryPan, kSpoonInThePan);
   c.stove = stove();
-  cake_making::worksInThePan(level->spoon, c.FryPan, kSpoonUnderTheRim, c.stove);
+  cake_making::worksInThePan(level->spoon, c.FryPan, kSpoonUnderTheRim, c.stove, kCream.spoonBack);
   cake_making::liesByTheStove(level->spoon, c.FryPan, c.stove);
   cake_making::showsTheSpoonToThePan(level->hand, level->spoon, c.FryPan, c.stove);
   c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);

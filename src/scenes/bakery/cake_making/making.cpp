@@ -165,6 +165,7 @@ class WorksInTheBowl final : public Component {
   Obj pan;
   int panLift = 0;
   Obj stove;  // let go by the pan on it, the tool glides back behind it, clear of its face
+  Vec3 rest;  // where it then lies, in front of the stove's feet, and is drawn in front of them
 
   void onLateFrame() override {
     const Obj tool = object();
@@ -174,11 +175,16 @@ class WorksInTheBowl final : public Component {
              shape->outline().overlaps(tool->get<Shape>()->outline());
     };
     const bool byTheStove = stove && pointer().held() != tool && pan->parent() == stove;
+    const bool lies = byTheStove && (tool->position() - rest).length() < kLies;
     tool->setOrder(in(bowl)         ? props::kVesselOrder + props::kVesselDepth - 1
                    : pan && in(pan) ? pan->order() + panLift
+                   : lies           ? stove->order() + 1
                    : byTheStove     ? stove->order() - 1
                                     : props::kToolOrder);
   }
+
+ private:
+  static constexpr float kLies = 0.3F;  // from its rest, where it is wholly below the stove's feet
 };
 
 void worksInTheBowl(Obj tool, Obj bowl, Rect area = kInTheBowl) {
@@ -290,11 +296,12 @@ Obj milkJug(Obj parent, Obj bowl, Vec2 waits) {
 
 }  // namespace
 
-void worksInThePan(Obj tool, Obj pan, int lift, Obj stove) {
+void worksInThePan(Obj tool, Obj pan, int lift, Obj stove, Vec3 rest) {
   const auto works = tool->get<WorksInTheBowl>();
   works->pan = pan;
   works->panLift = lift;
   works->stove = stove;
+  works->rest = rest;
 }
 
 void carryToTheOven(Color batter) {
