@@ -226,7 +226,10 @@ const Walkthrough kDough{
         const engine::Obj dough = CakeMakingManager::instance->MakingBowl->child(CakeMakingManager::kDoughLayer);
         return dough->alpha() >= CakeMakingManager::kDoughDone;
       });
-      child.shoot("the dough is stirred");
+      // The spoon is seen carried off behind the wall, not put out of sight where it stirred.
+      child.wait(0.5F);
+      child.expect(CakeMakingManager::instance->spoon->active(), "the spoon is seen going");
+      child.shoot("the dough is stirred and the spoon goes");
       // The stirred dough is seen going down off the counter before the board comes for the fruit.
       child.waitUntil(
           [] {

@@ -103,29 +103,6 @@ class PutAwayWhenDone final : public Component {
   float gone_ = 0;
 };
 
-// A tool that a step takes away to a side of the stage fades as it nears the wall, so that it is never seen cut by
-// it; brought back, it shows whole again. In the child's hand it always shows.
-class FadesAtTheWalls final : public Component {
- public:
-  Obj picture;
-
-  void onLateFrame() override {
-    const auto view = props::NarrowStage::view();
-    const auto graphic = picture->get<Graphic>();
-    if (!view || !graphic->sprite) return;
-    const Affine& toWorld = picture->toWorld();
-    const Rect local = boundsOf(*graphic->sprite);
-    const Rect drawn = Rect::enclosing(
-        std::array{toWorld(local.min), toWorld(local.max), toWorld(local.at({0, 1})), toWorld(local.at({1, 0}))});
-    const float room = std::min(drawn.min.x - view->min.x, view->max.x - drawn.max.x);
-    const bool held = pointer().held() == object();
-    picture->setAlpha(held ? 1 : std::clamp(room / kFadeRoom, 0.F, 1.F));
-  }
-
- private:
-  static constexpr float kFadeRoom = 0.35F;  // world units from the wall over which it fades
-};
-
 // The dough's layer counts how far it is stirred in its alpha; what shows is the smooth dough, which comes as the
 // stirring goes on, from nothing in the empty bowl to all of it once the dough is done.
 class DoughShowsStirred final : public Component {
@@ -136,7 +113,26 @@ class DoughShowsStirred final : public Component {
   void onLateFrame() override {
     const float stirred = (counts->alpha() - kDoughAtFirst) / (CakeMakingManager::kDoughDone - kDoughAtFirst);
     // The first strokes already run the ingredients together, so the dough shows early and then slowly smooths.
-    object()->setAlpha(std::pow(std::clamp(stirred, 0.F, 1.F), kEarly));
+    const float shown = std::pow(std::clamp(stirred, 0.F, 1.F), kEarly);
+    object()->setAlpha(shown);
+    // Smooth, the dough has taken in what was poured: nothing of the sugar's heap or the milk's rim shows round it.
+    const float taken = std::clamp((shown - kTakesIn) / (1 - kTakesIn), 0.F, 1.F);
+    if (taken <= 0) return;
+    const Obj bowl = counts->parent();
+    for (const int layer :
+         {CakeMakingManager::kFlourLayer, CakeMakingManager::kWaterLayer, CakeMakingManager::kEggInBowl,
+          CakeMakingManager::kMilkLayer, CakeMakingManager::kSugarLayer}) {
+      fade(bowl->child(layer), 1 - taken);
+    }
+  }
+
+ private:
+  static constexpr float kTakesIn = 0.9F;  // of the smooth dough shown, from which the rest sinks into it
+
+  // A layer and what it heaps up.
+  static void fade(Obj layer, float left) {
+    layer->setAlpha(std::min(layer->alpha(), left));
+    for (const Obj& part : layer->children()) fade(part, left);
   }
 };
 
@@ -363,7 +359,6 @@ void layOutDough(CakeMakingManager& level, bool handMixer, Color doughColor) {
   spoon->add<game::TakenBy>()->at = kSpoonTakenAt;
   level.spoon = item(spoon);
   worksInTheBowl(spoon, bowl, kSpoonInTheBowl);
-  spoon->add<FadesAtTheWalls>()->picture = spoon;
   const Obj mixer = props::handBlender(kStage, {.name = "HandGrander", .at = {kRightOut, kPlaces.mixer.y}});
   mixer->setAngle(0);  // upright, clear of the stage's edge
   // Only its blades work the dough, and they keep clear of the edge as they go round the bowl.
