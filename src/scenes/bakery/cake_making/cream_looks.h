@@ -51,4 +51,8 @@ void comesBackFull(game::Obj bottle);
 // the world from that vessel's place; it goes back on once the bottle stands again.
 void capSetDownToPour(game::Obj bottle, std::initializer_list<std::pair<game::Obj, game::Vec2>> beside);
 
+// The blender, back at `back` for the pour, has its lid lifted off to `aside` of it and laid on the counter at `rests`;
+// the lid goes after it when it leaves.
+void lidOffToPour(game::Obj machine, game::Vec3 back, game::Vec2 aside, game::Vec2 rests);
+
 }  // namespace scenes::cake_making

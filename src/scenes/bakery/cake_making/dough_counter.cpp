@@ -1,10 +1,11 @@
 // What the full dough sets down on its counter while it works: the milk's cap, twisted off as the bottle pours and
-// put back on as it stands again.
+// put back on as it stands again, and the blender's lid, lifted off before the blended fruit is poured.
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "art/kitchen.h"
+#include "game/levels/cake_making/fruit_juicer.h"
 #include "scenes/bakery/cake_making/cream_looks.h"
 #include "scenes/props/counter.h"
 #include "scenes/stage.h"
@@ -63,7 +64,82 @@ class CapSetDownToPour final : public Component {
   Vec2 rest_;
 };
 
+// The blender comes back for the pour with its lid on. Standing, the lid is lifted off beside the jug and laid on the
+// counter behind it, where it waits while the jug pours; as the blender goes, the lid slides off along the counter
+// after it.
+class LidOffToPour final : public Component {
+ public:
+  Obj machine;
+  Vec3 back;   // where the machine stands for the pour, in the world
+  Vec2 aside;  // where the lid is lifted to first, from the machine's place
+  Vec2 rests;  // where it lies, in the world
+
+  void onLateFrame() override {
+    const Obj lid = machine->child(game::FruitJuicer::kLid);
+    switch (stage_) {
+      case Stage::waits:
+        if (!lid->active() || (machine->position() - back).length() > kStands) return;
+        stage_ = Stage::lifted;
+        from_ = lid->position().xy();
+        lid->setOrder(machine->order() - 1);  // behind the jug, at the back of the counter
+        return;
+      case Stage::lifted: {
+        along_ = std::min(1.F, along_ + world().frameTime() / kLifts);
+        const Vec2 beside = back.xy() + aside;
+        put(lid, along_ < 0.5F ? lerp(from_, beside, ease(2 * along_)) : lerp(beside, rests, ease(2 * along_ - 1)));
+        if (along_ >= 1) stage_ = Stage::lies;
+        return;
+      }
+      case Stage::lies:
+        // It stays on the counter as the jug tips to pour.
+        put(lid, rests);
+        if (pointer().held() == machine || machine->position().x < back.x + kGoing) return;
+        stage_ = Stage::goes;
+        return;
+      case Stage::goes:
+        put(lid, rests + Vec2{machine->position().x - back.x - kGoing, 0});
+        return;
+    }
+  }
+
+ private:
+  enum class Stage { waits, lifted, lies, goes };
+  static constexpr float kStands = 0.02F;  // of its place, in the world
+  static constexpr float kLifts = 0.8F;    // seconds, up beside the jug and down onto the counter
+  static constexpr float kGoing = 0.3F;    // right of its place, let go: it is on its way out
+
+  static float ease(float t) { return t * t * (3 - 2 * t); }
+  static Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+  // It is still the machine's, whose steps count its parts: it is kept where it lies, level, however the machine is
+  // drawn, tipped and lifted over the bowl as it pours.
+  void put(Obj lid, Vec2 at) const {
+    const Flourish& extra = machine->flourish;
+    const Obj stage = machine->parent();
+    Affine drawn = (stage ? stage->toWorld() : Affine{}) * Affine::of(machine->localPosition().xy(),
+                                                                      machine->localRotation() + extra.rotation,
+                                                                      (machine->scale() + extra.scale).xy());
+    drawn.origin += extra.position.xy();
+    const Vec2 local = drawn.undo(at);
+    lid->setLocalPosition(Vec3{local.x, local.y, lid->localPosition().z});
+    lid->setLocalRotation({0, 0, -(machine->angle() + extra.rotation.z)});
+  }
+
+  Stage stage_ = Stage::waits;
+  float along_ = 0;
+  Vec2 from_;
+};
+
 }  // namespace
+
+void lidOffToPour(Obj machine, Vec3 back, Vec2 aside, Vec2 rests) {
+  // It comes back with its lid on, rather than losing it behind the wall.
+  if (const Obj behind = world().find("lidOffBehindTheWall")) behind->setActive(false);
+  const auto off = group(kStage, {.name = "lidOffToPour"})->add<LidOffToPour>();
+  off->machine = machine;
+  off->back = back;
+  off->aside = aside;
+  off->rests = rests;
+}
 
 void capSetDownToPour(Obj bottle, std::initializer_list<std::pair<Obj, Vec2>> beside) {
   const Obj cap = bottle->find("cap");

@@ -271,6 +271,7 @@ void buildDough() {
   cake_making::drawnLarger(machine, kMachineScale);
   cake_making::drainsDown(machine);
   cake_making::setsOutTheFruitCounter(f);
+  cake_making::lidOffToPour(machine, kCream.machineBack, {-1.4F, 1.8F}, {0.6F, -2.05F});
   cake_making::sugarShowsIn(machine, level->Sugar, {-1.85F, -0.47F}, 0.9F, 4);
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
