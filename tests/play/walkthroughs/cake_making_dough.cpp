@@ -129,7 +129,12 @@ void crushTheCream(Player& child) {
   dragEach(child, {"creamform"}, "creambowl");
   dragEach(child, {"MilkJug", "Sugar", "powder1", "powder2"}, "creambowl");
   child.expect(!CakeMakingManager::instance->hand->active(), "no hint hand hangs over the powder's pour");
-  child.wait(3);  // the berry powder has coloured it
+  // The berry powder has coloured it, and its bag has gone out behind the wall like the other packets.
+  const engine::Obj berries = CakeMakingManager::instance->cream.Powder2;
+  child.waitUntil([berries] { return berries->position().x < -3; }, "the berry powder's bag goes");
+  child.shoot("the berry powder's bag goes out behind the wall");
+  child.waitUntil([berries] { return !berries->active(); }, "the berry powder's bag is gone");
+  child.wait(0.5F);
   child.shoot("the cream bowl is full");
   dragEach(child, {"creambowl"}, "frypan");
   child.expect(
