@@ -55,4 +55,7 @@ void capSetDownToPour(game::Obj bottle, std::initializer_list<std::pair<game::Ob
 // the lid goes after it when it leaves.
 void lidOffToPour(game::Obj machine, game::Vec3 back, game::Vec2 aside, game::Vec2 rests);
 
+// Held over the block, the mallet is drawn with its head down on the block's flat top.
+void strikesTheTop(game::Obj mallet, game::Obj block);
+
 }  // namespace scenes::cake_making

@@ -1,5 +1,6 @@
-// What the full dough sets down on its counter while it works: the milk's cap, twisted off as the bottle pours and
-// put back on as it stands again, and the blender's lid, lifted off before the blended fruit is poured.
+// How the full dough's things meet on its counter: the milk's cap, twisted off as the bottle pours and put back on as
+// it stands again; the blender's lid, lifted off before the blended fruit is poured; and the mallet, whose head comes
+// down on the cream's top.
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -129,7 +130,49 @@ class LidOffToPour final : public Component {
   Vec2 from_;
 };
 
+// Brought to the cream, the mallet is drawn with its head down on the middle of the block's flat top, wherever on the
+// block the finger has it, so that every blow lands on the cream and not on its paper or its corner. Its shape stays
+// under the finger.
+class StrikesTheTop final : public Component {
+ public:
+  Obj block;
+
+  void onLateFrame() override {
+    const Obj mallet = object();
+    const Obj picture = mallet->child(0);
+    const Vec2 head = picture->toWorld()(kHead);
+    const Affine& onBlock = block->toWorld();
+    const Vec2 left = onBlock(kTopLeft);
+    const Vec2 right = onBlock(kTopRight);
+    const float top = (left.y + right.y) / 2;
+    const bool over = pointer().held() == mallet && block->active() && head.x > left.x - kReach &&
+                      head.x < right.x + kReach && head.y < top + kReach;
+    Vec2 wanted;
+    if (over) {
+      const Vec2 on{(left.x + right.x) / 2, top + kHeadBelow * mallet->scale().x};
+      wanted = on - head;
+    }
+    Vec3& offset = picture->flourish.position;
+    const Vec3 to{wanted.x, wanted.y, 0};
+    offset = moveTowards(offset, to, std::max(0.01F, (offset - to).length() * kEasing));
+  }
+
+ private:
+  // In the mallet's picture: the middle of its head, and how far that stands above the top it comes down on.
+  static constexpr Vec2 kHead{0, 0.84F};
+  static constexpr float kHeadBelow = 0.62F;
+  // In the block's picture: the two ends of its flat top.
+  static constexpr Vec2 kTopLeft{-0.3F, 0.88F};
+  static constexpr Vec2 kTopRight{1.05F, 0.88F};
+  static constexpr float kReach = 1.2F;  // round the block, in the world, where the head is drawn onto it
+  static constexpr float kEasing = 0.35F;
+};
+
 }  // namespace
+
+void strikesTheTop(Obj mallet, Obj block) {
+  mallet->add<StrikesTheTop>()->block = block;
+}
 
 void lidOffToPour(Obj machine, Vec3 back, Vec2 aside, Vec2 rests) {
   // It comes back with its lid on, rather than losing it behind the wall.

@@ -297,6 +297,7 @@ void buildDough() {
   c.CreamCrusher->child(0)->get<SpriteRenderer>()->sprite = art::bakery::mallet;
   // Between its blows it lies on its side, its head to the right, clear of the block.
   cake_making::liesFlatAtRest(c.CreamCrusher, kCream.crusherIn, -104, {0, -0.3F}, 1.6F, true);
+  cake_making::strikesTheTop(c.CreamCrusher, c.CreamForm);
   const auto head = c.CreamCrusher->get<BoxShape>();
   head->size = {2, 1.2F};
   head->centre = {0, 0.9F};
