@@ -259,7 +259,7 @@ const Walkthrough kDough{
       // Emptied, the blender is seen going out to the right, its lid slid along the counter after it.
       child.waitUntil([&blender] { return blender->position().x > CreamChain::kPlaces.machineBack.x + 1; },
                       "the blender goes");
-      child.expect(blender->child(game::FruitJuicer::kLid)->active(), "the blender goes with its lid");
+      child.expect(blender->child(game::FruitJuicer::kLid)->active(), "the blender's lid is seen going after it");
       child.shoot("the blender goes out to the right");
       child.waitUntilPressable("HandGrander");
       // The mixer works the cream in over a few turns: it breaks into chunks, then streaks, then smooth dough.

@@ -99,15 +99,18 @@ class LidOffToPour final : public Component {
         return;
       case Stage::goes:
         put(lid, rests + Vec2{machine->position().x - back.x - kGoing, 0});
+        // Behind the wall it is put away with the machine.
+        if (machine->position().x > kBehindTheWall) lid->hide();
         return;
     }
   }
 
  private:
   enum class Stage { waits, lifted, lies, goes };
-  static constexpr float kStands = 0.02F;  // of its place, in the world
-  static constexpr float kLifts = 0.8F;    // seconds, up beside the jug and down onto the counter
-  static constexpr float kGoing = 0.3F;    // right of its place, let go: it is on its way out
+  static constexpr float kStands = 0.02F;        // of its place, in the world
+  static constexpr float kLifts = 0.8F;          // seconds, up beside the jug and down onto the counter
+  static constexpr float kGoing = 0.3F;          // right of its place, let go: it is on its way out
+  static constexpr float kBehindTheWall = 5.5F;  // of the machine, when the lid after it is wholly out of view
 
   static float ease(float t) { return t * t * (3 - 2 * t); }
   static Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
