@@ -58,4 +58,7 @@ void lidOffToPour(game::Obj machine, game::Vec3 back, game::Vec2 aside, game::Ve
 // Held over the block, the mallet is drawn with its head down on the block's flat top.
 void strikesTheTop(game::Obj mallet, game::Obj block);
 
+// The chilled mould is carried out of the fridge, over the bowl and down to the counter in a pair of oven mitts.
+void mittsCarryTheMould(const game::CreamChain& chain);
+
 }  // namespace scenes::cake_making

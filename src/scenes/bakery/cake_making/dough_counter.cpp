@@ -1,11 +1,13 @@
 // How the full dough's things meet on its counter: the milk's cap, twisted off as the bottle pours and put back on as
-// it stands again; the blender's lid, lifted off before the blended fruit is poured; and the mallet, whose head comes
-// down on the cream's top.
+// it stands again; the blender's lid, lifted off before the blended fruit is poured; the mallet, whose head comes
+// down on the cream's top; and the oven mitts that carry the chilled mould out of the fridge.
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "art/bakery.h"
 #include "art/kitchen.h"
+#include "game/levels/cake_making/cream.h"
 #include "game/levels/cake_making/fruit_juicer.h"
 #include "scenes/bakery/cake_making/cream_looks.h"
 #include "scenes/props/counter.h"
@@ -13,6 +15,9 @@
 
 namespace scenes::cake_making {
 namespace {
+
+constexpr float kMittScale = 0.55F;
+constexpr float kHidden = 12;  // where the mitts wait, high over the stage
 
 // The cap flies from the bottle's neck to the counter beside whatever the bottle pours into, lies there while it
 // pours, and flies back onto the neck once it stands again, before it goes.
@@ -171,7 +176,79 @@ class StrikesTheTop final : public Component {
   static constexpr float kEasing = 0.35F;
 };
 
+// The chilled mould is lifted out of the fridge in a pair of oven mitts: they come down from above as the door opens,
+// hold its sides while it is carried over the bowl and turned over, and let go and rise out of view once it is set
+// down on the counter.
+class MittsCarryTheMould final : public Component {
+ public:
+  const game::CreamChain* chain = nullptr;
+  Obj mitts[2];  // the left one and the right one, each with its thumb towards the mould
+
+  void onLateFrame() override {
+    const Obj mould = chain->CreamShape;
+    const bool inside = mould->parent() == chain->Fridge;
+    const bool opening = chain->Fridge->child(game::CreamChain::kFridgeDoor)->scale().y < kDoorOpening;
+    switch (stage_) {
+      case Stage::waits:
+        if (!inside || chain->FridgeButton->active() || !opening) return;
+        stage_ = Stage::comes;
+        for (const Obj mitt : mitts) mitt->show();
+        break;
+      case Stage::comes:
+        along_ = std::min(1.F, along_ + world().frameTime() / kReaches);
+        if (along_ >= 1) stage_ = Stage::holds;
+        break;
+      case Stage::holds:
+        if ((mould->position() - game::CreamChain::kPlaces.mouldSetDown).length() > kSetDown) break;
+        stage_ = Stage::leaves;
+        break;
+      case Stage::leaves:
+        along_ = std::max(0.F, along_ - world().frameTime() / kRises);
+        if (along_ <= 0) {
+          stage_ = Stage::gone;
+          for (const Obj mitt : mitts) mitt->hide();
+        }
+        break;
+      case Stage::gone:
+        return;
+    }
+    const float eased = along_ * along_ * (3 - 2 * along_);
+    for (int side = 0; side < 2; ++side) {
+      const Obj mitt = mitts[side];
+      const Vec2 grip = mould->toWorld()(Vec2{side == 0 ? -kGrip.x : kGrip.x, kGrip.y});
+      mitt->setPosition(Vec3{grip.x, grip.y + kAbove * (1 - eased), mitt->position().z});
+      mitt->setAngle(mould->angle() + 180);  // reaching down, its cuff up
+      mitt->setOrder(mould->order() + kInFront);
+    }
+  }
+
+ private:
+  enum class Stage { waits, comes, holds, leaves, gone };
+  static constexpr Vec2 kGrip{0.86F, 0.1F};  // on the mould's sides, in its picture
+  static constexpr float kAbove = 7;         // in the world: out of view over the stage
+  static constexpr float kDoorOpening = 0.9F;
+  static constexpr float kReaches = 0.5F;  // seconds, as the door opens
+  static constexpr float kRises = 0.6F;
+  static constexpr float kSetDown = 0.05F;
+  static constexpr int kInFront = 8;  // of the mould's glass and of the cream it turns out
+  Stage stage_ = Stage::waits;
+  float along_ = 0;
+};
+
 }  // namespace
+
+void mittsCarryTheMould(const game::CreamChain& chain) {
+  const auto carry = group(kStage, {.name = "mittsCarryTheMould"})->add<MittsCarryTheMould>();
+  carry->chain = &chain;
+  for (int side = 0; side < 2; ++side) {
+    // Turned over to reach down, the left one is mirrored so that its thumb is on the mould's side.
+    carry->mitts[side] = sprite(kStage, art::bakery::ovenMitt,
+                                {.name = side == 0 ? "leftMitt" : "rightMitt",
+                                 .at = {0, kHidden},
+                                 .scale = {side == 0 ? -kMittScale : kMittScale, kMittScale},
+                                 .hidden = true});
+  }
+}
 
 void strikesTheTop(Obj mallet, Obj block) {
   mallet->add<StrikesTheTop>()->block = block;

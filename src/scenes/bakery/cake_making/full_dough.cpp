@@ -342,6 +342,7 @@ void buildDough() {
   props::addPulse(c.CreamShape);
   c.Fridge = fridge();
   cake_making::seenChilling(c.Fridge, {0, kCabinetUp + 0.1F}, c, *level);
+  cake_making::mittsCarryTheMould(c);
   c.fridgeSound = loopingAudio(kStage, sound::fx::fridge);
   c.FridgeButton = holdButton(art::kitchen::fridgeButton, "FridgeButton", kFridgeButtonScale, kFridgeButtonAt);
   cake_making::waitsForItsMachine(c.stoveButton, c.stove, kCream.stoveCooks);
