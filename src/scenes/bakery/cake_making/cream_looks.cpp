@@ -81,7 +81,7 @@ class CooksAndStirs final : public Component {
 };
 
 // While the filled mould is in the fridge with the door shut, it is seen through the door's window; as the fridge runs,
-// rime creeps over the cream in it.
+// rime creeps over the cream in it, and the cream comes out of the fridge pale and frosted, set.
 class SeenChilling final : public Component {
  public:
   const CreamChain* chain = nullptr;
@@ -89,6 +89,7 @@ class SeenChilling final : public Component {
   Obj view;
   Obj rime;
   Obj frost;  // on the window's glass
+  Obj set;    // the same rime on the mould's own cream, which it keeps once it is out of the fridge
 
   void onLateFrame() override {
     const Obj fridge = object();
@@ -106,10 +107,15 @@ class SeenChilling final : public Component {
     }
     rime->setAlpha(kRimeAtMost * chilled_);
     frost->setAlpha(chilled_);
+    // Turned out, the cream shows its own set, frosted look.
+    const Obj turnedOut = mould->find(CreamChain::kTurnedOut);
+    const bool out = !turnedOut || turnedOut->active();
+    set->setActive(!out);
+    set->setAlpha(kRimeAtMost * chilled_);
   }
 
  private:
-  static constexpr float kRimeAtMost = 0.6F;
+  static constexpr float kRimeAtMost = 1;
   float chilled_ = 0;
 };
 
@@ -269,7 +275,9 @@ void seenChilling(Obj fridge, Vec2 window, const CreamChain& chain, const CakeMa
   seen->view = group(fridge, {.name = "seenChilling", .at = window, .scale = kSeenScale, .hidden = true});
   sprite(seen->view, art::bakery::creamMouldBack, {.lift = 26});
   sprite(seen->view, art::bakery::creamMouldFilling, {.lift = 26});
-  seen->rime = sprite(seen->view, art::bakery::creamMouldFilling, {.color = rgb(0xeef9ff), .alpha = 0, .lift = 26});
+  seen->rime = sprite(seen->view, art::bakery::creamMouldFrost, {.alpha = 0, .lift = 26});
+  seen->set = sprite(chain.CreamShape->child(CreamChain::kShapeFilling), art::bakery::creamMouldFrost,
+                     {.name = "set", .alpha = 0, .lift = 1});
   sprite(seen->view, art::bakery::creamMouldFront, {.lift = 26});
   seen->frost = sprite(seen->view, art::bakery::windowFrost,
                        {.at = {0, kFrostUp / kSeenScale}, .scale = 1 / kSeenScale, .alpha = 0, .lift = 27});
