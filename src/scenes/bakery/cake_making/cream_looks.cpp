@@ -196,13 +196,15 @@ class ShowsTheSpoonToThePan final : public Component {
   void onLateFrame() override {
     const Obj hand = object();
     const bool stirring = pan->parent() == stove && stirred->alpha() < CreamChain::kPanStirDone;
-    // Once the pan is stirred it stays by the pan until it goes.
+    // Once the pan is stirred its hint is done: it is not seen again until another step moves it or puts it away.
     if (!stirring) {
-      hand->child(0)->setActive(true);
-      if (showing_ && !hand->active()) {
-        hand->setPosition(elsewhere);
-        showing_ = false;
+      if (showing_ && hand->active() && (hand->position() - left_).length() < kMoved) {
+        hand->child(0)->setActive(false);
+        return;
       }
+      if (showing_ && !hand->active()) hand->setPosition(elsewhere);
+      showing_ = false;
+      hand->child(0)->setActive(true);
       return;
     }
     showing_ = true;
@@ -224,6 +226,7 @@ class ShowsTheSpoonToThePan final : public Component {
     const float over = eased((time_ - kRising) / (kTravel - kRising));
     const Vec3 at = from + (corner - from) * up + (to - corner) * over;
     hand->setPosition(at + kAboveFingertip);
+    left_ = hand->position();
     // Its picture, not the hint itself, is put away, so that the hint comes back as soon as the spoon is let go.
     hand->child(0)->setActive(!held);
   }
@@ -238,8 +241,10 @@ class ShowsTheSpoonToThePan final : public Component {
   static constexpr float kRising = 0.6F;  // seconds
   static constexpr float kTravel = 1.2F;
   static constexpr float kLoop = 1.8F;
+  static constexpr float kMoved = 0.05F;
   float time_ = 0;
   bool showing_ = false;
+  Vec3 left_;  // where it last pointed on the spoon's way
 };
 
 // Sugar poured into the blender's jug lies as a small white heap on the fruit, until the blending takes it in.
