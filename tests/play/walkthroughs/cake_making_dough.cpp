@@ -219,6 +219,11 @@ void cookShapeAndChill(Player& child) {
                    mould > CreamChain::kPlaces.mouldSetDown.x - 1,
                "the empty mould is seen sliding away as the bowl glides aside");
   child.shoot("the bowl glides aside for the blender");
+  // It goes on along the counter and out behind the wall, half of it still seen going.
+  child.waitUntil([&cream] { return cream.CreamShape->position().x < CreamChain::kPlaces.mouldSetDown.x - 0.9F; },
+                  "the mould slides on");
+  child.expect(cream.CreamShape->shown(), "the empty mould is seen going out behind the wall");
+  child.shoot("the empty mould slides out behind the wall");
 }
 
 const Walkthrough kDough{
