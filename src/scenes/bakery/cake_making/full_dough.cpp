@@ -200,10 +200,11 @@ Obj fridge() {
          {.at = {0, kCabinetUp}, .scale = 4.6F, .color = rgb(0xcdefff), .alpha = 0, .lift = 26});
   const auto snow = props::frost(made, {5, 4.4F}, {.at = {0, kCabinetUp}, .lift = 28});
   snow->object()->hide();
+  // Its light is the round lamp on its top panel, beside the heart and the star.
+  constexpr Vec2 kLamp{0.77F, kCabinetUp + 2.37F};
   sprite(made, art::bakery::paintSpot,
-         {.at = {0, kCabinetUp + 2.6F}, .scale = 0.5F, .color = rgb(0x8fe88a), .lift = 28, .hidden = true});
-  sprite(made, art::bakery::paintSpot,
-         {.at = {0, kCabinetUp + 2.6F}, .scale = 0.5F, .color = rgb(0xb9b9c8), .lift = 28});
+         {.at = kLamp, .scale = 0.44F, .color = rgb(0x8fe88a), .lift = 28, .hidden = true});
+  sprite(made, art::bakery::paintSpot, {.at = kLamp, .scale = 0.44F, .color = rgb(0xb9b9c8), .lift = 28});
   sprite(made, pictures::fridge, {.at = {0, kCabinetUp}});
   // It takes the mould dropped anywhere over its open front.
   box(made, {2.6F, 2}, {-1.3F, 2.7F}, Starts::off);
