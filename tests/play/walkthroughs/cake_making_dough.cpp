@@ -275,7 +275,11 @@ const Walkthrough kDough{
         });
         child.shoot(part < 0.5F ? "the cream breaks into chunks" : "the cream is drawn into streaks");
       }
-      child.rub("HandGrander", "bowl", shown("levelUp"));
+      child.rub("HandGrander", "bowl",
+                [] { return CakeMakingManager::instance->statusSlider->value() >= CakeMakingManager::kBarDone; });
+      // Its work done, the mixer is seen lifted out and carried off to the right, not put out of sight in the bowl.
+      child.expect(shown("HandGrander")(), "the mixer is seen going");
+      child.waitUntil(shown("levelUp"), "the panel");
       // What was made is what the panel shows over: the dough with the egg in it, in view,
       // and the chilled cream turned out onto it.
       CakeMakingManager& m = *CakeMakingManager::instance;

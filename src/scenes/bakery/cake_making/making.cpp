@@ -78,31 +78,6 @@ class DoughFollowsBar final : public Component {
   }
 };
 
-// Once the dough is smooth and the bar has gone, the hand mixer is lifted out and carried off the stage to the
-// right. It fades as it is lifted, so that it is gone before it reaches the wall, not seen cut by it.
-class PutAwayWhenDone final : public Component {
- public:
-  Ref<Slider> bar;
-
-  void onLateFrame() override {
-    const bool barShown = bar->object()->active();
-    // A bar shown again is a new step to work: the mixer shows whole again for it, whatever bar went before.
-    if (barShown) {
-      worked_ = true;
-      gone_ = 0;
-      object()->child(0)->setAlpha(1);
-    }
-    if (!worked_ || barShown || !object()->active()) return;
-    gone_ = std::min(1.F, gone_ + world().frameTime() / kFading);
-    object()->child(0)->setAlpha(1 - gone_);
-  }
-
- private:
-  static constexpr float kFading = 0.35F;  // seconds
-  bool worked_ = false;
-  float gone_ = 0;
-};
-
 // The dough's layer counts how far it is stirred in its alpha; what shows is the smooth dough, which comes as the
 // stirring goes on, from nothing in the empty bowl to all of it once the dough is done.
 class DoughShowsStirred final : public Component {
@@ -373,7 +348,6 @@ void layOutDough(CakeMakingManager& level, bool handMixer, Color doughColor) {
     level.HandGrander->hide();
     return;
   }
-  mixer->add<PutAwayWhenDone>()->bar = level.statusSlider;
   const auto follows = bowl->add<DoughFollowsBar>();
   follows->bar = level.statusSlider;
   follows->bowl = bowl;
