@@ -8,6 +8,7 @@
 #include "art/bakery.h"
 #include "art/effects.h"
 #include "game/levels/cake_making/cream.h"
+#include "game/recipe/drag_tool.h"
 #include "scenes/props/pourers.h"
 #include "scenes/stage.h"
 
@@ -170,7 +171,9 @@ class LiesByTheStove final : public Component {
   void onLateFrame() override {
     const Obj spoon = object();
     // Once it has gone out behind the wall it stands again, narrow enough to keep clear of the stage.
-    const bool resting = pointer().held() != spoon && pan->parent() == stove && spoon->position().x > kBehindTheWall;
+    // Taken away once the pan is stirred, it goes lying, though the finger that stirred may still be on it.
+    const bool carried = pointer().held() == spoon && !spoon->get<game::DragTool>()->isStop;
+    const bool resting = !carried && pan->parent() == stove && spoon->position().x > kBehindTheWall;
     const float to = resting ? kLying : 0;
     const float step = kTurnsASecond * world().frameTime();
     spoon->setAngle(spoon->angle() + std::clamp(to - spoon->angle(), -step, step));
