@@ -4,13 +4,17 @@
 #include "game/frame/motion_helpers.h"
 #include "game/recipe/drag_tool.h"
 #include "scenes/props/counter.h"
+#include "scenes/props/narrow_stage.h"
 
 namespace scenes::props {
 namespace {
 
 bool isOnOffer(Object& thing) {
   const Ref<DragTool> tool = thing.get<DragTool>();
-  return tool && !tool->isStop && !tool->isDone && thing.get<Shape>()->enabled();
+  if (!tool || tool->isStop || tool->isDone || !thing.get<Shape>()->enabled()) return false;
+  // On a narrow stage, what is still behind a wall, on its way in, is not marked on the wall.
+  const std::optional<Rect> view = NarrowStage::view();
+  return !view || view->contains(thing.get<Shape>()->outline().bounds.centre());
 }
 
 bool isPulsing(Object& thing) {
@@ -25,8 +29,9 @@ class Twinkles final : public Component {
     constexpr int kFramesBetween = 14;
     constexpr float kGoesWith = 0.1F;  // seconds that the twinkle lingers once its item is taken
     const Ref<ParticleSystem> sparks = object()->get<ParticleSystem>();
-    // The twinkle marks where the item is: taken away, it goes too, so that none is left where nothing waits.
-    if (marked_ && pointer().held() == marked_) {
+    // The twinkle marks where the item is: taken away or put away, it goes too, so that none is left where nothing
+    // waits.
+    if (marked_ && (pointer().held() == marked_ || !marked_->active())) {
       sparks->shorten(kGoesWith);
       marked_ = {};
     }

@@ -129,7 +129,12 @@ void crushTheCream(Player& child) {
   dragEach(child, {"creamform"}, "creambowl");
   dragEach(child, {"MilkJug", "Sugar", "powder1", "powder2"}, "creambowl");
   child.expect(!CakeMakingManager::instance->hand->active(), "no hint hand hangs over the powder's pour");
-  child.wait(3);  // the berry powder has coloured it
+  // The berry powder has coloured it, and its bag has gone out behind the wall like the other packets.
+  const engine::Obj berries = CakeMakingManager::instance->cream.Powder2;
+  child.waitUntil([berries] { return berries->position().x < -3; }, "the berry powder's bag goes");
+  child.shoot("the berry powder's bag goes out behind the wall");
+  child.waitUntil([berries] { return !berries->active(); }, "the berry powder's bag is gone");
+  child.wait(0.5F);
   child.shoot("the cream bowl is full");
   dragEach(child, {"creambowl"}, "frypan");
   child.expect(
@@ -153,7 +158,8 @@ void cookShapeAndChill(Player& child) {
       "the spoon brought back for the pan lies on the counter in front of the stove");
   child.shoot("the spoon lies before the stove");
   // The hint shown as the spoon is taken up shows it going into the pan, never standing where the dough bowl was;
-  // let go, the spoon is drawn behind the stove, so that it never lies over the stove's face.
+  // let go, the spoon is drawn behind the stove, so that it never lies over the stove's face, and in front of its feet
+  // once it lies on the counter before it.
   const engine::Obj hint = CakeMakingManager::instance->hand;
   const engine::Vec3 overTheBowl = hint->position();
   bool hinted = false;
@@ -161,8 +167,9 @@ void cookShapeAndChill(Player& child) {
     child.drag("spoon", "frypan");
     hinted = hinted || hint->active();
     child.expect(!hint->active() || (hint->position() - overTheBowl).length() > 1, "the hint is by the spoon's way");
-    child.expect(spoon->order() < CakeMakingManager::instance->cream.stove->order(),
-                 "the spoon let go is behind the stove");
+    const bool liesInFront = (spoon->position() - CreamChain::kPlaces.spoonBack).length() < 0.3F;
+    child.expect((spoon->order() > CakeMakingManager::instance->cream.stove->order()) == liesInFront,
+                 "the spoon let go is behind the stove until it lies before its feet");
   }
   child.expect(hinted, "the spoon's hint is shown");
   child.waitUntil([] { return CakeMakingManager::instance->cream.CreamShape->position().x > 0; },
@@ -212,6 +219,11 @@ void cookShapeAndChill(Player& child) {
                    mould > CreamChain::kPlaces.mouldSetDown.x - 1,
                "the empty mould is seen sliding away as the bowl glides aside");
   child.shoot("the bowl glides aside for the blender");
+  // It goes on along the counter and out behind the wall, half of it still seen going.
+  child.waitUntil([&cream] { return cream.CreamShape->position().x < CreamChain::kPlaces.mouldSetDown.x - 0.9F; },
+                  "the mould slides on");
+  child.expect(cream.CreamShape->shown(), "the empty mould is seen going out behind the wall");
+  child.shoot("the empty mould slides out behind the wall");
 }
 
 const Walkthrough kDough{
@@ -224,7 +236,10 @@ const Walkthrough kDough{
         const engine::Obj dough = CakeMakingManager::instance->MakingBowl->child(CakeMakingManager::kDoughLayer);
         return dough->alpha() >= CakeMakingManager::kDoughDone;
       });
-      child.shoot("the dough is stirred");
+      // The spoon is seen carried off behind the wall, not put out of sight where it stirred.
+      child.wait(0.5F);
+      child.expect(CakeMakingManager::instance->spoon->active(), "the spoon is seen going");
+      child.shoot("the dough is stirred and the spoon goes");
       // The stirred dough is seen going down off the counter before the board comes for the fruit.
       child.waitUntil(
           [] {
@@ -246,6 +261,11 @@ const Walkthrough kDough{
                 CakeMakingManager::instance->fruits.JocerMachine->child(game::FruitJuicer::kPourStream)
                     ->get<engine::ParticleSystem>(),
                 "the fruit pours onto the dough");
+      // Emptied, the blender is seen going out to the right, its lid slid along the counter after it.
+      child.waitUntil([&blender] { return blender->position().x > CreamChain::kPlaces.machineBack.x + 1; },
+                      "the blender goes");
+      child.expect(blender->child(game::FruitJuicer::kLid)->active(), "the blender's lid is seen going after it");
+      child.shoot("the blender goes out to the right");
       child.waitUntilPressable("HandGrander");
       // The mixer works the cream in over a few turns: it breaks into chunks, then streaks, then smooth dough.
       for (const float part : {0.25F, 0.55F}) {
@@ -255,7 +275,11 @@ const Walkthrough kDough{
         });
         child.shoot(part < 0.5F ? "the cream breaks into chunks" : "the cream is drawn into streaks");
       }
-      child.rub("HandGrander", "bowl", shown("levelUp"));
+      child.rub("HandGrander", "bowl",
+                [] { return CakeMakingManager::instance->statusSlider->value() >= CakeMakingManager::kBarDone; });
+      // Its work done, the mixer is seen lifted out and carried off to the right, not put out of sight in the bowl.
+      child.expect(shown("HandGrander")(), "the mixer is seen going");
+      child.waitUntil(shown("levelUp"), "the panel");
       // What was made is what the panel shows over: the dough with the egg in it, in view,
       // and the chilled cream turned out onto it.
       CakeMakingManager& m = *CakeMakingManager::instance;

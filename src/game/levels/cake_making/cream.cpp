@@ -210,7 +210,8 @@ Routine CreamChain::GoAwayPowder2(Obj obj, Obj nextItem) {
   co_await m_.pourAndGo(obj, {.growsBowl = false, .endsMilk = false});
   slideInWorld(nextItem, kPlaces.panWaits, 1);
   arm(nextItem);
-  co_await seconds(0.5F);
+  // The bowl is offered once the pan stands still where it waits, so that the pan is not seen moving under it.
+  co_await seconds(1);
   adopt(CreamForm, CreamBowl);
   // Carried to the pan and tipped over it, it is drawn in front of the pan and the stove, not sunk behind them.
   CreamBowl->setOrder(FryPan->order() + kOverThePan);

@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kComeTime = 1;
 constexpr float kPourMove = 0.5F;
+constexpr float kToolLeaves = 1;  // seconds a used tool takes to go out behind the wall, seen all the way
 constexpr float kStirPunch = 10;
 constexpr float kSpoonLaid = 65;      // degrees, as the stirred spoon is taken away
 constexpr float kMixerCarried = -50;  // and the hand mixer, once the dough is done
@@ -162,7 +163,7 @@ void CakeMakingManager::SpoonTouch() {
   if (dough->alpha() < kDoughDone) return;
   doughDone_ = true;
   stopItem(spoon);
-  slideInWorld(spoon, spoon->position() + kPlaces.awayBy, kPourMove);
+  slideInWorld(spoon, spoon->position() + kPlaces.awayBy, kToolLeaves);
   // It is lifted out and laid over as it is taken away, not left standing on its tip; the pan's step sets it upright.
   tween::rotateTo(spoon, {.rotation = Vec3{0, 0, kSpoonLaid}, .time = kPourMove});
   start(outOfSight(spoon));
@@ -174,7 +175,7 @@ void CakeMakingManager::SpoonTouch() {
 // A tool sent away from wherever it was stirring may stop half behind the wall: it is put out of sight once there,
 // and shown again when a later step brings it back.
 Routine CakeMakingManager::outOfSight(Obj item) {
-  co_await seconds(kPourMove);
+  co_await seconds(kToolLeaves);
   item->hide();
 }
 

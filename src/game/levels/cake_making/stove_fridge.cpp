@@ -261,7 +261,6 @@ Routine CreamChain::turnOutShape() {
   slideInWorld(bowl, kPlaces.bowlBack, 1);
   slideInWorld(machine, kPlaces.machineBack, 1);
   co_await seconds(0.5F);
-  machine->child(FruitJuicer::kLid)->hide();
   becomeDraggable(machine);
   m_.fruits.fruitHandNew->setLocalPosition(kPlaces.handByMachine);
   pulse(machine, true);

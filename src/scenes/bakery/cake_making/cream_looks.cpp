@@ -8,6 +8,7 @@
 #include "art/bakery.h"
 #include "art/effects.h"
 #include "game/levels/cake_making/cream.h"
+#include "game/recipe/drag_tool.h"
 #include "scenes/props/pourers.h"
 #include "scenes/stage.h"
 
@@ -81,7 +82,7 @@ class CooksAndStirs final : public Component {
 };
 
 // While the filled mould is in the fridge with the door shut, it is seen through the door's window; as the fridge runs,
-// rime creeps over the cream in it.
+// rime creeps over the cream in it, and the cream comes out of the fridge pale and frosted, set.
 class SeenChilling final : public Component {
  public:
   const CreamChain* chain = nullptr;
@@ -89,6 +90,7 @@ class SeenChilling final : public Component {
   Obj view;
   Obj rime;
   Obj frost;  // on the window's glass
+  Obj set;    // the same rime on the mould's own cream, which it keeps once it is out of the fridge
 
   void onLateFrame() override {
     const Obj fridge = object();
@@ -106,10 +108,15 @@ class SeenChilling final : public Component {
     }
     rime->setAlpha(kRimeAtMost * chilled_);
     frost->setAlpha(chilled_);
+    // Turned out, the cream shows its own set, frosted look.
+    const Obj turnedOut = mould->find(CreamChain::kTurnedOut);
+    const bool out = !turnedOut || turnedOut->active();
+    set->setActive(!out);
+    set->setAlpha(kRimeAtMost * chilled_);
   }
 
  private:
-  static constexpr float kRimeAtMost = 0.6F;
+  static constexpr float kRimeAtMost = 1;
   float chilled_ = 0;
 };
 
@@ -164,7 +171,9 @@ class LiesByTheStove final : public Component {
   void onLateFrame() override {
     const Obj spoon = object();
     // Once it has gone out behind the wall it stands again, narrow enough to keep clear of the stage.
-    const bool resting = pointer().held() != spoon && pan->parent() == stove && spoon->position().x > kBehindTheWall;
+    // Taken away once the pan is stirred, it goes lying, though the finger that stirred may still be on it.
+    const bool carried = pointer().held() == spoon && !spoon->get<game::DragTool>()->isStop;
+    const bool resting = !carried && pan->parent() == stove && spoon->position().x > kBehindTheWall;
     const float to = resting ? kLying : 0;
     const float step = kTurnsASecond * world().frameTime();
     spoon->setAngle(spoon->angle() + std::clamp(to - spoon->angle(), -step, step));
@@ -177,8 +186,8 @@ class LiesByTheStove final : public Component {
 };
 
 // While the pan waits to be stirred, the hint that shows as the spoon is taken up shows the spoon's way: from the end
-// of its handle, up past the stove's left side and over into the cream in the pan, again and again, so that it never
-// covers the stove's face. It gives way while the spoon is held.
+// of its handle, up past the stove's left side and down onto the pan's rim, again and again, so that it never
+// covers the stove's face or the cream. It is put away while the spoon is held.
 class ShowsTheSpoonToThePan final : public Component {
  public:
   Obj pan;
@@ -190,12 +199,15 @@ class ShowsTheSpoonToThePan final : public Component {
   void onLateFrame() override {
     const Obj hand = object();
     const bool stirring = pan->parent() == stove && stirred->alpha() < CreamChain::kPanStirDone;
-    // Once the pan is stirred it stays by the pan until it goes.
+    // Once the pan is stirred its hint is done: it is not seen again until another step moves it or puts it away.
     if (!stirring) {
-      if (showing_ && !hand->active()) {
-        hand->setPosition(elsewhere);
-        showing_ = false;
+      if (showing_ && hand->active() && (hand->position() - left_).length() < kMoved) {
+        hand->child(0)->setActive(false);
+        return;
       }
+      if (showing_ && !hand->active()) hand->setPosition(elsewhere);
+      showing_ = false;
+      hand->child(0)->setActive(true);
       return;
     }
     showing_ = true;
@@ -217,19 +229,25 @@ class ShowsTheSpoonToThePan final : public Component {
     const float over = eased((time_ - kRising) / (kTravel - kRising));
     const Vec3 at = from + (corner - from) * up + (to - corner) * over;
     hand->setPosition(at + kAboveFingertip);
-    if (const auto fade = hand->get<CanvasGroup>(); fade && held) fade->alpha = 0;
+    left_ = hand->position();
+    // Its picture, not the hint itself, is put away, so that the hint comes back as soon as the spoon is let go.
+    hand->child(0)->setActive(!held);
   }
 
  private:
-  static constexpr Vec3 kFromTheSpoon{-1.8F, 0};     // its handle's end, which lies to the left, clear of the stove
-  static constexpr Vec3 kIntoTheCream{0.1F, -0.1F};  // from the pan's place
-  static constexpr float kOverTheRim = 0.3F;
+  static constexpr Vec3 kFromTheSpoon{-1.8F, 0};  // its handle's end, which lies to the left, clear of the stove
+  // From the pan's place: its fingertip on the pan's far rim, so that the hand stands over the wall behind the pan and
+  // leaves the cream in view.
+  static constexpr Vec3 kIntoTheCream{1.0F, 0.9F};
+  static constexpr float kOverTheRim = 0.5F;
   static constexpr Vec3 kAboveFingertip{0, 0.9F};
   static constexpr float kRising = 0.6F;  // seconds
   static constexpr float kTravel = 1.2F;
   static constexpr float kLoop = 1.8F;
+  static constexpr float kMoved = 0.05F;
   float time_ = 0;
   bool showing_ = false;
+  Vec3 left_;  // where it last pointed on the spoon's way
 };
 
 // Sugar poured into the blender's jug lies as a small white heap on the fruit, until the blending takes it in.
@@ -265,7 +283,9 @@ void seenChilling(Obj fridge, Vec2 window, const CreamChain& chain, const CakeMa
   seen->view = group(fridge, {.name = "seenChilling", .at = window, .scale = kSeenScale, .hidden = true});
   sprite(seen->view, art::bakery::creamMouldBack, {.lift = 26});
   sprite(seen->view, art::bakery::creamMouldFilling, {.lift = 26});
-  seen->rime = sprite(seen->view, art::bakery::creamMouldFilling, {.color = rgb(0xeef9ff), .alpha = 0, .lift = 26});
+  seen->rime = sprite(seen->view, art::bakery::creamMouldFrost, {.alpha = 0, .lift = 26});
+  seen->set = sprite(chain.CreamShape->child(CreamChain::kShapeFilling), art::bakery::creamMouldFrost,
+                     {.name = "set", .alpha = 0, .lift = 1});
   sprite(seen->view, art::bakery::creamMouldFront, {.lift = 26});
   seen->frost = sprite(seen->view, art::bakery::windowFrost,
                        {.at = {0, kFrostUp / kSeenScale}, .scale = 1 / kSeenScale, .alpha = 0, .lift = 27});

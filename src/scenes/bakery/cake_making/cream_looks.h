@@ -3,6 +3,9 @@
 // filled mould is seen through the door's window, frosting over as it chills.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include "game/levels/cake_making/cake_making.h"
 
 namespace scenes::cake_making {
@@ -43,5 +46,19 @@ void sugarShowsIn(game::Obj jug, game::Obj sugar, game::Vec2 at, float scale, in
 
 // The one milk bottle pours into the dough, the blender and the cream: each time it comes back it is full again.
 void comesBackFull(game::Obj bottle);
+
+// The milk's cap comes off as the bottle pours and lies on the counter beside the nearest of `beside`, at its offset in
+// the world from that vessel's place; it goes back on once the bottle stands again.
+void capSetDownToPour(game::Obj bottle, std::initializer_list<std::pair<game::Obj, game::Vec2>> beside);
+
+// The blender, back at `back` for the pour, has its lid lifted off to `aside` of it and laid on the counter at `rests`;
+// the lid goes after it when it leaves.
+void lidOffToPour(game::Obj machine, game::Vec3 back, game::Vec2 aside, game::Vec2 rests);
+
+// Held over the block, the mallet is drawn with its head down on the block's flat top.
+void strikesTheTop(game::Obj mallet, game::Obj block);
+
+// The chilled mould is carried out of the fridge, over the bowl and down to the counter in a pair of oven mitts.
+void mittsCarryTheMould(const game::CreamChain& chain);
 
 }  // namespace scenes::cake_making

@@ -1,5 +1,6 @@
 // The dough scenes: the cupcakes' and the donuts' doughs.
 #include "game/frame/motion_helpers.h"
+#include "scenes/bakery/cake_making/cream_looks.h"
 #include "scenes/bakery/cake_making/making.h"
 #include "scenes/bakery/cake_making/oven_trays.h"
 #include "scenes/builders.h"
@@ -7,6 +8,10 @@
 
 namespace scenes {
 namespace {
+
+// The milk's cap, set down while the bottle pours: on the counter in front of the bowl's left side, clear of the
+// bottle.
+constexpr Vec2 kCapBesideTheBowl{-2.75F, -0.9F};
 
 // As the child starts to mix, what the dough is for comes onto the back of the counter beside the bowl: the tray of
 // paper cups that the cupcakes are baked in, or the donut tray, its rings waiting for the dough. So the dough reads as
@@ -55,6 +60,7 @@ void trayForTheDough(Ref<CakeMakingManager> level, bool cupcakes, Vec2 place, fl
 void buildCupcakeDough() {
   const auto level = cake_making::makingRoom(props::CardPlace::aboveCounter);
   cake_making::layOutDough(*level, false);
+  cake_making::capSetDownToPour(level->MilkJug, {{level->MakingBowl, kCapBesideTheBowl}});
   // The bowl stands right of the middle: the tray comes in on its left, from the left, its far end clear of the wall
   // and its near end clear of the bowl, so that every paper cup shows.
   trayForTheDough(level, true, {-1.98F, kTrayY}, -7);
@@ -63,6 +69,7 @@ void buildCupcakeDough() {
 void buildDonutDough() {
   const auto level = cake_making::makingRoom(props::CardPlace::aboveCounter);
   cake_making::layOutDough(*level, true, cake_making::kDonutDough);
+  cake_making::capSetDownToPour(level->MilkJug, {{level->MakingBowl, kCapBesideTheBowl}});
   // The hand mixer has set the bowl aside to the left: the tray comes in on its right, from the right, clear of the
   // wall and of the panel beyond it.
   trayForTheDough(level, false, {1.8F, kTrayY}, 7);

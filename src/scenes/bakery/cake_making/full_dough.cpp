@@ -200,10 +200,11 @@ Obj fridge() {
          {.at = {0, kCabinetUp}, .scale = 4.6F, .color = rgb(0xcdefff), .alpha = 0, .lift = 26});
   const auto snow = props::frost(made, {5, 4.4F}, {.at = {0, kCabinetUp}, .lift = 28});
   snow->object()->hide();
+  // Its light is the round lamp on its top panel, beside the heart and the star.
+  constexpr Vec2 kLamp{0.77F, kCabinetUp + 2.37F};
   sprite(made, art::bakery::paintSpot,
-         {.at = {0, kCabinetUp + 2.6F}, .scale = 0.5F, .color = rgb(0x8fe88a), .lift = 28, .hidden = true});
-  sprite(made, art::bakery::paintSpot,
-         {.at = {0, kCabinetUp + 2.6F}, .scale = 0.5F, .color = rgb(0xb9b9c8), .lift = 28});
+         {.at = kLamp, .scale = 0.44F, .color = rgb(0x8fe88a), .lift = 28, .hidden = true});
+  sprite(made, art::bakery::paintSpot, {.at = kLamp, .scale = 0.44F, .color = rgb(0xb9b9c8), .lift = 28});
   sprite(made, pictures::fridge, {.at = {0, kCabinetUp}});
   // It takes the mould dropped anywhere over its open front.
   box(made, {2.6F, 2}, {-1.3F, 2.7F}, Starts::off);
@@ -271,6 +272,7 @@ void buildDough() {
   cake_making::drawnLarger(machine, kMachineScale);
   cake_making::drainsDown(machine);
   cake_making::setsOutTheFruitCounter(f);
+  cake_making::lidOffToPour(machine, kCream.machineBack, {-1.4F, 1.8F}, {0.6F, -2.05F});
   cake_making::sugarShowsIn(machine, level->Sugar, {-1.85F, -0.47F}, 0.9F, 4);
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
@@ -296,6 +298,7 @@ void buildDough() {
   c.CreamCrusher->child(0)->get<SpriteRenderer>()->sprite = art::bakery::mallet;
   // Between its blows it lies on its side, its head to the right, clear of the block.
   cake_making::liesFlatAtRest(c.CreamCrusher, kCream.crusherIn, -104, {0, -0.3F}, 1.6F, true);
+  cake_making::strikesTheTop(c.CreamCrusher, c.CreamForm);
   const auto head = c.CreamCrusher->get<BoxShape>();
   head->size = {2, 1.2F};
   head->centre = {0, 0.9F};
@@ -331,7 +334,7 @@ void buildDough() {
   props::addPulse(c.FryPan);
   props::dipInto(level->spoon, c.FryPan, kSpoonInThePan);
   c.stove = stove();
-  cake_making::worksInThePan(level->spoon, c.FryPan, kSpoonUnderTheRim, c.stove);
+  cake_making::worksInThePan(level->spoon, c.FryPan, kSpoonUnderTheRim, c.stove, kCream.spoonBack);
   cake_making::liesByTheStove(level->spoon, c.FryPan, c.stove);
   cake_making::showsTheSpoonToThePan(level->hand, level->spoon, c.FryPan, c.stove);
   c.StoveSound = loopingAudio(kStage, sound::fx::sizzle);
@@ -340,6 +343,7 @@ void buildDough() {
   props::addPulse(c.CreamShape);
   c.Fridge = fridge();
   cake_making::seenChilling(c.Fridge, {0, kCabinetUp + 0.1F}, c, *level);
+  cake_making::mittsCarryTheMould(c);
   c.fridgeSound = loopingAudio(kStage, sound::fx::fridge);
   c.FridgeButton = holdButton(art::kitchen::fridgeButton, "FridgeButton", kFridgeButtonScale, kFridgeButtonAt);
   cake_making::waitsForItsMachine(c.stoveButton, c.stove, kCream.stoveCooks);
@@ -349,6 +353,8 @@ void buildDough() {
   const List<Obj> vessels{bowl, machine, c.CreamBowl};
   // Tipped, the milk and the sugar are drawn with their mouths over whichever they pour into.
   cake_making::comesBackFull(level->MilkJug);
+  cake_making::capSetDownToPour(level->MilkJug,
+                                {{bowl, {-2.75F, -0.9F}}, {machine, {-4.7F, -0.1F}}, {c.CreamBowl, {-2.2F, -0.8F}}});
   for (const Obj pourer : {level->MilkJug, level->Sugar}) {
     props::aim(game::streamOf(pourer), {.targets = vessels,
                                         .at = {0, 1},

@@ -78,54 +78,6 @@ class DoughFollowsBar final : public Component {
   }
 };
 
-// Once the dough is smooth and the bar has gone, the hand mixer is lifted out and carried off the stage to the
-// right. It fades as it is lifted, so that it is gone before it reaches the wall, not seen cut by it.
-class PutAwayWhenDone final : public Component {
- public:
-  Ref<Slider> bar;
-
-  void onLateFrame() override {
-    const bool barShown = bar->object()->active();
-    // A bar shown again is a new step to work: the mixer shows whole again for it, whatever bar went before.
-    if (barShown) {
-      worked_ = true;
-      gone_ = 0;
-      object()->child(0)->setAlpha(1);
-    }
-    if (!worked_ || barShown || !object()->active()) return;
-    gone_ = std::min(1.F, gone_ + world().frameTime() / kFading);
-    object()->child(0)->setAlpha(1 - gone_);
-  }
-
- private:
-  static constexpr float kFading = 0.35F;  // seconds
-  bool worked_ = false;
-  float gone_ = 0;
-};
-
-// A tool that a step takes away to a side of the stage fades as it nears the wall, so that it is never seen cut by
-// it; brought back, it shows whole again. In the child's hand it always shows.
-class FadesAtTheWalls final : public Component {
- public:
-  Obj picture;
-
-  void onLateFrame() override {
-    const auto view = props::NarrowStage::view();
-    const auto graphic = picture->get<Graphic>();
-    if (!view || !graphic->sprite) return;
-    const Affine& toWorld = picture->toWorld();
-    const Rect local = boundsOf(*graphic->sprite);
-    const Rect drawn = Rect::enclosing(
-        std::array{toWorld(local.min), toWorld(local.max), toWorld(local.at({0, 1})), toWorld(local.at({1, 0}))});
-    const float room = std::min(drawn.min.x - view->min.x, view->max.x - drawn.max.x);
-    const bool held = pointer().held() == object();
-    picture->setAlpha(held ? 1 : std::clamp(room / kFadeRoom, 0.F, 1.F));
-  }
-
- private:
-  static constexpr float kFadeRoom = 0.35F;  // world units from the wall over which it fades
-};
-
 // The dough's layer counts how far it is stirred in its alpha; what shows is the smooth dough, which comes as the
 // stirring goes on, from nothing in the empty bowl to all of it once the dough is done.
 class DoughShowsStirred final : public Component {
@@ -136,7 +88,26 @@ class DoughShowsStirred final : public Component {
   void onLateFrame() override {
     const float stirred = (counts->alpha() - kDoughAtFirst) / (CakeMakingManager::kDoughDone - kDoughAtFirst);
     // The first strokes already run the ingredients together, so the dough shows early and then slowly smooths.
-    object()->setAlpha(std::pow(std::clamp(stirred, 0.F, 1.F), kEarly));
+    const float shown = std::pow(std::clamp(stirred, 0.F, 1.F), kEarly);
+    object()->setAlpha(shown);
+    // Smooth, the dough has taken in what was poured: nothing of the sugar's heap or the milk's rim shows round it.
+    const float taken = std::clamp((shown - kTakesIn) / (1 - kTakesIn), 0.F, 1.F);
+    if (taken <= 0) return;
+    const Obj bowl = counts->parent();
+    for (const int layer :
+         {CakeMakingManager::kFlourLayer, CakeMakingManager::kWaterLayer, CakeMakingManager::kEggInBowl,
+          CakeMakingManager::kMilkLayer, CakeMakingManager::kSugarLayer}) {
+      fade(bowl->child(layer), 1 - taken);
+    }
+  }
+
+ private:
+  static constexpr float kTakesIn = 0.9F;  // of the smooth dough shown, from which the rest sinks into it
+
+  // A layer and what it heaps up.
+  static void fade(Obj layer, float left) {
+    layer->setAlpha(std::min(layer->alpha(), left));
+    for (const Obj& part : layer->children()) fade(part, left);
   }
 };
 
@@ -165,6 +136,7 @@ class WorksInTheBowl final : public Component {
   Obj pan;
   int panLift = 0;
   Obj stove;  // let go by the pan on it, the tool glides back behind it, clear of its face
+  Vec3 rest;  // where it then lies, in front of the stove's feet, and is drawn in front of them
 
   void onLateFrame() override {
     const Obj tool = object();
@@ -174,11 +146,16 @@ class WorksInTheBowl final : public Component {
              shape->outline().overlaps(tool->get<Shape>()->outline());
     };
     const bool byTheStove = stove && pointer().held() != tool && pan->parent() == stove;
+    const bool lies = byTheStove && (tool->position() - rest).length() < kLies;
     tool->setOrder(in(bowl)         ? props::kVesselOrder + props::kVesselDepth - 1
                    : pan && in(pan) ? pan->order() + panLift
+                   : lies           ? stove->order() + 1
                    : byTheStove     ? stove->order() - 1
                                     : props::kToolOrder);
   }
+
+ private:
+  static constexpr float kLies = 0.3F;  // from its rest, where it is wholly below the stove's feet
 };
 
 void worksInTheBowl(Obj tool, Obj bowl, Rect area = kInTheBowl) {
@@ -290,11 +267,12 @@ Obj milkJug(Obj parent, Obj bowl, Vec2 waits) {
 
 }  // namespace
 
-void worksInThePan(Obj tool, Obj pan, int lift, Obj stove) {
+void worksInThePan(Obj tool, Obj pan, int lift, Obj stove, Vec3 rest) {
   const auto works = tool->get<WorksInTheBowl>();
   works->pan = pan;
   works->panLift = lift;
   works->stove = stove;
+  works->rest = rest;
 }
 
 void carryToTheOven(Color batter) {
@@ -356,7 +334,6 @@ void layOutDough(CakeMakingManager& level, bool handMixer, Color doughColor) {
   spoon->add<game::TakenBy>()->at = kSpoonTakenAt;
   level.spoon = item(spoon);
   worksInTheBowl(spoon, bowl, kSpoonInTheBowl);
-  spoon->add<FadesAtTheWalls>()->picture = spoon;
   const Obj mixer = props::handBlender(kStage, {.name = "HandGrander", .at = {kRightOut, kPlaces.mixer.y}});
   mixer->setAngle(0);  // upright, clear of the stage's edge
   // Only its blades work the dough, and they keep clear of the edge as they go round the bowl.
@@ -371,7 +348,6 @@ void layOutDough(CakeMakingManager& level, bool handMixer, Color doughColor) {
     level.HandGrander->hide();
     return;
   }
-  mixer->add<PutAwayWhenDone>()->bar = level.statusSlider;
   const auto follows = bowl->add<DoughFollowsBar>();
   follows->bar = level.statusSlider;
   follows->bowl = bowl;

@@ -34,8 +34,9 @@ void layOutDough(CakeMakingManager& level, bool handMixer, Color dough = kCakeDo
 inline constexpr float kFruitScale = 0.5F;
 void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds, float fruitScale = kFruitScale);
 // The spoon, held in a pan, is drawn this far above the pan's own order: over what it holds, behind its rim. Let go, it
-// is drawn behind the stove the pan stands on, so that it never covers the stove's face.
-void worksInThePan(Obj tool, Obj pan, int lift, Obj stove);
+// is drawn behind the stove the pan stands on, so that it never covers the stove's face, until it lies at `rest`, in
+// front of the stove's feet.
+void worksInThePan(Obj tool, Obj pan, int lift, Obj stove, Vec3 rest);
 // The machine, its jug and its motor drawn at another scale than a milkshake's.
 void drawnLarger(Obj machine, float scale);
 // The blended fruit in the machine's jug goes down as the jug pours it out, rather than fading.
