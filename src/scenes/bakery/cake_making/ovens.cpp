@@ -58,12 +58,13 @@ constexpr Places kPlaces = OvenManager::kPlaces;
 // and the stage is wide; the counter's front still shows under the bowl, and the zoomed oven stands clear of the trims.
 constexpr props::Lens kOvenLens{.halfHeight = 4.6F, .middle = -0.75F, .gentleness = 0.08F};
 constexpr float kBarScale = 0.8F;
-constexpr float kFourTrayPicture = 0.78F;  // the tall oven's trays, in its larger space
-// The tall oven's tins stand on the counter large enough for a small hand to take, and shrink to their shelves as the
-// oven takes them in.
-constexpr float kFourOnTheCounter = 0.8F;
-// Each of the four tins takes a press well above and below its low body, so that a small finger finds it.
-constexpr Vec2 kFourTinGrip{3.6F, 2.7F};
+// The tall oven's trays, in its larger space: two tins side by side fill a shelf's window.
+constexpr float kFourTrayPicture = 0.9F;
+// The tall oven's tins stand on the counter only a little larger than on their shelves, so that a tin keeps its size
+// on its way into the oven and back out, and shrinks just a little as it goes in.
+constexpr float kFourOnTheCounter = 0.6F;
+// Each of the four tins takes a press well beyond its low body, so that a small finger finds it.
+constexpr Vec2 kFourTinGrip{4.4F, 3.8F};
 constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
 constexpr float kBatterRibbon = 1.7F;  // batter pours from a bowl as a thick ribbon
@@ -265,7 +266,7 @@ Ref<Level> buildOven(const Bake& bake) {
 
   // The hands show the drags, from the bowl to the tray and from the tray into the oven, and then press the knob.
   level->AnimatedHand1 = props::strokingHand(kStage, "bowlHand", kPlaces.bowl.xy(), kPlaces.tray.xy());
-  cake_making::shownWithTheBowl(level->AnimatedHand1, bowl, kPlaces.bowl.xy());
+  cake_making::shownWithTheBowl(level->AnimatedHand1, bowl, kPlaces.bowl.xy(), kPlaces.tray.xy());
   level->pingpongHand = props::strokingHand(kStage, "trayHand", kPlaces.tray.xy(), level->Oven->position().xy());
   level->OvenHand = props::pointingHand(kStage, "ovenHand");
   // The hand points up at the flame button from just below it, so that the whole button stays in view.
