@@ -134,7 +134,8 @@ class ShownWithTheBowl final : public Component {
   std::vector<float> alphas;
 
   void onLateFrame() override {
-    const bool pouring = props::streamOf(bowl)->object()->active();
+    // The stream stands ready, though still, from the start: it is pouring only while it runs.
+    const bool pouring = props::streamOf(bowl)->isEmitting();
     const Vec2 at = bowl->position().xy() + bowl->flourish.position.xy();
     const bool waiting = !pouring && (at - rests).length() < kNear;
     seen_ += ((waiting ? 1.F : 0.F) - seen_) * kEasing;
