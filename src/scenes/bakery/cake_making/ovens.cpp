@@ -73,6 +73,10 @@ constexpr float kBelow = -9;
 constexpr Color kMixTone{1, 0.957F, 0.925F};  // the bowl's batter picture, nearly white, at its middle
 constexpr Vec3 kOvenHandBelow{0, -1.9F};
 constexpr float kOvenHandTurn = 180;
+// The tall oven's knob stands over its lower window: the hand comes up at it from below on the right, over the oven's
+// side, so that it never hides the tins behind the glass.
+constexpr Vec3 kTallOvenHandBelow{0.45F, -1.75F};
+constexpr float kTallOvenHandTurn = 200;
 // Just behind the right wall, so that a tray sliding in is soon wholly in view.
 constexpr float kRightOut = 4.9F;
 // On the canvas, on the oven's roof once the camera has come close, so that it reads as the oven's own and covers
@@ -270,8 +274,9 @@ Ref<Level> buildOven(const Bake& bake) {
   level->pingpongHand = props::strokingHand(kStage, "trayHand", kPlaces.tray.xy(), level->Oven->position().xy());
   level->OvenHand = props::pointingHand(kStage, "ovenHand");
   // The hand points up at the flame button from just below it, so that the whole button stays in view.
-  level->OvenHand->setPosition(level->Ovenbtn->position() + kOvenHandBelow);
-  level->OvenHand->setAngle(kOvenHandTurn);
+  constexpr bool kTall = std::is_same_v<Level, CakeMakingManager4>;
+  level->OvenHand->setPosition(level->Ovenbtn->position() + (kTall ? kTallOvenHandBelow : kOvenHandBelow));
+  level->OvenHand->setAngle(kTall ? kTallOvenHandTurn : kOvenHandTurn);
 
   const Vec2 gaugeAt = std::is_same_v<Level, CakeMakingManager4> ? kTallGaugeAt : kGaugeAt;
   level->NewBar = heatGauge(kitchen.hud, gaugeAt);
