@@ -67,6 +67,8 @@ constexpr float kFourOnTheCounter = 0.6F;
 constexpr Vec2 kFourTinGrip{4.4F, 3.8F};
 constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
+// The tall oven's bowl is a little smaller, to stand in keeping with its smaller tins.
+constexpr float kFourTrayBowlScale = 0.5F;
 constexpr float kBatterRibbon = 1.7F;  // batter pours from a bowl as a thick ribbon
 constexpr float kTrayLook = 0.75F;     // how large a tray looks on the counter
 constexpr float kBelow = -9;
@@ -234,9 +236,9 @@ Ref<Level> buildOven(const Bake& bake) {
   // The batter in the bowl is drawn over a faintly warm picture; the stream and the tins take that same warm tone,
   // so that the batter is one colour from the bowl, down the stream, into the tin.
   const Color poured{bake.batter.r * kMixTone.r, bake.batter.g * kMixTone.g, bake.batter.b * kMixTone.b, bake.batter.a};
-  const Obj bowl =
-      props::mixingBowl(kStage, {{art::kitchen::bowlMix, bake.batter, 1}}, {props::Flow::ribbon, poured, kBatterRibbon},
-                        {.name = "Bowl", .at = {kPlaces.bowl.x, kBelow}, .scale = kBowlScale});
+  const Obj bowl = props::mixingBowl(
+      kStage, {{art::kitchen::bowlMix, bake.batter, 1}}, {props::Flow::ribbon, poured, kBatterRibbon},
+      {.name = "Bowl", .at = {kPlaces.bowl.x, kBelow}, .scale = bake.trays > 1 ? kFourTrayBowlScale : kBowlScale});
   arm(bowl);
   props::draggable<Tool, Collider>(bowl, {.frozen = false});
   level->MakingBowl = bowl;
@@ -256,7 +258,8 @@ Ref<Level> buildOven(const Bake& bake) {
   if (bake.trays == 1) cake_making::waitsForTheTray(bowl, trays);  // the four-tray oven brings its trays in turn
   props::aim(props::streamOf(bowl), {.targets = List<Obj>(trays.begin(), trays.end()),
                                      .at = Vec2{bake.tin.pourAside, 0.7F} * bake.picture,
-                                     .width = 1.6F * bake.picture,
+                                     // the tall oven's smaller tins take the batter near their middles
+                                     .width = (bake.trays > 1 ? 0.6F : 1.6F) * bake.picture,
                                      .clearance = 0.9F});
   if (bake.cupcakes || bake.donuts) {
     for (const Obj& made : trays) {
