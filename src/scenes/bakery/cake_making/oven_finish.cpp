@@ -70,7 +70,26 @@ class BarsFadeOnceBaked final : public Component {
   float out_ = 0;  // when the first tray came out
 };
 
+class FadesInWhenShown final : public Component {
+ public:
+  void onEnable() override { shown_ = 0; }
+
+  void onLateFrame() override {
+    if (shown_ >= kFadeIn) return;
+    shown_ += world().frameTime();
+    fadeAll(object(), std::min(1.F, shown_ / kFadeIn));
+  }
+
+ private:
+  static constexpr float kFadeIn = 0.35F;
+  float shown_ = 0;
+};
+
 }  // namespace
+
+void fadesInWhenShown(Obj bar) {
+  bar->add<FadesInWhenShown>();
+}
 
 void barsFadeOnceBaked(Ref<game::OvenManager> level, Obj firstTray, const Goal& goal, float gaugeLook,
                        bool goesAsTheyComeOut) {

@@ -14,4 +14,7 @@ namespace scenes::cake_making {
 void barsFadeOnceBaked(Ref<game::OvenManager> level, Obj firstTray, const Goal& goal, float gaugeLook,
                        bool goesAsTheyComeOut);
 
+// Each time it is shown, the bar or gauge fades in, its fill and needle with it, rather than standing there at once.
+void fadesInWhenShown(Obj bar);
+
 }  // namespace scenes::cake_making

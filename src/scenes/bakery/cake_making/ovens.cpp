@@ -296,6 +296,8 @@ Ref<Level> buildOven(const Bake& bake) {
                                          callback(level, &OvenManager::skip));
   level->UnbakePanel->name = "unbakePanel";
   cake_making::barsFadeOnceBaked(level, trays[0], goalOf(bake), kGaugeLook, bake.trays > 1);
+  cake_making::fadesInWhenShown(level->statusSlider->object());
+  cake_making::fadesInWhenShown(level->NewBar->object());
   return level;
 }
 
