@@ -87,6 +87,26 @@ class FadesInWhenShown final : public Component {
 
 }  // namespace
 
+namespace {
+Obj pictureIn(const Obj& from, Sprite shown) {
+  for (const Obj& child : from->children()) {
+    if (const Ref<Image> image = child->get<Image>(); image && image->sprite == shown) return child;
+    if (const Obj found = pictureIn(child, shown)) return found;
+  }
+  return {};
+}
+}  // namespace
+
+void panelShowsTheTin(Obj panel, Picture shown, Picture tin, Picture top, Color topColor) {
+  constexpr float kTinLook = 1.F;  // of the panel's own picture's size
+  constexpr Vec2 kTinAt{0, -20};   // from that picture's pivot: a tin stands taller than a loaf's top
+  const Obj dish = pictureIn(panel, shown);
+  if (!dish) return;
+  dish->get<Image>()->color.a = 0;
+  image(dish, tin, {.at = kTinAt, .scale = kTinLook});
+  image(dish, top, {.at = kTinAt, .scale = kTinLook, .color = topColor});
+}
+
 void fadesInWhenShown(Obj bar) {
   bar->add<FadesInWhenShown>();
 }

@@ -14,6 +14,10 @@ namespace scenes::cake_making {
 void barsFadeOnceBaked(Ref<game::OvenManager> level, Obj firstTray, const Goal& goal, float gaugeLook,
                        bool goesAsTheyComeOut);
 
+// A spoiled cake's panel, which shows the picture `shown`, shows in its place the tin the cake was baked in, with what
+// became of the cake on it: so that the child sees their own ring or heart, burnt or still raw, and not a loaf.
+void panelShowsTheTin(Obj panel, Picture shown, Picture tin, Picture top, Color topColor);
+
 // Each time it is shown, the bar or gauge fades in, its fill and needle with it, rather than standing there at once.
 void fadesInWhenShown(Obj bar);
 

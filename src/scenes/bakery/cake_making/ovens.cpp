@@ -295,6 +295,10 @@ Ref<Level> buildOven(const Bake& bake) {
   level->UnbakePanel = props::burntPanel(art::bakery::batter, callback(level, &OvenManager::Replay),
                                          callback(level, &OvenManager::skip));
   level->UnbakePanel->name = "unbakePanel";
+  if (!bake.cupcakes && !bake.donuts) {
+    cake_making::panelShowsTheTin(level->Burntpanel, art::bakery::burnt, bake.tin.tray, bake.tin.burnt, rgb(0xffffff));
+    cake_making::panelShowsTheTin(level->UnbakePanel, art::bakery::batter, bake.tin.tray, bake.tin.batter, poured);
+  }
   cake_making::barsFadeOnceBaked(level, trays[0], goalOf(bake), kGaugeLook, bake.trays > 1);
   cake_making::fadesInWhenShown(level->statusSlider->object());
   cake_making::fadesInWhenShown(level->NewBar->object());
