@@ -97,14 +97,13 @@ Obj pictureIn(const Obj& from, Sprite shown) {
 }
 }  // namespace
 
-void panelShowsTheTin(Obj panel, Picture shown, Picture tin, Picture top, Color topColor) {
-  constexpr float kTinLook = 1.F;  // of the panel's own picture's size
-  constexpr Vec2 kTinAt{0, -20};   // from that picture's pivot: a tin stands taller than a loaf's top
+void panelShowsTheTin(Obj panel, Picture shown, std::optional<Picture> tin, Picture top, Color topColor, float look) {
+  constexpr Vec2 kTinAt{0, -20};  // from that picture's pivot: a tin stands taller than a loaf's top
   const Obj dish = pictureIn(panel, shown);
   if (!dish) return;
   dish->get<Image>()->color.a = 0;
-  image(dish, tin, {.at = kTinAt, .scale = kTinLook});
-  image(dish, top, {.at = kTinAt, .scale = kTinLook, .color = topColor});
+  if (tin) image(dish, *tin, {.at = kTinAt, .scale = look});
+  image(dish, top, {.at = kTinAt, .scale = look, .color = topColor});
 }
 
 void fadesInWhenShown(Obj bar) {

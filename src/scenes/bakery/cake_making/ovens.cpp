@@ -91,6 +91,10 @@ constexpr float kGaugeTravel = 340;
 // The warnings at the gauge's two ends: cold by the blue end, hot by the red, clear of the oven's dials.
 constexpr float kWarningBeside = 168;
 constexpr float kWarningLook = 0.5F;
+// A spoiled six-well tray's panel shows one of its cupcakes or donuts, large, burnt as dark as those in the wells.
+constexpr Color kBurntInTheWells = rgb(0x5a3722);
+constexpr float kOneOfTheSix = 1.3F;
+constexpr float kOneOfTheSixDonuts = 2;  // a donut is smaller than a cupcake in its cup
 
 // What one oven scene bakes.
 struct Bake {
@@ -295,7 +299,17 @@ Ref<Level> buildOven(const Bake& bake) {
   level->UnbakePanel = props::burntPanel(art::bakery::batter, callback(level, &OvenManager::Replay),
                                          callback(level, &OvenManager::skip));
   level->UnbakePanel->name = "unbakePanel";
-  if (!bake.cupcakes && !bake.donuts) {
+  if (bake.cupcakes) {
+    cake_making::panelShowsTheTin(level->Burntpanel, art::bakery::burnt, art::cupcake::cup[0], art::cupcake::cupBaked,
+                                  kBurntInTheWells, kOneOfTheSix);
+    cake_making::panelShowsTheTin(level->UnbakePanel, art::bakery::batter, art::cupcake::cup[0],
+                                  art::cupcake::cupBatter, rgb(0xffffff), kOneOfTheSix);
+  } else if (bake.donuts) {
+    cake_making::panelShowsTheTin(level->Burntpanel, art::bakery::burnt, std::nullopt, art::donuts::fried,
+                                  kBurntInTheWells, kOneOfTheSixDonuts);
+    cake_making::panelShowsTheTin(level->UnbakePanel, art::bakery::batter, std::nullopt, art::donuts::batterRing,
+                                  rgb(0xffffff), kOneOfTheSixDonuts);
+  } else {
     cake_making::panelShowsTheTin(level->Burntpanel, art::bakery::burnt, bake.tin.tray, bake.tin.burnt, rgb(0xffffff));
     cake_making::panelShowsTheTin(level->UnbakePanel, art::bakery::batter, bake.tin.tray, bake.tin.batter, poured);
   }
