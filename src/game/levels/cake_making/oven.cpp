@@ -19,7 +19,7 @@ struct InOven {
 constexpr InOven kInOven[] = {{kCakeMaking, {-0.5F, -0.5F}, 0.6F},
                               {kCakeMaking2, {0.4F, -0.3F}, 0.5F},
                               {kCakeMaking3, {-0.1F, -0.5F}, 0.6F},
-                              {kCakeMaking5, {0, -0.5F}, 0.6F}};
+                              {kCakeMaking5, {0, -0.58F}, 0.54F}};
 
 }  // namespace
 

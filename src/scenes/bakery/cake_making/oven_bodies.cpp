@@ -115,7 +115,8 @@ constexpr float kDoubleOvenScale = 0.56F;
 constexpr Vec2 kUpperShelf{0, 1.36F};
 constexpr Vec2 kLowerShelf{0, -1.99F};
 constexpr float kShelfHalfHeight = 1.36F;  // from a door's hinge to its shelf's middle
-constexpr Vec2 kKnobAt{4.1F, 1.4F};
+// Far enough in from the stage's right wall that the knob stays wholly in view as it turns.
+constexpr Vec2 kKnobAt{3.9F, 1.4F};
 // The knob, as large as the oven's right-hand panel allows, so that a small hand finds it for the whole bake; it
 // takes a press well beyond it.
 constexpr float kDoubleKnobLook = 1.8F;

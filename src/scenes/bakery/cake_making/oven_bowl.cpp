@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 
+#include "art/kitchen.h"
 #include "game/levels/cake_making/oven.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
@@ -54,20 +56,17 @@ class Drains final : public Component {
     batter->setAlpha(std::min(1.F, left_ * kFades));
   }
 
-  // The emptied bowl, set aside by the stage's left wall, moves just inside the view as the camera comes close to the
-  // oven, so that the wall never cuts it in half; and as soon as it has poured the last of its batter it drops quickly
-  // down off the counter, drawn lower and lower while it comes back, and stays out of view, so that it is
-  // gone before the bake's bar comes up at the foot of the view and is never seen under it or cut by the edge.
+  // As soon as the emptied bowl has poured the last of its batter it is carried off to the left, eased, while it comes
+  // back upright, until it is wholly behind the stage's left wall; so that it is gone before the bake's bar comes up at
+  // the foot of the view, and is never seen cut by the window's edge or lying under the bar.
   void onLateFrame() override {
     if (left_ > kEmpty || stream->object()->active()) return;
     const std::optional<Rect> seen = props::NarrowStage::view();
     if (!seen) return;
-    const Vec3 at = object()->position();
-    const float least = seen->min.x + kHalfWidth;
-    if (at.x < least) object()->setPosition({least, at.y, at.z});
-    away_ += kAway * world().frameTime();
-    object()->flourish.position = Vec2{0, -away_};
-    if (away_ > kGone) setEnabled(false);
+    away_ = std::min(1.F, away_ + world().frameTime() / kAwayTime);
+    const float behindTheWall = seen->min.x - kHalfWidth - object()->position().x;
+    object()->flourish.position = Vec2{behindTheWall * eased(Ease::easeInSine, away_), 0};
+    if (away_ >= 1) setEnabled(false);
   }
 
  private:
@@ -77,10 +76,9 @@ class Drains final : public Component {
   static constexpr float kSinks = 0.3F;       // how far its face goes down into the bowl, in the bowl's picture
   static constexpr float kSlack = 0.1F;       // of a share, a frame's difference in how long a pour ran
   static constexpr float kFades = 10;         // it fades only in the last tenth, as the bowl empties
-  static constexpr float kHalfWidth = 1.7F;   // of the bowl's picture in the world, with a little room
+  static constexpr float kHalfWidth = 2.F;    // of the bowl's picture in the world, with a little room
   static constexpr float kEmpty = 0.05F;      // left in the bowl once the last tray is filled
-  static constexpr float kAway = 20;          // units a second: it is out of view in a third of a second
-  static constexpr float kGone = 7;           // units below the counter, out of view
+  static constexpr float kAwayTime = 0.7F;    // seconds to carry it behind the wall
   static constexpr float kRunsOut = 2;        // of the whole a second, once the stream has stopped early
   float left_ = 1;
   float away_ = 0;
@@ -120,29 +118,79 @@ class WaitsForTheTray final : public Component {
   float waited_ = 0;
 };
 
-// The hint of the drag into the tray is the hand alone, stroking from the bowl to the tin; it is seen only while the
-// bowl rests in its place waiting to be taken, and fades away while the bowl is carried, pours or goes back, so that it
-// never crowds the child's own pour.
+// The hint of the drag into the tray is the hand carrying a small, faint bowl of batter from the bowl to the tin, where
+// it leans as if to pour and fades; it is seen only while the bowl rests in its place waiting to be taken, and fades
+// away while the bowl is carried, pours or goes back, so that it never crowds the child's own pour.
 class ShownWithTheBowl final : public Component {
  public:
   Obj bowl;
   Vec2 rests;
+  Vec2 to;
+  Obj carried;  // the small bowl that the hand carries, with the batter as it is in the real one
+  Obj hand;
+  Vec2 handAt;  // where the hand and the small bowl hang from the stroke, on the counter
+  Vec2 carriedAt;
   std::vector<Obj> pictures;
   std::vector<float> alphas;
 
   void onLateFrame() override {
-    const bool pouring = props::streamOf(bowl)->object()->active();
+    // The stream stands ready, though still, from the start: it is pouring only while it runs.
+    const bool pouring = props::streamOf(bowl)->isEmitting();
     const Vec2 at = bowl->position().xy() + bowl->flourish.position.xy();
     const bool waiting = !pouring && (at - rests).length() < kNear;
     seen_ += ((waiting ? 1.F : 0.F) - seen_) * kEasing;
     for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->setAlpha(alphas[i] * seen_);
+    // How far the hand has come on its way, from the bowl to the tin.
+    const float way = (to - rests).length();
+    const float k = way > 0 ? std::clamp((object()->position().xy() - rests).length() / way, 0.F, 1.F) : 0;
+    const float shown = std::min(ramp(k, 0, kFadesIn), 1 - ramp(k, kFadesOut, 1));
+    carried->get<CanvasGroup>()->alpha = kCarriedAlpha * seen_ * shown;
+    // Hand and bowl rise off the counter on the way and come down over the tin, as a bowl is carried.
+    const Vec2 lift{0, kArc * std::sin(std::numbers::pi_v<float> * k)};
+    hand->setLocalPosition(handAt + lift);
+    carried->setLocalPosition(carriedAt + lift);
+    carried->setLocalRotation({0, 0, kLeans * ramp(k, kLeansFrom, 1)});
+    const Obj batter = bowl->child(0);
+    const Obj copy = carried->child(0)->child(0);
+    copy->setLocalPosition(batter->localPosition());
+    copy->setScale(batter->scale());
+    copy->setAlpha(batter->alpha());
   }
 
  private:
+  static float ramp(float k, float from, float until) {
+    const float t = std::clamp((k - from) / (until - from), 0.F, 1.F);
+    return t * t * (3 - 2 * t);
+  }
   static constexpr float kNear = 0.3F;  // world units from its place: the bowl has come back
   static constexpr float kEasing = 0.3F;
+  static constexpr float kCarriedAlpha = 0.8F;
+  static constexpr float kFadesIn = 0.2F;    // of the way, as it lifts off the bowl
+  static constexpr float kFadesOut = 0.8F;   // of the way, as it comes over the tin
+  static constexpr float kLeansFrom = 0.5F;  // of the way
+  static constexpr float kLeans = -35;       // degrees, over the tin
+  static constexpr float kArc = 0.7F;        // world units, half way
   float seen_ = 1;
 };
+
+// The carried bowl: the bowl's back, its batter and its front, smaller than the bowl, hanging under the fingertip and
+// drawn under the hand.
+constexpr float kCarriedSize = 0.7F;             // of the bowl's size
+constexpr Vec2 kUnderTheFingertip{0.2F, -0.3F};  // in the world
+Obj carriedBowl(Obj hint, Obj bowl) {
+  const float size = bowl->scale().x * kCarriedSize;
+  const Obj carried =
+      group(hint, {.name = "carriedBowl", .at = kUnderTheFingertip, .layer = Layer::particle, .order = 5});
+  const Obj back = group(carried, {.scale = size});
+  const Ref<CanvasGroup> fade = carried->add<CanvasGroup>();
+  fade->blocksPointer = false;
+  fade->alpha = 0;
+  const Color batter = bowl->child(0)->get<SpriteRenderer>()->color;
+  sprite(back, bowl->child(0)->get<SpriteRenderer>()->sprite, {.color = batter, .lift = 1});
+  sprite(back, art::kitchen::bowlBack);
+  sprite(back, art::kitchen::bowlFront, {.lift = props::kVesselDepth});
+  return carried;
+}
 
 void collectPictures(Obj from, std::vector<Obj>& into) {
   for (const Obj& child : from->children()) {
@@ -153,11 +201,16 @@ void collectPictures(Obj from, std::vector<Obj>& into) {
 
 }  // namespace
 
-void shownWithTheBowl(Obj hint, Obj bowl, Vec2 rests) {
+void shownWithTheBowl(Obj hint, Obj bowl, Vec2 rests, Vec2 to) {
   const auto shown = hint->add<ShownWithTheBowl>();
   shown->bowl = bowl;
   shown->rests = rests;
+  shown->to = to;
   collectPictures(hint, shown->pictures);
+  shown->hand = hint->child(0);
+  shown->handAt = shown->hand->localPosition().xy();
+  shown->carried = carriedBowl(hint, bowl);
+  shown->carriedAt = shown->carried->localPosition().xy();
   for (const Obj& picture : shown->pictures) shown->alphas.push_back(picture->alpha());
 }
 

@@ -70,7 +70,45 @@ class BarsFadeOnceBaked final : public Component {
   float out_ = 0;  // when the first tray came out
 };
 
+class FadesInWhenShown final : public Component {
+ public:
+  void onEnable() override { shown_ = 0; }
+
+  void onLateFrame() override {
+    if (shown_ >= kFadeIn) return;
+    shown_ += world().frameTime();
+    fadeAll(object(), std::min(1.F, shown_ / kFadeIn));
+  }
+
+ private:
+  static constexpr float kFadeIn = 0.35F;
+  float shown_ = 0;
+};
+
 }  // namespace
+
+namespace {
+Obj pictureIn(const Obj& from, Sprite shown) {
+  for (const Obj& child : from->children()) {
+    if (const Ref<Image> image = child->get<Image>(); image && image->sprite == shown) return child;
+    if (const Obj found = pictureIn(child, shown)) return found;
+  }
+  return {};
+}
+}  // namespace
+
+void panelShowsTheTin(Obj panel, Picture shown, std::optional<Picture> tin, Picture top, Color topColor, float look) {
+  constexpr Vec2 kTinAt{0, -20};  // from that picture's pivot: a tin stands taller than a loaf's top
+  const Obj dish = pictureIn(panel, shown);
+  if (!dish) return;
+  dish->get<Image>()->color.a = 0;
+  if (tin) image(dish, *tin, {.at = kTinAt, .scale = look});
+  image(dish, top, {.at = kTinAt, .scale = look, .color = topColor});
+}
+
+void fadesInWhenShown(Obj bar) {
+  bar->add<FadesInWhenShown>();
+}
 
 void barsFadeOnceBaked(Ref<game::OvenManager> level, Obj firstTray, const Goal& goal, float gaugeLook,
                        bool goesAsTheyComeOut) {

@@ -58,20 +58,27 @@ constexpr Places kPlaces = OvenManager::kPlaces;
 // and the stage is wide; the counter's front still shows under the bowl, and the zoomed oven stands clear of the trims.
 constexpr props::Lens kOvenLens{.halfHeight = 4.6F, .middle = -0.75F, .gentleness = 0.08F};
 constexpr float kBarScale = 0.8F;
-constexpr float kFourTrayPicture = 0.78F;  // the tall oven's trays, in its larger space
-// The tall oven's tins stand on the counter large enough for a small hand to take, and shrink to their shelves as the
-// oven takes them in.
-constexpr float kFourOnTheCounter = 0.8F;
-// Each of the four tins takes a press well above and below its low body, so that a small finger finds it.
-constexpr Vec2 kFourTinGrip{3.6F, 2.7F};
+// The tall oven's trays, in its larger space: two tins side by side fill a shelf's window.
+constexpr float kFourTrayPicture = 0.9F;
+// The tall oven's tins stand on the counter only a little larger than on their shelves, so that a tin keeps its size
+// on its way into the oven and back out, and shrinks just a little as it goes in.
+constexpr float kFourOnTheCounter = 0.6F;
+// Each of the four tins takes a press well beyond its low body, so that a small finger finds it.
+constexpr Vec2 kFourTinGrip{4.4F, 3.8F};
 constexpr Vec2 kTrayMiddle{1, 0.6F};
 constexpr float kBowlScale = 0.6F;
+// The tall oven's bowl is a little smaller, to stand in keeping with its smaller tins.
+constexpr float kFourTrayBowlScale = 0.5F;
 constexpr float kBatterRibbon = 1.7F;  // batter pours from a bowl as a thick ribbon
 constexpr float kTrayLook = 0.75F;     // how large a tray looks on the counter
 constexpr float kBelow = -9;
 constexpr Color kMixTone{1, 0.957F, 0.925F};  // the bowl's batter picture, nearly white, at its middle
 constexpr Vec3 kOvenHandBelow{0, -1.9F};
 constexpr float kOvenHandTurn = 180;
+// The tall oven's knob stands over its lower window: the hand comes up at it from below on the right, over the oven's
+// side, so that it never hides the tins behind the glass.
+constexpr Vec3 kTallOvenHandBelow{0.45F, -1.75F};
+constexpr float kTallOvenHandTurn = 200;
 // Just behind the right wall, so that a tray sliding in is soon wholly in view.
 constexpr float kRightOut = 4.9F;
 // On the canvas, on the oven's roof once the camera has come close, so that it reads as the oven's own and covers
@@ -84,6 +91,10 @@ constexpr float kGaugeTravel = 340;
 // The warnings at the gauge's two ends: cold by the blue end, hot by the red, clear of the oven's dials.
 constexpr float kWarningBeside = 168;
 constexpr float kWarningLook = 0.5F;
+// A spoiled six-well tray's panel shows one of its cupcakes or donuts, large, burnt as dark as those in the wells.
+constexpr Color kBurntInTheWells = rgb(0x5a3722);
+constexpr float kOneOfTheSix = 1.3F;
+constexpr float kOneOfTheSixDonuts = 2;  // a donut is smaller than a cupcake in its cup
 
 // What one oven scene bakes.
 struct Bake {
@@ -229,9 +240,9 @@ Ref<Level> buildOven(const Bake& bake) {
   // The batter in the bowl is drawn over a faintly warm picture; the stream and the tins take that same warm tone,
   // so that the batter is one colour from the bowl, down the stream, into the tin.
   const Color poured{bake.batter.r * kMixTone.r, bake.batter.g * kMixTone.g, bake.batter.b * kMixTone.b, bake.batter.a};
-  const Obj bowl =
-      props::mixingBowl(kStage, {{art::kitchen::bowlMix, bake.batter, 1}}, {props::Flow::ribbon, poured, kBatterRibbon},
-                        {.name = "Bowl", .at = {kPlaces.bowl.x, kBelow}, .scale = kBowlScale});
+  const Obj bowl = props::mixingBowl(
+      kStage, {{art::kitchen::bowlMix, bake.batter, 1}}, {props::Flow::ribbon, poured, kBatterRibbon},
+      {.name = "Bowl", .at = {kPlaces.bowl.x, kBelow}, .scale = bake.trays > 1 ? kFourTrayBowlScale : kBowlScale});
   arm(bowl);
   props::draggable<Tool, Collider>(bowl, {.frozen = false});
   level->MakingBowl = bowl;
@@ -251,7 +262,8 @@ Ref<Level> buildOven(const Bake& bake) {
   if (bake.trays == 1) cake_making::waitsForTheTray(bowl, trays);  // the four-tray oven brings its trays in turn
   props::aim(props::streamOf(bowl), {.targets = List<Obj>(trays.begin(), trays.end()),
                                      .at = Vec2{bake.tin.pourAside, 0.7F} * bake.picture,
-                                     .width = 1.6F * bake.picture,
+                                     // the tall oven's smaller tins take the batter near their middles
+                                     .width = (bake.trays > 1 ? 0.6F : 1.6F) * bake.picture,
                                      .clearance = 0.9F});
   if (bake.cupcakes || bake.donuts) {
     for (const Obj& made : trays) {
@@ -265,12 +277,13 @@ Ref<Level> buildOven(const Bake& bake) {
 
   // The hands show the drags, from the bowl to the tray and from the tray into the oven, and then press the knob.
   level->AnimatedHand1 = props::strokingHand(kStage, "bowlHand", kPlaces.bowl.xy(), kPlaces.tray.xy());
-  cake_making::shownWithTheBowl(level->AnimatedHand1, bowl, kPlaces.bowl.xy());
+  cake_making::shownWithTheBowl(level->AnimatedHand1, bowl, kPlaces.bowl.xy(), kPlaces.tray.xy());
   level->pingpongHand = props::strokingHand(kStage, "trayHand", kPlaces.tray.xy(), level->Oven->position().xy());
   level->OvenHand = props::pointingHand(kStage, "ovenHand");
   // The hand points up at the flame button from just below it, so that the whole button stays in view.
-  level->OvenHand->setPosition(level->Ovenbtn->position() + kOvenHandBelow);
-  level->OvenHand->setAngle(kOvenHandTurn);
+  constexpr bool kTall = std::is_same_v<Level, CakeMakingManager4>;
+  level->OvenHand->setPosition(level->Ovenbtn->position() + (kTall ? kTallOvenHandBelow : kOvenHandBelow));
+  level->OvenHand->setAngle(kTall ? kTallOvenHandTurn : kOvenHandTurn);
 
   const Vec2 gaugeAt = std::is_same_v<Level, CakeMakingManager4> ? kTallGaugeAt : kGaugeAt;
   level->NewBar = heatGauge(kitchen.hud, gaugeAt);
@@ -286,7 +299,23 @@ Ref<Level> buildOven(const Bake& bake) {
   level->UnbakePanel = props::burntPanel(art::bakery::batter, callback(level, &OvenManager::Replay),
                                          callback(level, &OvenManager::skip));
   level->UnbakePanel->name = "unbakePanel";
+  if (bake.cupcakes) {
+    cake_making::panelShowsTheTin(level->Burntpanel, art::bakery::burnt, art::cupcake::cup[0], art::cupcake::cupBaked,
+                                  kBurntInTheWells, kOneOfTheSix);
+    cake_making::panelShowsTheTin(level->UnbakePanel, art::bakery::batter, art::cupcake::cup[0],
+                                  art::cupcake::cupBatter, rgb(0xffffff), kOneOfTheSix);
+  } else if (bake.donuts) {
+    cake_making::panelShowsTheTin(level->Burntpanel, art::bakery::burnt, std::nullopt, art::donuts::fried,
+                                  kBurntInTheWells, kOneOfTheSixDonuts);
+    cake_making::panelShowsTheTin(level->UnbakePanel, art::bakery::batter, std::nullopt, art::donuts::batterRing,
+                                  rgb(0xffffff), kOneOfTheSixDonuts);
+  } else {
+    cake_making::panelShowsTheTin(level->Burntpanel, art::bakery::burnt, bake.tin.tray, bake.tin.burnt, rgb(0xffffff));
+    cake_making::panelShowsTheTin(level->UnbakePanel, art::bakery::batter, bake.tin.tray, bake.tin.batter, poured);
+  }
   cake_making::barsFadeOnceBaked(level, trays[0], goalOf(bake), kGaugeLook, bake.trays > 1);
+  cake_making::fadesInWhenShown(level->statusSlider->object());
+  cake_making::fadesInWhenShown(level->NewBar->object());
   return level;
 }
 
