@@ -135,6 +135,9 @@ class FreezesWithTheTin final : public Component {
   // The water clouds over into cubes as the fridge chills; when the chill is done, the door opens for the tray.
   void freeze() {
     if (*chilling) ice_ = std::max(ice_, std::min(1.0F, bar->value() / game::Hold::kDoneAbove));
+    // Should the full bar go by unseen, the door opening on the chilled tin still brings the tray out, frozen.
+    const bool opened = ice_ > 0 && door->scale().y < 0;
+    if (opened) ice_ = 1;
     showTheIce();
     if (ice_ < 1) return;
     next(Step::comingOut);
@@ -209,9 +212,7 @@ class FreezesWithTheTin final : public Component {
       cube->setParent(basin);
       cube->setPosition(at);
       const Vec3 to = kRound.at(static_cast<std::size_t>(i) % kRound.size());
-      // The two at the back of each side stand behind the tin; the rest in front of it, behind the basin's glass.
-      const bool behind = to.y > 0;
-      cube->setOrder(behind ? kBathOrder + 1 : tin->order() + 1);
+      cube->setOrder(kBathOrder + 2);
       slide(cube, to, 0.35F + 0.04F * static_cast<float>(i));
       // They land every which way, as cubes tipped out of a tray do.
       static constexpr std::array<float, 8> kLands{-14, 9, -4, 16, -10, 6, 12, -7};
@@ -228,11 +229,23 @@ class FreezesWithTheTin final : public Component {
     const float fromItsPlace = (tin->localPosition() - level3::kFridgePlaces.trayOut).length();
     constexpr float kThere = 0.05F;
     constexpr float kOut = 0.4F;
-    if (fromItsPlace < kThere) tinIn_ = true;
+    if (fromItsPlace < kThere && !tinIn_) {
+      tinIn_ = true;
+      inFrontOfTheTin();
+    }
     if (!block->active() && (!tinIn_ || fromItsPlace < kOut)) return;
     next(Step::melting);
     behindThePlate();
     slide(basin, bathPlace() + kFromTheLeft, 0.8F);
+  }
+
+  // The tin is carried in over the basin's front, and once it is set down the glass front and the cubes before it
+  // are seen in front of its foot; the two at the back of each side stand behind it.
+  void inFrontOfTheTin() const {
+    for (const Obj cube : cubes) {
+      if (cube->localPosition().y < 0) cube->setOrder(tin->order() + 1);
+    }
+    basin->find("glass")->setOrder(tin->order() + 2);
   }
 
   // With the tin out of it, the basin and all in it stand behind the baking plate that comes to the tin.
@@ -331,12 +344,13 @@ void iceBathForTheTin(Ref<level3> level) {
   freezes->creams = &level->toppings.creamLayers;
   freezes->chill = props::frost(level->ball, {3.2F, 2.2F}, {.name = "setting"});
   freezes->chill->stop();
-  // The ice bath waits out of sight; its back and water are drawn behind the tin, its glass front over the tin's foot.
+  // The ice bath waits out of sight; its back and water are drawn behind the tin, and its glass front, once the tin
+  // stands in it, over the tin's foot.
   constexpr int kBath = FreezesWithTheTin::kBathOrder;
   freezes->basin = sprite(kStage, art::roll_cake::iceBath, {.name = "iceBath", .at = {-14, 0}, .order = kBath});
   freezes->water = sprite(freezes->basin, art::roll_cake::iceBathWater, {.at = {0, -0.3F}, .alpha = 0, .lift = 1});
   const Obj front = sprite(freezes->basin, art::roll_cake::iceBathFront, {.name = "glass"});
-  front->setOrder(level->bowl3->order() + 2);
+  front->setOrder(kBath + 3);
   freezes->basin->hide();
   freezes->cold = props::frost(freezes->basin, {4.4F, 1.0F}, {.name = "bathCold", .at = {0, 0.4F}});
   freezes->cold->stop();
