@@ -81,13 +81,13 @@ class FreezesWithTheTin final : public Component {
   bool tinIn_ = false;  // the tin has been set down in its bath
 
   static constexpr float kOnTheCounter = 0.6F;
-  static constexpr float kOnTheShelf = 0.5F;
+  static constexpr float kOnTheShelf = 0.45F;
   static constexpr int kBehindTheDoor = 58;   // the glass door is drawn at 60
   static constexpr int kBehindThePlate = 18;  // the baking plate is drawn at 24
   static constexpr float kCubeInTheBath = 0.8F;
   // The top shelf, in the world, with the tray standing on it. It is carried in and out along the shelf, under the
   // fridge's button.
-  static constexpr Vec3 kTopShelf{level3::kFridgePlaces.trayInside.x, -0.02F, 0};
+  static constexpr Vec3 kTopShelf{level3::kFridgePlaces.trayInside.x, -0.06F, 0};
   static constexpr Vec3 kOutOfTheFridge{0.9F, -0.02F, 0};
   // The tray is held above the basin's right end, beside the tin's place and left of the fridge's button, and tips its
   // cubes in from there.
