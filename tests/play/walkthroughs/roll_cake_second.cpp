@@ -1,4 +1,5 @@
 // The roll cake scenes that open at a step of the second set.
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,25 +157,31 @@ const Walkthrough kJug{"sweets/roll-cake-jug", {.coins = 7}, [](Player& child) {
                          child.waitUntil([&] { return level.secondSet.trayIce->parent() == level.fridgeStage.fridge; },
                                          "the tray to be carried to the fridge");
                          child.wait(0.4F);
-                         child.shoot("the tray of water on its way into the fridge");
+                         child.shoot("the fridge opens for the tray of water");
                          child.drag("bowl3", "fridge");
+                         child.expect(level.secondSet.trayIce->parent() == level.fridgeStage.fridge &&
+                                          std::abs(level.secondSet.trayIce->position().y) < 0.1F,
+                                      "the tray stands on the fridge's top shelf");
                          child.hold("btnFridge");
-                         // The tray comes out with the tin and tips its cubes into a basin round it: an ice bath.
-                         child.wait(1.5F);
-                         child.shoot("the tray tips its ice into a bath round the tin");
-                         child.wait(0.5F);
+                         // The tray comes out frozen and tips its cubes into a basin, and the tin is set down in it: an
+                         // ice bath.
+                         child.wait(0.6F);
+                         child.shoot("the frozen tray is lifted over the ice bath");
+                         child.wait(0.4F);
+                         child.shoot("the tray tips its ice into the bath");
+                         child.wait(1.6F);
                          child.shoot("the tin stands in its ice bath");
-                         // Once the tin is lifted out, the cubes melt into water in the basin, and it is carried off.
-                         child.wait(1.2F);
-                         child.shoot("the ice melts in its bath");
+                         const engine::Obj bath = engine::world().find("iceBath");
+                         child.expect(bath && bath->find("ice") && level.secondSet.trayIce->position().y < -6,
+                                      "the cubes lie in the bath, and the empty tray has been taken away");
+                         // Once the tin is lifted out, the basin is carried off, its cubes melting into water.
                          child.drag("bowl3", "machine3");
                          child.wait(0.4F);
-                         child.shoot("the last of the ice melts into the bath's water");
+                         child.shoot("the tin is turned out over the plate");
                          child.rub("ballTool", "choclateBall");
                          child.wait(0.6F);
                          child.shoot("the chilled sheet shines");
-                         const engine::Obj bath = engine::world().find("iceBath");
-                         child.expect(bath && bath->position().x > 9 && level.ball->find("ice") == nullptr &&
+                         child.expect(bath->position().x < -9 && level.ball->find("ice") == nullptr &&
                                           level.machine3->find("ice") == nullptr,
                                       "the ice bath is carried away, and no ice or water is left on the chocolate");
                          top(child);
