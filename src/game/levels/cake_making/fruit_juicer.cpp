@@ -9,8 +9,6 @@ constexpr std::string_view kRoundKey = "ShakeCounter";
 constexpr std::string_view kPiece = "fruitPart";
 
 constexpr Vec3 kBowlGone{1.15F, -9};
-// Clear of the stage's edge, so that a finger that wobbles as it takes the knife does not snap it back.
-constexpr Vec3 kKnifeIn{2.1F, -3.64F};
 // The dough's machine, drawn larger for its twelve pieces, stands a little further from the wall.
 constexpr Vec3 kMachineInDough{2.55F, -2.92F};
 constexpr Vec3 kBoard{-1, -4.2F};
@@ -175,7 +173,7 @@ Routine FruitJuicer::LidOff() {
   co_await seconds(1);
   slide(lid, {0, 1.8F}, 0.3F);
   co_await seconds(0.3F);
-  slide(lid, {2, 1.8F}, 0.3F);
+  slide(lid, lidAside, 0.3F);
   co_await seconds(0.4F);
   slide(lid, lidRests, 0.3F);
   for (const Obj& fruit : Fruit) {

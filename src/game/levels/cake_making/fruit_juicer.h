@@ -25,6 +25,9 @@ class FruitJuicer {
   static constexpr int kTopping = 2;
   static constexpr float kZoom = 4.4F;
   static constexpr Vec3 kKnifeGone{7, -3.64F};  // where it waits, and goes once the fruit is cut
+  // In a milkshake round it comes to lie here, clear of the stage's edge, so that a finger that wobbles as it takes the
+  // knife does not snap it back.
+  static constexpr Vec3 kKnifeIn{2.1F, -3.64F};
   static constexpr Vec3 kMachineIn{2.56F, -2.92F};
   static constexpr Vec3 kKnifeInDough{1.5F, -4.25F};   // in the dough it lies flat right of the board, below the plate
   static constexpr std::string_view kDone = "Player";  // the tag of a piece that is in the machine
@@ -55,6 +58,8 @@ class FruitJuicer {
   // Where the lid, taken off, is set down, in the machine's space: on the counter beside it, clear of what the scene
   // has there.
   Vec3 lidRests{-2.6F, -2.2F};
+  // Where it is lifted to on its way there, in the machine's space: up and aside, off the jug's mouth.
+  Vec3 lidAside{2, 1.8F};
   // Where the lid is put back on before the machine runs, in the machine's space: sitting on the jug's rim.
   Vec3 lidOn{-0.032F, 1.6F};
   // Where a piece let go over the machine spins before it drops in, from the machine's place.

@@ -7,6 +7,7 @@
 
 #include "art/bakery.h"
 #include "art/kitchen.h"
+#include "scenes/bakery/cake_making/cream_looks.h"
 #include "scenes/bakery/cake_making/making.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/effects.h"
@@ -23,9 +24,21 @@ using game::FruitJuicer;
 constexpr float kPieceGrip = 3;
 constexpr float kLeastGrip = 1.5F;     // in the world
 constexpr float kKnifeToFruit = 1.4F;  // the knife's scale to the fruit's
-// and at most this: held over a milkshake's larger fruit on the board, its handle stays above the stage's bottom edge
-constexpr float kLargestKnife = 0.74F;
-constexpr float kKnifeRaise = 0.85F;  // of its picture over its place, in the world
+// and at most this: lying beside a milkshake's larger fruit, it stays clear of the board and of the stage's edge
+constexpr float kLargestKnife = 0.64F;
+// The knife is held by its handle with its blade pointing down into the fruit: its upright picture is turned over,
+// its handle leaning a little right as a hand holds it, and its middle is its place, about which it turns to lie down.
+constexpr float kKnifeTurned = 188;          // degrees
+constexpr Vec2 kKnifeMiddle{-0.06F, 0};      // of its upright picture, in the picture's space
+constexpr Vec2 kBladeMiddle{-0.11F, 0.67F};  // the same
+constexpr Vec2 kBlade{0.8F, 2.1F};           // what cuts, in the knife's space
+constexpr float kKnifeGripWidth = 2.4F;
+constexpr float kHandleEnd = 1.9F;  // of the turned knife, above its middle
+// Between its cuts it lies on the counter right of the board, its blade to the right and a little down, over a soft
+// shadow.
+constexpr float kKnifeLies = 60;  // degrees it turns by from upright to lie
+constexpr Vec2 kKnifeShadow{0, -0.12F};
+constexpr float kKnifeShadowLength = 0.9F;  // of its length
 // Under the three fruits set aside at the back of the counter, as wide as all three together; the machine stands in
 // front of its end.
 constexpr Vec2 kPlateAt{0, -3.0F};
@@ -33,6 +46,8 @@ constexpr Scale kPlateLook{1.42F, 1.2F};
 // Above the view: each fruit drops onto the board and bounces there, as if set down from the shelf.
 constexpr Vec2 kFruitWaits{-1, 7};
 constexpr float kLineAt[2] = {0.6F, 0.2F};  // on the right piece and on the left one, in the fruit's space
+constexpr Vec2 kLineReach{0.6F, 1.5F};
+constexpr float kLineReachAt = -0.35F;
 constexpr float kMachineScale = 0.6F;
 constexpr Vec2 kMachineWaits{7.2F, -2.92F};
 constexpr Vec2 kButtonWaits{0.81F, -3.55F};
@@ -195,6 +210,23 @@ class GathersOnThePlate final : public Component {
   bool landed_ = false;
 };
 
+Vec2 turned(Vec2 v, float degrees) {
+  const float a = radians(degrees);
+  return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
+}
+
+// Its picture turned over about its middle, and its shape the blade alone, so that a fruit is cut where the blade goes
+// in; a finger takes it anywhere from the blade's tip to the handle's end.
+void holdsTheBladeDown(Obj knife) {
+  const Obj picture = knife->child(0);
+  picture->setAngle(kKnifeTurned);
+  picture->setLocalPosition(Vec2{} - turned(kKnifeMiddle, kKnifeTurned));
+  const auto shape = knife->get<BoxShape>();
+  shape->centre = turned(kBladeMiddle - kKnifeMiddle, kKnifeTurned);
+  shape->size = kBlade;
+  shape->grip = {kKnifeGripWidth, 2 * (kHandleEnd - shape->centre.y)};
+}
+
 // The round's fruit, in three pieces that lie together until they are cut apart along its two lines.
 Obj fruit(int round, const props::Fruit& kind, float scale) {
   const Obj whole = group(
@@ -209,7 +241,9 @@ Obj fruit(int round, const props::Fruit& kind, float scale) {
   }
   const auto line = [](Obj piece, const char* name, float x) {
     const Obj made = sprite(piece, art::bakery::cutLine, {.name = name, .at = {x, 0}, .lift = 2});
-    box(made, {0.6F, 2.4F}, {}, Starts::off);  // until its fruit is on the board
+    // Only the lower part of the line takes the knife, so that its blade is seen in the fruit as it cuts. Its shape
+    // is off until its fruit is on the board.
+    box(made, kLineReach, {0, kLineReachAt}, Starts::off);
   };
   line(whole->child(0), "line1", kLineAt[0]);
   line(whole->child(2), "line2", kLineAt[1]);
@@ -264,15 +298,12 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
   f.wood = board;
   const float knifeScale = std::min(kKnifeToFruit * fruitScale, kLargestKnife);
   const Obj knife = props::knife(kStage, {.name = "Knife", .at = FruitJuicer::kKnifeGone.xy(), .scale = knifeScale});
-  knife->get<BoxShape>()->grip = {2.6F, 3.7F};  // a small finger finds it
-  // Waiting beside the board it stands on the end of its handle, on the counter, not hanging over the counter's
-  // front; its picture and its shape rise together, so that it cuts where it is seen.
-  const float raise = kKnifeRaise / knifeScale;
-  const Obj blade = knife->child(0);
-  blade->setLocalPosition(blade->localPosition() + Vec3{0, raise});
-  knife->get<BoxShape>()->centre.y += raise;
+  holdsTheBladeDown(knife);
   f.Knife = props::draggable<MakingDrag, MakingCollider>(knife);
   arm(knife);
+  // Until the dough's counter sets it elsewhere, it lies where a milkshake's knife comes to wait.
+  const float length = sizeOf(art::kitchen::knife).y * knifeScale;
+  liesFlatAtRest(knife, FruitJuicer::kKnifeIn, kKnifeLies, kKnifeShadow, kKnifeShadowLength * length);
   f.cuttingSound = audio(kStage, sound::fx::knife, "cutting");
   for (int i = 0; i < FruitJuicer::kRounds; ++i) f.Fruit.push_back(fruit(i, kinds[i], fruitScale));
   const Obj plate = sprite(
