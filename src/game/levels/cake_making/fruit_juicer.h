@@ -64,6 +64,11 @@ class FruitJuicer {
   Vec3 lidOn{-0.032F, 1.6F};
   // Where a piece let go over the machine spins before it drops in, from the machine's place.
   Vec3 overMachine{0, 1.5F};
+  // Where each piece comes to lie in the jug, by the order they go in: its picture's middle, in the machine's space,
+  // and in z the degrees it is turned by. A piece beyond these lies where the rows of the jug put it.
+  List<Vec3> heap;
+  // What a piece's size becomes as it drops into the jug: a milkshake's fruit is cut larger than its jug is wide.
+  float inTheJug = 1;
   // How far the fruit's left piece falls aside from its cut, in the fruit's space.
   Vec3 leftPieceFallsBy{-2, 0.4F};
 

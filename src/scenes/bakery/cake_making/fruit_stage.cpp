@@ -8,6 +8,7 @@
 #include "art/bakery.h"
 #include "art/kitchen.h"
 #include "scenes/bakery/cake_making/cream_looks.h"
+#include "scenes/bakery/cake_making/fruit_stage.h"
 #include "scenes/bakery/cake_making/making.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/effects.h"
@@ -55,14 +56,16 @@ constexpr float kButtonScale = 1.3F;    // its picture grown to a child's finger
 constexpr Vec2 kHintsFromButton{0, 2};  // the machine's hint hand stands in a parent this far up
 constexpr float kMilkOverFruit = 0.62F;
 constexpr int kMilkOverPieces = 4;  // in front of the heap of pieces, behind the glass's front
+// Of the milk's picture, once it has all been poured: it rises from the jug's floor over the heap of fruit.
+constexpr float kMilkFull = 1.25F;
 
 // While the machine runs its bar is how far the fruit is blended: the shake takes the fruit's colour as the milk
 // gives way to it, and the pieces in the jug melt into it.
 class BlendFollowsBar final : public Component {
  public:
   Ref<Slider> bar;
-  bool drainsDown = false;  // what the jug holds goes down as it pours, rather than fading
-  float milkShows = 1;      // of the milk: drawn over the fruit it lets the pieces show through it
+  bool drainsDown = false;           // what the jug holds goes down as it pours, rather than fading
+  float milkShows = kMilkOverFruit;  // of the milk: drawn over the fruit it lets the pieces show through it
 
   void onLateFrame() override {
     if (bar->object()->active()) {
@@ -83,7 +86,10 @@ class BlendFollowsBar final : public Component {
     } else {
       contents->setAlpha(blended_ * left_);
     }
-    machine->child(FruitJuicer::kRising)->setAlpha(milkShows * (1 - blended_));
+    // The milk rises from the jug's floor, which stays where it is, however tall it has grown.
+    const Obj milk = machine->child(FruitJuicer::kRising);
+    milk->setAlpha(milkShows * (1 - blended_));
+    milk->setLocalPosition({milk->localPosition().x, kJugBottom * (1 - milk->scale().y)});
     for (int i = FruitJuicer::kRising + 1; i < machine->childCount(); ++i) machine->child(i)->setAlpha(1 - blended_);
   }
 
@@ -253,10 +259,10 @@ Obj fruit(int round, const props::Fruit& kind, float scale) {
 
 // The machine's children, by the places its steps know them: the lid first, the running splashes fifth, then what it
 // holds, its stream and the milk that rises in it.
-Obj shakeMachine(CakeMakingManager& level) {
+Obj shakeMachine(CakeMakingManager& level, float scale) {
   namespace pictures = art::kitchen;
-  const Obj machine = group(
-      kStage, {.name = "JocerMachinne", .at = kMachineWaits, .scale = kMachineScale, .order = props::kApplianceOrder});
+  const Obj machine =
+      group(kStage, {.name = "JocerMachinne", .at = kMachineWaits, .scale = scale, .order = props::kApplianceOrder});
   // Its jug's handle is on the right, so the jug stands left of the machine's place, handle and all clear of the edge.
   constexpr float kLeft = -0.95F;
   sprite(machine, pictures::jugLid, {.at = {0.56F + kLeft, 1.6F}, .lift = 6});
@@ -271,9 +277,10 @@ Obj shakeMachine(CakeMakingManager& level) {
   const auto stream = props::stream(machine, {kLeft - 0.62F, 0.72F}, {props::Flow::liquid, rgb(0xffffff)});
   stream->object()->setSiblingIndex(FruitJuicer::kPourStream);
   stream->object()->hide();
-  const Obj milk = sprite(machine, art::bakery::jugMilk, {.at = {kLeft, 0}, .scale = {1, 0.02F}, .lift = 3});
+  const Obj milk =
+      sprite(machine, art::bakery::jugMilk, {.at = {kLeft, 0}, .scale = {1, 0.02F}, .lift = kMilkOverPieces});
   const auto rise = milk->add<ScaleHelper2>();
-  rise->FinalScale = {1, 1, 1};
+  rise->FinalScale = {1, kMilkFull, 1};
   rise->time = 1.5F;
   rise->setEnabled(false);
   box(machine, {2.8F, 3.4F}, {kLeft, 0});
@@ -284,7 +291,7 @@ Obj shakeMachine(CakeMakingManager& level) {
   const auto stays = machine->add<MotorStaysDown>();
   stays->motor = motor;
   stays->standing = sprite(kStage, pictures::juicerBase,
-                           {.name = "motor", .scale = kMachineScale, .order = props::kApplianceOrder, .hidden = true});
+                           {.name = "motor", .scale = scale, .order = props::kApplianceOrder, .hidden = true});
   level.fruits.JocerMachine = machine;
   for (const Picture& round : art::bakery::shakeJug) level.fruits.JugShakeLayers.push_back(round);
   return machine;
@@ -312,7 +319,9 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
   const auto rests = plate->add<PlateForTheCutFruit>();
   for (const Obj& cut : f.Fruit) rests->fruits.push_back(cut);
   f.Fruit1 = f.Fruit[0];
-  shakeMachine(level);
+  const Obj machine = shakeMachine(level, kMachineScale);
+  heapInTheJug(f, FruitJuicer::kPieces);
+  sugarHeap(machine, level.Sugar);
   f.fruitHandNew = props::pointingHand(kStage, "fruitHandNew");
   f.fruitHandNew->setPosition({2.56F, -0.4F});
   const Obj hints = group(kStage, {.name = "machineHints", .at = kHintsFromButton});
@@ -342,13 +351,7 @@ void drawnLarger(Obj machine, float scale) {
 }
 
 void drainsDown(Obj machine) {
-  const auto blend = machine->get<BlendFollowsBar>();
-  blend->drainsDown = true;
-  // The jug is heaped with fruit: the milk rises over the pieces, which show through it, so that it is seen to fill
-  // the jug up to the fruit's top.
-  blend->milkShows = kMilkOverFruit;
-  const Obj milk = machine->child(FruitJuicer::kRising);
-  milk->setLift(kMilkOverPieces);
+  machine->get<BlendFollowsBar>()->drainsDown = true;
 }
 
 }  // namespace scenes::cake_making

@@ -7,6 +7,7 @@
 
 #include "art/kitchen.h"
 #include "scenes/bakery/cake_making/cream_looks.h"
+#include "scenes/bakery/cake_making/fruit_stage.h"
 #include "scenes/stage.h"
 
 namespace scenes::cake_making {
@@ -125,6 +126,10 @@ void setsOutTheFruitCounter(FruitJuicer& f) {
   plate->setPosition(plate->position() + Vec3{kPlateLeftBy, 0});
   // Between its cuts the knife lies flat on the counter right of the board, below the plate, its blade to the right.
   liesFlatAtRest(f.Knife, FruitJuicer::kKnifeInDough, kKnifeLies, {0, -0.12F}, kKnifeShadow);
+  // Its jug, drawn larger, takes all twelve pieces, each in its place on the heap, and its own heap of sugar.
+  heapInTheJug(f, FruitJuicer::kPieces * game::CakeMakingManager::kDoughFruits);
+  piecesStayInTheJug(f);
+  noSugarHeap();
   const auto lidOff = group(kStage, {.name = "lidOffBehindTheWall"})->add<LidOffBehindTheWall>();
   lidOff->machine = f.JocerMachine;
   lidOff->lidOn = f.lidOn;
