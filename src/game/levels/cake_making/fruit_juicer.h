@@ -29,7 +29,7 @@ class FruitJuicer {
   // knife does not snap it back.
   static constexpr Vec3 kKnifeIn{2.1F, -3.64F};
   static constexpr Vec3 kMachineIn{2.56F, -2.92F};
-  static constexpr Vec3 kKnifeInDough{1.5F, -4.25F};   // in the dough it lies flat right of the board, below the plate
+  static constexpr Vec3 kKnifeInDough{1.75F, -4.3F};   // in the dough it lies flat right of the board, below the plate
   static constexpr std::string_view kDone = "Player";  // the tag of a piece that is in the machine
   static bool inShake();                               // the milkshake rounds, not the full dough
 

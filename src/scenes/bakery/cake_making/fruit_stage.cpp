@@ -47,6 +47,7 @@ constexpr Scale kPlateLook{1.42F, 1.2F};
 // Above the view: each fruit drops onto the board and bounces there, as if set down from the shelf.
 constexpr Vec2 kFruitWaits{-1, 7};
 constexpr float kLineAt[2] = {0.6F, 0.2F};  // on the right piece and on the left one, in the fruit's space
+constexpr float kLeftCut = -0.45F;          // where the left piece comes apart, in the fruit's space
 constexpr Vec2 kLineReach{0.6F, 1.5F};
 constexpr float kLineReachAt = -0.35F;
 constexpr float kMachineScale = 0.6F;
@@ -245,14 +246,17 @@ Obj fruit(int round, const props::Fruit& kind, float scale) {
     props::draggable<MakingDrag, MakingCollider>(piece);
     piece->get<DragTool>()->setEnabled(false);
   }
-  const auto line = [](Obj piece, const char* name, float x) {
-    const Obj made = sprite(piece, art::bakery::cutLine, {.name = name, .at = {x, 0}, .lift = 2});
+  // A line is drawn, and takes the knife, where its piece comes apart from the rest; the cut piece falls aside from
+  // the line's own place.
+  const auto line = [](Obj piece, const char* name, float x, float drawnAt) {
+    const Obj made = group(piece, {.name = name, .at = {x, 0}, .lift = 2});
+    sprite(made, art::bakery::cutLine, {.at = {drawnAt - x, 0}});
     // Only the lower part of the line takes the knife, so that its blade is seen in the fruit as it cuts. Its shape
     // is off until its fruit is on the board.
-    box(made, kLineReach, {0, kLineReachAt}, Starts::off);
+    box(made, kLineReach, {drawnAt - x, kLineReachAt}, Starts::off);
   };
-  line(whole->child(0), "line1", kLineAt[0]);
-  line(whole->child(2), "line2", kLineAt[1]);
+  line(whole->child(0), "line1", kLineAt[0], kLineAt[0]);
+  line(whole->child(2), "line2", kLineAt[1], kLeftCut);
   whole->add<GathersOnThePlate>();
   return whole;
 }
