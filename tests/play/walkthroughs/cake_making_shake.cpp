@@ -43,6 +43,7 @@ void blend(Player& child, int round) {
     child.wait(1);
     child.expect(std::abs(CakeMakingManager::instance->fruits.Knife->angle()) > kLying,
                  "the knife lies flat on the counter between its cuts");
+    child.shoot("the knife lies beside the board");
   }
   if (shown(fruit + "/piece2/line2")()) child.drag("Knife", fruit + "/piece2/line2");
   if (round == 0) child.shoot("the fruit is cut");

@@ -38,7 +38,8 @@ constexpr float kHandleEnd = 1.9F;  // of the turned knife, above its middle
 // Between its cuts it lies on the counter right of the board, its blade to the right and a little down, over a soft
 // shadow.
 constexpr float kKnifeLies = 60;  // degrees it turns by from upright to lie
-constexpr Vec2 kKnifeShadow{0, -0.12F};
+constexpr Vec2 kKnifeShadow{0.06F, -0.2F};
+constexpr float kKnifeShadowWidth = 2.4F;   // of its picture
 constexpr float kKnifeShadowLength = 0.9F;  // of its length
 // Under the three fruits set aside at the back of the counter, as wide as all three together; the machine stands in
 // front of its end.
@@ -303,6 +304,13 @@ Obj shakeMachine(CakeMakingManager& level, float scale) {
 
 }  // namespace
 
+void shadowAlongTheKnife(Obj knife) {
+  const Obj shade = knife->find("lyingShadow");
+  shade->setAngle(kKnifeTurned - 90);
+  // As wide as the blade, so that it shows beside the knife's lower edge.
+  shade->setScale({shade->scale().x, kKnifeShadowWidth, 1});
+}
+
 void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds, float fruitScale) {
   FruitJuicer& f = level.fruits;
   const Obj board = props::cuttingBoard(kStage, {.name = "wood", .at = {-1, -10}, .scale = 0.5F});
@@ -315,6 +323,7 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
   // Until the dough's counter sets it elsewhere, it lies where a milkshake's knife comes to wait.
   const float length = sizeOf(art::kitchen::knife).y * knifeScale;
   liesFlatAtRest(knife, FruitJuicer::kKnifeIn, kKnifeLies, kKnifeShadow, kKnifeShadowLength * length);
+  shadowAlongTheKnife(knife);
   f.cuttingSound = audio(kStage, sound::fx::knife, "cutting");
   for (int i = 0; i < FruitJuicer::kRounds; ++i) f.Fruit.push_back(fruit(i, kinds[i], fruitScale));
   const Obj plate = sprite(

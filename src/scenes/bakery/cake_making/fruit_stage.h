@@ -5,6 +5,9 @@
 
 namespace scenes::cake_making {
 
+// Lying down, the knife has its shadow along it.
+void shadowAlongTheKnife(game::Obj knife);
+
 // The places of the first `pieces` pieces to go into the jug: each lies across it on the one before, a little higher,
 // so that the heap is seen to grow with every piece, each keeping its own shape, and the milk rises over the top one.
 void heapInTheJug(game::FruitJuicer& f, int pieces);

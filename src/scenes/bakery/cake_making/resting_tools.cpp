@@ -125,7 +125,8 @@ void setsOutTheFruitCounter(FruitJuicer& f) {
   plate->setScale({plate->scale().x * kPlateShorter, plate->scale().y, 1});
   plate->setPosition(plate->position() + Vec3{kPlateLeftBy, 0});
   // Between its cuts the knife lies flat on the counter right of the board, below the plate, its blade to the right.
-  liesFlatAtRest(f.Knife, FruitJuicer::kKnifeInDough, kKnifeLies, {0, -0.12F}, kKnifeShadow);
+  liesFlatAtRest(f.Knife, FruitJuicer::kKnifeInDough, kKnifeLies, {0.06F, -0.2F}, kKnifeShadow);
+  shadowAlongTheKnife(f.Knife);
   // Its jug, drawn larger, takes all twelve pieces, each in its place on the heap, and its own heap of sugar.
   heapInTheJug(f, FruitJuicer::kPieces * game::CakeMakingManager::kDoughFruits);
   piecesStayInTheJug(f);
