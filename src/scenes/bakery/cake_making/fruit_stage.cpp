@@ -38,8 +38,9 @@ constexpr float kHandleEnd = 1.9F;  // of the turned knife, above its middle
 // Between its cuts it lies on the counter right of the board, its blade to the right and a little down, over a soft
 // shadow.
 constexpr float kKnifeLies = 60;  // degrees it turns by from upright to lie
-constexpr Vec2 kKnifeShadow{0.06F, -0.2F};
+constexpr Vec2 kKnifeShadow{0.08F, -0.34F};
 constexpr float kKnifeShadowWidth = 2.4F;   // of its picture
+constexpr float kShadowCore = 0.8F;         // of the shadow, where it is deeper
 constexpr float kKnifeShadowLength = 0.9F;  // of its length
 // Under the three fruits set aside at the back of the counter, as wide as all three together; the machine stands in
 // front of its end.
@@ -147,6 +148,15 @@ class MotorStaysDown final : public Component {
   static constexpr float kSeating = 3;           // of the motor's slide, a second
   Vec3 last_;
   Vec3 rest_{FruitJuicer::kMachineIn};
+};
+
+// The knife's shadow has a deeper core, which comes and goes with it.
+class ShadeDeepens final : public Component {
+ public:
+  Obj shade;
+  Obj core;
+
+  void onLateFrame() override { core->setAlpha(shade->alpha()); }
 };
 
 // The cut fruit set aside while the next is cut rests on a long plate at the back of the counter: the plate comes in as
@@ -307,8 +317,13 @@ Obj shakeMachine(CakeMakingManager& level, float scale) {
 void shadowAlongTheKnife(Obj knife) {
   const Obj shade = knife->find("lyingShadow");
   shade->setAngle(kKnifeTurned - 90);
-  // As wide as the blade, so that it shows beside the knife's lower edge.
+  // As wide as the blade, so that it shows beside the knife's lower edge, and deeper along its middle.
   shade->setScale({shade->scale().x, kKnifeShadowWidth, 1});
+  // Lying somewhere else, it has a new shadow: the old one is gone.
+  if (const auto before = knife->get<ShadeDeepens>()) before->remove();
+  const auto core = knife->add<ShadeDeepens>();
+  core->shade = shade;
+  core->core = sprite(shade, art::kitchen::shadow, {.scale = {kShadowCore, kShadowCore}, .alpha = 0});
 }
 
 void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds, float fruitScale) {

@@ -83,6 +83,7 @@ void liesFlatAtRest(Obj tool, Vec3 rest, float lying, Vec2 shadeAt, float shadeL
   std::optional<float> upright;
   if (const auto before = tool->get<LiesFlatAtRest>()) {
     upright = before->upright;
+    before->shade->name.clear();  // it goes at the end of the frame: the new one takes its name
     before->shade->destroy();
     before->remove();
   }
@@ -125,7 +126,7 @@ void setsOutTheFruitCounter(FruitJuicer& f) {
   plate->setScale({plate->scale().x * kPlateShorter, plate->scale().y, 1});
   plate->setPosition(plate->position() + Vec3{kPlateLeftBy, 0});
   // Between its cuts the knife lies flat on the counter right of the board, below the plate, its blade to the right.
-  liesFlatAtRest(f.Knife, FruitJuicer::kKnifeInDough, kKnifeLies, {0.06F, -0.2F}, kKnifeShadow);
+  liesFlatAtRest(f.Knife, FruitJuicer::kKnifeInDough, kKnifeLies, {0.08F, -0.34F}, kKnifeShadow);
   shadowAlongTheKnife(f.Knife);
   // Its jug, drawn larger, takes all twelve pieces, each in its place on the heap, and its own heap of sugar.
   heapInTheJug(f, FruitJuicer::kPieces * game::CakeMakingManager::kDoughFruits);
