@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "art/bakery.h"
-#include "game/recipe/verbs.h"
+#include "scenes/bakery/cake_making/cream_looks.h"
 #include "scenes/bakery/cake_making/fruit_stage.h"
 #include "scenes/stage.h"
 
@@ -23,6 +23,7 @@ constexpr float kOverTheFloor = 0.05F;
 constexpr float kUnderTheMilk = 0.05F;  // of the top piece's back, below the milk's surface
 constexpr float kHighest = 0.3F;        // the top piece's middle, at most: the sugar lies on it, under the lid
 constexpr float kSugarAt = 0.55F;       // the sugar's middle, on the top piece
+constexpr int kSugarLift = 4;           // with the milk, over the pieces
 // A piece lying across the jug is as thick as its picture is wide, about this much in its own space.
 constexpr float kPieceThickness = 1.45F;
 constexpr float kPieceLength = 2.9F;
@@ -48,24 +49,6 @@ class StaysInTheJug final : public Component {
 
  private:
   static constexpr float kOver = 0.3F;  // of a piece's place above the rim, as it comes over the jug
-};
-
-// The sugar's heap shows once the sugar pours while it is tipped over the jug.
-class SugarShows final : public Component {
- public:
-  Obj jug;
-  Obj sugar;
-  Obj heap;
-
-  void onLateFrame() override {
-    if (heap->active()) return;
-    const auto stream = game::streamOf(sugar);
-    if (!stream || !stream->object()->active() || !stream->isEmitting()) return;
-    if ((sugar->position() - jug->position()).length() < kReach) heap->show();
-  }
-
- private:
-  static constexpr float kReach = 3;  // of the jug, while the sugar pours: it pours into the jug, not the bowl
 };
 
 }  // namespace
@@ -103,20 +86,17 @@ void piecesStayInTheJug(FruitJuicer& f) {
 }
 
 void sugarHeap(Obj machine, Obj sugar) {
-  const auto shows = group(kStage, {.name = "sugarHeap"})->add<SugarShows>();
-  shows->jug = machine;
-  shows->sugar = sugar;
-  // Its middle on the top piece; the last of the jug's children, it fades with the pieces as the fruit is blended.
+  // Its middle on the top piece.
   constexpr float kScale = 0.9F;
   const Vec2 middle = boundsOf(art::bakery::bowlSugar).centre() * kScale;
-  shows->heap = sprite(machine, art::bakery::bowlSugar,
-                       {.at = Vec2{kJugAt, kSugarAt} - middle, .scale = kScale, .lift = 4, .hidden = true});
+  sugarShowsIn(machine, sugar, Vec2{kJugAt, kSugarAt} - middle, kScale, kSugarLift);
 }
 
-void noSugarHeap() {
-  const Obj shows = world().find("sugarHeap");
-  shows->get<SugarShows>()->heap->destroy();
-  shows->destroy();
+void noSugarHeap(Obj machine) {
+  world().find("sugarInTheJug")->destroy();
+  // The heap is the last of the jug's children.
+  const Obj heap = machine->child(machine->childCount() - 1);
+  if (heap->sprite() && heap->sprite()->name == art::bakery::bowlSugar.name) heap->destroy();
 }
 
 }  // namespace scenes::cake_making

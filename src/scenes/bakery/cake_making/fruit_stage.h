@@ -18,6 +18,6 @@ void piecesStayInTheJug(game::FruitJuicer& f);
 // Poured into the jug, the sugar lies as a white heap on the fruit until the blending takes it in. The full dough,
 // whose jug is drawn larger, sets its own heap instead: this one is taken away.
 void sugarHeap(game::Obj machine, game::Obj sugar);
-void noSugarHeap();
+void noSugarHeap(game::Obj machine);
 
 }  // namespace scenes::cake_making

@@ -131,7 +131,7 @@ void setsOutTheFruitCounter(FruitJuicer& f) {
   // Its jug, drawn larger, takes all twelve pieces, each in its place on the heap, and its own heap of sugar.
   heapInTheJug(f, FruitJuicer::kPieces * game::CakeMakingManager::kDoughFruits);
   piecesStayInTheJug(f);
-  noSugarHeap();
+  noSugarHeap(f.JocerMachine);
   const auto lidOff = group(kStage, {.name = "lidOffBehindTheWall"})->add<LidOffBehindTheWall>();
   lidOff->machine = f.JocerMachine;
   lidOff->lidOn = f.lidOn;
