@@ -2,6 +2,7 @@
 // the blended fruit mixed into the dough.
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace {
 using game::CakeMakingManager;
 
 constexpr float kIntoThePour = 1.3F;  // seconds from a drop to a stream well under way
+constexpr float kHeaped = 0.6F;       // from the first fruit's pieces in the jug to the last fruit's, upward
+// The jug's inside, in the machine's space: its middle across, how far its walls lie either side of it and its floor
+// below it, and its rim.
+constexpr float kJugAt = -0.95F;
+constexpr engine::Vec2 kJugInside{0.8F, -1.5F};
+constexpr float kRim = 1;
 using game::CreamChain;
 
 bool barFull() {
@@ -98,6 +105,31 @@ void blendFourFruits(Player& child) {
                                             cut.piece->sprite() == cut.picture;
                                    }),
                "each piece in the jug is the size and the picture it was cut at");
+  // They lie heaped up the jug, each on the one before, so that the heap grows as they go in: the last fruit's lie
+  // well above the first's. Each lies inside the jug and shows only within its walls.
+  const engine::Obj jug = f.JocerMachine;
+  const float scale = jug->scale().x;
+  const engine::Vec2 middle = jug->position().xy() + engine::Vec2{kJugAt, 0} * scale;
+  const auto placeOf = [](const CutPiece& cut) {
+    return cut.piece->toWorld()(engine::boundsOf(*cut.piece->sprite()).centre());
+  };
+  const auto heightOfFruit = [&](int fruit) {
+    float sum = 0;
+    for (int i = 0; i < game::FruitJuicer::kPieces; ++i)
+      sum += placeOf(pieces[fruit * game::FruitJuicer::kPieces + i]).y;
+    return sum / game::FruitJuicer::kPieces;
+  };
+  child.expect(heightOfFruit(CakeMakingManager::kDoughFruits - 1) - heightOfFruit(0) > kHeaped,
+               "the pieces lie heaped up the jug, the last fruit's on the first's");
+  child.expect(std::ranges::all_of(pieces,
+                                   [&](const CutPiece& cut) {
+                                     const engine::Vec2 at = placeOf(cut);
+                                     return std::abs(at.x - middle.x) < kJugInside.x * scale &&
+                                            at.y > middle.y + kJugInside.y * scale && at.y < middle.y + kRim * scale &&
+                                            cut.piece->get<engine::SpriteRenderer>()->masking ==
+                                                engine::Masking::inside;
+                                   }),
+               "each piece lies inside the jug, and shows only within its walls");
   // The milk bottle emptied into the dough comes back full, its cap on: one bottle, not a second, empty-looking one.
   child.waitUntilPressable("MilkJug");
   child.expect(CakeMakingManager::instance->MilkJug->find("cap")->active(), "the milk comes back with its cap on");

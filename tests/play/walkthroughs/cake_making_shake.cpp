@@ -1,6 +1,10 @@
 // The four milkshake rounds, by finger alone: each cuts its fruit, blends it with milk and sugar, pours the shake and
 // paints a face on the glass; after the fourth the panel shows.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/levels/cake_making/cake_making.h"
 #include "play/walkthrough.h"
@@ -18,6 +22,14 @@ constexpr float kHalf = 0.5F;
 constexpr int kSpotsSeen = 1;          // piped of a part's spots, as it is seen being painted
 constexpr float kIntoTheShake = 1.6F;  // seconds from the jug's drop to a glass half full
 constexpr float kGoneBy = 2.5F;        // of the machine's place, on its way out from where it poured
+constexpr float kLying = 45;            // degrees from upright, at least, of a knife set down
+constexpr float kHeaped = 0.55F;        // from the lowest piece's middle to the highest's, in the jug
+constexpr float kSettling = 1.6F;       // seconds from the last piece's drop to its place in the jug
+
+// Where a piece's picture has its middle, in the world: a piece turns about the fruit's middle, not its own.
+float heightOf(const engine::Obj& piece) {
+  return piece->toWorld()(engine::boundsOf(*piece->sprite()).centre()).y;
+}
 
 bool isOpenSpot(engine::Object& spot, const std::string& tag) {
   const auto shape = spot.get<engine::Shape>();
@@ -29,15 +41,32 @@ void blend(Player& child, int round) {
   child.waitUntilPressable("Knife");
   const engine::Obj line = child.waitUntilShown(fruit + "/piece0/line1");
   child.waitUntil([line] { return line->get<engine::Shape>()->enabled(); }, "the fruit is on the board");
-  // The lines lie close: one stroke may cut along both.
+  // Each line takes a stroke of its own, unless one stroke crosses both.
   child.drag("Knife", fruit + "/piece0/line1");
+  if (round == 0) {
+    child.wait(1);
+    child.expect(std::abs(CakeMakingManager::instance->fruits.Knife->angle()) > kLying,
+                 "the knife lies flat on the counter between its cuts");
+    child.shoot("the knife lies beside the board");
+  }
   if (shown(fruit + "/piece2/line2")()) child.drag("Knife", fruit + "/piece2/line2");
   if (round == 0) child.shoot("the fruit is cut");
+  const game::FruitJuicer& f = CakeMakingManager::instance->fruits;
+  const std::vector<engine::Obj> pieces = f.Fruit[round]->children();  // they go to the machine
   for (int i = 0; i < game::FruitJuicer::kPieces; ++i) {
     const std::string piece = fruit + "/piece" + std::to_string(i);
     child.waitUntilPressable(piece);
     child.drag(piece, "JocerMachinne");
   }
+  // Each piece lies on the one before, so that the heap is seen to grow as they go in, and the milk rises over it.
+  child.wait(kSettling);
+  float lowest = heightOf(pieces.front());
+  float highest = lowest;
+  for (const engine::Obj& piece : pieces) {
+    lowest = std::min(lowest, heightOf(piece));
+    highest = std::max(highest, heightOf(piece));
+  }
+  child.expect(highest - lowest > kHeaped, "the pieces lie heaped up the jug");
   for (const char* pourer : {"MilkJug", "Sugar"}) {
     const engine::Obj item = child.waitUntilShown(pourer);
     if (round == 0) {
@@ -48,6 +77,11 @@ void blend(Player& child, int round) {
     child.waitUntilPressable(pourer);
     if (round == 0) child.shoot(std::string(pourer) + " waits on the counter");
     child.drag(pourer, "JocerMachinne");
+    if (std::string(pourer) == "MilkJug") {
+      const engine::Obj milk = f.JocerMachine->child(game::FruitJuicer::kRising);
+      child.waitUntil([milk, highest] { return milk->toWorld()(engine::boundsOf(*milk->sprite()).max).y > highest; },
+                      "the milk rises over the fruit");
+    }
     if (round == 0) {
       child.wait(kIntoThePour);
       child.shoot(std::string(pourer) + " pours");

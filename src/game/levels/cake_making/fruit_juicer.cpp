@@ -9,8 +9,6 @@ constexpr std::string_view kRoundKey = "ShakeCounter";
 constexpr std::string_view kPiece = "fruitPart";
 
 constexpr Vec3 kBowlGone{1.15F, -9};
-// Clear of the stage's edge, so that a finger that wobbles as it takes the knife does not snap it back.
-constexpr Vec3 kKnifeIn{2.1F, -3.64F};
 // The dough's machine, drawn larger for its twelve pieces, stands a little further from the wall.
 constexpr Vec3 kMachineInDough{2.55F, -2.92F};
 constexpr Vec3 kBoard{-1, -4.2F};
@@ -35,8 +33,8 @@ constexpr float kTopTilt = 6;   // degrees at most of a piece of the top row, wh
 constexpr int kColumnsMany = 3;
 constexpr float kFloorMany = 0.14F;  // above the shake's floor: the heap's foot stays inside the glass
 constexpr float kStagger = 0.08F;
-constexpr int kInsideJug = 4;     // the jug's back is drawn at 1, the milk at 3 and its front at 5
-constexpr int kUnderTheMilk = 3;  // the dough's heap of pieces, with the milk over them
+// The jug's back is drawn at 1 and its front at 5: the heap of pieces lies between them, with the milk over it.
+constexpr int kUnderTheMilk = 3;
 constexpr Vec3 kBoardGone{-1, -10};
 constexpr CakeMakingManager::Pour kMilkInMachine{{-2.5F, 2.5F}, -75};
 constexpr CakeMakingManager::Pour kSugarInMachine{{-2, 1.1F}, -45};
@@ -175,7 +173,7 @@ Routine FruitJuicer::LidOff() {
   co_await seconds(1);
   slide(lid, {0, 1.8F}, 0.3F);
   co_await seconds(0.3F);
-  slide(lid, {2, 1.8F}, 0.3F);
+  slide(lid, lidAside, 0.3F);
   co_await seconds(0.4F);
   slide(lid, lidRests, 0.3F);
   for (const Obj& fruit : Fruit) {
@@ -231,15 +229,25 @@ Routine FruitJuicer::Fruitwait(Obj obj, Obj collision, int place) {
       kJugMiddle + (top ? kTopIn : 1) * across * (static_cast<float>(column) - middle) + rng().between(-0.04F, 0.04F),
       kJugFloor + (many ? kFloorMany + kRowRiseMany * static_cast<float>(row) : kRowRise * static_cast<float>(row)) +
           (column % 2 == 1 && !top ? kStagger : 0)};
-  slideInWorld(obj, collision->position() + inside * (collision->scale().x / kMachineMeasuredAt), 0.5F);
-  // It drops in behind the glass's front, in front of the milk that rises around it.
-  obj->setOrder(collision->order() + (many ? kUnderTheMilk : kInsideJug));
-  // The pieces keep the size they were cut at, the jug drawn large enough for them all: only the blending chops them.
   const float tilt = top ? kTopTilt : 20.F;
-  tween::rotateTo(obj, {.rotation = Vec3{0, 0, 90 + rng().between(-tilt, tilt)},
-                        .time = 0.5F,
-                        .ease = Ease::easeOutQuad,
-                        .local = true});
+  float turn = 90 + rng().between(-tilt, tilt);
+  Vec3 to = collision->position() + inside * (collision->scale().x / kMachineMeasuredAt);
+  if (place < static_cast<int>(heap.size())) {
+    // Its own middle goes to its place in the heap: the piece turns about the fruit's middle, which is its pivot.
+    turn = heap[place].z;
+    const Vec2 middle = obj->sprite() ? boundsOf(*obj->sprite()).centre() : Vec2{};
+    const float scale = obj->toWorld().xAxis.length() * inTheJug;
+    const float a = radians(turn);
+    const Vec2 turned{middle.x * std::cos(a) - middle.y * std::sin(a), middle.x * std::sin(a) + middle.y * std::cos(a)};
+    const Vec2 spot = collision->position().xy() + heap[place].xy() * collision->scale().x - turned * scale;
+    to = {spot.x, spot.y, obj->position().z};
+  }
+  slideInWorld(obj, to, 0.5F);
+  if (inTheJug != 1) tween::scaleTo(obj, {.scale = obj->scale() * inTheJug, .time = 0.5F});
+  // It drops in behind the glass's front, in front of the milk that rises around it.
+  obj->setOrder(collision->order() + kUnderTheMilk);
+  // The pieces keep the size they were cut at, the jug drawn large enough for them all: only the blending chops them.
+  tween::rotateTo(obj, {.rotation = Vec3{0, 0, turn}, .time = 0.5F, .ease = Ease::easeOutQuad, .local = true});
   ++counter2;
   if (counter2 >= (inShake() ? kPieces : kPieces * CakeMakingManager::kDoughFruits)) {
     fruitHandNew->hide();

@@ -25,8 +25,11 @@ class FruitJuicer {
   static constexpr int kTopping = 2;
   static constexpr float kZoom = 4.4F;
   static constexpr Vec3 kKnifeGone{7, -3.64F};  // where it waits, and goes once the fruit is cut
+  // In a milkshake round it comes to lie here, clear of the stage's edge, so that a finger that wobbles as it takes the
+  // knife does not snap it back.
+  static constexpr Vec3 kKnifeIn{2.1F, -3.64F};
   static constexpr Vec3 kMachineIn{2.56F, -2.92F};
-  static constexpr Vec3 kKnifeInDough{1.5F, -4.25F};   // in the dough it lies flat right of the board, below the plate
+  static constexpr Vec3 kKnifeInDough{1.75F, -4.3F};   // in the dough it lies flat right of the board, below the plate
   static constexpr std::string_view kDone = "Player";  // the tag of a piece that is in the machine
   static bool inShake();                               // the milkshake rounds, not the full dough
 
@@ -55,10 +58,17 @@ class FruitJuicer {
   // Where the lid, taken off, is set down, in the machine's space: on the counter beside it, clear of what the scene
   // has there.
   Vec3 lidRests{-2.6F, -2.2F};
+  // Where it is lifted to on its way there, in the machine's space: up and aside, off the jug's mouth.
+  Vec3 lidAside{2, 1.8F};
   // Where the lid is put back on before the machine runs, in the machine's space: sitting on the jug's rim.
   Vec3 lidOn{-0.032F, 1.6F};
   // Where a piece let go over the machine spins before it drops in, from the machine's place.
   Vec3 overMachine{0, 1.5F};
+  // Where each piece comes to lie in the jug, by the order they go in: its picture's middle, in the machine's space,
+  // and in z the degrees it is turned by. A piece beyond these lies where the rows of the jug put it.
+  List<Vec3> heap;
+  // What a piece's size becomes as it drops into the jug: a milkshake's fruit is cut larger than its jug is wide.
+  float inTheJug = 1;
   // How far the fruit's left piece falls aside from its cut, in the fruit's space.
   Vec3 leftPieceFallsBy{-2, 0.4F};
 

@@ -7,6 +7,8 @@
 
 #include "art/bakery.h"
 #include "art/kitchen.h"
+#include "scenes/bakery/cake_making/cream_looks.h"
+#include "scenes/bakery/cake_making/fruit_stage.h"
 #include "scenes/bakery/cake_making/making.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/effects.h"
@@ -23,9 +25,23 @@ using game::FruitJuicer;
 constexpr float kPieceGrip = 3;
 constexpr float kLeastGrip = 1.5F;     // in the world
 constexpr float kKnifeToFruit = 1.4F;  // the knife's scale to the fruit's
-// and at most this: held over a milkshake's larger fruit on the board, its handle stays above the stage's bottom edge
-constexpr float kLargestKnife = 0.74F;
-constexpr float kKnifeRaise = 0.85F;  // of its picture over its place, in the world
+// and at most this: lying beside a milkshake's larger fruit, it stays clear of the board and of the stage's edge
+constexpr float kLargestKnife = 0.64F;
+// The knife is held by its handle with its blade pointing down into the fruit: its upright picture is turned over,
+// its handle leaning a little right as a hand holds it, and its middle is its place, about which it turns to lie down.
+constexpr float kKnifeTurned = 188;          // degrees
+constexpr Vec2 kKnifeMiddle{-0.06F, 0};      // of its upright picture, in the picture's space
+constexpr Vec2 kBladeMiddle{-0.11F, 0.67F};  // the same
+constexpr Vec2 kBlade{0.8F, 2.1F};           // what cuts, in the knife's space
+constexpr float kKnifeGripWidth = 2.4F;
+constexpr float kHandleEnd = 1.9F;  // of the turned knife, above its middle
+// Between its cuts it lies on the counter right of the board, its blade to the right and a little down, over a soft
+// shadow.
+constexpr float kKnifeLies = 60;  // degrees it turns by from upright to lie
+constexpr Vec2 kKnifeShadow{0.08F, -0.34F};
+constexpr float kKnifeShadowWidth = 2.4F;   // of its picture
+constexpr float kShadowCore = 0.8F;         // of the shadow, where it is deeper
+constexpr float kKnifeShadowLength = 0.9F;  // of its length
 // Under the three fruits set aside at the back of the counter, as wide as all three together; the machine stands in
 // front of its end.
 constexpr Vec2 kPlateAt{0, -3.0F};
@@ -33,6 +49,9 @@ constexpr Scale kPlateLook{1.42F, 1.2F};
 // Above the view: each fruit drops onto the board and bounces there, as if set down from the shelf.
 constexpr Vec2 kFruitWaits{-1, 7};
 constexpr float kLineAt[2] = {0.6F, 0.2F};  // on the right piece and on the left one, in the fruit's space
+constexpr float kLeftCut = -0.45F;          // where the left piece comes apart, in the fruit's space
+constexpr Vec2 kLineReach{0.6F, 1.5F};
+constexpr float kLineReachAt = -0.35F;
 constexpr float kMachineScale = 0.6F;
 constexpr Vec2 kMachineWaits{7.2F, -2.92F};
 constexpr Vec2 kButtonWaits{0.81F, -3.55F};
@@ -40,14 +59,16 @@ constexpr float kButtonScale = 1.3F;    // its picture grown to a child's finger
 constexpr Vec2 kHintsFromButton{0, 2};  // the machine's hint hand stands in a parent this far up
 constexpr float kMilkOverFruit = 0.62F;
 constexpr int kMilkOverPieces = 4;  // in front of the heap of pieces, behind the glass's front
+// Of the milk's picture, once it has all been poured: it rises from the jug's floor over the heap of fruit.
+constexpr float kMilkFull = 1.25F;
 
 // While the machine runs its bar is how far the fruit is blended: the shake takes the fruit's colour as the milk
 // gives way to it, and the pieces in the jug melt into it.
 class BlendFollowsBar final : public Component {
  public:
   Ref<Slider> bar;
-  bool drainsDown = false;  // what the jug holds goes down as it pours, rather than fading
-  float milkShows = 1;      // of the milk: drawn over the fruit it lets the pieces show through it
+  bool drainsDown = false;           // what the jug holds goes down as it pours, rather than fading
+  float milkShows = kMilkOverFruit;  // of the milk: drawn over the fruit it lets the pieces show through it
 
   void onLateFrame() override {
     if (bar->object()->active()) {
@@ -68,7 +89,10 @@ class BlendFollowsBar final : public Component {
     } else {
       contents->setAlpha(blended_ * left_);
     }
-    machine->child(FruitJuicer::kRising)->setAlpha(milkShows * (1 - blended_));
+    // The milk rises from the jug's floor, which stays where it is, however tall it has grown.
+    const Obj milk = machine->child(FruitJuicer::kRising);
+    milk->setAlpha(milkShows * (1 - blended_));
+    milk->setLocalPosition({milk->localPosition().x, kJugBottom * (1 - milk->scale().y)});
     for (int i = FruitJuicer::kRising + 1; i < machine->childCount(); ++i) machine->child(i)->setAlpha(1 - blended_);
   }
 
@@ -124,6 +148,15 @@ class MotorStaysDown final : public Component {
   static constexpr float kSeating = 3;           // of the motor's slide, a second
   Vec3 last_;
   Vec3 rest_{FruitJuicer::kMachineIn};
+};
+
+// The knife's shadow has a deeper core, which comes and goes with it.
+class ShadeDeepens final : public Component {
+ public:
+  Obj shade;
+  Obj core;
+
+  void onLateFrame() override { core->setAlpha(shade->alpha()); }
 };
 
 // The cut fruit set aside while the next is cut rests on a long plate at the back of the counter: the plate comes in as
@@ -195,6 +228,23 @@ class GathersOnThePlate final : public Component {
   bool landed_ = false;
 };
 
+Vec2 turned(Vec2 v, float degrees) {
+  const float a = radians(degrees);
+  return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
+}
+
+// Its picture turned over about its middle, and its shape the blade alone, so that a fruit is cut where the blade goes
+// in; a finger takes it anywhere from the blade's tip to the handle's end.
+void holdsTheBladeDown(Obj knife) {
+  const Obj picture = knife->child(0);
+  picture->setAngle(kKnifeTurned);
+  picture->setLocalPosition(Vec2{} - turned(kKnifeMiddle, kKnifeTurned));
+  const auto shape = knife->get<BoxShape>();
+  shape->centre = turned(kBladeMiddle - kKnifeMiddle, kKnifeTurned);
+  shape->size = kBlade;
+  shape->grip = {kKnifeGripWidth, 2 * (kHandleEnd - shape->centre.y)};
+}
+
 // The round's fruit, in three pieces that lie together until they are cut apart along its two lines.
 Obj fruit(int round, const props::Fruit& kind, float scale) {
   const Obj whole = group(
@@ -207,22 +257,27 @@ Obj fruit(int round, const props::Fruit& kind, float scale) {
     props::draggable<MakingDrag, MakingCollider>(piece);
     piece->get<DragTool>()->setEnabled(false);
   }
-  const auto line = [](Obj piece, const char* name, float x) {
-    const Obj made = sprite(piece, art::bakery::cutLine, {.name = name, .at = {x, 0}, .lift = 2});
-    box(made, {0.6F, 2.4F}, {}, Starts::off);  // until its fruit is on the board
+  // A line is drawn, and takes the knife, where its piece comes apart from the rest; the cut piece falls aside from
+  // the line's own place.
+  const auto line = [](Obj piece, const char* name, float x, float drawnAt) {
+    const Obj made = group(piece, {.name = name, .at = {x, 0}, .lift = 2});
+    sprite(made, art::bakery::cutLine, {.at = {drawnAt - x, 0}});
+    // Only the lower part of the line takes the knife, so that its blade is seen in the fruit as it cuts. Its shape
+    // is off until its fruit is on the board.
+    box(made, kLineReach, {drawnAt - x, kLineReachAt}, Starts::off);
   };
-  line(whole->child(0), "line1", kLineAt[0]);
-  line(whole->child(2), "line2", kLineAt[1]);
+  line(whole->child(0), "line1", kLineAt[0], kLineAt[0]);
+  line(whole->child(2), "line2", kLineAt[1], kLeftCut);
   whole->add<GathersOnThePlate>();
   return whole;
 }
 
 // The machine's children, by the places its steps know them: the lid first, the running splashes fifth, then what it
 // holds, its stream and the milk that rises in it.
-Obj shakeMachine(CakeMakingManager& level) {
+Obj shakeMachine(CakeMakingManager& level, float scale) {
   namespace pictures = art::kitchen;
-  const Obj machine = group(
-      kStage, {.name = "JocerMachinne", .at = kMachineWaits, .scale = kMachineScale, .order = props::kApplianceOrder});
+  const Obj machine =
+      group(kStage, {.name = "JocerMachinne", .at = kMachineWaits, .scale = scale, .order = props::kApplianceOrder});
   // Its jug's handle is on the right, so the jug stands left of the machine's place, handle and all clear of the edge.
   constexpr float kLeft = -0.95F;
   sprite(machine, pictures::jugLid, {.at = {0.56F + kLeft, 1.6F}, .lift = 6});
@@ -237,9 +292,10 @@ Obj shakeMachine(CakeMakingManager& level) {
   const auto stream = props::stream(machine, {kLeft - 0.62F, 0.72F}, {props::Flow::liquid, rgb(0xffffff)});
   stream->object()->setSiblingIndex(FruitJuicer::kPourStream);
   stream->object()->hide();
-  const Obj milk = sprite(machine, art::bakery::jugMilk, {.at = {kLeft, 0}, .scale = {1, 0.02F}, .lift = 3});
+  const Obj milk =
+      sprite(machine, art::bakery::jugMilk, {.at = {kLeft, 0}, .scale = {1, 0.02F}, .lift = kMilkOverPieces});
   const auto rise = milk->add<ScaleHelper2>();
-  rise->FinalScale = {1, 1, 1};
+  rise->FinalScale = {1, kMilkFull, 1};
   rise->time = 1.5F;
   rise->setEnabled(false);
   box(machine, {2.8F, 3.4F}, {kLeft, 0});
@@ -250,7 +306,7 @@ Obj shakeMachine(CakeMakingManager& level) {
   const auto stays = machine->add<MotorStaysDown>();
   stays->motor = motor;
   stays->standing = sprite(kStage, pictures::juicerBase,
-                           {.name = "motor", .scale = kMachineScale, .order = props::kApplianceOrder, .hidden = true});
+                           {.name = "motor", .scale = scale, .order = props::kApplianceOrder, .hidden = true});
   level.fruits.JocerMachine = machine;
   for (const Picture& round : art::bakery::shakeJug) level.fruits.JugShakeLayers.push_back(round);
   return machine;
@@ -258,21 +314,31 @@ Obj shakeMachine(CakeMakingManager& level) {
 
 }  // namespace
 
+void shadowAlongTheKnife(Obj knife) {
+  const Obj shade = knife->find("lyingShadow");
+  shade->setAngle(kKnifeTurned - 90);
+  // As wide as the blade, so that it shows beside the knife's lower edge, and deeper along its middle.
+  shade->setScale({shade->scale().x, kKnifeShadowWidth, 1});
+  // Lying somewhere else, it has a new shadow: the old one is gone.
+  if (const auto before = knife->get<ShadeDeepens>()) before->remove();
+  const auto core = knife->add<ShadeDeepens>();
+  core->shade = shade;
+  core->core = sprite(shade, art::kitchen::shadow, {.scale = {kShadowCore, kShadowCore}, .alpha = 0});
+}
+
 void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& kinds, float fruitScale) {
   FruitJuicer& f = level.fruits;
   const Obj board = props::cuttingBoard(kStage, {.name = "wood", .at = {-1, -10}, .scale = 0.5F});
   f.wood = board;
   const float knifeScale = std::min(kKnifeToFruit * fruitScale, kLargestKnife);
   const Obj knife = props::knife(kStage, {.name = "Knife", .at = FruitJuicer::kKnifeGone.xy(), .scale = knifeScale});
-  knife->get<BoxShape>()->grip = {2.6F, 3.7F};  // a small finger finds it
-  // Waiting beside the board it stands on the end of its handle, on the counter, not hanging over the counter's
-  // front; its picture and its shape rise together, so that it cuts where it is seen.
-  const float raise = kKnifeRaise / knifeScale;
-  const Obj blade = knife->child(0);
-  blade->setLocalPosition(blade->localPosition() + Vec3{0, raise});
-  knife->get<BoxShape>()->centre.y += raise;
+  holdsTheBladeDown(knife);
   f.Knife = props::draggable<MakingDrag, MakingCollider>(knife);
   arm(knife);
+  // Until the dough's counter sets it elsewhere, it lies where a milkshake's knife comes to wait.
+  const float length = sizeOf(art::kitchen::knife).y * knifeScale;
+  liesFlatAtRest(knife, FruitJuicer::kKnifeIn, kKnifeLies, kKnifeShadow, kKnifeShadowLength * length);
+  shadowAlongTheKnife(knife);
   f.cuttingSound = audio(kStage, sound::fx::knife, "cutting");
   for (int i = 0; i < FruitJuicer::kRounds; ++i) f.Fruit.push_back(fruit(i, kinds[i], fruitScale));
   const Obj plate = sprite(
@@ -281,7 +347,9 @@ void layOutFruit(CakeMakingManager& level, const std::array<props::Fruit, 4>& ki
   const auto rests = plate->add<PlateForTheCutFruit>();
   for (const Obj& cut : f.Fruit) rests->fruits.push_back(cut);
   f.Fruit1 = f.Fruit[0];
-  shakeMachine(level);
+  const Obj machine = shakeMachine(level, kMachineScale);
+  heapInTheJug(f, FruitJuicer::kPieces);
+  sugarHeap(machine, level.Sugar);
   f.fruitHandNew = props::pointingHand(kStage, "fruitHandNew");
   f.fruitHandNew->setPosition({2.56F, -0.4F});
   const Obj hints = group(kStage, {.name = "machineHints", .at = kHintsFromButton});
@@ -311,13 +379,7 @@ void drawnLarger(Obj machine, float scale) {
 }
 
 void drainsDown(Obj machine) {
-  const auto blend = machine->get<BlendFollowsBar>();
-  blend->drainsDown = true;
-  // The jug is heaped with fruit: the milk rises over the pieces, which show through it, so that it is seen to fill
-  // the jug up to the fruit's top.
-  blend->milkShows = kMilkOverFruit;
-  const Obj milk = machine->child(FruitJuicer::kRising);
-  milk->setLift(kMilkOverPieces);
+  machine->get<BlendFollowsBar>()->drainsDown = true;
 }
 
 }  // namespace scenes::cake_making

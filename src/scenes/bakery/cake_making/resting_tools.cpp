@@ -3,9 +3,11 @@
 // handles; picked up, they turn upright again to work.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "art/kitchen.h"
 #include "scenes/bakery/cake_making/cream_looks.h"
+#include "scenes/bakery/cake_making/fruit_stage.h"
 #include "scenes/stage.h"
 
 namespace scenes::cake_making {
@@ -17,6 +19,8 @@ constexpr float kMachineButtonGrows = 1.3F;
 constexpr Vec3 kMachineButtonAsideBy{-2, 0};
 constexpr float kPlateShorter = 0.8F;
 constexpr float kPlateLeftBy = -0.55F;
+constexpr float kKnifeLies = 62;  // degrees from upright, its blade down to the right
+constexpr float kKnifeShadow = 1.8F;
 
 class LiesFlatAtRest final : public Component {
  public:
@@ -75,10 +79,18 @@ constexpr float kRadians = 3.14159265F / 180;
 }  // namespace
 
 void liesFlatAtRest(Obj tool, Vec3 rest, float lying, Vec2 shadeAt, float shadeLength, bool turnsItsPicture) {
+  // Set down somewhere else, it lies there instead, upright as it was made.
+  std::optional<float> upright;
+  if (const auto before = tool->get<LiesFlatAtRest>()) {
+    upright = before->upright;
+    before->shade->name.clear();  // it goes at the end of the frame: the new one takes its name
+    before->shade->destroy();
+    before->remove();
+  }
   const auto lies = tool->add<LiesFlatAtRest>();
   lies->rest = rest;
   lies->turned = turnsItsPicture ? tool->child(0) : tool;
-  lies->upright = lies->turned->angle();
+  lies->upright = upright.value_or(lies->turned->angle());
   lies->lying = lying;
   // The shadow lies along the counter under the tool, in the tool's space: turned back by the tool's own turn.
   const float scale = tool->scale().x;
@@ -98,6 +110,8 @@ void liesFlatAtRest(Obj tool, Vec3 rest, float lying, Vec2 shadeAt, float shadeL
 void setsOutTheFruitCounter(FruitJuicer& f) {
   // Taken off, the lid lies on the counter in front of the machine's feet, clear of the board and the fruit's plate.
   f.lidRests = {-0.6F, -2.72F};
+  // It is lifted only a little aside on its way there: the machine stands near the stage's wall.
+  f.lidAside = {0.4F, 1.8F};
   // Its button is made big enough for a small finger: the machine stands alone on this counter.
   f.jucermachineButton->setScale(f.jucermachineButton->scale() * kMachineButtonGrows);
   // It stands on the counter left of the machine, clear of its jug and its base, its hint moved along with it.
@@ -112,7 +126,12 @@ void setsOutTheFruitCounter(FruitJuicer& f) {
   plate->setScale({plate->scale().x * kPlateShorter, plate->scale().y, 1});
   plate->setPosition(plate->position() + Vec3{kPlateLeftBy, 0});
   // Between its cuts the knife lies flat on the counter right of the board, below the plate, its blade to the right.
-  liesFlatAtRest(f.Knife, FruitJuicer::kKnifeInDough, -118, {0.75F, -0.55F}, 1.9F);
+  liesFlatAtRest(f.Knife, FruitJuicer::kKnifeInDough, kKnifeLies, {0.08F, -0.34F}, kKnifeShadow);
+  shadowAlongTheKnife(f.Knife);
+  // Its jug, drawn larger, takes all twelve pieces, each in its place on the heap, and its own heap of sugar.
+  heapInTheJug(f, FruitJuicer::kPieces * game::CakeMakingManager::kDoughFruits);
+  piecesStayInTheJug(f);
+  noSugarHeap(f.JocerMachine);
   const auto lidOff = group(kStage, {.name = "lidOffBehindTheWall"})->add<LidOffBehindTheWall>();
   lidOff->machine = f.JocerMachine;
   lidOff->lidOn = f.lidOn;
