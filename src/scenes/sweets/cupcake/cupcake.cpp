@@ -17,8 +17,8 @@ namespace scenes {
 namespace {
 
 // With the shape press, the batter, its dough and the paper cups filled by hand are never seen; by hand, they are done
-// with once the fruit comes. The decorating and the eating wait until the oven comes: together they do not fit in the
-// memory that the game may take.
+// with once the fruit comes. The fruit, its board and its juices are done with once the syringes come, and the
+// decorating and the eating wait until the oven comes: together they do not fit in the memory that the game may take.
 Ref<level2> layOutRecipe(bool cupsByHand) {
   const auto level = group(kStage, {.name = "level2"})->add<level2>();
   const props::Kitchen kitchen = props::kitchen(level);
@@ -37,7 +37,9 @@ Ref<level2> layOutRecipe(bool cupsByHand) {
   cupcake::layOutBaking(level, kitchen);
   const int serving = world().buildLater([&] { cupcake::layOutServing(level, kitchen); });
   props::nearStageWhen(serving, [oven = level->oven.Oven] { return props::isOnStage(oven); });
-  layOutFruit(level, kitchen.sounds);
+  const int fruit = world().buildLater([&] { layOutFruit(level, kitchen.sounds); });
+  world().nearStage(fruit);
+  props::leaveStageWhen(fruit, [level] { return props::isOnStage(level->syringes.hanger); });
   for (const int stage : cupsByHand ? byHandStages : std::vector<int>{}) {
     world().nearStage(stage);
     props::leaveStageWhen(stage, [board = level->cutting.CuttingTray] { return props::isOnStage(board); });
