@@ -83,6 +83,48 @@ class ShowsItsInside final : public Component {
   }
 };
 
+// Let go, or waiting for its turn, the hammer is drawn lying on its side on the counter with its shadow under it,
+// rather than standing on the end of its handle; in the hand, swinging or striking the tray it is upright again. Only
+// its picture lies down: what it meets and where it is taken up stay as the steps have them.
+class LiesOnTheCounter final : public Component {
+ public:
+  Obj shade;  // its shadow, lying along the counter
+
+  void onLateFrame() override {
+    constexpr float kLying = 90;   // degrees, head to the left
+    constexpr float kDrop = 1.0F;  // from the middle of the upright hammer to that of the lying one
+    constexpr float kUnder = 0.45F;
+    constexpr float kTurnsASecond = 600;
+    constexpr float kSettles = 0.25F;  // seconds of stillness before it lies down: a blow is over, not paused
+    constexpr float kShadeStep = 0.12F;
+    const Obj hammer = object();
+    const Obj picture = hammer->child(0);
+    const float drawn = picture->angle();  // without what it is turned by to lie
+    const bool busy = pointer().held() == hammer || hammer->get<RotateHelper>()->enabled() ||
+                      std::abs(picture->localRotation().z - lastPose_) > 0.01F;
+    lastPose_ = picture->localRotation().z;
+    still_ = busy ? 0 : still_ + world().frameTime();
+    const bool resting = still_ > kSettles;
+    const float wanted = resting ? std::remainder(kLying - drawn, 360.F) : 0;
+    const float step = kTurnsASecond * world().frameTime();
+    turned_ += std::clamp(wanted - turned_, -step, step);
+    picture->flourish.rotation.z = turned_;
+    // It sinks as far as it is turned over towards lying.
+    const float lies = std::clamp(std::abs(std::remainder(drawn + turned_, 360.F)) / kLying, 0.F, 1.F);
+    const float sunk = resting ? lies : std::min(lies, std::abs(turned_) / kLying);
+    picture->flourish.position.y = -kDrop * sunk;
+    const bool down = resting && std::abs(turned_ - wanted) < 1;
+    shade->setPosition(picture->position() + Vec3{0, -kDrop - kUnder});
+    shade->setAngle(0);
+    shade->setAlpha(down ? std::min(1.F, shade->alpha() + kShadeStep) : 0);
+  }
+
+ private:
+  float turned_ = 0;
+  float lastPose_ = 0;
+  float still_ = 0;
+};
+
 using props::kParked;
 
 constexpr Vec2 kStylesPlace{6.35F, -0.15F};
@@ -115,12 +157,21 @@ void layOutTray(level5& level, const props::Kitchen& kitchen) {
   level.tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(Ref(level), &level5::tick2Press))->object();
 
   level.sideSteps.jarsStage.jug2 = item(props::pourer(
-      kStage, props::kWater, {.targets = level.trayIce->children(), .at = {0, 0}, .width = 0.3F, .needsContact = true},
+      kStage, props::kWater,
+      {.targets = level.trayIce->children(), .at = {0, 0}, .width = 0.3F, .needsContact = true, .endsCleanly = true},
       {.name = "jug2", .at = {level5::kJarsPlaces.jug.x, kParked}}));
+  // The jug is taken up by all of it, but what it meets is a fingertip's width under the finger, so that it fills the
+  // one heart it is held over, from the stream seen going into it, and never the hearts beside it.
+  level.sideSteps.jarsStage.jug2->get<BoxShape>()->size = {0.3F, 0.3F};
   // While the jug is in the hand, the hint points at the tray it fills, not where the batter bowl once stood.
   props::overruleClip(level.handIndi, [tray = level.trayIce]() -> std::optional<Vec2> {
     const Obj held = pointer().held();
-    if (held && held->name == "jug2") return tray->position().xy() + Vec2{0, 0.4F};
+    if (!held || held->name != "jug2") return {};
+    // The next heart still to fill.
+    for (const Obj& cell : tray->children()) {
+      const Ref<Shape> shape = cell->get<Shape>();
+      if (cell->tag == "mask" && shape && shape->enabled()) return cell->position().xy() + Vec2{0, 0.4F};
+    }
     return {};
   });
 }
@@ -167,6 +218,11 @@ void layOutHammer(level5& level, const props::Kitchen& kitchen) {
   ice.hammerApply = audio(kitchen.sounds, sound::frozen::crushTheIce);
 
   const Obj picture = ice.hammer->child(0);
+  const auto lies = ice.hammer->add<LiesOnTheCounter>();
+  constexpr float kShadeLength = 2.8F;
+  const float stretch = kShadeLength / sizeOf(art::kitchen::shadow).x;
+  lies->shade =
+      sprite(ice.hammer, art::kitchen::shadow, {.name = "lyingShadow", .scale = {stretch, 1}, .alpha = 0, .lift = -2});
   Clip blow =
       Clip("hammerAni2")
           .angle(picture, {{0, 14}, {0.4F, 60}, {0.6F, -25, Ease::easeInQuad}, {0.9F, 50}, {1.1F, -25}, {1.5F, 14}});
