@@ -256,11 +256,14 @@ const Walkthrough kGlitter{"sweets/frozen-slush-glitter", {.coins = 4}, [](Playe
                              decorateAndEat(child);
                            }};
 
-// The batter is poured into the stand mixer and tinted, and the moulds, filled already, are frozen before the tray.
+// The batter is poured into the stand mixer, tinted and whipped by its three buttons, ladled into the moulds, and
+// frozen before the tray.
 const Walkthrough kMixer{"sweets/frozen-slush-mixer", {.coins = 14}, [](Player& child) {
                            child.wait(3.5F);
                            child.shoot("the batter pours into the mixer");
                            child.holdOver("powder3", "mixerStand/machineM/powderCollider", coinEarned());
+                           // The child switches the mixer on, button after button, and each whips the batter on.
+                           for (const char* button : {"btn2", "btn3", "btn4"}) child.hold(button);
                            child.wait(1.65F);
                            child.shoot("the ladle pours the batter into a mould");
                            child.wait(0.35F);
