@@ -287,7 +287,10 @@ const Walkthrough kFridge{"sweets/frozen-slush-fridge", {.coins = 18}, [](Player
                             freezeMoulds(child);
                             freezeTray(child);
                             crushIce(child);
+                            const engine::Obj frost = game::level5::instance->batter.bowl->find("frosted");
+                            child.expect(frost && frost->alpha() > 0.9F, "the bowl comes back frosted from the fridge");
                             mixBatter(child);
+                            child.expect(frost->alpha() < 0.1F, "the frost has melted as the batter was whisked");
                             makeIceCream(child);
                             fillGlass(child);
                             topGlass(child);

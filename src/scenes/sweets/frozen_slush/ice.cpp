@@ -43,6 +43,21 @@ class FitsTheFridge final : public Component {
   }
 };
 
+// The chilled bowl comes back frosted, and its frost melts away as the batter is whisked in it, and for good.
+class FrostMelts final : public Component {
+ public:
+  Obj mix;
+  std::shared_ptr<bool> chilled;
+
+  void onLateFrame() override {
+    left_ = *chilled ? std::min(left_, std::clamp(1 - (2 * mix->alpha()), 0.F, 1.F)) : 1;
+    object()->setAlpha(*chilled ? left_ : 0);
+  }
+
+ private:
+  float left_ = 1;
+};
+
 // The fridge's door flips on its top hinge rather than jumping between open and shut: whatever height the steps give
 // it, it is drawn swinging there over a few frames, through its edge, so that the fridge keeps its shape as it shuts.
 // The door's own pose stays as the steps set it; only its drawing lags behind.
@@ -312,6 +327,7 @@ void chillTheBowl(level5& level) {
   constexpr float kSeenSize = 0.56F;
   sprite(seen, art::kitchen::bowlBack, {.scale = kSeenSize, .color = kFrosted, .lift = 2});
   sprite(seen, art::kitchen::bowlFront, {.scale = kSeenSize, .color = kFrosted, .lift = 3});
+  sprite(seen, art::ice::bowlFrost, {.scale = kSeenSize, .lift = 4});
   props::cue(
       level.tableItems,
       [bowl, fridge, door, chilled] {
@@ -332,6 +348,10 @@ void chillTheBowl(level5& level) {
   // It comes back for the batter still cold from the fridge, breathing frost, until the batter is whisked in it.
   const Ref<ParticleSystem> cold = props::frost(bowl, {3, 0.8F}, {.name = "cold", .at = {0, 0.9F}, .lift = 8});
   const Obj mix = bowl->child(level5::kBowlMix);
+  const auto melts = sprite(bowl, art::ice::bowlFrost, {.name = "frosted", .alpha = 0, .lift = props::kVesselDepth + 1})
+                         ->add<FrostMelts>();
+  melts->mix = mix;
+  melts->chilled = chilled;
   // Once whisked it is cold no more, even when it has poured its batter out into the cones.
   const auto whisked = std::make_shared<bool>(false);
   props::cue(
