@@ -249,7 +249,7 @@ void layOutMixer(level5& level) {
   // unseen, rather than stand in front of the mixer's buttons as an empty dish.
   level.sideSteps.bowl2 =
       sprite(kStage, art::kitchen::bowlBack,
-             {.name = "bowl2", .at = {places.bowl2ForLastButton.x, kParked}, .scale = 0.8F, .hidden = true});
+             {.name = "bowl2", .at = {places.bowl2ForLastButton.x, kParked}, .scale = 0.8F, .alpha = 0});
   level.sideSteps.bgmixing = group(kStage, {.name = "bgmixing"});
   stage.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
 }
