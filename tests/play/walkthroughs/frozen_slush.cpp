@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "game/levels/frozen_slush/frozen_slush.h"
@@ -50,6 +51,11 @@ void freezeTray(Player& child) {
   for (int cell = 0; cell < 4; ++cell) {
     const std::string target = numbered("trayIce/cell", cell);
     child.holdOver("jug2", target, full(target));
+    // The jug fills the heart it is held over, and none beside it.
+    const engine::Obj tray = game::level5::instance->trayIce;
+    bool othersEmpty = true;
+    for (int later = cell + 1; later < 4; ++later) othersEmpty = othersEmpty && tray->child(later)->scale().x < 0.4F;
+    child.expect(othersEmpty, "heart " + std::to_string(cell) + " fills alone");
   }
   child.drag("trayIce", "fridge");
   child.hold("btnFridge");
@@ -58,6 +64,10 @@ void freezeTray(Player& child) {
 void crushIce(Player& child) {
   child.drag("hammer", "trayIce2");
   child.tap("wrapper");
+  // Between its blow and its turn at the wrapper the hammer lies on its side on the counter.
+  const engine::Obj picture = game::level5::instance->ice.hammer->child(0);
+  const float drawn = std::remainder(picture->angle() + picture->flourish.rotation.z, 360.0F);
+  child.expect(std::abs(drawn - 90) < 2, "the hammer lies on the counter between its turns");
   for (int cube = 0; cube < 4; ++cube) child.drag("bowlIce/" + std::to_string(cube), "wrapper");
   child.rub("hammer", "wrapper");
   child.holdOver("wrapper", "bowlIce2");
