@@ -89,7 +89,8 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
   for (int i = 0; i < level5::kMoulds; ++i) {
     const Obj mould = level.basketCollider[i];
     // The mould's place once the rack has come, with the ladle's bowl just over its mouth.
-    const Vec3 over = rack + mould->parent()->localPosition() + mould->localPosition() + Vec3{0.1F, 1.6F};
+    // High enough that the batter is seen falling from its lip into the mould.
+    const Vec3 over = rack + mould->parent()->localPosition() + mould->localPosition() + Vec3{0.3F, 2.4F};
     const float t = kLadleStarts + kLadleTrip * static_cast<float>(i);
     const float share = 1 - static_cast<float>(i + 1) / static_cast<float>(level5::kMoulds);
     // It dips, carries the batter over the mould, and stays there, tipped, until it has poured, before going back.
@@ -103,7 +104,7 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
     tilt.push_back({t + 0.3F, 0});
     tilt.push_back({t + 0.4F, kTipped});
     tilt.push_back({t + 0.58F, kTipped});
-    carried.push_back({t + 0.45F, false});
+    carried.push_back({t + 0.55F, false});
     pouring.push_back({t + 0.36F, true});
     pouring.push_back({t + 0.6F, false});
     tilt.push_back({t + 0.66F, 0});
