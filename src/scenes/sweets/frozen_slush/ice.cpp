@@ -234,6 +234,8 @@ void layOutHammer(level5& level, const props::Kitchen& kitchen) {
 
   const Obj picture = ice.hammer->child(0);
   const auto lies = ice.hammer->add<LiesOnTheCounter>();
+  // Lying, it is as long as it stood tall: it is taken up wherever it is seen, head or handle.
+  ice.hammer->get<Shape>()->grip = {3.4F, 3.2F};
   constexpr float kShadeLength = 2.8F;
   const float stretch = kShadeLength / sizeOf(art::kitchen::shadow).x;
   lies->shade =
