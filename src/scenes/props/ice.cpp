@@ -16,6 +16,19 @@ constexpr float kMouldFloor = -0.62F;
 constexpr std::array<Vec2, 4> kCubeRests{{{-0.55F, -0.2F}, {0.5F, -0.25F}, {-0.1F, 0}, {0.2F, -0.45F}}};
 constexpr std::array<float, 4> kCells{-1.14F, -0.38F, 0.38F, 1.14F};
 
+// A cell's water grows from small to full, but what the jug meets stays the cell's own size, so that a cell half full
+// never reaches into the next one and fills along with it.
+class KeepsToItsCell final : public Component {
+ public:
+  Vec2 size;
+
+  void onLateFrame() override {
+    const Vec2 scale = object()->scale().xy();
+    if (scale.x <= 0 || scale.y <= 0) return;
+    object()->get<BoxShape>()->size = {size.x / scale.x, size.y / scale.y};
+  }
+};
+
 }  // namespace
 
 Obj mould(Obj parent, const std::array<Sprite, 3>& pieces, const Pose& pose) {
@@ -54,8 +67,9 @@ Obj iceTrayToFill(Obj parent, const Pose& pose) {
                               .scale = IceTray::kEmptyCell,
                               .lift = 1});
     water->disable<Graphic>();
-    // As large as the cell while the water is small, since the shape grows with it.
-    box(water, Vec2{0.7F, 0.8F} / IceTray::kEmptyCell, {}, Starts::off);
+    constexpr Vec2 kCell{0.7F, 0.8F};
+    box(water, kCell / IceTray::kEmptyCell, {}, Starts::off);
+    water->add<KeepsToItsCell>()->size = kCell;
   }
   box(tray, {3.3F, 1.3F}, {}, Starts::off);
   return tray;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "game/levels/frozen_slush/frozen_slush.h"
@@ -50,6 +51,11 @@ void freezeTray(Player& child) {
   for (int cell = 0; cell < 4; ++cell) {
     const std::string target = numbered("trayIce/cell", cell);
     child.holdOver("jug2", target, full(target));
+    // The jug fills the heart it is held over, and none beside it.
+    const engine::Obj tray = game::level5::instance->trayIce;
+    bool othersEmpty = true;
+    for (int later = cell + 1; later < 4; ++later) othersEmpty = othersEmpty && tray->child(later)->scale().x < 0.4F;
+    child.expect(othersEmpty, "heart " + std::to_string(cell) + " fills alone");
   }
   child.drag("trayIce", "fridge");
   child.hold("btnFridge");
@@ -58,6 +64,10 @@ void freezeTray(Player& child) {
 void crushIce(Player& child) {
   child.drag("hammer", "trayIce2");
   child.tap("wrapper");
+  // Between its blow and its turn at the wrapper the hammer lies on its side on the counter.
+  const engine::Obj picture = game::level5::instance->ice.hammer->child(0);
+  const float drawn = std::remainder(picture->angle() + picture->flourish.rotation.z, 360.0F);
+  child.expect(std::abs(drawn - 90) < 2, "the hammer lies on the counter between its turns");
   for (int cube = 0; cube < 4; ++cube) child.drag("bowlIce/" + std::to_string(cube), "wrapper");
   child.rub("hammer", "wrapper");
   child.holdOver("wrapper", "bowlIce2");
@@ -256,11 +266,14 @@ const Walkthrough kGlitter{"sweets/frozen-slush-glitter", {.coins = 4}, [](Playe
                              decorateAndEat(child);
                            }};
 
-// The batter is poured into the stand mixer and tinted, and the moulds, filled already, are frozen before the tray.
+// The batter is poured into the stand mixer, tinted and whipped by its three buttons, ladled into the moulds, and
+// frozen before the tray.
 const Walkthrough kMixer{"sweets/frozen-slush-mixer", {.coins = 14}, [](Player& child) {
                            child.wait(3.5F);
                            child.shoot("the batter pours into the mixer");
                            child.holdOver("powder3", "mixerStand/machineM/powderCollider", coinEarned());
+                           // The child switches the mixer on, button after button, and each whips the batter on.
+                           for (const char* button : {"btn2", "btn3", "btn4"}) child.hold(button);
                            child.wait(1.65F);
                            child.shoot("the ladle pours the batter into a mould");
                            child.wait(0.35F);
@@ -284,7 +297,10 @@ const Walkthrough kFridge{"sweets/frozen-slush-fridge", {.coins = 18}, [](Player
                             freezeMoulds(child);
                             freezeTray(child);
                             crushIce(child);
+                            const engine::Obj frost = game::level5::instance->batter.bowl->find("frosted");
+                            child.expect(frost && frost->alpha() > 0.9F, "the bowl comes back frosted from the fridge");
                             mixBatter(child);
+                            child.expect(frost->alpha() < 0.1F, "the frost has melted as the batter was whisked");
                             makeIceCream(child);
                             fillGlass(child);
                             topGlass(child);

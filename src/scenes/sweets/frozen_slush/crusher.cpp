@@ -25,8 +25,9 @@ constexpr std::array<float, 4> kBowlColumns{0.9F, 2.85F, 4.8F, 6.75F};
 constexpr float kMachineArrives = 0.7F;
 
 // How much of its heap the big bowl keeps for the glass once the four small bowls have had their shares.
-constexpr float kShare = 0.14F;
+constexpr float kShare = 0.09F;
 constexpr float kKept = 1 - 4 * kShare;
+constexpr float kKeptHeap = 0.75F;  // the alpha of the glass bowl's heap that draws it as high as that
 
 // A heap of crushed ice sunk to `left` of itself, its foot kept where it was.
 void sink(Obj heap, Vec3 size, Vec3 place, float left) {
@@ -104,9 +105,11 @@ void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
                             const Vec3 size = heap->scale();
                             ExtensionMethods::ValueUpdate(heap, 0, 1, kSoaking, [heap, lying, size](float sunk) {
                               constexpr float kSinks = 0.35F;
+                              constexpr float kMelts = 0.45F;
                               heap->setLocalPosition(lying + Vec3{0, -kSinks * sunk});
                               heap->setScale(size * (1 - 0.3F * sunk));
-                              heap->setAlpha(1 - sunk);
+                              // What is left floats in it as chips, the ice in the slush that the taps pour.
+                              heap->setAlpha(1 - (kMelts * sunk));
                             });
                           }});
   }
@@ -168,8 +171,8 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
   level.slushMachine.iceDropSound = audio(kitchen.sounds, sound::fx::ice);
   // The glass's crushed ice is spooned from what the big bowl kept.
   const Obj kept = level.bowlIce2->child(0);
-  kept->setAlpha(1);
-  sink(kept, kept->scale(), kept->localPosition(), kKept);
+  // Its heap stands on the bowl's floor, a little lower than full: the layer's alpha is the heap's size.
+  kept->setAlpha(kKeptHeap);
   props::cue(
       level.tableItems, [cabinet = level.slushMachine.gridWaffles] { return cabinet->shown(); },
       [bowls = level.slushMachine.icecreamBowls, machine = level.hanger3->find("slushMachine")] {

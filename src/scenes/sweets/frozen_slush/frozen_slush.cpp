@@ -81,12 +81,15 @@ Recipe layOutRecipe(Unseen unseen = {}, CornerTaken alsoTaken = nullptr) {
     world().nearStage(fruit);
     props::leaveStageWhen(fruit, [jug = level->moulds.jug3] { return props::isOnStage(jug); });
   }
+  // From the sticks to the end of the decorating the grids come and go in her corner one after another: she stays down
+  // all that while, rather than bob up between the sticks and the toppings.
   props::chef(*level, [level, alsoTaken] {
     using props::isOnStage;
     return (alsoTaken != nullptr && alsoTaken(*level)) || isOnStage(level->cutting.CuttingTray) ||
            isOnStage(level->moulds.hanger) || isOnStage(level->moulds.jug3) ||
            (isOnStage(level->bowlIce2) && level->bowlIce2->position().x < 0) || isOnStage(level->toppings.hangerDec) ||
-           isOnStage(level->decoration.gridBtns) || (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3) ||
+           isOnStage(level->toppings.gridStick) || isOnStage(level->decoration.gridBtns) ||
+           (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3) ||
            (isOnStage(level->sideSteps.spoon) && std::abs(level->sideSteps.spoon->position().y) < kHalfHeight) ||
            tapsOpen(*level);
   });

@@ -43,6 +43,21 @@ class FitsTheFridge final : public Component {
   }
 };
 
+// The chilled bowl comes back frosted, and its frost melts away as the batter is whisked in it, and for good.
+class FrostMelts final : public Component {
+ public:
+  Obj mix;
+  std::shared_ptr<bool> chilled;
+
+  void onLateFrame() override {
+    left_ = *chilled ? std::min(left_, std::clamp(1 - (2 * mix->alpha()), 0.F, 1.F)) : 1;
+    object()->setAlpha(*chilled ? left_ : 0);
+  }
+
+ private:
+  float left_ = 1;
+};
+
 // The fridge's door flips on its top hinge rather than jumping between open and shut: whatever height the steps give
 // it, it is drawn swinging there over a few frames, through its edge, so that the fridge keeps its shape as it shuts.
 // The door's own pose stays as the steps set it; only its drawing lags behind.
@@ -83,6 +98,48 @@ class ShowsItsInside final : public Component {
   }
 };
 
+// Let go, or waiting for its turn, the hammer is drawn lying on its side on the counter with its shadow under it,
+// rather than standing on the end of its handle; in the hand, swinging or striking the tray it is upright again. Only
+// its picture lies down: what it meets and where it is taken up stay as the steps have them.
+class LiesOnTheCounter final : public Component {
+ public:
+  Obj shade;  // its shadow, lying along the counter
+
+  void onLateFrame() override {
+    constexpr float kLying = 90;   // degrees, head to the left
+    constexpr float kDrop = 1.0F;  // from the middle of the upright hammer to that of the lying one
+    constexpr float kUnder = 0.45F;
+    constexpr float kTurnsASecond = 600;
+    constexpr float kSettles = 0.25F;  // seconds of stillness before it lies down: a blow is over, not paused
+    constexpr float kShadeStep = 0.12F;
+    const Obj hammer = object();
+    const Obj picture = hammer->child(0);
+    const float drawn = picture->angle();  // without what it is turned by to lie
+    const bool busy = pointer().held() == hammer || hammer->get<RotateHelper>()->enabled() ||
+                      std::abs(picture->localRotation().z - lastPose_) > 0.01F;
+    lastPose_ = picture->localRotation().z;
+    still_ = busy ? 0 : still_ + world().frameTime();
+    const bool resting = still_ > kSettles;
+    const float wanted = resting ? std::remainder(kLying - drawn, 360.F) : 0;
+    const float step = kTurnsASecond * world().frameTime();
+    turned_ += std::clamp(wanted - turned_, -step, step);
+    picture->flourish.rotation.z = turned_;
+    // It sinks as far as it is turned over towards lying.
+    const float lies = std::clamp(std::abs(std::remainder(drawn + turned_, 360.F)) / kLying, 0.F, 1.F);
+    const float sunk = resting ? lies : std::min(lies, std::abs(turned_) / kLying);
+    picture->flourish.position.y = -kDrop * sunk;
+    const bool down = resting && std::abs(turned_ - wanted) < 1;
+    shade->setPosition(picture->position() + Vec3{0, -kDrop - kUnder});
+    shade->setAngle(0);
+    shade->setAlpha(down ? std::min(1.F, shade->alpha() + kShadeStep) : 0);
+  }
+
+ private:
+  float turned_ = 0;
+  float lastPose_ = 0;
+  float still_ = 0;
+};
+
 using props::kParked;
 
 constexpr Vec2 kStylesPlace{6.35F, -0.15F};
@@ -115,12 +172,21 @@ void layOutTray(level5& level, const props::Kitchen& kitchen) {
   level.tickBtn2 = props::tickButton(kitchen.hud, "tickBtn2", callback(Ref(level), &level5::tick2Press))->object();
 
   level.sideSteps.jarsStage.jug2 = item(props::pourer(
-      kStage, props::kWater, {.targets = level.trayIce->children(), .at = {0, 0}, .width = 0.3F, .needsContact = true},
+      kStage, props::kWater,
+      {.targets = level.trayIce->children(), .at = {0, 0}, .width = 0.3F, .needsContact = true, .endsCleanly = true},
       {.name = "jug2", .at = {level5::kJarsPlaces.jug.x, kParked}}));
+  // The jug is taken up by all of it, but what it meets is a fingertip's width under the finger, so that it fills the
+  // one heart it is held over, from the stream seen going into it, and never the hearts beside it.
+  level.sideSteps.jarsStage.jug2->get<BoxShape>()->size = {0.3F, 0.3F};
   // While the jug is in the hand, the hint points at the tray it fills, not where the batter bowl once stood.
   props::overruleClip(level.handIndi, [tray = level.trayIce]() -> std::optional<Vec2> {
     const Obj held = pointer().held();
-    if (held && held->name == "jug2") return tray->position().xy() + Vec2{0, 0.4F};
+    if (!held || held->name != "jug2") return {};
+    // The next heart still to fill.
+    for (const Obj& cell : tray->children()) {
+      const Ref<Shape> shape = cell->get<Shape>();
+      if (cell->tag == "mask" && shape && shape->enabled()) return cell->position().xy() + Vec2{0, 0.4F};
+    }
     return {};
   });
 }
@@ -167,6 +233,13 @@ void layOutHammer(level5& level, const props::Kitchen& kitchen) {
   ice.hammerApply = audio(kitchen.sounds, sound::frozen::crushTheIce);
 
   const Obj picture = ice.hammer->child(0);
+  const auto lies = ice.hammer->add<LiesOnTheCounter>();
+  // Lying, it is as long as it stood tall: it is taken up wherever it is seen, head or handle.
+  ice.hammer->get<Shape>()->grip = {3.4F, 3.2F};
+  constexpr float kShadeLength = 2.8F;
+  const float stretch = kShadeLength / sizeOf(art::kitchen::shadow).x;
+  lies->shade =
+      sprite(ice.hammer, art::kitchen::shadow, {.name = "lyingShadow", .scale = {stretch, 1}, .alpha = 0, .lift = -2});
   Clip blow =
       Clip("hammerAni2")
           .angle(picture, {{0, 14}, {0.4F, 60}, {0.6F, -25, Ease::easeInQuad}, {0.9F, 50}, {1.1F, -25}, {1.5F, 14}});
@@ -178,6 +251,12 @@ void layOutWrapper(level5& level) {
   const Wrapper::WrapperPlaces& places = Wrapper::kWrapperPlaces;
   level.bowlIce2 =
       props::glassBowl(kStage, art::ice::bowlCrushed, {.name = "bowlIce2", .at = {places.bowlIce2.x, kParked}});
+  // Heaped up to the rim, so that it holds the three spoonfuls that the glass is given; raised as it grows, so that it
+  // still stands on the bowl's floor.
+  constexpr float kHeaped = 1.25F;
+  const Obj heap = level.bowlIce2->child(0);
+  heap->setScale(kHeaped);
+  heap->setLocalPosition({0, -boundsOf(art::ice::bowlCrushed).min.y * (kHeaped - 1)});
   level.iceWrapper.wrapper =
       item(props::wrapper(kStage, props::intoGlassBowl(level.bowlIce2), {.at = {places.wrapper.x, kParked}}));
   level.iceWrapper.iceFall2 = streamOf(level.iceWrapper.wrapper, props::Wrapper::spill);
@@ -256,6 +335,7 @@ void chillTheBowl(level5& level) {
   constexpr float kSeenSize = 0.56F;
   sprite(seen, art::kitchen::bowlBack, {.scale = kSeenSize, .color = kFrosted, .lift = 2});
   sprite(seen, art::kitchen::bowlFront, {.scale = kSeenSize, .color = kFrosted, .lift = 3});
+  sprite(seen, art::ice::bowlFrost, {.scale = kSeenSize, .lift = 4});
   props::cue(
       level.tableItems,
       [bowl, fridge, door, chilled] {
@@ -276,6 +356,10 @@ void chillTheBowl(level5& level) {
   // It comes back for the batter still cold from the fridge, breathing frost, until the batter is whisked in it.
   const Ref<ParticleSystem> cold = props::frost(bowl, {3, 0.8F}, {.name = "cold", .at = {0, 0.9F}, .lift = 8});
   const Obj mix = bowl->child(level5::kBowlMix);
+  const auto melts = sprite(bowl, art::ice::bowlFrost, {.name = "frosted", .alpha = 0, .lift = props::kVesselDepth + 1})
+                         ->add<FrostMelts>();
+  melts->mix = mix;
+  melts->chilled = chilled;
   // Once whisked it is cold no more, even when it has poured its batter out into the cones.
   const auto whisked = std::make_shared<bool>(false);
   props::cue(

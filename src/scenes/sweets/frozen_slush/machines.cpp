@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/ice.h"
+#include "game/frame/motion_helpers.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/ice_cream.h"
@@ -66,6 +67,30 @@ class BatterGoesIntoTheCups final : public Component {
   Vec3 size_;
 };
 
+// At the machine the level sets the bowl down smaller than on the counter; from then on its pulse beats about that
+// size, rather than swelling back to twice it whenever it is let go.
+class PulsesAtTheMachine final : public Component {
+ public:
+  Obj machine;
+  float beat = 1;  // how much larger than its size the pulse draws it
+
+  void onLateFrame() override {
+    constexpr float kAtTheMachine = 0.65F;  // the size the level gives it there
+    if (done_ || !machine->shown()) return;
+    done_ = true;
+    const Ref<ScaleHelper2> pulse = object()->get<ScaleHelper2>();
+    if (!pulse) return;
+    pulse->FinalScale = {kAtTheMachine * beat, kAtTheMachine * beat, pulse->FinalScale.z};
+    if (pulse->enabled()) {
+      pulse->setEnabled(false);
+      pulse->setEnabled(true);
+    }
+  }
+
+ private:
+  bool done_ = false;
+};
+
 }  // namespace
 
 void aimBowlAtCups(const level5& level) {
@@ -92,6 +117,10 @@ void layOutMachines(level5& level) {
 
   aimBowlAtCups(level);
   level.batter.bowl->add<BatterGoesIntoTheCups>()->cups = made.cups;
+  const auto beats = level.batter.bowl->add<PulsesAtTheMachine>();
+  beats->machine = made.machine;
+  if (const Ref<ScaleHelper2> pulse = level.batter.bowl->get<ScaleHelper2>())
+    beats->beat = pulse->FinalScale.x / level.batter.bowl->scale().x;
   std::vector<Vec2> cups;
   for (const Obj cup : made.cups)
     cups.push_back(kMachinePlace + Vec2{0, -0.5F} + cup->localPosition().xy() * 0.82F + Vec2{0, 1.2F});

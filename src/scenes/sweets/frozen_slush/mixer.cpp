@@ -29,7 +29,8 @@ constexpr float kRackGone = 5;
 constexpr float kWashedFurther = 1.5F;  // past where the bowl goes after pouring, for the bowl at its own size
 constexpr Color kBatter = rgb(0xfff0c8);
 constexpr Color kBerry = rgb(0xff9cc0);
-constexpr std::array<Color, 4> kWhipped{rgb(0xffd2e4), rgb(0xffe6a8), rgb(0xc9f0d6), rgb(0xffffff)};
+// Each button whips the tinted batter on: paler and fluffier, then back to the full berry pink that fills the moulds.
+constexpr std::array<Color, 3> kWhipped{rgb(0xffc4da), rgb(0xffb2cf), kBerry};
 
 // The batter is whisked, and the bowl waits where the grater left it.
 void batterMade(level5& level) {
@@ -64,6 +65,7 @@ void mouldsFilled(level5& level) {
 // over a mould, and the mould fills as the mixer's bowl goes down. It starts once the rack is beside the mixer.
 constexpr float kLadleStarts = 0.7F;
 constexpr float kLadleTrip = 0.8F;
+constexpr float kTipped = 70;  // degrees: its lip well down over the mould, so that the batter is seen running out
 constexpr float kLadling = kLadleStarts + kLadleTrip * static_cast<float>(level5::kMoulds) + 0.3F;
 
 void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
@@ -71,12 +73,11 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
   ladle->name = "batterLadle";
   const Obj batter = ladle->child(0);
   batter->get<Graphic>()->color = kBerry;
-  const Obj machine = level.sideSteps.mixer.machineM;
-  const Obj mixture = machine->child(props::Mixer::mixture);
-  const Obj topping = machine->child(props::Mixer::topping);
+  // What the buttons whipped up last is what the ladle carries.
+  const Obj whipped = level.sideSteps.mixer.mixtureBtn4;
   const Vec3 rack = Moulds::kMouldRack;
   // The ladle's pink batter runs from its lip into the mould under it while it is tipped.
-  const auto drip = props::stream(ladle, {-0.75F, 0.1F}, {props::Flow::liquid, kBerry, 0.7F});
+  const auto drip = props::stream(ladle, {-0.75F, 0.1F}, {props::Flow::liquid, kBerry, 1.1F});
   props::aim(drip, {.targets = level.basketCollider, .at = {0, 0.4F}, .width = 0.3F, .clearance = 0, .nearest = true});
   drip->playOnShow = true;
   Keys<bool> pouring{{0, false}};
@@ -88,7 +89,8 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
   for (int i = 0; i < level5::kMoulds; ++i) {
     const Obj mould = level.basketCollider[i];
     // The mould's place once the rack has come, with the ladle's bowl just over its mouth.
-    const Vec3 over = rack + mould->parent()->localPosition() + mould->localPosition() + Vec3{0.1F, 1.6F};
+    // High enough that the batter is seen falling from its lip into the mould.
+    const Vec3 over = rack + mould->parent()->localPosition() + mould->localPosition() + Vec3{0.3F, 2.4F};
     const float t = kLadleStarts + kLadleTrip * static_cast<float>(i);
     const float share = 1 - static_cast<float>(i + 1) / static_cast<float>(level5::kMoulds);
     // It dips, carries the batter over the mould, and stays there, tipped, until it has poured, before going back.
@@ -100,9 +102,9 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
     path.push_back({t + 0.3F, over});
     path.push_back({t + 0.64F, over});
     tilt.push_back({t + 0.3F, 0});
-    tilt.push_back({t + 0.4F, 50});
-    tilt.push_back({t + 0.58F, 50});
-    carried.push_back({t + 0.45F, false});
+    tilt.push_back({t + 0.4F, kTipped});
+    tilt.push_back({t + 0.58F, kTipped});
+    carried.push_back({t + 0.55F, false});
     pouring.push_back({t + 0.36F, true});
     pouring.push_back({t + 0.6F, false});
     tilt.push_back({t + 0.66F, 0});
@@ -116,8 +118,7 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
       .angle(ladle, tilt)
       .active(batter, carried)
       .active(drip->object(), pouring)
-      .alpha(mixture, left)
-      .alpha(topping, left)
+      .alpha(whipped, left)
       .active(ladle, {{0, true}, {kLadling, false}});
   animate(ladle, clip)->play("ladleBatter");
 }
@@ -161,17 +162,18 @@ void washedAfterPouring(level5& level) {
       });
 }
 
-// The mixer stands in the middle while it is filled and tinted, and then makes room for the rack of moulds; it goes
-// when the rack does.
+// The mixer stands in the middle while it is filled, tinted and whipped, and then makes room for the rack of moulds;
+// it goes when the rack does.
 void makesRoomForTheRack(level5& level) {
   constexpr float kRackFromTheSide = 12;
   const Obj stand = level.sideSteps.mixer.machineM->parent();
-  const Obj colour = level.sideSteps.mixer.machineM->child(props::Mixer::topping);
+  const Obj whipped = level.sideSteps.mixer.mixtureBtn4;
   const Obj rack = level.hanger3;
   enum class Stage : std::uint8_t { filling, aside, beside, gone };
   const auto stage = std::make_shared<Stage>(Stage::filling);
   props::cue(
-      level.tableItems, [colour, stage] { return *stage == Stage::filling && colour->alpha() >= 1; },
+      level.tableItems,
+      [whipped, stage] { return *stage == Stage::filling && whipped->shown() && whipped->alpha() >= 1; },
       [self = Ref(&level), stand, rack, stage] {
         *stage = Stage::aside;
         slideInWorld(stand, {kStandAside, 0});
@@ -244,8 +246,11 @@ void layOutMixer(level5& level) {
   props::handClip(level.handIndi, "handIndiMachineM",
                   {places.machine.xy() + (props::mixerMouth() + Vec2{0, 1.2F}) * places.machineScale.x});
 
-  level.sideSteps.bowl2 = sprite(kStage, art::kitchen::bowlBack,
-                                 {.name = "bowl2", .at = {places.bowl2ForLastButton.x, kParked}, .scale = 0.8F});
+  // Nothing is poured into the second bowl in this kitchen: it keeps its moves beside the mixer for the last button,
+  // unseen, rather than stand in front of the mixer's buttons as an empty dish.
+  level.sideSteps.bowl2 =
+      sprite(kStage, art::kitchen::bowlBack,
+             {.name = "bowl2", .at = {places.bowl2ForLastButton.x, kParked}, .scale = 0.8F, .alpha = 0});
   level.sideSteps.bgmixing = group(kStage, {.name = "bgmixing"});
   stage.bgBack = group(kStage, {.name = "bgBack", .hidden = true});
 }
@@ -256,7 +261,11 @@ void startWithTheMixer(level5& level) {
   tipsToPour(level);
   washedAfterPouring(level);
   makesRoomForTheRack(level);
-  level.sideSteps.mixer.links.afterColour = [self = Ref(&level)] { return ladledThenFreeze(*self); };
+  // Tinted, the mixer is switched on by its three buttons in turn, as the level's mixer is; then the ladle fills the
+  // moulds with what it whipped.
+  MixerStage& mixer = level.sideSteps.mixer;
+  mixer.links.afterColour = [self = Ref(&level)] { return self->sideSteps.mixer.btnIndi(1); };
+  mixer.links.afterButtons = [self = Ref(&level)] { return ladledThenFreeze(*self); };
 }
 
 }  // namespace scenes::frozen

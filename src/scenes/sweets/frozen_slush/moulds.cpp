@@ -170,6 +170,7 @@ void layOutWater(level5& level) {
               .width = 0.5F,
               .clearance = 2.2F,
               .needsContact = true,
+              .endsCleanly = true,
               .nozzle = spout});
 }
 

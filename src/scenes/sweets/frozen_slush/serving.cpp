@@ -219,7 +219,7 @@ class Serving final : public Component {
 // the glass is seen to come from it.
 void bowlGoesDownBySpoonfuls(level5& level) {
   constexpr float kGrowthPerSpoonful = 0.15F;  // how much the glass's crushed ice grows by each spoonful
-  constexpr std::array kHeapLeft{0.6F, 0.34F, 0.14F};
+  constexpr std::array kHeapLeft{0.62F, 0.38F, 0.2F};
   const Ref<level5> self(level);
   for (int spoonful = 1; spoonful <= level5::kLumps; ++spoonful) {
     props::cue(
