@@ -16,6 +16,7 @@
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/lying_tool.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "sound/voice.h"
@@ -67,6 +68,7 @@ inline void layOutBoard(CuttingStage& cutting, Obj (*item)(Obj), const BoardPlat
     cutting.FruitList.push_back(fruit);
   }
   cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {places.knife.x, kParked}}));
+  props::knifeLiesFlat(cutting.knife);
   cutting.whiteArrow = art::kitchen::arrowWhite;
   cutting.YellowArrow = art::kitchen::arrowYellow;
 }

@@ -19,6 +19,7 @@
 #include "scenes/props/fruits.h"
 #include "scenes/props/ice.h"
 #include "scenes/props/item.h"
+#include "scenes/props/lying_tool.h"
 #include "scenes/props/kitchen.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/utensils.h"
@@ -63,6 +64,7 @@ void layOutCutting(level8& level) {
     cutting.FruitList.push_back(fruit);
   }
   cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {places.knife.x, kParked}}));
+  props::knifeLiesFlat(cutting.knife);
   cutting.whiteArrow = art::kitchen::arrowWhite;
   cutting.YellowArrow = art::kitchen::arrowYellow;
   cutting.sliceOrder = props::kApplianceOrder + 2;

@@ -14,6 +14,7 @@
 #include "scenes/props/cue.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/item.h"
+#include "scenes/props/lying_tool.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/ice_stage.h"
@@ -58,6 +59,7 @@ void layOutBoard(level1& level) {
     cutting.FruitList.push_back(fruit);
   }
   cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {level1::kCuttingPlaces.knife.x, kParked}}));
+  props::knifeLiesFlat(cutting.knife, {0.9F, -0.55F});
   cutting.whiteArrow = art::kitchen::arrowWhite;
   cutting.YellowArrow = art::kitchen::arrowYellow;
 }

@@ -1,0 +1,27 @@
+// A hand tool that lies flat on the counter when it is let go, rather than standing on the end of its handle, and
+// turns upright again as soon as a finger takes it up to work. Once it is still, a long soft shadow lies under it.
+#pragma once
+
+#include <optional>
+
+#include "scenes/stage.h"
+
+namespace scenes::props {
+
+struct Lying {
+  float angle;        // degrees, of the tool as it lies
+  Vec2 shadeAt;       // the shadow's middle, from the tool's place, along the counter
+  float shadeLength;  // along the counter
+  // Degrees, of the tool as it is held; without one, the angle it has now.
+  std::optional<float> held;
+  // Along the counter, how far its picture and its press area lie from its place: a tool that stood beside the
+  // fruit lies clear of it. Child 0 is the picture.
+  Vec2 shift{};
+};
+
+void liesFlatAtRest(Obj tool, const Lying& lying);
+
+// The fruit knife, which lies on its side, blade to the right, `shift` from its place.
+void knifeLiesFlat(Obj knife, Vec2 shift = {});
+
+}  // namespace scenes::props
