@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "scenes/stage.h"
 
@@ -14,14 +15,18 @@ struct Lying {
   float shadeLength;  // along the counter
   // Degrees, of the tool as it is held; without one, the angle it has now.
   std::optional<float> held;
-  // Along the counter, how far its picture and its press area lie from its place: a tool that stood beside the
-  // fruit lies clear of it. Child 0 is the picture.
-  Vec2 shift{};
+  // Set down at one of these places, its picture and its press area lie moved over by the shift along the counter:
+  // a tool that stood beside the fruit lies clear of it. Child 0 is the picture.
+  struct Moved {
+    Vec2 place;  // in the world
+    Vec2 shift;
+  };
+  std::vector<Moved> moves;
 };
 
 void liesFlatAtRest(Obj tool, const Lying& lying);
 
-// The fruit knife, which lies on its side, blade to the right, `shift` from its place.
-void knifeLiesFlat(Obj knife, Vec2 shift = {});
+// The fruit knife, which lies on its side, blade to the right.
+void knifeLiesFlat(Obj knife, std::vector<Lying::Moved> moves = {});
 
 }  // namespace scenes::props

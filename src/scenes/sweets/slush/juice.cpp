@@ -59,7 +59,8 @@ void layOutBoard(level1& level) {
     cutting.FruitList.push_back(fruit);
   }
   cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {level1::kCuttingPlaces.knife.x, kParked}}));
-  props::knifeLiesFlat(cutting.knife, {0.9F, -0.55F});
+  // Between its cuts it lies on the counter right of the board, clear of its handle and of the fruit coming in.
+  props::knifeLiesFlat(cutting.knife, {{CuttingStage::kKnifeRest.xy(), {0.9F, -0.55F}}});
   cutting.whiteArrow = art::kitchen::arrowWhite;
   cutting.YellowArrow = art::kitchen::arrowYellow;
 }
