@@ -26,6 +26,9 @@ struct Lying {
 
 void liesFlatAtRest(Obj tool, const Lying& lying);
 
+// The slush's stirring spoon, held tipped into a bowl and lying on its back, handle to the right.
+inline const Lying kSpoonLies{.angle = -84, .shadeAt = {0, -0.3F}, .shadeLength = 2.8F, .held = 36};
+
 // The fruit knife, which lies on its side, blade to the right.
 void knifeLiesFlat(Obj knife, std::vector<Lying::Moved> moves = {});
 
