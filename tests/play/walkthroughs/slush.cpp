@@ -94,18 +94,14 @@ void expectTheTreat(Player& child, const std::string& glass, int choice) {
                "the first bite leaves some of the cream");
   child.expect(cake::variantOf(cake::looksOf(engine::world().find("garnish"))) == chosen, "the garnish is on it");
   child.expect(cake::variantOf(cake::looksOf(engine::world().find("straw"))) == chosen, "the straw is in it");
-  // The bear glass takes its stamps below its face, low on the slush, so both go with the last sip.
-  const int upper = glass == "4" ? 3 : 2;
-  const auto stampsOn = [&](int bite) {
-    std::string looks;
-    for (const engine::Obj& part : treat->child(bite)->children()) {
-      if (part->name == "stamp") looks += cake::looksOf(part) + " ";
-    }
-    return looks;
-  };
-  child.expect(stampsOn(upper).find("slush/stamp_" + chosen) != std::string::npos &&
-                   stampsOn(3).find("slush/stamp_1") != std::string::npos,
-               "the stamps stand on the slush where they were pressed");
+  // The stamps are stickers on the glass itself, which no sip takes away.
+  std::string stamps;
+  for (const engine::Obj& part : treat->children()) {
+    if (part->name == "stamp") stamps += cake::looksOf(part) + " ";
+  }
+  child.expect(
+      stamps.find("slush/stamp_" + chosen) != std::string::npos && stamps.find("slush/stamp_1") != std::string::npos,
+      "the stamps stand on the glass where they were pressed");
 }
 
 void eat(Player& child, const std::string& glass, int choice) {
@@ -113,8 +109,13 @@ void eat(Player& child, const std::string& glass, int choice) {
   child.waitUntilPressable("iceCreamEat");
   expectTheTreat(child, glass, choice);
   for (int bite = 0; bite < 3; ++bite) child.tap("iceCreamEat");
-  child.wait(0.2F);  // the last sip takes the rest of the slush down the glass, and the stamps on it with it
+  child.wait(0.2F);  // the last sip takes the rest of the slush down the glass
   child.shoot("last-sip");
+  int stuck = 0;
+  for (const engine::Obj& part : engine::world().find("iceCreamEat")->children()) {
+    if (part->name == "stamp") stuck += part->shown() ? 1 : -kColours;
+  }
+  child.expect(stuck >= 2, "the stickers stay on the emptied glass");
   child.waitUntilPressable("endReplay");
   child.shoot("end");
 }
