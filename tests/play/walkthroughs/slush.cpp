@@ -73,8 +73,8 @@ std::string pictureOf(engine::Obj part) {
 }
 
 // What was made is what is eaten: the treat is the chosen glass with its slush in the layers poured, the chosen cream
-// on its first bite, what is left of the cream on the helping sipped after it, the garnish and the straw, and each
-// stamp on the helping during whose sip the slush goes down past it.
+// on its first bite, what is left of the cream on the helping sipped after it, the garnish and the straw, and the
+// stamps on the glass.
 void expectTheTreat(Player& child, const std::string& glass, int choice) {
   const engine::Obj treat = engine::world().find("iceCreamEat");
   const engine::Obj made = engine::world().find("glasses")->find(glass);
@@ -130,6 +130,8 @@ const Walkthrough kSlush{"sweets/slush", {.coins = 4}, [](Player& child) {
 const Walkthrough kTwin{"sweets/slush-twin", {.coins = 4}, [](Player& child) {
                           mixColours(child);
                           fillGlass(child, "4");
+                          child.wait(1.05F);
+                          child.shoot("the second machine comes along the counter");
                           child.waitUntilPressable("hanger4/0");
                           child.expect(!pressable("categories/0")(), "the categories wait for the second glass");
                           pourRainbow(child, "hanger4");
