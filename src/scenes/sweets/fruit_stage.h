@@ -16,6 +16,7 @@
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/lying_tool.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 #include "sound/voice.h"
@@ -56,6 +57,9 @@ struct BoardPlate {
 inline constexpr BoardPlate kWidePlate{
     {-5.6F, -0.8F}, 1.1F, {{{-0.95F, 0.05F}, {-0.6F, 0.5F}, {0, -0.05F}, {0.95F, 0.1F}, {0.6F, 0.55F}}}};
 
+// Where the knife lies between its cuts, from the board's place: along the front of the board, below the fruit.
+inline constexpr Vec2 kKnifeOnTheBoard{-0.41F, -1.63F};
+
 inline void layOutBoard(CuttingStage& cutting, Obj (*item)(Obj), const BoardPlate& plate = kWidePlate) {
   const CuttingStage::Places& places = cutting.places();
   cutting.CuttingTray = props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {places.board.x, kParked}});
@@ -67,6 +71,10 @@ inline void layOutBoard(CuttingStage& cutting, Obj (*item)(Obj), const BoardPlat
     cutting.FruitList.push_back(fruit);
   }
   cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {places.knife.x, kParked}}));
+  // Between its cuts the knife lies along the front of the board, below the fruit and clear of the plate; after the
+  // last one, right of the board, where the tray of fruit was.
+  props::knifeLiesFlat(cutting.knife, {{places.knife.xy(), places.board.xy() + kKnifeOnTheBoard - places.knife.xy()},
+                                       {CuttingStage::kKnifeRest.xy(), {0.5F, -0.3F}}});
   cutting.whiteArrow = art::kitchen::arrowWhite;
   cutting.YellowArrow = art::kitchen::arrowYellow;
 }

@@ -73,8 +73,8 @@ std::string pictureOf(engine::Obj part) {
 }
 
 // What was made is what is eaten: the treat is the chosen glass with its slush in the layers poured, the chosen cream
-// on its first bite, what is left of the cream on the helping sipped after it, the garnish and the straw, and each
-// stamp on the helping during whose sip the slush goes down past it.
+// on its first bite, what is left of the cream on the helping sipped after it, the garnish and the straw, and the
+// stamps on the glass.
 void expectTheTreat(Player& child, const std::string& glass, int choice) {
   const engine::Obj treat = engine::world().find("iceCreamEat");
   const engine::Obj made = engine::world().find("glasses")->find(glass);
@@ -94,18 +94,14 @@ void expectTheTreat(Player& child, const std::string& glass, int choice) {
                "the first bite leaves some of the cream");
   child.expect(cake::variantOf(cake::looksOf(engine::world().find("garnish"))) == chosen, "the garnish is on it");
   child.expect(cake::variantOf(cake::looksOf(engine::world().find("straw"))) == chosen, "the straw is in it");
-  // The bear glass takes its stamps below its face, low on the slush, so both go with the last sip.
-  const int upper = glass == "4" ? 3 : 2;
-  const auto stampsOn = [&](int bite) {
-    std::string looks;
-    for (const engine::Obj& part : treat->child(bite)->children()) {
-      if (part->name == "stamp") looks += cake::looksOf(part) + " ";
-    }
-    return looks;
-  };
-  child.expect(stampsOn(upper).find("slush/stamp_" + chosen) != std::string::npos &&
-                   stampsOn(3).find("slush/stamp_1") != std::string::npos,
-               "the stamps stand on the slush where they were pressed");
+  // The stamps are stickers on the glass itself, which no sip takes away.
+  std::string stamps;
+  for (const engine::Obj& part : treat->children()) {
+    if (part->name == "stamp") stamps += cake::looksOf(part) + " ";
+  }
+  child.expect(
+      stamps.find("slush/stamp_" + chosen) != std::string::npos && stamps.find("slush/stamp_1") != std::string::npos,
+      "the stamps stand on the glass where they were pressed");
 }
 
 void eat(Player& child, const std::string& glass, int choice) {
@@ -113,8 +109,13 @@ void eat(Player& child, const std::string& glass, int choice) {
   child.waitUntilPressable("iceCreamEat");
   expectTheTreat(child, glass, choice);
   for (int bite = 0; bite < 3; ++bite) child.tap("iceCreamEat");
-  child.wait(0.2F);  // the last sip takes the rest of the slush down the glass, and the stamps on it with it
+  child.wait(0.2F);  // the last sip takes the rest of the slush down the glass
   child.shoot("last-sip");
+  int stuck = 0;
+  for (const engine::Obj& part : engine::world().find("iceCreamEat")->children()) {
+    if (part->name == "stamp") stuck += part->shown() ? 1 : -kColours;
+  }
+  child.expect(stuck >= 2, "the stickers stay on the emptied glass");
   child.waitUntilPressable("endReplay");
   child.shoot("end");
 }
@@ -129,6 +130,8 @@ const Walkthrough kSlush{"sweets/slush", {.coins = 4}, [](Player& child) {
 const Walkthrough kTwin{"sweets/slush-twin", {.coins = 4}, [](Player& child) {
                           mixColours(child);
                           fillGlass(child, "4");
+                          child.wait(1.05F);
+                          child.shoot("the second machine comes along the counter");
                           child.waitUntilPressable("hanger4/0");
                           child.expect(!pressable("categories/0")(), "the categories wait for the second glass");
                           pourRainbow(child, "hanger4");

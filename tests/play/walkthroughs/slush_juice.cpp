@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "play/walkthrough.h"
 #include "play/walkthroughs/slush.h"
 
@@ -11,6 +13,11 @@ void makeJuice(Player& child) {
     if (fruit == 0) {
       child.wait(1.5F);
       child.shoot("the next fruit");
+      // Let go between cuts, the knife lies on its side with its shadow under it, clear of the board.
+      const engine::Obj knife = engine::world().find("fruitKnife");
+      child.expect(std::abs(std::remainder(knife->angle() + 100, 360.F)) < 1 &&
+                       knife->find("lyingShadow")->alpha() > 0.9F && knife->find("lyingShadow")->shown(),
+                   "the knife lies flat with its shadow between cuts");
     }
   }
   child.waitUntilPressable("plate2");

@@ -15,6 +15,7 @@
 #include "scenes/props/cue.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/lying_tool.h"
 #include "scenes/props/slush_machine.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
@@ -284,11 +285,14 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   level.sideSteps.tickBtn4 =
       props::tickButton(kitchen.hud, "tickBtn4", callback(Ref(level), &level5::tickPress4))->object();
 
+  // The spoon lies a little left of its place, so that lying flat its handle keeps clear of the first bowl.
+  constexpr Vec2 kSpoonLiesBy{-1.1F, 0};
   level.sideSteps.spoon =
-      item(sprite(kStage, art::slush::spoon,
+      item(sprite(group(kStage, {.at = kSpoonLiesBy}), art::slush::spoon,
                   {.name = "spoon", .at = {level5::kJuicerPlaces.spoon.x, kParked}, .angle = -36, .order = 51}));
   box(level.sideSteps.spoon, {1.4F, 3.6F}, {0, 0.6F}, Starts::off);
   level.sideSteps.spoon->add<RotateHelper>()->setEnabled(false);
+  props::liesFlatAtRest(level.sideSteps.spoon, props::kSpoonLies);
   level.sideSteps.mixSound = loopingAudio(kitchen.sounds, sound::fx::stir);
   std::vector<Vec2> line;
   for (const Vec3 place : kLine) line.push_back(place.xy() + Vec2{0, 1.4F});

@@ -20,6 +20,7 @@
 #include "scenes/props/ice.h"
 #include "scenes/props/item.h"
 #include "scenes/props/kitchen.h"
+#include "scenes/props/lying_tool.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/beside_the_card.h"
@@ -63,6 +64,9 @@ void layOutCutting(level8& level) {
     cutting.FruitList.push_back(fruit);
   }
   cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {places.knife.x, kParked}}));
+  // Between its cuts it lies along the front of the board, below the fruit and clear of the plate.
+  props::knifeLiesFlat(cutting.knife,
+                       {{places.knife.xy(), {4.38F, -1.98F}}, {CuttingStage::kKnifeRest.xy(), {0.5F, -0.3F}}});
   cutting.whiteArrow = art::kitchen::arrowWhite;
   cutting.YellowArrow = art::kitchen::arrowYellow;
   cutting.sliceOrder = props::kApplianceOrder + 2;

@@ -10,6 +10,7 @@
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
 #include "scenes/props/item.h"
+#include "scenes/props/lying_tool.h"
 #include "scenes/sweets/slush/parts.h"
 #include "sound/fx.h"
 #include "sound/voice.h"
@@ -148,6 +149,8 @@ void layOutBowls(level1& level) {
   level.pourParticle = props::streamOf(level.bowl);
   level.spoon = spoon();
   level.arrow = stirArrow(level.spoon);
+  // Let go, it lies on the counter on its back, handle to the right, rather than standing on its bowl.
+  props::liesFlatAtRest(level.spoon, props::kSpoonLies);
   // The level keeps the first seventeen of these, and hides the rest when all is mixed.
   level.allBowlItems.push_back(level.arrow);
   level.allBowlItems.insert(level.allBowlItems.end(), swirls.begin(), swirls.end());

@@ -14,6 +14,7 @@
 #include "scenes/props/cue.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/item.h"
+#include "scenes/props/lying_tool.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/utensils.h"
 #include "scenes/sweets/ice_stage.h"
@@ -58,9 +59,17 @@ void layOutBoard(level1& level) {
     cutting.FruitList.push_back(fruit);
   }
   cutting.knife = item(props::knife(kStage, {.name = "fruitKnife", .at = {level1::kCuttingPlaces.knife.x, kParked}}));
+  // Between its cuts it lies on the counter right of the board, clear of its handle and of the fruit coming in.
+  props::knifeLiesFlat(cutting.knife, {{CuttingStage::kKnifeRest.xy(), {0.9F, -0.55F}}});
   cutting.whiteArrow = art::kitchen::arrowWhite;
   cutting.YellowArrow = art::kitchen::arrowYellow;
 }
+
+// How far above the jug's floor the powder, the sugar and the ice lie, on the fruit that went in first.
+// They make a lower heap than in an empty jug.
+constexpr float kOnTheFruit = 0.42F;
+constexpr float kHeapWidth = 0.9F;
+constexpr float kHeapHeight = 0.6F;
 
 void layOutPlate(level1& level) {
   // The level's place for the plate is at the back of the counter, where the fruit would rise in front of the tiles;
@@ -72,8 +81,8 @@ void layOutPlate(level1& level) {
   // The plate carries the very pieces that were cut, as they lay on the board's plate, and the same pieces land in
   // the jug, smaller, heaped from its floor.
   constexpr std::array<Vec2, CuttingStage::kFruits> kInJug{
-      {{-0.3F, -1}, {0.32F, -1.02F}, {-0.3F, -0.36F}, {0.3F, -0.34F}, {0, -0.68F}}};
-  constexpr float kInJugSize = 0.22F;
+      {{-0.4F, -1.1F}, {0.4F, -1.08F}, {-0.24F, -0.74F}, {0.26F, -0.72F}, {0, -1.12F}}};
+  constexpr float kInJugSize = 0.26F;
   const Obj serving = group(level.filling.plate2->child(0), {.name = "cutFruit"});
   const Obj inJug = group(level.jugJuicer->child(props::Juicer::fruit), {.name = "cutFruit", .hidden = true});
   for (int i = 0; i < CuttingStage::kFruits; ++i) {
@@ -82,6 +91,16 @@ void layOutPlate(level1& level) {
     props::cutPieces(serving, props::kFruits[i], {.at = kOnPlate[i], .scale = {size.x, size.y}});
     props::cutPieces(inJug, props::kFruits[i], {.at = kInJug[i], .scale = kInJugSize});
   }
+  // What is poured in after the fruit lies on it, over it.
+  for (const int layer : {props::Juicer::powder, props::Juicer::sugar}) {
+    const Obj poured = level.jugJuicer->child(layer);
+    poured->setLocalPosition(poured->localPosition() + Vec3{0, kOnTheFruit});
+    poured->setScale({kHeapWidth, kHeapHeight, 1});
+    poured->setLift(2);
+  }
+  const Obj ice = level.jugJuicer->child(props::Juicer::ice);
+  ice->setLocalPosition(ice->localPosition() + Vec3{0, kOnTheFruit});
+  ice->setLift(2);
   animate(level.tableItems, props::tipping("putFruit", {.plate = level.filling.plate2,
                                                         .servings = {serving},
                                                         .jug = level.jugJuicer,

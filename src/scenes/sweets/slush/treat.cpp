@@ -28,8 +28,8 @@ constexpr float kLastNibble = 0.1F;
 // When the treat is shown, it copies the glass that has just been hidden. Each of its children gets the slush as it
 // is before that bite; the bites eat it from the top down, so that nothing is left standing on what has gone. The
 // first sip eats the top of the cream; the second the rest of the cream and then half the slush; the last the fruit
-// on the rim and then the rest. Each helping's slush goes down the glass while it is sipped, and every stamp on it
-// goes when the slush falls past it, so that the glass is seen to be drunk rather than jump from full to half.
+// on the rim and then the rest. Each helping's slush goes down the glass while it is sipped, so that the glass is seen
+// to be drunk rather than jump from full to half.
 class Serving final : public Component {
  public:
   Ref<level1> level;
@@ -46,15 +46,8 @@ class Serving final : public Component {
         picture->fill = std::min(picture->fill, bite < kBites ? kLeft[bite] : 0);
       }
     }
-    // A stamp stands on the helping during whose sip the slush falls past it.
-    const Rect slush = boundsOf(*layers->child(0)->sprite());
-    for (const Obj& stamp : glass->find("scope")->children()) {
-      const float height = (stamp->localPosition().y - slush.min.y) / slush.size().y;
-      const auto bite =
-          std::ranges::count_if(kLeft.begin() + 1, kLeft.end(), [&](float left) { return height < left; });
-      adopt(stamp, object()->child(static_cast<int>(bite) + 1));
-      stamps_[bite + 1].push_back({stamp, topOnTheSlush(stamp, slush)});
-    }
+    // The stamps are stickers on the glass itself, not on the slush: they stay on it to the last sip and after.
+    for (const Obj& stamp : glass->find("scope")->children()) adopt(stamp, object());
     adopt(glass->find("back")->clone(), object());
     adopt(glass->find("front")->clone(), object());
     const Obj cream = level->decoration.dec1;
@@ -100,9 +93,6 @@ class Serving final : public Component {
     const float to = showing < kBites ? kLeft[showing] : 0;
     const float level = from + (to - from) * down * (2 - down);
     for (const auto& [picture, full] : full_[showing]) picture->fill = std::min(full, level);
-    for (const auto& [stamp, height] : stamps_[showing]) {
-      if (height > level || level <= 0) stamp->hide();
-    }
   }
 
  private:
@@ -110,13 +100,7 @@ class Serving final : public Component {
     Ref<Image> picture;
     float full;
   };
-  struct Stamp {
-    Obj stamp;
-    float height;  // of the stamp's top on the slush, from its foot (0) to its top (1): it goes as the slush falls
-                   // past it, so that it never stands over an emptied glass
-  };
   std::array<List<Layer>, kBites + 1> full_;
-  std::array<List<Stamp>, kBites + 1> stamps_;
   Obj rest_;
   Vec3 creamScale_;
   Vec3 creamAt_;
@@ -135,12 +119,6 @@ class Serving final : public Component {
     }
     rest_->setScale(creamScale_ * share);
     rest_->setLocalPosition(creamAt_ + Vec3{0, creamFoot_ * (1 - share)});
-  }
-
-  static float topOnTheSlush(const Obj& stamp, const Rect& slush) {
-    const float top =
-        stamp->localPosition().y + (stamp->sprite() ? boundsOf(*stamp->sprite()).max.y : 0) * stamp->scale().y;
-    return (top - slush.min.y) / slush.size().y;
   }
 
   // Keeps the local pose: the treat stands where the glass does, and is as large.

@@ -86,8 +86,8 @@ Ref<DecoManager> layOutSecondGlass(level1& level) {
 }
 
 // The friend drinks the mug along with the bear glass, sip for sip: the mug's slush stands as high as the glass's
-// while it goes down, its cream and fruit go with the glass's first sip, and each stamp on it goes when the slush
-// falls past it, so that both drinks are seen drunk together down to the last sip.
+// while it goes down, and its cream and fruit go with the glass's first sip, so that both drinks are seen drunk
+// together down to the last sip. Its stamps are stickers on the mug, and stay.
 class DrinksAlong final : public Component {
  public:
   Obj treat;
@@ -120,9 +120,6 @@ class DrinksAlong final : public Component {
       level = std::max(level, layer->get<Image>()->fill);
     }
     for (const auto& [picture, full] : full_) picture->fill = std::min(full, level);
-    for (const auto& [stamp, height] : stamps_) {
-      if (height > level || level <= 0) stamp->hide();
-    }
     if (showing == kBites && level <= 0) garnished->child(kTop)->hide();
   }
 
@@ -131,26 +128,14 @@ class DrinksAlong final : public Component {
     Ref<Image> picture;
     float full;
   };
-  struct Stamp {
-    Obj stamp;
-    float height;  // of the stamp's top on the slush, from its foot (0) to its top (1)
-  };
   List<Layer> full_;
-  List<Stamp> stamps_;
 
-  // What the mug holds when the drinking starts, and how high on its slush each stamp sits.
+  // What the mug holds when the drinking starts.
   void fillUp() {
     const Obj layers = mug->child(1);
     for (const Obj& layer : layers->children()) {
       const auto picture = layer->get<Image>();
       full_.push_back({picture, picture->fill});
-    }
-    if (layers->childCount() == 0) return;
-    const Rect slush = boundsOf(*layers->child(0)->sprite());
-    for (const Obj& stamp : mug->child(0)->child(2)->children()) {
-      const float top =
-          stamp->localPosition().y + (stamp->sprite() ? boundsOf(*stamp->sprite()).max.y : 0) * stamp->scale().y;
-      stamps_.push_back({stamp, (top - slush.min.y) / slush.size().y});
     }
   }
 };
