@@ -293,7 +293,8 @@ TEST_F(SlushTest, WhatWasMadeIsEatenInThreeBites) {
   run(2.1F);
   tap(treat);
   run(3.1F);
-  EXPECT_FALSE(stamp->shown() || level->levelUp->shown());
+  EXPECT_TRUE(stamp->shown());  // stuck on the glass, it stays when the slush is gone
+  EXPECT_FALSE(level->levelUp->shown());
   run(0.2F);
   EXPECT_TRUE(level->levelUp->shown());
   EXPECT_FALSE(isArmed(treat));
