@@ -71,8 +71,11 @@ Event& Picnic::openBasket(Event& cue) {
 
 // Each treat that is set out unlocks the next, for this picnic and all later ones.
 Event& Picnic::setOutTreats(Event& cue) {
-  constexpr Vec2 kPlaces[] = {{-0.2F, -0.95F}, {1.35F, -0.95F}, {-3.1F, -2.3F},
-                              {-1.15F, -2.3F}, {0.6F, -2.3F},   {2.2F, -2.3F}};
+  // Each treat has its own place on the blanket beside the basket, in two rows that stay clear of the shelf and of
+  // the honey jar's place at the back, so that every one is seen where it lands and none covers another.
+  constexpr Vec2 kPlaces[] = {{0, -0.95F},    {1.45F, -0.95F}, {-0.45F, -2.1F},
+                              {0.95F, -2.1F}, {2.35F, -2.1F},  {3.75F, -2.1F}};
+  constexpr float kOnTheBlanket = 0.85F;
   constexpr float kPitch = 158;
   constexpr Vec2 kCell{152, 152};
   // Clear of the bottom edge, where a wrist rests, and just below the treats that are set out.
@@ -94,7 +97,8 @@ Event& Picnic::setOutTreats(Event& cue) {
   const Obj hand = enough->object()->find("hand");
   hand->hide();
   for (std::size_t n = 0; n < pictures::treat.size(); ++n) {
-    const Obj treat = sprite(meadow_, pictures::treat[n], {.at = kPlaces[n], .hidden = true});
+    const Obj treat = sprite(meadow_, pictures::treat[n],
+                             {.at = kPlaces[n], .scale = kOnTheBlanket, .lift = n < 2 ? 0 : 1, .hidden = true});
     const Obj cell = image(choices, art::ui::tile, {.at = {static_cast<float>(n) * kPitch, 0}, .size = kCell});
     const Obj star = image(cell, art::ui::star, {.size = {96, 96}, .hidden = true});
     const auto pick = button(cell, pictures::treat[n],
@@ -109,7 +113,8 @@ Event& Picnic::setOutTreats(Event& cue) {
     pick->onClick.add(targets, &TargetManager::LevelEndCheck);
     pick->onClick.add(showing(enough->object()));
     targets->btns.push_back(pick->object());
-    targets->locks.push_back(image(cell, art::ui::lock, {.at = {40, -34}, .size = {67, 82}}));
+    // A treat that waits its turn is faded behind a wash of the tile, while the one to take next pulses.
+    targets->locks.push_back(image(cell, art::ui::tile, {.size = kCell, .alpha = 0.62F}));
   }
 
   cue.add(activity_, &SceneActivity::ShowObjWithFun, shelf);
