@@ -73,12 +73,21 @@ void Picnic::feedTeddy(Event& cue) {
   // After a miss the honey is back on the blanket, and the hand shows the way again.
   drag->ended.add([honey, hint] { hint->setActive(honey->active()); });
 
+  const Obj teddysHoney =
+      sprite(bear, pictures::honey, {.name = "teddysHoney", .at = {0, -2.05F}, .scale = 0.85F, .hidden = true});
+  // Then he opens his honey, and he and Mia eat what the child set out, in turn.
+  const auto feast = activity_->object()->add<Feast>();
+  feast->treats = served_;
+  feast->eaters = {{teddyLips_->object(), teddyLips_, thought_}, {miaLips_->object(), miaLips_, {}}};
+  feast->honey = teddysHoney;
+  feast->openHoney = pictures::honeyOpen;
+  feast->done.add(activity_, &SceneActivity::GotoNextstep);
+
   Event& fed = activity_->dropped;
-  fed.add(activity_, &SceneActivity::ShowObj,
-          sprite(bear, pictures::honey, {.name = "teddysHoney", .at = {0, -2.05F}, .scale = 0.85F, .hidden = true}));
+  fed.add(activity_, &SceneActivity::ShowObj, teddysHoney);
   fed.add([hop = bear->get<Animation>()] { hop->play(); });
   fed.add(thought_, &DreamControl::ShowDream);
-  fed.add(activity_, &SceneActivity::GotoNextstep);
+  fed.add(feast, &Feast::begin);
 
   cue.add(activity_, &SceneActivity::ShowObjWithFun, honey);
   addStroke(honey, remark("Give the honey to Teddy!", lines::feedTeddy), hint);

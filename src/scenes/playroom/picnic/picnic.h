@@ -9,6 +9,7 @@
 #include "game/frame/dream_control.h"
 #include "game/frame/scene_activity.h"
 #include "game/frame/sequence_controls.h"
+#include "scenes/playroom/picnic/feast.h"
 #include "scenes/stage.h"
 #include "sound/picnic.h"
 
@@ -65,6 +66,8 @@ class Picnic {
   Ref<DreamControl> thought_;
   Ref<Text> speech_;
   Ref<AudioSource> voice_;
+  // What the child set out on the blanket, for the feast.
+  List<Feast::Treat> served_;
 };
 
 }  // namespace scenes::picnic

@@ -1,5 +1,6 @@
 // The picnic is spread: the blanket, the basket and the treats.
 #include <algorithm>
+#include <optional>
 
 #include "art/ui.h"
 #include "game/frame/extension_methods.h"
@@ -22,6 +23,22 @@ void pointAtNextTreat(const List<Obj>& treats, Obj arrow, Obj hand) {
   if (anyLeft) arrow->setPosition((*next)->position());
   arrow->setActive(anyLeft);
   hand->setActive(!anyLeft);
+}
+
+constexpr std::size_t kJuice = 3;
+
+// The treats that are served on a plate, without it.
+std::optional<Sprite> foodOnThePlate(std::size_t treat) {
+  switch (treat) {
+    case 0:
+      return pictures::sandwich;
+    case 2:
+      return pictures::watermelon;
+    case 5:
+      return pictures::grapes;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -97,8 +114,20 @@ Event& Picnic::setOutTreats(Event& cue) {
   const Obj hand = enough->object()->find("hand");
   hand->hide();
   for (std::size_t n = 0; n < pictures::treat.size(); ++n) {
-    const Obj treat = sprite(meadow_, pictures::treat[n],
-                             {.at = kPlaces[n], .scale = kOnTheBlanket, .lift = n < 2 ? 0 : 1, .hidden = true});
+    const int row = n < 2 ? 0 : 1;
+    Feast::Treat& served = served_.emplace_back();
+    if (const auto food = foodOnThePlate(n)) {
+      served.plate = sprite(
+          meadow_, pictures::plate,
+          {.name = "plate" + std::to_string(n), .at = kPlaces[n], .scale = kOnTheBlanket, .lift = row, .hidden = true});
+      served.lifted = *food;
+    }
+    if (n == kJuice) served.sips = {pictures::juiceHalf, pictures::juiceEmpty};
+    const Obj treat = sprite(
+        meadow_, pictures::treat[n],
+        {.name = "served" + std::to_string(n), .at = kPlaces[n], .scale = kOnTheBlanket, .lift = row, .hidden = true});
+    served.food = treat;
+    if (served.sips.empty()) served.bites = Feast::bitesOf(treat);
     const Obj cell = image(choices, art::ui::tile, {.at = {static_cast<float>(n) * kPitch, 0}, .size = kCell});
     const Obj star = image(cell, art::ui::star, {.size = {96, 96}, .hidden = true});
     const auto pick = button(cell, pictures::treat[n],
