@@ -50,8 +50,12 @@ class Picnic {
   void goHome();
 
   Ref<Typewritter> writer(std::string name, List<std::string> texts, List<AudioClip> spoken);
-  // One line of Mia's.
-  Callback remark(std::string text, AudioClip spoken);
+  // A row of pictures in the speech bubble, hidden until its line is said.
+  Obj sign(const List<Sprite>& about);
+  // Shows the bubble with this sign in it, and no other.
+  Callback saying(Obj shown);
+  // One line of Mia's, and what it is about.
+  Callback remark(std::string text, AudioClip spoken, const List<Sprite>& about);
   // Makes the object the next step. Returns the link of the chain that opens it; adding another step ends that
   // reference.
   Event& addStep(Obj object, Callback prompt);
@@ -64,10 +68,12 @@ class Picnic {
   Ref<LipControl> miaLips_, teddyLips_;
   Ref<MyMoveControl> teddy_;
   Ref<DreamControl> thought_;
+  Obj bubble_;
   Ref<Text> speech_;
   Ref<AudioSource> voice_;
   // What the child set out on the blanket, for the feast.
   List<Feast::Treat> served_;
+  Ref<Feast> feast_;
 };
 
 }  // namespace scenes::picnic

@@ -44,6 +44,7 @@ std::optional<Sprite> foodOnThePlate(std::size_t treat) {
 }  // namespace
 
 Event& Picnic::rollOutBlanket(Event& cue) {
+  cue.add(hiding(bubble_));  // the last line is done with
   constexpr float kRollTime = 1.1F;
   constexpr Vec2 kRolledUp = kBlanket - Vec2{4.4F, 0};
   constexpr Vec2 kRolledOut = kBlanket + Vec2{4.9F, 0};
@@ -70,11 +71,12 @@ Event& Picnic::rollOutBlanket(Event& cue) {
     stroke->add(hiding(hint));
     stroke->add([unrolling] { unrolling->play(); });
   }
-  addStroke(roll, remark("Swipe to roll out the blanket!", lines::rollOut), hint);
+  addStroke(roll, remark("Swipe to roll out the blanket!", lines::rollOut, {pictures::blanket}), hint);
   return events->NextStep.emplace_back();
 }
 
 Event& Picnic::openBasket(Event& cue) {
+  cue.add(hiding(bubble_));  // the last line is done with
   const Obj basket = cutOut(meadow_, pictures::basketShut, {.name = "basket", .at = kBasket, .hidden = true});
   const auto taps = basket->add<MyClickControl>();
   taps->sprs = pictures::basket;
@@ -82,12 +84,14 @@ Event& Picnic::openBasket(Event& cue) {
   basket->add<Button>()->onClick.add(taps, &MyClickControl::MyClick);
 
   cue.add(activity_, &SceneActivity::ShowObjWithFun, basket);
-  addStep(basket, remark("Tap the basket to open it!", lines::openBasket)).add(taps, &MyClickControl::StartClick);
+  addStep(basket, remark("Tap the basket to open it!", lines::openBasket, {pictures::basket[2]}))
+      .add(taps, &MyClickControl::StartClick);
   return taps->OnComplete;
 }
 
 // Each treat that is set out unlocks the next, for this picnic and all later ones.
 Event& Picnic::setOutTreats(Event& cue) {
+  cue.add(hiding(bubble_));  // the last line is done with
   // Each treat has its own place on the blanket beside the basket, in two rows that stay clear of the shelf and of
   // the honey jar's place at the back, so that every one is seen where it lands and none covers another.
   constexpr Vec2 kPlaces[] = {{0, -0.95F},    {1.45F, -0.95F}, {-0.45F, -2.1F},
@@ -147,7 +151,8 @@ Event& Picnic::setOutTreats(Event& cue) {
   }
 
   cue.add(activity_, &SceneActivity::ShowObjWithFun, shelf);
-  addStep(choices, remark("Pick some tasty treats!", lines::pickTreats));
+  addStep(choices, remark("Pick some tasty treats!", lines::pickTreats,
+                          {pictures::treat[1], pictures::treat[4], pictures::treat[5]}));
   enough->onClick.add(hiding(enough->object()));
   enough->onClick.add(hiding(shelf));
   return enough->onClick;
