@@ -33,15 +33,19 @@ void playPicnic(Player& child) {
   child.wait(0.7F);
   child.shoot("fed");
 
-  // The first treat set out is the first one eaten, and it leaves its plate on the blanket.
+  // Teddy opens his honey, and each treat that was set out is handed to him or to Mia with a tap. The sandwich, set
+  // out first, is bitten first and leaves its plate on the blanket.
+  child.tap("served0");
   child.waitUntil([] { return engine::world().find("bite") != nullptr; }, "the first bite");
   child.shoot("first-bite");
-  const engine::Obj bitten = engine::world().find("bite")->parent();
-  child.expect(bitten->name == "served0", "the sandwich that was set out first is bitten first");
+  child.expect(engine::world().find("bite")->parent()->name == "served0", "the sandwich is what is bitten");
   child.expect(engine::world().find("plate0") != nullptr, "its plate stays on the blanket");
-  child.wait(2.5F);
-  child.shoot("feasting");
-  child.wait(2.5F);
+  child.tap("served1");
+  child.wait(1.5F);
+  child.shoot("mia-eats");
+  child.tap("served2");
+  child.tap("served3");
+  child.wait(1.2F);
   child.shoot("drinking");
   child.waitUntilShown("goHome");
   for (const char* eaten : {"served0", "served1", "served2"}) {

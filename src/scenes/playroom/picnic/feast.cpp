@@ -3,6 +3,7 @@
 #include "art/play_kitchen.h"
 #include "game/frame/settings_manager.h"
 #include "scenes/frame/persistent.h"
+#include "scenes/props/hand.h"
 
 namespace scenes::picnic {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr Vec3 kUnderTheMouth{0, -0.45F, 0};
 constexpr float kLift = 0.55F;
 constexpr float kChew = 0.5F;
+constexpr float kReach = 0.85F;  // of a treat's touch, in its own units
 // The bites, in the treat's own units, from its top down: the last one is large enough to take what is left.
 struct Bite {
   Vec2 at;
@@ -24,16 +26,21 @@ void crunch() {
 
 }  // namespace
 
-List<Obj> Feast::bitesOf(Obj food) {
-  List<Obj> bites;
-  for (const Bite bite : kBites) {
-    const Obj mark = group(food, {.name = "bite", .at = bite.at, .scale = bite.size, .hidden = true});
-    const auto mask = mark->add<SpriteMask>();
-    mask->sprite = art::play_kitchen::bite;
-    mask->scope = food;
-    bites.push_back(mark);
+void Feast::prepare(Treat& treat, const Ref<Feast>& feast, std::size_t index) {
+  const Obj food = treat.food;
+  if (treat.sips.empty()) {
+    for (const Bite bite : kBites) {
+      const Obj mark = group(food, {.name = "bite", .at = bite.at, .scale = bite.size, .hidden = true});
+      const auto mask = mark->add<SpriteMask>();
+      mask->sprite = art::play_kitchen::bite;
+      mask->scope = food;
+      treat.bites.push_back(mark);
+    }
   }
-  return bites;
+  treat.hand = props::handAt(food, {});
+  treat.hand->hide();
+  circle(food, kReach, {}, Starts::off);
+  food->add<Button>()->onClick.add([feast, index] { feast->serve(index); });
 }
 
 void Feast::begin() {
@@ -45,13 +52,37 @@ Routine Feast::feast() {
   honey->get<SpriteRenderer>()->sprite = openHoney;
   crunch();
   co_await seconds(0.6F);
-  std::size_t turn = 0;
-  for (const Treat& treat : treats) {
+  eaten_ = List<bool>(treats.size(), false);
+  invite();
+}
+
+void Feast::invite() {
+  eating_ = false;
+  bool first = true;
+  for (std::size_t n = 0; n < treats.size(); ++n) {
     // Only what the child set out is on the blanket.
-    if (!treat.food->active()) continue;
-    co_await eat(treat, eaters[turn++ % eaters.size()]);
+    const bool left = !eaten_[n] && treats[n].food->active();
+    treats[n].food->enable<CircleShape>(left);
+    treats[n].hand->setActive(left && first);
+    if (left) first = false;
   }
-  done();
+  if (first) done();
+}
+
+void Feast::serve(std::size_t index) {
+  if (eating_ || eaten_.empty() || eaten_[index]) return;
+  eating_ = true;
+  eaten_[index] = true;
+  for (const Treat& treat : treats) {
+    treat.food->enable<CircleShape>(false);
+    treat.hand->hide();
+  }
+  start(eatThenInvite(treats[index], eaters[turn_++ % eaters.size()]));
+}
+
+Routine Feast::eatThenInvite(Treat treat, Eater eater) {
+  co_await eat(std::move(treat), std::move(eater));
+  invite();
 }
 
 Routine Feast::eat(Treat treat, Eater eater) {

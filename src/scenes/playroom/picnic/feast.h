@@ -1,4 +1,5 @@
-// The feast at the end of the picnic: Teddy and Mia eat every treat that the child set out, bite by bite.
+// The feast at the end of the picnic: the child hands Teddy and Mia, in turn, each treat that it set out, and they eat
+// it bite by bite.
 #pragma once
 
 #include "game/frame/dialogue.h"
@@ -21,9 +22,11 @@ class Feast final : public Component {
     Obj plate;          // optional: left on the blanket when the food is lifted from it
     Sprite lifted;      // the food without its plate
     List<Obj> bites;    // hidden, until each is taken
+    Obj hand;           // shows the child to tap it
   };
-  // The bites that will be taken out of this food, from its top down.
-  static List<Obj> bitesOf(Obj food);
+  // Makes the food ready to be served with a tap: the bites that will be taken out of it, from its top down, its
+  // hand, and its touch.
+  static void prepare(Treat& treat, const Ref<Feast>& feast, std::size_t index);
   List<Treat> treats;
   List<Eater> eaters;  // who eats the treats, in turn
   Obj honey;           // Teddy's jar, which he opens first
@@ -31,10 +34,19 @@ class Feast final : public Component {
   Event done;
 
   void begin();
+  // The child taps a treat on the blanket.
+  void serve(std::size_t index);
 
  private:
   Routine feast();
+  // Offers the treats that are left, or ends the feast.
+  void invite();
+  Routine eatThenInvite(Treat treat, Eater eater);
   Routine eat(Treat treat, Eater eater);
+
+  List<bool> eaten_;
+  std::size_t turn_ = 0;
+  bool eating_ = true;
 };
 
 }  // namespace scenes::picnic

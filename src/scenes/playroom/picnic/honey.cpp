@@ -78,8 +78,7 @@ void Picnic::feedTeddy(Event& cue) {
   const Obj teddysHoney =
       sprite(bear, pictures::honey, {.name = "teddysHoney", .at = {0, -2.05F}, .scale = 0.85F, .hidden = true});
   // Then he opens his honey, and he and Mia eat what the child set out, in turn.
-  const auto feast = activity_->object()->add<Feast>();
-  feast_ = feast;
+  const auto feast = feast_;
   feast->treats = served_;
   feast->eaters = {{teddyLips_->object(), teddyLips_, thought_}, {miaLips_->object(), miaLips_, {}}};
   feast->honey = teddysHoney;

@@ -49,6 +49,7 @@ void Picnic::build() {
 
 void Picnic::layOutMeadow() {
   activity_ = group(kStage, {.name = "picnic"})->add<SceneActivity>();
+  feast_ = activity_->object()->add<Feast>();
   activity_->isFinalLevel = true;
   activity_->bg = cutOut(kStage, pictures::meadow, {.layer = Layer::backdrop});
   activity_->bgSprs = {pictures::meadow};

@@ -131,7 +131,7 @@ Event& Picnic::setOutTreats(Event& cue) {
         meadow_, pictures::treat[n],
         {.name = "served" + std::to_string(n), .at = kPlaces[n], .scale = kOnTheBlanket, .lift = row, .hidden = true});
     served.food = treat;
-    if (served.sips.empty()) served.bites = Feast::bitesOf(treat);
+    Feast::prepare(served, feast_, n);
     const Obj cell = image(choices, art::ui::tile, {.at = {static_cast<float>(n) * kPitch, 0}, .size = kCell});
     const Obj star = image(cell, art::ui::star, {.size = {96, 96}, .hidden = true});
     const auto pick = button(cell, pictures::treat[n],
