@@ -8,8 +8,8 @@
 namespace scenes::picnic {
 namespace {
 
-// Below the mouth, so that the top of the treat is where the bites are taken.
-constexpr Vec3 kUnderTheMouth{0, -0.45F, 0};
+// Held up to the mouth, just under the chin, where the bites are taken.
+constexpr Vec3 kUnderTheMouth{0, -1, 0};
 constexpr float kLift = 0.55F;
 constexpr float kChew = 0.5F;
 constexpr float kReach = 0.85F;  // of a treat's touch, in its own units

@@ -68,15 +68,16 @@ void Picnic::feedTeddy(Event& cue) {
   drag->ended.add(activity_, &SceneActivity::EndDrag);
 
   const Obj bear = thought_->object();
-  activity_->dragEndObj = group(bear, {.name = "tummy", .at = {0, -0.9F}});
+  // His lap, where the jar sits once he has it, under his chin.
+  activity_->dragEndObj = group(bear, {.name = "tummy", .at = {0, -1.9F}});
   activity_->hitValue = 2.3F;
-  const Obj hint = props::strokingHand(meadow_, "dragHint", kJar, kTeddy - Vec2{0, 1.6F});
+  const Obj hint = props::strokingHand(meadow_, "dragHint", kJar, kTeddy - Vec2{0, 1.9F});
   activity_->hand = hint;
   // After a miss the honey is back on the blanket, and the hand shows the way again.
   drag->ended.add([honey, hint] { hint->setActive(honey->active()); });
 
   const Obj teddysHoney =
-      sprite(bear, pictures::honey, {.name = "teddysHoney", .at = {0, -2.05F}, .scale = 0.85F, .hidden = true});
+      sprite(bear, pictures::honey, {.name = "teddysHoney", .at = {1, -2.25F}, .scale = 0.7F, .hidden = true});
   // Then he opens his honey, and he and Mia eat what the child set out, in turn.
   const auto feast = feast_;
   feast->treats = served_;

@@ -10,6 +10,7 @@
 #include "scenes/props/hand.h"
 #include "scenes/props/screen_buttons.h"
 #include "scenes/props/settings.h"
+#include "scenes/props/staging.h"
 
 namespace scenes::picnic {
 namespace {
@@ -79,6 +80,7 @@ void Picnic::layOutMeadow() {
 
 void Picnic::layOutMia() {
   const Obj mia = sprite(meadow_, pictures::mia, {.at = {-6.9F, 0}});
+  props::declare(mia, props::StagingKind::face, Rect{{-1.55F, -0.85F}, {1.5F, 1.5F}});  // her hair to her chin
   const auto lids = sprite(mia, pictures::miaLids[0])->add<EyeBlinkControl>();
   lids->isScriptControl = true;
   lids->sprs0 = pictures::miaLids;
@@ -94,6 +96,7 @@ void Picnic::layOutTeddy() {
   teddy_->defaultStart = true;
 
   const Obj bear = sprite(teddy_->object(), pictures::teddy, {.name = "bear"});
+  props::declare(bear, props::StagingKind::face, Rect{{-1.4F, -0.95F}, {1.45F, 1.3F}});  // his ears to his chin
   Keys<Vec3> hops{{0, {}}};
   for (const float takeOff : {0.F, 0.4F, 0.8F}) {
     hops.push_back({takeOff + 0.2F, {0, 0.5F}, Ease::easeOutQuad});
