@@ -59,11 +59,10 @@ void Picnic::layOutMeadow() {
   activity_->dragParent = group(kStage, {.name = "held", .layer = Layer::ui});
   meadow_ = group(kStage, {.name = "meadow", .layer = Layer::items});
 
-  // The arrow waits out of sight until the chat is over.
+  // What marks the step to tap is a hand that taps it. It waits out of sight until the chat is over.
   guide_ = group(kStage, {.name = "guide", .layer = Layer::particle, .hidden = true});
   activity_->arrow = group(guide_, {.name = "arrow"});
-  const Obj tip = sprite(activity_->arrow, art::ui::arrow, {.scale = 0.85F, .angle = -90});
-  animateOnShow(tip, Clip("bob").position(tip, {{0, {0, 1.7F}}, {0.4F, {0, 1.35F}}, {0.8F, {0, 1.7F}}}).looping());
+  props::handAt(activity_->arrow, {0.2F, 0.1F});
 
   bubble_ =
       cutOut(kStage, pictures::speech[0], {.name = "speech", .at = {0, 3.45F}, .layer = Layer::items, .hidden = true});
