@@ -1,4 +1,4 @@
-// The end of the picnic: the bee makes honey, Teddy gets it, and the cottage doors open.
+// The end of the picnic: the bee makes honey, Teddy gets it, the feast, and the cottage doors open.
 #include "art/ui.h"
 #include "game/frame/extension_methods.h"
 #include "game/frame/idle_motion.h"

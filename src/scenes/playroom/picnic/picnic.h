@@ -1,5 +1,6 @@
 // The picnic. Mia and Teddy chat; the child rolls out the blanket, opens the basket, sets out treats, sends the bee for
-// honey and gives it to Teddy; then the cottage doors open. Every step is spoken, and pointed at.
+// honey and gives it to Teddy, then hands him and Mia the treats to eat; then the cottage doors open. Every step is
+// spoken, with a picture of it in the speech bubble, and a hand shows it.
 #pragma once
 
 #include <string>
@@ -59,7 +60,7 @@ class Picnic {
   // Makes the object the next step. Returns the link of the chain that opens it; adding another step ends that
   // reference.
   Event& addStep(Obj object, Callback prompt);
-  // A step that a moving hand shows, in place of the arrow.
+  // A step that a stroking hand shows, in place of the tapping one.
   void addStroke(Obj object, Callback prompt, Obj hand);
 
   Ref<SceneActivity> activity_;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec2 kBlanket{0, -2.25F};
 
-// The arrow goes to the first treat that is left. After the last, the hand on the tick takes over.
+// The tapping hand goes to the first treat that is left. After the last, the hand on the tick takes over.
 void pointAtNextTreat(const List<Obj>& treats, Obj arrow, Obj hand) {
   const auto next = std::ranges::find_if(treats, [](Obj treat) { return treat->active(); });
   const bool anyLeft = next != treats.end();
@@ -102,7 +102,7 @@ Event& Picnic::setOutTreats(Event& cue) {
   // Clear of the bottom edge, where a wrist rests, and just below the treats that are set out.
   const Obj shelf = group(kStage, {.name = "treats", .at = {0, -3.55F}, .layer = Layer::ui, .hidden = true});
   const Obj tray = group(shelf, {.name = "tray", .scale = 1 / kPixelsPerUnit});
-  // The step's place is the first treat's, so that the arrow points there.
+  // The step's place is the first treat's, so that the hand taps there.
   const Obj choices = group(tray, {.name = "choices", .at = {-2.5F * kPitch, 0}});
 
   const Obj rosette = cutOut(shelf, pictures::rosette, {.at = {5.3F, 7.13F}});
