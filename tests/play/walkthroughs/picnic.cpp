@@ -1,3 +1,6 @@
+#include <string>
+
+#include "engine/graphics.h"
 #include "engine/world.h"
 #include "play/walkthrough.h"
 
@@ -19,7 +22,9 @@ void playPicnic(Player& child) {
   child.shoot("unrolling");
 
   for (int tap = 0; tap < 3; ++tap) child.tap("basket");
-  for (int treat = 0; treat < 6; ++treat) child.tap("treat" + std::to_string(treat));
+  // Four of the six: the sandwich, the apple, the watermelon and the juice.
+  constexpr int kChosen = 4;
+  for (int treat = 0; treat < kChosen; ++treat) child.tap("treat" + std::to_string(treat));
   child.tap("enoughTreats");
   child.tap("bee");
   child.wait(1.2F);
@@ -27,6 +32,30 @@ void playPicnic(Player& child) {
   child.drag("honey", "tummy");
   child.wait(0.7F);
   child.shoot("fed");
+
+  // Teddy opens his honey, and each treat that was set out is handed to him or to Mia with a tap. The sandwich, set
+  // out first, is bitten first and leaves its plate on the blanket.
+  child.tap("served0");
+  child.waitUntil([] { return engine::world().find("bite") != nullptr; }, "the first bite");
+  child.shoot("first-bite");
+  child.expect(engine::world().find("bite")->parent()->name == "served0", "the sandwich is what is bitten");
+  child.expect(engine::world().find("plate0") != nullptr, "its plate stays on the blanket");
+  child.tap("served1");
+  child.wait(1.5F);
+  child.shoot("mia-eats");
+  child.tap("served2");
+  child.tap("served3");
+  child.wait(1.2F);
+  child.shoot("drinking");
+  child.waitUntilShown("goHome");
+  for (const char* eaten : {"served0", "served1", "served2"}) {
+    child.expect(engine::world().find(eaten) == nullptr, std::string(eaten) + " was eaten");
+  }
+  const engine::Obj glass = engine::world().find("served3");
+  child.expect(glass && glass->get<engine::SpriteRenderer>()->sprite->name == "picnic/juice_empty",
+               "the juice was drunk and its glass is back on the blanket");
+  child.expect(engine::world().find("served4") == nullptr && engine::world().find("served5") == nullptr,
+               "what was not chosen stays in the basket");
   child.tap("goHome");
   child.waitForScene("frame/title");
   child.expect(engine::prefs().getString("level") == "1100", "the shop's second entry is open");

@@ -1,4 +1,4 @@
-// The end of the picnic: the bee makes honey, Teddy gets it, and the cottage doors open.
+// The end of the picnic: the bee makes honey, Teddy gets it, the feast, and the cottage doors open.
 #include "art/ui.h"
 #include "game/frame/extension_methods.h"
 #include "game/frame/idle_motion.h"
@@ -17,6 +17,7 @@ constexpr Vec2 kDoors{3.6F, 0.63F};
 }  // namespace
 
 Event& Picnic::fetchHoney(Event& cue) {
+  cue.add(hiding(bubble_));  // the last line is done with
   // The trail's picture runs through these.
   constexpr Vec2 kBeeStart{-4.2F, 0.7F};
   constexpr Vec2 kBlossoms[] = {{-2.9F, 1.7F}, {-1.3F, 0.7F}, {-0.1F, 1.6F}, {1.3F, 0.5F}};
@@ -53,11 +54,12 @@ Event& Picnic::fetchHoney(Event& cue) {
   flight->Oncomplete.add(props::starBurst(kStage, kJar), &ParticleSystem::play);
 
   cue.add(activity_, &SceneActivity::ShowObjWithFun, bee);
-  addStep(bee, remark("Tap the bee to make honey!", lines::tapBee));
+  addStep(bee, remark("Tap the bee to make honey!", lines::tapBee, {pictures::bee, pictures::honey}));
   return flight->Oncomplete;
 }
 
 void Picnic::feedTeddy(Event& cue) {
+  cue.add(hiding(bubble_));  // the last line is done with
   const Obj honey = sprite(meadow_, pictures::honey, {.at = kJar, .hidden = true});
   circle(honey, 1.1F);
   const auto drag = honey->add<DragEvents>();
@@ -66,22 +68,33 @@ void Picnic::feedTeddy(Event& cue) {
   drag->ended.add(activity_, &SceneActivity::EndDrag);
 
   const Obj bear = thought_->object();
-  activity_->dragEndObj = group(bear, {.name = "tummy", .at = {0, -0.9F}});
+  // His lap, where the jar sits once he has it, under his chin.
+  activity_->dragEndObj = group(bear, {.name = "tummy", .at = {0, -1.9F}});
   activity_->hitValue = 2.3F;
-  const Obj hint = props::strokingHand(meadow_, "dragHint", kJar, kTeddy - Vec2{0, 1.6F});
+  const Obj hint = props::strokingHand(meadow_, "dragHint", kJar, kTeddy - Vec2{0, 1.9F});
   activity_->hand = hint;
   // After a miss the honey is back on the blanket, and the hand shows the way again.
   drag->ended.add([honey, hint] { hint->setActive(honey->active()); });
 
+  const Obj teddysHoney =
+      sprite(bear, pictures::honey, {.name = "teddysHoney", .at = {1, -2.25F}, .scale = 0.7F, .hidden = true});
+  // Then he opens his honey, and he and Mia eat what the child set out, in turn.
+  const auto feast = feast_;
+  feast->treats = served_;
+  feast->eaters = {{teddyLips_->object(), teddyLips_, thought_}, {miaLips_->object(), miaLips_, {}}};
+  feast->honey = teddysHoney;
+  feast->openHoney = pictures::honeyOpen;
+  feast->done.add(activity_, &SceneActivity::GotoNextstep);
+
   Event& fed = activity_->dropped;
-  fed.add(activity_, &SceneActivity::ShowObj,
-          sprite(bear, pictures::honey, {.name = "teddysHoney", .at = {0, -2.05F}, .scale = 0.85F, .hidden = true}));
+  fed.add(activity_, &SceneActivity::ShowObj, teddysHoney);
   fed.add([hop = bear->get<Animation>()] { hop->play(); });
   fed.add(thought_, &DreamControl::ShowDream);
-  fed.add(activity_, &SceneActivity::GotoNextstep);
+  fed.add(hiding(bubble_));
+  fed.add(feast, &Feast::begin);
 
   cue.add(activity_, &SceneActivity::ShowObjWithFun, honey);
-  addStroke(honey, remark("Give the honey to Teddy!", lines::feedTeddy), hint);
+  addStroke(honey, remark("Give the honey to Teddy!", lines::feedTeddy, {pictures::honey, pictures::teddy}), hint);
 }
 
 void Picnic::goHome() {
@@ -89,7 +102,8 @@ void Picnic::goHome() {
   confetti->playOnShow = true;
   confetti->object()->hide();
   activity_->winParticle = confetti->object();
-  activity_->dropped.add(remark("What a lovely picnic! Let's go home.", lines::goHome));
+  feast_->done.add(
+      remark("What a lovely picnic! Let's go home.", lines::goHome, {pictures::door[0], pictures::door[1]}));
 
   // Each door draws back towards its hinge.
   const Obj left = cutOut(kStage, pictures::door[0], {.at = kDoors - Vec2{0.36F, 0}, .layer = Layer::backdrop});

@@ -1,5 +1,7 @@
 #include "scenes/playroom/picnic/picnic.h"
 
+#include <memory>
+
 #include "art/ui.h"
 #include "game/frame/eyes.h"
 #include "game/frame/grade_control.h"
@@ -8,6 +10,7 @@
 #include "scenes/props/hand.h"
 #include "scenes/props/screen_buttons.h"
 #include "scenes/props/settings.h"
+#include "scenes/props/staging.h"
 
 namespace scenes::picnic {
 namespace {
@@ -47,6 +50,7 @@ void Picnic::build() {
 
 void Picnic::layOutMeadow() {
   activity_ = group(kStage, {.name = "picnic"})->add<SceneActivity>();
+  feast_ = activity_->object()->add<Feast>();
   activity_->isFinalLevel = true;
   activity_->bg = cutOut(kStage, pictures::meadow, {.layer = Layer::backdrop});
   activity_->bgSprs = {pictures::meadow};
@@ -55,15 +59,16 @@ void Picnic::layOutMeadow() {
   activity_->dragParent = group(kStage, {.name = "held", .layer = Layer::ui});
   meadow_ = group(kStage, {.name = "meadow", .layer = Layer::items});
 
-  // The arrow waits out of sight until the chat is over.
+  // What marks the step to tap is a hand that taps it. It waits out of sight until the chat is over.
   guide_ = group(kStage, {.name = "guide", .layer = Layer::particle, .hidden = true});
   activity_->arrow = group(guide_, {.name = "arrow"});
-  const Obj tip = sprite(activity_->arrow, art::ui::arrow, {.scale = 0.85F, .angle = -90});
-  animateOnShow(tip, Clip("bob").position(tip, {{0, {0, 1.7F}}, {0.4F, {0, 1.35F}}, {0.8F, {0, 1.7F}}}).looping());
+  props::handAt(activity_->arrow, {0.2F, 0.1F});
 
-  const Obj bubble =
+  bubble_ =
       cutOut(kStage, pictures::speech[0], {.name = "speech", .at = {0, 3.45F}, .layer = Layer::items, .hidden = true});
-  speech_ = label(bubble, "", 44, {.size = {790, 130}, .color = rgb(0x7a4a8c)});
+  // The children who play cannot read yet: each line is spoken, and the bubble shows a picture of what it is about.
+  // The words are kept out of sight, where they only time the speaker's mouth.
+  speech_ = label(group(bubble_, {.name = "words", .hidden = true}), "", 44, {.size = {790, 130}});
   voice_ = audio(kStage, {}, "voice");
 
   props::soundFacade();
@@ -74,6 +79,7 @@ void Picnic::layOutMeadow() {
 
 void Picnic::layOutMia() {
   const Obj mia = sprite(meadow_, pictures::mia, {.at = {-6.9F, 0}});
+  props::declare(mia, props::StagingKind::face, Rect{{-1.55F, -0.85F}, {1.5F, 1.5F}});  // her hair to her chin
   const auto lids = sprite(mia, pictures::miaLids[0])->add<EyeBlinkControl>();
   lids->isScriptControl = true;
   lids->sprs0 = pictures::miaLids;
@@ -89,6 +95,7 @@ void Picnic::layOutTeddy() {
   teddy_->defaultStart = true;
 
   const Obj bear = sprite(teddy_->object(), pictures::teddy, {.name = "bear"});
+  props::declare(bear, props::StagingKind::face, Rect{{-1.4F, -0.95F}, {1.45F, 1.3F}});  // his ears to his chin
   Keys<Vec3> hops{{0, {}}};
   for (const float takeOff : {0.F, 0.4F, 0.8F}) {
     hops.push_back({takeOff + 0.2F, {0, 0.5F}, Ease::easeOutQuad});
@@ -116,10 +123,41 @@ Ref<Typewritter> Picnic::writer(std::string name, List<std::string> texts, List<
   return made;
 }
 
-Callback Picnic::remark(std::string text, AudioClip spoken) {
+Obj Picnic::sign(const List<Sprite>& about) {
+  constexpr float kHeight = 140;  // px of the bubble
+  constexpr float kGap = 24;
+  const Obj made = group(bubble_, {.name = "sign", .at = {0, 6}, .hidden = true});
+  List<Vec2> sizes;
+  float width = -kGap;
+  for (const Sprite picture : about) {
+    const Vec2 size = sizeOf(*picture) * (kHeight / sizeOf(*picture).y);
+    sizes.push_back(size);
+    width += size.x + kGap;
+  }
+  float x = -width / 2;
+  for (std::size_t n = 0; n < about.size(); ++n) {
+    image(made, about[n], {.at = {x + (sizes[n].x / 2), 0}, .size = sizes[n]});
+    x += sizes[n].x + kGap;
+  }
+  return made;
+}
+
+Callback Picnic::saying(Obj shown) {
+  return [bubble = bubble_, shown] {
+    for (const Obj other : bubble->children()) {
+      if (other->name == shown->name) other->setActive(other == shown);
+    }
+    bubble->show();
+  };
+}
+
+Callback Picnic::remark(std::string text, AudioClip spoken, const List<Sprite>& about) {
   const auto line = writer("remark", {std::move(text)}, {spoken});
   line->lipCtrl = miaLips_;
-  return callback(line, &Typewritter::StartTyping);
+  return [said = saying(sign(about)), line] {
+    said();
+    line->StartTyping();
+  };
 }
 
 Event& Picnic::addStep(Obj object, Callback prompt) {
@@ -141,18 +179,25 @@ Event& Picnic::chat() {
   const auto talk = writer(
       "chat", {"Hello, Teddy! Let's have a picnic!", "Oh yes! My tummy is rumbling!", "Will you help us get ready?"},
       lines::chat);
-  talk->EnableSound = true;
-  talk->TypeSoundIndex = kTypeShot;
   talk->isConversation = true;
   talk->pop = talk->object()->add<Popupchange>();
   talk->pop->type = talk;
-  talk->pop->popup = speech_->object()->parent();
+  talk->pop->popup = bubble_;
   talk->pop->lips = {miaLips_, teddyLips_};
   talk->pop->popupSpr = pictures::speech;
   talk->pop->characterOrder = {0, 1, 0};
+  // Mia asks Teddy to a picnic, Teddy is hungry for treats, and Mia wants the blanket rolled out.
+  List<Callback> signs{saying(sign({pictures::basketShut})),
+                       saying(sign({pictures::treat[0], pictures::treat[1], pictures::treat[4]})),
+                       saying(sign({pictures::blanketRoll, pictures::basketShut}))};
+  const auto nextSign = [signs, line = std::make_shared<std::size_t>(0)] {
+    if (*line < signs.size()) signs[(*line)++]();
+  };
+  teddy_->OnComplete.add(nextSign);
   teddy_->OnComplete.add(talk, &Typewritter::StartTyping);
 
   const auto more = wayOn(meadow_, art::ui::buttonNext, "continue", kBetweenThem);
+  more->onClick.add(nextSign);
   more->onClick.add(talk, &Typewritter::StartTyping);
   talk->continueBtn = more->object();
   const auto begin = wayOn(meadow_, art::ui::buttonTick, "begin", kBetweenThem);

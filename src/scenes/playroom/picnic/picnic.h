@@ -1,5 +1,6 @@
 // The picnic. Mia and Teddy chat; the child rolls out the blanket, opens the basket, sets out treats, sends the bee for
-// honey and gives it to Teddy; then the cottage doors open. Every step is spoken, and pointed at.
+// honey and gives it to Teddy, then hands him and Mia the treats to eat; then the cottage doors open. Every step is
+// spoken, with a picture of it in the speech bubble, and a hand shows it.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "game/frame/dream_control.h"
 #include "game/frame/scene_activity.h"
 #include "game/frame/sequence_controls.h"
+#include "scenes/playroom/picnic/feast.h"
 #include "scenes/stage.h"
 #include "sound/picnic.h"
 
@@ -49,12 +51,16 @@ class Picnic {
   void goHome();
 
   Ref<Typewritter> writer(std::string name, List<std::string> texts, List<AudioClip> spoken);
-  // One line of Mia's.
-  Callback remark(std::string text, AudioClip spoken);
+  // A row of pictures in the speech bubble, hidden until its line is said.
+  Obj sign(const List<Sprite>& about);
+  // Shows the bubble with this sign in it, and no other.
+  Callback saying(Obj shown);
+  // One line of Mia's, and what it is about.
+  Callback remark(std::string text, AudioClip spoken, const List<Sprite>& about);
   // Makes the object the next step. Returns the link of the chain that opens it; adding another step ends that
   // reference.
   Event& addStep(Obj object, Callback prompt);
-  // A step that a moving hand shows, in place of the arrow.
+  // A step that a stroking hand shows, in place of the tapping one.
   void addStroke(Obj object, Callback prompt, Obj hand);
 
   Ref<SceneActivity> activity_;
@@ -63,8 +69,12 @@ class Picnic {
   Ref<LipControl> miaLips_, teddyLips_;
   Ref<MyMoveControl> teddy_;
   Ref<DreamControl> thought_;
+  Obj bubble_;
   Ref<Text> speech_;
   Ref<AudioSource> voice_;
+  // What the child set out on the blanket, for the feast.
+  List<Feast::Treat> served_;
+  Ref<Feast> feast_;
 };
 
 }  // namespace scenes::picnic

@@ -1,5 +1,6 @@
 // The picnic is spread: the blanket, the basket and the treats.
 #include <algorithm>
+#include <optional>
 
 #include "art/ui.h"
 #include "game/frame/extension_methods.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr Vec2 kBlanket{0, -2.25F};
 
-// The arrow goes to the first treat that is left. After the last, the hand on the tick takes over.
+// The tapping hand goes to the first treat that is left. After the last, the hand on the tick takes over.
 void pointAtNextTreat(const List<Obj>& treats, Obj arrow, Obj hand) {
   const auto next = std::ranges::find_if(treats, [](Obj treat) { return treat->active(); });
   const bool anyLeft = next != treats.end();
@@ -24,9 +25,26 @@ void pointAtNextTreat(const List<Obj>& treats, Obj arrow, Obj hand) {
   hand->setActive(!anyLeft);
 }
 
+constexpr std::size_t kJuice = 3;
+
+// The treats that are served on a plate, without it.
+std::optional<Sprite> foodOnThePlate(std::size_t treat) {
+  switch (treat) {
+    case 0:
+      return pictures::sandwich;
+    case 2:
+      return pictures::watermelon;
+    case 5:
+      return pictures::grapes;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 Event& Picnic::rollOutBlanket(Event& cue) {
+  cue.add(hiding(bubble_));  // the last line is done with
   constexpr float kRollTime = 1.1F;
   constexpr Vec2 kRolledUp = kBlanket - Vec2{4.4F, 0};
   constexpr Vec2 kRolledOut = kBlanket + Vec2{4.9F, 0};
@@ -53,11 +71,12 @@ Event& Picnic::rollOutBlanket(Event& cue) {
     stroke->add(hiding(hint));
     stroke->add([unrolling] { unrolling->play(); });
   }
-  addStroke(roll, remark("Swipe to roll out the blanket!", lines::rollOut), hint);
+  addStroke(roll, remark("Swipe to roll out the blanket!", lines::rollOut, {pictures::blanket}), hint);
   return events->NextStep.emplace_back();
 }
 
 Event& Picnic::openBasket(Event& cue) {
+  cue.add(hiding(bubble_));  // the last line is done with
   const Obj basket = cutOut(meadow_, pictures::basketShut, {.name = "basket", .at = kBasket, .hidden = true});
   const auto taps = basket->add<MyClickControl>();
   taps->sprs = pictures::basket;
@@ -65,20 +84,25 @@ Event& Picnic::openBasket(Event& cue) {
   basket->add<Button>()->onClick.add(taps, &MyClickControl::MyClick);
 
   cue.add(activity_, &SceneActivity::ShowObjWithFun, basket);
-  addStep(basket, remark("Tap the basket to open it!", lines::openBasket)).add(taps, &MyClickControl::StartClick);
+  addStep(basket, remark("Tap the basket to open it!", lines::openBasket, {pictures::basket[2]}))
+      .add(taps, &MyClickControl::StartClick);
   return taps->OnComplete;
 }
 
 // Each treat that is set out unlocks the next, for this picnic and all later ones.
 Event& Picnic::setOutTreats(Event& cue) {
-  constexpr Vec2 kPlaces[] = {{-0.2F, -0.95F}, {1.35F, -0.95F}, {-3.1F, -2.3F},
-                              {-1.15F, -2.3F}, {0.6F, -2.3F},   {2.2F, -2.3F}};
+  cue.add(hiding(bubble_));  // the last line is done with
+  // Each treat has its own place on the blanket beside the basket, in two rows that stay clear of the shelf and of
+  // the honey jar's place at the back, so that every one is seen where it lands and none covers another.
+  constexpr Vec2 kPlaces[] = {{0, -0.95F},    {1.45F, -0.95F}, {-0.45F, -2.1F},
+                              {0.95F, -2.1F}, {2.35F, -2.1F},  {3.75F, -2.1F}};
+  constexpr float kOnTheBlanket = 0.85F;
   constexpr float kPitch = 158;
   constexpr Vec2 kCell{152, 152};
   // Clear of the bottom edge, where a wrist rests, and just below the treats that are set out.
   const Obj shelf = group(kStage, {.name = "treats", .at = {0, -3.55F}, .layer = Layer::ui, .hidden = true});
   const Obj tray = group(shelf, {.name = "tray", .scale = 1 / kPixelsPerUnit});
-  // The step's place is the first treat's, so that the arrow points there.
+  // The step's place is the first treat's, so that the hand taps there.
   const Obj choices = group(tray, {.name = "choices", .at = {-2.5F * kPitch, 0}});
 
   const Obj rosette = cutOut(shelf, pictures::rosette, {.at = {5.3F, 7.13F}});
@@ -94,7 +118,20 @@ Event& Picnic::setOutTreats(Event& cue) {
   const Obj hand = enough->object()->find("hand");
   hand->hide();
   for (std::size_t n = 0; n < pictures::treat.size(); ++n) {
-    const Obj treat = sprite(meadow_, pictures::treat[n], {.at = kPlaces[n], .hidden = true});
+    const int row = n < 2 ? 0 : 1;
+    Feast::Treat& served = served_.emplace_back();
+    if (const auto food = foodOnThePlate(n)) {
+      served.plate = sprite(
+          meadow_, pictures::plate,
+          {.name = "plate" + std::to_string(n), .at = kPlaces[n], .scale = kOnTheBlanket, .lift = row, .hidden = true});
+      served.lifted = *food;
+    }
+    if (n == kJuice) served.sips = {pictures::juiceHalf, pictures::juiceEmpty};
+    const Obj treat = sprite(
+        meadow_, pictures::treat[n],
+        {.name = "served" + std::to_string(n), .at = kPlaces[n], .scale = kOnTheBlanket, .lift = row, .hidden = true});
+    served.food = treat;
+    Feast::prepare(served, feast_, n);
     const Obj cell = image(choices, art::ui::tile, {.at = {static_cast<float>(n) * kPitch, 0}, .size = kCell});
     const Obj star = image(cell, art::ui::star, {.size = {96, 96}, .hidden = true});
     const auto pick = button(cell, pictures::treat[n],
@@ -109,11 +146,13 @@ Event& Picnic::setOutTreats(Event& cue) {
     pick->onClick.add(targets, &TargetManager::LevelEndCheck);
     pick->onClick.add(showing(enough->object()));
     targets->btns.push_back(pick->object());
-    targets->locks.push_back(image(cell, art::ui::lock, {.at = {40, -34}, .size = {67, 82}}));
+    // A treat that waits its turn is faded behind a wash of the tile, while the one to take next pulses.
+    targets->locks.push_back(image(cell, art::ui::tile, {.size = kCell, .alpha = 0.62F}));
   }
 
   cue.add(activity_, &SceneActivity::ShowObjWithFun, shelf);
-  addStep(choices, remark("Pick some tasty treats!", lines::pickTreats));
+  addStep(choices, remark("Pick some tasty treats!", lines::pickTreats,
+                          {pictures::treat[1], pictures::treat[4], pictures::treat[5]}));
   enough->onClick.add(hiding(enough->object()));
   enough->onClick.add(hiding(shelf));
   return enough->onClick;

@@ -1,0 +1,122 @@
+#include "scenes/playroom/picnic/feast.h"
+
+#include "art/play_kitchen.h"
+#include "game/frame/settings_manager.h"
+#include "scenes/frame/persistent.h"
+#include "scenes/props/hand.h"
+
+namespace scenes::picnic {
+namespace {
+
+// Held up to the mouth, just under the chin, where the bites are taken.
+constexpr Vec3 kUnderTheMouth{0, -1, 0};
+constexpr float kLift = 0.55F;
+constexpr float kChew = 0.5F;
+constexpr float kReach = 0.85F;  // of a treat's touch, in its own units
+// The bites, in the treat's own units, from its top down: the last one is large enough to take what is left.
+struct Bite {
+  Vec2 at;
+  float size;
+};
+constexpr Bite kBites[] = {{{0.5F, 0.5F}, 0.6F}, {{-0.5F, 0.4F}, 0.65F}, {{0.05F, 0.1F}, 0.8F}, {{0, -0.35F}, 1.4F}};
+
+void crunch() {
+  if (const Obj panel = world().find(SettingsManager::kObjectName)) panel->get<SettingsManager>()->PlayAtOnce(kPopShot);
+}
+
+}  // namespace
+
+void Feast::prepare(Treat& treat, const Ref<Feast>& feast, std::size_t index) {
+  const Obj food = treat.food;
+  if (treat.sips.empty()) {
+    for (const Bite bite : kBites) {
+      const Obj mark = group(food, {.name = "bite", .at = bite.at, .scale = bite.size, .hidden = true});
+      const auto mask = mark->add<SpriteMask>();
+      mask->sprite = art::play_kitchen::bite;
+      mask->scope = food;
+      treat.bites.push_back(mark);
+    }
+  }
+  treat.hand = props::handAt(food, {});
+  treat.hand->hide();
+  circle(food, kReach, {}, Starts::off);
+  food->add<Button>()->onClick.add([feast, index] { feast->serve(index); });
+}
+
+void Feast::begin() {
+  start(feast());
+}
+
+Routine Feast::feast() {
+  co_await seconds(1.2F);
+  honey->get<SpriteRenderer>()->sprite = openHoney;
+  crunch();
+  co_await seconds(0.6F);
+  eaten_ = List<bool>(treats.size(), false);
+  invite();
+}
+
+void Feast::invite() {
+  eating_ = false;
+  bool first = true;
+  for (std::size_t n = 0; n < treats.size(); ++n) {
+    // Only what the child set out is on the blanket.
+    const bool left = !eaten_[n] && treats[n].food->active();
+    treats[n].food->enable<CircleShape>(left);
+    treats[n].hand->setActive(left && first);
+    if (left) first = false;
+  }
+  if (first) done();
+}
+
+void Feast::serve(std::size_t index) {
+  if (eating_ || eaten_.empty() || eaten_[index]) return;
+  eating_ = true;
+  eaten_[index] = true;
+  for (const Treat& treat : treats) {
+    treat.food->enable<CircleShape>(false);
+    treat.hand->hide();
+  }
+  start(eatThenInvite(treats[index], eaters[turn_++ % eaters.size()]));
+}
+
+Routine Feast::eatThenInvite(Treat treat, Eater eater) {
+  co_await eat(std::move(treat), std::move(eater));
+  invite();
+}
+
+Routine Feast::eat(Treat treat, Eater eater) {
+  const Obj food = treat.food;
+  const Vec3 place = food->position();
+  if (treat.plate) {
+    treat.plate->show();
+    food->get<SpriteRenderer>()->sprite = treat.lifted;
+  }
+  tween::moveTo(food, {.position = eater.mouth->position() + kUnderTheMouth, .time = kLift, .ease = Ease::easeOutQuad});
+  co_await seconds(kLift);
+  eater.lips->StartAnim();
+  if (!treat.sips.empty()) {
+    // A drink is sipped through its straw, and the empty glass is put back where it stood.
+    for (const Sprite sip : treat.sips) {
+      co_await seconds(kChew);
+      food->get<SpriteRenderer>()->sprite = sip;
+    }
+    co_await seconds(kChew);
+    tween::moveTo(food, {.position = place, .time = kLift, .ease = Ease::easeOutQuad});
+  } else {
+    food->get<SpriteRenderer>()->masking = Masking::outside;
+    for (const Obj bite : treat.bites) {
+      co_await seconds(kChew);
+      bite->show();
+      crunch();
+    }
+    co_await seconds(0.2F);
+    food->hide();
+  }
+  co_await seconds(kChew);
+  eater.lips->StopAnimation();
+  if (eater.thought) eater.thought->ShowDream();
+  co_await seconds(0.3F);
+}
+
+}  // namespace scenes::picnic

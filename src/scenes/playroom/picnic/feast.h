@@ -1,0 +1,52 @@
+// The feast at the end of the picnic: the child hands Teddy and Mia, in turn, each treat that it set out, and they eat
+// it bite by bite.
+#pragma once
+
+#include "game/frame/dialogue.h"
+#include "game/frame/dream_control.h"
+#include "scenes/stage.h"
+
+namespace scenes::picnic {
+
+class Feast final : public Component {
+ public:
+  struct Eater {
+    Obj mouth;
+    Ref<LipControl> lips;
+    Ref<DreamControl> thought;  // optional
+  };
+  // A treat on the blanket, and what is left of it when it is gone: its plate, or the drunk glass.
+  struct Treat {
+    Obj food;
+    List<Sprite> sips;  // a drink is drunk in these steps, and its empty glass comes back to the blanket
+    Obj plate;          // optional: left on the blanket when the food is lifted from it
+    Sprite lifted;      // the food without its plate
+    List<Obj> bites;    // hidden, until each is taken
+    Obj hand;           // shows the child to tap it
+  };
+  // Makes the food ready to be served with a tap: the bites that will be taken out of it, from its top down, its
+  // hand, and its touch.
+  static void prepare(Treat& treat, const Ref<Feast>& feast, std::size_t index);
+  List<Treat> treats;
+  List<Eater> eaters;  // who eats the treats, in turn
+  Obj honey;           // Teddy's jar, which he opens first
+  Sprite openHoney;
+  Event done;
+
+  void begin();
+  // The child taps a treat on the blanket.
+  void serve(std::size_t index);
+
+ private:
+  Routine feast();
+  // Offers the treats that are left, or ends the feast.
+  void invite();
+  Routine eatThenInvite(Treat treat, Eater eater);
+  Routine eat(Treat treat, Eater eater);
+
+  List<bool> eaten_;
+  std::size_t turn_ = 0;
+  bool eating_ = true;
+};
+
+}  // namespace scenes::picnic
