@@ -157,7 +157,8 @@ void washedAndDiced(levelFries& level) {
 // portions that the chill sets.
 void layOutBowl(levelFries& level) {
   level.bowl = kitchen::mixingBowl(kBowlX, kBowlScale, [&level](Obj bowl) {
-    sprite(bowl, art::kitchen::bowlEgg, {.name = "egg", .alpha = 0, .lift = 3});
+    // The cracked egg runs out over all the cubes, as it coats them once it has set.
+    sprite(bowl, art::potato_egg::eggOverCubes, {.name = "egg", .alpha = 0, .lift = 3});
     for (const Color spice : kSeasonings) kitchen::seasoning(bowl, spice);
     for (const Vec2 at : kPortionsInBowl) level.cutsParent.push_back(portion(bowl, at));
   });
