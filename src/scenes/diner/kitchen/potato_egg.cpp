@@ -116,7 +116,7 @@ void washedAndDiced(levelFries& level) {
     const Obj knife =
         sprite(potato, art::kitchen::knife, {.name = "knife", .scale = 0.55F, .angle = 165, .lift = 4, .hidden = true});
     // Held by its handle in a small fist, so that it is seen being used rather than chopping on its own.
-    sprite(knife, art::potato_egg::choppingFist, {.at = {0.11F, -1.2F}, .lift = 1});
+    sprite(knife, art::potato_egg::choppingFist, {.at = {0.11F, -1.3F}, .scale = 1.2F, .lift = 1});
     Clip clip("dice");
     // The second chop cuts each half into cubes where it lies; they tumble apart from there, each keeping its skin.
     for (int i = 0; i < pieces.count(); ++i) {
