@@ -44,6 +44,8 @@ void diner::makeFries(Player& child) {
   child.holdOver("oil", "stove");
   for (int portion = 0; portion < 2; ++portion) child.drag(tagged("circle1"), "stove");
   child.tap("stove");
+  child.waitUntilPressable("spoonD");
+  child.shoot("the spoon ready beside the stove");
   child.rub("spoonD", "fryPan");
   for (int serving = 0; serving < 2; ++serving) child.drag("spoonD2", "cone");
   for (int shake = 0; shake < 8; ++shake) child.holdOver("salt", "cone");

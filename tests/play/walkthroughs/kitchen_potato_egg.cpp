@@ -33,6 +33,18 @@ bool eatenPlatesAreEmpty() {
   return true;
 }
 
+// A bite takes the whole piece that it is on, so that no rim of a bitten piece is left standing on the plate.
+bool bittenPiecesAreGone() {
+  for (const Obj plate : engine::world().findAll([](engine::Object& each) { return each.name == "cone"; })) {
+    const Obj pieces = plate->child(0);
+    const Obj bites = plate->find("bites");
+    for (int piece = 0; piece < pieces->childCount(); ++piece) {
+      if (bites->child(piece)->get<engine::SpriteMask>()->enabled() && pieces->child(piece)->shown()) return false;
+    }
+  }
+  return true;
+}
+
 void decorate(Player& child) {
   // Each item goes on the two plates in turn, so each category is chosen twice.
   for (const char* category : {"0", "1", "2"}) {
@@ -75,7 +87,10 @@ void diner::makePotatoEgg(Player& child) {
   child.expect(decoratedPiecesOnPlates(), "the pieces that were decorated are eaten");
   child.shoot("the pieces, ready to eat");
   // Eleven bites empty one of the two plates of six.
-  for (int bite = 0; bite < 11; ++bite) child.tap(tagged("block"));
+  for (int bite = 0; bite < 11; ++bite) {
+    child.tap(tagged("block"));
+    if (bite == 2) child.expect(bittenPiecesAreGone(), "each bite takes the whole piece it is on");
+  }
   child.expect(eatenPlatesAreEmpty(), "a plate that has been eaten up is empty");
   child.tap(tagged("block"));
   child.waitUntilPressable("endReplay");

@@ -39,7 +39,7 @@ constexpr Vec2 kTreat{1.4F, -0.6F};
 constexpr Vec2 kShakersShift{1.35F, 0.8F};
 
 // Where each peeled potato is set aside on the board, and the patches of skin that the peeler takes off.
-constexpr std::array<Vec3, kPotatoes> kAside{{{-2.3F, 0.45F}, {-2.3F, -0.45F}, {2.35F, 0}}};
+constexpr std::array<Vec3, kPotatoes> kAside{{{-2.3F, 0.45F}, {-2.3F, -0.45F}, {1.85F, 0.1F}}};
 constexpr Vec2 kPatches[]{{-0.6F, 0.3F},   {0.03F, 0.4F},   {0.6F, 0.24F},
                           {-0.57F, -0.3F}, {0.05F, -0.38F}, {0.62F, -0.27F}};
 constexpr Vec2 kOffTheBoard{10.5F, 0.21F};  // where the potatoes to peel wait, on the board's line
@@ -86,14 +86,17 @@ void layOutPeeling(levelFries& level) {
   peeling.peeler = kitchen::kitchenItem(peeler);
 }
 
+// How the fries of a portion lie, as they fall from the machine: heaped on their sides, crossing a little, the last
+// ones on top. The angle is in degrees from standing.
+constexpr Vec3 kFriesInHeap[kFriesInPortion]{{-0.18F, -0.16F, 86}, {0.16F, -0.2F, 95}, {0.02F, -0.07F, 101},
+                                             {-0.14F, 0.03F, 77},  {0.2F, 0.02F, 89},  {0.02F, 0.13F, 82}};
+
 // A portion of fries, tagged for the pan, each fry with its golden look as child 0.
 Obj friesPortion() {
   const Obj portion = group(kStage, {.name = "fries", .tag = "circle1", .at = {0, kParked}, .hidden = true});
-  for (int i = 0; i < kFriesInPortion; ++i) {
-    const float x = -0.5F + (0.2F * static_cast<float>(i));
-    const Obj fry = sprite(
-        portion, art::kitchen::fry,
-        {.at = {x, (i % 2 == 0) ? 0.05F : -0.05F}, .scale = 0.7F, .angle = 8.0F - (3.2F * i), .order = kFriesOrder});
+  for (const Vec3 lies : kFriesInHeap) {
+    const Obj fry = sprite(portion, art::kitchen::fry,
+                           {.at = {lies.x, lies.y}, .scale = 0.7F, .angle = lies.z, .order = kFriesOrder});
     sprite(fry, art::kitchen::fryGolden, {.alpha = 0, .lift = 1});
   }
   box(portion, {1.7F, 1.5F}, {}, Starts::off);

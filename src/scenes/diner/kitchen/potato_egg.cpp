@@ -115,6 +115,8 @@ void washedAndDiced(levelFries& level) {
     const Obj right = sprite(halves, art::potato_egg::potatoHalf, {.scale = {-1, 1}});
     const Obj knife =
         sprite(potato, art::kitchen::knife, {.name = "knife", .scale = 0.55F, .angle = 165, .lift = 4, .hidden = true});
+    // Held by its handle in a small fist, so that it is seen being used rather than chopping on its own.
+    sprite(knife, art::potato_egg::choppingFist, {.at = {0.11F, -1.3F}, .scale = 1.2F, .lift = 1});
     Clip clip("dice");
     // The second chop cuts each half into cubes where it lies; they tumble apart from there, each keeping its skin.
     for (int i = 0; i < pieces.count(); ++i) {
@@ -155,7 +157,8 @@ void washedAndDiced(levelFries& level) {
 // portions that the chill sets.
 void layOutBowl(levelFries& level) {
   level.bowl = kitchen::mixingBowl(kBowlX, kBowlScale, [&level](Obj bowl) {
-    sprite(bowl, art::kitchen::bowlEgg, {.name = "egg", .alpha = 0, .lift = 3});
+    // The cracked egg runs out over all the cubes, as it coats them once it has set.
+    sprite(bowl, art::potato_egg::eggOverCubes, {.name = "egg", .alpha = 0, .lift = 3});
     for (const Color spice : kSeasonings) kitchen::seasoning(bowl, spice);
     for (const Vec2 at : kPortionsInBowl) level.cutsParent.push_back(portion(bowl, at));
   });
@@ -207,10 +210,37 @@ Obj decorationsOn(Obj plate) {
   return decorations;
 }
 
+// Each bite takes the whole piece that it is on, with what lies on that piece alone, so that no rim of it is left
+// standing; its mask still takes a round bite out of the pieces beside it. The last bite, in the middle, takes what is
+// left of the sauce and the herbs that lie over all of them.
+void eatenPieceByPiece(Obj plate) {
+  const Obj pieces = plate->child(0);
+  const Obj decorations = plate->child(1);
+  const Obj bites = plate->find("bites");
+  const List<List<Obj>> eaten{{pieces->child(0), decorations->find("topping")},
+                              {pieces->child(1)},
+                              {pieces->child(2), decorations->find("flag")},
+                              {pieces->child(3)},
+                              {pieces->child(4)},
+                              {decorations->find("sauce"), decorations->find("herbs")}};
+  for (int i = 0; i < eaten.count(); ++i) {
+    const Obj bite = bites->child(i);
+    props::cue(
+        plate, [bite] { return bite->get<SpriteMask>()->enabled(); },
+        [gone = eaten[i]] {
+          for (const Obj part : gone) part->hide();
+        });
+  }
+  // The sauce runs over the back pieces to their outer ends: once both ends are bitten off, no curl of it is left.
+  const auto taken = [bites](int i) { return bites->child(i)->get<SpriteMask>()->enabled(); };
+  props::cue(
+      plate, [taken] { return taken(0) && taken(2); }, [sauce = decorations->find("sauce")] { sauce->hide(); });
+}
+
 // Child 0 of each plate is the pieces served on it, child 1 the places of its decorations; the bites take the pieces
 // away.
 Obj servingPlate(levelFries& level, float x) {
-  return kitchen::servingPlate(
+  const Obj plate = kitchen::servingPlate(
       x, {.tag = "block", .count = 0, .first = {}, .apart = 0, .places = kBitesOnPlate, .size = kBiteSize},
       [&level](Obj plate) {
         const Obj food = group(plate, {.name = "pieces", .at = {0, 0.45F}, .scale = 1.6F, .lift = 2, .hidden = true});
@@ -220,6 +250,8 @@ Obj servingPlate(levelFries& level, float x) {
         }
         level.decoParents.push_back(decorationsOn(plate));
       });
+  eatenPieceByPiece(plate);
+  return plate;
 }
 
 void layOutPan(levelFries& level) {

@@ -32,7 +32,7 @@ void washingSink(levelFries& level, int potatoes) {
   box(tap, {2.2F, 2.8F}, {0.7F, -1.1F}, Starts::off);
   level.machines.tap = kitchenItem(tap, {.pulses = false});
   level.machines.waterFall = props::stream(tap, kSpout, {props::Flow::liquid, rgb(0x9fe3ff), 1.3F});
-  props::aim(level.machines.waterFall, {.targets = {sink}, .at = {0, 0.2F}, .clearance = 0});
+  props::aim(level.machines.waterFall, {.targets = {sink}, .at = {0, 0.2F}, .clearance = 0, .endsCleanly = true});
 
   for (int i = 0; i < potatoes; ++i) {
     const Obj potato = sprite(kStage, art::kitchen::potato, {.name = "potato", .at = kFromLeft, .order = 35});

@@ -3,6 +3,7 @@
 #include "art/kitchen.h"
 #include "scenes/props/counter.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/lying_tool.h"
 #include "scenes/props/stove.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
@@ -34,6 +35,9 @@ Obj stirringSpoon() {
   kitchenItem(tip, {.pulses = false, .frozen = false});
   sprite(spoon, art::kitchen::fryingSpoon);
   box(spoon, {1.4F, 4}, {}, Starts::off);
+  // Beside the stove it lies on its back on the counter, bowl to the right, with its shadow; taken up, it stirs.
+  props::liesFlatAtRest(spoon,
+                        {.angle = -84, .shadeAt = {0, -0.3F}, .shadeLength = 2.6F, .held = Stirring::kSpoonAtRest});
   return kitchenItem(spoon);
 }
 
@@ -54,7 +58,7 @@ StoveAndPan stoveAndPan(levelFries& level, Vec2 portionsAt, const std::function<
                          {.name = "fryPan", .at = props::kOnTheGrate + kPanOnStove, .order = kPanOrder});
   const Obj oil = sprite(pan, art::kitchen::panOil, {.name = "oil", .at = {0, 0.06F}, .alpha = 0, .lift = 1});
   // The golden film that the frying leaves in the pan, seen once the stirring begins.
-  sprite(oil, art::kitchen::panOil, {.name = "film", .alpha = 0});
+  sprite(oil, art::kitchen::panOilFilm, {.name = "film", .alpha = 0});
   for (const Vec2 slot : kSlots) group(pan, {.name = "slot", .at = slot, .scale = kSlotScale});
   sprite(pan, art::kitchen::fryingPanRim, {.name = "rim", .lift = 10});
   if (more) more(pan);

@@ -25,6 +25,7 @@
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
 #include "scenes/props/kitchen.h"
+#include "scenes/props/lying_tool.h"
 #include "scenes/props/piping_cone.h"
 #include "scenes/props/pourers.h"
 #include "scenes/props/shelf.h"
@@ -118,6 +119,8 @@ void layOutCutting(level9& level, const props::Kitchen& kitchen) {
   board.cuttingBoard =
       props::cuttingBoard(kStage, {.name = "cuttingBoard", .at = {kPlaces.board.x, kParked}, .order = 12});
   board.knife = kKit.item(props::knife(kStage, {.name = "knife", .at = {kPlaces.knife.x, kParked}}), {});
+  // On its side on the counter beside the board between cuts, with its shadow, clear of the wall behind.
+  props::knifeLiesFlat(board.knife, {{kPlaces.knife.xy(), {0.75F, -1.5F}}});
   level.knifeSound = audio(kitchen.sounds, sound::fx::knife);
   constexpr props::Vegetable kKinds[]{{pictures::tomato, pictures::tomatoSlice},
                                       {pictures::pepper, pictures::pepperRing},
