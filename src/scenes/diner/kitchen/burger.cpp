@@ -230,7 +230,17 @@ void buildBurger() {
   props::handClip(level.handIndi, "handIndiBowl", {Bowl::kBowlIn.xy() + Vec2{0, 1.4F}});
   layOutTray(level);
   kitchen::vegetableBoard(level, kVegetables);
-  const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, {4.48F, 0});
+  // The two rows of patties lie in the pan as they lay on the tray, the back row behind the front, all four within
+  // its walls, none on its rim or its handle.
+  const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, {4.48F, 0}, [](Obj pan) {
+    constexpr Vec2 kRows[]{{0, 0.3F}, {0, -0.2F}};
+    constexpr float kRowScale = 0.5F;
+    for (int row = 0; row < 2; ++row) {
+      const Obj slot = pan->child(game::kitchen::Frying::kFirstSlot + row);
+      slot->setLocalPosition(kRows[row]);
+      slot->setScale(Vec3{kRowScale, kRowScale, 1});
+    }
+  });
   for (const float y : {-0.22F, 0.12F})
     sprite(stove.spoonLoad, art::kitchen::pattyFried, {.at = {0, y}, .scale = 0.6F});
   level.cones = {burgerPlate(Serving::kBurgerPlates[0].x), burgerPlate(Serving::kBurgerPlates[1].x)};
