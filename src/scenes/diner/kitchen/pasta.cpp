@@ -48,6 +48,16 @@ constexpr Vec2 kPortionGrip{2.4F, 1.8F};  // a fingertip's size, on the small ho
 constexpr Vec2 kInPan[]{{-0.6F, -0.25F}, {0.9F, 0.3F}, {2.3F, -0.3F}};
 constexpr Color kSeasoningTints[]{rgb(0xffffff), rgb(0xffffff), rgb(0x3a2a22)};  // as the shakers' grains
 
+// A heap of cooked pasta that is tipped as it is carried to the pan: the heap itself stays level, as soft pasta
+// slumps in a scoop, rather than standing on its edge like a card.
+class HeapStaysLevel final : public Component {
+ public:
+  void onLateFrame() override {
+    const Obj heap = object()->child(0);
+    if (heap->angle() != 0) heap->setAngle(0);
+  }
+};
+
 // The cut vegetables, fried with the pasta, on a heap of it.
 List<Obj> withVegetables(Obj heap) {
   // Half of the nine pieces that went into the pan lie on each plate.
@@ -167,9 +177,9 @@ void layOutPan(levelFries& level) {
       props::plate(kStage, {.name = "pastaBowlsZ", .at = {kPlaces.pastaBowlsZ.x, kParked}, .scale = 0.7F});
   level.pasta.pastaBowlsZ = cooked;
   for (int i = 0; i < Pasta::kCookedPortions; ++i) {
-    const Obj portion =
-        sprite(cooked, art::pasta::cookedPasta,
-               {.name = "pastaZ", .at = kHolderSlots[i * 2] + Vec2{0, 0.6F}, .color = rgb(0xfff0c0), .lift = 2});
+    const Obj portion = group(cooked, {.name = "pastaZ", .at = kHolderSlots[i * 2] + Vec2{0, 0.6F}, .lift = 2});
+    sprite(portion, art::pasta::cookedPasta, {.color = rgb(0xfff0c0)});
+    portion->add<HeapStaysLevel>();
     box(portion, kPortionGrip, {}, Starts::off);
     level.pasta.pastaZ.push_back(kitchen::kitchenItem(portion));
   }
