@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/bakery.h"
 #include "art/kitchen.h"
 #include "game/recipe/idle_hand.h"
 #include "scenes/props/counter.h"
@@ -52,6 +53,10 @@ Obj whisk(Obj parent, const Pose& pose) {
 
 Obj handBlender(Obj parent, const Pose& pose) {
   return mixer(parent, art::kitchen::handBlender, pose);
+}
+
+Obj woodenSpoon(Obj parent, const Pose& pose) {
+  return mixer(parent, art::bakery::spoon, pose);
 }
 
 void dipInto(Obj tool, Obj target, Rect area) {

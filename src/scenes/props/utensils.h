@@ -8,9 +8,11 @@
 
 namespace scenes::props {
 
-// These two are held by their working end, and lean at -51 degrees when they rest.
+// These are held by their working end, and lean at -51 degrees when they rest.
 Obj whisk(Obj parent, const Pose& pose);
 Obj handBlender(Obj parent, const Pose& pose);
+// The wooden spoon that stirs a pot, its bowl down.
+Obj woodenSpoon(Obj parent, const Pose& pose);
 // While the tool is held against the target's shape, it is drawn with its working end within this area of the target,
 // so that it never pokes through the vessel. Its pose and its shape stay under the finger. A tool that works in more
 // than one vessel is given each in turn.

@@ -103,6 +103,9 @@ void Juices::toTheJuicer() {
   slide(level_.cuttingBoard, kPlaces.boardAside, 0.4F);
   resize(level_.cuttingBoard, kBoardAsideScale, 0.4F);
   slide(level_.machines.juicer, kPlaces.juicer, 0.4F);
+  // The water and the sugar come with the juicer, and wait on the counter to be poured after the fruit.
+  slide(level_.pours.jug, kPlaces.jugWaits, 0.4F);
+  slide(level_.pours.sugar, kPlaces.sugarWaits, 0.4F);
   level_.itemCount = 0;
 }
 
@@ -241,7 +244,8 @@ void Juices::orangePeelFun() {
 Routine Juices::orangePeel() {
   disarm(boardCollider);
   lock(orangeCollider);
-  orangeCollider->setLocalPosition(kPlaces.strokeHand);
+  // The peeler runs back over the orange to where it rests, taking the strip of peel off as it goes.
+  slide(orangeCollider, kPlaces.strokeHand, 0.4F);
   orangeP->setSprite(orangeSprites[level_.itemCount]);
   orangeP->child(level_.itemCount)->hide();
   level_.dragSound->play();

@@ -32,7 +32,9 @@ class Juices {
     Vec3 peeler{5.21F, 0.45F};
     Vec3 juicer{3.92F, -1.73F};
     Vec3 juicerGone{3.92F, -11.73F};
-    Vec3 pourer{-3.52F, -1.4F};  // the water and the sugar, beside the jug
+    Vec3 pourer{-3.52F, -1.4F};    // the water and the sugar, beside the jug
+    Vec3 jugWaits{-1.3F, -1.45F};  // the water, and the sugar beside it, waiting on the counter for their turn
+    Vec3 sugarWaits{0.75F, -1.45F};
     Vec3 glass{-2.77F, -1.35F};  // under the jug's spout
     Vec3 glassDecorated{0, -1.28F};
     Vec3 glassAway{0, -10.5F};         // the apple's, while the orange is made

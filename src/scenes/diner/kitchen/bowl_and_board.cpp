@@ -9,6 +9,7 @@
 #include "scenes/props/eating.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/fruits.h"
+#include "scenes/props/lying_tool.h"
 #include "scenes/props/streams.h"
 #include "scenes/props/utensils.h"
 
@@ -69,6 +70,8 @@ Obj handMixerFor(Obj mixer, Obj vessel) {
   const auto sinks = mixer->add<SinksInto>();
   sinks->vessel = vessel;
   sinks->resting = mixer->order();
+  // Between uses it lies on its side on the counter, blade to the left, rather than standing on its blade.
+  props::liesFlatAtRest(mixer, {.angle = -84, .shadeAt = {1, -0.45F}, .shadeLength = 3.6F, .held = mixer->angle()});
   return mixer;
 }
 

@@ -133,20 +133,26 @@ Obj burgerPlate(float x) {
     for (const Obj picture : part->children()) picture->get<SpriteRenderer>()->masking = Masking::outside;
     if (const auto own = part->get<SpriteRenderer>()) own->masking = Masking::outside;
   }
-  // A burger is eaten from the top down, each side on its own: wherever a finger bites, the mouthful comes off the
-  // highest part of that side that is left, so that no bun or onion ring is left standing on air.
+  // A burger is bitten from its sides, through every layer at once, each side on its own: wherever a finger bites on
+  // a side, the mouthful comes off the outermost part of that side that is left, so that each bite is a crescent
+  // taken from the edge, never a layer lifted off the top.
   const Obj bites = group(plate, {.name = "bites", .lift = 20});
-  const auto fromTheTop = bites->add<props::EatenFromTheTop>();
-  fromTheTop->columns.resize(2);
-  fromTheTop->places.resize(2);
+  const auto fromTheEdge = bites->add<props::EatenFromTheTop>();
+  fromTheEdge->columns.resize(2);
+  fromTheEdge->places.resize(2);
+  constexpr float kBiteHeight = 0.95F;  // the middle of the burger, from bun to bun
+  constexpr Vec3 kBiteShape{1.1F, 2.4F, 1};
   for (int i = 0; i < kBitesEach; ++i) {
-    const Vec2 at{-0.62F + (1.24F * static_cast<float>(i % 2)), 0.05F + (0.75F * static_cast<float>(i / 2))};
-    const Obj bite = group(bites, {.name = std::to_string(i), .tag = "dummy2", .at = at, .scale = 1.6F});
-    fromTheTop->columns[static_cast<std::size_t>(i % 2)].push_back(bite);
-    fromTheTop->places[static_cast<std::size_t>(i % 2)].push_back(bite->localPosition());
+    const float side = i % 2 == 0 ? -1.0F : 1.0F;
+    const float inward = 0.45F + (0.5F * static_cast<float>(i / 2));  // from the middle out
+    const Obj bite =
+        group(bites, {.name = std::to_string(i), .tag = "dummy2", .at = {side * inward, kBiteHeight}, .scale = 1});
+    bite->setScale(kBiteShape);
+    fromTheEdge->columns[static_cast<std::size_t>(i % 2)].push_back(bite);
+    fromTheEdge->places[static_cast<std::size_t>(i % 2)].push_back(bite->localPosition());
     bite->add<SpriteMask>()->sprite = art::bakery::bite;
     bite->disable<SpriteMask>();
-    circle(bite, 0.42F, {}, Starts::off)->grip = {1.7F, 1.7F};  // a fingertip wide
+    circle(bite, 0.42F, {}, Starts::off)->grip = {1.5F, 0.7F};  // a fingertip wide, once stretched
     kitchen::kitchenItem(bite, {.pulses = false});
   }
   box(plate, {3.2F, 2.6F}, {0, 0.85F}, Starts::off);
@@ -230,7 +236,17 @@ void buildBurger() {
   props::handClip(level.handIndi, "handIndiBowl", {Bowl::kBowlIn.xy() + Vec2{0, 1.4F}});
   layOutTray(level);
   kitchen::vegetableBoard(level, kVegetables);
-  const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, {4.48F, 0});
+  // The two rows of patties lie in the pan as they lay on the tray, the back row behind the front, all four within
+  // its walls, none on its rim or its handle.
+  const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, {4.48F, 0}, [](Obj pan) {
+    constexpr Vec2 kRows[]{{0, 0.3F}, {0, -0.2F}};
+    constexpr float kRowScale = 0.5F;
+    for (int row = 0; row < 2; ++row) {
+      const Obj slot = pan->child(game::kitchen::Frying::kFirstSlot + row);
+      slot->setLocalPosition(kRows[row]);
+      slot->setScale(Vec3{kRowScale, kRowScale, 1});
+    }
+  });
   for (const float y : {-0.22F, 0.12F})
     sprite(stove.spoonLoad, art::kitchen::pattyFried, {.at = {0, y}, .scale = 0.6F});
   level.cones = {burgerPlate(Serving::kBurgerPlates[0].x), burgerPlate(Serving::kBurgerPlates[1].x)};

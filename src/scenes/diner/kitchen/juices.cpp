@@ -56,8 +56,8 @@ struct ApplePiece {
 };
 constexpr float kPieceGrip = 1.8F;
 constexpr ApplePiece kApplePieceShapes[] = {{0.84F, 1.12F}, {0.03F, 0.5F}, {-0.81F, 1.18F}};
-// The three pieces as they lie in the jug, and how small.
-constexpr Vec2 kInJug[] = {{0.42F, -0.35F}, {-0.05F, -0.55F}, {-0.5F, -0.3F}};
+// The three pieces as they lie on the jug's floor, and how small.
+constexpr Vec2 kInJug[] = {{0.5F, -0.72F}, {-0.02F, -0.62F}, {-0.52F, -0.74F}};
 constexpr float kInJugScale = 0.45F;
 // Where each sip's band lies on a glass, from the top down.
 constexpr float kSips[] = {1.2F, 0.05F, -1.1F};
@@ -166,7 +166,9 @@ Obj glassOf(levelFries& level, Sprite juice, float x) {
   drink->get<SpriteRenderer>()->masking = Masking::outside;
   const Obj decorations = group(glass, {.name = "decorations"});
   sprite(decorations, {}, {.name = "rim", .at = {0, kMouth}, .lift = props::kVesselDepth + 3, .hidden = true});
-  sprite(decorations, {}, {.name = "straw", .at = {0.45F, kMouth - 0.2F}, .angle = -12, .lift = 1, .hidden = true});
+  // The straw reaches down into the juice, nearly to the glass's floor, and stands out over its rim.
+  sprite(decorations, {},
+         {.name = "straw", .at = {0.45F, kMouth - 1.15F}, .scale = 1.25F, .angle = -12, .lift = 1, .hidden = true});
   sprite(decorations, {},
          {.name = "garnish", .at = {-0.98F, kMouth}, .angle = 12, .lift = props::kVesselDepth + 4, .hidden = true});
   sprite(decorations, {},
@@ -206,8 +208,17 @@ void layOutOrange(levelFries& level) {
   juices.cuttingBoard2 = board;
   const Obj orange =
       sprite(board, art::fruit::orange, {.name = "orangeP", .at = kPlaces.orange, .scale = 0.9F, .order = kFruitOrder});
+  // Each stroke of the peeler throws off curls of orange peel where its mark was.
+  const auto curls = props::peelCurls(kStage, rgb(0xff8f1f));
   for (int i = 0; i < Juices::kOrangeStrokes; ++i) {
-    sprite(orange, art::juices::strokeMark, {.at = {0.3F, 0.55F - (0.35F * i)}, .lift = 4, .hidden = true});
+    const Obj mark =
+        sprite(orange, art::juices::strokeMark, {.at = {0.3F, 0.55F - (0.35F * i)}, .lift = 4, .hidden = true});
+    props::cue(
+        orange, [orange, i] { return orange->get<SpriteRenderer>()->sprite == art::juices::orangePeeled[i]; },
+        [mark, curls] {
+          curls->object()->setPosition(mark->position());
+          curls->play();
+        });
   }
   boxAround(orange, Starts::off);
   juices.orangeP = kitchenItem(orange);

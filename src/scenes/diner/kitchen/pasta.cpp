@@ -46,7 +46,17 @@ constexpr int kBitesEach = 5;
 constexpr Vec2 kPortionGrip{2.4F, 1.8F};  // a fingertip's size, on the small holder
 // Where each vegetable's three pieces lie in the pan, in the space of its left place: across the oil, side by side.
 constexpr Vec2 kInPan[]{{-0.6F, -0.25F}, {0.9F, 0.3F}, {2.3F, -0.3F}};
-constexpr Color kSeasoningTints[]{rgb(0xe8623f), rgb(0x6fbf5a), rgb(0xf2c14e)};
+constexpr Color kSeasoningTints[]{rgb(0xffffff), rgb(0xffffff), rgb(0x3a2a22)};  // as the shakers' grains
+
+// A heap of cooked pasta that is tipped as it is carried to the pan: the heap itself stays level, as soft pasta
+// slumps in a scoop, rather than standing on its edge like a card.
+class HeapStaysLevel final : public Component {
+ public:
+  void onLateFrame() override {
+    const Obj heap = object()->child(0);
+    if (heap->angle() != 0) heap->setAngle(0);
+  }
+};
 
 // The cut vegetables, fried with the pasta, on a heap of it.
 List<Obj> withVegetables(Obj heap) {
@@ -106,12 +116,15 @@ void layOutPot(levelFries& level) {
     box(dry, kPortionGrip, {}, Starts::off);
     level.pasta.pastaB.push_back(kitchen::kitchenItem(dry));
   }
-  level.stirring.mixer3 = kitchen::handMixerFor(
-      kitchen::kitchenItem(props::handBlender(kStage, {.name = "mixer3", .at = {kPlaces.mixer3.x, kParked}})), pot);
+  // The pasta is stirred into its sauce with a wooden spoon, as a pot of pasta is at home.
+  level.stirring.mixer3 =
+      kitchen::handMixerFor(kitchen::kitchenItem(props::woodenSpoon(
+                                kStage, {.name = "mixer3", .at = {kPlaces.mixer3.x, kParked}, .scale = 0.85F})),
+                            pot);
 }
 
 // The pan's further children: three layers of seasoning (4 to 6), and the cooked pasta's two portions (7 and 8), each a
-// heap whose sauced look fades in as it fries. The vegetables lie in its left place, under the pasta.
+// heap whose sauced look fades in as it fries. The vegetables lie in its left place, over the pasta, tossed through it.
 void layOutPan(levelFries& level) {
   const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, kPlaces.pastaBowlsZ.xy(), [&level](Obj pan) {
     // The stirring fades every layer of the pan under the pasta, its places and its rim too, which show nothing.
@@ -119,8 +132,13 @@ void layOutPan(levelFries& level) {
          {game::kitchen::Frying::kFirstSlot, game::kitchen::Frying::kSecondSlot, game::kitchen::Frying::kRim}) {
       pan->child(place)->add<SpriteRenderer>();
     }
+    // Each shaker leaves its own grains on the oil: salt, more salt the other way round, and pepper.
+    float flip = 1;
     for (const Color tint : kSeasoningTints) {
-      sprite(pan, props::panOil(), {.name = "seasoning", .scale = 0.8F, .color = tint, .alpha = 0, .lift = 1});
+      sprite(
+          pan, art::kitchen::bowlSpecks,
+          {.name = "seasoning", .at = {0, -0.5F}, .scale = {0.8F * flip, 0.8F}, .color = tint, .alpha = 0, .lift = 1});
+      flip = -flip;
     }
     for (const Vec2 at : kCookedInPan) {
       const Obj portion = group(pan, {.name = "pasta", .at = at, .lift = 3, .hidden = true});
@@ -145,7 +163,7 @@ void layOutPan(levelFries& level) {
     salad.platesVegeP.push_back(plate);
     salad.saladP.push_back(kitchen::kitchenItem(portion, {.pulses = false}));
     salad.saldF.push_back(kitchen::threePieces(
-        inPan, kinds[i], {.at = kInPan[i], .angle = 20.0F * static_cast<float>(i - 1), .lift = 2, .hidden = true}));
+        inPan, kinds[i], {.at = kInPan[i], .angle = 20.0F * static_cast<float>(i - 1), .lift = 4, .hidden = true}));
   }
 
   // Three of the shakers season the pan.
@@ -159,9 +177,9 @@ void layOutPan(levelFries& level) {
       props::plate(kStage, {.name = "pastaBowlsZ", .at = {kPlaces.pastaBowlsZ.x, kParked}, .scale = 0.7F});
   level.pasta.pastaBowlsZ = cooked;
   for (int i = 0; i < Pasta::kCookedPortions; ++i) {
-    const Obj portion =
-        sprite(cooked, art::pasta::cookedPasta,
-               {.name = "pastaZ", .at = kHolderSlots[i * 2] + Vec2{0, 0.6F}, .color = rgb(0xfff0c0), .lift = 2});
+    const Obj portion = group(cooked, {.name = "pastaZ", .at = kHolderSlots[i * 2] + Vec2{0, 0.6F}, .lift = 2});
+    sprite(portion, art::pasta::cookedPasta, {.color = rgb(0xfff0c0)});
+    portion->add<HeapStaysLevel>();
     box(portion, kPortionGrip, {}, Starts::off);
     level.pasta.pastaZ.push_back(kitchen::kitchenItem(portion));
   }
