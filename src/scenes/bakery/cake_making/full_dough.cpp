@@ -225,6 +225,10 @@ class FruitAndCreamMixIn final : public Component {
   Obj shine;       // the gloss on the finished dough
 
   void onFrame() override {
+    // While it pours, the tipped jug is drawn in front of the bowl, so that its stream is seen running down onto the
+    // dough rather than behind what the bowl holds; standing beside the bowl again, it is behind it.
+    const Obj machine = juice->object()->parent();
+    machine->setOrder(juice->object()->active() ? object()->order() + kJugOverTheBowl : props::kApplianceOrder);
     if (juice->object()->active() && juice->isEmitting()) {
       fruitLayer->setAlpha(std::min(1.F, fruitLayer->alpha() + world().frameTime() / kSpread));
     }
@@ -255,6 +259,7 @@ class FruitAndCreamMixIn final : public Component {
  private:
   static constexpr float kSpread = 2.5F;  // seconds of pouring that colour the whole dough
   static constexpr float kShine = 0.85F;
+  static constexpr int kJugOverTheBowl = 10;  // over the dough, the cream on it and the bowl's front rim
   float mixed_ = 0;  // how far the mixer has got, which never goes back
 };
 
