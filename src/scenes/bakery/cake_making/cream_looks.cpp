@@ -88,6 +88,7 @@ class SeenChilling final : public Component {
   const CreamChain* chain = nullptr;
   const CakeMakingManager* level = nullptr;
   Obj view;
+  Obj filling;  // the cream seen in the mould through the door, of the colour of the mould's own
   Obj rime;
   Obj frost;  // on the window's glass
   Obj set;    // the same rime on the mould's own cream, which it keeps once it is out of the fridge
@@ -105,9 +106,10 @@ class SeenChilling final : public Component {
     if (inside) {
       view->setLocalPosition(mould->localPosition());
       view->setScale(mould->scale());
+      filling->get<Graphic>()->color = mould->child(CreamChain::kShapeFilling)->get<Graphic>()->color;
     }
     rime->setAlpha(kRimeAtMost * chilled_);
-    frost->setAlpha(chilled_);
+    frost->setAlpha(kFrostAtMost * chilled_);
     // Turned out, the cream shows its own set, frosted look.
     const Obj turnedOut = mould->find(CreamChain::kTurnedOut);
     const bool out = !turnedOut || turnedOut->active();
@@ -116,7 +118,9 @@ class SeenChilling final : public Component {
   }
 
  private:
-  static constexpr float kRimeAtMost = 1;
+  // Frosted, the cream still shows its pink through the rime, in the fridge and turned out.
+  static constexpr float kRimeAtMost = 0.3F;
+  static constexpr float kFrostAtMost = 0.5F;  // on the door's glass
   float chilled_ = 0;
 };
 
@@ -282,7 +286,7 @@ void seenChilling(Obj fridge, Vec2 window, const CreamChain& chain, const CakeMa
   seen->level = &level;
   seen->view = group(fridge, {.name = "seenChilling", .at = window, .scale = kSeenScale, .hidden = true});
   sprite(seen->view, art::bakery::creamMouldBack, {.lift = 26});
-  sprite(seen->view, art::bakery::creamMouldFilling, {.lift = 26});
+  seen->filling = sprite(seen->view, art::bakery::creamMouldFilling, {.lift = 26});
   seen->rime = sprite(seen->view, art::bakery::creamMouldFrost, {.alpha = 0, .lift = 26});
   seen->set = sprite(chain.CreamShape->child(CreamChain::kShapeFilling), art::bakery::creamMouldFrost,
                      {.name = "set", .alpha = 0, .lift = 1});
