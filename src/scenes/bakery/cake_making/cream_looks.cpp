@@ -229,8 +229,10 @@ class ShowsTheSpoonToThePan final : public Component {
     const Vec3 from = CreamChain::kPlaces.spoonBack + kFromTheSpoon;
     const Vec3 to = pan->position() + kIntoTheCream;
     const Vec3 corner{from.x, to.y + kOverTheRim, from.z};
-    const float up = eased(time_ / kRising);
-    const float over = eased((time_ - kRising) / (kTravel - kRising));
+    // It rests on the spoon first, as a finger takes it, then carries it up and over into the pan.
+    const float moving = time_ - kOnTheSpoon;
+    const float up = eased(moving / kRising);
+    const float over = eased((moving - kRising) / (kTravel - kRising));
     const Vec3 at = from + (corner - from) * up + (to - corner) * over;
     hand->setPosition(at + kAboveFingertip);
     left_ = hand->position();
@@ -239,15 +241,16 @@ class ShowsTheSpoonToThePan final : public Component {
   }
 
  private:
-  static constexpr Vec3 kFromTheSpoon{-1.8F, 0};  // its handle's end, which lies to the left, clear of the stove
+  static constexpr Vec3 kFromTheSpoon{-1.5F, 0};  // on its handle, which lies to the left, clear of the stove
   // From the pan's place: its fingertip on the pan's far rim, so that the hand stands over the wall behind the pan and
   // leaves the cream in view.
   static constexpr Vec3 kIntoTheCream{1.0F, 0.9F};
   static constexpr float kOverTheRim = 0.5F;
   static constexpr Vec3 kAboveFingertip{0, 0.9F};
-  static constexpr float kRising = 0.6F;  // seconds
+  static constexpr float kOnTheSpoon = 0.9F;  // seconds
+  static constexpr float kRising = 0.5F;
   static constexpr float kTravel = 1.2F;
-  static constexpr float kLoop = 1.8F;
+  static constexpr float kLoop = kOnTheSpoon + kTravel + 0.25F;
   static constexpr float kMoved = 0.05F;
   float time_ = 0;
   bool showing_ = false;
