@@ -19,7 +19,7 @@ constexpr float kMachineButtonGrows = 1.3F;
 constexpr Vec3 kMachineButtonAsideBy{-2, 0};
 constexpr float kPlateShorter = 0.63F;
 constexpr Vec3 kPlateBy{-1.0F, 0.17F};  // clear of the board in front of it and of the machine beside it
-constexpr float kKnifeLies = 62;  // degrees from upright, its blade down to the right
+constexpr float kKnifeLies = 62;        // degrees from upright, its blade down to the right
 constexpr float kKnifeShadow = 1.8F;
 
 class LiesFlatAtRest final : public Component {
