@@ -289,14 +289,23 @@ const Walkthrough kDough{
       child.expect(blender->child(game::FruitJuicer::kContents)->alpha() > 0.9F, "the blended fruit is in its jug");
       child.shoot("the blender waits beside the bowl with the blended fruit");
       dragEach(child, {"JocerMachinne"}, "bowl");
-      watchPour(child,
-                CakeMakingManager::instance->fruits.JocerMachine->child(game::FruitJuicer::kPourStream)
-                    ->get<engine::ParticleSystem>(),
-                "the fruit pours onto the dough");
-      // Emptied, the blender is seen going out to the right, its lid slid along the counter after it.
+      const engine::Obj juice = blender->child(game::FruitJuicer::kPourStream);
+      const engine::Obj lid = blender->child(game::FruitJuicer::kLid);
+      // The stream is drawn over what the bowl holds, so that it is seen running onto the dough; the lid lies still
+      // on the counter meanwhile, over nothing that moves.
+      child.waitUntil([juice] { return juice->active() && juice->get<engine::ParticleSystem>()->isEmitting(); },
+                      "the fruit pours");
+      child.expect(juice->order() > CakeMakingManager::instance->MakingBowl->order(), "the fruit's stream is seen");
+      const engine::Vec3 lying = lid->position();
+      child.wait(0.3F);
+      child.expect((lid->position() - lying).length() < 0.01F && lid->order() < blender->order(),
+                   "the lid lies on the counter while the jug pours");
+      watchPour(child, juice->get<engine::ParticleSystem>(), "the fruit pours onto the dough");
+      // Emptied, the blender is seen going out to the right with its lid back on.
       child.waitUntil([&blender] { return blender->position().x > CreamChain::kPlaces.machineBack.x + 1; },
                       "the blender goes");
-      child.expect(blender->child(game::FruitJuicer::kLid)->active(), "the blender's lid is seen going after it");
+      child.expect(lid->active() && (lid->localPosition() - CakeMakingManager::instance->fruits.lidOn).length() < 0.01F,
+                   "the blender's lid is seen going on it");
       child.shoot("the blender goes out to the right");
       child.waitUntilPressable("HandGrander");
       // The mixer works the cream in over a few turns: it breaks into chunks, then streaks, then smooth dough.

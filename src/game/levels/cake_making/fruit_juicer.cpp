@@ -15,7 +15,7 @@ constexpr Vec3 kBoard{-1, -4.2F};
 constexpr Vec3 kFruitIn{-1, -4.2F};
 // Where each cut fruit of the dough is set aside while the next is cut: side by side on the long plate at the back of
 // the counter, each resting on it, clear of the others, of the walls and of the knife waiting at the plate's right.
-constexpr Vec3 kAside[] = {{0.65F, -2.62F}, {-0.65F, -2.62F}, {-1.95F, -2.62F}};
+constexpr Vec3 kAside[] = {{0.2F, -2.45F}, {-0.875F, -2.45F}, {-1.95F, -2.45F}};
 constexpr float kQuickOver = 0.25F;  // seconds a piece of the dough's fruit takes to reach the jug's mouth
 // The jug's inside, from the machine's place: its middle across, its floor, and how the pieces stack in it, for a
 // machine drawn at this scale; a larger one has them further apart.

@@ -88,6 +88,7 @@ class SeenChilling final : public Component {
   const CreamChain* chain = nullptr;
   const CakeMakingManager* level = nullptr;
   Obj view;
+  Obj filling;  // the cream seen in the mould through the door, of the colour of the mould's own
   Obj rime;
   Obj frost;  // on the window's glass
   Obj set;    // the same rime on the mould's own cream, which it keeps once it is out of the fridge
@@ -105,9 +106,10 @@ class SeenChilling final : public Component {
     if (inside) {
       view->setLocalPosition(mould->localPosition());
       view->setScale(mould->scale());
+      filling->get<Graphic>()->color = mould->child(CreamChain::kShapeFilling)->get<Graphic>()->color;
     }
     rime->setAlpha(kRimeAtMost * chilled_);
-    frost->setAlpha(chilled_);
+    frost->setAlpha(kFrostAtMost * chilled_);
     // Turned out, the cream shows its own set, frosted look.
     const Obj turnedOut = mould->find(CreamChain::kTurnedOut);
     const bool out = !turnedOut || turnedOut->active();
@@ -116,7 +118,9 @@ class SeenChilling final : public Component {
   }
 
  private:
-  static constexpr float kRimeAtMost = 1;
+  // Frosted, the cream still shows its pink through the rime, in the fridge and turned out.
+  static constexpr float kRimeAtMost = 0.3F;
+  static constexpr float kFrostAtMost = 0.5F;  // on the door's glass
   float chilled_ = 0;
 };
 
@@ -225,8 +229,10 @@ class ShowsTheSpoonToThePan final : public Component {
     const Vec3 from = CreamChain::kPlaces.spoonBack + kFromTheSpoon;
     const Vec3 to = pan->position() + kIntoTheCream;
     const Vec3 corner{from.x, to.y + kOverTheRim, from.z};
-    const float up = eased(time_ / kRising);
-    const float over = eased((time_ - kRising) / (kTravel - kRising));
+    // It rests on the spoon first, as a finger takes it, then carries it up and over into the pan.
+    const float moving = time_ - kOnTheSpoon;
+    const float up = eased(moving / kRising);
+    const float over = eased((moving - kRising) / (kTravel - kRising));
     const Vec3 at = from + (corner - from) * up + (to - corner) * over;
     hand->setPosition(at + kAboveFingertip);
     left_ = hand->position();
@@ -235,15 +241,16 @@ class ShowsTheSpoonToThePan final : public Component {
   }
 
  private:
-  static constexpr Vec3 kFromTheSpoon{-1.8F, 0};  // its handle's end, which lies to the left, clear of the stove
+  static constexpr Vec3 kFromTheSpoon{-1.5F, 0};  // on its handle, which lies to the left, clear of the stove
   // From the pan's place: its fingertip on the pan's far rim, so that the hand stands over the wall behind the pan and
   // leaves the cream in view.
   static constexpr Vec3 kIntoTheCream{1.0F, 0.9F};
   static constexpr float kOverTheRim = 0.5F;
   static constexpr Vec3 kAboveFingertip{0, 0.9F};
-  static constexpr float kRising = 0.6F;  // seconds
+  static constexpr float kOnTheSpoon = 0.9F;  // seconds
+  static constexpr float kRising = 0.5F;
   static constexpr float kTravel = 1.2F;
-  static constexpr float kLoop = 1.8F;
+  static constexpr float kLoop = kOnTheSpoon + kTravel + 0.25F;
   static constexpr float kMoved = 0.05F;
   float time_ = 0;
   bool showing_ = false;
@@ -282,7 +289,7 @@ void seenChilling(Obj fridge, Vec2 window, const CreamChain& chain, const CakeMa
   seen->level = &level;
   seen->view = group(fridge, {.name = "seenChilling", .at = window, .scale = kSeenScale, .hidden = true});
   sprite(seen->view, art::bakery::creamMouldBack, {.lift = 26});
-  sprite(seen->view, art::bakery::creamMouldFilling, {.lift = 26});
+  seen->filling = sprite(seen->view, art::bakery::creamMouldFilling, {.lift = 26});
   seen->rime = sprite(seen->view, art::bakery::creamMouldFrost, {.alpha = 0, .lift = 26});
   seen->set = sprite(chain.CreamShape->child(CreamChain::kShapeFilling), art::bakery::creamMouldFrost,
                      {.name = "set", .alpha = 0, .lift = 1});

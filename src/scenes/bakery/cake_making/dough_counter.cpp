@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kMittScale = 0.55F;
 constexpr float kHidden = 12;  // where the mitts wait, high over the stage
+// Of the blender's lid, lying on the counter: its shadow is a little wider than its rim, just above its lowest edge.
+constexpr float kLidShadowUp = 0.08F;
+constexpr float kLidShadowWide = 1.15F;
 
 // The cap flies from the bottle's neck to the counter beside whatever the bottle pours into, lies there while it
 // pours, and flies back onto the neck once it stands again, before it goes.
@@ -71,54 +74,74 @@ class CapSetDownToPour final : public Component {
 };
 
 // The blender comes back for the pour with its lid on. Standing, the lid is lifted off beside the jug and laid on the
-// counter behind it, where it waits while the jug pours; as the blender goes, the lid slides off along the counter
-// after it.
+// counter, where it lies with its shadow while the jug pours; once the jug stands upright again, the lid is put back
+// on it, and goes out with the blender.
 class LidOffToPour final : public Component {
  public:
   Obj machine;
   Vec3 back;   // where the machine stands for the pour, in the world
   Vec2 aside;  // where the lid is lifted to first, from the machine's place
   Vec2 rests;  // where it lies, in the world
+  Obj shadow;  // the lid's, seen only while it lies
 
   void onLateFrame() override {
     const Obj lid = machine->child(game::FruitJuicer::kLid);
+    const Obj stream = machine->child(game::FruitJuicer::kPourStream);
+    const Vec2 beside = back.xy() + aside;
     switch (stage_) {
       case Stage::waits:
         if (!lid->active() || (machine->position() - back).length() > kStands) return;
         stage_ = Stage::lifted;
+        on_ = lid->localPosition();
         from_ = lid->position().xy();
-        lid->setOrder(machine->order() - 1);  // behind the jug, at the back of the counter
+        order_ = lid->order();
         return;
-      case Stage::lifted: {
+      case Stage::lifted:
         along_ = std::min(1.F, along_ + world().frameTime() / kLifts);
-        const Vec2 beside = back.xy() + aside;
-        put(lid, along_ < 0.5F ? lerp(from_, beside, ease(2 * along_)) : lerp(beside, rests, ease(2 * along_ - 1)));
+        put(lid, path(beside));
+        // Lowered past the bowl's rim, it lies on the counter behind the bowl.
+        if (along_ > 0.5F) lid->setOrder(props::kVesselOrder - 1);
         if (along_ >= 1) stage_ = Stage::lies;
         return;
-      }
       case Stage::lies:
         // It stays on the counter as the jug tips to pour.
         put(lid, rests);
-        if (pointer().held() == machine || machine->position().x < back.x + kGoing) return;
-        stage_ = Stage::goes;
+        shadow->setAlpha(std::min(1.F, shadow->alpha() + world().frameTime() / kShadowComes));
+        if (stream->active()) poured_ = true;
+        if (!poured_ || stream->active() || std::abs(machine->angle()) > kUpright ||
+            (machine->position() - back).length() > kStands) {
+          return;
+        }
+        stage_ = Stage::returns;
         return;
-      case Stage::goes:
-        put(lid, rests + Vec2{machine->position().x - back.x - kGoing, 0});
-        // Behind the wall it is put away with the machine.
-        if (machine->position().x > kBehindTheWall) lid->hide();
+      case Stage::returns:
+        shadow->setAlpha(0);
+        along_ = std::max(0.F, along_ - world().frameTime() / kLifts);
+        from_ = machine->toWorld()(on_.xy());
+        put(lid, path(beside));
+        if (along_ < 0.5F) lid->setOrder(order_);
+        if (along_ > 0) return;
+        stage_ = Stage::on;
+        lid->setLocalPosition(on_);
+        lid->setLocalRotation({});
+        return;
+      case Stage::on:
         return;
     }
   }
 
  private:
-  enum class Stage { waits, lifted, lies, goes };
-  static constexpr float kStands = 0.02F;        // of its place, in the world
-  static constexpr float kLifts = 0.8F;          // seconds, up beside the jug and down onto the counter
-  static constexpr float kGoing = 0.3F;          // right of its place, let go: it is on its way out
-  static constexpr float kBehindTheWall = 5.5F;  // of the machine, when the lid after it is wholly out of view
+  enum class Stage { waits, lifted, lies, returns, on };
+  static constexpr float kStands = 0.02F;      // of its place, in the world
+  static constexpr float kLifts = 0.8F;        // seconds, up beside the jug and down onto the counter
+  static constexpr float kUpright = 1;         // degrees
+  static constexpr float kShadowComes = 0.2F;  // seconds
 
   static float ease(float t) { return t * t * (3 - 2 * t); }
   static Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+  Vec2 path(Vec2 beside) const {
+    return along_ < 0.5F ? lerp(from_, beside, ease(2 * along_)) : lerp(beside, rests, ease(2 * along_ - 1));
+  }
   // It is still the machine's, whose steps count its parts: it is kept where it lies, level, however the machine is
   // drawn, tipped and lifted over the bowl as it pours.
   void put(Obj lid, Vec2 at) const {
@@ -136,6 +159,9 @@ class LidOffToPour final : public Component {
   Stage stage_ = Stage::waits;
   float along_ = 0;
   Vec2 from_;
+  Vec3 on_;
+  int order_ = 0;
+  bool poured_ = false;
 };
 
 // Brought to the cream, the mallet is drawn with its head down on the middle of the block's flat top, wherever on the
@@ -262,6 +288,16 @@ void lidOffToPour(Obj machine, Vec3 back, Vec2 aside, Vec2 rests) {
   off->back = back;
   off->aside = aside;
   off->rests = rests;
+  // Under the lid's rim, as it lies on the counter.
+  const Obj lid = machine->child(game::FruitJuicer::kLid);
+  const Rect drawn = boundsOf(art::kitchen::jugLid);
+  const float stretch = drawn.size().x * kLidShadowWide / sizeOf(art::kitchen::shadow).x;
+  off->shadow = sprite(lid, art::kitchen::shadow,
+                       {.name = "lidShadow",
+                        .at = {drawn.centre().x, drawn.min.y + kLidShadowUp},
+                        .scale = {stretch, std::min(stretch, 1.3F)},
+                        .alpha = 0,
+                        .lift = -2});
 }
 
 void capSetDownToPour(Obj bottle, std::initializer_list<std::pair<Obj, Vec2>> beside) {

@@ -218,9 +218,9 @@ class GathersOnThePlate final : public Component {
  private:
   static constexpr float kOffTheBoard = -4.1F;  // the board holds the fruit at -4.2
   static constexpr float kOnTheBoard = -4.15F;
-  static constexpr float kHighest = -1;   // carried higher, it is on its way to the machine
-  static constexpr float kApart = 0.56F;  // of the outer pieces' middles from the fruit's, in the world
-  static constexpr float kFanned = 14;    // degrees the outer pieces lean away from the middle
+  static constexpr float kHighest = -1;  // carried higher, it is on its way to the machine
+  static constexpr float kApart = 0.5F;  // of the outer pieces' middles from the fruit's, in the world
+  static constexpr float kFanned = 14;   // degrees the outer pieces lean away from the middle
   // Of each piece's picture, in its space: they lie from right to left.
   static constexpr float kPieceMiddle[FruitJuicer::kPieces] = {0.95F, 0, -0.95F};
   static constexpr float kOnThePlate = 0.15F;

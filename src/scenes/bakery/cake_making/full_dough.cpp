@@ -225,6 +225,10 @@ class FruitAndCreamMixIn final : public Component {
   Obj shine;       // the gloss on the finished dough
 
   void onFrame() override {
+    // While it pours, the tipped jug is drawn in front of the bowl, so that its stream is seen running down onto the
+    // dough rather than behind what the bowl holds; standing beside the bowl again, it is behind it.
+    const Obj machine = juice->object()->parent();
+    machine->setOrder(juice->object()->active() ? object()->order() + kJugOverTheBowl : props::kApplianceOrder);
     if (juice->object()->active() && juice->isEmitting()) {
       fruitLayer->setAlpha(std::min(1.F, fruitLayer->alpha() + world().frameTime() / kSpread));
     }
@@ -255,7 +259,8 @@ class FruitAndCreamMixIn final : public Component {
  private:
   static constexpr float kSpread = 2.5F;  // seconds of pouring that colour the whole dough
   static constexpr float kShine = 0.85F;
-  float mixed_ = 0;  // how far the mixer has got, which never goes back
+  static constexpr int kJugOverTheBowl = 10;  // over the dough, the cream on it and the bowl's front rim
+  float mixed_ = 0;                           // how far the mixer has got, which never goes back
 };
 
 }  // namespace
@@ -272,7 +277,7 @@ void buildDough() {
   cake_making::drawnLarger(machine, kMachineScale);
   cake_making::drainsDown(machine);
   cake_making::setsOutTheFruitCounter(f);
-  cake_making::lidOffToPour(machine, kCream.machineBack, {-1.4F, 1.8F}, {0.6F, -2.05F});
+  cake_making::lidOffToPour(machine, kCream.machineBack, {-1.4F, 1.8F}, {-1.3F, -1.8F});
   cake_making::sugarShowsIn(machine, level->Sugar, {-1.85F, -0.47F}, 0.9F, 4);
   disarm(machine);  // until it comes in: the milk jug of the dough could be carried to it behind the wall
 
@@ -364,9 +369,9 @@ void buildDough() {
                                         .lowers = true,
                                         .nearest = true});
   }
-  // The jug is drawn with its spout over the bowl as it pours the blended fruit in.
+  // The jug is drawn with its spout over the bowl as it pours the blended fruit in, onto the dough beside the cream.
   props::aim(machine->child(game::FruitJuicer::kPourStream)->get<ParticleSystem>(),
-             {.targets = {bowl}, .at = {0, 1}, .width = 1, .clearance = 1.2F, .hoversTipped = true});
+             {.targets = {bowl}, .at = {1, 0.85F}, .width = 0.3F, .clearance = 1.2F, .hoversTipped = true});
   props::aim(game::streamOf(c.CreamBowl, CreamChain::kBowlStream),
              {.targets = {c.FryPan}, .at = {0, 0.4F}, .width = 1, .clearance = 0});
   props::aim(game::streamOf(c.FryPan, CreamChain::kPanPouring),

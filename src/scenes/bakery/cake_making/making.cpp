@@ -147,7 +147,12 @@ class WorksInTheBowl final : public Component {
     };
     const bool byTheStove = stove && pointer().held() != tool && pan->parent() == stove;
     const bool lies = byTheStove && (tool->position() - rest).length() < kLies;
-    tool->setOrder(in(bowl)         ? props::kVesselOrder + props::kVesselDepth - 1
+    // Its stirring done, it goes off behind the stove, never across its face, until it is out beyond it.
+    const bool leaves = stove && pan->parent() == stove &&
+                        pan->child(game::CreamChain::kPanStirred)->alpha() >= game::CreamChain::kPanStirDone &&
+                        tool->position().y > rest.y - kLies;
+    tool->setOrder(leaves           ? stove->order() - 1
+                   : in(bowl)       ? props::kVesselOrder + props::kVesselDepth - 1
                    : pan && in(pan) ? pan->order() + panLift
                    : lies           ? stove->order() + 1
                    : byTheStove     ? stove->order() - 1

@@ -17,9 +17,9 @@ using game::FruitJuicer;
 
 constexpr float kMachineButtonGrows = 1.3F;
 constexpr Vec3 kMachineButtonAsideBy{-2, 0};
-constexpr float kPlateShorter = 0.8F;
-constexpr float kPlateLeftBy = -0.55F;
-constexpr float kKnifeLies = 62;  // degrees from upright, its blade down to the right
+constexpr float kPlateShorter = 0.63F;
+constexpr Vec3 kPlateBy{-1.0F, 0.17F};  // clear of the board in front of it and of the machine beside it
+constexpr float kKnifeLies = 62;        // degrees from upright, its blade down to the right
 constexpr float kKnifeShadow = 1.8F;
 
 class LiesFlatAtRest final : public Component {
@@ -109,7 +109,7 @@ void liesFlatAtRest(Obj tool, Vec3 rest, float lying, Vec2 shadeAt, float shadeL
 
 void setsOutTheFruitCounter(FruitJuicer& f) {
   // Taken off, the lid lies on the counter in front of the machine's feet, clear of the board and the fruit's plate.
-  f.lidRests = {-0.6F, -2.72F};
+  f.lidRests = {0.05F, -2.72F};
   // It is lifted only a little aside on its way there: the machine stands near the stage's wall.
   f.lidAside = {0.4F, 1.8F};
   // Its button is made big enough for a small finger: the machine stands alone on this counter.
@@ -124,7 +124,7 @@ void setsOutTheFruitCounter(FruitJuicer& f) {
   // The plate is only as long as the three fruits set aside on it, clear of the machine beside it.
   const Obj plate = world().find("fruitPlate");
   plate->setScale({plate->scale().x * kPlateShorter, plate->scale().y, 1});
-  plate->setPosition(plate->position() + Vec3{kPlateLeftBy, 0});
+  plate->setPosition(plate->position() + kPlateBy);
   // Between its cuts the knife lies flat on the counter right of the board, below the plate, its blade to the right.
   liesFlatAtRest(f.Knife, FruitJuicer::kKnifeInDough, kKnifeLies, {0.08F, -0.34F}, kKnifeShadow);
   shadowAlongTheKnife(f.Knife);
