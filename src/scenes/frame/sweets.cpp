@@ -37,8 +37,10 @@ std::optional<Picture> dishOf(const Sweet& sweet) {
 }
 
 // The hut stands to the left of its plot and its play button to the right of its name, large enough for a small
-// finger. Both start a little small, for the screen to grow them, so that the page is never empty.
+// finger. Both start a little small, for the screen to grow them, so that the page is never empty; the button barely,
+// so that it is a fair target from the first frame.
 constexpr float kFirstScale = 0.6F;
+constexpr float kPlayFirstScale = 0.85F;
 // Both stand a little low in their plot, so that a hut's roof, as it grows past its size, stays clear of the buttons at
 // the top.
 constexpr Vec2 kStallAt{-90, -18};
@@ -52,7 +54,7 @@ void addStall(Obj plot, const Sweet& sweet, Ref<selection1> screen) {
   const Obj sign = image(stall, art::village::sign, {.at = {0, -176}});
   label(sign, caption, 28, {.at = {0, 3}, .color = props::kInk});
   const Obj playSpot = group(plot, {.name = "play spot", .at = kPlayAt, .scale = kPlayScale});
-  const Ref<Button> play = button(playSpot, art::ui::buttonPlay, {.name = "play", .scale = kFirstScale});
+  const Ref<Button> play = button(playSpot, art::ui::buttonPlay, {.name = "play", .scale = kPlayFirstScale});
   play->onClick.add(screen, sweet.enter);
 
   screen->selecHuts.push_back(stall);
