@@ -126,13 +126,16 @@ Ref<Button> hut(Obj parent, int design, const Picture& dish, std::string name, i
   const auto& designs = art::village::hut;
   const Ref<Button> made = button(parent, designs[static_cast<std::size_t>(design) % designs.size()],
                                   {.name = std::move(name), .at = {0, -14}});
-  const Obj shown = image(made->object(), dish, {.at = {0, -33}, .scale = 0.76F});
+  // The dish fills the window, from sill to lintel, so that it reads at a glance.
+  constexpr Vec2 kInWindow{0, -40};
+  constexpr Vec2 kHopped = kInWindow + Vec2{0, 14};
+  const Obj shown = image(made->object(), dish, {.at = kInWindow, .scale = 0.82F});
   // Each dish hops in its turn.
   const float turn = 0.1F + 0.5F * static_cast<float>((place < 0 ? design : place) % 6);
   animateOnShow(shown, Clip("hop")
-                           .position(shown, {{turn, {0, -33}},
-                                             {turn + 0.2F, {0, -19}, Ease::easeOutQuad},
-                                             {turn + 0.7F, {0, -33}, Ease::easeOutBounce}})
+                           .position(shown, {{turn, kInWindow},
+                                             {turn + 0.2F, kHopped, Ease::easeOutQuad},
+                                             {turn + 0.7F, kInWindow, Ease::easeOutBounce}})
                            .lasting(4)
                            .looping());
   return made;

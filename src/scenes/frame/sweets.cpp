@@ -36,16 +36,25 @@ std::optional<Picture> dishOf(const Sweet& sweet) {
   return scene && scene->book() == "sweets" ? scene->icon : std::nullopt;
 }
 
-// The hut and the button start at scale 0, for the screen to grow them.
+// The hut stands to the left of its plot and its play button to the right of its name, large enough for a small
+// finger. Both start a little small, for the screen to grow them, so that the page is never empty; the button barely,
+// so that it is a fair target from the first frame.
+constexpr float kFirstScale = 0.6F;
+constexpr float kPlayFirstScale = 0.85F;
+// Both stand a little low in their plot, so that a hut's roof, as it grows past its size, stays clear of the buttons at
+// the top.
+constexpr Vec2 kStallAt{-90, -18};
+constexpr Vec2 kPlayAt{172, -194};
+constexpr float kPlayScale = 1.75F;
+
 void addStall(Obj plot, const Sweet& sweet, Ref<selection1> screen) {
   const std::string caption(sweet.caption);
-  const Obj stall = group(plot, {.name = caption, .at = {0, 62}, .scale = 0});
+  const Obj stall = group(plot, {.name = caption, .at = kStallAt, .scale = kFirstScale});
   hut(stall, screen->selecHuts.count(), *dishOf(sweet), "hut")->onClick.add(screen, sweet.enter);
   const Obj sign = image(stall, art::village::sign, {.at = {0, -176}});
   label(sign, caption, 28, {.at = {0, 3}, .color = props::kInk});
-  const Ref<Button> play = button(plot, art::ui::buttonPlay, {.name = "play", .at = {0, -188}, .scale = 0});
-  // Drawn small under its hut, so its press reaches well round it; the hut above leads to the same dish.
-  play->object()->get<Widget>()->reach = 42;
+  const Obj playSpot = group(plot, {.name = "play spot", .at = kPlayAt, .scale = kPlayScale});
+  const Ref<Button> play = button(playSpot, art::ui::buttonPlay, {.name = "play", .scale = kPlayFirstScale});
   play->onClick.add(screen, sweet.enter);
 
   screen->selecHuts.push_back(stall);
@@ -57,14 +66,14 @@ void addStalls(Ref<selection1> screen) {
   std::vector<Sweet> sweets;
   std::ranges::copy_if(kSweets, std::back_inserter(sweets),
                        [](const Sweet& sweet) { return dishOf(sweet).has_value(); });
-  const List<Obj> places = plots(screen->object(), static_cast<int>(sweets.size()), kHutSize + Vec2{20, 150});
+  const List<Obj> places = plots(screen->object(), static_cast<int>(sweets.size()), kHutSize + Vec2{240, 150});
   for (const Sweet& sweet : sweets) addStall(places[screen->selecHuts.count()], sweet, screen);
 
   screen->handPointer = props::pointingHand();
   screen->handPointer->setLayer(Layer::particle);
-  // It comes from the side, so that it hides neither the dish nor its name.
-  screen->handPointer->setAngle(-100);
-  if (!sweets.empty()) screen->handPointer->setPosition(screen->selecBtns[0]->position() + Vec3{1.3F, -0.35F});
+  // It points down at the first play button from the open grass beside the first hut, so it hides no dish or name.
+  screen->handPointer->setAngle(-16);
+  if (!sweets.empty()) screen->handPointer->setPosition(screen->selecBtns[0]->position() + Vec3{0.1F, 1.15F});
 }
 
 void addPanels(Ref<selection1> screen) {

@@ -75,6 +75,7 @@ void walkThroughTheVillage(Player& child) {
 }
 
 void chooseASweet(Player& child) {
+  child.shoot("the page opens");
   child.waitUntilShown("hand");
   child.shoot("first visit");
   child.tap("more games");
