@@ -10,7 +10,8 @@ namespace scenes::cake_making {
 // the middle of the stage, where it is decorated, it stands on the counter: its topping clear of the shelf above, and
 // room under its foot for the button to the next shake.
 inline constexpr float kLook = 0.68F;
-inline constexpr Vec2 kLookBelow{0, -0.58F};
+inline constexpr float kLookDrop = 0.58F;  // how far the glass's look stands below its place
+inline constexpr Vec2 kLookBelow{0, -kLookDrop};
 constexpr Vec2 inGlass(Vec2 at) {
   return at * kLook + kLookBelow;
 }

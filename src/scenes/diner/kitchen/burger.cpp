@@ -239,11 +239,11 @@ void buildBurger() {
   // The two rows of patties lie in the pan as they lay on the tray, the back row behind the front, all four within
   // its walls, none on its rim or its handle.
   const kitchen::StoveAndPan stove = kitchen::stoveAndPan(level, {4.48F, 0}, [](Obj pan) {
-    constexpr Vec2 kRows[]{{0, 0.3F}, {0, -0.2F}};
+    constexpr float kRowHeights[]{0.3F, -0.2F};
     constexpr float kRowScale = 0.5F;
     for (int row = 0; row < 2; ++row) {
       const Obj slot = pan->child(game::kitchen::Frying::kFirstSlot + row);
-      slot->setLocalPosition(kRows[row]);
+      slot->setLocalPosition(Vec2{0, kRowHeights[row]});
       slot->setScale(Vec3{kRowScale, kRowScale, 1});
     }
   });
