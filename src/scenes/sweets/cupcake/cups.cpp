@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/cupcake.h"
+#include "engine/ease.h"
 #include "scenes/props/baking_tray.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
@@ -90,10 +91,51 @@ class PressedIn final : public Component {
   static constexpr float kSinks = -0.25F;
 };
 
-Obj paperCup(int number) {
-  const Obj cup =
-      sprite(kStage, art::cupcake::cup[number],
-             {.name = "cup", .tag = level2::kCupTag, .at = {-3.33F, kParked}, .scale = 1.25F, .order = kCupOrder});
+// The paper cups wait in two rows at the left of the counter, small, from the moment the dough is cut: each goes up to
+// where it is filled and comes back filled, and later goes up again to be carried to the tray. The steps send a cup
+// away under the stage and bring it up from there; it is seen gliding between its place in the rows and where it is
+// worked instead, so that a child always sees the cups still to come and where the next one comes from.
+class WaitsInTheRows final : public Component {
+ public:
+  List<Obj> pieces;
+  Vec2 waits;  // its place in the rows
+
+  void onLateFrame() override {
+    const Obj cup = object();
+    const Vec2 at = cup->position().xy();
+    const bool cut = std::ranges::any_of(pieces, [](Obj piece) { return piece->active(); });
+    const bool waiting = cup->active() && (cut || cup->child(level2::kSmoothPiece)->alpha() > 0);
+    const float up = waiting ? std::clamp((at.y - kParked) / (kWorked.y - kParked), 0.0F, 1.0F) : 1;
+    const float t = eased(Ease::easeInOutSine, up);
+    const Vec2 seen = waits + (kWorked - waits) * t;
+    cup->flourish.position = {seen.x - at.x, seen.y - at.y, 0};
+    cup->flourish.scale = cup->scale() * ((kSmall + (1 - kSmall) * t) - 1);
+  }
+
+ private:
+  static constexpr Vec2 kWorked{-3.33F, -1.26F};  // where the steps fill it and hand it over
+  static constexpr float kSmall = 0.46F;          // its size in the rows
+};
+
+// Cup 0 is taken first: it waits at the front, nearest to where the cups are worked.
+Vec2 placeInTheRows(int number) {
+  constexpr float kLeft = -8.1F;
+  constexpr float kApart = 1.2F;
+  const int column = 2 - number % 3;
+  return {kLeft + kApart * static_cast<float>(column), number < 3 ? -2.35F : -1.05F};
+}
+
+Obj paperCup(int number, const List<Obj>& pieces) {
+  const Obj cup = sprite(kStage, art::cupcake::cup[number],
+                         {.name = "cup",
+                          .tag = level2::kCupTag,
+                          .at = {-3.33F, kParked},
+                          .scale = 1.25F,
+                          .order = kCupOrder,
+                          .lift = number < 3 ? 1 : 0});
+  const auto waits = cup->add<WaitsInTheRows>();
+  waits->pieces = pieces;
+  waits->waits = placeInTheRows(number);
   sprite(cup, art::cupcake::cupPiece, {.hidden = true})->add<PressedIn>();
   sprite(cup, art::cupcake::cupBatter, {.alpha = 0});
   box(cup, {2, 1.8F}, {0, -0.25F}, Starts::off)->grip = {2.6F, 2.4F};
@@ -136,6 +178,10 @@ Obj placeOnTray(Obj tray, int number) {
 
 }  // namespace
 
+bool isSeen(Obj cup) {
+  return props::isOnStage(cup) || (cup && cup->shown() && cup->flourish.position != Vec3{});
+}
+
 void layOutCups(Ref<level2> level, const props::Kitchen& kitchen, const ByHand& byHand) {
   byHand([&] {
     addDough(level);
@@ -144,7 +190,7 @@ void layOutCups(Ref<level2> level, const props::Kitchen& kitchen, const ByHand& 
   level->tray = item(props::bakingTray(kStage, art::cupcake::trayDough, {kTrayX, kParked}));
   for (int i = 0; i < level2::kCups; ++i) level->CupsT.push_back(placeOnTray(level->tray, i));
   byHand([&] {
-    for (int i = 0; i < level2::kCups; ++i) level->cups.push_back(paperCup(i));
+    for (int i = 0; i < level2::kCups; ++i) level->cups.push_back(paperCup(i, level->itemP));
     level->handRub = rubbingHand();
   });
   level->rubSound = audio(kitchen.sounds, sound::fx::rub);
