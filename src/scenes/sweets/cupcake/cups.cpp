@@ -105,7 +105,11 @@ class WaitsInTheRows final : public Component {
     const Vec2 at = cup->position().xy();
     const bool cut = std::ranges::any_of(pieces, [](Obj piece) { return piece->active(); });
     const bool waiting = cup->active() && (cut || cup->child(level2::kSmoothPiece)->alpha() > 0);
-    const float up = waiting ? std::clamp((at.y - kParked) / (kWorked.y - kParked), 0.0F, 1.0F) : 1;
+    if (!waiting) {
+      cup->flourish.position = cup->flourish.scale = {};
+      return;
+    }
+    const float up = std::clamp((at.y - kParked) / (kWorked.y - kParked), 0.0F, 1.0F);
     const float t = eased(Ease::easeInOutSine, up);
     const Vec2 seen = waits + (kWorked - waits) * t;
     cup->flourish.position = {seen.x - at.x, seen.y - at.y, 0};

@@ -138,8 +138,8 @@ class CopiesThePlace final : public Component {
     for (int i = 0; i < place->childCount() && i < object()->childCount(); ++i) {
       const Obj from = place->child(i);
       const Obj to = object()->child(i);
-      to->setActive(from->shown());
-      if (!from->shown()) continue;
+      to->setActive(from->active());
+      if (!from->active()) continue;
       to->setSprite(from->sprite());
       to->setAlpha(from->alpha());
     }
@@ -156,7 +156,7 @@ class SetAside final : public Component {
   Obj eaten;
 
   void onLateFrame() override {
-    const bool risen = std::ranges::any_of(places, [](Obj place) { return !place->shown(); });
+    const bool risen = std::ranges::any_of(places, [](Obj place) { return !place->active(); });
     if (!risen) return;
     servedOut_ = servedOut_ || eaten->shown();
     const Vec2 to = servedOut_ ? kOnTheRight : kBeside;
@@ -166,8 +166,8 @@ class SetAside final : public Component {
     object()->setPosition({now.x, now.y, 0});
     int slot = 0;
     for (int i = 0; i < places.count(); ++i) {
-      copies[i]->setActive(places[i]->shown());
-      if (!places[i]->shown()) continue;
+      copies[i]->setActive(places[i]->active());
+      if (!places[i]->active()) continue;
       const bool front = slot >= kBackRow;
       const float x =
           front ? kApart * (static_cast<float>(slot - kBackRow) - 0.5F) : kApart * static_cast<float>(slot - 1);
