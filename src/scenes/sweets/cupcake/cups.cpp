@@ -4,6 +4,7 @@
 
 #include "art/cupcake.h"
 #include "engine/ease.h"
+#include "engine/placement.h"
 #include "scenes/props/baking_tray.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
@@ -180,6 +181,44 @@ Obj placeOnTray(Obj tray, int number) {
   return place;
 }
 
+// The press is lifted off the tray rather than gone in a frame: as the step puts it away, a picture of it rises from
+// where it stood and fades, and the cups it has made are seen under it.
+class LiftsOff final : public Component {
+ public:
+  Obj press;
+
+  void onLateFrame() override {
+    const Obj ghost = object()->child(0);
+    if (press->active()) {
+      wasUp_ = props::isOnStage(press);
+      // Where it is seen, which is over the tray once it is put down there.
+      if (wasUp_) {
+        Placement::walk([this](const Placement& placed) {
+          if (placed.object == press.get()) stood_ = {placed.drawn.origin.x, placed.drawn.origin.y, 0};
+        });
+      }
+      return;
+    }
+    if (!wasUp_) return;
+    if (lifted_ == 0) ghost->show();
+    lifted_ = std::min(1.0F, lifted_ + world().frameTime() / kLifting);
+    const float t = eased(Ease::easeOutQuad, lifted_);
+    ghost->setPosition(stood_ + Vec3{0, kRise * t, 0});
+    ghost->setAlpha(1 - lifted_);
+    if (lifted_ >= 1) {
+      ghost->hide();
+      wasUp_ = false;
+    }
+  }
+
+ private:
+  static constexpr float kLifting = 0.5F;  // seconds
+  static constexpr float kRise = 1.6F;
+  Vec3 stood_;
+  bool wasUp_ = false;
+  float lifted_ = 0;
+};
+
 }  // namespace
 
 bool isSeen(Obj cup) {
@@ -207,14 +246,17 @@ void layOutShapePress(Ref<level2> level) {
   props::shadow(press, -1.75F, 5.6F);
   box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
   level->shapes = item(press);
+  const Obj lifting = group(kStage, {.name = "pressLifting"});
+  sprite(lifting, art::cupcake::press, {.order = kCupOrder, .hidden = true});
+  lifting->add<LiftsOff>()->press = press;
   props::soundCue(
       press, [press] { return pointer().held() == press; }, sound::voice::makeShapes);
   props::soundCue(
       press, [press] { return press->flourish.position.y > 0; }, sound::fx::rub);  // as it is shaken
 
   level->mixtureTable->hide();
-  // The press comes down square over the tray, each of its cutters over a round of dough.
-  level->tray->setLocalPosition({kTrayX - 1.1F, -1.31F});
+  // The press comes down square over the tray, where the step sets it, each of its cutters over a round of dough.
+  level->tray->setLocalPosition({kTrayX, -1.31F});
   level->tray->child(0)->show();
   level->tray->child(1)->hide();
   for (const Obj place : level->CupsT) {
