@@ -22,9 +22,9 @@ constexpr float kHalf = 0.5F;
 constexpr int kSpotsSeen = 1;          // piped of a part's spots, as it is seen being painted
 constexpr float kIntoTheShake = 1.6F;  // seconds from the jug's drop to a glass half full
 constexpr float kGoneBy = 2.5F;        // of the machine's place, on its way out from where it poured
-constexpr float kLying = 45;           // degrees from upright, at least, of a knife set down
-constexpr float kHeaped = 0.55F;       // from the lowest piece's middle to the highest's, in the jug
-constexpr float kSettling = 1.6F;      // seconds from the last piece's drop to its place in the jug
+constexpr float kLying = 45;            // degrees from upright, at least, of a knife set down
+constexpr float kHeaped = 0.55F;        // from the lowest piece's middle to the highest's, in the jug
+constexpr float kSettling = 1.6F;       // seconds from the last piece's drop to its place in the jug
 
 // Where a piece's picture has its middle, in the world: a piece turns about the fruit's middle, not its own.
 float heightOf(const engine::Obj& piece) {

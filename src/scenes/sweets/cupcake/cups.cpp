@@ -4,7 +4,6 @@
 
 #include "art/cupcake.h"
 #include "engine/ease.h"
-#include "engine/placement.h"
 #include "scenes/props/baking_tray.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
@@ -191,12 +190,7 @@ class LiftsOff final : public Component {
     const Obj ghost = object()->child(0);
     if (press->active()) {
       wasUp_ = props::isOnStage(press);
-      // Where it is seen, which is over the tray once it is put down there.
-      if (wasUp_) {
-        Placement::walk([this](const Placement& placed) {
-          if (placed.object == press.get()) stood_ = {placed.drawn.origin.x, placed.drawn.origin.y, 0};
-        });
-      }
+      stood_ = press->position();
       return;
     }
     if (!wasUp_) return;
