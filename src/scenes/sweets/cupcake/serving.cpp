@@ -197,7 +197,8 @@ void setAside(const level2& level) {
   for (const Obj place : level.CupsT) {
     const Obj copy = sprite(plate, place->sprite(), {.name = "copy", .scale = 0.56F, .lift = 1});
     for (const Obj layer : place->children()) {
-      sprite(copy, layer->sprite(), {.at = layer->localPosition(), .scale = layer->scale().x, .hidden = true});
+      sprite(copy, layer->sprite(),
+             {.name = layer->name, .at = layer->localPosition(), .scale = layer->scale().x, .hidden = true});
     }
     copy->add<CopiesThePlace>()->place = place;
     aside->places.push_back(place);
