@@ -1,8 +1,11 @@
 #include "play/walkthroughs/cupcake.h"
 
+#include <functional>
 #include <string>
 
+#include "engine/placement.h"
 #include "game/levels/cupcake/cupcake.h"
+#include "play/sight.h"
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake_steps.h"
 #include "play/walkthroughs/cupcake_fruit.h"
@@ -21,6 +24,26 @@ void mixBatter(Player& child) {
   child.rub("grander", "bowlCollider");
 }
 
+// How many of the things with this name are seen wholly on the stage, where they are drawn, and as `counts` says.
+int seenOnStage(const std::string& name, const std::function<bool(engine::Obj)>& counts = {}) {
+  const engine::Rect view = stage();
+  int seen = 0;
+  engine::Placement::walk([&](const engine::Placement& placed) {
+    const engine::Vec2 at = placed.drawn.origin;
+    if (placed.object->name != name || !view.contains(at)) return;
+    if (!counts || counts(engine::Obj(placed.object))) ++seen;
+  });
+  return seen;
+}
+
+// Whether a cupcake shows a frosting, in the layer piped or in the one that keeps a finished frosting.
+bool isFrosted(engine::Obj cupcake) {
+  for (const engine::Obj& layer : cupcake->children()) {
+    if (layer->shown() && layer->alpha() >= 1 && cake::looksOf(layer).starts_with("cupcake/cup_frosting")) return true;
+  }
+  return false;
+}
+
 void fillCups(Player& child) {
   child.holdOver("bowl", "mixtureTable");
   child.rub("knife2", "mixtureTable");
@@ -30,7 +53,14 @@ void fillCups(Player& child) {
     child.drag("piece", "cup");
     child.rub("handRub", "cup");
   }
-  for (int i = 0; i < level2::kCups; ++i) child.drag("cup", "place" + std::to_string(i));
+  for (int i = 0; i < level2::kCups; ++i) {
+    child.waitUntilPressable("cup");
+    // The one offered and those still to come, filled, none of them off under the counter.
+    child.expect(seenOnStage("cup", [](engine::Obj cup) { return cup->child(level2::kSmoothPiece)->alpha() >= 1; }) ==
+                     level2::kCups - i,
+                 "the filled cups still to set on the tray are in view");
+    child.drag("cup", "place" + std::to_string(i));
+  }
 }
 
 // Holds the button until the prompt says to let go, and waits until it says to hold again, as long as the gauge shows.
@@ -99,6 +129,8 @@ void eat(Player& child, const Made& made, const std::string& choice) {
   for (int bite = 1; bite < 3; ++bite) child.tap("cupCakeEat");
   child.waitUntilPressable("endReplay");
   child.wait(1);
+  child.expect(seenOnStage("copy", isFrosted) == level2::kCups - 1,
+               "the five other cupcakes are still on the counter at the end, frosted");
   child.shoot("the end");
 }
 

@@ -88,7 +88,7 @@ void layOutCream(Ref<level2> level, const props::Kitchen& kitchen) {
                        .tag = SyringeStage::kConeTag,
                        .nozzle = "coneCollider",
                        .nozzleChild = SyringeStage::kConeNozzleChild,
-                       .landing = 1.2F},
+                       .landing = 0.0F},
                       level->syringes.creamBowl, level->syringes.cones, level->syringes.conePos, kMakers);
   level->syringes.coneSprites = art::cupcake::cupFrosting;
   level->syringes.tickBtn4 = tick(kitchen.hud, "tickBtn4", [level] { level->syringes.tickPressCone(); });

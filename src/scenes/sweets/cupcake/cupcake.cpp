@@ -50,7 +50,7 @@ Ref<level2> layOutRecipe(bool cupsByHand) {
                              level->cupCakeEat};
   // She steps away while the paper cups are filled beside her too, so that their cheers never cover her face.
   props::chef(*level, [onTheLeft, level] {
-    return std::ranges::any_of(onTheLeft, props::isOnStage) || std::ranges::any_of(level->cups, props::isOnStage) ||
+    return std::ranges::any_of(onTheLeft, props::isOnStage) || std::ranges::any_of(level->cups, cupcake::isSeen) ||
            std::ranges::any_of(level->itemP, props::isOnStage);
   });
   return level;

@@ -29,6 +29,9 @@ void showFinishedCream(Obj picture, List<Obj> layers, List<Sprite> creams, List<
 // shape press lays it out for the level's sake all the same, but never loads its pictures.
 using ByHand = std::function<void(const std::function<void()>&)>;
 
+// Whether a paper cup is seen: where it is worked, on its way, or waiting in its row.
+bool isSeen(Obj cup);
+
 // In the order they are called: a stage may use what the ones before it have made.
 void layOutCups(Ref<level2> level, const props::Kitchen& kitchen, const ByHand& byHand);
 void layOutCream(Ref<level2> level, const props::Kitchen& kitchen);

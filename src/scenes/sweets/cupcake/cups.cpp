@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/cupcake.h"
+#include "engine/ease.h"
 #include "scenes/props/baking_tray.h"
 #include "scenes/props/bowls.h"
 #include "scenes/props/counter.h"
@@ -90,10 +91,55 @@ class PressedIn final : public Component {
   static constexpr float kSinks = -0.25F;
 };
 
-Obj paperCup(int number) {
-  const Obj cup =
-      sprite(kStage, art::cupcake::cup[number],
-             {.name = "cup", .tag = level2::kCupTag, .at = {-3.33F, kParked}, .scale = 1.25F, .order = kCupOrder});
+// The paper cups wait in two rows at the left of the counter, small, from the moment the dough is cut: each goes up to
+// where it is filled and comes back filled, and later goes up again to be carried to the tray. The steps send a cup
+// away under the stage and bring it up from there; it is seen gliding between its place in the rows and where it is
+// worked instead, so that a child always sees the cups still to come and where the next one comes from.
+class WaitsInTheRows final : public Component {
+ public:
+  List<Obj> pieces;
+  Vec2 waits;  // its place in the rows
+
+  void onLateFrame() override {
+    const Obj cup = object();
+    const Vec2 at = cup->position().xy();
+    const bool cut = std::ranges::any_of(pieces, [](Obj piece) { return piece->active(); });
+    const bool waiting = cup->active() && (cut || cup->child(level2::kSmoothPiece)->alpha() > 0);
+    if (!waiting) {
+      cup->flourish.position = cup->flourish.scale = {};
+      return;
+    }
+    const float up = std::clamp((at.y - kParked) / (kWorked.y - kParked), 0.0F, 1.0F);
+    const float t = eased(Ease::easeInOutSine, up);
+    const Vec2 seen = waits + (kWorked - waits) * t;
+    cup->flourish.position = {seen.x - at.x, seen.y - at.y, 0};
+    cup->flourish.scale = cup->scale() * ((kSmall + (1 - kSmall) * t) - 1);
+  }
+
+ private:
+  static constexpr Vec2 kWorked{-3.33F, -1.26F};  // where the steps fill it and hand it over
+  static constexpr float kSmall = 0.46F;          // its size in the rows
+};
+
+// Cup 0 is taken first: it waits at the front, nearest to where the cups are worked.
+Vec2 placeInTheRows(int number) {
+  constexpr float kLeft = -8.1F;
+  constexpr float kApart = 1.2F;
+  const int column = 2 - number % 3;
+  return {kLeft + kApart * static_cast<float>(column), number < 3 ? -2.35F : -1.05F};
+}
+
+Obj paperCup(int number, const List<Obj>& pieces) {
+  const Obj cup = sprite(kStage, art::cupcake::cup[number],
+                         {.name = "cup",
+                          .tag = level2::kCupTag,
+                          .at = {-3.33F, kParked},
+                          .scale = 1.25F,
+                          .order = kCupOrder,
+                          .lift = number < 3 ? 1 : 0});
+  const auto waits = cup->add<WaitsInTheRows>();
+  waits->pieces = pieces;
+  waits->waits = placeInTheRows(number);
   sprite(cup, art::cupcake::cupPiece, {.hidden = true})->add<PressedIn>();
   sprite(cup, art::cupcake::cupBatter, {.alpha = 0});
   box(cup, {2, 1.8F}, {0, -0.25F}, Starts::off)->grip = {2.6F, 2.4F};
@@ -134,7 +180,44 @@ Obj placeOnTray(Obj tray, int number) {
   return place;
 }
 
+// The press is lifted off the tray rather than gone in a frame: as the step puts it away, a picture of it rises from
+// where it stood and fades, and the cups it has made are seen under it.
+class LiftsOff final : public Component {
+ public:
+  Obj press;
+
+  void onLateFrame() override {
+    const Obj ghost = object()->child(0);
+    if (press->active()) {
+      wasUp_ = props::isOnStage(press);
+      stood_ = press->position();
+      return;
+    }
+    if (!wasUp_) return;
+    if (lifted_ == 0) ghost->show();
+    lifted_ = std::min(1.0F, lifted_ + world().frameTime() / kLifting);
+    const float t = eased(Ease::easeOutQuad, lifted_);
+    ghost->setPosition(stood_ + Vec3{0, kRise * t, 0});
+    ghost->setAlpha(1 - lifted_);
+    if (lifted_ >= 1) {
+      ghost->hide();
+      wasUp_ = false;
+    }
+  }
+
+ private:
+  static constexpr float kLifting = 0.5F;  // seconds
+  static constexpr float kRise = 1.6F;
+  Vec3 stood_;
+  bool wasUp_ = false;
+  float lifted_ = 0;
+};
+
 }  // namespace
+
+bool isSeen(Obj cup) {
+  return props::isOnStage(cup) || (cup && cup->shown() && cup->flourish.position != Vec3{});
+}
 
 void layOutCups(Ref<level2> level, const props::Kitchen& kitchen, const ByHand& byHand) {
   byHand([&] {
@@ -144,7 +227,7 @@ void layOutCups(Ref<level2> level, const props::Kitchen& kitchen, const ByHand& 
   level->tray = item(props::bakingTray(kStage, art::cupcake::trayDough, {kTrayX, kParked}));
   for (int i = 0; i < level2::kCups; ++i) level->CupsT.push_back(placeOnTray(level->tray, i));
   byHand([&] {
-    for (int i = 0; i < level2::kCups; ++i) level->cups.push_back(paperCup(i));
+    for (int i = 0; i < level2::kCups; ++i) level->cups.push_back(paperCup(i, level->itemP));
     level->handRub = rubbingHand();
   });
   level->rubSound = audio(kitchen.sounds, sound::fx::rub);
@@ -157,14 +240,17 @@ void layOutShapePress(Ref<level2> level) {
   props::shadow(press, -1.75F, 5.6F);
   box(press, {3, 2.6F}, {}, Starts::off)->grip = {5.6F, 3.6F};
   level->shapes = item(press);
+  const Obj lifting = group(kStage, {.name = "pressLifting"});
+  sprite(lifting, art::cupcake::press, {.order = kCupOrder, .hidden = true});
+  lifting->add<LiftsOff>()->press = press;
   props::soundCue(
       press, [press] { return pointer().held() == press; }, sound::voice::makeShapes);
   props::soundCue(
       press, [press] { return press->flourish.position.y > 0; }, sound::fx::rub);  // as it is shaken
 
   level->mixtureTable->hide();
-  // The press comes down square over the tray, each of its cutters over a round of dough.
-  level->tray->setLocalPosition({kTrayX - 1.1F, -1.31F});
+  // The press comes down square over the tray, where the step sets it, each of its cutters over a round of dough.
+  level->tray->setLocalPosition({kTrayX, -1.31F});
   level->tray->child(0)->show();
   level->tray->child(1)->hide();
   for (const Obj place : level->CupsT) {

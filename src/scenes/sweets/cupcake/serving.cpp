@@ -128,6 +128,84 @@ class RisesFromTheTray final : public Component {
   float elapsed_ = 0;
 };
 
+// A small copy of a cupcake on the tray: its liner and, child by child, whatever the tray's place shows, as it shows
+// it.
+class CopiesThePlace final : public Component {
+ public:
+  Obj place;
+
+  void onLateFrame() override {
+    for (int i = 0; i < place->childCount() && i < object()->childCount(); ++i) {
+      const Obj from = place->child(i);
+      const Obj to = object()->child(i);
+      to->setActive(from->active());
+      if (!from->active()) continue;
+      to->setSprite(from->sprite());
+      to->setAlpha(from->alpha());
+    }
+  }
+};
+
+// The five cupcakes that are not decorated are set aside on a plate as the tray goes, frosted as they were made: beside
+// the big one while it is decorated, and on the right of the counter from the first bite to the end, where the chef who
+// cheers on the card stands clear of them. The one that rose from the tray leaves a gap that the others close.
+class SetAside final : public Component {
+ public:
+  List<Obj> places;  // on the tray
+  List<Obj> copies;  // on the plate, one for each place
+  Obj eaten;
+
+  void onLateFrame() override {
+    const bool risen = std::ranges::any_of(places, [](Obj place) { return !place->active(); });
+    if (!risen) return;
+    servedOut_ = servedOut_ || eaten->shown();
+    const Vec2 to = servedOut_ ? kOnTheRight : kBeside;
+    const Vec2 at = object()->position().xy();
+    const float step = std::min(1.0F, world().frameTime() * kGlide);
+    const Vec2 now = at + (to - at) * step;
+    object()->setPosition({now.x, now.y, 0});
+    int slot = 0;
+    for (int i = 0; i < places.count(); ++i) {
+      copies[i]->setActive(places[i]->active());
+      if (!places[i]->active()) continue;
+      const bool front = slot >= kBackRow;
+      const float x =
+          front ? kApart * (static_cast<float>(slot - kBackRow) - 0.5F) : kApart * static_cast<float>(slot - 1);
+      copies[i]->setLocalPosition({x, front ? kFrontY : kBackY});
+      copies[i]->setLift(front ? kFrontLift : 0);
+      ++slot;
+    }
+  }
+
+ private:
+  static constexpr Vec2 kBeside{-4.6F, -3.05F};
+  static constexpr Vec2 kOnTheRight{6.6F, -3.05F};
+  static constexpr float kGlide = 5;  // how quickly it closes on where it goes, a share a second
+  static constexpr int kBackRow = 3;
+  static constexpr float kApart = 1.3F;
+  static constexpr float kBackY = 1.35F;
+  static constexpr float kFrontY = 0.75F;
+  static constexpr int kFrontLift = 8;
+  bool servedOut_ = false;
+};
+
+void setAside(const level2& level) {
+  const Obj plate = group(kStage, {.name = "setAside", .at = {-4.75F, props::kParked}, .order = 40});
+  sprite(plate, art::cupcake::bigPlate, {.at = {0, 1.3F}, .scale = 0.62F});
+  const auto aside = plate->add<SetAside>();
+  aside->eaten = level.cupCakeEat;
+  for (const Obj place : level.CupsT) {
+    const Obj copy = sprite(plate, place->sprite(), {.name = "copy", .scale = 0.56F, .lift = 1});
+    for (const Obj layer : place->children()) {
+      sprite(copy, layer->sprite(),
+             {.name = layer->name, .at = layer->localPosition(), .scale = layer->scale().x, .hidden = true});
+    }
+    copy->add<CopiesThePlace>()->place = place;
+    aside->places.push_back(place);
+    aside->copies.push_back(copy);
+  }
+}
+
 // A picture in the colour of the filling or the frosting that was last finished on the tray.
 void addCream(const level2& level, Obj parent, int layer, const List<Sprite>& looks, int lift) {
   List<Obj> layers;
@@ -193,6 +271,7 @@ void layOutServing(Ref<level2> level, const props::Kitchen& kitchen) {
   pressable(level->decoration.scope);
 
   level->cupCakeEat = treat(*level);
+  setAside(*level);
   const auto serving = level->cupCakeEat->add<Serving>();
   serving->paper = paperOnPlate(level->cupCake, *level, level->decoration);
   serving->cake = cakeOf(level->cupCake, *level);
