@@ -210,7 +210,7 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    child.tap("tickBtn4");
                                    child.wait(1.9F);
                                    child.shoot("the creams pour onto the sponge");
-                                   child.wait(0.8F);
+                                   child.wait(1.6F);
                                    child.shoot("the empty bowls are stood down");
                                    child.wait(1.2F);
                                    turnOut(child, false);
@@ -310,7 +310,7 @@ const Walkthrough kTrayCakeJuice{
       child.tap("tickBtn3");
       child.wait(1.9F);
       child.shoot("the creams pour into the tin");
-      child.wait(0.5F);
+      child.wait(1.3F);
       child.shoot("the bowls are empty");
       child.waitUntil(shown("ovenPlace/oven"), "the oven");
       bake(child);

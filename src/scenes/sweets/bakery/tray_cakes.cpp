@@ -45,6 +45,11 @@ constexpr Vec3 kBackRow{0.22F, 0.2F};
 // half as thick as a single cream's line.
 constexpr float kUpperCream = 0.14F;
 constexpr float kLowerCream = 0.05F;
+// A bowl tipped onto its right lip stands at the tin's left and pours onto the left of the sponge's middle; one tipped
+// onto its left lip, at the right, onto the right of it. Both land on the top, inside the rim.
+constexpr Vec2 whereACreamLands(float lip) {
+  return {lip > 0 ? -0.6F : 0.6F, 0.9F};
+}
 // The colours of the four juices, as their fruits make them: red, orange, green and purple.
 const std::array kJuiceColours{rgb(0xff7890), rgb(0xffb445), rgb(0x9fe35f), rgb(0xbf82ee)};
 
@@ -115,7 +120,7 @@ void buildTrayCakeCones() {
     // From its right lip when it is tipped to the right, and from its left when to the left.
     for (const float lip : {1.9F, -1.9F}) {
       const auto stream = props::stream(bowl, {lip, 0.4F}, {props::Flow::cream, coneCreams[0]});
-      props::aim(stream, {.targets = {level->tray}, .at = {0, 0.45F}, .width = 2.4F, .clearance = 0});
+      props::aim(stream, {.targets = {level->tray}, .at = whereACreamLands(lip), .width = 0.5F, .clearance = 0});
       pours->streams.push_back(stream);
     }
     pours->layer = SyringeStage::kConeCreamLayer;
@@ -223,7 +228,7 @@ void buildTrayCakeJuice() {
     const auto pours = bowl->add<bakery::PoursWhileTipped>();
     for (const float lip : {1.9F, -1.9F}) {
       const auto stream = props::stream(bowl, {lip, 0.4F}, {props::Flow::cream, syringeCreams[0]});
-      props::aim(stream, {.targets = {level->tray}, .at = {0, 0.45F}, .width = 2.4F, .clearance = 0});
+      props::aim(stream, {.targets = {level->tray}, .at = whereACreamLands(lip), .width = 0.5F, .clearance = 0});
       pours->streams.push_back(stream);
     }
     pours->layer = SyringeStage::kCreamLayer;
