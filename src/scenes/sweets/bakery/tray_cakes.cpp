@@ -97,6 +97,7 @@ void buildTrayCakeShelf() {
 void buildTrayCakeCones() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   layOutCones(level, kKit, kitchen);
+  giveEachConeItsSlot(level->syringes, {.rackLonger = 1.1F, .coneSize = 0.88F, .apart = 1.45F});
   fillFromBowls(*level, SyringeStage::kConeCreamLayer);
   // The cream cones bring the baked sponge in its tray beside their bowls; each bowl is poured over it in turn, the
   // first one's cream spread smooth on its top and the second's in swirls over that, before it leaves its tin.
