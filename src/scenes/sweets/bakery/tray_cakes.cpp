@@ -145,11 +145,11 @@ void buildTrayCakeCream() {
   sprite(level->finalCake, art::bakery::cake, {});
   sprite(level->finalCake, art::bakery::cakeBoard, {.lift = -1});
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::bakery::cake));
-  // The cream chosen for the batter is inside the baked cake and piped along its glaze, and the fruit sits on top.
+  // The dollop of cream chosen for the batter and the fruit set beside it are baked onto the cake's top: the cake
+  // turned out of the tin carries the same dollop and the same fruit, where they were.
   const Obj sponge = level->cupCake->child(0);
   const std::vector<Obj> cream{level->tray->child(CakeLevel::kTrayCream)};
-  looksLike(sponge->child(kFilling), cream, art::doll_cake::cream, art::bakery::filling);
-  looksLike(sponge->child(kRosettes), cream, art::doll_cake::cream, art::bakery::rosettes);
+  looksLike(sponge->child(kRosettes), cream, art::doll_cake::cream, art::doll_cake::cream);
   looksLike(sponge->child(kFruit), {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping,
             art::doll_cake::topping);
   // They stay on the batter through the oven and are on the cake as its tin is lifted off.
@@ -164,6 +164,7 @@ void buildTrayCakeCream() {
   rides->baked = level->tray->child(CakeLevel::kTrayBaked);
   rides->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};
   rides->rise = kTinToCake - kOnTheBatter + 0.05F;
+  rides->tint = rgb(0xffe2bd);  // a golden crust on the cream's peaks and the fruit's edges
   // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
   backdrops(*level).fruits->disable<SpriteRenderer>();
   level->batter.finish();
