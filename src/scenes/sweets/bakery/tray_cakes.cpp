@@ -41,10 +41,12 @@ constexpr float kTinToCake = 0.55F - (0.4F * kInTheTin);
 constexpr float kOnTheBatter = 0.05F - (0.4F * kInTheTin);
 // The first of two rows of swirls on the batter lies a little behind the second, between its swirls.
 constexpr Vec3 kBackRow{0.22F, 0.2F};
-// The two creams baked into the juice cake lie one on the other in the line of cream between its soaked layers, each
-// half as thick as a single cream's line.
-constexpr float kUpperCream = 0.14F;
-constexpr float kLowerCream = 0.05F;
+// The two creams baked into the juice cake lie one on the other between its soaked layers, each a band a little
+// thicker than a single cream's line, so that both show plainly at the cake's side under the glaze's drips: the upper
+// just under the drips' tips, the lower under it, over the juices.
+constexpr float kUpperCream = 0.102F;
+constexpr float kLowerCream = -0.118F;
+constexpr float kCreamBand = 1.2F;
 // A bowl tipped onto its right lip stands at the tin's left and pours onto the left of the sponge's middle; one tipped
 // onto its left lip, at the right, onto the right of it. Both land on the top, inside the rim.
 constexpr Vec2 whereACreamLands(float lip) {
@@ -211,7 +213,10 @@ void buildTrayCakeJuice() {
   const Obj lowerLayer = sponge->child(kRosettes);
   upperLayer->setLocalPosition({0, kUpperCream});
   lowerLayer->setLocalPosition({0, kLowerCream});
-  for (const Obj layer : {upperLayer, lowerLayer}) layer->setScale({1, 0.5F, 1});
+  for (const Obj layer : {upperLayer, lowerLayer}) {
+    layer->setScale({1, kCreamBand, 1});
+    layer->setLift(2);
+  }
   looksLike(upperLayer, creams, art::doll_cake::bowlCream, art::bakery::filling, 0);
   looksLike(lowerLayer, creams, art::doll_cake::bowlCream, art::bakery::filling, 1);
   const Obj inTheTin = level->tray->child(CakeLevel::kTrayCream);
