@@ -210,7 +210,7 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    child.tap("tickBtn4");
                                    child.wait(1.9F);
                                    child.shoot("the creams pour onto the sponge");
-                                   child.wait(0.8F);
+                                   child.wait(1.6F);
                                    child.shoot("the empty bowls are stood down");
                                    child.wait(1.2F);
                                    turnOut(child, false);
@@ -235,30 +235,30 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                  }};
 
 // The batter is in the tray: a cream and a fruit pay nothing, the chocolate three coins and the piping one.
-const Walkthrough kTrayCakeCream{"sweets/tray-cake-cream", {.coins = 4, .interstitials = 1}, [](Player& child) {
-                                   child.tap("gridCream/2");
-                                   child.tap("gridCream/0");
-                                   child.tap("tickBtn");
-                                   child.tap("platesF/1");
-                                   child.shoot("a cream and a fruit");
-                                   child.tap("tickBtn2");
-                                   bake(child);
-                                   meltChocolate(child);
-                                   cake::pipe(child);
-                                   turnOut(child);
-                                   decorate(child, "3");
-                                   // The strawberry cream and the kiwi are in the decorated cake and on it.
-                                   eatTheCake(child, [&] {
-                                     expectDecorated(child, "3");
-                                     const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
-                                     for (const char* layer : {"filling", "rosettes"}) {
-                                       child.expect(cake::variantOf(cake::looksOf(sponge->find(layer))) == "0",
-                                                    std::string("the strawberry cream is the cake's ") + layer);
-                                     }
-                                     child.expect(cake::looksOf(sponge->find("fruit")) == "doll_cake/topping_1",
-                                                  "the kiwi is on the cake");
-                                   });
-                                 }};
+const Walkthrough kTrayCakeCream{
+    "sweets/tray-cake-cream", {.coins = 4, .interstitials = 1}, [](Player& child) {
+      child.tap("gridCream/2");
+      child.tap("gridCream/0");
+      child.tap("tickBtn");
+      child.tap("platesF/1");
+      child.shoot("a cream and a fruit");
+      child.tap("tickBtn2");
+      bake(child);
+      meltChocolate(child);
+      cake::pipe(child);
+      turnOut(child);
+      decorate(child, "3");
+      // The dollop of strawberry cream and the kiwi baked on the batter are on the
+      // decorated cake as they were, and nothing else of the cream is.
+      eatTheCake(child, [&] {
+        expectDecorated(child, "3");
+        const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+        child.expect(cake::looksOf(sponge->find("rosettes")) == "doll_cake/cream_0",
+                     "the dollop of strawberry cream is on the cake");
+        child.expect(cake::looksOf(sponge->find("filling")) == "nothing", "no stripe of cream that was never put in");
+        child.expect(cake::looksOf(sponge->find("fruit")) == "doll_cake/topping_1", "the kiwi is on the cake");
+      });
+    }};
 
 // Whether a bowl of juice pours into the tin: its stream runs.
 bool aJuicePours() {
@@ -310,7 +310,7 @@ const Walkthrough kTrayCakeJuice{
       child.tap("tickBtn3");
       child.wait(1.9F);
       child.shoot("the creams pour into the tin");
-      child.wait(0.5F);
+      child.wait(1.3F);
       child.shoot("the bowls are empty");
       child.waitUntil(shown("ovenPlace/oven"), "the oven");
       bake(child);

@@ -69,8 +69,11 @@ Vec3 level9::besideTheMat(float side) const {
 Routine level9::pourTheCreams(int layer) {
   constexpr float kTip = 108;            // degrees: the bowl's mouth turned down into the tin
   constexpr float kBowlAtTheTin = 0.7F;  // the bowl's size beside the tin, which is wider than two of them
-  constexpr int kSteps = 18;
+  constexpr int kSteps = 30;  // long enough to see each stream land and the cream spread out from where it does
   constexpr float kAway = 9;  // how far a bowl is slid off along the counter, wholly out of sight
+  // The lip is held inside the rim and over it, so that the stream falls from it onto the sponge, not down the tin.
+  constexpr float kInsideTheRim = 0.55F;
+  constexpr float kOverTheRim = 0.7F;
   std::vector<Obj> filled;
   for (const Obj bowl : syringes.creamBowl) {
     const Obj cream = bowl->child(layer);
@@ -95,13 +98,17 @@ Routine level9::pourTheCreams(int layer) {
   }
   co_await seconds(0.5F);
   for (std::size_t i = 0; i < filled.size(); ++i) {
-    slideInWorld(filled[i], tippedAtTheRim(filled[i], sideOf(i), kTip), 0.45F);
+    const Vec3 overTheSponge{-sideOf(i) * kInsideTheRim, kOverTheRim, 0};
+    slideInWorld(filled[i], tippedAtTheRim(filled[i], sideOf(i), kTip) + overTheSponge, 0.45F);
     tween::rotateTo(filled[i], {0, 0, sideOf(i) * kTip}, 0.45F);
     // The bowl's other layer, which kept its cream while it was filled, pours out with it.
     filled[i]->child(1 - layer)->hide();
   }
   co_await seconds(0.55F);
+  // Each spread grows out from the middle of the top, where the streams land, to its whole width as the bowls empty.
+  std::vector<Vec3> sizes;
   for (const Obj layer : spreads) {
+    sizes.push_back(layer->scale());
     layer->setAlpha(0);
     layer->show();
   }
@@ -114,7 +121,11 @@ Routine level9::pourTheCreams(int layer) {
   for (int step = 1; step <= kSteps; ++step) {
     const float poured = static_cast<float>(step) / kSteps;
     for (const Obj bowl : filled) bowl->child(layer)->setAlpha(1 - poured);
-    for (const Obj layer : spreads) layer->setAlpha(poured);
+    for (std::size_t j = 0; j < spreads.size(); ++j) {
+      spreads[j]->setAlpha(std::min(1.F, poured * 4));
+      const Vec3 whole = sizes[j];
+      spreads[j]->setScale({whole.x * (0.2F + (0.8F * poured)), whole.y * (0.5F + (0.5F * poured)), whole.z});
+    }
     for (const Obj top : risen) top->setAlpha(1 - poured);
     co_await seconds(0.06F);
   }

@@ -46,8 +46,9 @@ class PoursWhileTipped final : public Component {
 };
 
 // The cream and the fruit chosen for the tray stay where the child put them, on the batter, through the oven and the
-// chocolate; when the tin's sides are lifted off, the cake under them carries the same cream and fruit on its top,
-// already there as the tin rises. What the cake takes from the tray still sees them there.
+// chocolate; when the tin's sides are lifted off, the cake under them carries the very same dollop and fruit, baked on,
+// where they were and at the size they were, already there as the tin rises. What the cake takes from the tray still
+// sees them there.
 class ToppedAfterBaking final : public Component {
  public:
   Obj tray;
@@ -60,16 +61,41 @@ class ToppedAfterBaking final : public Component {
     // The cake stands in the tin once the tin's contents give way to it.
     if (!chosen_ && toppings.back()->shown() && !plates->shown()) chosen_ = true;
     const bool turnedOut = chosen_ && cake->shown() && !toppings.front()->shown();
+    if (turnedOut && !placed_) putWhereTheyWere();
     for (const Obj& topping : onTheCake) fade(topping, turnedOut ? 1 : 0);
   }
 
  private:
+  // The cake turned out stands just where it stood in the tin: each of its toppings takes the place, the size and the
+  // baked colour that the one in the tin had on the stage.
+  void putWhereTheyWere() {
+    placed_ = true;
+    for (int i = 0; i < toppings.count() && i < onTheCake.count(); ++i) {
+      const Obj from = toppings[i];
+      const Obj to = onTheCake[i];
+      const Vec2 size = sizeOnStage(from);
+      const Vec2 under = sizeOnStage(to->parent());
+      if (under.x == 0 || under.y == 0) continue;
+      to->setPosition(from->position());
+      to->setScale({size.x / under.x, size.y / under.y, 1});
+      const Color baked = from->get<SpriteRenderer>()->color;
+      to->get<SpriteRenderer>()->color = baked.withAlpha(to->get<SpriteRenderer>()->color.a);
+    }
+  }
+
+  static Vec2 sizeOnStage(Obj thing) {
+    Vec2 size{1, 1};
+    for (Obj at = thing; at; at = at->parent()) size = {size.x * at->scale().x, size.y * at->scale().y};
+    return size;
+  }
+
   static void fade(const Obj& topping, float alpha) {
     Color& color = topping->get<SpriteRenderer>()->color;
     if (color.a != alpha) color.a = alpha;
   }
 
   bool chosen_ = false;
+  bool placed_ = false;
 };
 
 // What was poured onto the batter bakes into the sponge: as the sponge is seen to bake, it rises over it and hides it.
@@ -87,12 +113,14 @@ class SinksAsItBakes final : public Component {
   }
 };
 
-// What was set on the batter rides up on the sponge as it rises in the oven, to its top over the tin's rim.
+// What was set on the batter rides up on the sponge as it rises in the oven, to its top over the tin's rim, and takes
+// a warm, baked tint as the sponge goes golden.
 class RidesUpAsItBakes final : public Component {
  public:
   Obj baked;
   List<Obj> toppings;
-  float rise = 0;  // how far the top rises, in the tin's space
+  float rise = 0;       // how far the top rises, in the tin's space
+  Color tint{1, 1, 1};  // of a topping once it is wholly baked
 
   void onLateFrame() override {
     if (starts_.empty()) {
@@ -103,6 +131,10 @@ class RidesUpAsItBakes final : public Component {
       const Vec3 at = toppings[i]->localPosition();
       const float y = starts_[static_cast<std::size_t>(i)] + risen;
       if (at.y != y) toppings[i]->setLocalPosition({at.x, y, at.z});
+      const float bake = risen / (rise == 0 ? 1 : rise);
+      Color& color = toppings[i]->get<SpriteRenderer>()->color;
+      const Color warm{1 + ((tint.r - 1) * bake), 1 + ((tint.g - 1) * bake), 1 + ((tint.b - 1) * bake), color.a};
+      if (color != warm) color = warm;
     }
   }
 

@@ -41,10 +41,17 @@ constexpr float kTinToCake = 0.55F - (0.4F * kInTheTin);
 constexpr float kOnTheBatter = 0.05F - (0.4F * kInTheTin);
 // The first of two rows of swirls on the batter lies a little behind the second, between its swirls.
 constexpr Vec3 kBackRow{0.22F, 0.2F};
-// The two creams baked into the juice cake lie one on the other in the line of cream between its soaked layers, each
-// half as thick as a single cream's line.
-constexpr float kUpperCream = 0.14F;
-constexpr float kLowerCream = 0.05F;
+// The two creams baked into the juice cake lie one on the other between its soaked layers, each a band a little
+// thicker than a single cream's line, so that both show plainly at the cake's side under the glaze's drips: the upper
+// just under the drips' tips, the lower under it, over the juices.
+constexpr float kUpperCream = 0.102F;
+constexpr float kLowerCream = -0.118F;
+constexpr float kCreamBand = 1.2F;
+// A bowl tipped onto its right lip stands at the tin's left and pours onto the left of the sponge's middle; one tipped
+// onto its left lip, at the right, onto the right of it. Both land on the top, inside the rim.
+constexpr Vec2 whereACreamLands(float lip) {
+  return {lip > 0 ? -0.6F : 0.6F, 0.9F};
+}
 // The colours of the four juices, as their fruits make them: red, orange, green and purple.
 const std::array kJuiceColours{rgb(0xff7890), rgb(0xffb445), rgb(0x9fe35f), rgb(0xbf82ee)};
 
@@ -92,6 +99,7 @@ void buildTrayCakeShelf() {
 void buildTrayCakeCones() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats);
   layOutCones(level, kKit, kitchen);
+  giveEachConeItsSlot(level->syringes, {.rackLonger = 1.1F, .coneSize = 0.88F, .apart = 1.45F});
   fillFromBowls(*level, SyringeStage::kConeCreamLayer);
   // The cream cones bring the baked sponge in its tray beside their bowls; each bowl is poured over it in turn, the
   // first one's cream spread smooth on its top and the second's in swirls over that, before it leaves its tin.
@@ -115,7 +123,7 @@ void buildTrayCakeCones() {
     // From its right lip when it is tipped to the right, and from its left when to the left.
     for (const float lip : {1.9F, -1.9F}) {
       const auto stream = props::stream(bowl, {lip, 0.4F}, {props::Flow::cream, coneCreams[0]});
-      props::aim(stream, {.targets = {level->tray}, .at = {0, 0.45F}, .width = 2.4F, .clearance = 0});
+      props::aim(stream, {.targets = {level->tray}, .at = whereACreamLands(lip), .width = 0.5F, .clearance = 0});
       pours->streams.push_back(stream);
     }
     pours->layer = SyringeStage::kConeCreamLayer;
@@ -139,11 +147,11 @@ void buildTrayCakeCream() {
   sprite(level->finalCake, art::bakery::cake, {});
   sprite(level->finalCake, art::bakery::cakeBoard, {.lift = -1});
   layOutChoice(level, kKit, kitchen, List<Sprite>(4, art::bakery::cake));
-  // The cream chosen for the batter is inside the baked cake and piped along its glaze, and the fruit sits on top.
+  // The dollop of cream chosen for the batter and the fruit set beside it are baked onto the cake's top: the cake
+  // turned out of the tin carries the same dollop and the same fruit, where they were.
   const Obj sponge = level->cupCake->child(0);
   const std::vector<Obj> cream{level->tray->child(CakeLevel::kTrayCream)};
-  looksLike(sponge->child(kFilling), cream, art::doll_cake::cream, art::bakery::filling);
-  looksLike(sponge->child(kRosettes), cream, art::doll_cake::cream, art::bakery::rosettes);
+  looksLike(sponge->child(kRosettes), cream, art::doll_cake::cream, art::doll_cake::cream);
   looksLike(sponge->child(kFruit), {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping,
             art::doll_cake::topping);
   // They stay on the batter through the oven and are on the cake as its tin is lifted off.
@@ -158,6 +166,7 @@ void buildTrayCakeCream() {
   rides->baked = level->tray->child(CakeLevel::kTrayBaked);
   rides->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};
   rides->rise = kTinToCake - kOnTheBatter + 0.05F;
+  rides->tint = rgb(0xffe2bd);  // a golden crust on the cream's peaks and the fruit's edges
   // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
   backdrops(*level).fruits->disable<SpriteRenderer>();
   level->batter.finish();
@@ -204,7 +213,10 @@ void buildTrayCakeJuice() {
   const Obj lowerLayer = sponge->child(kRosettes);
   upperLayer->setLocalPosition({0, kUpperCream});
   lowerLayer->setLocalPosition({0, kLowerCream});
-  for (const Obj layer : {upperLayer, lowerLayer}) layer->setScale({1, 0.5F, 1});
+  for (const Obj layer : {upperLayer, lowerLayer}) {
+    layer->setScale({1, kCreamBand, 1});
+    layer->setLift(2);
+  }
   looksLike(upperLayer, creams, art::doll_cake::bowlCream, art::bakery::filling, 0);
   looksLike(lowerLayer, creams, art::doll_cake::bowlCream, art::bakery::filling, 1);
   const Obj inTheTin = level->tray->child(CakeLevel::kTrayCream);
@@ -223,7 +235,7 @@ void buildTrayCakeJuice() {
     const auto pours = bowl->add<bakery::PoursWhileTipped>();
     for (const float lip : {1.9F, -1.9F}) {
       const auto stream = props::stream(bowl, {lip, 0.4F}, {props::Flow::cream, syringeCreams[0]});
-      props::aim(stream, {.targets = {level->tray}, .at = {0, 0.45F}, .width = 2.4F, .clearance = 0});
+      props::aim(stream, {.targets = {level->tray}, .at = whereACreamLands(lip), .width = 0.5F, .clearance = 0});
       pours->streams.push_back(stream);
     }
     pours->layer = SyringeStage::kCreamLayer;

@@ -75,6 +75,15 @@ void layOutSyringes(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& 
 // The rack of cones of cream, for the cakes' cones and the fruit drink's bakery: it fills from the cream bowls.
 // `hop`: how high a cone put down rises over the rack on its way home.
 void layOutConeRack(SyringeStage& syringes, const Kit& kit, float hop = 0);
+// A rack of more cones than its picture was drawn for is drawn longer, and its cones a little smaller and closer, so
+// that each stands in a slot of its own, clear of the rack's posts and of its neighbours.
+struct ConeSlots {
+  float rackLonger = 1;  // the rack's picture, across
+  float coneSize = 1;
+  float apart = 1.63F;  // from one cone's middle to the next
+  float middle = 0.3F;  // of the rack, where the cones are centred
+};
+void giveEachConeItsSlot(SyringeStage& syringes, const ConeSlots& slots);
 // Cones of cream fill bowls that come with their rack, as often as the child likes, before the cake is decorated.
 void layOutCones(Ref<CakeLevel> level, const Kit& kit, const props::Kitchen& kitchen);
 // The four plates of fruit to choose from, and what each shows: a whole fruit, or the fruit already cut as it will

@@ -109,6 +109,20 @@ void layOutConeRack(SyringeStage& syringes, const Kit& kit, float hop) {
   comeHomeInFront(syringes.cones, syringes.conePos, hop);
 }
 
+void giveEachConeItsSlot(SyringeStage& syringes, const ConeSlots& slots) {
+  syringes.hangerCone->child(0)->setScale({slots.rackLonger, 1, 1});
+  const int cones = syringes.cones.count();
+  for (int i = 0; i < cones; ++i) {
+    const float fromMiddle = static_cast<float>((2 * i) + 1 - cones) / 2;
+    Vec3& rest = syringes.conePos[i];
+    rest.x = slots.middle + (fromMiddle * slots.apart);
+    const Obj cone = syringes.cones[i];
+    cone->setLocalPosition(rest);
+    cone->setScale(slots.coneSize);
+    cone->get<ComesHomeInFront>()->rest = rest;
+  }
+}
+
 constexpr std::array kConeBowls{0.75F, 2.65F};
 // The racks' ticks stand on the wall over the tin at the counter's end, clear of the bowls.
 constexpr Vec3 kTickOverTheTin{520, 40};
