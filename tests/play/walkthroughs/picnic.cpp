@@ -14,8 +14,9 @@ void playPicnic(Player& child) {
 
   child.waitUntilShown("swipeHint");
   child.wait(2);
-  child.press(at(-4.4F, -2.7F));
-  child.moveTo(at(1, -2.4F));
+  // From the roll at the back of the blanket's place towards the front.
+  child.press(at(0, -0.8F));
+  child.moveTo(at(0.3F, -3.2F));
   child.shoot("swiping");
   child.release();
   child.wait(0.5F);

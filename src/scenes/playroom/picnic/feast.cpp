@@ -4,12 +4,11 @@
 #include "game/frame/settings_manager.h"
 #include "scenes/frame/persistent.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/staging.h"
 
 namespace scenes::picnic {
 namespace {
 
-// Held up to the mouth, just under the chin, where the bites are taken.
-constexpr Vec3 kUnderTheMouth{0, -1, 0};
 constexpr float kLift = 0.55F;
 constexpr float kChew = 0.5F;
 constexpr float kReach = 0.85F;  // of a treat's touch, in its own units
@@ -77,6 +76,10 @@ void Feast::serve(std::size_t index) {
     treat.food->enable<CircleShape>(false);
     treat.hand->hide();
   }
+  // Whoever ate last has done thinking of it: the one who eats now is watched.
+  for (const Eater& eater : eaters) {
+    if (eater.thought) eater.thought->HideDream();
+  }
   start(eatThenInvite(treats[index], eaters[turn_++ % eaters.size()]));
 }
 
@@ -92,7 +95,9 @@ Routine Feast::eat(Treat treat, Eater eater) {
     treat.plate->show();
     food->get<SpriteRenderer>()->sprite = treat.lifted;
   }
-  tween::moveTo(food, {.position = eater.mouth->position() + kUnderTheMouth, .time = kLift, .ease = Ease::easeOutQuad});
+  // From here on it is part of the one who eats it, held up beside the face.
+  props::declare(food, props::StagingKind::eaters);
+  tween::moveTo(food, {.position = eater.hold->position(), .time = kLift, .ease = Ease::easeOutQuad});
   co_await seconds(kLift);
   eater.lips->StartAnim();
   if (!treat.sips.empty()) {

@@ -11,7 +11,7 @@ namespace scenes::picnic {
 class Feast final : public Component {
  public:
   struct Eater {
-    Obj mouth;
+    Obj hold;  // where the food is held, in a hand by the mouth, clear of the face
     Ref<LipControl> lips;
     Ref<DreamControl> thought;  // optional
   };
