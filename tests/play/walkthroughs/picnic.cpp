@@ -30,6 +30,10 @@ void playPicnic(Player& child) {
   child.tap("bee");
   child.wait(1.2F);
   child.shoot("flying");
+  // Over the jar the bee lets her honey run in, and it rises from the bottom.
+  child.waitUntilShown("filling");
+  child.wait(0.8F);
+  child.shoot("honey-runs-in");
   child.drag("honey", "tummy");
   child.wait(0.7F);
   child.shoot("fed");

@@ -103,8 +103,8 @@ Event& Picnic::setOutTreats(Event& cue) {
   cue.add(hiding(bubble_));  // the last line is done with
   // Each treat has its own place on the blanket beside the basket, in two rows that stay clear of the shelf and of
   // the honey jar's place at the back, so that every one is seen where it lands and none covers another.
-  constexpr Vec2 kPlaces[] = {{0, -0.95F},    {1.45F, -0.95F}, {-0.45F, -2.1F},
-                              {0.95F, -2.1F}, {2.35F, -2.1F},  {3.75F, -2.1F}};
+  constexpr Vec2 kPlaces[] = {{0, -0.95F},   {1.45F, -0.95F}, {-0.45F, -2.1F},
+                              {1.2F, -2.1F}, {2.5F, -2.1F},   {3.8F, -2.1F}};
   constexpr float kOnTheBlanket = 0.85F;
   constexpr float kPitch = 158;
   constexpr Vec2 kCell{152, 152};
