@@ -12,12 +12,13 @@ namespace {
 constexpr float kLift = 0.55F;
 constexpr float kChew = 0.5F;
 constexpr float kReach = 0.85F;  // of a treat's touch, in its own units
-// The bites, in the treat's own units, from its top down: the last one is large enough to take what is left.
+// The bites, in the treat's own units, from its top down on the side of the mouth (here to the right): the last one is
+// large enough to take what is left.
 struct Bite {
   Vec2 at;
   float size;
 };
-constexpr Bite kBites[] = {{{0.5F, 0.5F}, 0.6F}, {{-0.5F, 0.4F}, 0.65F}, {{0.05F, 0.1F}, 0.8F}, {{0, -0.35F}, 1.4F}};
+constexpr Bite kBites[] = {{{0.72F, 0.3F}, 0.75F}, {{0.7F, -0.25F}, 0.8F}, {{0.1F, 0.55F}, 0.85F}, {{0, -0.35F}, 1.4F}};
 
 void crunch() {
   if (const Obj panel = world().find(SettingsManager::kObjectName)) panel->get<SettingsManager>()->PlayAtOnce(kPopShot);
@@ -110,6 +111,11 @@ Routine Feast::eat(Treat treat, Eater eater) {
     tween::moveTo(food, {.position = place, .time = kLift, .ease = Ease::easeOutQuad});
   } else {
     food->get<SpriteRenderer>()->masking = Masking::outside;
+    // Bitten on the side of the mouth, so that each bite is seen as it is taken.
+    for (const Obj bite : treat.bites) {
+      const Vec3 at = bite->localPosition();
+      bite->setLocalPosition({eater.mouthSide * at.x, at.y, at.z});
+    }
     for (const Obj bite : treat.bites) {
       co_await seconds(kChew);
       bite->show();

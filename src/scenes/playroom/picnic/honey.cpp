@@ -112,7 +112,7 @@ void Picnic::feedTeddy(Event& cue) {
   // Then he opens his honey, and he and Mia eat what the child set out, in turn.
   const auto feast = feast_;
   feast->treats = served_;
-  feast->eaters = {{teddysPaw_, teddyLips_, thought_}, {miasHand_, miaLips_, {}}};
+  feast->eaters = {{teddysPaw_, teddyLips_, thought_, 1}, {miasHand_, miaLips_, {}, -1}};
   feast->honey = teddysHoney;
   feast->openHoney = pictures::honeyOpen;
   feast->done.add(activity_, &SceneActivity::GotoNextstep);
