@@ -26,6 +26,10 @@ void playPicnic(Player& child) {
   // Four of the six: the sandwich, the apple, the watermelon and the juice.
   constexpr int kChosen = 4;
   for (int treat = 0; treat < kChosen; ++treat) child.tap("treat" + std::to_string(treat));
+  // They are the four that Teddy wished for, so the hand asks for nothing more but the tick.
+  child.expect(engine::world().find("enoughTreats")->find("hand")->shown(), "the hand goes to the tick");
+  const engine::Obj arrow = engine::world().find("arrow");
+  child.expect(!arrow || !arrow->shown(), "and no longer to another treat");
   child.tap("enoughTreats");
   child.tap("bee");
   child.wait(1.2F);
