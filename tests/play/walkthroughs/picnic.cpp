@@ -14,8 +14,9 @@ void playPicnic(Player& child) {
 
   child.waitUntilShown("swipeHint");
   child.wait(2);
-  child.press(at(-4.4F, -2.7F));
-  child.moveTo(at(1, -2.4F));
+  // From the roll at the back of the blanket's place towards the front.
+  child.press(at(0, -0.8F));
+  child.moveTo(at(0.3F, -3.2F));
   child.shoot("swiping");
   child.release();
   child.wait(0.5F);
@@ -25,10 +26,18 @@ void playPicnic(Player& child) {
   // Four of the six: the sandwich, the apple, the watermelon and the juice.
   constexpr int kChosen = 4;
   for (int treat = 0; treat < kChosen; ++treat) child.tap("treat" + std::to_string(treat));
+  // They are the four that Teddy wished for, so the hand asks for nothing more but the tick.
+  child.expect(engine::world().find("enoughTreats")->find("hand")->shown(), "the hand goes to the tick");
+  const engine::Obj arrow = engine::world().find("arrow");
+  child.expect(!arrow || !arrow->shown(), "and no longer to another treat");
   child.tap("enoughTreats");
   child.tap("bee");
   child.wait(1.2F);
   child.shoot("flying");
+  // Over the jar the bee lets her honey run in, and it rises from the bottom.
+  child.waitUntilShown("filling");
+  child.wait(0.8F);
+  child.shoot("honey-runs-in");
   child.drag("honey", "tummy");
   child.wait(0.7F);
   child.shoot("fed");

@@ -4,21 +4,21 @@
 #include "game/frame/settings_manager.h"
 #include "scenes/frame/persistent.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/staging.h"
 
 namespace scenes::picnic {
 namespace {
 
-// Held up to the mouth, just under the chin, where the bites are taken.
-constexpr Vec3 kUnderTheMouth{0, -1, 0};
 constexpr float kLift = 0.55F;
 constexpr float kChew = 0.5F;
 constexpr float kReach = 0.85F;  // of a treat's touch, in its own units
-// The bites, in the treat's own units, from its top down: the last one is large enough to take what is left.
+// The bites, in the treat's own units, from its top down on the side of the mouth (here to the right): the last one is
+// large enough to take what is left.
 struct Bite {
   Vec2 at;
   float size;
 };
-constexpr Bite kBites[] = {{{0.5F, 0.5F}, 0.6F}, {{-0.5F, 0.4F}, 0.65F}, {{0.05F, 0.1F}, 0.8F}, {{0, -0.35F}, 1.4F}};
+constexpr Bite kBites[] = {{{0.72F, 0.3F}, 0.75F}, {{0.7F, -0.25F}, 0.8F}, {{0.1F, 0.55F}, 0.85F}, {{0, -0.35F}, 1.4F}};
 
 void crunch() {
   if (const Obj panel = world().find(SettingsManager::kObjectName)) panel->get<SettingsManager>()->PlayAtOnce(kPopShot);
@@ -77,6 +77,10 @@ void Feast::serve(std::size_t index) {
     treat.food->enable<CircleShape>(false);
     treat.hand->hide();
   }
+  // Whoever ate last has done thinking of it: the one who eats now is watched.
+  for (const Eater& eater : eaters) {
+    if (eater.thought) eater.thought->HideDream();
+  }
   start(eatThenInvite(treats[index], eaters[turn_++ % eaters.size()]));
 }
 
@@ -92,7 +96,9 @@ Routine Feast::eat(Treat treat, Eater eater) {
     treat.plate->show();
     food->get<SpriteRenderer>()->sprite = treat.lifted;
   }
-  tween::moveTo(food, {.position = eater.mouth->position() + kUnderTheMouth, .time = kLift, .ease = Ease::easeOutQuad});
+  // From here on it is part of the one who eats it, held up beside the face.
+  props::declare(food, props::StagingKind::eaters);
+  tween::moveTo(food, {.position = eater.hold->position(), .time = kLift, .ease = Ease::easeOutQuad});
   co_await seconds(kLift);
   eater.lips->StartAnim();
   if (!treat.sips.empty()) {
@@ -105,6 +111,11 @@ Routine Feast::eat(Treat treat, Eater eater) {
     tween::moveTo(food, {.position = place, .time = kLift, .ease = Ease::easeOutQuad});
   } else {
     food->get<SpriteRenderer>()->masking = Masking::outside;
+    // Bitten on the side of the mouth, so that each bite is seen as it is taken.
+    for (const Obj bite : treat.bites) {
+      const Vec3 at = bite->localPosition();
+      bite->setLocalPosition({eater.mouthSide * at.x, at.y, at.z});
+    }
     for (const Obj bite : treat.bites) {
       co_await seconds(kChew);
       bite->show();

@@ -11,9 +11,10 @@ namespace scenes::picnic {
 class Feast final : public Component {
  public:
   struct Eater {
-    Obj mouth;
+    Obj hold;  // where the food is held, in a hand by the mouth, clear of the face
     Ref<LipControl> lips;
     Ref<DreamControl> thought;  // optional
+    float mouthSide = 1;        // +1 where the mouth is to the right of what is held, -1 to the left
   };
   // A treat on the blanket, and what is left of it when it is gone: its plate, or the drunk glass.
   struct Treat {

@@ -7,12 +7,16 @@
 #include "scenes/playroom/picnic/picnic.h"
 #include "scenes/props/effects.h"
 #include "scenes/props/hand.h"
+#include "scenes/props/streams.h"
 
 namespace scenes::picnic {
 namespace {
 
 constexpr Vec2 kJar{2.9F, -1.1F};
 constexpr Vec2 kDoors{3.6F, 0.63F};
+// Teddy's jar, at his side.
+constexpr Vec2 kBesideTeddy{1, -2.25F};
+constexpr float kBesideTeddyScale = 0.8F;
 
 }  // namespace
 
@@ -21,15 +25,23 @@ Event& Picnic::fetchHoney(Event& cue) {
   // The trail's picture runs through these.
   constexpr Vec2 kBeeStart{-4.2F, 0.7F};
   constexpr Vec2 kBlossoms[] = {{-2.9F, 1.7F}, {-1.3F, 0.7F}, {-0.1F, 1.6F}, {1.3F, 0.5F}};
+  constexpr Vec2 kOverTheJar = kJar + Vec2{0.1F, 1.45F};
+  constexpr float kFillTime = 1.6F;
   const Obj trail = cutOut(meadow_, pictures::beeTrail, {.hidden = true});
+  // The bee calls at each blossom, which goes on growing where it is, and ends its flight over the jar.
   List<Obj> points;
   for (std::size_t n = 0; n < pictures::blossom.size(); ++n) {
-    points.push_back(sprite(meadow_, pictures::blossom[n], {.at = kBlossoms[n], .hidden = true}));
+    cue.add(activity_, &SceneActivity::ShowObj,
+            sprite(meadow_, pictures::blossom[n], {.at = kBlossoms[n], .hidden = true}));
+    points.push_back(group(meadow_, {.name = "visit", .at = kBlossoms[n]}));
   }
-  const Obj jar = group(meadow_, {.name = "jar", .at = kJar + Vec2{0, 0.5F}, .hidden = true});
-  sprite(jar, pictures::honeyEmpty, {.at = {0, -0.5F}});
-  points.push_back(jar);
-  for (const Obj point : points) cue.add(activity_, &SceneActivity::ShowObj, point);
+  points.push_back(group(meadow_, {.name = "overTheJar", .at = kOverTheJar}));
+  const Obj jar = sprite(meadow_, pictures::honeyEmpty, {.name = "jar", .at = kJar, .hidden = true});
+  cue.add(activity_, &SceneActivity::ShowObj, jar);
+  // The honey rises in the jar from the bottom up as the bee lets it run in.
+  const Obj filling = cutOut(meadow_, pictures::honey, {.name = "filling", .at = kJar, .lift = 1, .hidden = true});
+  filling->get<Image>()->fillFrom = Image::FillFrom::bottom;
+  filling->get<Image>()->fill = 0;
 
   const Obj bee = group(meadow_, {.name = "bee", .at = kBeeStart, .hidden = true});
   const Obj body = sprite(bee, pictures::bee, {.name = "body"});
@@ -45,17 +57,34 @@ Event& Picnic::fetchHoney(Event& cue) {
   send->onClick.add(hiding(activity_->arrow));
   send->onClick.add(flight, &PathAnimControl::StartAnimation);
 
+  // Over the jar she hovers and lets her honey run in, and then rests on the blossom by it.
   const Obj restingBee =
-      sprite(meadow_, pictures::bee, {.name = "restingBee", .at = {0.7F, 0.9F}, .scale = 0.8F, .hidden = true});
-  restingBee->add<Floating>()->floatDistance = 0.12F;
+      sprite(meadow_, pictures::bee, {.name = "restingBee", .at = kOverTheJar, .scale = 0.8F, .hidden = true});
+  const auto honeyRun = props::stream(restingBee, {0, -0.55F}, {props::Flow::liquid, rgb(0xffb52e), 0.6F});
+  props::aim(honeyRun, {.targets = {jar}, .at = {0, 0.35F}, .width = 0.3F, .clearance = 0, .endsCleanly = true});
+  const auto events = jar->add<ObjAnimControl>();
+  const auto fill = animate(
+      jar, Clip("fill")
+               .fill(filling, {{0, 0}, {kFillTime, 1, Ease::easeInOutQuad}})
+               .position(restingBee, {{kFillTime, kOverTheJar}, {kFillTime + 0.8F, kBlossoms[3] + Vec2{0, 0.55F}}})
+               .event(kFillTime, [honeyRun] { honeyRun->stop(); })
+               .event(kFillTime + 0.8F, callback(events, &ObjAnimControl::GotoNextStep)));
   flight->Oncomplete.add(hiding(trail));
-  flight->Oncomplete.add(hiding(jar));
   flight->Oncomplete.add(activity_, &SceneActivity::ShowObj, restingBee);
-  flight->Oncomplete.add(props::starBurst(kStage, kJar), &ParticleSystem::play);
+  flight->Oncomplete.add(showing(filling));
+  flight->Oncomplete.add([honeyRun, fill] {
+    honeyRun->play();
+    fill->play();
+  });
+  restingBee->add<Floating>()->floatDistance = 0.12F;
+  Event& full = events->NextStep.emplace_back();
+  full.add(hiding(jar));
+  full.add(hiding(filling));
+  full.add(props::starBurst(kStage, kJar), &ParticleSystem::play);
 
   cue.add(activity_, &SceneActivity::ShowObjWithFun, bee);
   addStep(bee, remark("Tap the bee to make honey!", lines::tapBee, {pictures::bee, pictures::honey}));
-  return flight->Oncomplete;
+  return full;
 }
 
 void Picnic::feedTeddy(Event& cue) {
@@ -63,8 +92,11 @@ void Picnic::feedTeddy(Event& cue) {
   const Obj honey = sprite(meadow_, pictures::honey, {.at = kJar, .hidden = true});
   circle(honey, 1.1F);
   const auto drag = honey->add<DragEvents>();
+  // Where the child let go of it, so that Teddy's jar is taken on from there.
+  const auto letGo = std::make_shared<Vec3>();
   drag->began.add(activity_, &SceneActivity::BeginDrag, honey);
   drag->dragged.add(activity_, &SceneActivity::onDrag);
+  drag->ended.add([honey, letGo] { *letGo = honey->position(); });
   drag->ended.add(activity_, &SceneActivity::EndDrag);
 
   const Obj bear = thought_->object();
@@ -76,18 +108,26 @@ void Picnic::feedTeddy(Event& cue) {
   // After a miss the honey is back on the blanket, and the hand shows the way again.
   drag->ended.add([honey, hint] { hint->setActive(honey->active()); });
 
-  const Obj teddysHoney =
-      sprite(bear, pictures::honey, {.name = "teddysHoney", .at = {1, -2.25F}, .scale = 0.7F, .hidden = true});
+  const Obj teddysHoney = sprite(bear, pictures::honey, {.name = "teddysHoney", .at = kBesideTeddy, .hidden = true});
   // Then he opens his honey, and he and Mia eat what the child set out, in turn.
   const auto feast = feast_;
   feast->treats = served_;
-  feast->eaters = {{teddyLips_->object(), teddyLips_, thought_}, {miaLips_->object(), miaLips_, {}}};
+  feast->eaters = {{teddysPaw_, teddyLips_, thought_, 1}, {miasHand_, miaLips_, {}, -1}};
   feast->honey = teddysHoney;
   feast->openHoney = pictures::honeyOpen;
   feast->done.add(activity_, &SceneActivity::GotoNextstep);
 
   Event& fed = activity_->dropped;
-  fed.add(activity_, &SceneActivity::ShowObj, teddysHoney);
+  // The jar goes on from where it was let go to his side, where it stays within his reach.
+  fed.add([teddysHoney, letGo] {
+    teddysHoney->setPosition(*letGo);
+    teddysHoney->show();
+    tween::moveTo(teddysHoney, {.position = Vec3{kBesideTeddy.x, kBesideTeddy.y, 0},
+                                .time = 0.5F,
+                                .ease = Ease::easeInOutQuad,
+                                .local = true});
+    tween::scaleTo(teddysHoney, {.scale = Vec3{kBesideTeddyScale, kBesideTeddyScale, 1}, .time = 0.5F});
+  });
   fed.add([hop = bear->get<Animation>()] { hop->play(); });
   fed.add(thought_, &DreamControl::ShowDream);
   fed.add(hiding(bubble_));

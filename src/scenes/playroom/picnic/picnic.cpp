@@ -32,6 +32,12 @@ Obj cutOut(Obj parent, Sprite picture, Pose pose) {
   return image(parent, picture, pose);
 }
 
+List<Sprite> wishes() {
+  List<Sprite> wished;
+  for (std::size_t n = 0; n < kWished; ++n) wished.push_back(pictures::treat[n]);
+  return wished;
+}
+
 Ref<Button> wayOn(Obj parent, Sprite picture, std::string name, Vec2 at) {
   const Obj holder = group(parent, {.name = std::move(name), .at = at, .layer = Layer::ui, .hidden = true});
   sprite(holder, picture, {.scale = 1.2F});
@@ -84,6 +90,8 @@ void Picnic::layOutMia() {
   lids->isScriptControl = true;
   lids->sprs0 = pictures::miaLids;
   miaLips_ = mouth(mia, pictures::miaMouth, -0.54F);
+  // Her waving hand, raised beside her cheek.
+  miasHand_ = group(mia, {.name = "miasHand", .at = {1.75F, -0.15F}});
 }
 
 void Picnic::layOutTeddy() {
@@ -104,12 +112,15 @@ void Picnic::layOutTeddy() {
   animateOnShow(bear, Clip("hop").position(bear, hops));
   bear->add<EyeClose>()->closeEye = sprite(bear, pictures::teddyLids, {.hidden = true});
   teddyLips_ = mouth(bear, pictures::teddyMouth, -0.58F);
+  // His paw, lifted to below his muzzle.
+  teddysPaw_ = group(bear, {.name = "teddysPaw", .at = {-1.1F, -1.2F}});
   cutOut(bear, pictures::bowTie[0], {.at = {0, -1.1F}})->add<GradeControl>()->mySprs = pictures::bowTie;
 
   thought_ = bear->add<DreamControl>();
   thought_->dream = cutOut(meadow_, pictures::thought, {.at = {6.7F, 2.1F}, .lift = 1});
   thought_->dreamTxt = label(thought_->dream, "", 46, {.at = {0, -26}, .color = rgb(0xc2366d)});
-  thought_->words = {"Yum!", "Mmm!", "Tasty!"};
+  // The hearts of the picture say it: the children who play cannot read yet.
+  thought_->words = {""};
 }
 
 Ref<Typewritter> Picnic::writer(std::string name, List<std::string> texts, List<AudioClip> spoken) {
@@ -187,9 +198,8 @@ Event& Picnic::chat() {
   talk->pop->popupSpr = pictures::speech;
   talk->pop->characterOrder = {0, 1, 0};
   // Mia asks Teddy to a picnic, Teddy is hungry for treats, and Mia wants the blanket rolled out.
-  List<Callback> signs{saying(sign({pictures::basketShut})),
-                       saying(sign({pictures::treat[0], pictures::treat[1], pictures::treat[4]})),
-                       saying(sign({pictures::blanketRoll, pictures::basketShut}))};
+  List<Callback> signs{saying(sign({pictures::basketShut})), saying(sign(wishes())),
+                       saying(sign({pictures::blanket, pictures::basketShut}))};
   const auto nextSign = [signs, line = std::make_shared<std::size_t>(0)] {
     if (*line < signs.size()) signs[(*line)++]();
   };

@@ -21,6 +21,10 @@ namespace lines = sound::picnic;
 
 inline constexpr Vec2 kTeddy{6.7F, -0.9F};
 inline constexpr Vec2 kBasket{-2.6F, -0.8F};
+// Teddy wishes for the treats that a first picnic offers, in the order in which the tray gives them: each one taken
+// opens the next.
+inline constexpr std::size_t kWished = 4;
+List<Sprite> wishes();
 
 // An image that stands in the meadow among the sprites, at their size: its own units are the picture's px.
 Obj cutOut(Obj parent, Sprite picture, Pose pose = {});
@@ -67,6 +71,7 @@ class Picnic {
   Obj meadow_;
   Obj guide_;
   Ref<LipControl> miaLips_, teddyLips_;
+  Obj miasHand_, teddysPaw_;  // where each holds what is eaten
   Ref<MyMoveControl> teddy_;
   Ref<DreamControl> thought_;
   Obj bubble_;

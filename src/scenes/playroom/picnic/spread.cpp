@@ -1,6 +1,7 @@
 // The picnic is spread: the blanket, the basket and the treats.
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 #include "art/ui.h"
 #include "game/frame/extension_methods.h"
@@ -16,10 +17,12 @@ namespace {
 
 constexpr Vec2 kBlanket{0, -2.25F};
 
-// The tapping hand goes to the first treat that is left. After the last, the hand on the tick takes over.
+// The tapping hand goes to the first of the wished-for treats that is left. Once they are all out, the hand on the
+// tick takes over: more may be taken, but nothing more is asked for.
 void pointAtNextTreat(const List<Obj>& treats, Obj arrow, Obj hand) {
-  const auto next = std::ranges::find_if(treats, [](Obj treat) { return treat->active(); });
-  const bool anyLeft = next != treats.end();
+  const auto wished = treats | std::views::take(kWished);
+  const auto next = std::ranges::find_if(wished, [](Obj treat) { return treat->active(); });
+  const bool anyLeft = next != wished.end();
   if (anyLeft) arrow->setPosition((*next)->position());
   arrow->setActive(anyLeft);
   hand->setActive(!anyLeft);
@@ -46,23 +49,29 @@ std::optional<Sprite> foodOnThePlate(std::size_t treat) {
 Event& Picnic::rollOutBlanket(Event& cue) {
   cue.add(hiding(bubble_));  // the last line is done with
   constexpr float kRollTime = 1.1F;
-  constexpr Vec2 kRolledUp = kBlanket - Vec2{4.4F, 0};
-  constexpr Vec2 kRolledOut = kBlanket + Vec2{4.9F, 0};
+  // The roll lies along the blanket's back edge and rolls towards the front, where the blanket is widest.
+  constexpr Vec2 kRolledUp = kBlanket + Vec2{0, 1.5F};
+  constexpr Vec2 kRolledOut = kBlanket - Vec2{0, 1.75F};
+  constexpr float kFrontWidth = 1.2F;  // of the front edge, to the back
   const Obj blanket = cutOut(meadow_, pictures::blanket, {.at = kBlanket, .lift = -1});
   blanket->get<Image>()->fill = 0;
-  const Obj roll = sprite(meadow_, pictures::blanketRoll, {.at = kRolledUp, .hidden = true});
+  blanket->get<Image>()->fillFrom = Image::FillFrom::top;
+  const Obj roll = cutOut(meadow_, pictures::blanketRoll, {.name = "roll", .at = kRolledUp, .hidden = true});
   cue.add(activity_, &SceneActivity::ShowObjWithFun, roll);
 
-  const Obj hint = props::strokingHand(meadow_, "swipeHint", kRolledUp, kBlanket + Vec2{2, 0});
+  const Obj hint = props::strokingHand(meadow_, "swipeHint", kRolledUp, kBlanket - Vec2{0, 1});
 
   const auto events = blanket->add<ObjAnimControl>();
-  const auto unrolling = animate(
-      blanket, Clip("unroll")
-                   .position(roll, {{0, kRolledUp}, {kRollTime, kRolledOut, Ease::linear}})
-                   .scale(roll, {{0, {1, 1}}, {kRollTime - 0.1F, {0.5F, 0.9F}, Ease::linear}, {kRollTime, {0, 0.9F}}})
-                   .fill(blanket, {{0, 0.05F}, {kRollTime, 1, Ease::linear}})
-                   .event(0, callback(events, &ObjAnimControl::PlaySound, kPopShot))
-                   .event(kRollTime, callback(events, &ObjAnimControl::GotoNextStep)));
+  const Vec2 size = roll->scale().xy();
+  const Vec2 nearlyOut{size.x * kFrontWidth, size.y * 0.7F};
+  const Vec2 out{size.x * kFrontWidth, 0};
+  const auto unrolling =
+      animate(blanket, Clip("unroll")
+                           .position(roll, {{0, kRolledUp}, {kRollTime, kRolledOut, Ease::linear}})
+                           .scale(roll, {{0, size}, {kRollTime - 0.1F, nearlyOut, Ease::linear}, {kRollTime, out}})
+                           .fill(blanket, {{0, 0.05F}, {kRollTime, 1, Ease::linear}})
+                           .event(0, callback(events, &ObjAnimControl::PlaySound, kPopShot))
+                           .event(kRollTime, callback(events, &ObjAnimControl::GotoNextStep)));
 
   // A stroke in any direction will do for small hands.
   const auto swipe = hint->add<SwipeControl>();
@@ -94,8 +103,8 @@ Event& Picnic::setOutTreats(Event& cue) {
   cue.add(hiding(bubble_));  // the last line is done with
   // Each treat has its own place on the blanket beside the basket, in two rows that stay clear of the shelf and of
   // the honey jar's place at the back, so that every one is seen where it lands and none covers another.
-  constexpr Vec2 kPlaces[] = {{0, -0.95F},    {1.45F, -0.95F}, {-0.45F, -2.1F},
-                              {0.95F, -2.1F}, {2.35F, -2.1F},  {3.75F, -2.1F}};
+  constexpr Vec2 kPlaces[] = {{0, -0.95F},   {1.45F, -0.95F}, {-0.45F, -2.1F},
+                              {1.2F, -2.1F}, {2.5F, -2.1F},   {3.8F, -2.1F}};
   constexpr float kOnTheBlanket = 0.85F;
   constexpr float kPitch = 158;
   constexpr Vec2 kCell{152, 152};
@@ -151,8 +160,7 @@ Event& Picnic::setOutTreats(Event& cue) {
   }
 
   cue.add(activity_, &SceneActivity::ShowObjWithFun, shelf);
-  addStep(choices, remark("Pick some tasty treats!", lines::pickTreats,
-                          {pictures::treat[1], pictures::treat[4], pictures::treat[5]}));
+  addStep(choices, remark("Pick some tasty treats!", lines::pickTreats, wishes()));
   enough->onClick.add(hiding(enough->object()));
   enough->onClick.add(hiding(shelf));
   return enough->onClick;
