@@ -274,7 +274,7 @@ const Walkthrough kMixer{"sweets/frozen-slush-mixer", {.coins = 14}, [](Player& 
                            child.holdOver("powder3", "mixerStand/machineM/powderCollider", coinEarned());
                            // The child switches the mixer on, button after button, and each whips the batter on.
                            for (const char* button : {"btn2", "btn3", "btn4"}) child.hold(button);
-                           child.wait(1.65F);
+                           child.wait(2.7F);
                            child.shoot("the ladle pours the batter into a mould");
                            child.wait(0.35F);
                            child.shoot("the rack comes to freeze");
