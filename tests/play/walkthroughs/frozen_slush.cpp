@@ -159,9 +159,9 @@ void expectTheTreat(Player& child) {
     for (int i = 0; scoops && i < scoops->childCount(); ++i) count += scoops->child(i)->name == name ? 1 : 0;
     return count;
   };
-  child.expect(
-      !madeIceCream || (named("iceCream") == 4 && cake::looksOf(scoops->child(0)->find("scoop")) == "ice/cup_scoop"),
-      "the ice cream made is on it");
+  child.expect(!madeIceCream || (named("iceCream") == 4 &&
+                                 cake::looksOf(scoops->find("iceCream")->find("scoop")) == "ice/cup_scoop"),
+               "the ice cream made is on it");
   // The fruit frozen in the moulds comes down from the tanks onto the glass.
   bool frozeFruit = false;
   for (const engine::Obj& mould : level5::instance->basketCollider) {

@@ -183,12 +183,19 @@ void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown
 
 void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
   const Ref<level5> self(level);
+  // The fruit is in the slush as the glass comes out from under the tap.
+  props::cue(
+      level.tableItems, [self] { return self->CurrentGlass && self->CurrentGlass->shown(); },
+      [self, tanks] {
+        const Obj scoops = self->CurrentGlass->child(kScoops);
+        if (!scoops->find("frozenFruit")) crownWithTheFrozenFruit(scoops, tanks);
+      });
   props::cue(
       level.tableItems,
       [self] { return self->CurrentGlass && self->CurrentGlass->shown() && self->toppings.gridStick->shown(); },
-      [self, machineCups = level.creamBowl, tanks] {
+      [self, machineCups = level.creamBowl] {
         const Obj scoops = self->CurrentGlass->child(kScoops);
-        if (scoops->childCount() > 0) return;
+        if (scoops->find("iceCream")) return;
         std::vector<Obj> cups;
         for (const bool creamed : {true, false}) {
           for (const Obj cup : machineCups) {
@@ -222,7 +229,6 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
           }
         }
         bringTheScoops(*self, crown);
-        crownWithTheFrozenFruit(scoops, tanks);
         // Over a crown of scoops the cream rises a little higher, so that its peak shows above them and the topper
         // crowns it rather than sitting on the scoops.
         if (!crown.empty()) {
