@@ -147,12 +147,14 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
   }
 }
 
-// Once the crushed ice is on the glass, the ice-cream machine comes back along the counter from the left, where the
-// bowl of ice stood, and the cones that crown the glass are lifted one by one from the rack onto it, each whole, so
-// that the child sees where they come from and no empty shell is left behind. The machine then stays on the counter
-// with the cones the crown had no room for, still filled, to the end.
+// Once the crushed ice is on the glass, the ice-cream machine comes back along the counter from the left, a little
+// smaller, near where the bowl of ice stood, and the cones that crown the glass are lifted one by one from the rack
+// onto it, each whole, so that the child sees where they come from and no empty shell is left behind. The machine then
+// stays on the counter with the cones the crown had no room for, still filled, to the end.
 void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown) {
-  constexpr Vec3 kWhereTheBowlStood{-5.6F, -0.52F};
+  // Clear of the chef's hat on its left and of the glass, which the eating moves a little to the left.
+  constexpr Vec3 kWhereTheBowlStood{-4.35F, -0.6F};
+  constexpr float kSmaller = 0.8F;
   constexpr float kComes = 0.5F;
   constexpr float kFlight = 0.5F;
   constexpr float kOneAfterAnother = 0.2F;
@@ -160,6 +162,7 @@ void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown
   const Obj machine = level.machines.machine4;
   // Along the counter from the left, rather than up through its front.
   machine->setPosition({-12, kWhereTheBowlStood.y});
+  machine->setScale(machine->scale() * kSmaller);
   slideInWorld(machine, kWhereTheBowlStood, kComes);
   for (std::size_t i = 0; i < crown.size(); ++i) {
     // A cone on the glass, and the machine's cone that it was copied from.
