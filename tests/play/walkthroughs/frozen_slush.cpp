@@ -128,8 +128,8 @@ std::string pictureOf(engine::Obj part) {
 
 // What was made is what is eaten: the treat is the glass filled, with its slush in the layers poured at every bite. It
 // is eaten from the top down: the topper, the garnish and the top of the cream go with the first bite; the rest of the
-// cream, the crushed ice, the ice cream from the machine's cups and the stick chosen, with its two stamps, with the
-// second; the straw stays to the last.
+// cream, the crushed ice and the ice cream from the machine's cups with the second; the stick chosen with the last,
+// and the straw stays in the empty glass. Its two stamps are stuck on the glass and stay on it.
 void expectTheTreat(Player& child) {
   using game::level5;
   const engine::Obj glass = level5::instance->CurrentGlass;
@@ -159,9 +159,9 @@ void expectTheTreat(Player& child) {
     for (int i = 0; scoops && i < scoops->childCount(); ++i) count += scoops->child(i)->name == name ? 1 : 0;
     return count;
   };
-  child.expect(
-      !madeIceCream || (named("iceCream") == 4 && cake::looksOf(scoops->child(0)->find("scoop")) == "ice/cup_scoop"),
-      "the ice cream made is on it");
+  child.expect(!madeIceCream || (named("iceCream") == 4 &&
+                                 cake::looksOf(scoops->find("iceCream")->find("scoop")) == "ice/cup_scoop"),
+               "the ice cream made is on it");
   // The fruit frozen in the moulds comes down from the tanks onto the glass.
   bool frozeFruit = false;
   for (const engine::Obj& mould : level5::instance->basketCollider) {
@@ -169,11 +169,13 @@ void expectTheTreat(Player& child) {
   }
   child.expect(!frozeFruit || named("frozenFruit") > 0, "the frozen fruit is on it");
   child.expect(on(2, "straw") == "slush/straw_1", "the straw is in it");
-  const engine::Obj stick = treat->child(1)->find("scope");
-  child.expect(cake::looksOf(stick) == "ice/stick_3" && stick->childCount() == 2 &&
-                   cake::looksOf(stick->child(0)) == "slush/stamp_2" &&
-                   cake::looksOf(stick->child(1)) == "slush/stamp_4",
-               "the stick chosen is in it, with its two stamps");
+  child.expect(cake::looksOf(treat->child(2)->find("scope")) == "ice/stick_3", "the stick chosen is in it");
+  // The stamps are stuck on the glass, and stay there when every bite has been taken.
+  const engine::Obj stamps = treat->find("stamps");
+  child.expect(stamps && stamps->parent() == treat && stamps->childCount() == 2 &&
+                   cake::looksOf(stamps->child(0)) == "slush/stamp_2" &&
+                   cake::looksOf(stamps->child(1)) == "slush/stamp_4",
+               "the two stamps are stuck on the glass");
 }
 
 void decorateAndEat(Player& child) {
@@ -185,6 +187,11 @@ void decorateAndEat(Player& child) {
   child.waitUntilPressable("cakeEat");
   expectTheTreat(child);
   for (int bite = 0; bite < 3; ++bite) child.tap("cakeEat");
+  child.wait(2);
+  const engine::Obj stamps = engine::world().find("cakeEat")->find("stamps");
+  bool stuck = stamps && stamps->shown() && stamps->childCount() == 2;
+  for (int i = 0; stuck && i < stamps->childCount(); ++i) stuck = stamps->child(i)->shown();
+  child.expect(stuck, "the stamps are still on the glass once it is drunk");
   child.waitUntilPressable("endReplay");
   child.wait(1);
   child.shoot("the end");
@@ -274,7 +281,7 @@ const Walkthrough kMixer{"sweets/frozen-slush-mixer", {.coins = 14}, [](Player& 
                            child.holdOver("powder3", "mixerStand/machineM/powderCollider", coinEarned());
                            // The child switches the mixer on, button after button, and each whips the batter on.
                            for (const char* button : {"btn2", "btn3", "btn4"}) child.hold(button);
-                           child.wait(1.65F);
+                           child.wait(2.7F);
                            child.shoot("the ladle pours the batter into a mould");
                            child.wait(0.35F);
                            child.shoot("the rack comes to freeze");

@@ -147,24 +147,25 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
   }
 }
 
-// The ice-cream machine comes back beside the full glass, and the scoops that crown it are lifted one by one from the
-// cones they were made in onto the glass, so that the child sees where they come from; the machine then goes with
-// what is left in it.
+// Once the crushed ice is on the glass, the ice-cream machine comes back along the counter from the left, a little
+// smaller, near where the bowl of ice stood, and the cones that crown the glass are lifted one by one from the rack
+// onto it, each whole, so that the child sees where they come from and no empty shell is left behind. The machine then
+// stays on the counter with the cones the crown had no room for, still filled, to the end.
 void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown) {
-  constexpr Vec3 kBesideTheGlass{5.3F, -0.52F};
+  // Clear of the chef's hat on its left and of the glass, which the eating moves a little to the left.
+  constexpr Vec3 kWhereTheBowlStood{-4.35F, -0.6F};
+  constexpr float kSmaller = 0.8F;
   constexpr float kComes = 0.5F;
   constexpr float kFlight = 0.5F;
   constexpr float kOneAfterAnother = 0.2F;
   if (crown.empty()) return;
-  constexpr Vec3 kOffTheRight{12, kBesideTheGlass.y};
   const Obj machine = level.machines.machine4;
-  const Vec3 away = machine->localPosition();
-  // Along the counter from the right, rather than up through its front.
-  machine->setPosition(kOffTheRight);
-  slideInWorld(machine, kBesideTheGlass, kComes);
-  const Ref<level5> self(level);
+  // Along the counter from the left, rather than up through its front.
+  machine->setPosition({-12, kWhereTheBowlStood.y});
+  machine->setScale(machine->scale() * kSmaller);
+  slideInWorld(machine, kWhereTheBowlStood, kComes);
   for (std::size_t i = 0; i < crown.size(); ++i) {
-    // A scoop on the glass, and the machine's cone that it was copied from.
+    // A cone on the glass, and the machine's cone that it was copied from.
     const auto& [cone, cup] = crown[i];
     const Vec3 target = cone->localPosition();
     const Vec3 size = cone->scale();
@@ -174,26 +175,30 @@ void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown
       cone->setPosition(cup->position());
       cone->setScale(size * ratio);
       cone->show();
-      cup->child(0)->hide();
-      cup->child(3)->hide();
+      cup->hide();
       tween::moveTo(cone, {.position = target, .time = kFlight, .ease = Ease::easeInOutCubic, .local = true});
       tween::scaleTo(cone, {.scale = size, .time = kFlight, .ease = Ease::easeInOutCubic});
     });
   }
-  const float done = kComes + kOneAfterAnother * static_cast<float>(crown.size()) + kFlight + 0.3F;
-  level.after(done, [machine] { slideInWorld(machine, kOffTheRight, kComes); });
-  level.after(done + kComes + 0.1F, [machine, away] { machine->setLocalPosition(away); });
 }
 
 }  // namespace
 
 void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
   const Ref<level5> self(level);
+  // The fruit is in the slush as the glass comes out from under the tap.
   props::cue(
       level.tableItems, [self] { return self->CurrentGlass && self->CurrentGlass->shown(); },
-      [self, machineCups = level.creamBowl, tanks] {
+      [self, tanks] {
         const Obj scoops = self->CurrentGlass->child(kScoops);
-        if (scoops->childCount() > 0) return;
+        if (!scoops->find("frozenFruit")) crownWithTheFrozenFruit(scoops, tanks);
+      });
+  props::cue(
+      level.tableItems,
+      [self] { return self->CurrentGlass && self->CurrentGlass->shown() && self->toppings.gridStick->shown(); },
+      [self, machineCups = level.creamBowl] {
+        const Obj scoops = self->CurrentGlass->child(kScoops);
+        if (scoops->find("iceCream")) return;
         std::vector<Obj> cups;
         for (const bool creamed : {true, false}) {
           for (const Obj cup : machineCups) {
@@ -210,21 +215,23 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
               scoops,
               {.name = "iceCream", .at = kConePlaces[place].at, .scale = kConeSize, .angle = kConePlaces[place].angle});
           crown.emplace_back(cone, cups[place]);
-          // The ice cream the child filled and topped, with its sprinkles.
-          for (const int part : {0, 3}) {
+          // The cone the child filled and topped, whole: its waffle stands in the slush, seen through the glass, and
+          // the ice cream with its sprinkles rises over the rim.
+          for (const int part : {1, 2, 0, 3}) {
             const Obj from = cups[place]->child(part);
             const Obj copy = from->clone();
             const Vec3 at = from->localPosition();
             const Vec3 size = from->scale();
             copy->setParent(cone);
+            // Named apart from the glass's own back and front.
+            if (part == 1 || part == 2) copy->name = part == 1 ? "waffleBack" : "waffleFront";
             copy->setLocalPosition(at);
             copy->setScale(size);
-            // Drawn in the order of the cup, all under the cream.
-            copy->setLift(0);
+            // The waffle under the glass's front, the ice cream under the cream.
+            copy->setLift(part == 1 || part == 2 ? props::kSlushLift - props::kToppingLift : 0);
           }
         }
         bringTheScoops(*self, crown);
-        crownWithTheFrozenFruit(scoops, tanks);
         // Over a crown of scoops the cream rises a little higher, so that its peak shows above them and the topper
         // crowns it rather than sitting on the scoops.
         if (!crown.empty()) {

@@ -64,7 +64,8 @@ void mouldsFilled(level5& level) {
 // A ladle carries the mixer's pink batter to the moulds, one after another: it dips into the mixer's bowl, tips
 // over a mould, and the mould fills as the mixer's bowl goes down. It starts once the rack is beside the mixer.
 constexpr float kLadleStarts = 0.7F;
-constexpr float kLadleTrip = 0.8F;
+// Each trip holds the ladle tipped long enough for the stream to be seen running from its lip into the mould.
+constexpr float kLadleTrip = 1.5F;
 constexpr float kTipped = 70;  // degrees: its lip well down over the mould, so that the batter is seen running out
 constexpr float kLadling = kLadleStarts + kLadleTrip * static_cast<float>(level5::kMoulds) + 0.3F;
 
@@ -100,16 +101,17 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
     left.push_back({t + 0.08F, 1 - static_cast<float>(i) / static_cast<float>(level5::kMoulds)});
     left.push_back({t + 0.2F, share});
     path.push_back({t + 0.3F, over});
-    path.push_back({t + 0.64F, over});
+    path.push_back({t + 1.24F, over});
     tilt.push_back({t + 0.3F, 0});
     tilt.push_back({t + 0.4F, kTipped});
-    tilt.push_back({t + 0.58F, kTipped});
-    carried.push_back({t + 0.55F, false});
+    tilt.push_back({t + 1.18F, kTipped});
+    carried.push_back({t + 1.15F, false});
     pouring.push_back({t + 0.36F, true});
-    pouring.push_back({t + 0.6F, false});
-    tilt.push_back({t + 0.66F, 0});
+    pouring.push_back({t + 1.2F, false});
+    tilt.push_back({t + 1.26F, 0});
     const Obj settled = mould->child(level5::kPouredColour)->child(level5::kSettledColour);
-    clip.alpha(settled, {{t + 0.4F, 0}, {t + 0.6F, 1}});
+    // It fills while the stream runs into it, once the first of the batter has reached it.
+    clip.alpha(settled, {{t + 0.5F, 0}, {t + 1.2F, 1}});
   }
   // It comes back to rest on the mixer's bowl and fades there, rather than flying off over the banner.
   path.push_back({kLadling - 0.3F, mixerMouth});

@@ -98,6 +98,7 @@ class Serving final : public Component {
       if (!piece->shown()) continue;
       adopt(piece->clone(), object()->child(bite));
     }
+    stampsStayOnTheGlass(glass->child(level5::kStickPicture));
     // What the first bite leaves of the cream shows once the whole cream has gone.
     if (const Obj cream = glass->child(level5::kDeco1); cream->shown()) {
       const Obj rest = bitten(cream, kCreamLeft);
@@ -131,7 +132,7 @@ class Serving final : public Component {
   };
   static constexpr std::array kBiteOf{
       Goes{level5::kDeco4, 0}, Goes{level5::kDeco3, 0},        Goes{level5::kDeco1, 0}, Goes{level5::kIceLayer, 1},
-      Goes{kScoops, 1},        Goes{level5::kStickPicture, 1}, Goes{level5::kDeco2, 2}};
+      Goes{kScoops, 1},        Goes{level5::kStickPicture, 2}, Goes{level5::kDeco2, 2}};
   // How long a bite takes to eat away, and how long each piece of it takes, one after another from the top.
   static constexpr float kEatingTime = 1.6F;
   static constexpr float kPieceTime = 0.45F;
@@ -147,7 +148,7 @@ class Serving final : public Component {
           for (const Obj& layer : part->children()) {
             if (const Ref<Image> picture = layer->get<Image>()) layers_.push_back({layer, picture, picture->fill});
           }
-        } else if (part->shown()) {
+        } else if (part->shown() && (down > 0 || part->name != "straw")) {
           pieces_.push_back({part, part->scale()});
         }
       }
@@ -170,8 +171,7 @@ class Serving final : public Component {
           if (in->localPosition().y > top) in->hide();
         }
       }
-      // The last bite drinks the glass dry through its straw, which stays in the empty glass.
-      if (down_ <= 0) return;
+      // The last bite drinks the glass dry through its straw, which stays in the empty glass; the stick is eaten.
       const float gap = pieces_.size() > 1 ? (kEatingTime - kPieceTime) / static_cast<float>(pieces_.size() - 1) : 0;
       for (int i = 0; i < std::ssize(pieces_); ++i) {
         const auto& [piece, whole] = pieces_[i];
@@ -179,7 +179,7 @@ class Serving final : public Component {
         piece->setScale(whole * std::max(left, 0.001F));
         if (left <= 0) piece->hide();
       }
-      if (time_ > kEatingTime) copy_->hide();
+      if (time_ > kEatingTime && down_ > 0) copy_->hide();
     }
 
    private:
@@ -202,6 +202,21 @@ class Serving final : public Component {
   int taken_ = 0;
 
   static float sipped(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
+
+  // The stamps are stickers on the glass, not on the stick: they stay on it to the last sip and after, where they were
+  // stuck, while the stick they were put on with is eaten with the last bite.
+  void stampsStayOnTheGlass(Obj stick) {
+    if (!stick->shown() || stick->childCount() == 0) return;
+    const Obj stamps = group(object(), {.name = "stamps"});
+    stamps->setLocalPosition(stick->localPosition());
+    stamps->setScale(stick->scale());
+    stamps->setLocalRotation(stick->localRotation());
+    for (const Obj& stamp : stick->children()) adopt(stamp->clone(), stamps);
+    for (const Obj& eaten : object()->child(kBites - 1)->children()) {
+      if (eaten->name != stick->name) continue;
+      for (const Obj& stamp : eaten->children()) stamp->hide();
+    }
+  }
 
   static void adopt(Obj part, Obj parent) {
     const Vec3 position = part->localPosition();
