@@ -27,6 +27,7 @@ class level2 final : public RecipeLevel {
   static constexpr const char* kTreatTag = "Player";
 
   static constexpr int kCups = 6;
+  static constexpr Vec3 kCupPlace{-3.33F, -1.26F};  // where a paper cup is filled and handed over
   enum CupChild { kRawPiece, kSmoothPiece };
   enum PlaceChild { kFilling, kFrosting, kSetCup };
 

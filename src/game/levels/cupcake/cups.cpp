@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-constexpr Vec3 kCupPlace{-3.33F, -1.26F};
+constexpr Vec3 kCupPlace = level2::kCupPlace;
 constexpr float kHandOverCup = 1.3F;
 constexpr int kPieceInHandOrder = 50;
 constexpr int kFirstSliceOrder = 41;

@@ -117,8 +117,8 @@ class WaitsInTheRows final : public Component {
   }
 
  private:
-  static constexpr Vec2 kWorked{-3.33F, -1.26F};  // where the steps fill it and hand it over
-  static constexpr float kSmall = 0.46F;          // its size in the rows
+  static constexpr Vec2 kWorked = level2::kCupPlace.xy();  // where the steps fill it and hand it over
+  static constexpr float kSmall = 0.46F;                   // its size in the rows
 };
 
 // Cup 0 is taken first: it waits at the front, nearest to where the cups are worked.
