@@ -3,6 +3,7 @@
 // that the hint that came with it goes with it.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "game/frame/motion_helpers.h"
@@ -25,6 +26,7 @@ class SteadyDrag : public DragToolOf<Level> {
     const TouchRules& rules = Level::instance->rules();
     const Vec2 finger = pointer().position();
     grabbedAt = item->position();
+    keepHomeInView();
     if (rules.isPinned(item)) return;
     if (!rules.isPinnedAcross(item)) grabbedAt.x = finger.x;
     grabbedAt.y = finger.y;
@@ -44,7 +46,14 @@ class SteadyDrag : public DragToolOf<Level> {
   }
 
  private:
+  static constexpr float kInward = 0.1F;  // world units, a step of the home in from the wall
+  static constexpr int kMostSteps = 60;
+
   float glideStep() const override { return kSteadyGlide * world().frameTime(); }
+
+  // Taken up while it still slides in from behind a wall, an item's home is where it is seen whole, not where the
+  // finger caught it: let go there, it would glide back half behind the wall, out of reach for good.
+  void keepHomeInView();
 };
 
 // Whether the item, moved to the given place, would meet the edge.
@@ -79,5 +88,16 @@ void bounceOffEdge(Obj self, Obj edge) {
 }
 
 inline constexpr std::string_view kEdgeName = "Black Strip";
+
+template <class Level>
+void SteadyDrag<Level>::keepHomeInView() {
+  const Obj item = this->object();
+  const List<Obj> edges = world().findAll([](Object& thing) { return thing.name == kEdgeName; });
+  const auto meetsAnEdge = [&] {
+    return std::ranges::any_of(edges, [&](const Obj& edge) { return meetsAt(item, item, this->startPos, edge); });
+  };
+  for (int step = 0; step < kMostSteps && meetsAnEdge(); ++step)
+    this->startPos.x += this->startPos.x < 0 ? kInward : -kInward;
+}
 
 }  // namespace game
