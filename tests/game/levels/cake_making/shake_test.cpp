@@ -64,7 +64,7 @@ TEST_F(ShakeTest, TheKnifeCanBeTakenWithAWobbleTowardTheEdge) {
 }
 
 // Meeting the edge sends a held item back to where it was taken up, unless it was taken up against the edge, half
-// behind the wall: there it would only meet the edge again, and never come out.
+// behind the wall: there it would only meet the edge again, and never come out; and let go, it glides home into reach.
 TEST_F(ShakeTest, AnItemTakenUpAgainstTheEdgeIsNotSentBackThere) {
   open(0);
   const Obj knife = level->fruits.Knife;
@@ -84,7 +84,10 @@ TEST_F(ShakeTest, AnItemTakenUpAgainstTheEdgeIsNotSentBackThere) {
     EXPECT_EQ(tool->isStop, !againstTheEdge);
     EXPECT_TRUE(isNear(knife->position(), againstTheEdge ? lay + Vec3{-0.5F, 0.2F} : lay, 0.05F));
     release(knife->position());
-    frames(2);
+    frames(60);
+    // Let go, it glides home: for one taken up half behind the wall, a home wholly in reach, clear of the edge.
+    EXPECT_FALSE(meetsAt(knife, knife, knife->position(), edge));
+    EXPECT_EQ(knife->position().x < lay.x - 0.05F, againstTheEdge);
   }
 }
 
