@@ -182,7 +182,6 @@ class CakeMakingManager4 final : public OvenManager {
 
  private:
   Routine comeIn() override;
-  void ShapeIn(Obj Shape) const;  // its tins are set down in place, one after another
   bool placeInOven(Obj tray) override;
   Routine takeOut() override;
   void moveSpoiled() const override;

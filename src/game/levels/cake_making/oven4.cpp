@@ -12,18 +12,13 @@ constexpr float kDoorTime = 0.5F;
 constexpr int kTrays = CakeMakingManager4::kTrays;
 constexpr const float (&kShelfScales)[kTrays] = CakeMakingManager4::kShelfScales;
 
-// Two tins side by side on each shelf, with a little room between them and the window's frame.
-constexpr Vec3 kShelves[kTrays] = {{-1.1F, 1.3F}, {1.25F, 1.3F}, {-1.15F, -2.06F}, {1.15F, -2.06F}};
+constexpr Vec3 kShelves[kTrays] = {{-1, 1.3F}, {1.2F, 1.3F}, {-1, -2.06F}, {1, -2.06F}};
 // Where the trays go as the oven lets them out: two by two on the counter in front of it, each a little larger than on
 // the oven's top shelf as it comes nearer, the front pair in front of the back pair and clear of it, so that the four
 // cakes stand one behind the other with counter between them; and then a little forward, where they stay in view. Each
 // comes out as large as its tin stood on the counter.
 constexpr Vec3 kOut[kTrays] = {{-2.55F, -4.6F}, {2.2F, -4.6F}, {-2.55F, -7}, {2.2F, -7}};
 constexpr Vec3 kGone[kTrays] = {{-2.55F, -5}, {2.2F, -5}, {-2.55F, -7.4F}, {2.2F, -7.4F}};
-// The next tin slides in from behind the stage's right wall, slowing as it comes to its place.
-constexpr float kSlideInTime = 0.8F;
-// Into the oven, a tin goes back to its shelf and shrinks a little as it goes, all in one eased move.
-constexpr float kIntoTheOven = 0.5F;
 constexpr Vec3 kSpoiled[kTrays] = {{0.28F, -5.37F}, {-0.12F, -7.8F}, {2.34F, -6.4F}, {2.34F, -8.23F}};
 
 bool inScene(std::string_view name) {
@@ -39,14 +34,6 @@ Routine CakeMakingManager4::comeIn() {
   co_return;
 }
 
-// The four-tray oven's next tin slides in along the counter, from where it waits behind the stage's right wall.
-void CakeMakingManager4::ShapeIn(Obj Shape) const {
-  if (!inScene(kFourTrays)) {
-    OvenManager::ShapeIn(Shape);
-    return;
-  }
-  tween::moveTo(Shape, {.position = kPlaces.tray, .time = kSlideInTime, .ease = Ease::easeOutSine});
-}
 
 void CakeMakingManager4::bowlShapeCome() {
   slideInWorld(MakingBowl, kPlaces.bowl, 0.1F);
@@ -102,10 +89,8 @@ bool CakeMakingManager4::placeInOven(Obj tray) {
   } else if (BowlCount >= 0 && BowlCount < kTrays) {
     // Taken in by the oven, the tray keeps the size it had in the hand and shrinks from there to its shelf.
     counterSizes_[BowlCount] = tray->scale().x * Oven->scale().x;
-    tween::moveTo(tray,
-                  {.position = kShelves[BowlCount], .time = kIntoTheOven, .ease = Ease::easeInOutSine, .local = true});
-    tween::scaleTo(tray,
-                   {.scale = Vec3::all(kShelfScales[BowlCount]), .time = kIntoTheOven, .ease = Ease::easeInOutSine});
+    slide(tray, kShelves[BowlCount], 0.3F);
+    tween::scaleTo(tray, Vec3::all(kShelfScales[BowlCount]), 0.5F);
   } else {
     ++BowlCount;
     bowlShapeCome();
@@ -128,9 +113,8 @@ Routine CakeMakingManager4::takeOut() {
   co_await seconds(0.5F);
   for (int i = 0; i < inOven.count() && i < kTrays; ++i) {
     const float oven = Oven->scale().x > 0 ? Oven->scale().x : 1;
-    tween::moveTo(inOven[i], {.position = kOut[i], .time = kIntoTheOven, .ease = Ease::easeInOutSine, .local = true});
-    tween::scaleTo(inOven[i],
-                   {.scale = Vec3::all(counterSizes_[i] / oven), .time = kIntoTheOven, .ease = Ease::easeInOutSine});
+    slide(inOven[i], kOut[i], 0.3F);
+    tween::scaleTo(inOven[i], Vec3::all(counterSizes_[i] / oven), 0.5F);
   }
   co_await seconds(1);
   resize(OvenDoor, {1, 1, 1}, kDoorTime);
