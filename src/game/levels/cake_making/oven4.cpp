@@ -34,7 +34,6 @@ Routine CakeMakingManager4::comeIn() {
   co_return;
 }
 
-
 void CakeMakingManager4::bowlShapeCome() {
   slideInWorld(MakingBowl, kPlaces.bowl, 0.1F);
   freeze(MakingBowl, false);
