@@ -45,7 +45,7 @@ constexpr float kPlayFirstScale = 0.85F;
 // Both stand a little low in their plot, so that a hut's roof, as it grows past its size, stays clear of the buttons at
 // the top; the button's foot stays above the name below the hut.
 constexpr Vec2 kStallAt{-88, -18};
-constexpr Vec2 kPlayAt{118, -50};
+constexpr Vec2 kPlayAt{118, -22};
 constexpr float kPlayScale = 2.43F;
 
 void addStall(Obj plot, const Sweet& sweet, Ref<selection1> screen) {
