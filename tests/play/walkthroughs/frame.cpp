@@ -107,6 +107,11 @@ void chooseASweet(Player& child) {
   child.shoot("first visit");
   lookAtThePlayButtons(child);
   child.tap("more games");
+  // The store leaves the game, so only a grown-up gets past the sum to it; the ad is a picture in the game.
+  child.tap("Open the store");
+  child.expect(shown("grown-up gate")(), "the store waits behind the grown-up gate");
+  child.tap("grown-up gate/box/close");
+  child.waitUntil(gone("grown-up gate"), "the grown-up gate to close");
   child.tap("See our ad");
   child.tap("BigAd/close");
   child.tap("Moregame/close");
