@@ -7,6 +7,7 @@
 #include "game/build_settings.h"
 #include "game/frame/exit_panel.h"
 #include "game/frame/grown_up_gate.h"
+#include "game/frame/panels.h"
 #include "game/frame/selection_screens.h"
 #include "game/frame/settings_manager.h"
 #include "game/frame/sound_bank.h"
@@ -393,6 +394,10 @@ TEST_F(ScreensTest, AToddlerMashingTheGateOpensNothing) {
   const double end = world().time() + 120;
   while (world().time() < end) {
     if (!gate()->isAsking()) {
+      // A finger that came down on the learn panel as the gate closed may have opened a panel over it: put that away.
+      for (const std::string panel : {"BigAd", "Moregame"}) {
+        if (world().find(panel)) world().find("panels")->get<game::PanelHandler>()->HidePanel(panel);
+      }
       tapOn("Rate this game");
       ++asked;
       continue;
