@@ -1,6 +1,7 @@
 // The frame's screens, sounds and persistent objects, as the game's own scenes put them together.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "art/ui.h"
@@ -317,7 +318,9 @@ TEST_F(ScreensTest, TheStoreLinksNameThisGameAndItsPublisher) {
   ASSERT_EQ(device.urls.size(), 3U);
   EXPECT_EQ(device.urls[0], address + "/store/apps/" + details);
   EXPECT_EQ(device.urls[1], std::string(game::settings::kMarketAddress) + details);
-  EXPECT_THAT(device.urls[2], testing::StartsWith(address + "/store/apps/developer?id="));
+  std::string publisher(game::settings::kPublisher);
+  std::ranges::replace(publisher, ' ', '+');
+  EXPECT_THAT(device.urls[2], testing::StartsWith(address + "/store/apps/developer?id=" + publisher + "&"));
   EXPECT_THAT(device.urls[2], testing::EndsWith("&hl=en_US"));
   EXPECT_THAT(device.urls[2], testing::Not(testing::HasSubstr(" ")));
 }
