@@ -7,13 +7,15 @@
 namespace game {
 namespace {
 
-// A publisher's name may hold spaces or an ampersand.
+// A publisher's name may hold spaces, which the store's page joins with "+", or an ampersand.
 std::string queryValue(std::string_view text) {
   constexpr std::string_view kHex = "0123456789ABCDEF";
   std::string encoded;
   for (const char letter : text) {
     const auto byte = static_cast<unsigned char>(letter);
-    if (std::isalnum(byte) || letter == '.' || letter == '_' || letter == '-') {
+    if (letter == ' ') {
+      encoded += '+';
+    } else if (std::isalnum(byte) || letter == '.' || letter == '_' || letter == '-') {
       encoded += letter;
     } else {
       encoded += {'%', kHex[byte / 16], kHex[byte % 16]};

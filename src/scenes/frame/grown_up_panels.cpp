@@ -13,6 +13,9 @@ constexpr Vec2 kBoxSize{860, 500};
 constexpr Vec2 kFirstLine{0, 22};
 constexpr float kPictureRow = 120;
 constexpr float kButtonRow = -160;
+constexpr Vec2 kTileSize{290, 250};
+constexpr float kTileRow = 24;
+constexpr float kTileApart = 185;
 
 // Its first child is the box, as the handler expects.
 Obj panel(Ref<PanelHandler> handler, std::string name, std::string heading, Vec2 size, Callback close = {}) {
@@ -57,15 +60,26 @@ Obj privacy(Ref<PanelHandler> handler, const GrownUpLinks& links) {
   return made;
 }
 
+// A large tile that is a button: a picture a child reads at a glance, and its words underneath for a grown-up.
+Ref<Button> pictureTile(Obj box, Sprite picture, std::string words, float x) {
+  const Ref<Button> tile = button(box, art::ui::tile, {.name = words, .at = {x, kTileRow}, .size = kTileSize});
+  tile->object()->get<Image>()->rim = 50;
+  image(tile->object(), picture, {.at = {0, 28}, .scale = 1.4F});
+  label(tile->object(), std::move(words), 30, {.at = {0, -88}, .color = props::kInk});
+  return tile;
+}
+
+// Two pictures to press and hardly a word to read: the ad, which stays in the game, and the store, which leaves it and
+// so is locked behind the grown-up's sum. The small print at the foot is for the grown-up.
 Obj moreGames(Ref<PanelHandler> handler, const GrownUpLinks& links) {
   const Obj made = panel(handler, "Moregame", "More games", kBoxSize);
   const Obj box = made->child(0);
-  pictureRow(box, art::dishes::makeup, art::dishes::shop, art::dishes::dressup);
-  props::paragraph(box, kFirstLine,
-                   {"There is more to play on the village's next page.", "Any other games of ours are in the store,",
-                    "which opens outside Tiny Whisk."});
-  opens(props::wordButton(box, "See our ad", {-170, kButtonRow}), handler, "BigAd");
-  props::wordButton(box, "Open the store", {170, kButtonRow})->onClick.add(links.moreGames);
+  opens(pictureTile(box, art::ui::buttonVideo, "See our ad", -kTileApart), handler, "BigAd");
+  const Ref<Button> store = props::clicking(pictureTile(box, art::ui::buttonShop, "Open the store", kTileApart));
+  store->onClick.add(links.moreGames);
+  image(store->object(), art::ui::lock, {.name = "for grown-ups", .at = {96, 92}, .scale = 0.62F});
+  label(box, "There is more to play on the village's next page.", 24, {.at = {0, -166}, .color = props::kInk});
+  label(box, "The store opens outside Tiny Whisk.", 24, {.at = {0, -200}, .color = props::kInk});
   return made;
 }
 

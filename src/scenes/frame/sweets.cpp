@@ -36,16 +36,17 @@ std::optional<Picture> dishOf(const Sweet& sweet) {
   return scene && scene->book() == "sweets" ? scene->icon : std::nullopt;
 }
 
-// The hut stands to the left of its plot and its play button to the right of its name, large enough for a small
-// finger. Both start a little small, for the screen to grow them, so that the page is never empty; the button barely,
-// so that it is a fair target from the first frame.
+// The hut stands a little left in its plot, and its play button leans on the hut's right wall, at the height of its
+// window, so that each button is plainly its own hut's and the next hut stands well apart. The button is large enough
+// for a small finger. Both start a little small, for the screen to grow them, so that the page is never empty; the
+// button barely, so that it is a fair target from the first frame.
 constexpr float kFirstScale = 0.6F;
 constexpr float kPlayFirstScale = 0.85F;
 // Both stand a little low in their plot, so that a hut's roof, as it grows past its size, stays clear of the buttons at
-// the top.
-constexpr Vec2 kStallAt{-90, -18};
-constexpr Vec2 kPlayAt{172, -194};
-constexpr float kPlayScale = 1.75F;
+// the top; the button's foot stays above the name below the hut.
+constexpr Vec2 kStallAt{-88, -18};
+constexpr Vec2 kPlayAt{118, -22};
+constexpr float kPlayScale = 2.43F;
 
 void addStall(Obj plot, const Sweet& sweet, Ref<selection1> screen) {
   const std::string caption(sweet.caption);
@@ -71,9 +72,10 @@ void addStalls(Ref<selection1> screen) {
 
   screen->handPointer = props::pointingHand();
   screen->handPointer->setLayer(Layer::particle);
-  // It points down at the first play button from the open grass beside the first hut, so it hides no dish or name.
+  // It leans in from the open sky to the first hut's right and points at the middle of that hut's play button, so it
+  // hides no dish or name.
   screen->handPointer->setAngle(-16);
-  if (!sweets.empty()) screen->handPointer->setPosition(screen->selecBtns[0]->position() + Vec3{0.1F, 1.15F});
+  if (!sweets.empty()) screen->handPointer->setPosition(screen->selecBtns[0]->position() + Vec3{0.25F, 0.87F});
 }
 
 void addPanels(Ref<selection1> screen) {

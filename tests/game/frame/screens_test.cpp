@@ -1,12 +1,14 @@
 // The frame's screens, sounds and persistent objects, as the game's own scenes put them together.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "art/ui.h"
 #include "game/build_settings.h"
 #include "game/frame/exit_panel.h"
 #include "game/frame/grown_up_gate.h"
+#include "game/frame/panels.h"
 #include "game/frame/selection_screens.h"
 #include "game/frame/settings_manager.h"
 #include "game/frame/sound_bank.h"
@@ -316,7 +318,9 @@ TEST_F(ScreensTest, TheStoreLinksNameThisGameAndItsPublisher) {
   ASSERT_EQ(device.urls.size(), 3U);
   EXPECT_EQ(device.urls[0], address + "/store/apps/" + details);
   EXPECT_EQ(device.urls[1], std::string(game::settings::kMarketAddress) + details);
-  EXPECT_THAT(device.urls[2], testing::StartsWith(address + "/store/apps/developer?id="));
+  std::string publisher(game::settings::kPublisher);
+  std::ranges::replace(publisher, ' ', '+');
+  EXPECT_THAT(device.urls[2], testing::StartsWith(address + "/store/apps/developer?id=" + publisher + "&"));
   EXPECT_THAT(device.urls[2], testing::EndsWith("&hl=en_US"));
   EXPECT_THAT(device.urls[2], testing::Not(testing::HasSubstr(" ")));
 }
@@ -393,6 +397,10 @@ TEST_F(ScreensTest, AToddlerMashingTheGateOpensNothing) {
   const double end = world().time() + 120;
   while (world().time() < end) {
     if (!gate()->isAsking()) {
+      // A finger that came down on the learn panel as the gate closed may have opened a panel over it: put that away.
+      for (const std::string panel : {"BigAd", "Moregame"}) {
+        if (world().find(panel)) world().find("panels")->get<game::PanelHandler>()->HidePanel(panel);
+      }
       tapOn("Rate this game");
       ++asked;
       continue;

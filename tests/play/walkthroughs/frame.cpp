@@ -1,4 +1,7 @@
 // The screens around the recipes.
+#include "engine/graphics.h"
+#include "game/frame/selection_screens.h"
+#include "play/sight.h"
 #include "play/walkthrough.h"
 
 namespace play {
@@ -74,11 +77,41 @@ void walkThroughTheVillage(Player& child) {
   child.waitForScene("frame/title");
 }
 
+// Each play button stands with its own hut, touching it, clear of every other hut and of every name, and large enough
+// for a small finger; the first visit's hand points at the first of them.
+void lookAtThePlayButtons(Player& child) {
+  const engine::Ref<game::selection1> screen = game::selection1::Instance();
+  const auto bounds = [](engine::Obj object) { return object->get<engine::Widget>()->bounds(); };
+  const float pxPerUnit = 1280 / stage().size().x;
+  const int huts = screen->selecHuts.count();
+  child.expect(huts == 6, "six huts stand on the page");
+  for (int button = 0; button < huts; ++button) {
+    const engine::Rect play = bounds(screen->selecBtns[button]);
+    const std::string which = "play button " + std::to_string(button + 1);
+    child.expect(play.size().x * pxPerUnit >= 116, which + " is at least 116 px across");
+    for (int hut = 0; hut < huts; ++hut) {
+      const bool meets = play.overlaps(bounds(screen->selecHuts[hut]->find("hut")));
+      child.expect(meets == (hut == button),
+                   which + (meets ? " touches hut " : " misses hut ") + std::to_string(hut + 1));
+      child.expect(!play.overlaps(bounds(screen->seleText[hut])), which + " keeps off name " + std::to_string(hut + 1));
+    }
+  }
+  const engine::Rect first = bounds(screen->selecBtns[0]);
+  const std::vector<engine::Vec2> tips = fingertips();
+  child.expect(tips.size() == 1 && first.contains(tips[0]), "the hand points at the first play button");
+}
+
 void chooseASweet(Player& child) {
   child.shoot("the page opens");
   child.waitUntilShown("hand");
   child.shoot("first visit");
+  lookAtThePlayButtons(child);
   child.tap("more games");
+  // The store leaves the game, so only a grown-up gets past the sum to it; the ad is a picture in the game.
+  child.tap("Open the store");
+  child.expect(shown("grown-up gate")(), "the store waits behind the grown-up gate");
+  child.tap("grown-up gate/box/close");
+  child.waitUntil(gone("grown-up gate"), "the grown-up gate to close");
   child.tap("See our ad");
   child.tap("BigAd/close");
   child.tap("Moregame/close");
