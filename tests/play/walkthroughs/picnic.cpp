@@ -64,6 +64,8 @@ void playPicnic(Player& child) {
   child.shoot("mia-eats");
   heldToTheMouth(child, "served1", "mia");
   child.tap("served2");
+  child.wait(1.6F);
+  child.shoot("teddy-eats");
   child.tap("served3");
   child.wait(1.2F);
   child.shoot("drinking");

@@ -20,7 +20,7 @@ constexpr int kHeldLift = 2;  // over the face, under the lips (3) and the finge
 // How far a food's edge is from the middle of the mouth, at a corner of the lips, so that each bite is seen; how far
 // below the mouth its middle is held; how far it is drawn back while it is chewed and how much nearer it comes after
 // each bite, in the world.
-constexpr float kFromTheMouth = 0.2F;
+constexpr float kFromTheMouth = 0.12F;
 constexpr float kBelowTheMouth = 0.14F;
 constexpr float kDrawnBack = 0.16F;
 constexpr float kEatenInto = 0.12F;
@@ -162,7 +162,7 @@ Routine Feast::eat(Treat treat, Eater eater) {
     tween::moveTo(food, {.position = place, .time = kLift, .ease = Ease::easeOutQuad});
     tween::scaleTo(food, {.scale = Vec3{onBlanket, onBlanket, 1}, .time = kLift});
     co_await seconds(kLift);
-    food->setLift(0);
+    food->setLift(treat.lift);
   } else {
     food->get<SpriteRenderer>()->masking = Masking::outside;
     // Bitten on the side of the mouth, so that each bite is seen as it is taken.

@@ -30,6 +30,7 @@ class Feast final : public Component {
     List<Obj> bites;    // hidden, until each is taken
     Obj hand;           // shows the child to tap it
     Color crumbs;       // of what falls from a bite
+    int lift = 0;       // its row's, on the blanket, so that the front row stands before the back one
   };
   // Makes the food ready to be served with a tap: the bites that will be taken out of it, from its top down, its
   // hand, and its touch.

@@ -140,6 +140,7 @@ Event& Picnic::setOutTreats(Event& cue) {
     }
     if (n == kJuice) served.sips = {pictures::juiceHalf, pictures::juiceEmpty};
     served.crumbs = kCrumbs[n];
+    served.lift = row;
     const Obj treat = sprite(
         meadow_, pictures::treat[n],
         {.name = "served" + std::to_string(n), .at = kPlaces[n], .scale = kOnTheBlanket, .lift = row, .hidden = true});
