@@ -58,6 +58,7 @@ Event& Picnic::fetchHoney(Event& cue) {
   // The flowers stand in the grass behind the blanket, where their stems go down into it.
   constexpr Vec2 kBlossoms[] = {{-0.5F, 0.4F}, {0.35F, 0.15F}, {1.2F, 0.45F}, {2.05F, 0.2F}};
   constexpr float kFlowerSize = 0.75F;
+  constexpr float kStem = 1.36F;  // from the foot of a flower's stem to its head, in its picture
   constexpr Vec2 kOverTheJar = kJar + Vec2{0.1F, 1.45F};
   constexpr float kFillTime = 1.6F;
   const Obj trail = cutOut(meadow_, pictures::beeTrail, {.hidden = true});
@@ -66,7 +67,11 @@ Event& Picnic::fetchHoney(Event& cue) {
   for (std::size_t n = 0; n < pictures::flower.size(); ++n) {
     cue.add(activity_, &SceneActivity::ShowObj,
             sprite(meadow_, pictures::flower[n],
-                   {.name = "flower", .at = kBlossoms[n], .scale = kFlowerSize, .lift = -2, .hidden = true}));
+                   {.name = "flower",
+                    .at = kBlossoms[n] - Vec2{0, kStem * kFlowerSize},
+                    .scale = kFlowerSize,
+                    .lift = -2,
+                    .hidden = true}));
     points.push_back(group(meadow_, {.name = "visit", .at = kBlossoms[n]}));
   }
   points.push_back(group(meadow_, {.name = "overTheJar", .at = kOverTheJar}));
