@@ -25,7 +25,7 @@ inline constexpr Vec2 kBasket{-2.6F, -0.8F};
 // space.
 inline constexpr Vec2 kMiaWaves{1.41F, -0.5F};
 inline constexpr Vec2 kMiasTummy{0.2F, -1.75F};
-inline constexpr Vec2 kTeddyRests{-1.36F, -1.99F};
+inline constexpr Vec2 kTeddyRests{-1.37F, -2.02F};
 inline constexpr Vec2 kTeddysTummy{-0.35F, -1.75F};
 // Teddy wishes for the treats that a first picnic offers, in the order in which the tray gives them: each one taken
 // opens the next.
