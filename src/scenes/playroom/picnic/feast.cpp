@@ -21,7 +21,7 @@ constexpr int kHeldLift = 2;  // over the face, under the lips (3) and the finge
 // below the mouth its middle is held; how far it is drawn back while it is chewed and how much nearer it comes after
 // each bite, in the world.
 constexpr float kFromTheMouth = 0.12F;
-constexpr float kBelowTheMouth = 0.14F;
+constexpr float kBelowTheMouth = 0.18F;
 constexpr float kDrawnBack = 0.16F;
 constexpr float kEatenInto = 0.12F;
 constexpr Vec2 kStrawTip{0.4F, 0.7F};  // in the glass's picture
