@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "engine/graphics.h"
@@ -6,6 +7,13 @@
 
 namespace play {
 namespace {
+
+void heldToTheMouth(Player& child, const char* treat, const char* eater) {
+  const engine::Vec3 food = engine::world().find(treat)->position();
+  const engine::Vec3 mouth = engine::world().find(eater)->find("mouth")->position();
+  child.expect(std::abs(food.x - mouth.x) < 1 && food.y <= mouth.y && food.y > mouth.y - 0.5F,
+               std::string(treat) + " is held at the mouth");
+}
 
 void playPicnic(Player& child) {
   child.tap("continue");
@@ -48,14 +56,27 @@ void playPicnic(Player& child) {
   child.waitUntil([] { return engine::world().find("bite") != nullptr; }, "the first bite");
   child.shoot("first-bite");
   child.expect(engine::world().find("bite")->parent()->name == "served0", "the sandwich is what is bitten");
+  // It is held up to his mouth, at its side and no higher, so that it is seen going in and his eyes are not hidden.
+  heldToTheMouth(child, "served0", "teddy");
   child.expect(engine::world().find("plate0") != nullptr, "its plate stays on the blanket");
   child.tap("served1");
   child.wait(1.5F);
   child.shoot("mia-eats");
+  heldToTheMouth(child, "served1", "mia");
   child.tap("served2");
+  child.wait(1.6F);
+  child.shoot("teddy-eats");
   child.tap("served3");
   child.wait(1.2F);
   child.shoot("drinking");
+  child.waitUntil(
+      [] {
+        const engine::Obj hearts = engine::world().find("hearts");
+        return hearts && hearts->get<engine::ParticleSystem>()->particleCount() > 0;
+      },
+      "they are full");
+  child.wait(1);
+  child.shoot("full");
   child.waitUntilShown("goHome");
   for (const char* eaten : {"served0", "served1", "served2"}) {
     child.expect(engine::world().find(eaten) == nullptr, std::string(eaten) + " was eaten");

@@ -4,6 +4,7 @@
 
 #include "game/frame/dialogue.h"
 #include "game/frame/dream_control.h"
+#include "scenes/playroom/picnic/arm.h"
 #include "scenes/stage.h"
 
 namespace scenes::picnic {
@@ -11,10 +12,14 @@ namespace scenes::picnic {
 class Feast final : public Component {
  public:
   struct Eater {
-    Obj hold;  // where the food is held, in a hand by the mouth, clear of the face
+    Ref<Arm> arm;  // the hand that holds the food and brings it to the mouth
+    Vec2 rest;     // where that hand is when it holds nothing, in the body's space
+    Vec2 tummy;    // where it rubs once the feast is over
     Ref<LipControl> lips;
-    Ref<DreamControl> thought;  // optional
-    float mouthSide = 1;        // +1 where the mouth is to the right of what is held, -1 to the left
+    Ref<DreamControl> thought;   // optional
+    float mouthSide = 1;         // +1 where the mouth is to the right of what is held, -1 to the left
+    Ref<ParticleSystem> crumbs;  // what falls from each bite
+    Ref<ParticleSystem> hearts;  // rise once the feast is over
   };
   // A treat on the blanket, and what is left of it when it is gone: its plate, or the drunk glass.
   struct Treat {
@@ -24,6 +29,8 @@ class Feast final : public Component {
     Sprite lifted;      // the food without its plate
     List<Obj> bites;    // hidden, until each is taken
     Obj hand;           // shows the child to tap it
+    Color crumbs;       // of what falls from a bite
+    int lift = 0;       // its row's, on the blanket, so that the front row stands before the back one
   };
   // Makes the food ready to be served with a tap: the bites that will be taken out of it, from its top down, its
   // hand, and its touch.
@@ -32,6 +39,8 @@ class Feast final : public Component {
   List<Eater> eaters;  // who eats the treats, in turn
   Obj honey;           // Teddy's jar, which he opens first
   Sprite openHoney;
+  // Once the last treat is gone, they are full and say so; then the feast is done.
+  Event full;
   Event done;
 
   void begin();
@@ -44,6 +53,8 @@ class Feast final : public Component {
   void invite();
   Routine eatThenInvite(Treat treat, Eater eater);
   Routine eat(Treat treat, Eater eater);
+  Routine bite(const Treat& treat, const Eater& eater, std::size_t n);
+  Routine rubTummies();
 
   List<bool> eaten_;
   std::size_t turn_ = 0;

@@ -1,4 +1,5 @@
 // The end of the picnic: the bee makes honey, Teddy gets it, the feast, and the cottage doors open.
+#include "art/effects.h"
 #include "art/ui.h"
 #include "game/frame/extension_methods.h"
 #include "game/frame/idle_motion.h"
@@ -18,21 +19,59 @@ constexpr Vec2 kDoors{3.6F, 0.63F};
 constexpr Vec2 kBesideTeddy{1, -2.25F};
 constexpr float kBesideTeddyScale = 0.8F;
 
+// What falls from each bite, at the mouth.
+Ref<ParticleSystem> crumbs() {
+  return particles(kStage,
+                   {.sprites = {art::effects::grain, art::effects::dot},
+                    .area = {0.3F, 0.1F},
+                    .direction = -90,
+                    .spread = 110,
+                    .life = {0.5F, 0.8F},
+                    .speed = {0.8F, 1.8F},
+                    .gravity = 5,
+                    .size = {0.3F, 0.55F},
+                    .spin = {-200, 200}},
+                   {.name = "crumbs", .layer = Layer::particle});
+}
+
+// The hearts of one who is full and happy, rising over the head.
+Ref<ParticleSystem> hearts() {
+  return particles(kStage,
+                   {.sprites = {art::effects::heart, art::effects::heart, art::effects::sparkle},
+                    .colors = {rgb(0xff5f9c), rgb(0xff4f6e), rgb(0xff9cc0)},
+                    .area = {1.2F, 0.3F},
+                    .direction = 90,
+                    .spread = 50,
+                    .life = {1.4F, 2},
+                    .speed = {0.8F, 1.6F},
+                    .size = {0.5F, 0.8F},
+                    .fade = 0.4F},
+                   {.name = "hearts", .layer = Layer::particle});
+}
+
 }  // namespace
 
 Event& Picnic::fetchHoney(Event& cue) {
   cue.add(hiding(bubble_));  // the last line is done with
   // The trail's picture runs through these.
   constexpr Vec2 kBeeStart{-4.2F, 0.7F};
-  constexpr Vec2 kBlossoms[] = {{-2.9F, 1.7F}, {-1.3F, 0.7F}, {-0.1F, 1.6F}, {1.3F, 0.5F}};
+  // The flowers stand in the grass behind the blanket, where their stems go down into it.
+  constexpr Vec2 kBlossoms[] = {{-0.5F, 0.4F}, {0.35F, 0.15F}, {1.2F, 0.45F}, {2.05F, 0.2F}};
+  constexpr float kFlowerSize = 0.75F;
+  constexpr float kStem = 1.36F;  // from the foot of a flower's stem to its head, in its picture
   constexpr Vec2 kOverTheJar = kJar + Vec2{0.1F, 1.45F};
   constexpr float kFillTime = 1.6F;
   const Obj trail = cutOut(meadow_, pictures::beeTrail, {.hidden = true});
-  // The bee calls at each blossom, which goes on growing where it is, and ends its flight over the jar.
+  // The bee calls at each flower, which springs up where it is and stays, and ends its flight over the jar.
   List<Obj> points;
-  for (std::size_t n = 0; n < pictures::blossom.size(); ++n) {
+  for (std::size_t n = 0; n < pictures::flower.size(); ++n) {
     cue.add(activity_, &SceneActivity::ShowObj,
-            sprite(meadow_, pictures::blossom[n], {.at = kBlossoms[n], .hidden = true}));
+            sprite(meadow_, pictures::flower[n],
+                   {.name = "flower",
+                    .at = kBlossoms[n] - Vec2{0, kStem * kFlowerSize},
+                    .scale = kFlowerSize,
+                    .lift = -2,
+                    .hidden = true}));
     points.push_back(group(meadow_, {.name = "visit", .at = kBlossoms[n]}));
   }
   points.push_back(group(meadow_, {.name = "overTheJar", .at = kOverTheJar}));
@@ -112,7 +151,21 @@ void Picnic::feedTeddy(Event& cue) {
   // Then he opens his honey, and he and Mia eat what the child set out, in turn.
   const auto feast = feast_;
   feast->treats = served_;
-  feast->eaters = {{teddysPaw_, teddyLips_, thought_, 1}, {miasHand_, miaLips_, {}, -1}};
+  feast->eaters = {{.arm = teddysArm_,
+                    .rest = kTeddyRests,
+                    .tummy = kTeddysTummy,
+                    .lips = teddyLips_,
+                    .thought = thought_,
+                    .mouthSide = 1,
+                    .crumbs = crumbs(),
+                    .hearts = hearts()},
+                   {.arm = miasArm_,
+                    .rest = kMiaWaves,
+                    .tummy = kMiasTummy,
+                    .lips = miaLips_,
+                    .mouthSide = -1,
+                    .crumbs = crumbs(),
+                    .hearts = hearts()}};
   feast->honey = teddysHoney;
   feast->openHoney = pictures::honeyOpen;
   feast->done.add(activity_, &SceneActivity::GotoNextstep);
@@ -142,6 +195,9 @@ void Picnic::goHome() {
   confetti->playOnShow = true;
   confetti->object()->hide();
   activity_->winParticle = confetti->object();
+  // Full and happy, Teddy thanks them for the picnic while they rub their tummies; then Mia says it is time to go.
+  feast_->full.add(says(teddyLips_, pictures::speech[1], "Yum! My tummy is full! Thank you!", lines::full,
+                        {pictures::plate, pictures::teddy}));
   feast_->done.add(
       remark("What a lovely picnic! Let's go home.", lines::goHome, {pictures::door[0], pictures::door[1]}));
 

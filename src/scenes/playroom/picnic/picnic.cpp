@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "art/ui.h"
+#include "game/frame/extension_methods.h"
 #include "game/frame/eyes.h"
 #include "game/frame/grade_control.h"
 #include "scenes/builders.h"
@@ -17,8 +18,9 @@ namespace {
 
 constexpr float kWordsPerSecond = 3;
 
+// The lips are drawn over what is held to them, so that each bite goes into the mouth.
 Ref<LipControl> mouth(Obj face, const List<Sprite>& frames, float y) {
-  const auto lips = cutOut(face, frames[0], {.name = "mouth", .at = {0, y}})->add<LipControl>();
+  const auto lips = cutOut(face, frames[0], {.name = "mouth", .at = {0, y}, .lift = 3})->add<LipControl>();
   lips->isScriptControl = true;
   lips->sprs0 = frames;
   return lips;
@@ -61,7 +63,7 @@ void Picnic::layOutMeadow() {
   activity_->bg = cutOut(kStage, pictures::meadow, {.layer = Layer::backdrop});
   activity_->bgSprs = {pictures::meadow};
   activity_->startPos = group(kStage, {.name = "basketMouth", .at = kBasket + Vec2{0, 0.4F}});
-  activity_->moveTime = 0.8F;
+  activity_->moveTime = 0.4F;  // a treat lifted out of the basket is soon where it goes
   activity_->dragParent = group(kStage, {.name = "held", .layer = Layer::ui});
   meadow_ = group(kStage, {.name = "meadow", .layer = Layer::items});
 
@@ -84,14 +86,20 @@ void Picnic::layOutMeadow() {
 }
 
 void Picnic::layOutMia() {
-  const Obj mia = sprite(meadow_, pictures::mia, {.at = {-6.9F, 0}});
+  const Obj mia = sprite(meadow_, pictures::miaBody, {.name = "mia", .at = {-6.9F, 0}});
   props::declare(mia, props::StagingKind::face, Rect{{-1.55F, -0.85F}, {1.5F, 1.5F}});  // her hair to her chin
   const auto lids = sprite(mia, pictures::miaLids[0])->add<EyeBlinkControl>();
   lids->isScriptControl = true;
   lids->sprs0 = pictures::miaLids;
   miaLips_ = mouth(mia, pictures::miaMouth, -0.54F);
-  // Her waving hand, raised beside her cheek.
-  miasHand_ = group(mia, {.name = "miasHand", .at = {1.75F, -0.15F}});
+  // Her right arm, raised to wave until she is given something to eat: from under her sleeve, and her hand over what
+  // it holds.
+  miasArm_ = mia->add<Arm>();
+  miasArm_->upper = sprite(mia, pictures::miaUpperArm, {.name = "miasArm", .at = {0.46F, -1.12F}, .lift = -1});
+  miasArm_->fore = sprite(miasArm_->upper, pictures::miaForearm, {.name = "miasHand", .at = {0.6F, 0}, .lift = 5});
+  miasArm_->upperLength = 0.6F;
+  miasArm_->foreLength = 0.68F;
+  miasArm_->reach(kMiaWaves, 0);
 }
 
 void Picnic::layOutTeddy() {
@@ -102,7 +110,7 @@ void Picnic::layOutTeddy() {
   teddy_->time = 1.2F;
   teddy_->defaultStart = true;
 
-  const Obj bear = sprite(teddy_->object(), pictures::teddy, {.name = "bear"});
+  const Obj bear = sprite(teddy_->object(), pictures::teddyBody, {.name = "bear"});
   props::declare(bear, props::StagingKind::face, Rect{{-1.4F, -0.95F}, {1.45F, 1.3F}});  // his ears to his chin
   Keys<Vec3> hops{{0, {}}};
   for (const float takeOff : {0.F, 0.4F, 0.8F}) {
@@ -112,8 +120,14 @@ void Picnic::layOutTeddy() {
   animateOnShow(bear, Clip("hop").position(bear, hops));
   bear->add<EyeClose>()->closeEye = sprite(bear, pictures::teddyLids, {.hidden = true});
   teddyLips_ = mouth(bear, pictures::teddyMouth, -0.58F);
-  // His paw, lifted to below his muzzle.
-  teddysPaw_ = group(bear, {.name = "teddysPaw", .at = {-1.1F, -1.2F}});
+  // His right arm, by his side until he lifts something to eat, his paw over what it holds.
+  teddysArm_ = bear->add<Arm>();
+  teddysArm_->upper = sprite(bear, pictures::teddyUpperArm, {.name = "teddysArm", .at = {-0.78F, -1.08F}, .lift = 1});
+  teddysArm_->fore =
+      sprite(teddysArm_->upper, pictures::teddyForearm, {.name = "teddysPaw", .at = {0.55F, 0}, .lift = 3});
+  teddysArm_->upperLength = 0.55F;
+  teddysArm_->foreLength = 0.56F;
+  teddysArm_->reach(kTeddyRests, 0);
   cutOut(bear, pictures::bowTie[0], {.at = {0, -1.1F}})->add<GradeControl>()->mySprs = pictures::bowTie;
 
   thought_ = bear->add<DreamControl>();
@@ -163,9 +177,15 @@ Callback Picnic::saying(Obj shown) {
 }
 
 Callback Picnic::remark(std::string text, AudioClip spoken, const List<Sprite>& about) {
+  return says(miaLips_, pictures::speech[0], std::move(text), spoken, about);
+}
+
+Callback Picnic::says(Ref<LipControl> lips, Sprite bubble, std::string text, AudioClip spoken,
+                      const List<Sprite>& about) {
   const auto line = writer("remark", {std::move(text)}, {spoken});
-  line->lipCtrl = miaLips_;
-  return [said = saying(sign(about)), line] {
+  line->lipCtrl = std::move(lips);
+  return [said = saying(sign(about)), line, popup = bubble_, bubble] {
+    ExtensionMethods::SetSprite(popup, bubble, kPixelsPerUnit, true);
     said();
     line->StartTyping();
   };

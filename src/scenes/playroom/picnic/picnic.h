@@ -21,6 +21,12 @@ namespace lines = sound::picnic;
 
 inline constexpr Vec2 kTeddy{6.7F, -0.9F};
 inline constexpr Vec2 kBasket{-2.6F, -0.8F};
+// Where Mia's right hand and Teddy's paw are when they hold nothing, and where they rub their tummies, in their own
+// space.
+inline constexpr Vec2 kMiaWaves{1.41F, -0.5F};
+inline constexpr Vec2 kMiasTummy{0.2F, -1.75F};
+inline constexpr Vec2 kTeddyRests{-1.37F, -2.02F};
+inline constexpr Vec2 kTeddysTummy{-0.35F, -1.75F};
 // Teddy wishes for the treats that a first picnic offers, in the order in which the tray gives them: each one taken
 // opens the next.
 inline constexpr std::size_t kWished = 4;
@@ -61,6 +67,8 @@ class Picnic {
   Callback saying(Obj shown);
   // One line of Mia's, and what it is about.
   Callback remark(std::string text, AudioClip spoken, const List<Sprite>& about);
+  // The same, said by whoever has these lips, in a bubble whose tail points at them.
+  Callback says(Ref<LipControl> lips, Sprite bubble, std::string text, AudioClip spoken, const List<Sprite>& about);
   // Makes the object the next step. Returns the link of the chain that opens it; adding another step ends that
   // reference.
   Event& addStep(Obj object, Callback prompt);
@@ -71,7 +79,7 @@ class Picnic {
   Obj meadow_;
   Obj guide_;
   Ref<LipControl> miaLips_, teddyLips_;
-  Obj miasHand_, teddysPaw_;  // where each holds what is eaten
+  Ref<Arm> miasArm_, teddysArm_;  // each holds what is eaten
   Ref<MyMoveControl> teddy_;
   Ref<DreamControl> thought_;
   Obj bubble_;

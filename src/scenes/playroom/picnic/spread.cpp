@@ -29,6 +29,8 @@ void pointAtNextTreat(const List<Obj>& treats, Obj arrow, Obj hand) {
 }
 
 constexpr std::size_t kJuice = 3;
+// What falls from a bite of each treat.
+constexpr Color kCrumbs[] = {rgb(0xe8b46a), rgb(0xfff0c4), rgb(0xff5a6e), rgb(0xffb52e), rgb(0xffa8c8), rgb(0xb48ee0)};
 
 // The treats that are served on a plate, without it.
 std::optional<Sprite> foodOnThePlate(std::size_t treat) {
@@ -103,8 +105,9 @@ Event& Picnic::setOutTreats(Event& cue) {
   cue.add(hiding(bubble_));  // the last line is done with
   // Each treat has its own place on the blanket beside the basket, in two rows that stay clear of the shelf and of
   // the honey jar's place at the back, so that every one is seen where it lands and none covers another.
-  constexpr Vec2 kPlaces[] = {{0, -0.95F},   {1.45F, -0.95F}, {-0.45F, -2.1F},
-                              {1.2F, -2.1F}, {2.5F, -2.1F},   {3.8F, -2.1F}};
+  // Each flies there from the basket over none of those set out before it.
+  constexpr Vec2 kPlaces[] = {{0, -0.95F},     {1.45F, -0.95F}, {1.2F, -2.1F},
+                              {-0.45F, -2.1F}, {2.5F, -2.1F},   {3.8F, -2.1F}};
   constexpr float kOnTheBlanket = 0.85F;
   constexpr float kPitch = 158;
   constexpr Vec2 kCell{152, 152};
@@ -136,6 +139,8 @@ Event& Picnic::setOutTreats(Event& cue) {
       served.lifted = *food;
     }
     if (n == kJuice) served.sips = {pictures::juiceHalf, pictures::juiceEmpty};
+    served.crumbs = kCrumbs[n];
+    served.lift = row;
     const Obj treat = sprite(
         meadow_, pictures::treat[n],
         {.name = "served" + std::to_string(n), .at = kPlaces[n], .scale = kOnTheBlanket, .lift = row, .hidden = true});
