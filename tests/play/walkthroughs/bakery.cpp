@@ -141,16 +141,28 @@ const Walkthrough kTrayCakeCandles{
       child.wait(0.7F);  // the decoration's buttons have come in, and the chef has made room for them
       child.shoot("the candles on the cake");
       decorate(child, "2");
-      // They burn on at the meal until the child blows them out with a tap.
+      // They burn on at the meal until the child blows them out with a tap, and stay in the cake to be eaten with it.
       const engine::Obj candles = engine::world().find("candlesC");
       child.waitUntil([&] { return candles->get<engine::Shape>()->enabled(); }, "the candles to blow out");
       child.expect(cake::looksOf(candles) == "bakery/candles", "the candles still burn at the meal");
       child.tap("candlesC");
-      child.expect(cake::looksOf(candles) == "bakery/candles_out", "a tap blows the candles out");
+      const auto blownOut = [&] {
+        int standing = 0;
+        for (const engine::Obj& candle : candles->children()) {
+          const std::string look = cake::looksOf(candle);
+          standing += look.starts_with("bakery/candle_") && candle->alpha() == 1 ? 1 : 0;
+        }
+        return cake::looksOf(candles) == "nothing" && standing == 3;
+      };
+      child.expect(blownOut(), "a tap blows the three candles out, and they stand on in the cake");
+      child.wait(2);
+      child.shoot("the candles blown out");
       eatTheCake(child, [&] {
         expectDecorated(child, "2");
-        child.expect(cake::looksOf(candles) != "nothing", "the candles are on the decorated cake");
+        child.expect(blownOut(), "the three candles stand in the cake at the first bite");
       });
+      child.expect(std::ranges::none_of(candles->children(), [](const engine::Obj& candle) { return candle->shown(); }),
+                   "the candles are eaten with the cake");
     }};
 
 // What was made is what is eaten: at the first bite the cake has the creams of the cones that filled the bowls, spread
