@@ -1,7 +1,4 @@
 #include <algorithm>
-#include <cmath>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -10,9 +7,12 @@
 #include "play/walkthroughs/cake_steps.h"
 #include "play/walkthroughs/diner.h"
 #include "play/walkthroughs/slush.h"
+#include "play/walkthroughs/tray_cake_meal.h"
 
 namespace play {
 namespace {
+
+using tray::eatTheCake;
 
 // The chocolate cake's batter has no second powder.
 void mixBatter(Player& child, bool secondPowder) {
@@ -68,41 +68,6 @@ void turnOut(Player& child, bool chocolate = true) {
 void decorate(Player& child, const std::string& choice) {
   cake::decorate(child, choice, {at(-1.2F, -1.4F), at(1.3F, -1.4F), at(0.1F, -0.2F)});
   cake::expectDecoration(child, engine::world().find("cupCake"), choice, 3);
-}
-
-// The first bites, wherever they are taken, come off the top of their column of the cake, so that its crown and
-// fruit are not left standing on air.
-void expectEatenFromTheTop(Player& child) {
-  const engine::Obj bites = engine::world().find("cupCake")->find("bites");
-  std::map<int, std::pair<float, float>> columns;  // by column, the lowest eaten and the highest left
-  for (const engine::Obj& spot : bites->children()) {
-    const engine::Vec3 at = spot->localPosition();
-    auto [it, added] = columns.try_emplace(static_cast<int>(std::lround(at.x * 100)), 1e9F, -1e9F);
-    if (spot->get<engine::SpriteMask>()->enabled())
-      it->second.first = std::min(it->second.first, at.y);
-    else
-      it->second.second = std::max(it->second.second, at.y);
-  }
-  bool fromTheTop = true;
-  for (const auto& [column, heights] : columns) fromTheTop = fromTheTop && heights.first > heights.second;
-  child.expect(fromTheTop, "the cake is eaten from the top down");
-}
-
-// The decorated cake is eaten in front of the children, twenty bites from the top down: at the first bite it is
-// what was made.
-void eatTheCake(Player& child, const std::function<void()>& atTheFirstBite) {
-  const Target bite = where("a bite", [](engine::Object& it) {
-    const auto shape = it.get<engine::Shape>();
-    return it.tag == "circle1" && shape && shape->enabled();
-  });
-  child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the bites");
-  child.shoot("the cake to eat");
-  child.tap(bite);
-  atTheFirstBite();
-  for (int i = 1; i < 5; ++i) child.tap(bite);
-  expectEatenFromTheTop(child);
-  for (int i = 5; i < 20; ++i) child.tap(bite);
-  cake::reachTheEnd(child);
 }
 
 // It wears the decoration that was chosen.
@@ -176,16 +141,28 @@ const Walkthrough kTrayCakeCandles{
       child.wait(0.7F);  // the decoration's buttons have come in, and the chef has made room for them
       child.shoot("the candles on the cake");
       decorate(child, "2");
-      // They burn on at the meal until the child blows them out with a tap.
+      // They burn on at the meal until the child blows them out with a tap, and stay in the cake to be eaten with it.
       const engine::Obj candles = engine::world().find("candlesC");
       child.waitUntil([&] { return candles->get<engine::Shape>()->enabled(); }, "the candles to blow out");
       child.expect(cake::looksOf(candles) == "bakery/candles", "the candles still burn at the meal");
       child.tap("candlesC");
-      child.expect(cake::looksOf(candles) == "bakery/candles_out", "a tap blows the candles out");
+      const auto blownOut = [&] {
+        int standing = 0;
+        for (const engine::Obj& candle : candles->children()) {
+          const std::string look = cake::looksOf(candle);
+          standing += look.starts_with("bakery/candle_") && candle->alpha() == 1 ? 1 : 0;
+        }
+        return cake::looksOf(candles) == "nothing" && standing == 3;
+      };
+      child.expect(blownOut(), "a tap blows the three candles out, and they stand on in the cake");
+      child.wait(2);
+      child.shoot("the candles blown out");
       eatTheCake(child, [&] {
         expectDecorated(child, "2");
-        child.expect(cake::looksOf(candles) != "nothing", "the candles are on the decorated cake");
+        child.expect(blownOut(), "the three candles stand in the cake at the first bite");
       });
+      child.expect(std::ranges::none_of(candles->children(), [](const engine::Obj& candle) { return candle->shown(); }),
+                   "the candles are eaten with the cake");
     }};
 
 // What was made is what is eaten: at the first bite the cake has the creams of the cones that filled the bowls, spread
@@ -215,23 +192,7 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    child.wait(1.2F);
                                    turnOut(child, false);
                                    decorate(child, "0");
-                                   const Target bite = where("a bite", [](engine::Object& it) {
-                                     const auto shape = it.get<engine::Shape>();
-                                     return it.tag == "circle1" && shape && shape->enabled();
-                                   });
-                                   child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the bites");
-                                   child.shoot("the cake to eat");
-                                   child.tap(bite);
-                                   expectTheCakeToEat(child, {"0", "2"});
-                                   for (int i = 1; i < 5; ++i) child.tap(bite);
-                                   expectEatenFromTheTop(child);
-                                   for (int i = 5; i < 20; ++i) child.tap(bite);
-                                   const engine::Obj board = engine::world().find("cupCake")->find("board");
-                                   child.expect(
-                                       cake::looksOf(board) == "bakery/cake_board" &&
-                                           board->get<engine::SpriteRenderer>()->masking == engine::Masking::none,
-                                       "the board is left when the cake is eaten");
-                                   cake::reachTheEnd(child);
+                                   eatTheCake(child, [&] { expectTheCakeToEat(child, {"0", "2"}); });
                                  }};
 
 // The batter is in the tray: a cream and a fruit pay nothing, the chocolate three coins and the piping one.
@@ -347,18 +308,7 @@ void diner::makeChocolateCake(Player& child) {
   cake::pipe(child);
   turnOut(child);
   decorate(child, "1");
-  const Target bite = where("a bite", [](engine::Object& it) {
-    const auto shape = it.get<engine::Shape>();
-    return it.tag == "circle1" && shape && shape->enabled();
-  });
-  child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the bites");
-  child.shoot("the chocolate cake to eat");
-  child.tap(bite);
-  cake::expectDecoration(child, engine::world().find("cupCake"), "1", 3);
-  for (int i = 1; i < 5; ++i) child.tap(bite);
-  expectEatenFromTheTop(child);
-  for (int i = 5; i < 20; ++i) child.tap(bite);
-  cake::reachTheEnd(child);
+  eatTheCake(child, [&] { cake::expectDecoration(child, engine::world().find("cupCake"), "1", 3); });
 }
 
 namespace {

@@ -1,9 +1,11 @@
 // The bites that the diners take out of a decorated cake.
+#include <algorithm>
 #include <array>
 
 #include "art/bakery.h"
 #include "scenes/sweets/bakery/bakery.h"
 #include "scenes/sweets/bakery/eaten_from_the_top.h"
+#include "scenes/sweets/bakery/goes_with_its_slice.h"
 
 namespace scenes::bakery {
 namespace {
@@ -12,6 +14,10 @@ namespace {
 // is a whole mouthful wide, rather than a thin sliver left standing at the left end.
 constexpr std::array kFromTheEnd{-1.95F, -0.85F, 0.02F, 0.88F, 1.75F};
 static_assert(kFromTheEnd.size() == kBiteColumns);
+// The rows lie over the cake itself, from its foot on the board to the back of its top, with what lies on the top; a
+// bite of the top row takes the back of the top and the crown on it, not the air above them.
+constexpr float kLowestRow = -0.5F;
+constexpr float kRowSpacing = 0.6F;
 
 }  // namespace
 
@@ -25,30 +31,45 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
   for (const Obj layer : cake->child(0)->children()) layer->get<SpriteRenderer>()->masking = Masking::outside;
   // And so do the stamps, which are copies of this one.
   level.decoration.IngredientPrefabe->get<SpriteRenderer>()->masking = Masking::outside;
+  // But the topper is a pick pushed into the cake: it goes whole, with the mouthful it stands in.
+  level.decoration.dec2->get<SpriteRenderer>()->masking = Masking::none;
   const Obj bites = group(cake, {.name = "bites", .lift = 20});
   bites->setSiblingIndex(level9::kBiteSpots);
   const auto fromTheTop = bites->add<bakery::EatenFromTheTop>();
-  fromTheTop->columns.resize(bakery::kBiteColumns);
-  fromTheTop->places.resize(bakery::kBiteColumns);
+  // A cake eaten from its end is eaten a column at a time, but its last two columns together, a row at a time from
+  // the top, so that its last mouthfuls are a low piece of cake on the board and not a thin slice standing alone.
+  const int groups = fromTheEnd ? bakery::kBiteColumns - 1 : bakery::kBiteColumns;
+  fromTheTop->columns.resize(groups);
+  fromTheTop->places.resize(groups);
   // Laid out a column at a time from the right end, where a cake eaten from its end is begun, or a row at a time.
   for (int i = 0; i < bakery::kBiteRows * bakery::kBiteColumns; ++i) {
     const int row = fromTheEnd ? i % bakery::kBiteRows : i / bakery::kBiteColumns;
     const int column = fromTheEnd ? bakery::kBiteColumns - 1 - (i / bakery::kBiteRows) : i % bakery::kBiteColumns;
     const float x = fromTheEnd ? kFromTheEnd[column] : -2.1F + (1.05F * static_cast<float>(column));
-    const Vec2 at{x, -0.88F + (0.94F * static_cast<float>(row))};
+    const Vec2 at{x, kLowestRow + (kRowSpacing * static_cast<float>(row))};
     // Larger than their spacing, so that eaten bites leave no lace between them, from the board to the cherry, and
     // each a mouthful a finger can find.
     const Obj bite = group(bites, {.name = std::to_string((row * bakery::kBiteColumns) + column),
                                    .tag = level9::kBiteTag,
                                    .at = at,
                                    .scale = bakery::kBiteSize});
-    fromTheTop->columns[column].push_back(bite);
-    fromTheTop->places[column].push_back(bite->localPosition());
+    const auto inGroup = static_cast<std::size_t>(fromTheEnd ? std::max(column - 1, 0) : column);
+    fromTheTop->columns[inGroup].push_back(bite);
+    fromTheTop->places[inGroup].push_back(bite->localPosition());
     bite->add<SpriteMask>()->sprite = art::bakery::bite;
     bite->disable<SpriteMask>();
     circle(bite, 0.45F, {}, Starts::off);
     kKit.pressable(bite);
   }
+  // Each group's places from the bottom up, and along a row from its left: its top right is eaten first.
+  for (std::vector<Vec3>& places : fromTheTop->places) {
+    std::ranges::sort(places, [](Vec3 a, Vec3 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  }
+  const auto picks = bites->add<GoesWithItsSlice>();
+  picks->bites = bites;
+  // The topper stands in the cake; the crown lies on its top and is bitten into with it.
+  picks->standing = {level.decoration.dec2};
+  picks->lying = {level.decoration.dec3};
   return bites->child(level9::kCupCakeBites - 1);
 }
 

@@ -8,6 +8,7 @@
 
 #include "scenes/props/streams.h"
 #include "scenes/stage.h"
+#include "scenes/sweets/bakery/eaten_from_the_top.h"
 
 namespace scenes::bakery {
 
@@ -222,22 +223,21 @@ class ShelfPlacesShowFaintly final : public Component {
   }
 };
 
-// Of the bites still to take, the top one of the right-hand column that is left: a cake eaten from its end. The hand
-// points at it on the cake, never over the air above the cake's top.
+// Where the next mouthful comes off: the top of what is left of the right-hand column, or of the last piece, which
+// is eaten a row at a time. The hand points at it on the cake, never over the air above the cake's top.
 inline std::optional<Vec2> endBite(Obj bites) {
-  constexpr float kSameColumn = 0.01F;
   constexpr float kOnTheTop = 0.8F;  // below the top of the cake, in its own space
-  std::optional<Vec2> best;
-  for (const Obj& bite : bites->children()) {
-    const auto shape = bite->get<CircleShape>();
-    if (!bite->active() || !shape || !shape->enabled()) continue;
-    const Vec2 at = bite->position().xy();
-    const bool further = best && at.x > best->x + kSameColumn;
-    const bool higher = best && std::abs(at.x - best->x) <= kSameColumn && at.y > best->y;
-    if (!best || further || higher) best = at;
+  const auto eaten = bites->get<EatenFromTheTop>();
+  for (std::size_t column = eaten->columns.size(); column-- > 0;) {
+    const auto left = std::ranges::count_if(eaten->columns[column], [](const Obj& bite) {
+      const auto shape = bite->get<CircleShape>();
+      return bite->active() && shape && shape->enabled();
+    });
+    if (left == 0) continue;
+    const Vec3 next = eaten->places[column][static_cast<std::size_t>(left - 1)];
+    return bites->toWorld()(Vec2{next.x, std::min(next.y, kOnTheTop)});
   }
-  if (best) best->y = std::min(best->y, bites->toWorld()(Vec2{0, kOnTheTop}).y);
-  return best;
+  return std::nullopt;
 }
 
 }  // namespace scenes::bakery

@@ -1,5 +1,7 @@
 // The tray cakes that begin in a way of their own: with a photo of the cake to make, with a wedge of cheese in the
 // batter, or with a second cone and candles.
+#include <array>
+
 #include "art/bakery.h"
 #include "game/levels/bakery/bakery.h"
 #include "game/recipe/verbs.h"
@@ -10,6 +12,7 @@
 #include "scenes/props/piping_cone.h"
 #include "scenes/props/shelf.h"
 #include "scenes/sweets/bakery/bakery.h"
+#include "scenes/sweets/bakery/goes_with_its_slice.h"
 #include "scenes/sweets/bakery/pipes_over_its_spots.h"
 #include "scenes/sweets/cake_steps/cake_steps.h"
 #include "sound/fx.h"
@@ -52,7 +55,7 @@ class BoardGoesWithTheCheese final : public Component {
 class BlownOutAtTheMeal final : public Touchable {
  public:
   Ref<level9> level;
-  Sprite out;  // made while the scene is built, so that it is loaded with it
+  List<Obj> candles;  // each one blown out, with the smoke that rises from its wick
   Ref<AudioSource> puff;
 
   void onTap() override { blowOut(); }
@@ -71,31 +74,34 @@ class BlownOutAtTheMeal final : public Touchable {
   }
 
  private:
+  // Blown out, they stay in the cake, each until the mouthful it stands in is eaten; a curl of smoke rises from each
+  // wick and is gone.
   void blowOut() {
     if (out_) return;
     out_ = true;
-    object()->get<SpriteRenderer>()->sprite = out;
+    object()->disable<SpriteRenderer>();
     object()->get<Shape>()->setEnabled(false);
     level->handIndi->hide();
     puff->play();
-    // Blown out, they are drawn up out of the cake and put away before it is cut, rather than eaten with it.
-    const Obj candles = object();
-    tween::moveTo(candles, {.position = candles->localPosition() + Vec3{0, kTakenUp, 0},
-                            .time = kTakenOut,
-                            .delay = kSmoking,
-                            .ease = Ease::easeInQuad,
+    for (const Obj& candle : candles) {
+      candle->show();
+      const Obj smoke = candle->child(0);
+      smoke->show();
+      tween::moveTo(smoke, {.position = smoke->localPosition() + Vec3{0, kRises, 0},
+                            .time = kSmoking,
+                            .ease = Ease::easeOutQuad,
                             .local = true});
-    tween::valueTo(candles, {.from = 1,
+      tween::valueTo(smoke, {.from = 1,
                              .to = 0,
-                             .time = kTakenOut,
-                             .delay = kSmoking,
-                             .onUpdate = [candles](float alpha) { candles->setAlpha(alpha); },
-                             .onComplete = [candles] { candles->hide(); }});
+                             .time = kSmoking,
+                             .ease = Ease::easeInQuad,
+                             .onUpdate = [smoke](float alpha) { smoke->setAlpha(alpha); },
+                             .onComplete = [smoke] { smoke->hide(); }});
+    }
   }
 
-  static constexpr float kSmoking = 0.9F;   // s that the wicks smoke on the cake
-  static constexpr float kTakenOut = 0.5F;  // s to draw them out
-  static constexpr float kTakenUp = 0.7F;
+  static constexpr float kSmoking = 1.4F;  // s that the smoke takes to rise and thin away
+  static constexpr float kRises = 0.5F;
 
   static constexpr float kHandOverTheWicks = 1.9F;
   bool out_ = false;
@@ -180,9 +186,20 @@ void buildTrayCakeCandles() {
   kKit.hears(level->candlesC);
   const auto blown = level->candlesC->add<BlownOutAtTheMeal>();
   blown->level = level;
-  blown->out = art::bakery::candlesOut;
+  // Each candle blown out stands on its own foot, where it is pushed into the cake, with its smoke over its wick.
+  constexpr std::array<Vec2, 3> kFeet{{{-0.95F, -0.3F}, {0, -0.32F}, {0.95F, -0.3F}}};
+  constexpr std::array<float, 3> kWicks{1.26F, 1.38F, 1.26F};
+  for (std::size_t i = 0; i < kFeet.size(); ++i) {
+    const Obj candle =
+        sprite(level->candlesC, art::bakery::candle[i], {.name = "candle", .at = kFeet[i], .hidden = true});
+    sprite(candle, art::bakery::candleSmoke, {.name = "smoke", .at = {0, kWicks[i]}, .hidden = true});
+    blown->candles.push_back(candle);
+  }
   blown->puff = audio(kitchen.sounds, sound::fx::pop);
   bakery::serveToTheChildren(*level, kitchen);
+  // Each candle goes with the mouthful of cake it stands in.
+  const auto goes = level->cupCake->child(level9::kBiteSpots)->get<bakery::GoesWithItsSlice>();
+  for (const Obj& candle : blown->candles) goes->standing.push_back(candle);
   level->openWith(&level9::coneCome2);
 }
 
