@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scenes/stage.h"
@@ -36,5 +37,9 @@ std::vector<HutPage> hutPages(const std::vector<int>& familySizes);
 // A hut that shows a dish in its window, and is a button. Neighbouring designs differ in shape and colour. Its dish
 // hops in the turn that `place` gives it, by default the design's.
 Ref<Button> hut(Obj parent, int design, const Picture& dish, std::string name, int place = -1);
+
+// The design of the hut that a scene, by id or name, has on the hub: its family's, so that a dish has the same roof
+// wherever its hut stands. 0 for a scene without a hut.
+int hutDesign(std::string_view scene);
 
 }  // namespace scenes

@@ -114,6 +114,18 @@ void butterfly(Sprite picture, Vec2 home, float lap) {
 
 }  // namespace
 
+int hutDesign(std::string_view name) {
+  const SceneEntry* scene = world().catalogue().resolve(name, nullptr);
+  int firstDesign = 0;
+  for (const Book& book : books()) {
+    for (int family = 0; family < std::ssize(book.families); ++family) {
+      if (std::ranges::find(book.families[family], scene) != book.families[family].end()) return firstDesign + family;
+    }
+    firstDesign += static_cast<int>(book.families.size());
+  }
+  return 0;
+}
+
 void buildSelection() {
   sprite(kStage, art::village::backdrop, {.layer = Layer::backdrop});
   butterfly(art::village::butterfly[0], {-7.9F, -3.2F}, 7);

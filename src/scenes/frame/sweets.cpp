@@ -51,7 +51,7 @@ constexpr float kPlayScale = 2.43F;
 void addStall(Obj plot, const Sweet& sweet, Ref<selection1> screen) {
   const std::string caption(sweet.caption);
   const Obj stall = group(plot, {.name = caption, .at = kStallAt, .scale = kFirstScale});
-  hut(stall, screen->selecHuts.count(), *dishOf(sweet), "hut")->onClick.add(screen, sweet.enter);
+  hut(stall, hutDesign(sweet.scene), *dishOf(sweet), "hut")->onClick.add(screen, sweet.enter);
   const Obj sign = image(stall, art::village::sign, {.at = {0, -176}});
   label(sign, caption, 28, {.at = {0, 3}, .color = props::kInk});
   const Obj playSpot = group(plot, {.name = "play spot", .at = kPlayAt, .scale = kPlayScale});

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "art/ui.h"
 #include "game/build_settings.h"
@@ -287,6 +288,27 @@ TEST_F(ScreensTest, TheSweetsShowTheirHandOnceAndStoreTheStageOfTheLevelEntered)
   open("frame/sweets");
   selection1::Instance()->GoToLevel6();
   EXPECT_EQ(prefs().getInt("cakeBaked"), 2);
+}
+
+TEST_F(ScreensTest, ADishHasTheSameHutOnTheHubAndOnTheSweetsPage) {
+  // A dish first on the hub that comes later on the sweets page.
+  scenes.scenes.insert(std::ranges::find(scenes.scenes, "sweets/level1", &SceneEntry::id),
+                       {.id = "sweets/level5", .name = "level5", .build = [] {}, .icon = kSquare});
+  restart();
+  open("frame/selection");
+  std::map<std::string, Sprite, std::less<>> onHub;
+  for (const Obj hut : world().find("screen")->get<selection>()->huts) onHub[hut->name] = hut->child(0)->sprite();
+
+  open("frame/sweets");
+  const std::string_view shown[] = {"sweets/level1", "sweets/level2", "sweets/level5"};
+  ASSERT_EQ(selection1::Instance()->selecHuts.count(), std::ssize(shown));
+  for (int stall = 0; stall < std::ssize(shown); ++stall) {
+    const Sprite roof = selection1::Instance()->selecHuts[stall]->find("hut")->sprite();
+    EXPECT_EQ(roof, onHub.find(shown[stall])->second) << shown[stall];
+    if (stall > 0) {
+      EXPECT_NE(roof, selection1::Instance()->selecHuts[stall - 1]->find("hut")->sprite()) << "neighbours differ";
+    }
+  }
 }
 
 TEST_F(ScreensTest, OfTwoQuickSceneSwitchesTheSecondWins) {
