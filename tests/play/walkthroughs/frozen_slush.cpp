@@ -295,8 +295,10 @@ const Walkthrough kMixer{"sweets/frozen-slush-mixer", {.coins = 14}, [](Player& 
                            decorateAndEat(child);
                          }};
 
-// The empty bowl goes into the fridge to chill, and the recipe follows from the fruit.
+// The bowl of cream goes into the fridge to chill, and the recipe follows from the fruit.
 const Walkthrough kFridge{"sweets/frozen-slush-fridge", {.coins = 18}, [](Player& child) {
+                            const engine::Obj cream = game::level5::instance->batter.bowl->find("chilledCream");
+                            child.expect(cream && cream->alpha() > 0.9F, "the bowl goes into the fridge with cream");
                             child.drag("bowl", "fridge");
                             child.wait(1);
                             child.shoot("the fridge takes the bowl");
@@ -306,8 +308,10 @@ const Walkthrough kFridge{"sweets/frozen-slush-fridge", {.coins = 18}, [](Player
                             crushIce(child);
                             const engine::Obj frost = game::level5::instance->batter.bowl->find("frosted");
                             child.expect(frost && frost->alpha() > 0.9F, "the bowl comes back frosted from the fridge");
+                            child.expect(cream->alpha() > 0.9F, "the cream comes back with it, for the batter");
                             mixBatter(child);
                             child.expect(frost->alpha() < 0.1F, "the frost has melted as the batter was whisked");
+                            child.expect(cream->alpha() < 0.1F, "the cream is whisked into the batter");
                             makeIceCream(child);
                             fillGlass(child);
                             topGlass(child);
