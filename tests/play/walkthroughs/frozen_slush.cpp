@@ -186,7 +186,18 @@ void decorateAndEat(Player& child) {
   child.tap("tickBtnDec");
   child.waitUntilPressable("cakeEat");
   expectTheTreat(child);
-  for (int bite = 0; bite < 3; ++bite) child.tap("cakeEat");
+  child.tap("cakeEat");
+  child.tap("cakeEat");
+  child.wait(2);
+  // Each bite takes what it reaches: the second eats the ice cream and the top of the heap of ice, not all of it.
+  const bool iced = game::level5::instance->CurrentGlass->child(game::level5::kIceLayer)->scale().x > 0;
+  bool iceLeft = false;
+  for (const engine::Obj& part : engine::world().find("cakeEat")->children()) {
+    const engine::Obj ice = part->shown() ? part->find("ice") : nullptr;
+    iceLeft = iceLeft || (ice && ice->shown() && ice->scale().x > 0.01F);
+  }
+  child.expect(!iced || iceLeft, "the bottom of the heap of ice is left for the last bite");
+  child.tap("cakeEat");
   child.wait(2);
   const engine::Obj stamps = engine::world().find("cakeEat")->find("stamps");
   bool stuck = stamps && stamps->shown() && stamps->childCount() == 2;
