@@ -186,7 +186,18 @@ void decorateAndEat(Player& child) {
   child.tap("tickBtnDec");
   child.waitUntilPressable("cakeEat");
   expectTheTreat(child);
-  for (int bite = 0; bite < 3; ++bite) child.tap("cakeEat");
+  child.tap("cakeEat");
+  child.tap("cakeEat");
+  child.wait(2);
+  // Each bite takes what it reaches: the second eats the ice cream and the top of the heap of ice, not all of it.
+  const bool iced = game::level5::instance->CurrentGlass->child(game::level5::kIceLayer)->scale().x > 0;
+  bool iceLeft = false;
+  for (const engine::Obj& part : engine::world().find("cakeEat")->children()) {
+    const engine::Obj ice = part->shown() ? part->find("ice") : nullptr;
+    iceLeft = iceLeft || (ice && ice->shown() && ice->scale().x > 0.01F);
+  }
+  child.expect(!iced || iceLeft, "the bottom of the heap of ice is left for the last bite");
+  child.tap("cakeEat");
   child.wait(2);
   const engine::Obj stamps = engine::world().find("cakeEat")->find("stamps");
   bool stuck = stamps && stamps->shown() && stamps->childCount() == 2;
@@ -295,8 +306,10 @@ const Walkthrough kMixer{"sweets/frozen-slush-mixer", {.coins = 14}, [](Player& 
                            decorateAndEat(child);
                          }};
 
-// The empty bowl goes into the fridge to chill, and the recipe follows from the fruit.
+// The bowl of cream goes into the fridge to chill, and the recipe follows from the fruit.
 const Walkthrough kFridge{"sweets/frozen-slush-fridge", {.coins = 18}, [](Player& child) {
+                            const engine::Obj cream = game::level5::instance->batter.bowl->find("chilledCream");
+                            child.expect(cream && cream->alpha() > 0.9F, "the bowl goes into the fridge with cream");
                             child.drag("bowl", "fridge");
                             child.wait(1);
                             child.shoot("the fridge takes the bowl");
@@ -306,8 +319,10 @@ const Walkthrough kFridge{"sweets/frozen-slush-fridge", {.coins = 18}, [](Player
                             crushIce(child);
                             const engine::Obj frost = game::level5::instance->batter.bowl->find("frosted");
                             child.expect(frost && frost->alpha() > 0.9F, "the bowl comes back frosted from the fridge");
+                            child.expect(cream->alpha() > 0.9F, "the cream comes back with it, for the batter");
                             mixBatter(child);
                             child.expect(frost->alpha() < 0.1F, "the frost has melted as the batter was whisked");
+                            child.expect(cream->alpha() < 0.1F, "the cream is whisked into the batter");
                             makeIceCream(child);
                             fillGlass(child);
                             topGlass(child);

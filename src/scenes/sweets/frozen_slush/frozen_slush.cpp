@@ -146,7 +146,7 @@ void buildFrozenSlushMixer() {
   level->openAt(&SideSteps::mixerCome);
 }
 
-// The empty bowl is chilled in the fridge first, and the recipe follows from the fruit.
+// The bowl of cream for the batter is chilled in the fridge first, and the recipe follows from the fruit.
 void buildFrozenSlushFridge() {
   const auto [level, kitchen] = layOutRecipe();
   frozen::chillTheBowl(*level);

@@ -74,8 +74,8 @@ void layOutMixer(level5& level);
 // For a scene that starts with it: the batter made, the moulds filled, and the bowl washed once it has poured.
 void startWithTheMixer(level5& level);
 
-// For a scene that starts by chilling the empty bowl: its pick-up opens the fridge, as a glass's does, until the
-// fridge has taken it away.
+// For a scene that starts by chilling the bowl with the cream for the batter: its pick-up opens the fridge, as a
+// glass's does, until the fridge has taken it away.
 void chillTheBowl(level5& level);
 
 }  // namespace scenes::frozen

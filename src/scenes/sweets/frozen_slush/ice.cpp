@@ -43,7 +43,8 @@ class FitsTheFridge final : public Component {
   }
 };
 
-// The chilled bowl comes back frosted, and its frost melts away as the batter is whisked in it, and for good.
+// The chilled bowl comes back frosted, and its frost melts away as the batter is whisked in it, and for good; so does
+// the cream chilled in it, which goes into the batter.
 class FrostMelts final : public Component {
  public:
   Obj mix;
@@ -58,44 +59,28 @@ class FrostMelts final : public Component {
   float left_ = 1;
 };
 
-// The fridge's door flips on its top hinge rather than jumping between open and shut: whatever height the steps give
-// it, it is drawn swinging there over a few frames, through its edge, so that the fridge keeps its shape as it shuts.
-// The door's own pose stays as the steps set it; only its drawing lags behind.
-class SwingsOnItsHinge final : public Component {
+// The fridge's door hangs on its side. The steps open it by turning it over from top to bottom; it is drawn swinging
+// out to the side instead, over a moment, and seen nearly edge on once wide open, so that the fridge keeps its one
+// shape and only its door moves. The door's own pose stays as the steps set it; only its drawing differs.
+class SwingsToTheSide final : public Component {
  public:
   void onLateFrame() override {
-    constexpr float kEase = 0.3F;
+    constexpr float kOpenWidth = 0.32F;
+    constexpr float kSwing = 4.5F;  // of the door's widths in a second
     Object& door = *object();
     const float set = door.scale().y;
-    if (!started_) {
-      shown_ = set;
-      started_ = true;
-    }
-    shown_ = std::abs(set - shown_) < 0.02F ? set : shown_ + (set - shown_) * kEase;
-    door.flourish.scale.y = shown_ - set;
+    const float pose = std::max(set, -kOpenWidth);
+    if (!started_) shown_ = pose;
+    started_ = true;
+    const float step = kSwing * world().frameTime();
+    shown_ = pose > shown_ ? std::min(pose, shown_ + step) : std::max(pose, shown_ - step);
+    door.flourish.scale.x = shown_ - door.scale().x;
+    door.flourish.scale.y = 1 - set;
   }
 
  private:
   bool started_ = false;
   float shown_ = 1;
-};
-
-// Flipped up, the door shows its inside with its shelves rather than its front, so that the open fridge reads as the
-// same fridge with its door up and not as a second fridge standing on it.
-class ShowsItsInside final : public Component {
- public:
-  Sprite front;
-  Sprite inside;
-
-  void onLateFrame() override {
-    Object& door = *object();
-    const bool up = door.scale().y + door.flourish.scale.y < 0;
-    const Sprite face = up ? inside : front;
-    if (door.sprite() == face) return;
-    door.setSprite(face);
-    // The snowflake button is on the door's front.
-    for (const Obj& part : door.children()) part->enable<Graphic>(!up);
-  }
 };
 
 // Let go, or waiting for its turn, the hammer is drawn lying on its side on the counter with its shadow under it,
@@ -194,15 +179,16 @@ void layOutTray(level5& level, const props::Kitchen& kitchen) {
 void layOutFridge(level5& level, const props::Kitchen& kitchen) {
   const props::Fridge fridge = props::fridge(
       kStage, {.name = "fridge", .at = {level5::kFridgePlaces.gone.x, level5::kFridgePlaces.forTray.y}, .scale = 0.66F},
-      props::Fridge::Hinge::top);
+      props::Fridge::Hinge::side);
   level.fridgeStage.fridge = fridge.cabinet;
   level.fridgeStage.fridge->add<Body>();
   level.fridgeStage.fridgeDoor = fridge.door;
-  fridge.door->add<SwingsOnItsHinge>();
-  const auto faces = fridge.door->add<ShowsItsInside>();
-  faces->front = fridge.door->sprite();
-  // Raised, the door is the same door seen from below, so that the fridge keeps its shape open or shut.
-  faces->inside = fridge.door->sprite();
+  fridge.door->add<SwingsToTheSide>();
+  // The snowflake button sits low on the door, under its window, so that what chills inside is seen through it.
+  constexpr Vec2 kUnderTheWindow{-2.66F, -2.1F};
+  constexpr float kButtonSize = 0.7F;
+  fridge.button->setLocalPosition(kUnderTheWindow);
+  fridge.button->setScale(kButtonSize);
   level.fridgeStage.btnFridge = pressable(fridge.button, {.pulses = false, .frozen = false});
   level.fridgeStage.btnFridge->name = "btnFridge";
   level.fridgeStage.fridgeParticle = fridge.frost;
@@ -305,7 +291,7 @@ void layOutIce(level5& level, const props::Kitchen& kitchen) {
 }
 
 void chillTheBowl(level5& level) {
-  constexpr float kInTheFridge = 0.6F;
+  constexpr float kInTheFridge = 0.45F;
   const Obj bowl = level.batter.bowl;
   const Obj fridge = level.fridgeStage.fridge;
   const std::string ownTag = bowl->tag;
@@ -325,17 +311,17 @@ void chillTheBowl(level5& level) {
         bowl->setScale(1);
         *chilled = true;
       });
+  // It goes in holding the cream for the batter, seen through the door's window, and comes back with it cold, under
+  // what is poured on it; as the batter is whisked the cream goes into it.
+  constexpr Color kCream = rgb(0xfff6e4);
+  const auto stirredIn =
+      sprite(bowl, art::kitchen::bowlMilk, {.name = "chilledCream", .color = kCream})->add<FrostMelts>();
+  stirredIn->mix = bowl->child(level5::kBowlMix);
+  stirredIn->chilled = std::make_shared<bool>(true);  // it shows from the start
   // Once the door shuts on it, the fridge breathes frost over its door until it goes, so that the child sees the bowl
   // being chilled inside.
   const Obj door = level.fridgeStage.fridgeDoor;
   const Ref<ParticleSystem> chilling = level.fridgeStage.fridgeParticle;
-  // The bowl is seen through the door's window, pale with the cold.
-  const Obj seen = group(level.fridgeStage.btnFridge, {.name = "bowlSeenInside", .at = {0, -0.2F}, .hidden = true});
-  constexpr Color kFrosted = rgb(0xdcefff);
-  constexpr float kSeenSize = 0.56F;
-  sprite(seen, art::kitchen::bowlBack, {.scale = kSeenSize, .color = kFrosted, .lift = 2});
-  sprite(seen, art::kitchen::bowlFront, {.scale = kSeenSize, .color = kFrosted, .lift = 3});
-  sprite(seen, art::ice::bowlFrost, {.scale = kSeenSize, .lift = 4});
   props::cue(
       level.tableItems,
       [bowl, fridge, door, chilled] {
@@ -343,16 +329,9 @@ void chillTheBowl(level5& level) {
                fridge->position().x < 8 && std::abs(bowl->position().x - fridge->position().x) < 1.5F &&
                door->scale().y > 0.99F;
       },
-      [chilling, seen] {
-        chilling->play();
-        seen->show();
-      });
+      [chilling] { chilling->play(); });
   props::cue(
-      level.tableItems, [chilled] { return *chilled; },
-      [chilling, seen] {
-        chilling->stop();
-        seen->hide();
-      });
+      level.tableItems, [chilled] { return *chilled; }, [chilling] { chilling->stop(); });
   // It comes back for the batter still cold from the fridge, breathing frost, until the batter is whisked in it.
   const Ref<ParticleSystem> cold = props::frost(bowl, {3, 0.8F}, {.name = "cold", .at = {0, 0.9F}, .lift = 8});
   const Obj mix = bowl->child(level5::kBowlMix);

@@ -35,16 +35,22 @@ constexpr Vec3 kBottleRack = Moulds::kColourRack;
 constexpr std::array<Vec2, level5::kMoulds> kBottles{
     {{-4.0F, -1.05F}, {-2.8F, -1.05F}, {-1.6F, -1.05F}, {-0.4F, -1.05F}}};
 
+// The fruits that were cut, in the order in which they were, one for each mould.
+std::vector<int> fruitsCut(const level5& level) {
+  std::vector<int> cut;
+  for (int fruit = 0; fruit < level.cutting.fruitG.count(); ++fruit) {
+    if (!level.cutting.fruitG[fruit]->shown()) cut.push_back(fruit);
+  }
+  return cut;
+}
+
 // The pieces take the pictures of the fruits that were cut, a fruit for each mould, when the first is put on the board.
 class CutPieces final : public Component {
  public:
   Ref<level5> level;
 
   void onEnable() override {
-    std::vector<int> cut;
-    for (int fruit = 0; fruit < level->cutting.fruitG.count(); ++fruit) {
-      if (!level->cutting.fruitG[fruit]->shown()) cut.push_back(fruit);
-    }
+    const std::vector<int> cut = fruitsCut(*level);
     for (int piece = 0; piece < level->itemP1.count(); ++piece) {
       const int mould = piece / 3;
       const int fruit = mould < std::ssize(cut) ? cut[mould] : mould;
@@ -53,6 +59,47 @@ class CutPieces final : public Component {
       level->itemsShadow1[piece]->setSprite(picture);
     }
   }
+};
+
+// A piece on the board is first drawn where the child's cut left its slice on the plate, as large and leaning as it
+// lay there, and glides to its place on the board, so that the fruit cut is seen carried over rather than a second
+// fruit appearing. Only its drawing moves: where it is taken up is its place on the board throughout.
+class GlidesFromThePlate final : public Component {
+ public:
+  Ref<level5> level;
+  int index = 0;
+
+  void onEnable() override {
+    time_ = kGlide;
+    const std::vector<int> cut = fruitsCut(*level);
+    const int mould = index / 3;
+    if (mould >= std::ssize(cut)) return;
+    const Obj slice = level->cutting.FruitList[cut[mould]]->find("body")->child(index % 3);
+    const Obj piece = object();
+    from_ = slice->position().xy() + slice->flourish.position.xy() - piece->position().xy();
+    grow_ = slice->toWorld().xAxis.length() / piece->child(0)->toWorld().xAxis.length() - 1;
+    lean_ = slice->rotation().z + slice->flourish.rotation.z;
+    if (lean_ > 180) lean_ -= 360;
+    time_ = 0;
+  }
+
+  void onLateFrame() override {
+    if (time_ >= kGlide) return;
+    time_ = std::min(kGlide, time_ + world().frameTime());
+    const float t = time_ / kGlide;
+    const float left = (1 - t) * (1 - t);
+    Flourish& drawn = object()->flourish;
+    drawn.position = Vec3{from_.x, from_.y} * left;
+    drawn.scale = Vec3{grow_, grow_, 0} * left;
+    drawn.rotation = Vec3{0, 0, lean_ * left};
+  }
+
+ private:
+  static constexpr float kGlide = 0.6F;
+  Vec2 from_;
+  float grow_ = 0;
+  float lean_ = 0;
+  float time_ = kGlide;
 };
 
 // The frost over a frozen mould takes the colour that settled in it, paled as ice pales it, so that a mould poured
@@ -110,9 +157,9 @@ void layOutRack(level5& level) {
   props::handClip(level.handIndi, "handiNdiCol", moulds);
 }
 
-// Three pieces of each fruit lie on the board, side by side.
+// Three pieces of each fruit lie on the board, side by side, inside its edges.
 void layOutPieces(level5& level) {
-  const Obj pieces = group(level.cutting.CuttingTray, {.name = "pieces", .at = {-0.78F, 0.2F}});
+  const Obj pieces = group(level.cutting.CuttingTray, {.name = "pieces", .at = {-0.78F, -0.45F}});
   for (int i = 0; i < level5::kPieces; ++i) {
     // Two rows, each of two fruits' pieces side by side, on the board and clear of the rack of moulds at its end.
     const int fruit = i / 3;
@@ -127,6 +174,11 @@ void layOutPieces(level5& level) {
     level.itemP1.push_back(item(piece, {.pulses = false, .frozen = false}));
   }
   level.itemP1[0]->add<CutPieces>()->level = level;
+  for (int i = 0; i < level5::kPieces; ++i) {
+    const auto glides = level.itemP1[i]->add<GlidesFromThePlate>();
+    glides->level = level;
+    glides->index = i;
+  }
 }
 
 void layOutColours(level5& level, const props::Kitchen& kitchen) {

@@ -46,28 +46,32 @@ constexpr Vec2 kBesideTheStick{0.5F, -0.7F};
 constexpr std::array kStickRows{1.35F, -1.35F};
 // Its two columns, far enough apart for tiles a fingertip wide.
 constexpr std::array kStickColumns{-0.94F, 0.94F};
-// How much of the slush there is before each bite: the first takes from the top only, the second half of the glass.
-constexpr std::array kLeft{1.0F, 1.0F, 0.45F};
+// How much of the slush there is before each bite: the first two eat from the crown only, and the last drinks it.
+constexpr std::array kLeft{1.0F, 1.0F, 0.8F};
 constexpr int kBites = static_cast<int>(kLeft.size());
-// How much of the cream the first bite leaves.
+// How much of the cream the first bite leaves, and of the heap of crushed ice the second.
 constexpr float kCreamLeft = 0.62F;
+constexpr float kIceLeft = 0.7F;
 
-// A copy of the cream with a bite taken from its top: smaller, and still sitting where it sat.
+// A copy of the cream or the ice with a bite taken from its top: smaller, and still sitting where it sat.
 Obj bitten(Obj cream, float left) {
   const Obj copy = cream->clone();
   const Vec3 scale = cream->scale();
-  const float bottom = cream->sprite() ? boundsOf(*cream->sprite()).min.y * scale.y : 0;
+  // A heap without a picture of its own stands on its place already.
+  const Ref<Graphic> look = cream->get<Graphic>();
+  const float bottom = look && look->sprite ? boundsOf(*look->sprite).min.y * scale.y : 0;
   copy->setScale(scale * left);
   copy->setLocalPosition(cream->localPosition() + Vec3{0, bottom * (1 - left)});
   return copy;
 }
 
 // When the treat is shown it takes the place of the glass, which has just been hidden. The bites eat it from the top
-// down, so that nothing is left standing on what has gone and each bite takes about as much as the next: the first
-// takes the topper, the garnish and the top of the cream; the second the rest of the cream, the crushed ice, the ice
-// cream, the fruit frozen in the slush, the stick with its stamps and half the slush; the last the rest, with the
-// straw, which is left standing in the empty glass. Nothing of a bite vanishes at once: what it takes is eaten away
-// piece by piece, from the top, while the slush goes down through the straw, so that each bite is seen being taken.
+// down, so that nothing is left standing on what has gone and each bite takes what it reaches: the first takes the
+// topper, the garnish and the top of the cream; the second the rest of the cream, the ice cream and the top of the
+// heap of crushed ice; the last the rest of the ice, the stick with its stamps and the slush with the fruit frozen in
+// it, drunk through the straw, which is left standing in the empty glass. Nothing of a bite vanishes at once: what it
+// takes is eaten away piece by piece, from the top, while the slush goes down through the straw, so that each bite is
+// seen being taken.
 class Serving final : public Component {
  public:
   Ref<level5> level;
@@ -99,14 +103,9 @@ class Serving final : public Component {
       adopt(piece->clone(), object()->child(bite));
     }
     stampsStayOnTheGlass(glass->child(level5::kStickPicture));
-    // What the first bite leaves of the cream shows once the whole cream has gone.
-    if (const Obj cream = glass->child(level5::kDeco1); cream->shown()) {
-      const Obj rest = bitten(cream, kCreamLeft);
-      adopt(rest, object()->child(1));
-      rest->hide();
-      props::cue(
-          object(), [top = object()->child(0)] { return !top->shown(); }, [rest] { rest->show(); });
-    }
+    // What one bite leaves of the cream, and the next of the ice, shows once that bite has been taken.
+    leaveTheRest(glass->child(level5::kDeco1), kCreamLeft, 0);
+    leaveTheRest(glass->child(level5::kIceLayer), kIceLeft, 1);
     adopt(glass->child(2)->clone(), object());
     adopt(glass->child(3)->clone(), object());
   }
@@ -133,6 +132,16 @@ class Serving final : public Component {
   static constexpr std::array kBiteOf{
       Goes{level5::kDeco4, 0}, Goes{level5::kDeco3, 0},        Goes{level5::kDeco1, 0}, Goes{level5::kIceLayer, 1},
       Goes{kScoops, 1},        Goes{level5::kStickPicture, 2}, Goes{level5::kDeco2, 2}};
+
+  // A smaller copy of a part that `bite` takes, which the next bite takes in its turn.
+  void leaveTheRest(Obj part, float left, int bite) {
+    if (!part->shown()) return;
+    const Obj rest = bitten(part, left);
+    adopt(rest, object()->child(bite + 1));
+    rest->hide();
+    props::cue(
+        object(), [taken = object()->child(bite)] { return !taken->shown(); }, [rest] { rest->show(); });
+  }
   // How long a bite takes to eat away, and how long each piece of it takes, one after another from the top.
   static constexpr float kEatingTime = 1.6F;
   static constexpr float kPieceTime = 0.45F;
