@@ -140,7 +140,8 @@ void layOutBaking(Ref<level3> level, const props::Kitchen& kitchen) {
   level->burntParticle = smoke(plate, "burntSmoke", rgb(0x6a5a5a), 14);
   bake.OvenSound = loopingAudio(kitchen.sounds, sound::fx::oven);
 
-  const props::HeatGauge gauge = props::heatGauge(kStage, {5.2F, 0.4F});
+  // Low enough on the counter that the Hold card over its dial stays clear of the coin counter.
+  const props::HeatGauge gauge = props::heatGauge(kStage, {5.2F, -1.2F});
   bake.barOven = gauge.dial;
   gauge.dial->setSprite(art::roll_cake::sheetGauge);  // its "just right" is a golden slice of roll, not another dish
   bake.pointer = gauge.needle;
