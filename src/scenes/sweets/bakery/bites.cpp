@@ -70,6 +70,7 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
   // The topper stands in the cake; the crown lies on its top and is bitten into with it.
   picks->standing = {level.decoration.dec2};
   picks->lying = {level.decoration.dec3};
+  picks->stuck = {level.decoration.scope, level.decoration.scope2};
   return bites->child(level9::kCupCakeBites - 1);
 }
 
