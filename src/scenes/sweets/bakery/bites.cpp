@@ -1,6 +1,7 @@
 // The bites that the diners take out of a decorated cake.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "art/bakery.h"
 #include "scenes/sweets/bakery/bakery.h"
@@ -34,6 +35,30 @@ class OutlinedWhereBitten final : public Component {
   }
 };
 
+// A sticker is stuck on the cake and shows only over it: where it is pressed on near the cake's foot or its back edge,
+// what would stand out past the cake, over the board or the wall, is not seen.
+class StickersStayOnTheCake final : public Component {
+ public:
+  List<Obj> places;  // whose children are the stickers
+  Obj edges;         // where the cake's outline lies, under which each sticker is held to it
+
+  void onLateFrame() override {
+    for (const Obj& place : places) {
+      if (!place) continue;
+      for (const Obj& sticker : place->children()) {
+        if (!sticker->sprite() || std::ranges::find(held_, sticker) != held_.end()) continue;
+        held_.push_back(sticker);
+        const auto offTheCake = group(edges, {.name = "offTheCake"})->add<SpriteMask>();
+        offTheCake->sprite = art::bakery::trayCakeAir;
+        offTheCake->scope = sticker;
+      }
+    }
+  }
+
+ private:
+  std::vector<Obj> held_;
+};
+
 }  // namespace
 
 Obj layOutBites(level9& level, bool fromTheEnd) {
@@ -54,6 +79,9 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
   // What holds each bite's outline to the cake, where the cake's own picture lies.
   const Obj edges = group(cake, {.name = "biteEdges", .at = cake->find("sponge")->localPosition()});
   const auto outlines = bites->add<OutlinedWhereBitten>();
+  const auto stuck = bites->add<StickersStayOnTheCake>();
+  stuck->places = {level.decoration.scope, level.decoration.scope2};
+  stuck->edges = edges;
   // A cake eaten from its end is eaten a column at a time, but its last two columns together, a row at a time from
   // the top, so that its last mouthfuls are a low piece of cake on the board and not a thin slice standing alone.
   const int groups = fromTheEnd ? bakery::kBiteColumns - 1 : bakery::kBiteColumns;
