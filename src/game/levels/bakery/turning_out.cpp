@@ -67,10 +67,9 @@ Vec3 level9::besideTheMat(float side) const {
 // Both pour at once, so that what the cake takes from each bowl is settled before either is empty. An empty bowl goes
 // down with its rack.
 Routine level9::pourTheCreams(int layer) {
-  constexpr float kTip = 108;            // degrees: the bowl's mouth turned down into the tin
-  constexpr float kBowlAtTheTin = 0.7F;  // the bowl's size beside the tin, which is wider than two of them
-  constexpr int kSteps = 30;  // long enough to see each stream land and the cream spread out from where it does
-  constexpr float kAway = 9;  // how far a bowl is slid off along the counter, wholly out of sight
+  constexpr float kTip = 108;  // degrees: the bowl's mouth turned down into the tin
+  constexpr int kSteps = 30;   // long enough to see each stream land and the cream spread out from where it does
+  constexpr float kAway = 9;   // how far a bowl is slid off along the counter, wholly out of sight
   // The lip is held inside the rim and over it, so that the stream falls from it onto the sponge, not down the tin.
   constexpr float kInsideTheRim = 0.55F;
   constexpr float kOverTheRim = 0.7F;
@@ -91,12 +90,12 @@ Routine level9::pourTheCreams(int layer) {
     bowl->setPosition(at);
     if (std::ranges::find(filled, bowl) == filled.end()) slideInWorld(bowl, at + Vec3{0, -12, 0}, 0.7F);
   }
+  // The filled bowls step aside, one to each side of the mat, as the tin comes onto it between them; they keep their
+  // size, and go in front of the tin only as they are lifted to its rim.
   slideInWorld(tray, tinOnTheMat(), 0.5F);
-  for (const Obj bowl : filled) {
-    bowl->setOrder(tray->order() + 40);
-    resize(bowl, bowl->scale() * kBowlAtTheTin, 0.4F);
-  }
+  for (std::size_t i = 0; i < filled.size(); ++i) slideInWorld(filled[i], besideTheMat(sideOf(i)), 0.5F);
   co_await seconds(0.5F);
+  for (const Obj bowl : filled) bowl->setOrder(tray->order() + 40);
   for (std::size_t i = 0; i < filled.size(); ++i) {
     const Vec3 overTheSponge{-sideOf(i) * kInsideTheRim, kOverTheRim, 0};
     slideInWorld(filled[i], tippedAtTheRim(filled[i], sideOf(i), kTip) + overTheSponge, 0.45F);
