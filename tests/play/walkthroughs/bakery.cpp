@@ -135,6 +135,8 @@ const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .inter
 // The second cone's ribbon is the only coin: the candles and the decoration pay nothing.
 const Walkthrough kTrayCakeCandles{
     "sweets/tray-cake-candles", {.coins = 1, .interstitials = 1}, [](Player& child) {
+      child.waitUntilPressable("cone2");
+      child.shoot("the cone waits in its glass");
       cake::pipe(child, "cone2");
       child.drag("candles", "candlesC");
       child.waitUntilShown("categories");

@@ -34,7 +34,7 @@ void expectEatenFromTheTop(Player& child) {
 
 // What stands up in the cake, its pick and its candles, stands on cake that is still there: it goes with the mouthful
 // its foot is in, not bitten into, which would leave its top on air. The crown on the top goes once a bite is taken
-// over its middle.
+// over its middle, and so does a sticker, which is never left on the board.
 void expectNothingOnAir(Player& child) {
   const engine::Obj cake = engine::world().find("cupCake");
   const engine::Obj bites = cake->find("bites");
@@ -51,13 +51,14 @@ void expectNothingOnAir(Player& child) {
   std::function<void(engine::Obj)> look = [&](engine::Obj part) {
     const std::string seen = cake::looksOf(part);
     const bool standing = seen != "nothing" && (part->name == "candle" || seen.starts_with("cupcake/topper"));
-    const bool lying = seen.starts_with("makeup/crown");
+    const bool lying = seen.starts_with("makeup/crown") || (part->name == "stamp" && seen != "nothing");
     if (standing || lying) {
       const engine::Rect drawn = engine::boundsOf(*part->sprite());
       const float x = (drawn.min.x + drawn.max.x) / 2;
       const engine::Vec2 at =
           part->toWorld()(engine::Vec2{x, standing ? drawn.min.y + 0.15F : (drawn.min.y + drawn.max.y) / 2});
-      child.expect(!eatenAt(at, standing ? 0.85F : 0.4F), seen + " is left where the cake under it is eaten");
+      const float within = standing || part->name == "stamp" ? 0.85F : 0.4F;
+      child.expect(!eatenAt(at, within), seen + " is left where the cake under it is eaten");
     }
     for (const engine::Obj& inside : part->children()) look(inside);
   };

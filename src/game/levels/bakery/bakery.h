@@ -4,6 +4,8 @@
 // and decorated.
 #pragma once
 
+#include <array>
+
 #include <string>
 #include <string_view>
 
@@ -101,6 +103,9 @@ class level9 final : public CakeLevel {
   Obj cone2;  // child 0 its tip, "coneCollider2"; child 1 its stream
   Obj candles;
   Obj candlesC;  // where the candles stand on the cake, unseen until they do
+  // The oven mitts, left and right, that come down onto the tin's sides, lift it off the cake and carry it away; the
+  // tin is lifted on its own where there are none.
+  std::array<Obj, 2> tinMitts;
 
   Routine coneCome2();
   void cone2Apply(Obj collision);

@@ -67,10 +67,9 @@ Vec3 level9::besideTheMat(float side) const {
 // Both pour at once, so that what the cake takes from each bowl is settled before either is empty. An empty bowl goes
 // down with its rack.
 Routine level9::pourTheCreams(int layer) {
-  constexpr float kTip = 108;            // degrees: the bowl's mouth turned down into the tin
-  constexpr float kBowlAtTheTin = 0.7F;  // the bowl's size beside the tin, which is wider than two of them
-  constexpr int kSteps = 30;  // long enough to see each stream land and the cream spread out from where it does
-  constexpr float kAway = 9;  // how far a bowl is slid off along the counter, wholly out of sight
+  constexpr float kTip = 108;  // degrees: the bowl's mouth turned down into the tin
+  constexpr int kSteps = 30;   // long enough to see each stream land and the cream spread out from where it does
+  constexpr float kAway = 9;   // how far a bowl is slid off along the counter, wholly out of sight
   // The lip is held inside the rim and over it, so that the stream falls from it onto the sponge, not down the tin.
   constexpr float kInsideTheRim = 0.55F;
   constexpr float kOverTheRim = 0.7F;
@@ -91,12 +90,12 @@ Routine level9::pourTheCreams(int layer) {
     bowl->setPosition(at);
     if (std::ranges::find(filled, bowl) == filled.end()) slideInWorld(bowl, at + Vec3{0, -12, 0}, 0.7F);
   }
+  // The filled bowls step aside, one to each side of the mat, as the tin comes onto it between them; they keep their
+  // size, and go in front of the tin only as they are lifted to its rim.
   slideInWorld(tray, tinOnTheMat(), 0.5F);
-  for (const Obj bowl : filled) {
-    bowl->setOrder(tray->order() + 40);
-    resize(bowl, bowl->scale() * kBowlAtTheTin, 0.4F);
-  }
+  for (std::size_t i = 0; i < filled.size(); ++i) slideInWorld(filled[i], besideTheMat(sideOf(i)), 0.5F);
   co_await seconds(0.5F);
+  for (const Obj bowl : filled) bowl->setOrder(tray->order() + 40);
   for (std::size_t i = 0; i < filled.size(); ++i) {
     const Vec3 overTheSponge{-sideOf(i) * kInsideTheRim, kOverTheRim, 0};
     slideInWorld(filled[i], tippedAtTheRim(filled[i], sideOf(i), kTip) + overTheSponge, 0.45F);
@@ -221,29 +220,62 @@ Routine level9::turnOutOfTheTin() {
   // the tin's sides go up, it settles down onto the tin's loose base.
   constexpr float kRisen = 0.5F;
   constexpr float kOnTheBase = 0.05F;
+  constexpr float kAway = 12;  // how far right the tin is carried, wholly out of sight
   const Vec3 standsAt = tray->position();
   const float tinSize = tray->scale().x;
   const int tinOrder = tray->order();
+  // The mitts hold the tin by its sides, a little below its rim, and come down onto them from above the stage.
+  const auto grip = [&](std::size_t side) {
+    const float out = side == 0 ? -kRimHalf : kRimHalf;
+    return tray->position() + Vec3{out * tinSize, kRimUp * 0.4F * tinSize, 0};
+  };
+  const auto holdTheTin = [&](float above) {
+    for (std::size_t side = 0; side < tinMitts.size(); ++side) {
+      if (!tinMitts[side]) continue;
+      const Vec3 at = grip(side);
+      tinMitts[side]->setPosition({at.x, at.y + above, tinMitts[side]->position().z});
+      tinMitts[side]->setOrder(tray->order() + 1);
+    }
+  };
   // The cake stands in the tin, its top as it was made, as large as the sponge in it; the tin's sides are in front.
   for (const Obj inside : tray->children()) inside->hide();
   tray->setOrder(cupCake->order() + 10);
   cupCake->setScale(kInTheTin * tinSize);
   cupCake->setPosition(standsAt + Vec3{0, (kOnTheBase + kRisen) * tinSize, 0});
   co_await seconds(0.15F);
+  if (tinMitts[0]) {
+    constexpr float kAbove = 5;  // out of view over the stage
+    constexpr int kReach = 6;    // steps to come down
+    for (const Obj mitt : tinMitts) mitt->show();
+    for (int step = 0; step <= kReach; ++step) {
+      const float t = static_cast<float>(step) / kReach;
+      holdTheTin(kAbove * (1 - t) * (1 - t));
+      co_await seconds(kStep);
+    }
+    co_await seconds(0.1F);
+  }
   // The tin's sides are lifted straight up off the cake, which stays right side up.
   for (int step = 1; step <= kSteps; ++step) {
     const float t = static_cast<float>(step) / kSteps;
     const float eased = 1 - ((1 - t) * (1 - t));
     tray->setPosition(standsAt + Vec3{0, kLift * eased, 0});
+    holdTheTin(0);
     cupCake->setPosition(standsAt + Vec3{0, (kOnTheBase + (kRisen * (1 - eased))) * tinSize, 0});
     co_await seconds(kStep);
   }
-  co_await seconds(0.1F);
-  slideInWorld(tray, standsAt + Vec3{12, kLift, 0}, 0.3F);
-  co_await seconds(0.3F);
-  slide(cupCake, places().cupCake, 0.6F);
-  resize(cupCake, {1, 1, 1}, 0.6F);
-  co_await seconds(0.6F);
+  // And carried away to the right, held all the way, as the cake comes forward on its board to be decorated.
+  slide(cupCake, places().cupCake, 0.8F);
+  resize(cupCake, {1, 1, 1}, 0.8F);
+  for (int step = 1; step <= kSteps; ++step) {
+    const float t = static_cast<float>(step) / kSteps;
+    tray->setPosition(standsAt + Vec3{kAway * t * t, kLift, 0});
+    holdTheTin(0);
+    co_await seconds(kStep);
+  }
+  for (const Obj mitt : tinMitts) {
+    if (mitt) mitt->hide();
+  }
+  co_await seconds(0.2F);
   tray->setOrder(tinOrder);
 }
 

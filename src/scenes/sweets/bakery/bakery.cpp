@@ -38,6 +38,7 @@
 #include "scenes/sweets/bakery/bakery.h"
 #include "scenes/sweets/bakery/eaten_from_the_top.h"
 #include "scenes/sweets/bakery/empties_into.h"
+#include "scenes/sweets/bakery/out_of_the_tin.h"
 #include "scenes/sweets/bakery/pipes_over_its_spots.h"
 #include "scenes/sweets/bakery/tray_cake_staging.h"
 #include "scenes/sweets/batter_stage.h"
@@ -268,6 +269,7 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
   const Obj board = sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
   cake->add<bakery::BoardComesUnderTheCake>()->board = board;
+  if (dish == Dish::cake) bakery::mittsLiftTheTin(*level);
   if (!eaten) {
     ending::endBesideTheDish(*level, {cake, level->table}, kCakeStepsAside);
     // The confetti starts below the buttons, the ad and the coins, and falls on the wall behind the cake alone.

@@ -1,6 +1,7 @@
 // The bites that the diners take out of a decorated cake.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "art/bakery.h"
 #include "scenes/sweets/bakery/bakery.h"
@@ -18,6 +19,45 @@ static_assert(kFromTheEnd.size() == kBiteColumns);
 // bite of the top row takes the back of the top and the crown on it, not the air above them.
 constexpr float kLowestRow = -0.5F;
 constexpr float kRowSpacing = 0.6F;
+// A bite's outline is drawn above the sponge and the stickers, sauce and cream on it, and below the pick.
+constexpr int kRimBelowTheBites = -14;
+
+// A bite taken shows its outline, wherever the cake is left round it.
+class OutlinedWhereBitten final : public Component {
+ public:
+  List<Obj> rims;  // one on each bite
+
+  void onLateFrame() override {
+    for (const Obj& rim : rims) {
+      const bool eaten = rim->parent()->get<SpriteMask>()->enabled();
+      if (eaten != rim->shown()) eaten ? rim->show() : rim->hide();
+    }
+  }
+};
+
+// A sticker is stuck on the cake and shows only over it: where it is pressed on near the cake's foot or its back edge,
+// what would stand out past the cake, over the board or the wall, is not seen.
+class StickersStayOnTheCake final : public Component {
+ public:
+  List<Obj> places;  // whose children are the stickers
+  Obj edges;         // where the cake's outline lies, under which each sticker is held to it
+
+  void onLateFrame() override {
+    for (const Obj& place : places) {
+      if (!place) continue;
+      for (const Obj& sticker : place->children()) {
+        if (!sticker->sprite() || std::ranges::find(held_, sticker) != held_.end()) continue;
+        held_.push_back(sticker);
+        const auto offTheCake = group(edges, {.name = "offTheCake"})->add<SpriteMask>();
+        offTheCake->sprite = art::bakery::trayCakeAir;
+        offTheCake->scope = sticker;
+      }
+    }
+  }
+
+ private:
+  std::vector<Obj> held_;
+};
 
 }  // namespace
 
@@ -36,6 +76,12 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
   const Obj bites = group(cake, {.name = "bites", .lift = 20});
   bites->setSiblingIndex(level9::kBiteSpots);
   const auto fromTheTop = bites->add<bakery::EatenFromTheTop>();
+  // What holds each bite's outline to the cake, where the cake's own picture lies.
+  const Obj edges = group(cake, {.name = "biteEdges", .at = cake->find("sponge")->localPosition()});
+  const auto outlines = bites->add<OutlinedWhereBitten>();
+  const auto stuck = bites->add<StickersStayOnTheCake>();
+  stuck->places = {level.decoration.scope, level.decoration.scope2};
+  stuck->edges = edges;
   // A cake eaten from its end is eaten a column at a time, but its last two columns together, a row at a time from
   // the top, so that its last mouthfuls are a low piece of cake on the board and not a thin slice standing alone.
   const int groups = fromTheEnd ? bakery::kBiteColumns - 1 : bakery::kBiteColumns;
@@ -56,8 +102,16 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
     const auto inGroup = static_cast<std::size_t>(fromTheEnd ? std::max(column - 1, 0) : column);
     fromTheTop->columns[inGroup].push_back(bite);
     fromTheTop->places[inGroup].push_back(bite->localPosition());
-    bite->add<SpriteMask>()->sprite = art::bakery::bite;
+    bite->add<SpriteMask>()->sprite = art::bakery::trayBite;
     bite->disable<SpriteMask>();
+    // The line round the bite, drawn only over the cake that is left: over the sponge and what lies on it, under
+    // the pick, and held to the cake's own outline, so that the cut end is outlined as the cake's sides are.
+    const Obj rim = sprite(bite, art::bakery::trayBiteRim, {.name = "rim", .lift = kRimBelowTheBites, .hidden = true});
+    rim->get<SpriteRenderer>()->masking = Masking::outside;
+    const auto offTheCake = group(edges, {.name = "offTheCake"})->add<SpriteMask>();
+    offTheCake->sprite = art::bakery::trayCakeAir;
+    offTheCake->scope = rim;
+    outlines->rims.push_back(rim);
     circle(bite, 0.45F, {}, Starts::off);
     kKit.pressable(bite);
   }
@@ -70,6 +124,7 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
   // The topper stands in the cake; the crown lies on its top and is bitten into with it.
   picks->standing = {level.decoration.dec2};
   picks->lying = {level.decoration.dec3};
+  picks->stuck = {level.decoration.scope, level.decoration.scope2};
   return bites->child(level9::kCupCakeBites - 1);
 }
 

@@ -10,12 +10,14 @@ namespace scenes::bakery {
 // it stands whole on the cake until a bite takes the cake at its foot, and then it goes with that mouthful. Its foot is
 // the middle of the bottom of its picture, a little up it, where it is pushed into the cake. A crown laid on the top
 // is bitten into, as the top is, but it goes once a bite is taken over its middle, so that no edge of it is left on air
-// beyond the reach of the bites.
+// beyond the reach of the bites. A sticker on the cake's top or side is bitten into as the cake under it is, and the
+// rest of it goes with the mouthful that takes its middle, so that no piece of it is left over the bare board.
 class GoesWithItsSlice final : public Component {
  public:
   Obj bites;                  // the cake's bite spots: each one's mask, when on, is a mouthful gone
   List<Obj> standing;         // what stands in the cake
   List<Obj> lying;            // and what lies on its top
+  List<Obj> stuck;            // the places whose stickers lie on the cake: each of their children is one
   float reach = 0.55F;        // how far from its middle a bite takes the cake away, in its own space
   float intoTheCake = 0.08F;  // how far up its picture a thing's foot is, in world units
 
@@ -25,6 +27,12 @@ class GoesWithItsSlice final : public Component {
     }
     for (const Obj& thing : lying) {
       if (thing->shown() && thing->sprite() && isEatenAt(middleOf(thing), reach / 2)) thing->hide();
+    }
+    for (const Obj& place : stuck) {
+      if (!place) continue;
+      for (const Obj& sticker : place->children()) {
+        if (sticker->shown() && sticker->sprite() && isEatenAt(middleOf(sticker), reach)) sticker->hide();
+      }
     }
   }
 

@@ -184,28 +184,6 @@ class ChocolateRunsTogether final : public Component {
   std::vector<Vec3> sizes_;
 };
 
-// The cake is set down on its board as it comes forward from where its tin stood: the board is not there under the
-// cake in the tin, and shows as the cake grows to its own size, wholly once it is there, and stays.
-class BoardComesUnderTheCake final : public Component {
- public:
-  Obj board;
-  float inTheTin = 0.62F;  // the cake's size while it stands where the tin was
-
-  void onLateFrame() override {
-    if (set_) return;
-    const float grown = (object()->scale().x - inTheTin) / (1 - inTheTin);
-    inTin_ = inTin_ || grown < 0.01F;
-    if (!inTin_) return;
-    const float alpha = std::clamp(grown, 0.F, 1.F);
-    board->setAlpha(alpha);
-    set_ = alpha >= 1;
-  }
-
- private:
-  bool inTin_ = false;
-  bool set_ = false;
-};
-
 // A place on the shelf shows as a faint shadow of its thing while it waits for it, so that it never reads as a second,
 // dark copy beside the thing coming in; once the thing is in its place, it is drawn in its own colours, whole.
 class ShelfPlacesShowFaintly final : public Component {

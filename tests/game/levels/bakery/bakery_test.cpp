@@ -16,12 +16,17 @@ TEST_F(BakeryTest, TheCupcakeComesWithoutMovingTheTray) {
 }
 
 // The covered sponge leaves its tin right side up, its chocolate on top: the tin's sides are lifted off it and go off
-// the stage, and the cake comes, whole-sized, to where it is decorated, from where the tin stood.
+// the stage in the mitts that came down onto its sides, and the cake comes, whole-sized, to where it is decorated, from
+// where the tin stood.
 TEST_F(BakeryTest, TheCakeIsTurnedOutOfItsTin) {
   openAt("sweets/tray-cake", &StoveStage::stoveCome);
   const Vec3 tin = level->tray->position();
   level->start(level->links.afterPiping());
-  run(2.0F);
+  run(2.5F);
+  for (const Obj mitt : level->tinMitts) {
+    EXPECT_TRUE(mitt->shown()) << "the tin is held as it is lifted";
+    EXPECT_LT(std::abs(mitt->position().y - level->tray->position().y), 1) << "by its sides";
+  }
   EXPECT_NEAR(level->tray->localRotation().z, 0, 1) << "the tin is never turned over onto the cake's top";
   EXPECT_GT(level->tray->position().y, tin.y + 2) << "the tin is lifted clear of the cake";
   EXPECT_TRUE(level->cupCake->shown());
@@ -30,6 +35,7 @@ TEST_F(BakeryTest, TheCakeIsTurnedOutOfItsTin) {
   EXPECT_GT(std::abs(level->tray->position().x), 9.0F) << "the empty tin is off the stage";
   EXPECT_TRUE(isNear(level->cupCake->localPosition(), {2.05F, -0.75F}));
   EXPECT_TRUE(isNear(level->cupCake->scale(), {1, 1, 1}));
+  for (const Obj mitt : level->tinMitts) EXPECT_FALSE(mitt->shown()) << "the mitts go with the tin";
 }
 
 // The rub, the knife and the pour are started again at every contact and never stopped in between, so each is short
