@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -197,7 +198,26 @@ void decorateAndEat(Player& child) {
     iceLeft = iceLeft || (ice && ice->shown() && ice->scale().x > 0.01F);
   }
   child.expect(!iced || iceLeft, "the bottom of the heap of ice is left for the last bite");
+  // The straw drinks the slush from the top: its surface goes down through the layers, and each layer below it stays
+  // whole until the surface reaches it.
+  const engine::Obj poured = game::level5::instance->CurrentGlass->child(game::level5::kSlushLayers);
+  const auto fillOf = [](engine::Obj layer) { return layer->get<engine::Image>()->fill; };
   child.tap("cakeEat");
+  child.wait(0.25F);
+  bool drainsFromTheTop = false;
+  for (const engine::Obj& part : engine::world().find("cakeEat")->children()) {
+    const engine::Obj layers = part->shown() ? part->find("layers") : nullptr;
+    if (!layers || layers->childCount() != poured->childCount() || !layers->child(0)->get<engine::Image>()) continue;
+    float surface = 0;
+    for (const engine::Obj& layer : layers->children()) surface = std::max(surface, fillOf(layer));
+    if (surface >= fillOf(poured->child(0)) - 0.05F) continue;  // a helping not being drunk
+    bool whole = true;
+    for (int i = 0; i < layers->childCount(); ++i) {
+      whole = whole && fillOf(layers->child(i)) >= std::min(fillOf(poured->child(i)), surface) - 0.001F;
+    }
+    drainsFromTheTop = drainsFromTheTop || whole;
+  }
+  child.expect(drainsFromTheTop, "the slush is drunk from the top down");
   child.wait(2);
   const engine::Obj stamps = engine::world().find("cakeEat")->find("stamps");
   bool stuck = stamps && stamps->shown() && stamps->childCount() == 2;
