@@ -330,8 +330,12 @@ const Walkthrough kMixer{"sweets/frozen-slush-mixer", {.coins = 14}, [](Player& 
 const Walkthrough kFridge{"sweets/frozen-slush-fridge", {.coins = 18}, [](Player& child) {
                             const engine::Obj cream = game::level5::instance->batter.bowl->find("chilledCream");
                             child.expect(cream && cream->alpha() > 0.9F, "the bowl goes into the fridge with cream");
+                            const engine::Obj bowl = game::level5::instance->batter.bowl;
+                            const float size = bowl->scale().x;
                             child.drag("bowl", "fridge");
                             child.wait(1);
+                            child.expect(bowl->scale().x > size * 0.99F && bowl->scale().x < size * 1.08F,
+                                         "the bowl keeps its size from the counter to the fridge's shelf");
                             child.shoot("the fridge takes the bowl");
                             cutFruit(child);
                             freezeMoulds(child);
