@@ -187,6 +187,8 @@ void decorateAndEat(Player& child) {
   child.tap("tickBtnDec");
   child.waitUntilPressable("cakeEat");
   expectTheTreat(child);
+  const engine::Obj machine = game::level5::instance->machines.machine4;
+  child.expect(!machine->shown(), "the ice-cream machine has gone with the cones the glass had no room for");
   child.tap("cakeEat");
   child.tap("cakeEat");
   child.wait(2);
