@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -74,11 +75,36 @@ void crushIce(Player& child) {
   child.holdOver("wrapper", "bowlIce2");
 }
 
+// The tools waiting on the counter for their turn stand a tool's width apart, rather than over one another.
+void expectToolsApart(Player& child, const std::string& next) {
+  constexpr float kToolWidth = 1.6F;
+  child.waitUntilPressable(next);
+  child.wait(1.2F);  // for the last of them to have come in or gone
+  const game::BatterStage& batter = game::level5::instance->batter;
+  const std::array tools{batter.powder, batter.jug, batter.powder2, batter.milk, batter.egg, batter.sugar};
+  const engine::Rect view = stage();
+  bool apart = true;
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    for (std::size_t j = i + 1; j < tools.size(); ++j) {
+      const engine::Vec2 a = tools[i]->position().xy();
+      const engine::Vec2 b = tools[j]->position().xy();
+      const bool bothOnTheCounter = tools[i]->shown() && tools[j]->shown() && view.contains(a) && view.contains(b);
+      apart = apart && (!bothOnTheCounter || std::abs(a.x - b.x) >= kToolWidth);
+    }
+  }
+  child.expect(apart, "the tools on the counter stand apart when the " + next + " is offered");
+}
+
 void mixBatter(Player& child) {
-  for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
+  for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) {
+    expectToolsApart(child, ingredient);
+    child.holdOver(ingredient, "bowl");
+  }
+  expectToolsApart(child, "egg");
   child.drag("egg", "bowl");
   child.wait(1.05F);
   child.shoot("the egg cracks over the bowl");
+  expectToolsApart(child, "sugar");
   child.holdOver("sugar", "bowl");
   child.rub("grander", "bowlCollider");
 }
