@@ -86,8 +86,9 @@ class GlidesFromThePlate final : public Component {
   void onLateFrame() override {
     if (time_ >= kGlide) return;
     time_ = std::min(kGlide, time_ + world().frameTime());
+    // Easing out of the plate and into the board, so that the whole way across is seen rather than a jump.
     const float t = time_ / kGlide;
-    const float left = (1 - t) * (1 - t);
+    const float left = 1 - (t * t * (3 - (2 * t)));
     Flourish& drawn = object()->flourish;
     drawn.position = Vec3{from_.x, from_.y} * left;
     drawn.scale = Vec3{grow_, grow_, 0} * left;
@@ -95,7 +96,7 @@ class GlidesFromThePlate final : public Component {
   }
 
  private:
-  static constexpr float kGlide = 0.6F;
+  static constexpr float kGlide = 1.0F;
   Vec2 from_;
   float grow_ = 0;
   float lean_ = 0;
