@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -73,11 +75,36 @@ void crushIce(Player& child) {
   child.holdOver("wrapper", "bowlIce2");
 }
 
+// The tools waiting on the counter for their turn stand a tool's width apart, rather than over one another.
+void expectToolsApart(Player& child, const std::string& next) {
+  constexpr float kToolWidth = 1.6F;
+  child.waitUntilPressable(next);
+  child.wait(1.2F);  // for the last of them to have come in or gone
+  const game::BatterStage& batter = game::level5::instance->batter;
+  const std::array tools{batter.powder, batter.jug, batter.powder2, batter.milk, batter.egg, batter.sugar};
+  const engine::Rect view = stage();
+  bool apart = true;
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    for (std::size_t j = i + 1; j < tools.size(); ++j) {
+      const engine::Vec2 a = tools[i]->position().xy();
+      const engine::Vec2 b = tools[j]->position().xy();
+      const bool bothOnTheCounter = tools[i]->shown() && tools[j]->shown() && view.contains(a) && view.contains(b);
+      apart = apart && (!bothOnTheCounter || std::abs(a.x - b.x) >= kToolWidth);
+    }
+  }
+  child.expect(apart, "the tools on the counter stand apart when the " + next + " is offered");
+}
+
 void mixBatter(Player& child) {
-  for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) child.holdOver(ingredient, "bowl");
+  for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) {
+    expectToolsApart(child, ingredient);
+    child.holdOver(ingredient, "bowl");
+  }
+  expectToolsApart(child, "egg");
   child.drag("egg", "bowl");
   child.wait(1.05F);
   child.shoot("the egg cracks over the bowl");
+  expectToolsApart(child, "sugar");
   child.holdOver("sugar", "bowl");
   child.rub("grander", "bowlCollider");
 }
@@ -186,6 +213,8 @@ void decorateAndEat(Player& child) {
   child.tap("tickBtnDec");
   child.waitUntilPressable("cakeEat");
   expectTheTreat(child);
+  const engine::Obj machine = game::level5::instance->machines.machine4;
+  child.expect(!machine->shown(), "the ice-cream machine has gone with the cones the glass had no room for");
   child.tap("cakeEat");
   child.tap("cakeEat");
   child.wait(2);
@@ -197,7 +226,26 @@ void decorateAndEat(Player& child) {
     iceLeft = iceLeft || (ice && ice->shown() && ice->scale().x > 0.01F);
   }
   child.expect(!iced || iceLeft, "the bottom of the heap of ice is left for the last bite");
+  // The straw drinks the slush from the top: its surface goes down through the layers, and each layer below it stays
+  // whole until the surface reaches it.
+  const engine::Obj poured = game::level5::instance->CurrentGlass->child(game::level5::kSlushLayers);
+  const auto fillOf = [](engine::Obj layer) { return layer->get<engine::Image>()->fill; };
   child.tap("cakeEat");
+  child.wait(0.25F);
+  bool drainsFromTheTop = false;
+  for (const engine::Obj& part : engine::world().find("cakeEat")->children()) {
+    const engine::Obj layers = part->shown() ? part->find("layers") : nullptr;
+    if (!layers || layers->childCount() != poured->childCount() || !layers->child(0)->get<engine::Image>()) continue;
+    float surface = 0;
+    for (const engine::Obj& layer : layers->children()) surface = std::max(surface, fillOf(layer));
+    if (surface >= fillOf(poured->child(0)) - 0.05F) continue;  // a helping not being drunk
+    bool whole = true;
+    for (int i = 0; i < layers->childCount(); ++i) {
+      whole = whole && fillOf(layers->child(i)) >= std::min(fillOf(poured->child(i)), surface) - 0.001F;
+    }
+    drainsFromTheTop = drainsFromTheTop || whole;
+  }
+  child.expect(drainsFromTheTop, "the slush is drunk from the top down");
   child.wait(2);
   const engine::Obj stamps = engine::world().find("cakeEat")->find("stamps");
   bool stuck = stamps && stamps->shown() && stamps->childCount() == 2;
@@ -310,8 +358,12 @@ const Walkthrough kMixer{"sweets/frozen-slush-mixer", {.coins = 14}, [](Player& 
 const Walkthrough kFridge{"sweets/frozen-slush-fridge", {.coins = 18}, [](Player& child) {
                             const engine::Obj cream = game::level5::instance->batter.bowl->find("chilledCream");
                             child.expect(cream && cream->alpha() > 0.9F, "the bowl goes into the fridge with cream");
+                            const engine::Obj bowl = game::level5::instance->batter.bowl;
+                            const float size = bowl->scale().x;
                             child.drag("bowl", "fridge");
                             child.wait(1);
+                            child.expect(bowl->scale().x > size * 0.99F && bowl->scale().x < size * 1.08F,
+                                         "the bowl keeps its size from the counter to the fridge's shelf");
                             child.shoot("the fridge takes the bowl");
                             cutFruit(child);
                             freezeMoulds(child);

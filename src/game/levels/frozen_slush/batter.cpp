@@ -11,39 +11,44 @@ constexpr int kRestingOrder = 51;
 constexpr float kRestingTilt = -51;
 constexpr int kFirstLayers = 7;  // of the bowl's items, for the first grater
 constexpr int kAllLayers = 13;
+constexpr float kOffTheRight = 10;  // how far right of its place a tool waits, and goes
+
+constexpr Vec3 offTheRight(Vec3 place) {
+  return place + Vec3{kOffTheRight, 0};
+}
 
 }  // namespace
 
-// The board brings the flour, the second powder, the milk and the jug, which stand on the counter behind the bowl; the
-// egg and the sugar take the milk's and the second powder's places; then everything goes off to the right and the
-// grater comes up beside the bowl.
+// The board brings the flour, the jug and the second powder, which stand in a row on the counter behind the bowl. Each
+// tool that has poured goes off to the right along the counter, and the next comes in from there to the place left
+// free: the milk to the jug's, the egg to the flour's and the sugar to the second powder's. Once the sugar is in, the
+// board goes off to the right and the grater comes up beside the bowl.
 const BatterStage::Entrances level5::kBatterEntrances{
     .bowl = {{0,
               {{&Batter::bowl, kBatterPlaces.bowl},
                {&Batter::board, kBoardPlace},
                {&Batter::powder, kBatterPlaces.powder},
                {&Batter::powder2, kBatterPlaces.powder2},
-               {&Batter::milk, kBatterPlaces.milk},
                {&Batter::jug, kBatterPlaces.jug}}},
              {1, {}}},
-    .jug = {{0.4F, {}}, {0.1F, {}}, {1, {}}},
-    .powder2 = {{0.4F, {}}, {0.1F, {}}},
-    .milk = {{0.4F, {}}, {0.1F, {}}},
+    .jug = {{0.4F, {{&Batter::powder, offTheRight(kBatterPlaces.powder)}}}, {0.1F, {}}, {1, {}}},
+    .powder2 = {{0.4F, {{&Batter::jug, offTheRight(kBatterPlaces.jug)}}}, {0.1F, {}}},
+    .milk = {{0.4F, {{&Batter::powder2, offTheRight(kBatterPlaces.powder2)}, {&Batter::milk, kBatterPlaces.milk}}},
+             {0.1F, {}}},
     .egg = {{0.4F,
-             {{&Batter::milk, {15.6F, -0.32F}},
-              {&Batter::powder2, {17.28F, 0.14F}},
+             {{&Batter::milk, offTheRight(kBatterPlaces.milk)},
               {&Batter::sugar, kBatterPlaces.sugar},
               {&Batter::egg, kBatterPlaces.egg}}},
             {1, {}}},
     .sugar = {{0.5F, {}}, {0.1F, {}}},
     .whisk = {{1.2F,
                {{&Batter::board, {13.54F, 0.23F}},
-                {&Batter::powder, {12.3F, 0.1F}},
-                {&Batter::powder2, {17.28F, 0.14F}},
-                {&Batter::milk, {15.6F, -0.32F}},
-                {&Batter::egg, {15.6F, -0.36F}},
-                {&Batter::jug, {14.1F, -0.18F}},
-                {&Batter::sugar, {13.67F, 0.18F}},
+                {&Batter::powder, offTheRight(kBatterPlaces.powder)},
+                {&Batter::powder2, offTheRight(kBatterPlaces.powder2)},
+                {&Batter::milk, offTheRight(kBatterPlaces.milk)},
+                {&Batter::egg, offTheRight(kBatterPlaces.egg)},
+                {&Batter::jug, offTheRight(kBatterPlaces.jug)},
+                {&Batter::sugar, offTheRight(kBatterPlaces.sugar)},
                 {&Batter::grander, kBatterPlaces.whisk}}},
               {1, {}}},
 };

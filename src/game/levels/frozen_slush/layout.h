@@ -56,15 +56,17 @@ struct FrozenSlushLayout {
   inline static constexpr IceStage::Places kIcePlaces{};
 
   // The batter's tools stand together on the counter behind the bowl, brought in on a board.
+  // Three spots in a row to the right of the bowl, each a tool's width apart, so that no tool stands over another
+  // or over the bowl's rim: the nearest, the middle and the farthest.
   inline static constexpr BatterStage::Places kBatterPlaces{.bowl = {-0.61F, -1.11F},
-                                                            .powder = {2.3F, 0.1F},
-                                                            .jug = {4.1F, -0.18F},
-                                                            .powder2 = {7.28F, 0.14F},
-                                                            .powder2Rest = {7.28F, 0.14F},
-                                                            .milk = {5.6F, -0.32F},
-                                                            .egg = {5.6F, -0.36F},
-                                                            .sugar = {7.36F, 0.09F},
-                                                            .sugarRest = {7.36F, 0.09F},
+                                                            .powder = {3.3F, 0.1F},
+                                                            .jug = {5.05F, -0.18F},
+                                                            .powder2 = {7.45F, 0.14F},
+                                                            .powder2Rest = {7.45F, 0.14F},
+                                                            .milk = {5.05F, -0.32F},
+                                                            .egg = {3.3F, -0.36F},
+                                                            .sugar = {7.45F, 0.09F},
+                                                            .sugarRest = {7.45F, 0.09F},
                                                             .whisk = {4.08F, -1.47F},
                                                             .powderLean = {180, 0},
                                                             .jugLean = {65, 0},

@@ -52,17 +52,20 @@ void addSpout(level5& level) {
 
 void addIngredients(level5& level) {
   const props::Landing inBowl = props::intoBowl(level.batter.bowl);
-  // Each waits below the place where the board brings it.
-  const auto pourer = [](const char* name, const props::Ingredient& what, Vec3 place, const props::Landing& landing) {
-    return item(props::pourer(kStage, what, landing, {.name = name, .at = {place.x, kParked}}));
+  // What the board brings waits below the place where it brings it; what comes later waits along the counter, off to
+  // the right, and comes in from there.
+  const auto below = [](Vec3 place) { return Vec2{place.x, kParked}; };
+  const auto offTheRight = [](Vec3 place) { return Vec2{place.x + 10, place.y}; };
+  const auto pourer = [](const char* name, const props::Ingredient& what, Vec2 at, const props::Landing& landing) {
+    return item(props::pourer(kStage, what, landing, {.name = name, .at = at}));
   };
   BatterStage& batter = level.batter;
-  batter.powder = pourer("powder", props::kFlour.tippedRight(), kPlaces.powder, inBowl);
-  batter.jug = pourer("jug", props::kWater, kPlaces.jug, inBowl);
-  batter.powder2 = pourer("powder2", props::kCustardPowder, kPlaces.powder2, inBowl);
-  batter.milk = pourer("milk", props::kMilk, kPlaces.milk, inBowl);
-  batter.sugar = pourer("sugar", props::kSugar.tippedRight(), kPlaces.sugar, inBowl);
-  batter.egg = item(props::egg(kStage, {.name = "egg", .at = {kPlaces.egg.x, kParked}}));
+  batter.powder = pourer("powder", props::kFlour.tippedRight(), below(kPlaces.powder), inBowl);
+  batter.jug = pourer("jug", props::kWater, below(kPlaces.jug), inBowl);
+  batter.powder2 = pourer("powder2", props::kCustardPowder, below(kPlaces.powder2), inBowl);
+  batter.milk = pourer("milk", props::kMilk, offTheRight(kPlaces.milk), inBowl);
+  batter.sugar = pourer("sugar", props::kSugar.tippedRight(), offTheRight(kPlaces.sugar), inBowl);
+  batter.egg = item(props::egg(kStage, {.name = "egg", .at = offTheRight(kPlaces.egg)}));
   // The egg knocks just over the bowl's rim, so that its yolk drops straight in rather than from up by the shelves.
   constexpr float kOverTheRim = 1.75F;
   animate(level.tableItems, props::cracking("eggMove2", batter.egg, level.batter.bowl,

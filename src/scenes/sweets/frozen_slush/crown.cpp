@@ -150,7 +150,7 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
 // Once the crushed ice is on the glass, the ice-cream machine comes back along the counter from the left, a little
 // smaller, near where the bowl of ice stood, and the cones that crown the glass are lifted one by one from the rack
 // onto it, each whole, so that the child sees where they come from and no empty shell is left behind. The machine then
-// stays on the counter with the cones the crown had no room for, still filled, to the end.
+// goes back the way it came, with the cones the crown had no room for, so that the counter is cleared for the glass.
 void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown) {
   // Clear of the chef's hat on its left and of the glass, which the eating moves a little to the left.
   constexpr Vec3 kWhereTheBowlStood{-4.35F, -0.6F};
@@ -161,7 +161,8 @@ void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown
   if (crown.empty()) return;
   const Obj machine = level.machines.machine4;
   // Along the counter from the left, rather than up through its front.
-  machine->setPosition({-12, kWhereTheBowlStood.y});
+  constexpr Vec3 kOffTheLeft{-12, kWhereTheBowlStood.y};
+  machine->setPosition(kOffTheLeft);
   machine->setScale(machine->scale() * kSmaller);
   slideInWorld(machine, kWhereTheBowlStood, kComes);
   for (std::size_t i = 0; i < crown.size(); ++i) {
@@ -180,6 +181,9 @@ void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown
       tween::scaleTo(cone, {.scale = size, .time = kFlight, .ease = Ease::easeInOutCubic});
     });
   }
+  const float lastLanded = kComes + kOneAfterAnother * static_cast<float>(crown.size() - 1) + kFlight;
+  level.after(lastLanded + kComes, [machine] { slideInWorld(machine, kOffTheLeft, kComes); });
+  level.after(lastLanded + 3 * kComes, [machine] { machine->hide(); });
 }
 
 }  // namespace

@@ -26,23 +26,6 @@
 namespace scenes::frozen {
 namespace {
 
-// While the bowl is on its way to be chilled, and not in the hand, it takes the fridge's size once it is over it.
-class FitsTheFridge final : public Component {
- public:
-  Obj fridge;
-  float inside = 1;
-
-  void onLateFrame() override {
-    constexpr float kReach = 1.5F;  // how near the fridge's middle the bowl counts as in it
-    constexpr float kEase = 0.25F;
-    const Obj bowl = object();
-    if (bowl->tag != level5::kGlassTag || bowl->get<DragTool>()->isHeld() || fridge->position().x > 8) return;
-    if (std::abs(bowl->position().x - fridge->position().x) > kReach) return;
-    const float now = bowl->scale().x;
-    if (now > inside) bowl->setScale(now - inside < 0.01F ? inside : now + (inside - now) * kEase);
-  }
-};
-
 // The chilled bowl comes back frosted, and its frost melts away as the batter is whisked in it, and for good; so does
 // the cream chilled in it, which goes into the batter.
 class FrostMelts final : public Component {
@@ -299,16 +282,18 @@ void chillTheBowl(level5& level) {
   bowl->tag = level5::kGlassTag;
   bowl->setLocalPosition(level5::kBatterPlaces.bowl);
   level.batter.grander->setLocalPosition(level5::kBatterPlaces.whisk);
-  // It fits the fridge once it is let go over it, shrinking as it goes in, so that it never stands wider than the
-  // fridge; it is itself again once the fridge has gone with it.
-  const auto fits = bowl->add<FitsTheFridge>();
-  fits->fridge = fridge;
-  fits->inside = kInTheFridge;
+  // It stands on the counter at the size that fits the fridge's shelf, so that it keeps one size from the counter to
+  // the shelf; it is the batter's bowl again once the fridge has gone with it.
+  const Ref<ScaleHelper2> pulse = bowl->get<ScaleHelper2>();
+  const Vec3 ownPulse = pulse ? pulse->FinalScale : Vec3{};
+  bowl->setScale(kInTheFridge);
+  if (pulse) pulse->FinalScale = ownPulse * kInTheFridge;
   props::cue(
       level.tableItems, [bowl] { return bowl->tag == level5::kGlassTag && bowl->position().x > 10; },
-      [bowl, ownTag, chilled] {
+      [bowl, ownTag, chilled, pulse, ownPulse] {
         bowl->tag = ownTag;
         bowl->setScale(1);
+        if (pulse) pulse->FinalScale = ownPulse;
         *chilled = true;
       });
   // It goes in holding the cream for the batter, seen through the door's window, and comes back with it cold, under

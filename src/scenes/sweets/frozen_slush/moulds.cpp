@@ -34,6 +34,9 @@ constexpr Vec3 kBottleRack = Moulds::kColourRack;
 // Side by side, the last clear of the rack's left end, so that no bottle stands over a mould.
 constexpr std::array<Vec2, level5::kMoulds> kBottles{
     {{-4.0F, -1.05F}, {-2.8F, -1.05F}, {-1.6F, -1.05F}, {-0.4F, -1.05F}}};
+// Each bottle's label shows a fruit of the board's of its colour, so that the syrup reads as the fruit frozen in it.
+constexpr std::array kSyrups{art::slush::syrupStrawberry, art::slush::bottle[1], art::slush::syrupKiwi,
+                             art::slush::syrupPlum};
 
 // The fruits that were cut, in the order in which they were, one for each mould.
 std::vector<int> fruitsCut(const level5& level) {
@@ -86,8 +89,9 @@ class GlidesFromThePlate final : public Component {
   void onLateFrame() override {
     if (time_ >= kGlide) return;
     time_ = std::min(kGlide, time_ + world().frameTime());
+    // Easing out of the plate and into the board, so that the whole way across is seen rather than a jump.
     const float t = time_ / kGlide;
-    const float left = (1 - t) * (1 - t);
+    const float left = 1 - (t * t * (3 - (2 * t)));
     Flourish& drawn = object()->flourish;
     drawn.position = Vec3{from_.x, from_.y} * left;
     drawn.scale = Vec3{grow_, grow_, 0} * left;
@@ -95,7 +99,7 @@ class GlidesFromThePlate final : public Component {
   }
 
  private:
-  static constexpr float kGlide = 0.6F;
+  static constexpr float kGlide = 1.0F;
   Vec2 from_;
   float grow_ = 0;
   float lean_ = 0;
@@ -187,7 +191,7 @@ void layOutColours(level5& level, const props::Kitchen& kitchen) {
       .targets = level.basketCollider, .at = {0, 0.55F}, .width = 0.5F, .clearance = 1.1F, .needsContact = true};
   for (int i = 0; i < level5::kMoulds; ++i) {
     const Obj bottle =
-        sprite(level.moulds.hanger, art::slush::bottle[i],
+        sprite(level.moulds.hanger, kSyrups[i],
                {.name = std::to_string(i), .tag = level5::kColourTag, .at = kBottles[i], .scale = 0.7F, .order = 41});
     props::aim(props::stream(bottle, {0, 1.62F}, {props::Flow::liquid, kColours[i], 0.7F}), intoMoulds);
     // A slim bottle takes presses a fingertip wider than it is; its contacts keep its outline.

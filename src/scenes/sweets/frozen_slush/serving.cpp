@@ -146,8 +146,8 @@ class Serving final : public Component {
   static constexpr float kEatingTime = 1.6F;
   static constexpr float kPieceTime = 0.45F;
 
-  // The copy of a bite being eaten: its slush goes down to what the next bite has, and its pieces shrink away one by
-  // one, the highest first.
+  // The copy of a bite being eaten: its slush's surface goes down to what the next bite has, and its pieces shrink away
+  // one by one, the highest first.
   class Going {
    public:
     Going() = default;
@@ -155,7 +155,10 @@ class Serving final : public Component {
       for (const Obj& part : copy->children()) {
         if (part->name == "layers") {
           for (const Obj& layer : part->children()) {
-            if (const Ref<Image> picture = layer->get<Image>()) layers_.push_back({layer, picture, picture->fill});
+            if (const Ref<Image> picture = layer->get<Image>()) {
+              layers_.push_back({layer, picture, picture->fill});
+              top_ = std::max(top_, picture->fill);
+            }
           }
         } else if (part->shown() && (down > 0 || part->name != "straw")) {
           pieces_.push_back({part, part->scale()});
@@ -171,8 +174,11 @@ class Serving final : public Component {
       time_ += step;
       // The slush goes down fastest as the bite begins, so that each sip is seen at once.
       const float drunk = sipped(std::clamp(time_ / kEatingTime, 0.0F, 1.0F));
+      // A straw drinks from the top: the surface goes down through the layers, and each one below stays whole until
+      // the surface reaches it.
+      const float surface = top_ + (std::min(down_, top_) - top_) * drunk;
       for (const Layer& layer : layers_) {
-        layer.picture->fill = std::min(layer.full, layer.full + (down_ - layer.full) * drunk);
+        layer.picture->fill = std::min(layer.full, surface);
         // What lies in the slush goes as the slush goes down past it.
         const Rect whole = layer.picture->rect();
         const float top = whole.min.y + (whole.max.y - whole.min.y) * layer.picture->fill;
@@ -203,6 +209,7 @@ class Serving final : public Component {
     };
     Obj copy_;
     float down_ = 0;
+    float top_ = 0;  // the slush's surface before the bite
     float time_ = 0;
     std::vector<Layer> layers_;
     std::vector<Piece> pieces_;
