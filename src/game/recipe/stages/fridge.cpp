@@ -112,7 +112,8 @@ Routine FridgeStage::trayMoveInFridge(Obj tray) {
 
 Routine FridgeStage::fridgeBtnIndi() {
   co_await seconds(0.5F);
-  level_.pointAt(fridge, 1, 0);
+  // The hand shows the button to hold, wherever a scene stands it on its fridge.
+  level_.pointAt(btnFridge, 1, 0);
   arm(btnFridge);
   freeze(btnFridge, false);
 }
