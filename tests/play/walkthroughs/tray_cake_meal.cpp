@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/graphics.h"
 #include "play/walkthrough.h"
@@ -65,10 +66,49 @@ void expectNothingOnAir(Player& child) {
   look(cake);
 }
 
+// Points of the cake's sponge, on the stage, a little inside its outline: its front and its glazed top.
+std::vector<engine::Vec2> pointsOfTheCake() {
+  const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+  std::vector<engine::Vec2> points;
+  for (float y = -0.15F; y < 1.5F; y += 0.1F) {
+    for (float x = -2.15F; x < 2.16F; x += 0.1F) {
+      // The top's back corners are cut in, as the top is seen from above the counter.
+      if (std::abs(x) > 2.12F - (std::max(y - 0.98F, 0.F) * 0.6F)) continue;
+      points.push_back(sponge->toWorld()(engine::Vec2{x, y}));
+    }
+  }
+  return points;
+}
+
+// How far from its middle a bite taken surely takes the cake, and how far it may take it, as a part of its picture.
+constexpr float kSurelyTaken = 0.78F;
+constexpr float kMayBeTaken = 0.98F;
+
+// Whether a bite taken reaches the point, within that part of its picture.
+bool bitten(engine::Vec2 point, float within) {
+  for (const engine::Obj& bite : engine::world().find("cupCake")->find("bites")->children()) {
+    const auto mask = bite->get<engine::SpriteMask>();
+    if (!mask->enabled()) continue;
+    const engine::Affine& at = bite->toWorld();
+    const float reach = within * engine::boundsOf(*mask->sprite).max.x;
+    if ((point - at.origin).length() < at.direction(engine::Vec2{reach, 0}).length()) return true;
+  }
+  return false;
+}
+
+// The cake still seen on the board: where no bite taken can reach.
+std::vector<engine::Vec2> cakeLeft() {
+  std::vector<engine::Vec2> left;
+  for (const engine::Vec2 point : pointsOfTheCake()) {
+    if (!bitten(point, kMayBeTaken)) left.push_back(point);
+  }
+  return left;
+}
+
 }  // namespace
 
 // The decorated cake is eaten in front of the children, twenty bites from the top down: as the first bite is taken
-// it is what was made. Its last piece is low and wide on the board, not a thin slice left standing.
+// it is what was made. Each bite takes a mouthful of cake, and the last bite takes the last of it.
 void eatTheCake(Player& child, const std::function<void()>& atTheFirstBite) {
   const Target bite = where("a bite", [](engine::Object& it) {
     const auto shape = it.get<engine::Shape>();
@@ -78,22 +118,24 @@ void eatTheCake(Player& child, const std::function<void()>& atTheFirstBite) {
   child.shoot("the cake to eat");
   // As the first bite is taken, which may take the pick that stands at the cake's corner with it.
   atTheFirstBite();
-  child.tap(bite);
+  // Every bite takes cake that was there to be seen, and the cake lasts to the last bite.
+  const auto takesCake = [&](int count) {
+    const std::vector<engine::Vec2> before = cakeLeft();
+    child.tap(bite);
+    const auto taken = std::ranges::count_if(before, [](engine::Vec2 at) { return bitten(at, kSurelyTaken); });
+    child.expect(taken >= 4, "bite " + std::to_string(count) + " takes a mouthful of the cake");
+    if (count < 20) child.expect(!cakeLeft().empty(), "some cake is left after bite " + std::to_string(count));
+  };
+  takesCake(1);
   for (int i = 1; i < 20; ++i) {
     if (i == 5) expectEatenFromTheTop(child);
-    if (i == 16) {
-      std::map<int, int> left;  // of the spots still to eat, how many in each column
-      for (const engine::Obj& spot : engine::world().find("cupCake")->find("bites")->children()) {
-        if (!spot->get<engine::SpriteMask>()->enabled())
-          ++left[static_cast<int>(std::lround(spot->localPosition().x * 100))];
-      }
-      child.expect(left.size() == 2 && left.begin()->second == 2 && left.rbegin()->second == 2,
-                   "the last piece is two mouthfuls wide and two high");
-    }
     expectNothingOnAir(child);
-    child.tap(bite);
+    takesCake(i + 1);
   }
   expectNothingOnAir(child);
+  const std::vector<engine::Vec2> cake = pointsOfTheCake();
+  child.expect(std::ranges::all_of(cake, [](engine::Vec2 at) { return bitten(at, kSurelyTaken); }),
+               "the last bite takes the last of the cake");
   const engine::Obj board = engine::world().find("cupCake")->find("board");
   child.expect(cake::looksOf(board) == "bakery/cake_board" &&
                    board->get<engine::SpriteRenderer>()->masking == engine::Masking::none,

@@ -11,14 +11,23 @@
 namespace scenes::bakery {
 namespace {
 
-// Where the columns of a cake eaten from its end lie: the first bites take its right-hand corner, and the last column
-// is a whole mouthful wide, rather than a thin sliver left standing at the left end.
-constexpr std::array kFromTheEnd{-1.95F, -0.85F, 0.02F, 0.88F, 1.75F};
+// Where the columns of a cake eaten from its end lie, from its left end to its right, and the rows of each column,
+// from the board up. Each mouthful is laid so that some of the cake is its own, which no other bite that may come
+// before it reaches: whatever the order the children bite in, every bite takes cake that is seen to go, the cake
+// lasts to the last bite, and the last bite takes the last of it. The lowest row lies on the board, so that the
+// last mouthful of each column takes its foot with it.
+constexpr std::array kFromTheEnd{-1.94F, -0.96F, -0.08F, 0.95F, 1.78F};
 static_assert(kFromTheEnd.size() == kBiteColumns);
-// The rows lie over the cake itself, from its foot on the board to the back of its top, with what lies on the top; a
-// bite of the top row takes the back of the top and the crown on it, not the air above them.
+constexpr std::array kEndRows{-0.25F, 0.43F, 0.8F, 1.18F};
+static_assert(kEndRows.size() == kBiteRows);
+// A cake eaten from its end is bitten in mouthfuls smaller than its height, so that a column lasts its four bites.
+constexpr float kEndBiteSize = 1.2F;
+// The rows of a cake eaten a row at a time lie over the cake itself, from its foot on the board to the back of its
+// top, with what lies on the top; a bite of the top row takes the back of the top and the crown on it.
 constexpr float kLowestRow = -0.5F;
 constexpr float kRowSpacing = 0.6F;
+// How far a finger may press from a bite's middle and take it, on the stage, whatever the size of the mouthful.
+constexpr float kPressReach = 0.72F;
 // A bite's outline is drawn above the sponge and the stickers, sauce and cream on it, and below the pick.
 constexpr int kRimBelowTheBites = -14;
 
@@ -82,9 +91,9 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
   const auto stuck = bites->add<StickersStayOnTheCake>();
   stuck->places = {level.decoration.scope, level.decoration.scope2};
   stuck->edges = edges;
-  // A cake eaten from its end is eaten a column at a time, but its last two columns together, a row at a time from
-  // the top, so that its last mouthfuls are a low piece of cake on the board and not a thin slice standing alone.
-  const int groups = fromTheEnd ? bakery::kBiteColumns - 1 : bakery::kBiteColumns;
+  // A cake eaten from its end is eaten a column at a time, each from the top down, to a low piece on the board.
+  const int groups = bakery::kBiteColumns;
+  const float size = fromTheEnd ? kEndBiteSize : bakery::kBiteSize;
   fromTheTop->columns.resize(groups);
   fromTheTop->places.resize(groups);
   // Laid out a column at a time from the right end, where a cake eaten from its end is begun, or a row at a time.
@@ -92,14 +101,14 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
     const int row = fromTheEnd ? i % bakery::kBiteRows : i / bakery::kBiteColumns;
     const int column = fromTheEnd ? bakery::kBiteColumns - 1 - (i / bakery::kBiteRows) : i % bakery::kBiteColumns;
     const float x = fromTheEnd ? kFromTheEnd[column] : -2.1F + (1.05F * static_cast<float>(column));
-    const Vec2 at{x, kLowestRow + (kRowSpacing * static_cast<float>(row))};
-    // Larger than their spacing, so that eaten bites leave no lace between them, from the board to the cherry, and
-    // each a mouthful a finger can find.
+    const float y = fromTheEnd ? kEndRows[row] : kLowestRow + (kRowSpacing * static_cast<float>(row));
+    const Vec2 at{x, y};
+    // Larger than their spacing, so that eaten bites leave no lace between them, from the board to the cherry.
     const Obj bite = group(bites, {.name = std::to_string((row * bakery::kBiteColumns) + column),
                                    .tag = level9::kBiteTag,
                                    .at = at,
-                                   .scale = bakery::kBiteSize});
-    const auto inGroup = static_cast<std::size_t>(fromTheEnd ? std::max(column - 1, 0) : column);
+                                   .scale = size});
+    const auto inGroup = static_cast<std::size_t>(column);
     fromTheTop->columns[inGroup].push_back(bite);
     fromTheTop->places[inGroup].push_back(bite->localPosition());
     bite->add<SpriteMask>()->sprite = art::bakery::trayBite;
@@ -112,7 +121,8 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
     offTheCake->sprite = art::bakery::trayCakeAir;
     offTheCake->scope = rim;
     outlines->rims.push_back(rim);
-    circle(bite, 0.45F, {}, Starts::off);
+    // Each a mouthful a finger can find.
+    circle(bite, kPressReach / size, {}, Starts::off);
     kKit.pressable(bite);
   }
   // Each group's places from the bottom up, and along a row from its left: its top right is eaten first.
@@ -121,6 +131,8 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
   }
   const auto picks = bites->add<GoesWithItsSlice>();
   picks->bites = bites;
+  // What goes with a mouthful goes as far from its middle on the stage, whatever the size of the mouthful.
+  picks->reach *= bakery::kBiteSize / size;
   // The topper stands in the cake; the crown lies on its top and is bitten into with it.
   picks->standing = {level.decoration.dec2};
   picks->lying = {level.decoration.dec3};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "scenes/props/streams.h"
 #include "scenes/stage.h"
@@ -201,10 +202,14 @@ class ShelfPlacesShowFaintly final : public Component {
   }
 };
 
-// Where the next mouthful comes off: the top of what is left of the right-hand column, or of the last piece, which
-// is eaten a row at a time. The hand points at it on the cake, never over the air above the cake's top.
+// Where the next mouthful comes off: on the cake that the next bite of the right-hand column left takes, below what
+// the bites above it have taken and above its own lower edge, so that the hand points at cake that is still there,
+// never at the board or the air above the cake's top.
 inline std::optional<Vec2> endBite(Obj bites) {
   constexpr float kOnTheTop = 0.8F;  // below the top of the cake, in its own space
+  constexpr float kTop = 1.16F;      // the back of the cake's top
+  constexpr float kFoot = -0.5F;     // a little above the cake's foot on the board
+  constexpr float kRound = 0.8F;     // how far a bite reaches for sure, of its picture's half width
   const auto eaten = bites->get<EatenFromTheTop>();
   for (std::size_t column = eaten->columns.size(); column-- > 0;) {
     const auto left = std::ranges::count_if(eaten->columns[column], [](const Obj& bite) {
@@ -212,8 +217,14 @@ inline std::optional<Vec2> endBite(Obj bites) {
       return bite->active() && shape && shape->enabled();
     });
     if (left == 0) continue;
-    const Vec3 next = eaten->places[column][static_cast<std::size_t>(left - 1)];
-    return bites->toWorld()(Vec2{next.x, std::min(next.y, kOnTheTop)});
+    const Obj bite = eaten->columns[column][0];
+    const auto mask = bite->get<SpriteMask>();
+    const float reach = kRound * boundsOf(*mask->sprite).max.x * bite->scale().x;
+    const std::vector<Vec3>& places = eaten->places[column];
+    const auto next = static_cast<std::size_t>(left - 1);
+    const float lowest = std::max(places[next].y - reach, kFoot);
+    const float highest = next + 1 < places.size() ? places[next + 1].y - reach : kTop;
+    return bites->toWorld()(Vec2{places[next].x, std::min((lowest + highest) / 2, kOnTheTop)});
   }
   return std::nullopt;
 }
