@@ -196,6 +196,7 @@ void Toppings::tick7Press() {
   if (!takeOnce(tickBtn7)) return;
   stampsDone_ = true;
   tickBtn7->setLocalPosition({-500, -220});
+  level_.handIndi->hide();  // the decorations bring their own hand
   disarm(level_.decoration.scope);
   tween::moveTo(hangerDec,
                 {.position = kToppingPlaces.stampsAway, .time = 0.5F, .ease = Ease::easeOutCubic, .local = true});
