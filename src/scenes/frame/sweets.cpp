@@ -43,10 +43,11 @@ std::optional<Picture> dishOf(const Sweet& sweet) {
 constexpr float kFirstScale = 0.6F;
 constexpr float kPlayFirstScale = 0.85F;
 // Both stand a little low in their plot, so that a hut's roof, as it grows past its size, stays clear of the buttons at
-// the top; the button's foot stays above the name below the hut.
+// the top; the button's foot stays above the name below the hut. The button is about 100 px: six that beckon at once
+// cost the untouched page a share of a core that grows with their size.
 constexpr Vec2 kStallAt{-88, -18};
-constexpr Vec2 kPlayAt{118, -22};
-constexpr float kPlayScale = 2.43F;
+constexpr Vec2 kPlayAt{128, -22};
+constexpr float kPlayScale = 1.75F;
 
 void addStall(Obj plot, const Sweet& sweet, Ref<selection1> screen) {
   const std::string caption(sweet.caption);

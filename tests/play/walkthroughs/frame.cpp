@@ -88,7 +88,9 @@ void lookAtThePlayButtons(Player& child) {
   for (int button = 0; button < huts; ++button) {
     const engine::Rect play = bounds(screen->selecBtns[button]);
     const std::string which = "play button " + std::to_string(button + 1);
-    child.expect(play.size().x * pxPerUnit >= 116, which + " is at least 116 px across");
+    // 116 px would be kinder still, but six buttons that large, each beckoning, cost the untouched page more than its
+    // share of a core.
+    child.expect(play.size().x * pxPerUnit >= 100, which + " is at least 100 px across");
     for (int hut = 0; hut < huts; ++hut) {
       const bool meets = play.overlaps(bounds(screen->selecHuts[hut]->find("hut")));
       child.expect(meets == (hut == button),
