@@ -137,7 +137,7 @@ const Walkthrough kTrayCakeCandles{
     "sweets/tray-cake-candles", {.coins = 1, .interstitials = 1}, [](Player& child) {
       child.waitUntilPressable("cone2");
       child.shoot("the cone waits in its glass");
-      cake::pipe(child, "cone2");
+      cake::pipe(child, "cone2", [&] { tray::expectNothingBitten(child); });
       child.drag("candles", "candlesC");
       child.waitUntilShown("categories");
       child.wait(0.7F);  // the decoration's buttons have come in, and the chef has made room for them

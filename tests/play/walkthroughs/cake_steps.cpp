@@ -47,7 +47,7 @@ void burnAndRetry(Player& child) {
   child.tap("retry");
 }
 
-void pipe(Player& child, const std::string& coneName) {
+void pipe(Player& child, const std::string& coneName, const std::function<void()>& atTheFirstSpot) {
   const Target openSpot = where("an open spot", isOpenSpot);
   child.waitUntil([&] { return static_cast<bool>(openSpot.find()); }, "the spots to open");
   const engine::Obj cone = child.press(coneName);
@@ -57,7 +57,9 @@ void pipe(Player& child, const std::string& coneName) {
     if (!tip->get<engine::Shape>()->enabled()) break;
     child.carryTo(
         spot, [spot] { return !spot->get<engine::Shape>()->enabled(); }, tip);
-    if (std::exchange(first, false)) child.shoot("the first spot");
+    if (!std::exchange(first, false)) continue;
+    child.shoot("the first spot");
+    if (atTheFirstSpot) atTheFirstSpot();
   }
   child.release();
 }

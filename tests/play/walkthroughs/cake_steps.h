@@ -1,6 +1,7 @@
 // What the two layer cakes' walkthroughs share.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ void bake(Player& child);
 // Burns the cake once, and tries again.
 void burnAndRetry(Player& child);
 // Carries the cone over every open spot, as long as any is open and the cone is in the hand.
-void pipe(Player& child, const std::string& cone = "cone");
+void pipe(Player& child, const std::string& cone = "cone", const std::function<void()>& atTheFirstSpot = {});
 // Picks from each grid, stamps at each spot (by default three on the layer cakes' top) and presses the tick.
 void decorate(Player& child, const std::string& choice);
 void decorate(Player& child, const std::string& choice, const std::vector<Target>& spots);

@@ -34,8 +34,9 @@ void expectEatenFromTheTop(Player& child) {
 }
 
 // What stands up in the cake, its pick and its candles, stands on cake that is still there: it goes with the mouthful
-// its foot is in, not bitten into, which would leave its top on air. The crown on the top goes once a bite is taken
-// over its middle, and so does a sticker, which is never left on the board.
+// its foot is in, not bitten into, which would leave its top on air. So does the crown on the top, which rises above
+// it where no bite reaches: it is never cut, and goes whole with the mouthful that takes the cake along its foot. A
+// sticker goes once a bite is taken over its middle, and is never left on the board.
 void expectNothingOnAir(Player& child) {
   const engine::Obj cake = engine::world().find("cupCake");
   const engine::Obj bites = cake->find("bites");
@@ -60,6 +61,21 @@ void expectNothingOnAir(Player& child) {
           part->toWorld()(engine::Vec2{x, standing ? drawn.min.y + 0.15F : (drawn.min.y + drawn.max.y) / 2});
       const float within = standing || part->name == "stamp" ? 0.85F : 0.4F;
       child.expect(!eatenAt(at, within), seen + " is left where the cake under it is eaten");
+    }
+    if (seen.starts_with("makeup/crown")) {
+      const engine::Rect drawn = engine::boundsOf(*part->sprite());
+      const engine::Vec2 size = drawn.max - drawn.min;
+      const bool masked = part->get<engine::SpriteRenderer>()->masking != engine::Masking::none;
+      bool cut = false;
+      bool onAir = false;
+      for (float u = 0.1F; u < 1; u += 0.2F) {
+        const float x = drawn.min.x + (u * size.x);
+        onAir = onAir || (u > 0.2F && u < 0.8F && eatenAt(part->toWorld()(engine::Vec2{x, drawn.min.y}), 0.85F));
+        for (float v = 0.1F; v < 1; v += 0.2F)
+          cut = cut || (masked && eatenAt(part->toWorld()(engine::Vec2{x, drawn.min.y + (v * size.y)}), 0.98F));
+      }
+      child.expect(!cut, seen + " is cut by a bite, and left in pieces above the cake");
+      child.expect(!onAir, seen + " is left on air where the cake along its foot is eaten");
     }
     for (const engine::Obj& inside : part->children()) look(inside);
   };
@@ -106,6 +122,31 @@ std::vector<engine::Vec2> cakeLeft() {
 }
 
 }  // namespace
+
+void expectNothingBitten(Player& child) {
+  // The masks that are on, where the scene is seen: without a scope, a mask cuts every picture masked outside it.
+  std::vector<engine::Obj> masks;
+  std::function<void(const engine::Obj&)> gather = [&](const engine::Obj& it) {
+    if (!it->shown()) return;
+    if (const auto mask = it->get<engine::SpriteMask>(); mask && mask->enabled()) masks.push_back(it);
+    for (const engine::Obj& inside : it->children()) gather(inside);
+  };
+  for (const engine::Obj& root : engine::world().roots()) gather(root);
+  // Of what is drawn of the cake.
+  std::function<void(const engine::Obj&)> look = [&](const engine::Obj& part) {
+    if (!part->shown()) return;
+    const auto picture = part->get<engine::SpriteRenderer>();
+    if (picture && picture->enabled() && picture->masking == engine::Masking::outside) {
+      const bool cut = std::ranges::any_of(masks, [&](const engine::Obj& mask) {
+        const engine::Obj scope = mask->get<engine::SpriteMask>()->scope;
+        return !scope || scope == part;
+      });
+      child.expect(!cut, cake::looksOf(part) + " is cut away before the meal");
+    }
+    for (const engine::Obj& inside : part->children()) look(inside);
+  };
+  look(engine::world().find("cupCake"));
+}
 
 // The decorated cake is eaten in front of the children, twenty bites from the top down: as the first bite is taken
 // it is what was made. Each bite takes a mouthful of cake, and the last bite takes the last of it.

@@ -339,6 +339,7 @@ void bakery::serveToTheChildren(level9& level, const props::Kitchen& kitchen) {
 void buildChocolateCake() {
   const auto [level, kitchen] = buildBakery(Dish::cake, Tick::eats, Room::diner);
   bakery::emptiesIntoTheTray(level->batter);
+  bakery::cocoaHeapsBrown(level->batter);
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The tin bakes on a sheet on the oven's shelf, rather than stand on nothing in the middle of its window.
   sprite(level->oven.Oven, art::oven::tray,

@@ -45,6 +45,8 @@ inline constexpr Color kCocoaSponge = rgb(0xc48a62);
 batter_stage::Look berryBatter();
 batter_stage::Look pizzaDough();
 batter_stage::Look cocoaBatter();
+// The cocoa heaps up in the bowl in its own brown, as it pours from its bag.
+void cocoaHeapsBrown(BatterStage& batter);
 
 // A photo of the cake to make (photo.cpp), in a frame, with the camera that takes it.
 void layOutPhoto(level9& level, const props::Kitchen& kitchen);

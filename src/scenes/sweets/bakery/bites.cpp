@@ -80,8 +80,10 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
   for (const Obj layer : cake->child(0)->children()) layer->get<SpriteRenderer>()->masking = Masking::outside;
   // And so do the stamps, which are copies of this one.
   level.decoration.IngredientPrefabe->get<SpriteRenderer>()->masking = Masking::outside;
-  // But the topper is a pick pushed into the cake: it goes whole, with the mouthful it stands in.
+  // But the topper is a pick pushed into the cake: it goes whole, with the mouthful it stands in; and the crown, which
+  // rises above the top, goes whole with the mouthful that takes the cake it lies on, rather than be cut on air.
   level.decoration.dec2->get<SpriteRenderer>()->masking = Masking::none;
+  level.decoration.dec3->get<SpriteRenderer>()->masking = Masking::none;
   const Obj bites = group(cake, {.name = "bites", .lift = 20});
   bites->setSiblingIndex(level9::kBiteSpots);
   const auto fromTheTop = bites->add<bakery::EatenFromTheTop>();
@@ -133,7 +135,7 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
   picks->bites = bites;
   // What goes with a mouthful goes as far from its middle on the stage, whatever the size of the mouthful.
   picks->reach *= bakery::kBiteSize / size;
-  // The topper stands in the cake; the crown lies on its top and is bitten into with it.
+  // The topper stands in the cake; the crown lies on its top.
   picks->standing = {level.decoration.dec2};
   picks->lying = {level.decoration.dec3};
   picks->stuck = {level.decoration.scope, level.decoration.scope2};

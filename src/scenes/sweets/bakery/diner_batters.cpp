@@ -40,6 +40,11 @@ batter_stage::Look cocoaBatter() {
   return look;
 }
 
+void cocoaHeapsBrown(BatterStage& batter) {
+  const Obj heap = batter.bowlItems[BatterStage::kPowderLayer]->find("heap");
+  heap->child(0)->get<SpriteRenderer>()->color = kCocoa;
+}
+
 // What the whisk mixes is a dough, not a batter: it gathers into a soft ball in the bowl, the ball that is tipped out
 // onto the mat.
 batter_stage::Look pizzaDough() {

@@ -9,9 +9,10 @@ namespace scenes::bakery {
 // A pick or a candle is not bitten into, which would leave its top standing on air over the cake eaten away under it:
 // it stands whole on the cake until a bite takes the cake at its foot, and then it goes with that mouthful. Its foot is
 // the middle of the bottom of its picture, a little up it, where it is pushed into the cake. A crown laid on the top
-// is bitten into, as the top is, but it goes once a bite is taken over its middle, so that no edge of it is left on air
-// beyond the reach of the bites. A sticker on the cake's top or side is bitten into as the cake under it is, and the
-// rest of it goes with the mouthful that takes its middle, so that no piece of it is left over the bare board.
+// rises above it, where no bite reaches: it is not bitten into but goes whole with the first mouthful that takes the
+// cake under it, at the middle of its foot or near either end of it, so that no piece of it is left on air. A sticker
+// on the cake's top or side is bitten into as the cake under it is, and the rest of it goes with the mouthful that
+// takes its middle, so that no piece of it is left over the bare board.
 class GoesWithItsSlice final : public Component {
  public:
   Obj bites;                  // the cake's bite spots: each one's mask, when on, is a mouthful gone
@@ -26,7 +27,7 @@ class GoesWithItsSlice final : public Component {
       if (thing->shown() && thing->sprite() && isEatenAt(footOf(thing), reach)) thing->hide();
     }
     for (const Obj& thing : lying) {
-      if (thing->shown() && thing->sprite() && isEatenAt(middleOf(thing), reach / 2)) thing->hide();
+      if (thing->shown() && thing->sprite() && isUnderminedAt(thing)) thing->hide();
     }
     for (const Obj& place : stuck) {
       if (!place) continue;
@@ -41,6 +42,18 @@ class GoesWithItsSlice final : public Component {
     const Rect drawn = boundsOf(*thing->sprite());
     const Vec2 bottom = thing->toWorld()(Vec2{(drawn.min.x + drawn.max.x) / 2, drawn.min.y});
     return bottom + Vec2{0, intoTheCake};
+  }
+
+  // Whether a mouthful has taken the cake under a thing lying on the top, anywhere along the middle half of its foot.
+  bool isUnderminedAt(const Obj& thing) const {
+    const Rect drawn = boundsOf(*thing->sprite());
+    const float quarter = (drawn.max.x - drawn.min.x) / 4;
+    const float middle = (drawn.min.x + drawn.max.x) / 2;
+    for (const float along : {middle - quarter, middle, middle + quarter}) {
+      const Vec2 foot = thing->toWorld()(Vec2{along, drawn.min.y}) + Vec2{0, intoTheCake};
+      if (isEatenAt(foot, reach)) return true;
+    }
+    return false;
   }
 
   static Vec2 middleOf(const Obj& thing) {

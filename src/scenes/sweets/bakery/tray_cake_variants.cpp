@@ -160,6 +160,8 @@ void buildTrayCakeCandles() {
   level->textB->get<SpriteRenderer>()->masking = Masking::inside;
   props::pipingSpots(group(level->textB, {.name = "spots"}),
                      {{-1.7F, 0}, {-1.0F, 0.35F}, {-0.35F, 0}, {0.35F, -0.3F}, {1.0F, 0}, {1.7F, 0.3F}}, 0.7F);
+  // The spots uncover the ribbon alone as it is piped: nothing of the cake under it is cut away before the meal.
+  for (const Obj spot : level->textB->child(0)->children()) spot->get<SpriteMask>()->scope = level->textB;
 
   const Obj corner = group(kStage, {.name = "candleCorner", .at = kForward});
   const Obj cone = props::pipingCone(corner, rgb(0xfffaf6), {.name = "cone2", .at = {-3.86F, kParked}, .order = 60});
@@ -197,6 +199,8 @@ void buildTrayCakeCandles() {
   }
   blown->puff = audio(kitchen.sounds, sound::fx::pop);
   bakery::serveToTheChildren(*level, kitchen);
+  // Until it is piped, the ribbon shows only where the cone has been, over the spots it has piped.
+  level->textB->get<SpriteRenderer>()->masking = Masking::inside;
   // Each candle goes with the mouthful of cake it stands in.
   const auto goes = level->cupCake->child(level9::kBiteSpots)->get<bakery::GoesWithItsSlice>();
   for (const Obj& candle : blown->candles) goes->standing.push_back(candle);
