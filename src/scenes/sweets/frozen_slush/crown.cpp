@@ -155,9 +155,9 @@ void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown
   // Clear of the chef's hat on its left and of the glass, which the eating moves a little to the left.
   constexpr Vec3 kWhereTheBowlStood{-4.35F, -0.6F};
   constexpr float kSmaller = 0.8F;
-  constexpr float kComes = 0.5F;
+  constexpr float kComes = 0.4F;
   constexpr float kFlight = 0.5F;
-  constexpr float kOneAfterAnother = 0.2F;
+  constexpr float kOneAfterAnother = 0.15F;
   if (crown.empty()) return;
   const Obj machine = level.machines.machine4;
   // Along the counter from the left, rather than up through its front.
@@ -199,7 +199,14 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
       });
   props::cue(
       level.tableItems,
-      [self] { return self->CurrentGlass && self->CurrentGlass->shown() && self->toppings.gridStick->shown(); },
+      [self] {
+        // As soon as the last spoonful of ice is on the glass, so that the cones have landed before the sticks are
+        // offered; where no ice is spooned, as the sticks come.
+        constexpr float kIceFull = level5::kLumps * 0.15F - 0.01F;
+        const Obj glass = self->CurrentGlass;
+        return glass && glass->shown() &&
+               (glass->child(level5::kIceLayer)->scale().x >= kIceFull || self->toppings.gridStick->shown());
+      },
       [self, machineCups = level.creamBowl] {
         const Obj scoops = self->CurrentGlass->child(kScoops);
         if (scoops->find("iceCream")) return;
