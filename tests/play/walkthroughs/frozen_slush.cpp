@@ -221,7 +221,20 @@ void decorateAndEat(Player& child) {
   child.waitUntilPressable("cakeEat");
   expectTheTreat(child);
   const engine::Obj machine = game::level5::instance->machines.machine4;
-  child.expect(!machine->shown(), "the ice-cream machine has gone with the cones the glass had no room for");
+  child.expect(!machine->shown(), "the ice-cream machine has gone");
+  // Every cone filled is on the dish: four crown the glass and the others stand on its saucer, one going with each of
+  // the first two bites and two with the last.
+  const auto& cups = game::level5::instance->creamBowl;
+  int filled = 0;
+  for (const engine::Obj& cup : cups)
+    filled += cup->name == "machineCollider" && cup->child(0)->scale().x > 0.5F ? 1 : 0;
+  int onTheSaucer = 0;
+  const engine::Obj treat = engine::world().find("cakeEat");
+  for (int bite = 0; bite < 3; ++bite) {
+    for (const engine::Obj& part : treat->child(bite)->children()) onTheSaucer += part->name == "iceCream" ? 1 : 0;
+  }
+  child.expect(filled <= 4 || (onTheSaucer == filled - 4 && treat->find("saucer")),
+               "the cones the glass had no room for are on its saucer");
   child.tap("cakeEat");
   child.tap("cakeEat");
   child.wait(2);

@@ -105,6 +105,7 @@ class Serving final : public Component {
       adopt(piece->clone(), object()->child(bite));
     }
     shareTheCones(glass->child(kScoops));
+    serveTheSaucer(glass, object());
     // What the first bite leaves of the cream shows once that bite has been taken. The second takes all the crushed
     // ice, as it drinks the slush down below the mouth the ice sat on.
     leaveTheRest(glass->child(level5::kDeco1), kCreamLeft, 0);
