@@ -295,12 +295,11 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
       });
 }
 
-// The saucer stays under the glass to the end, and its cones go one with each of the first two bites and two with
-// the last, so that every bite takes one; each is set on the bite as it lies on the saucer.
-void serveTheSaucer(Obj glass, Obj treat) {
-  const Obj saucer = glass->find("saucer");
-  if (!saucer || !saucer->shown()) return;
-  constexpr std::array kBiteOfCone{0, 1, 2, 2};
+// The first bite takes the outer cones of the crown with the cream's top, and the second the cones between them with
+// the fruit frozen in the slush, so that each bite is seen to take some of the ice cream. The saucer stays under the
+// glass to the end, and its cones go one with each of the first two bites and two with the last, so that every bite
+// takes one; each is set on the bite as it lies on the saucer.
+void shareOutTheCones(Obj glass, Obj treat) {
   const auto laidOn = [](Obj part, Obj parent, Vec3 at, Vec3 scale, float angle, int lift) {
     part->setParent(parent);
     part->setLocalPosition(at);
@@ -309,6 +308,21 @@ void serveTheSaucer(Obj glass, Obj treat) {
     part->setLift(lift);
     part->show();
   };
+  const Obj scoops = glass->child(kScoops);
+  if (scoops->shown()) {
+    constexpr int kConesFirst = 2;
+    const Obj outer = scoops->clone();
+    laidOn(outer, treat->child(0), scoops->localPosition(), scoops->scale(), 0, props::kToppingLift);
+    const Obj rest = treat->child(1)->find(scoops->name);
+    int cone = 0;
+    for (int i = 0; i < outer->childCount(); ++i) {
+      const bool first = outer->child(i)->name == "iceCream" && cone++ < kConesFirst;
+      (first ? rest : outer)->child(i)->hide();
+    }
+  }
+  const Obj saucer = glass->find("saucer");
+  if (!saucer || !saucer->shown()) return;
+  constexpr std::array kBiteOfCone{0, 1, 2, 2};
   const Obj plate = saucer->clone();
   laidOn(plate, treat, saucer->localPosition(), saucer->scale(), 0, kSaucerLift);
   for (const Obj& cone : plate->children()) {

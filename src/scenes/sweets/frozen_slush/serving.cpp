@@ -49,8 +49,6 @@ constexpr std::array kStickColumns{-0.94F, 0.94F};
 // How much of the slush there is before each bite: the first eats from the crown only, the second drinks the top half
 // with the fruit frozen in it, and the last drinks the rest.
 constexpr std::array kLeft{1.0F, 1.0F, 0.5F};
-// How many of the cones on the glass, the outer ones, go with the first bite; the second takes the others.
-constexpr int kConesFirst = 2;
 constexpr int kBites = static_cast<int>(kLeft.size());
 // How much of the cream the first bite leaves.
 constexpr float kCreamLeft = 0.62F;
@@ -104,8 +102,7 @@ class Serving final : public Component {
       if (!piece->shown()) continue;
       adopt(piece->clone(), object()->child(bite));
     }
-    shareTheCones(glass->child(kScoops));
-    serveTheSaucer(glass, object());
+    shareOutTheCones(glass, object());
     // What the first bite leaves of the cream shows once that bite has been taken. The second takes all the crushed
     // ice, as it drinks the slush down below the mouth the ice sat on.
     leaveTheRest(glass->child(level5::kDeco1), kCreamLeft, 0);
@@ -221,21 +218,6 @@ class Serving final : public Component {
   int taken_ = 0;
 
   static float sipped(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
-
-  // The first bite takes the outer cones of the crown with the cream's top, and the second the cones between them
-  // with the fruit frozen in the slush, so that each bite is seen to take some of the ice cream. The stamps stay on
-  // the stick they were put on, and go with it.
-  void shareTheCones(Obj scoops) {
-    if (!scoops->shown()) return;
-    const Obj outer = scoops->clone();
-    adopt(outer, object()->child(0));
-    const Obj rest = object()->child(1)->find(scoops->name);
-    int cone = 0;
-    for (int i = 0; i < outer->childCount(); ++i) {
-      const bool first = outer->child(i)->name == "iceCream" && cone++ < kConesFirst;
-      (first ? rest : outer)->child(i)->hide();
-    }
-  }
 
   static void adopt(Obj part, Obj parent) {
     const Vec3 position = part->localPosition();
