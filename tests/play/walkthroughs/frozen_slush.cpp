@@ -2,11 +2,13 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/levels/frozen_slush/frozen_slush.h"
 #include "play/sight.h"
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake_steps.h"
+#include "play/walkthroughs/frozen_treat.h"
 
 namespace play {
 namespace {
@@ -148,63 +150,6 @@ void topGlass(Player& child) {
   child.tap("tickBtn7");
 }
 
-// The picture of a part of the glass, which is hidden once the treat has taken its place.
-std::string pictureOf(engine::Obj part) {
-  return part && part->sprite() ? std::string(part->sprite()->name) : "nothing";
-}
-
-// What was made is what is eaten: the treat is the glass filled, with its slush in the layers poured at every bite. It
-// is eaten from the top down: the topper, the garnish and the top of the cream go with the first bite; the rest of the
-// cream, the crushed ice and the ice cream from the machine's cups with the second; the stick chosen with the last,
-// and the straw stays in the empty glass. Its two stamps are stuck on the glass and stay on it.
-void expectTheTreat(Player& child) {
-  using game::level5;
-  const engine::Obj glass = level5::instance->CurrentGlass;
-  const engine::Obj treat = engine::world().find("cakeEat");
-  child.expect(cake::looksOf(treat->find("front")) == pictureOf(glass->child(3)), "the treat is the glass filled");
-  const engine::Obj poured = glass->child(level5::kSlushLayers);
-  for (int bite = 0; bite < 3; ++bite) {
-    const engine::Obj helping = treat->child(bite)->find("layers");
-    bool same = helping->childCount() == poured->childCount() && helping->childCount() > 0;
-    for (int layer = 0; same && layer < poured->childCount(); ++layer) {
-      same = pictureOf(helping->child(layer)) == pictureOf(poured->child(layer));
-    }
-    child.expect(same, "bite " + std::to_string(bite) + " has the slush's layers as they were poured");
-  }
-  const auto on = [&](int bite, const std::string& part) { return cake::looksOf(treat->child(bite)->find(part)); };
-  child.expect(on(0, "cream") == "slush/cream_1" && on(0, "topper") == "cupcake/topper_1",
-               "the cream and its topper are on top");
-  child.expect(pictureOf(treat->child(1)->find("cream")) == "slush/cream_1", "the first bite leaves some of the cream");
-  child.expect(on(1, "crushed") == "ice/crushed_ice", "the crushed ice is on the slush");
-  child.expect(on(0, "garnish") == "slush/garnish_1", "the garnish is on it");
-  // Every scene that makes the ice cream crowns the glass with it, the creamed cups first.
-  const auto& cups = level5::instance->creamBowl;
-  const bool madeIceCream = !cups.empty() && cups[0]->name == "machineCollider" && cups[0]->child(0)->scale().x > 0.5F;
-  const engine::Obj scoops = treat->child(1)->find("scoops");
-  const auto named = [&scoops](const std::string& name) {
-    int count = 0;
-    for (int i = 0; scoops && i < scoops->childCount(); ++i) count += scoops->child(i)->name == name ? 1 : 0;
-    return count;
-  };
-  child.expect(!madeIceCream || (named("iceCream") == 4 &&
-                                 cake::looksOf(scoops->find("iceCream")->find("scoop")) == "ice/cup_scoop"),
-               "the ice cream made is on it");
-  // The fruit frozen in the moulds comes down from the tanks onto the glass.
-  bool frozeFruit = false;
-  for (const engine::Obj& mould : level5::instance->basketCollider) {
-    frozeFruit = frozeFruit || (mould->child(0)->shown() && mould->child(level5::kFrozen)->alpha() > 0.5F);
-  }
-  child.expect(!frozeFruit || named("frozenFruit") > 0, "the frozen fruit is on it");
-  child.expect(on(2, "straw") == "slush/straw_1", "the straw is in it");
-  child.expect(cake::looksOf(treat->child(2)->find("scope")) == "ice/stick_3", "the stick chosen is in it");
-  // The stamps are stuck on the glass, and stay there when every bite has been taken.
-  const engine::Obj stamps = treat->find("stamps");
-  child.expect(stamps && stamps->parent() == treat && stamps->childCount() == 2 &&
-                   cake::looksOf(stamps->child(0)) == "slush/stamp_2" &&
-                   cake::looksOf(stamps->child(1)) == "slush/stamp_4",
-               "the two stamps are stuck on the glass");
-}
-
 void decorateAndEat(Player& child) {
   for (int category = 0; category < 4; ++category) {
     child.tap(numbered("categories/", category));
@@ -212,20 +157,20 @@ void decorateAndEat(Player& child) {
   }
   child.tap("tickBtnDec");
   child.waitUntilPressable("cakeEat");
-  expectTheTreat(child);
+  frozen::expectTheTreat(child);
   const engine::Obj machine = game::level5::instance->machines.machine4;
-  child.expect(!machine->shown(), "the ice-cream machine has gone with the cones the glass had no room for");
+  child.expect(!machine->shown(), "the ice-cream machine has gone");
   child.tap("cakeEat");
   child.tap("cakeEat");
   child.wait(2);
-  // Each bite takes what it reaches: the second eats the ice cream and the top of the heap of ice, not all of it.
-  const bool iced = game::level5::instance->CurrentGlass->child(game::level5::kIceLayer)->scale().x > 0;
+  // Each bite takes what it reaches: the second drinks the slush below the mouth, and takes the ice that sat on it, so
+  // that none is left hanging over the slush.
   bool iceLeft = false;
   for (const engine::Obj& part : engine::world().find("cakeEat")->children()) {
     const engine::Obj ice = part->shown() ? part->find("ice") : nullptr;
     iceLeft = iceLeft || (ice && ice->shown() && ice->scale().x > 0.01F);
   }
-  child.expect(!iced || iceLeft, "the bottom of the heap of ice is left for the last bite");
+  child.expect(!iceLeft, "no ice is left hanging over the slush after the second bite");
   // The straw drinks the slush from the top: its surface goes down through the layers, and each layer below it stays
   // whole until the surface reaches it.
   const engine::Obj poured = game::level5::instance->CurrentGlass->child(game::level5::kSlushLayers);
@@ -247,10 +192,13 @@ void decorateAndEat(Player& child) {
   }
   child.expect(drainsFromTheTop, "the slush is drunk from the top down");
   child.wait(2);
-  const engine::Obj stamps = engine::world().find("cakeEat")->find("stamps");
-  bool stuck = stamps && stamps->shown() && stamps->childCount() == 2;
-  for (int i = 0; stuck && i < stamps->childCount(); ++i) stuck = stamps->child(i)->shown();
-  child.expect(stuck, "the stamps are still on the glass once it is drunk");
+  // The stick went with the last bite, and its stamps with it: nothing is left hanging in the empty glass.
+  bool hanging = false;
+  for (const engine::Obj& part : engine::world().find("cakeEat")->children()) {
+    const engine::Obj stick = part->shown() ? part->find("scope") : nullptr;
+    hanging = hanging || (stick && stick->shown());
+  }
+  child.expect(!hanging, "neither the stick nor its stamps are left once the glass is drunk");
   child.waitUntilPressable("endReplay");
   child.wait(1);
   child.shoot("the end");

@@ -104,10 +104,12 @@ struct FrozenSlushLayout {
     places.juicer = {4.3F, -1.1F};
     return places;
   }();
-  // The tray goes into the fridge higher than a bowl, and the bowl waits in it for a scene's step to come out.
+  // The tray and the bowl stand on the fridge's lower shelf, the bowl a little to the right, so that it shows behind
+  // the tray when both are in.
   inline static constexpr FridgeStage::Places kFridgePlaces{
       .forTray = {3.8F, -0.51F},
-      .trayInside = {3.9F, 0.03F},
+      .bowlInside = {4.3F, -1.64F},
+      .trayInside = {3.9F, -0.89F},
       .trayInsideScale = {0.8F, 0.8F, 1},  // it fits between the fridge's walls
       .trayOut = {-1.61F, -1.61F},
       .trayOutScale = {1, 1, 1}};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/ice.h"
+#include "art/kitchen.h"
 #include "art/slush.h"
 #include "art/ui.h"
 #include "game/frame/extension_methods.h"
@@ -147,17 +148,57 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
   }
 }
 
+// The cones the crown has no room for stand on a saucer under the glass, two each side of its foot and clear of its
+// bowl, so that every cone the child filled is on what is eaten.
+constexpr int kSaucerLift = props::kGlassBackLift - 2;
+constexpr int kOnTheSaucer = 2;  // the cones, over the saucer
+constexpr float kLyingSize = 0.7F;
+constexpr std::array<ConePlace, 4> kSaucerPlaces{
+    {{{-2.1F, 0.45F}, 0}, {{2.1F, 0.45F}, 0}, {{-1.6F, 0.05F}, 0}, {{1.6F, 0.05F}, 0}}};
+
+Obj saucerUnder(Obj glass) {
+  const Obj front = glass->child(3);
+  const Rect bounds = boundsOf(*front->get<Graphic>()->sprite);
+  const Vec3 size = front->scale();
+  const Obj saucer = group(glass, {.name = "saucer",
+                                   .at = {0, front->localPosition().y + (bounds.min.y * size.y)},
+                                   .scale = kGlassInner,
+                                   .lift = kSaucerLift,
+                                   .hidden = true});
+  sprite(saucer, art::kitchen::plate, {.name = "plate", .at = {0, 0.1F}, .scale = 1.15F});
+  return saucer;
+}
+
+// A copy of a cup's cone, whole, as `parent`'s child: its waffle, its ice cream and its sprinkles.
+Obj copyOfTheCone(Obj parent, Obj cup, const ConePlace& place, float size, int waffleLift = 0) {
+  const Obj cone = group(parent, {.name = "iceCream", .at = place.at, .scale = size, .angle = place.angle});
+  for (const int part : {1, 2, 0, 3}) {
+    const Obj from = cup->child(part);
+    const Obj copy = from->clone();
+    const Vec3 at = from->localPosition();
+    const Vec3 scale = from->scale();
+    copy->setParent(cone);
+    // Named apart from the glass's own back and front.
+    if (part == 1 || part == 2) copy->name = part == 1 ? "waffleBack" : "waffleFront";
+    copy->setLocalPosition(at);
+    copy->setScale(scale);
+    copy->setLift(part == 1 || part == 2 ? waffleLift : 0);
+  }
+  return cone;
+}
+
 // Once the crushed ice is on the glass, the ice-cream machine comes back along the counter from the left, a little
 // smaller, near where the bowl of ice stood, and the cones that crown the glass are lifted one by one from the rack
-// onto it, each whole, so that the child sees where they come from and no empty shell is left behind. The machine then
-// goes back the way it came, with the cones the crown had no room for, so that the counter is cleared for the glass.
+// onto it, each whole, so that the child sees where they come from and no empty shell is left behind; the others are
+// laid on the saucer under it. The machine then goes back the way it came, empty, so that the counter is cleared for
+// the glass.
 void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown) {
   // Clear of the chef's hat on its left and of the glass, which the eating moves a little to the left.
   constexpr Vec3 kWhereTheBowlStood{-4.35F, -0.6F};
   constexpr float kSmaller = 0.8F;
-  constexpr float kComes = 0.5F;
+  constexpr float kComes = 0.4F;
   constexpr float kFlight = 0.5F;
-  constexpr float kOneAfterAnother = 0.2F;
+  constexpr float kOneAfterAnother = 0.15F;
   if (crown.empty()) return;
   const Obj machine = level.machines.machine4;
   // Along the counter from the left, rather than up through its front.
@@ -199,7 +240,14 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
       });
   props::cue(
       level.tableItems,
-      [self] { return self->CurrentGlass && self->CurrentGlass->shown() && self->toppings.gridStick->shown(); },
+      [self] {
+        // As soon as the last spoonful of ice is on the glass, so that the cones have landed before the sticks are
+        // offered; where no ice is spooned, as the sticks come.
+        constexpr float kIceFull = level5::kLumps * 0.15F - 0.01F;
+        const Obj glass = self->CurrentGlass;
+        return glass && glass->shown() &&
+               (glass->child(level5::kIceLayer)->scale().x >= kIceFull || self->toppings.gridStick->shown());
+      },
       [self, machineCups = level.creamBowl] {
         const Obj scoops = self->CurrentGlass->child(kScoops);
         if (scoops->find("iceCream")) return;
@@ -215,24 +263,19 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
         std::vector<std::pair<Obj, Obj>> crown;
         for (const std::size_t place : kDrawn) {
           if (place >= cups.size()) continue;
-          const Obj cone = group(
-              scoops,
-              {.name = "iceCream", .at = kConePlaces[place].at, .scale = kConeSize, .angle = kConePlaces[place].angle});
+          // The waffle stands in the slush, seen through the glass, and the ice cream with its sprinkles rises over
+          // the rim: the waffle under the glass's front, the ice cream under the cream.
+          const Obj cone = copyOfTheCone(scoops, cups[place], kConePlaces[place], kConeSize,
+                                         props::kSlushLift - props::kToppingLift);
           crown.emplace_back(cone, cups[place]);
-          // The cone the child filled and topped, whole: its waffle stands in the slush, seen through the glass, and
-          // the ice cream with its sprinkles rises over the rim.
-          for (const int part : {1, 2, 0, 3}) {
-            const Obj from = cups[place]->child(part);
-            const Obj copy = from->clone();
-            const Vec3 at = from->localPosition();
-            const Vec3 size = from->scale();
-            copy->setParent(cone);
-            // Named apart from the glass's own back and front.
-            if (part == 1 || part == 2) copy->name = part == 1 ? "waffleBack" : "waffleFront";
-            copy->setLocalPosition(at);
-            copy->setScale(size);
-            // The waffle under the glass's front, the ice cream under the cream.
-            copy->setLift(part == 1 || part == 2 ? props::kSlushLift - props::kToppingLift : 0);
+        }
+        if (cups.size() > kDrawn.size()) {
+          const Obj saucer = saucerUnder(self->CurrentGlass);
+          saucer->show();
+          for (std::size_t i = kDrawn.size(); i < cups.size() && i - kDrawn.size() < kSaucerPlaces.size(); ++i) {
+            const Obj cone = copyOfTheCone(saucer, cups[i], kSaucerPlaces[i - kDrawn.size()], kLyingSize);
+            cone->setLift(kOnTheSaucer);
+            crown.emplace_back(cone, cups[i]);
           }
         }
         bringTheScoops(*self, crown);
@@ -250,6 +293,48 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
           glass->find("garnish")->setScale(kGlassInner * 0.66F);
         }
       });
+}
+
+// The first bite takes the outer cones of the crown with the cream's top, and the second the cones between them with
+// the fruit frozen in the slush, so that each bite is seen to take some of the ice cream. The saucer stays under the
+// glass to the end, and its cones go one with each of the first two bites and two with the last, so that every bite
+// takes one; each is set on the bite as it lies on the saucer.
+void shareOutTheCones(Obj glass, Obj treat) {
+  const auto laidOn = [](Obj part, Obj parent, Vec3 at, Vec3 scale, float angle, int lift) {
+    part->setParent(parent);
+    part->setLocalPosition(at);
+    part->setScale(scale);
+    part->setLocalRotation({0, 0, angle});
+    part->setLift(lift);
+    part->show();
+  };
+  const Obj scoops = glass->child(kScoops);
+  if (scoops->shown()) {
+    constexpr int kConesFirst = 2;
+    const Obj outer = scoops->clone();
+    laidOn(outer, treat->child(0), scoops->localPosition(), scoops->scale(), 0, props::kToppingLift);
+    const Obj rest = treat->child(1)->find(scoops->name);
+    int cone = 0;
+    for (int i = 0; i < outer->childCount(); ++i) {
+      const bool first = outer->child(i)->name == "iceCream" && cone++ < kConesFirst;
+      (first ? rest : outer)->child(i)->hide();
+    }
+  }
+  const Obj saucer = glass->find("saucer");
+  if (!saucer || !saucer->shown()) return;
+  constexpr std::array kBiteOfCone{0, 1, 2, 2};
+  const Obj plate = saucer->clone();
+  laidOn(plate, treat, saucer->localPosition(), saucer->scale(), 0, kSaucerLift);
+  for (const Obj& cone : plate->children()) {
+    if (cone->name == "iceCream") cone->hide();
+  }
+  std::size_t next = 0;
+  for (const Obj& cone : saucer->children()) {
+    if (cone->name != "iceCream" || next == kBiteOfCone.size()) continue;
+    const Vec3 at = saucer->localPosition() + (cone->localPosition() * saucer->scale().x);
+    laidOn(cone->clone(), treat->child(kBiteOfCone[next++]), at, cone->scale() * saucer->scale().x,
+           cone->localRotation().z, kSaucerLift + kOnTheSaucer);
+  }
 }
 
 }  // namespace scenes::frozen

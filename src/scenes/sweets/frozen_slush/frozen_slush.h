@@ -49,6 +49,9 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen);
 void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks);
 // The ice cream of the machine's cups and the frozen fruit crown the glass as it comes out from under the tap.
 void crownWithTheIceCream(level5& level, const List<Obj>& tanks);
+// The cones of the glass's crown and of its saucer, if it has one, shared out between the bites of the treat that takes
+// the glass's place.
+void shareOutTheCones(Obj glass, Obj treat);
 // The glass's tick hands the taps to the level's own tick, which hides it.
 void tickOpensTheLevelsTaps(level5& level);
 void layOutServing(level5& level, const props::Kitchen& kitchen);

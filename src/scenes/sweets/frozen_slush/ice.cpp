@@ -1,5 +1,6 @@
 // The ice tray and its styles, the fridge, and the hammer, wrapper and bowls in which the ice is crushed.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,33 @@ class FrostMelts final : public Component {
 
  private:
   float left_ = 1;
+};
+
+// The chilled bowl stays in the fridge, on its lower shelf, until it is wanted: it goes with the fridge, is in it
+// when the fridge comes back for the ice tray, behind the tray, and leaves with it again; it comes out for the batter.
+class StaysInTheFridge final : public Component {
+ public:
+  Obj fridge;
+  Obj wanted;   // what comes in with the bowl for the batter
+  Vec3 inside;  // the bowl's place from the fridge's
+  std::function<void()> out;
+
+  void onLateFrame() override {
+    if (done_) return;
+    const float x = fridge->position().x;
+    back_ = back_ || x < 8;
+    // Once the fridge is wholly gone again, so that the bowl takes its own size out of view.
+    if ((back_ && x > level5::kFridgePlaces.gone.x - 0.05F) || wanted->position().y > props::kParked + 1) {
+      done_ = true;
+      out();
+      return;
+    }
+    object()->setPosition(fridge->position() + inside);
+  }
+
+ private:
+  bool back_ = false;
+  bool done_ = false;
 };
 
 // The fridge's door hangs on its side. The steps open it by turning it over from top to bottom; it is drawn swinging
@@ -279,6 +307,7 @@ void chillTheBowl(level5& level) {
   const Obj fridge = level.fridgeStage.fridge;
   const std::string ownTag = bowl->tag;
   const auto chilled = std::make_shared<bool>(false);
+  const auto outOfTheFridge = std::make_shared<bool>(false);
   bowl->tag = level5::kGlassTag;
   bowl->setLocalPosition(level5::kBatterPlaces.bowl);
   level.batter.grander->setLocalPosition(level5::kBatterPlaces.whisk);
@@ -290,11 +319,22 @@ void chillTheBowl(level5& level) {
   if (pulse) pulse->FinalScale = ownPulse * kInTheFridge;
   props::cue(
       level.tableItems, [bowl] { return bowl->tag == level5::kGlassTag && bowl->position().x > 10; },
-      [bowl, ownTag, chilled, pulse, ownPulse] {
+      [bowl, fridge, powder = level.batter.powder, ownTag, chilled, outOfTheFridge, pulse, ownPulse] {
         bowl->tag = ownTag;
-        bowl->setScale(1);
-        if (pulse) pulse->FinalScale = ownPulse;
         *chilled = true;
+        const auto stays = bowl->add<StaysInTheFridge>();
+        stays->fridge = fridge;
+        stays->wanted = powder;
+        stays->inside = level5::kFridgePlaces.bowlInside - level5::kFridgePlaces.fridge;
+        // Behind the tray, which stands in front of it on the shelf.
+        const int ownOrder = bowl->order();
+        bowl->setOrder(props::kApplianceOrder + 2);
+        stays->out = [bowl, outOfTheFridge, pulse, ownPulse, ownOrder] {
+          *outOfTheFridge = true;
+          bowl->setOrder(ownOrder);
+          bowl->setScale(1);
+          if (pulse) pulse->FinalScale = ownPulse;
+        };
       });
   // It goes in holding the cream for the batter, seen through the door's window, and comes back with it cold, under
   // what is poured on it; as the batter is whisked the cream goes into it.
@@ -317,7 +357,7 @@ void chillTheBowl(level5& level) {
       [chilling] { chilling->play(); });
   props::cue(
       level.tableItems, [chilled] { return *chilled; }, [chilling] { chilling->stop(); });
-  // It comes back for the batter still cold from the fridge, breathing frost, until the batter is whisked in it.
+  // It comes out for the batter still cold from the fridge, breathing frost, until the batter is whisked in it.
   const Ref<ParticleSystem> cold = props::frost(bowl, {3, 0.8F}, {.name = "cold", .at = {0, 0.9F}, .lift = 8});
   const Obj mix = bowl->child(level5::kBowlMix);
   const auto melts = sprite(bowl, art::ice::bowlFrost, {.name = "frosted", .alpha = 0, .lift = props::kVesselDepth + 1})
@@ -328,9 +368,9 @@ void chillTheBowl(level5& level) {
   const auto whisked = std::make_shared<bool>(false);
   props::cue(
       level.tableItems,
-      [bowl, mix, chilled, whisked] {
-        return *chilled && !*whisked && std::abs(bowl->position().x) < 5 && std::abs(bowl->position().y) < 3.5F &&
-               mix->alpha() < 0.5F;
+      [bowl, mix, outOfTheFridge, whisked] {
+        return *outOfTheFridge && !*whisked && std::abs(bowl->position().x) < 5 &&
+               std::abs(bowl->position().y) < 3.5F && mix->alpha() < 0.5F;
       },
       [cold] { cold->play(); });
   props::cue(

@@ -46,12 +46,12 @@ constexpr Vec2 kBesideTheStick{0.5F, -0.7F};
 constexpr std::array kStickRows{1.35F, -1.35F};
 // Its two columns, far enough apart for tiles a fingertip wide.
 constexpr std::array kStickColumns{-0.94F, 0.94F};
-// How much of the slush there is before each bite: the first two eat from the crown only, and the last drinks it.
-constexpr std::array kLeft{1.0F, 1.0F, 0.8F};
+// How much of the slush there is before each bite: the first eats from the crown only, the second drinks the top half
+// with the fruit frozen in it, and the last drinks the rest.
+constexpr std::array kLeft{1.0F, 1.0F, 0.5F};
 constexpr int kBites = static_cast<int>(kLeft.size());
-// How much of the cream the first bite leaves, and of the heap of crushed ice the second.
+// How much of the cream the first bite leaves.
 constexpr float kCreamLeft = 0.62F;
-constexpr float kIceLeft = 0.7F;
 
 // A copy of the cream or the ice with a bite taken from its top: smaller, and still sitting where it sat.
 Obj bitten(Obj cream, float left) {
@@ -67,11 +67,11 @@ Obj bitten(Obj cream, float left) {
 
 // When the treat is shown it takes the place of the glass, which has just been hidden. The bites eat it from the top
 // down, so that nothing is left standing on what has gone and each bite takes what it reaches: the first takes the
-// topper, the garnish and the top of the cream; the second the rest of the cream, the ice cream and the top of the
-// heap of crushed ice; the last the rest of the ice, the stick with its stamps and the slush with the fruit frozen in
-// it, drunk through the straw, which is left standing in the empty glass. Nothing of a bite vanishes at once: what it
-// takes is eaten away piece by piece, from the top, while the slush goes down through the straw, so that each bite is
-// seen being taken.
+// topper, the garnish, the top of the cream and the outer cones; the second the rest of the cream, the other cones,
+// the crushed ice and the top half of the slush with the fruit frozen in it; the last the stick with its stamps and the
+// rest of the slush, drunk through the straw, which is left standing in the empty glass. Nothing of a bite vanishes at
+// once: what it takes is eaten away piece by piece, from the top, while the slush goes down through the straw, so that
+// each bite is seen being taken.
 class Serving final : public Component {
  public:
   Ref<level5> level;
@@ -102,10 +102,10 @@ class Serving final : public Component {
       if (!piece->shown()) continue;
       adopt(piece->clone(), object()->child(bite));
     }
-    stampsStayOnTheGlass(glass->child(level5::kStickPicture));
-    // What one bite leaves of the cream, and the next of the ice, shows once that bite has been taken.
+    shareOutTheCones(glass, object());
+    // What the first bite leaves of the cream shows once that bite has been taken. The second takes all the crushed
+    // ice, as it drinks the slush down below the mouth the ice sat on.
     leaveTheRest(glass->child(level5::kDeco1), kCreamLeft, 0);
-    leaveTheRest(glass->child(level5::kIceLayer), kIceLeft, 1);
     adopt(glass->child(2)->clone(), object());
     adopt(glass->child(3)->clone(), object());
   }
@@ -218,21 +218,6 @@ class Serving final : public Component {
   int taken_ = 0;
 
   static float sipped(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
-
-  // The stamps are stickers on the glass, not on the stick: they stay on it to the last sip and after, where they were
-  // stuck, while the stick they were put on with is eaten with the last bite.
-  void stampsStayOnTheGlass(Obj stick) {
-    if (!stick->shown() || stick->childCount() == 0) return;
-    const Obj stamps = group(object(), {.name = "stamps"});
-    stamps->setLocalPosition(stick->localPosition());
-    stamps->setScale(stick->scale());
-    stamps->setLocalRotation(stick->localRotation());
-    for (const Obj& stamp : stick->children()) adopt(stamp->clone(), stamps);
-    for (const Obj& eaten : object()->child(kBites - 1)->children()) {
-      if (eaten->name != stick->name) continue;
-      for (const Obj& stamp : eaten->children()) stamp->hide();
-    }
-  }
 
   static void adopt(Obj part, Obj parent) {
     const Vec3 position = part->localPosition();

@@ -469,7 +469,7 @@ TEST_F(FrozenSlushTest, TheFridgeChillsTheTrayWhileItsButtonIsHeldAndHandsItBack
 // The fridge brings the bowl back and points at itself, and waits: its entry does nothing.
 TEST_F(FrozenSlushTest, TheFridgeComesBackWithTheBowlAndWaits) {
   open(&level5::fridgeCome2);
-  expectNear(level->batter.bowl->localPosition(), {4.45F, -0.9F});
+  expectNear(level->batter.bowl->localPosition(), {4.3F, -1.64F});
   expectNear(level->fridgeStage.fridge->position(), {4.08F, -1.47F});
   EXPECT_TRUE(isArmed(level->fridgeStage.fridge));
   EXPECT_TRUE(level->handIndi->shown());
@@ -480,7 +480,7 @@ TEST_F(FrozenSlushTest, TheFridgeComesBackWithTheBowlAndWaits) {
   level->fridgeStage.doorOpenFun();
   run(5);
   EXPECT_EQ(level->fridgeStage.fridgeDoor->scale(), door);
-  expectNear(level->batter.bowl->localPosition(), {4.45F, -0.9F});
+  expectNear(level->batter.bowl->localPosition(), {4.3F, -1.64F});
   EXPECT_TRUE(level->handIndi->shown());
   EXPECT_TRUE(isArmed(level->fridgeStage.fridge));
 }

@@ -1,0 +1,88 @@
+#include "play/walkthroughs/frozen_treat.h"
+
+#include <string>
+#include <vector>
+
+#include "game/levels/frozen_slush/frozen_slush.h"
+#include "play/walkthroughs/cake_steps.h"
+
+namespace play::frozen {
+namespace {
+
+// The picture of a part of the glass, which is hidden once the treat has taken its place.
+std::string pictureOf(engine::Obj part) {
+  return part && part->sprite() ? std::string(part->sprite()->name) : "nothing";
+}
+
+}  // namespace
+
+// What was made is what is eaten: the treat is the glass filled, with its slush in the layers poured at every bite. It
+// is eaten from the top down: the topper, the garnish and the top of the cream go with the first bite; the rest of the
+// cream, the crushed ice and the other cones with the second; the stick chosen, with its two stamps, with the last,
+// and the straw stays in the empty glass.
+void expectTheTreat(Player& child) {
+  using game::level5;
+  const engine::Obj glass = level5::instance->CurrentGlass;
+  const engine::Obj treat = engine::world().find("cakeEat");
+  child.expect(cake::looksOf(treat->find("front")) == pictureOf(glass->child(3)), "the treat is the glass filled");
+  const engine::Obj poured = glass->child(level5::kSlushLayers);
+  for (int bite = 0; bite < 3; ++bite) {
+    const engine::Obj helping = treat->child(bite)->find("layers");
+    bool same = helping->childCount() == poured->childCount() && helping->childCount() > 0;
+    for (int layer = 0; same && layer < poured->childCount(); ++layer) {
+      same = pictureOf(helping->child(layer)) == pictureOf(poured->child(layer));
+    }
+    child.expect(same, "bite " + std::to_string(bite) + " has the slush's layers as they were poured");
+  }
+  const auto on = [&](int bite, const std::string& part) { return cake::looksOf(treat->child(bite)->find(part)); };
+  child.expect(on(0, "cream") == "slush/cream_1" && on(0, "topper") == "cupcake/topper_1",
+               "the cream and its topper are on top");
+  child.expect(pictureOf(treat->child(1)->find("cream")) == "slush/cream_1", "the first bite leaves some of the cream");
+  child.expect(on(1, "crushed") == "ice/crushed_ice", "the crushed ice is on the slush");
+  child.expect(on(0, "garnish") == "slush/garnish_1", "the garnish is on it");
+  // Every scene that makes the ice cream crowns the glass with it, the creamed cups first.
+  const auto& cups = level5::instance->creamBowl;
+  const bool madeIceCream = !cups.empty() && cups[0]->name == "machineCollider" && cups[0]->child(0)->scale().x > 0.5F;
+  // The cones are shared between the first two bites: the outer two go with the first.
+  const engine::Obj scoops = treat->child(1)->find("scoops");
+  const auto shownIn = [](engine::Obj group, const std::string& name) {
+    std::vector<engine::Obj> found;
+    for (int i = 0; group && i < group->childCount(); ++i) {
+      if (group->child(i)->name == name && group->child(i)->shown()) found.push_back(group->child(i));
+    }
+    return found;
+  };
+  const auto first = shownIn(treat->child(0)->find("scoops"), "iceCream");
+  const auto second = shownIn(scoops, "iceCream");
+  child.expect(!madeIceCream || (first.size() == 2 && second.size() == 2 &&
+                                 cake::looksOf(second[0]->find("scoop")) == "ice/cup_scoop"),
+               "the ice cream made is on it, two cones for each of the first two bites");
+  // The fruit frozen in the moulds comes down from the tanks onto the glass.
+  bool frozeFruit = false;
+  for (const engine::Obj& mould : level5::instance->basketCollider) {
+    frozeFruit = frozeFruit || (mould->child(0)->shown() && mould->child(level5::kFrozen)->alpha() > 0.5F);
+  }
+  child.expect(!frozeFruit || !shownIn(scoops, "frozenFruit").empty(), "the frozen fruit is on it");
+  child.expect(on(2, "straw") == "slush/straw_1", "the straw is in it");
+  child.expect(cake::looksOf(treat->child(2)->find("scope")) == "ice/stick_3", "the stick chosen is in it");
+  // The stamps are stuck on the stick, and go with it in the last bite, so that none is left hanging in the empty
+  // glass.
+  const engine::Obj stick = treat->child(2)->find("scope");
+  child.expect(!treat->find("stamps") && stick->childCount() == 2 &&
+                   cake::looksOf(stick->child(0)) == "slush/stamp_2" &&
+                   cake::looksOf(stick->child(1)) == "slush/stamp_4",
+               "the two stamps are on the stick, eaten with it");
+  // Every cone filled is on the dish: four crown the glass and the others stand on its saucer, one going with each of
+  // the first two bites and two with the last.
+  int filled = 0;
+  for (const engine::Obj& cup : cups)
+    filled += cup->name == "machineCollider" && cup->child(0)->scale().x > 0.5F ? 1 : 0;
+  int onTheSaucer = 0;
+  for (int bite = 0; bite < 3; ++bite) {
+    for (const engine::Obj& part : treat->child(bite)->children()) onTheSaucer += part->name == "iceCream" ? 1 : 0;
+  }
+  child.expect(filled <= 4 || (onTheSaucer == filled - 4 && treat->find("saucer")),
+               "the cones the glass had no room for are on its saucer");
+}
+
+}  // namespace play::frozen
