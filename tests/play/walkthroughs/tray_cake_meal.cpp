@@ -80,6 +80,17 @@ void expectNothingOnAir(Player& child) {
     for (const engine::Obj& inside : part->children()) look(inside);
   };
   look(cake);
+  // The sauce poured over the top shows only over the cake: where its loops reach past the back of the top, under
+  // the crown, they are not left hanging in the air once the crown goes.
+  const engine::Obj sauce = cake->find("topping");
+  if (sauce && sauce->shown() && cake::looksOf(sauce) != "nothing") {
+    const engine::Obj edges = cake->find("biteEdges");
+    const bool held = edges && std::ranges::any_of(edges->children(), [&](const engine::Obj& edge) {
+                        const auto mask = edge->get<engine::SpriteMask>();
+                        return mask && mask->enabled() && mask->scope == sauce;
+                      });
+    child.expect(held, cake::looksOf(sauce) + " is left on air above the cake where what lay on it is eaten");
+  }
 }
 
 // Points of the cake's sponge, on the stage, a little inside its outline: its front and its glazed top.

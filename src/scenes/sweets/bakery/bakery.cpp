@@ -99,7 +99,7 @@ void layOutTray(level9& level, Color sponge) {
                      0.62F);
 }
 
-// The stove carries the pan and, over it, the crusher that the bar is grated on.
+// The stove carries the pan and, standing with its foot in the pan, the crusher that the bar is grated on.
 void layOutStove(level9& level, const props::Kitchen& kitchen) {
   const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
   const props::Stove stove = layOutStove(level, kKit, kitchen,
@@ -108,9 +108,11 @@ void layOutStove(level9& level, const props::Kitchen& kitchen) {
                                           .pieces = art::bakery::grated});
   level.stoveStage.crusher =
       sprite(stove.body, art::bakery::crusher,
-             {.name = "crusher", .at = {0.25F, 2.05F}, .angle = -8, .order = props::kOnStoveOrder + 6});
+             {.name = "crusher", .at = {0.25F, 1.9F}, .angle = -8, .order = props::kOnStoveOrder + 6});
   box(level.stoveStage.crusher, {1.1F, 1.2F}, {0, 0.1F}, Starts::off);
-  props::stream(level.stoveStage.crusher, {0, -0.6F}, {props::Flow::chocolate, kChocolate, 0.6F});
+  // The shavings fall from the grater's foot into the pan, on the chocolate already grated, not down its front.
+  const auto shavings = props::stream(level.stoveStage.crusher, {0, -0.6F}, {props::Flow::chocolate, kChocolate, 0.6F});
+  props::aim(shavings, {.targets = {stove.body}, .at = {0.15F, 0.8F}, .width = 0.5F, .clearance = 0});
 
   const Obj bar = sprite(corner, art::bakery::chocolateBar,
                          {.name = "choclate", .at = {3.57F, kParked}, .order = props::kToolOrder});

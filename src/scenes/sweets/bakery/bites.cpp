@@ -93,6 +93,11 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
   const auto stuck = bites->add<StickersStayOnTheCake>();
   stuck->places = {level.decoration.scope, level.decoration.scope2};
   stuck->edges = edges;
+  // The sauce is poured over the top and lies on it: the loop of it that the crown's flowers rest on is not left
+  // hanging in the air once the mouthful under the crown has taken them.
+  const auto sauceOffTheCake = group(edges, {.name = "sauceOffTheCake"})->add<SpriteMask>();
+  sauceOffTheCake->sprite = art::bakery::trayCakeAir;
+  sauceOffTheCake->scope = level.decoration.dec1;
   // A cake eaten from its end is eaten a column at a time, each from the top down, to a low piece on the board.
   const int groups = bakery::kBiteColumns;
   const float size = fromTheEnd ? kEndBiteSize : bakery::kBiteSize;
