@@ -33,23 +33,24 @@ void expectEatenFromTheTop(Player& child) {
   child.expect(fromTheTop, "the cake is eaten from the top down");
 }
 
+// Whether a bite taken reaches the point, within that part of its picture.
+bool bitten(engine::Vec2 point, float within) {
+  for (const engine::Obj& bite : engine::world().find("cupCake")->find("bites")->children()) {
+    const auto mask = bite->get<engine::SpriteMask>();
+    if (!mask->enabled()) continue;
+    const engine::Affine& at = bite->toWorld();
+    const float reach = within * engine::boundsOf(*mask->sprite).max.x;
+    if ((point - at.origin).length() < at.direction(engine::Vec2{reach, 0}).length()) return true;
+  }
+  return false;
+}
+
 // What stands up in the cake, its pick and its candles, stands on cake that is still there: it goes with the mouthful
 // its foot is in, not bitten into, which would leave its top on air. So does the crown on the top, which rises above
 // it where no bite reaches: it is never cut, and goes whole with the mouthful that takes the cake along its foot. A
 // sticker goes once a bite is taken over its middle, and is never left on the board.
 void expectNothingOnAir(Player& child) {
   const engine::Obj cake = engine::world().find("cupCake");
-  const engine::Obj bites = cake->find("bites");
-  const auto eatenAt = [&](engine::Vec2 point, float within) {
-    for (const engine::Obj& bite : bites->children()) {
-      const auto mask = bite->get<engine::SpriteMask>();
-      if (!mask->enabled()) continue;
-      const engine::Affine& at = bite->toWorld();
-      const float reach = within * engine::boundsOf(*mask->sprite).max.x;
-      if ((point - at.origin).length() < at.direction(engine::Vec2{reach, 0}).length()) return true;
-    }
-    return false;
-  };
   std::function<void(engine::Obj)> look = [&](engine::Obj part) {
     const std::string seen = cake::looksOf(part);
     const bool standing = seen != "nothing" && (part->name == "candle" || seen.starts_with("cupcake/topper"));
@@ -60,7 +61,7 @@ void expectNothingOnAir(Player& child) {
       const engine::Vec2 at =
           part->toWorld()(engine::Vec2{x, standing ? drawn.min.y + 0.15F : (drawn.min.y + drawn.max.y) / 2});
       const float within = standing || part->name == "stamp" ? 0.85F : 0.4F;
-      child.expect(!eatenAt(at, within), seen + " is left where the cake under it is eaten");
+      child.expect(!bitten(at, within), seen + " is left where the cake under it is eaten");
     }
     if (seen.starts_with("makeup/crown")) {
       const engine::Rect drawn = engine::boundsOf(*part->sprite());
@@ -70,9 +71,9 @@ void expectNothingOnAir(Player& child) {
       bool onAir = false;
       for (float u = 0.1F; u < 1; u += 0.2F) {
         const float x = drawn.min.x + (u * size.x);
-        onAir = onAir || (u > 0.2F && u < 0.8F && eatenAt(part->toWorld()(engine::Vec2{x, drawn.min.y}), 0.85F));
+        onAir = onAir || (u > 0.2F && u < 0.8F && bitten(part->toWorld()(engine::Vec2{x, drawn.min.y}), 0.85F));
         for (float v = 0.1F; v < 1; v += 0.2F)
-          cut = cut || (masked && eatenAt(part->toWorld()(engine::Vec2{x, drawn.min.y + (v * size.y)}), 0.98F));
+          cut = cut || (masked && bitten(part->toWorld()(engine::Vec2{x, drawn.min.y + (v * size.y)}), 0.98F));
       }
       child.expect(!cut, seen + " is cut by a bite, and left in pieces above the cake");
       child.expect(!onAir, seen + " is left on air where the cake along its foot is eaten");
@@ -110,18 +111,6 @@ std::vector<engine::Vec2> pointsOfTheCake() {
 // How far from its middle a bite taken surely takes the cake, and how far it may take it, as a part of its picture.
 constexpr float kSurelyTaken = 0.78F;
 constexpr float kMayBeTaken = 0.98F;
-
-// Whether a bite taken reaches the point, within that part of its picture.
-bool bitten(engine::Vec2 point, float within) {
-  for (const engine::Obj& bite : engine::world().find("cupCake")->find("bites")->children()) {
-    const auto mask = bite->get<engine::SpriteMask>();
-    if (!mask->enabled()) continue;
-    const engine::Affine& at = bite->toWorld();
-    const float reach = within * engine::boundsOf(*mask->sprite).max.x;
-    if ((point - at.origin).length() < at.direction(engine::Vec2{reach, 0}).length()) return true;
-  }
-  return false;
-}
 
 // The cake still seen on the board: where no bite taken can reach.
 std::vector<engine::Vec2> cakeLeft() {
