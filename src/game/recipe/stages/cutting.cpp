@@ -51,6 +51,9 @@ Routine CuttingStage::cuttingBoardCome() {
   if (!rows_.inTurn) co_await seconds(1.3F);
   if (links.withBoard) links.withBoard();
   if (places_.crate) slide(gridFruit, gridPos2->position() + *places_.crate);
+  if (crateCells_.empty()) {
+    for (const Obj whole : fruitG) crateCells_.push_back(whole->localPosition());
+  }
   slide(CuttingTray, places_.board);
   slide(knife, places_.knife);
   co_await seconds(0.5F);
@@ -82,7 +85,7 @@ void CuttingStage::ArrowCollider(Obj /*obj*/, Obj collision) {
   if (!cut(collision)) return;
   if (places_.asides.hasIndex(fruit)) setAside(fruit, places_.asides[fruit]);
   if (countFruit()) {
-    if (places_.crate) slide(gridFruit, gridPos2->position() + kCrateAway);
+    if (places_.crate) packCrate();
     level_.start(setFruitz());
   } else if (rows_.inTurn) {
     nextInTurn();
@@ -96,6 +99,16 @@ void CuttingStage::nextInTurn() {
   slide(FruitList[counter], places_.onBoard, 0.6F);
   slide(knife, kKnifeRest);
   pulse(knife, true);
+}
+
+// The crate leaves with the fruits not chosen, each gliding back into its place: one that a child left lying
+// elsewhere would otherwise be carried along at its distance from the crate, and could stay in view.
+void CuttingStage::packCrate() {
+  slide(gridFruit, gridPos2->position() + kCrateAway);
+  for (std::size_t i = 0; i < fruitG.size() && i < crateCells_.size(); ++i) {
+    freeze(fruitG[i]);
+    slide(fruitG[i], crateCells_[i]);
+  }
 }
 
 // The knife first comes back to the board, and leaves two seconds later.

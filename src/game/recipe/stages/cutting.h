@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "game/recipe/recipe_level.h"
 
@@ -104,6 +105,7 @@ class CuttingStage {
  private:
   void nextInTurn();
   void clearAway();
+  void packCrate();
 
   RecipeLevel& level_;
   const Places& places_;
@@ -111,6 +113,7 @@ class CuttingStage {
   float ArrowValue = 0;
   int arrowCounter = 0;
   int partCounter = 0;
+  std::vector<Vec3> crateCells_;  // each whole fruit's place in the crate, as it first comes
 };
 
 }  // namespace game

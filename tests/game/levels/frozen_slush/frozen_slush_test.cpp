@@ -128,6 +128,25 @@ TEST_F(FrozenSlushTest, AFruitTakesTwoCutsOfThreeArrowsAndRestsAtItsOwnPlace) {
   EXPECT_EQ(level->cutting.counter, 1);
 }
 
+// A whole fruit that the child left lying elsewhere goes back into the crate as the crate leaves after the last cut,
+// rather than being carried off at its distance from it, which can leave it in view.
+TEST_F(FrozenSlushTest, TheCrateLeavesWithAFruitLeftLyingOutsideIt) {
+  open();
+  run(120);
+  CuttingStage& cutting = level->cutting;
+  const Obj stray = cutting.fruitG[1];
+  const Vec3 cell = stray->localPosition();
+  stray->setPosition({-3, 3, stray->position().z});
+  cutting.counter = 3;
+  cutting.fCounter = 3;
+  cutting.fruitPlace();
+  const Obj body = cutting.FruitList[3]->child(0);
+  count([&] { cutting.ArrowCollider(cutting.knife, body); }, [&] { return !isArmed(body); });
+  run(60);
+  expectNear(stray->localPosition(), cell);
+  EXPECT_GT(stray->position().x, 11);  // beyond the right edge of the widest screen
+}
+
 // The ice tray leaves the count at four; the batter still goes into all eight cups before the creams come.
 TEST_F(FrozenSlushTest, TheIceCreamMachineFillsAllEightCups) {
   open();
