@@ -94,13 +94,14 @@ void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
 namespace {
 
 // Where the scoops of ice cream sit on a glass's mouth, leaning out a little, and how large they are there. Each is
-// set down into the slush within the mouth, so that none hangs past the rim.
+// set down into the slush within the mouth, its waffle too, so that none hangs past the rim nor sticks out behind
+// the glass's top at its sides.
 struct ConePlace {
   Vec2 at;
   float angle;
 };
 constexpr std::array<ConePlace, 4> kConePlaces{
-    {{{-0.36F, 0.05F}, 7}, {{0.36F, 0.05F}, -7}, {{-0.95F, -0.2F}, 18}, {{0.95F, -0.2F}, -18}}};
+    {{{-0.34F, 0.05F}, 6}, {{0.34F, 0.05F}, -6}, {{-0.72F, -0.22F}, 10}, {{0.72F, -0.22F}, -10}}};
 constexpr float kConeSize = 0.85F;
 
 // The ice cream that the machine made crowns the full glass: four scoops of the cones the child filled, the creamed
