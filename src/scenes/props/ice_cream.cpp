@@ -25,9 +25,11 @@ IceCreamMachine iceCreamMachine(Obj parent, const Pose& pose) {
       sprite(scoop, art::ice::cupTint[0], {.name = "tint", .alpha = 0, .lift = 1});
       sprite(cup, art::ice::cupBack, {.name = "back"});
       sprite(cup, art::ice::cupFront, {.name = "front", .lift = 3});
+      // The sprinkles lie on the scoop's dome rather than over it, so that those of the lower shelf are seen on
+      // their own scoops and not on the waffles of the cones above them.
       made.toppings.push_back(
           sprite(cup, art::ice::sprinkles,
-                 {.name = "sprinkles", .at = {0, 0.75F}, .scale = IceCreamMachine::kToppingStart, .lift = 4}));
+                 {.name = "sprinkles", .at = {0, 0.25F}, .scale = IceCreamMachine::kToppingStart, .lift = 4}));
       box(cup, {1, 1.1F}, {0, 0.2F}, Starts::off);
       made.cups.push_back(cup);
     }

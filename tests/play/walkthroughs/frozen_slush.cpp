@@ -288,10 +288,18 @@ const Walkthrough kMixer{"sweets/frozen-slush-mixer", {.coins = 14}, [](Player& 
                            child.holdOver("powder3", "mixerStand/machineM/powderCollider", coinEarned());
                            // The child switches the mixer on, button after button, and each whips the batter on.
                            for (const char* button : {"btn2", "btn3", "btn4"}) child.hold(button);
-                           child.wait(2.7F);
-                           child.shoot("the ladle pours the batter into a mould");
-                           child.wait(0.35F);
-                           child.shoot("the rack comes to freeze");
+                           // The ladle fills each mould in turn, seen pouring into it, and is left in the mixer's
+                           // bowl.
+                           const engine::Obj ladle = engine::world().find("batterLadle");
+                           child.wait(1.5F);
+                           for (int mould = 1; mould <= 4; ++mould) {
+                             child.shoot("the ladle pours the batter into mould " + std::to_string(mould));
+                             child.wait(1.5F);
+                           }
+                           child.wait(0.6F);
+                           child.expect(ladle->shown() && ladle->parent() == engine::world().find("machineM"),
+                                        "the ladle is left standing in the mixer's bowl");
+                           child.shoot("the ladle stands in the mixer's bowl");
                            child.hold("btn1");
                            freezeTray(child);
                            crushIce(child);

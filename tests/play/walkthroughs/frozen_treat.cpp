@@ -1,5 +1,7 @@
 #include "play/walkthroughs/frozen_treat.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,9 +62,29 @@ void expectTheTreat(Player& child) {
   // The fruit frozen in the moulds comes down from the tanks onto the glass.
   bool frozeFruit = false;
   for (const engine::Obj& mould : level5::instance->basketCollider) {
-    frozeFruit = frozeFruit || (mould->child(0)->shown() && mould->child(level5::kFrozen)->alpha() > 0.5F);
+    frozeFruit = frozeFruit || (mould->child(0)->active() && mould->child(level5::kFrozen)->alpha() > 0.5F);
   }
   child.expect(!frozeFruit || !shownIn(scoops, "frozenFruit").empty(), "the frozen fruit is on it");
+  // A mould frozen with cream alone, as the mixer fills them, comes onto the glass as chunks of that frozen cream, in
+  // its colour, each eaten with the second bite.
+  std::vector<engine::Color> creamFrozen;
+  for (const engine::Obj& mould : level5::instance->basketCollider) {
+    const bool fruity = mould->child(0)->active() || mould->child(1)->active() || mould->child(2)->active();
+    const engine::Obj frost = mould->child(level5::kFrozen);
+    if (!fruity && frost->alpha() > 0.5F) creamFrozen.push_back(frost->get<engine::Graphic>()->color);
+  }
+  // Each chunk is the colour its mould showed frozen.
+  const auto chunks = shownIn(scoops, "frozenCream");
+  bool inItsColour = true;
+  for (const engine::Obj& chunk : chunks) {
+    const engine::Color tint = chunk->child(0)->get<engine::Graphic>()->color;
+    inItsColour = inItsColour && std::ranges::any_of(creamFrozen, [tint](engine::Color frost) {
+                    return std::abs(frost.r - tint.r) + std::abs(frost.g - tint.g) + std::abs(frost.b - tint.b) < 0.05F;
+                  });
+  }
+  child.expect(creamFrozen.empty() || (!chunks.empty() && chunks.size() <= creamFrozen.size() && inItsColour &&
+                                       shownIn(treat->child(0)->find("scoops"), "frozenCream").empty()),
+               "the cream frozen in the moulds is on it, in its colour, and goes with the second bite");
   child.expect(on(2, "straw") == "slush/straw_1", "the straw is in it");
   child.expect(cake::looksOf(treat->child(2)->find("scope")) == "ice/stick_3", "the stick chosen is in it");
   // The stamps are stuck on the stick, and go with it in the last bite, so that none is left hanging in the empty

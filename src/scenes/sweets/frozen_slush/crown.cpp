@@ -94,54 +94,81 @@ void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
 namespace {
 
 // Where the scoops of ice cream sit on a glass's mouth, leaning out a little, and how large they are there. Each is
-// set down into the slush within the mouth, so that none hangs past the rim.
+// set down into the slush within the mouth, its waffle too, so that none hangs past the rim nor sticks out behind
+// the glass's top at its sides.
 struct ConePlace {
   Vec2 at;
   float angle;
 };
 constexpr std::array<ConePlace, 4> kConePlaces{
-    {{{-0.36F, 0.05F}, 7}, {{0.36F, 0.05F}, -7}, {{-0.95F, -0.2F}, 18}, {{0.95F, -0.2F}, -18}}};
+    {{{-0.34F, 0.05F}, 6}, {{0.34F, 0.05F}, -6}, {{-0.72F, -0.22F}, 10}, {{0.72F, -0.22F}, -10}}};
 constexpr float kConeSize = 0.85F;
 
 // The ice cream that the machine made crowns the full glass: four scoops of the cones the child filled, the creamed
 // ones first, each with its sprinkles, set in the glass's mouth as the glass comes out from under the tap. The
 // waffles stay behind, as a sundae is scooped rather than stood in cones. The cups are taken as they are laid out,
-// since a side stage may later give the list to its own bowls. The frozen fruit of the lollies, which lay on the tanks'
-// slush, comes down with it: a piece from each tank is set along the glass's slush under the scoops, seen through the
-// glass, so that what the child cut and froze is on what is eaten.
-void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks) {
+// since a side stage may later give the list to its own bowls. What the child froze in the moulds, which lay on the
+// tanks' slush, comes down with it: a piece from each tank is set along the glass's slush under the scoops, seen
+// through the glass, so that what the child froze is on what is eaten. A piece of fruit comes as it lay on its tank;
+// a mould of cream alone, heaped up in its tank, comes as a frosted chunk of that frozen cream, in the tank's colour.
+// The chunk of frozen cream, in its colour, and the frost over it, which stays white.
+struct FrozenCream {
+  Sprite chunk;
+  Sprite frost;
+};
+
+void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks, const FrozenCream& cream) {
   // Frozen into the top of the slush, below the rim and apart from each other, so that every piece reads on its own
   // through the glass and none props up the crown.
   constexpr std::array<Vec2, 4> kAlongTheMouth{{{0.75F, -0.95F}, {-0.75F, -1.0F}, {0.3F, -1.6F}, {-0.3F, -1.55F}}};
   constexpr float kPieceSize = 0.3F;
+  constexpr float kChunkSize = 0.7F;  // a chunk of frozen cream, large enough to read as one through the glass
   // Drawn over the slush and the glass's front, but under the crown.
   constexpr int kInTheSlush = props::kGlassFrontLift - props::kToppingLift;
   constexpr float kOnTheTank = 0.32F;  // the size of a piece of fruit on a tank
-  std::vector<List<Obj>> fruit;
+  constexpr float kPaled = 0.25F;      // frozen cream is paler than the slush of its colour, as the moulds showed it
+  // What each tank holds, in the order it goes: a piece of fruit, or nothing for a heap of frozen cream.
+  std::vector<std::vector<Obj>> frozen;
   for (const Obj tank : tanks) {
-    List<Obj> onIt;
+    std::vector<Obj> onIt;
     for (const Obj& part : tank->children()) {
       if (part->name == "frozenFruit") onIt.push_back(part);
     }
     // The middle piece first.
-    if (onIt.count() > 2) std::swap(onIt[0], onIt[1]);
-    fruit.push_back(onIt);
+    if (onIt.size() > 2) std::swap(onIt[0], onIt[1]);
+    for (const Obj& part : tank->children()) {
+      if (part->name == "frozenHeap") onIt.push_back(nullptr);
+    }
+    frozen.push_back(onIt);
   }
   // A piece from each tank in turn, until the mouth has its four.
   std::size_t placed = 0;
-  for (int round = 0; placed < kAlongTheMouth.size(); ++round) {
+  for (std::size_t round = 0; placed < kAlongTheMouth.size(); ++round) {
     bool any = false;
-    for (const List<Obj>& onIt : fruit) {
-      if (round >= onIt.count() || placed == kAlongTheMouth.size()) continue;
+    for (std::size_t tank = 0; tank < frozen.size(); ++tank) {
+      if (round >= frozen[tank].size() || placed == kAlongTheMouth.size()) continue;
       any = true;
-      const Obj piece = onIt[round];
-      const Obj laid = sprite(scoops, piece->sprite(),
-                              {.name = "frozenFruit",
-                               .at = kAlongTheMouth[placed],
-                               .scale = kPieceSize * piece->scale().x / kOnTheTank,
-                               .angle = placed % 2 == 0 ? -20.0F : 15.0F,
-                               .lift = kInTheSlush});
-      laid->get<Graphic>()->color = piece->get<Graphic>()->color;
+      const Obj piece = frozen[tank][round];
+      const float angle = placed % 2 == 0 ? -20.0F : 15.0F;
+      if (piece) {
+        const Obj laid = sprite(scoops, piece->sprite(),
+                                {.name = "frozenFruit",
+                                 .at = kAlongTheMouth[placed],
+                                 .scale = kPieceSize * piece->scale().x / kOnTheTank,
+                                 .angle = angle,
+                                 .lift = kInTheSlush});
+        laid->get<Graphic>()->color = piece->get<Graphic>()->color;
+      } else {
+        const Color tint = tank < props::kSlushTints.size() ? props::kSlushTints[tank] : rgb(0xffffff);
+        const Obj chunk = group(scoops, {.name = "frozenCream",
+                                         .at = kAlongTheMouth[placed],
+                                         .scale = kChunkSize,
+                                         .angle = angle * 0.5F,
+                                         .lift = kInTheSlush});
+        sprite(chunk, cream.chunk)->get<Graphic>()->color = {
+            tint.r + (1 - tint.r) * kPaled, tint.g + (1 - tint.g) * kPaled, tint.b + (1 - tint.b) * kPaled, 1};
+        sprite(chunk, cream.frost);
+      }
       ++placed;
     }
     if (!any) break;
@@ -234,9 +261,9 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
   // The fruit is in the slush as the glass comes out from under the tap.
   props::cue(
       level.tableItems, [self] { return self->CurrentGlass && self->CurrentGlass->shown(); },
-      [self, tanks] {
+      [self, tanks, cream = FrozenCream{art::ice::frozenCream, art::ice::frozenCreamFrost}] {
         const Obj scoops = self->CurrentGlass->child(kScoops);
-        if (!scoops->find("frozenFruit")) crownWithTheFrozenFruit(scoops, tanks);
+        if (!scoops->find("frozenFruit") && !scoops->find("frozenCream")) crownWithTheFrozenFruit(scoops, tanks, cream);
       });
   props::cue(
       level.tableItems,

@@ -68,6 +68,9 @@ constexpr float kLadleStarts = 0.7F;
 constexpr float kLadleTrip = 1.5F;
 constexpr float kTipped = 70;  // degrees: its lip well down over the mould, so that the batter is seen running out
 constexpr float kLadling = kLadleStarts + kLadleTrip * static_cast<float>(level5::kMoulds) + 0.3F;
+// Where it is left once the moulds are full: its bowl down in the mixer's bowl, its handle leaning on the rim.
+constexpr Vec3 kInTheBowl{0.1F, -1.2F};
+constexpr float kLeaning = 22;
 
 void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
   const Obj ladle = props::iceScoop(kStage, {.at = mixerMouth, .order = props::kToolOrder + 6});
@@ -113,16 +116,21 @@ void ladleIntoTheMoulds(level5& level, Vec3 mixerMouth) {
     // It fills while the stream runs into it, once the first of the batter has reached it.
     clip.alpha(settled, {{t + 0.5F, 0}, {t + 1.2F, 1}});
   }
-  // It comes back to rest on the mixer's bowl and fades there, rather than flying off over the banner.
+  // It comes back and is left standing in the mixer's empty bowl, its handle over the rim, rather than hanging in
+  // the air or flying off over the banner; it goes with the mixer when the mixer makes way.
   path.push_back({kLadling - 0.3F, mixerMouth});
+  path.push_back({kLadling, mixerMouth + kInTheBowl});
+  tilt.push_back({kLadling, kLeaning});
   clip.position(ladle, path)
-      .alpha(ladle, {{0, 0}, {0.3F, 1}, {kLadling - 0.3F, 1}, {kLadling, 0}})
+      .alpha(ladle, {{0, 0}, {0.3F, 1}})
       .angle(ladle, tilt)
       .active(batter, carried)
       .active(drip->object(), pouring)
-      .alpha(whipped, left)
-      .active(ladle, {{0, true}, {kLadling, false}});
+      .alpha(whipped, left);
   animate(ladle, clip)->play("ladleBatter");
+  // Into the bowl: behind its front and over what is left in it, and carried along with the mixer.
+  level.after(kLadling - 0.2F, [ladle] { ladle->setOrder(props::kVesselOrder + props::kVesselDepth + 1); });
+  level.after(kLadling + 0.05F, [ladle, machine = level.sideSteps.mixer.machineM] { ladle->setParent(machine); });
 }
 
 // The freeze button is offered once the ladle has filled the moulds.
