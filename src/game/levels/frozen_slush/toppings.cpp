@@ -59,7 +59,8 @@ void Toppings::addRules() {
 Routine Toppings::iceCome() {
   spoonIce->child(level_.itemDropCount)->show();
   slide(level_.bowlIce2, kToppingPlaces.iceBowl, 0.7F);
-  co_await seconds(0.5F);
+  // The first time, the bowl slides in along the counter, and the spoon rests in it once it has come.
+  co_await seconds(level_.itemDropCount == 0 ? 0.75F : 0.5F);
   offer(spoonIce);
 }
 

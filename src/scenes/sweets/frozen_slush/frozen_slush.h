@@ -45,6 +45,9 @@ inline Vec3 insideTheGlass(Vec2 at) {
   return Vec3{at.x, at.y} * kGlassInner;
 }
 void layOutGlass(level5& level, const props::Kitchen& kitchen);
+// Where the bowl of crushed ice for the glass waits while the glass is chosen and filled: out of view at the left, at
+// the height of the counter that it slides in along.
+inline constexpr Vec3 kIceBowlWaits{-13.5F, Toppings::kToppingPlaces.iceBowl.y};
 // Each frozen mould's fruit, on the slush of the tank of the mould's colour.
 void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks);
 // The ice cream of the machine's cups and the frozen fruit crown the glass as it comes out from under the tap.
