@@ -139,7 +139,11 @@ void fillGlass(Player& child) {
 }
 
 void topGlass(Player& child) {
-  for (int lump = 0; lump < 3; ++lump) child.drag("spoonIce", tagged("circle2"));
+  for (int lump = 0; lump < 3; ++lump) {
+    child.drag("spoonIce", tagged("circle2"));
+    const engine::Obj spoon = engine::world().find("spoonIce");
+    child.expect(!spoon->child(lump)->shown(), "the spoon's ice has gone into the glass as it is dropped there");
+  }
   child.drag("gridStick/0", tagged("circle2"));
   child.drag("gridStick/3", tagged("circle2"));
   child.tap("tickBtn6");
@@ -229,6 +233,26 @@ const Walkthrough kCrusher{"sweets/frozen-slush-crusher", {.coins = 13}, [](Play
                              decorateAndEat(child);
                            }};
 
+// The height of a tank's slush.
+float slushIn(int tank) {
+  return engine::world().find("slushMachine")->find(numbered("tank", tank))->child(0)->scale().y;
+}
+
+// The machine comes with a little syrup of each flavour in its tanks, which the white ice tipped in fills with slush
+// of that colour; and the bowl that the glass's ice is spooned from is not standing by, full, before it slides in.
+void expectTheTanksTakeTheIce(Player& child) {
+  child.waitUntilShown("slushMachine");
+  std::array<float, 4> syrup{};
+  for (int tank = 0; tank < 4; ++tank) syrup[tank] = slushIn(tank);
+  child.waitUntilPressable("gridWaffles/1");
+  child.expect(!stage().contains(game::level5::instance->bowlIce2->position().xy()),
+               "the bowl for the glass's ice is out of view while the glass is chosen");
+  child.wait(3);
+  for (int tank = 0; tank < 4; ++tank) {
+    child.expect(slushIn(tank) > syrup[tank] * 2, numbered("the ice fills tank ", tank) + " with slush");
+  }
+}
+
 // The machine crushes the ice, and four bowls of it are filled before the glass.
 const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [](Player& child) {
                                 child.hold("machine");
@@ -236,6 +260,7 @@ const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [
                                   const std::string target = "iceBowls/" + std::to_string(bowl);
                                   child.holdOver("bowlIce", target, full(target));
                                 }
+                                expectTheTanksTakeTheIce(child);
                                 fillGlass(child);
                                 topGlass(child);
                                 decorateAndEat(child);
