@@ -42,6 +42,8 @@ constexpr Vec2 kScoopFrame{-5.15F, -2.26F};
 constexpr float kRackAway = -6;
 // Where the hint's fingertip is, from the stick's own place, while stamps are put on.
 constexpr Vec2 kBesideTheStick{0.5F, -0.7F};
+// Where it points on a stamp's tile, from its middle.
+constexpr Vec2 kOnTheStamp{0.15F, -0.15F};
 // The two rows of stick tiles in their tray.
 constexpr std::array kStickRows{1.35F, -1.35F};
 // Its two columns, far enough apart for tiles a fingertip wide.
@@ -311,12 +313,26 @@ void layOutStamps(level5& level, const props::Kitchen& kitchen) {
   }
   level.toppings.tickBtn7 =
       props::tickButton(kitchen.hud, "tickBtn7", callback(Ref(level), &level5::tick7Press))->object();
+  // Once the rack has come, before any stamp is chosen, the hand points at a stamp to choose.
+  const Ref<level5> self(level);
+  const auto choosing = [self] {
+    const Obj stick = self->decoration.scope;
+    return stick && !stick->get<Shape>()->enabled() && !tween::count(self->toppings.hangerDec) &&
+           self->toppings.hangerDec->localPosition().y > kRackAway;
+  };
+  props::cue(
+      level.toppings.hangerDec, [self, choosing] { return !self->handIndi->shown() && choosing(); },
+      [hand = level.handIndi] {
+        hand->setAngle(0);
+        hand->show();
+      });
   // While a stamp is chosen, the hand points at the stick where it leans out of the glass's shoulder, from the right,
   // so that neither the hand nor its wrist hides the crown of the glass being stamped.
-  props::overruleClip(level.handIndi, [self = Ref(level)]() -> std::optional<Vec2> {
+  props::overruleClip(level.handIndi, [self, choosing]() -> std::optional<Vec2> {
     const Obj rack = self->toppings.hangerDec;
     const Obj stick = self->decoration.scope;
     if (!self->handIndi->shown() || !stick || rack->position().y < kRackAway) return {};
+    if (choosing()) return rack->find("0")->position().xy() + kOnTheStamp;
     return stick->position().xy() + kBesideTheStick;
   });
 }
