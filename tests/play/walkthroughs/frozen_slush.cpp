@@ -147,6 +147,13 @@ void topGlass(Player& child) {
   child.drag("gridStick/0", tagged("circle2"));
   child.drag("gridStick/3", tagged("circle2"));
   child.tap("tickBtn6");
+  child.waitUntilPressable("hangerDec/2");
+  child.wait(0.3F);
+  child.shoot("the stamps are offered");
+  const engine::Obj firstStamp = engine::world().find("hangerDec")->find("0");
+  child.expect(
+      std::ranges::any_of(fingertips(), [&](engine::Vec2 tip) { return (tip - middleOf(firstStamp)).length() < 0.8F; }),
+      "the hand points at a stamp to choose once they have come");
   child.tap("hangerDec/2");
   child.tap("scope");
   child.tap("hangerDec/4");
