@@ -161,6 +161,19 @@ void topGlass(Player& child) {
   child.tap("tickBtn7");
 }
 
+// Bites taken out of the pieces of the treat that are in view.
+int biteMarksInView(engine::Obj part = engine::world().find("cakeEat")) {
+  int marks = 0;
+  for (const engine::Obj& in : part->children()) {
+    if (!in->shown()) continue;
+    if (in->name == "biteMark") {
+      ++marks;
+    }
+    marks += biteMarksInView(in);
+  }
+  return marks;
+}
+
 void decorateAndEat(Player& child) {
   for (int category = 0; category < 4; ++category) {
     child.tap(numbered("categories/", category));
@@ -172,6 +185,9 @@ void decorateAndEat(Player& child) {
   const engine::Obj machine = game::level5::instance->machines.machine4;
   child.expect(!machine->shown(), "the ice-cream machine has gone");
   child.tap("cakeEat");
+  child.wait(2);
+  child.shoot("the first bite taken");
+  child.expect(biteMarksInView() > 0, "the first bite leaves the marks of teeth in what it bit into");
   child.tap("cakeEat");
   child.wait(2);
   // Each bite takes what it reaches: the second drinks the slush below the mouth, and takes the ice that sat on it, so
