@@ -139,15 +139,39 @@ void fillGlass(Player& child) {
 }
 
 void topGlass(Player& child) {
-  for (int lump = 0; lump < 3; ++lump) child.drag("spoonIce", tagged("circle2"));
+  for (int lump = 0; lump < 3; ++lump) {
+    child.drag("spoonIce", tagged("circle2"));
+    const engine::Obj spoon = engine::world().find("spoonIce");
+    child.expect(!spoon->child(lump)->shown(), "the spoon's ice has gone into the glass as it is dropped there");
+  }
   child.drag("gridStick/0", tagged("circle2"));
   child.drag("gridStick/3", tagged("circle2"));
   child.tap("tickBtn6");
+  child.waitUntilPressable("hangerDec/2");
+  child.wait(0.3F);
+  child.shoot("the stamps are offered");
+  const engine::Obj firstStamp = engine::world().find("hangerDec")->find("0");
+  child.expect(
+      std::ranges::any_of(fingertips(), [&](engine::Vec2 tip) { return (tip - middleOf(firstStamp)).length() < 0.8F; }),
+      "the hand points at a stamp to choose once they have come");
   child.tap("hangerDec/2");
   child.tap("scope");
   child.tap("hangerDec/4");
   child.tap(Target("scope").by(0, 0.3F));
   child.tap("tickBtn7");
+}
+
+// Bites taken out of the pieces of the treat that are in view.
+int biteMarksInView(engine::Obj part = engine::world().find("cakeEat")) {
+  int marks = 0;
+  for (const engine::Obj& in : part->children()) {
+    if (!in->shown()) continue;
+    if (in->name == "biteMark") {
+      ++marks;
+    }
+    marks += biteMarksInView(in);
+  }
+  return marks;
 }
 
 void decorateAndEat(Player& child) {
@@ -161,6 +185,9 @@ void decorateAndEat(Player& child) {
   const engine::Obj machine = game::level5::instance->machines.machine4;
   child.expect(!machine->shown(), "the ice-cream machine has gone");
   child.tap("cakeEat");
+  child.wait(2);
+  child.shoot("the first bite taken");
+  child.expect(biteMarksInView() > 0, "the first bite leaves the marks of teeth in what it bit into");
   child.tap("cakeEat");
   child.wait(2);
   // Each bite takes what it reaches: the second drinks the slush below the mouth, and takes the ice that sat on it, so
@@ -229,6 +256,26 @@ const Walkthrough kCrusher{"sweets/frozen-slush-crusher", {.coins = 13}, [](Play
                              decorateAndEat(child);
                            }};
 
+// The height of a tank's slush.
+float slushIn(int tank) {
+  return engine::world().find("slushMachine")->find(numbered("tank", tank))->child(0)->scale().y;
+}
+
+// The machine comes with a little syrup of each flavour in its tanks, which the white ice tipped in fills with slush
+// of that colour; and the bowl that the glass's ice is spooned from is not standing by, full, before it slides in.
+void expectTheTanksTakeTheIce(Player& child) {
+  child.waitUntilShown("slushMachine");
+  std::array<float, 4> syrup{};
+  for (int tank = 0; tank < 4; ++tank) syrup[tank] = slushIn(tank);
+  child.waitUntilPressable("gridWaffles/1");
+  child.expect(!stage().contains(game::level5::instance->bowlIce2->position().xy()),
+               "the bowl for the glass's ice is out of view while the glass is chosen");
+  child.wait(3);
+  for (int tank = 0; tank < 4; ++tank) {
+    child.expect(slushIn(tank) > syrup[tank] * 2, numbered("the ice fills tank ", tank) + " with slush");
+  }
+}
+
 // The machine crushes the ice, and four bowls of it are filled before the glass.
 const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [](Player& child) {
                                 child.hold("machine");
@@ -236,6 +283,7 @@ const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [
                                   const std::string target = "iceBowls/" + std::to_string(bowl);
                                   child.holdOver("bowlIce", target, full(target));
                                 }
+                                expectTheTanksTakeTheIce(child);
                                 fillGlass(child);
                                 topGlass(child);
                                 decorateAndEat(child);

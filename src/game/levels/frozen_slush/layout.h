@@ -77,9 +77,11 @@ struct FrozenSlushLayout {
   static constexpr Vec3 kBoardPlace{3.54F, 0.23F};
 
   // The slush machine's taps fill the glass here, and the glass is served below them. While the ice is spooned into
-  // the bowls under it, the machine stands low enough to keep clear of the banner.
+  // the bowls under it, the machine stands low enough to keep clear of the banner. The big bowl of crushed ice, once
+  // it has shared out its ice, goes off along the counter to the left, the way it comes back for the glass.
   inline static constexpr SlushMachineStage::Places kSlushPlaces{
       .forGlass = {2.17F, 0.32F},
+      .iceBowlGone = {-13.5F, -1.31F},
       .forIce = {2.16F, 2.4F},
       .served = {0.7F, -1.8F},
       .servedScale = {1.45F, 1.45F, 1},

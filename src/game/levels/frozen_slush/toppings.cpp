@@ -59,7 +59,8 @@ void Toppings::addRules() {
 Routine Toppings::iceCome() {
   spoonIce->child(level_.itemDropCount)->show();
   slide(level_.bowlIce2, kToppingPlaces.iceBowl, 0.7F);
-  co_await seconds(0.5F);
+  // The first time, the bowl slides in along the counter, and the spoon rests in it once it has come.
+  co_await seconds(level_.itemDropCount == 0 ? 0.75F : 0.5F);
   offer(spoonIce);
 }
 
@@ -67,18 +68,23 @@ Routine Toppings::iceDrop() {
   disarm(level_.CurrentGlass);
   disarm(spoonIce);
   freeze(spoonIce);
-  slide(spoonIce, {6.94F, 3});
-  co_await seconds(0.5F);
+  // The spoon tips over the glass's mouth as it comes to it, and its ice drops into the glass straight away, so that
+  // it never hangs over the glass still full; empty, it goes back to the bowl, righting itself on the way.
+  constexpr float kTips = 0.25F;
+  slide(spoonIce, {6.94F, 3}, kTips);
+  tween::rotateTo(spoonIce, {.rotation = Vec3{0, 0, 45}, .time = kTips});
   level_.dragSound->play();
-  spoonIce->setAngle(45);
   const Obj lump = spoonIce->child(level_.itemDropCount);
-  slide(lump, spoonIce->child(0)->position() + Vec3{-3, -0.7F});
-  co_await seconds(0.5F);
+  // Down out of the spoon's bowl, in the tipped spoon's own units, onto the glass's mouth.
+  constexpr Vec3 kIntoTheGlass{-1.42F, 0.11F};
+  slide(lump, kIntoTheGlass, kTips);
+  co_await seconds(kTips);
   lump->hide();
   const Obj ice = level_.CurrentGlass->child(level5::kIceLayer);
   ice->setScale(ice->scale() + Vec3::all(kIceGrowth));
-  co_await seconds(0.5F);
+  co_await seconds(0.2F);
   slide(spoonIce, kToppingPlaces.scoop, 0.7F);
+  tween::rotateTo(spoonIce, {.rotation = Vec3{}, .time = 0.7F});
   co_await seconds(0.7F);
   spoonIce->setOrder(kSpoonOrder);
   spoonIce->setAngle(0);

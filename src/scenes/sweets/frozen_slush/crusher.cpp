@@ -10,6 +10,7 @@
 #include "scenes/props/counter.h"
 #include "scenes/props/cue.h"
 #include "scenes/props/ice.h"
+#include "scenes/props/slush_machine.h"
 #include "scenes/props/streams.h"
 #include "scenes/sweets/frozen_slush/frozen_slush.h"
 #include "sound/frozen.h"
@@ -67,15 +68,38 @@ class HeapsOverTheRim final : public Component {
   }
 };
 
-// Once the glass is to be chosen, the four small bowls rise one after another into the tanks of the machine above
-// them and tip their ice in, so that the ice the child shared out is seen to go into the slush.
-void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
-  constexpr float kSoaking = 1.6F;
+// The machine's tanks, from left to right.
+List<Obj> tanksOf(Obj machine) {
   List<Obj> tanks;
   for (const Obj tank : machine->child(0)->children()) {
     if (tank->tag == level5::kMouldTag) tanks.push_back(tank);
   }
   std::ranges::sort(tanks, {}, [](Obj tank) { return tank->position().x; });
+  return tanks;
+}
+
+// The flavour of a tank, which its name numbers.
+Color flavourOf(Obj tank) {
+  const int colour = tank->name.back() - '0';
+  return props::kSlushTints[std::clamp(colour, 0, props::kSlushColours - 1)];
+}
+
+// Before the ice goes in, each tank holds only a little of its flavour's syrup, in its colour, on its floor: the ice
+// the child tipped in melts into it and it rises to a tank of slush, so that the colour is seen to come from the tank.
+constexpr float kSyrup = 0.35F;
+
+void syrupInTheTanks(Obj machine) {
+  for (const Obj tank : tanksOf(machine)) {
+    const Obj slush = tank->child(0);
+    sink(slush, slush->scale(), slush->localPosition(), kSyrup);
+  }
+}
+
+// Once the glass is to be chosen, the four small bowls rise one after another into the tanks of the machine above
+// them and tip their ice in, so that the ice the child shared out is seen to go into the slush.
+void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
+  constexpr float kSoaking = 2.0F;
+  const List<Obj> tanks = tanksOf(machine);
   for (int i = 0; i < bowls.count() && i < tanks.count(); ++i) {
     const Obj bowl = bowls[i];
     const float delay = kMachineArrives + 0.2F * static_cast<float>(i);
@@ -92,25 +116,40 @@ void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
     const Obj heap = sprite(tanks[i], art::ice::crushedIce, {.name = "crushedIce", .at = {0, 0.13F}, .scale = 0.45F});
     heap->setSiblingIndex(1);
     heap->hide();
+    // The syrup on the tank's floor, as it was laid out, and the slush it rises to.
+    const Obj slush = tanks[i]->child(0);
+    const Vec3 syrupSize = slush->scale();
+    const Vec3 syrupPlace = slush->localPosition();
+    const float foot = slush->sprite() ? boundsOf(*slush->sprite()).min.y : 0;
+    const Vec3 full{syrupSize.x / (0.5F + 0.5F * kSyrup), syrupSize.y / kSyrup, syrupSize.z};
+    const Vec3 fullPlace = syrupPlace - Vec3{0, foot * (full.y - syrupSize.y)};
+    const Color flavour = flavourOf(tanks[i]);
     tween::scaleTo(bowl, {.scale = bowl->scale() * 0.5F,
                           .time = 0.5F,
                           .delay = delay,
                           .ease = Ease::easeInCubic,
-                          .onComplete = [bowl, heap] {
+                          .onComplete = [bowl, heap, slush, full, fullPlace, flavour] {
                             bowl->hide();
                             heap->show();
                             // The ice sinks into the syrup of the tank it lies in and melts into its slush, so
                             // that the slush the tap pours is seen to be made of the ice the child tipped in.
                             const Vec3 lying = heap->localPosition();
                             const Vec3 size = heap->scale();
-                            ExtensionMethods::ValueUpdate(heap, 0, 1, kSoaking, [heap, lying, size](float sunk) {
+                            const auto soaks = [heap, lying, size, slush, full, fullPlace, flavour](float sunk) {
                               constexpr float kSinks = 0.35F;
                               constexpr float kMelts = 0.45F;
+                              constexpr float kTakesTheColour = 0.7F;
                               heap->setLocalPosition(lying + Vec3{0, -kSinks * sunk});
                               heap->setScale(size * (1 - 0.3F * sunk));
-                              // What is left floats in it as chips, the ice in the slush that the taps pour.
+                              // What is left floats in it as chips, the ice in the slush that the taps pour, and
+                              // takes the syrup's colour as it soaks in it.
                               heap->setAlpha(1 - (kMelts * sunk));
-                            });
+                              const float tint = kTakesTheColour * sunk;
+                              heap->get<Graphic>()->color = {1 + (flavour.r - 1) * tint, 1 + (flavour.g - 1) * tint,
+                                                             1 + (flavour.b - 1) * tint, 1};
+                              sink(slush, full, fullPlace, kSyrup + (1 - kSyrup) * sunk);
+                            };
+                            ExtensionMethods::ValueUpdate(heap, 0, 1, kSoaking, soaks);
                           }});
   }
 }
@@ -187,6 +226,7 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
   // past the top of the screen, comes once they are full and the glass is to be chosen.
   level.hanger3->find("mouldRack")->hide();
   level.hanger3->find("slushMachine")->hide();
+  syrupInTheTanks(level.hanger3->find("slushMachine"));
 }
 
 }  // namespace scenes::frozen

@@ -29,6 +29,14 @@ bool tapsOpen(const level5& level) {
   return false;
 }
 
+// The bowl of crushed ice for the glass takes her corner, and while it waits beside it to slide in, she stays down for
+// it rather than bob up until it comes.
+bool iceBowlInHerCorner(const level5& level) {
+  const Obj bowl = level.bowlIce2;
+  return (props::isOnStage(bowl) && bowl->position().x < 0) ||
+         (bowl && bowl->shown() && bowl->position().x < 0 && std::abs(bowl->position().y) < kHalfHeight);
+}
+
 // What else takes the chef's corner in one of the scenes.
 using CornerTaken = bool (*)(const level5& level);
 
@@ -86,10 +94,9 @@ Recipe layOutRecipe(Unseen unseen = {}, CornerTaken alsoTaken = nullptr) {
   props::chef(*level, [level, alsoTaken] {
     using props::isOnStage;
     return (alsoTaken != nullptr && alsoTaken(*level)) || isOnStage(level->cutting.CuttingTray) ||
-           isOnStage(level->moulds.hanger) || isOnStage(level->moulds.jug3) ||
-           (isOnStage(level->bowlIce2) && level->bowlIce2->position().x < 0) || isOnStage(level->toppings.hangerDec) ||
-           isOnStage(level->toppings.gridStick) || isOnStage(level->decoration.gridBtns) ||
-           (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3) ||
+           isOnStage(level->moulds.hanger) || isOnStage(level->moulds.jug3) || iceBowlInHerCorner(*level) ||
+           isOnStage(level->toppings.hangerDec) || isOnStage(level->toppings.gridStick) ||
+           isOnStage(level->decoration.gridBtns) || (isOnStage(level->bowlIce) && level->bowlIce->position().x < -3) ||
            (isOnStage(level->sideSteps.spoon) && std::abs(level->sideSteps.spoon->position().y) < kHalfHeight) ||
            tapsOpen(*level);
   });

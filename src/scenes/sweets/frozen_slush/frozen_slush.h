@@ -45,6 +45,9 @@ inline Vec3 insideTheGlass(Vec2 at) {
   return Vec3{at.x, at.y} * kGlassInner;
 }
 void layOutGlass(level5& level, const props::Kitchen& kitchen);
+// Where the bowl of crushed ice for the glass waits while the glass is chosen and filled: out of view at the left, at
+// the height of the counter that it slides in along.
+inline constexpr Vec3 kIceBowlWaits{-13.5F, Toppings::kToppingPlaces.iceBowl.y};
 // Each frozen mould's fruit, on the slush of the tank of the mould's colour.
 void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks);
 // The ice cream of the machine's cups and the frozen fruit crown the glass as it comes out from under the tap.
@@ -54,7 +57,14 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks);
 void shareOutTheCones(Obj glass, Obj treat);
 // The glass's tick hands the taps to the level's own tick, which hides it.
 void tickOpensTheLevelsTaps(level5& level);
+// The rack of stamps for the stick, which comes once the stick is chosen.
+void layOutStamps(level5& level, const props::Kitchen& kitchen);
 void layOutServing(level5& level, const props::Kitchen& kitchen);
+// A bite out of a piece of the treat, the shape of `teeth`, hidden until it is shown: at `where` across the piece's
+// picture, from its middle (0) to its edges (1), `size` of the picture's width across.
+Obj biteMark(Obj piece, Sprite teeth, Vec2 where, float size);
+// A copy of pieces with bite marks: each mark takes its bite out of the copy's piece that it lies on.
+void marksOnTheirPieces(Obj part);
 
 // The crushed-ice machine, with its spout at `at`.
 void layOutCrusher(level5& level, const props::Kitchen& kitchen, Vec2 at);

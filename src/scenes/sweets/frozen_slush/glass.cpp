@@ -187,12 +187,13 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
         rack->hide();
         machine->show();
       });
-  // The bowl of crushed ice waits on the counter in the chef's corner while the glass is chosen and filled, rather
-  // than rising through the cabinet fronts once the glass is full.
+  // The bowl of crushed ice waits out of view beside the counter while the glass is chosen and filled, and slides in
+  // along it into the chef's corner once the glass is full, rather than rising through the cabinet fronts or standing
+  // there already, full, from nowhere.
   props::cue(
       level.tableItems, [cabinet = level.slushMachine.gridWaffles] { return cabinet->shown(); },
       [bowl = level.bowlIce2] {
-        if (bowl->position().y < -5 && !tween::count(bowl)) bowl->setLocalPosition(Toppings::kToppingPlaces.iceBowl);
+        if (bowl->position().y < -5 && !tween::count(bowl)) bowl->setLocalPosition(kIceBowlWaits);
       });
   props::handClip(level.handIndi, "handIndiPop", {kTrayMiddle + Vec2{0, 0.6F}});
   stage->Grid = level.slushMachine.gridWaffles;

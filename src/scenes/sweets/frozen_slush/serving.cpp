@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "art/bakery.h"
 #include "art/cupcake.h"
 #include "art/effects.h"
 #include "art/ice.h"
@@ -38,10 +39,6 @@ constexpr Vec2 kBesideTheCard{-0.9F, kTreatPlace.y};
 // Where the steps' frame for the scoop stands: its rest lies in the bowl of crushed ice, and the place it pours from
 // over the glass.
 constexpr Vec2 kScoopFrame{-5.15F, -2.26F};
-// Below this the stamps' rack is on its way out of view.
-constexpr float kRackAway = -6;
-// Where the hint's fingertip is, from the stick's own place, while stamps are put on.
-constexpr Vec2 kBesideTheStick{0.5F, -0.7F};
 // The two rows of stick tiles in their tray.
 constexpr std::array kStickRows{1.35F, -1.35F};
 // Its two columns, far enough apart for tiles a fingertip wide.
@@ -106,6 +103,13 @@ class Serving final : public Component {
     // What the first bite leaves of the cream shows once that bite has been taken. The second takes all the crushed
     // ice, as it drinks the slush down below the mouth the ice sat on.
     leaveTheRest(glass->child(level5::kDeco1), kCreamLeft, 0);
+    // The first bite also bites into the shoulder of the crushed ice, where it took the garnish.
+    for (const Obj& part : object()->child(1)->children()) {
+      if (part->name != "ice" || part->childCount() == 0) continue;
+      const Obj mark = biteMark(part->child(0), teeth_, {-0.45F, 0.5F}, 0.42F);
+      props::cue(
+          object(), [taken = object()->child(0)] { return !taken->shown(); }, [mark] { mark->show(); });
+    }
     adopt(glass->child(2)->clone(), object());
     adopt(glass->child(3)->clone(), object());
   }
@@ -115,6 +119,7 @@ class Serving final : public Component {
     while (taken_ < kBites && !object()->child(taken_)->shown()) {
       const Obj bite = object()->child(taken_);
       const Obj copy = bite->clone();
+      marksOnTheirPieces(copy);
       adopt(copy, object());
       copy->setLocalPosition(bite->localPosition());
       copy->show();
@@ -137,6 +142,7 @@ class Serving final : public Component {
   void leaveTheRest(Obj part, float left, int bite) {
     if (!part->shown()) return;
     const Obj rest = bitten(part, left);
+    biteMark(rest, teeth_, {0.5F, 0.55F}, 0.6F)->show();
     adopt(rest, object()->child(bite + 1));
     rest->hide();
     props::cue(
@@ -216,6 +222,7 @@ class Serving final : public Component {
   };
   std::array<Going, kBites> going_{};
   int taken_ = 0;
+  Sprite teeth_ = art::bakery::bite;  // named with the treat, not loaded in the middle of the meal
 
   static float sipped(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 
@@ -289,36 +296,6 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
       level.toppings.gridStick, [] { return true; }, hiding(level.toppings.spoonIce));
   level.toppings.tickBtn6 =
       props::tickButton(kitchen.hud, "tickBtn6", callback(Ref(level), &level5::tick6Press))->object();
-}
-
-void layOutStamps(level5& level, const props::Kitchen& kitchen) {
-  level.toppings.hangerDec =
-      group(kStage, {.name = "hangerDec", .at = Toppings::kToppingPlaces.stampsAway, .order = 60});
-  // Two rows of three tiles, each a fingertip wide, on a rack sized to hold them with a margin.
-  constexpr Vec2 kRackMiddle{-2.2F, 0.05F};
-  constexpr Vec2 kTileStep{1.86F, 1.8F};
-  sprite(level.toppings.hangerDec, art::kitchen::tray, {.at = kRackMiddle, .scale = {1.07F, 1.09F}, .angle = 90});
-  const List<Sprite> stamps = art::slush::stamp;
-  for (int i = 0; i < stamps.count(); ++i) {
-    const Vec2 at = kRackMiddle +
-                    Vec2{kTileStep.x * static_cast<float>(i % 3 - 1), kTileStep.y * (0.5F - static_cast<float>(i / 3))};
-    const Obj button =
-        sprite(level.toppings.hangerDec, art::ui::tile,
-               {.name = std::to_string(i), .tag = level5::kStampTag, .at = at, .scale = 1.1F, .lift = 1});
-    sprite(button, stamps[i], {.scale = 1.3F, .lift = 1});
-    box(button, {1.62F, 1.6F});
-    pressable(button, {.pulses = false, .frozen = false});
-  }
-  level.toppings.tickBtn7 =
-      props::tickButton(kitchen.hud, "tickBtn7", callback(Ref(level), &level5::tick7Press))->object();
-  // While a stamp is chosen, the hand points at the stick where it leans out of the glass's shoulder, from the right,
-  // so that neither the hand nor its wrist hides the crown of the glass being stamped.
-  props::overruleClip(level.handIndi, [self = Ref(level)]() -> std::optional<Vec2> {
-    const Obj rack = self->toppings.hangerDec;
-    const Obj stick = self->decoration.scope;
-    if (!self->handIndi->shown() || !stick || rack->position().y < kRackAway) return {};
-    return stick->position().xy() + kBesideTheStick;
-  });
 }
 
 // The toppers with the star first, as it stands for them on their category button: the garnish's button already shows
