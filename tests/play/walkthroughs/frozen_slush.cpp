@@ -267,6 +267,10 @@ void expectTheTanksTakeTheIce(Player& child) {
   child.waitUntilShown("slushMachine");
   std::array<float, 4> syrup{};
   for (int tank = 0; tank < 4; ++tank) syrup[tank] = slushIn(tank);
+  child.wait(0.6F);
+  child.shoot("the-machine-comes-with-a-little-syrup");
+  child.wait(1);
+  child.shoot("the-ice-soaks-up-the-syrup");
   child.waitUntilPressable("gridWaffles/1");
   child.expect(!stage().contains(game::level5::instance->bowlIce2->position().xy()),
                "the bowl for the glass's ice is out of view while the glass is chosen");
