@@ -26,9 +26,9 @@ constexpr std::array<float, 4> kBowlColumns{0.9F, 2.85F, 4.8F, 6.75F};
 constexpr float kMachineArrives = 0.7F;
 
 // How much of its heap the big bowl keeps for the glass once the four small bowls have had their shares.
-constexpr float kShare = 0.09F;
+constexpr float kShare = 0.14F;
 constexpr float kKept = 1 - 4 * kShare;
-constexpr float kKeptHeap = 0.75F;  // the alpha of the glass bowl's heap that draws it as high as that
+constexpr float kKeptHeap = 0.6F;  // the alpha of the glass bowl's heap that draws it as high as that
 
 // A heap of crushed ice sunk to `left` of itself, its foot kept where it was.
 void sink(Obj heap, Vec3 size, Vec3 place, float left) {
