@@ -72,9 +72,9 @@ constexpr Vec2 kStoveCorner = Vec2{1.77F, 1.41F} + kForward;
 void layOutTray(level9& level, Color sponge) {
   namespace pictures = art::bakery;
   const Obj lowered = group(kStage, {.name = "trayPlace", .at = {0, -0.74F}});
-  const Obj tray = sprite(lowered, pictures::tray, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
-  const Obj batter = sprite(tray, pictures::batter, {.name = "batter", .color = sponge, .alpha = 0, .lift = 1});
-  sprite(batter, pictures::batterShine, {.alpha = 0, .lift = 1});
+  const Obj tray = sprite(lowered, pictures::tin, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
+  const Obj batter = sprite(tray, pictures::tinBatter, {.name = "batter", .color = sponge, .alpha = 0, .lift = 1});
+  sprite(batter, pictures::tinBatterShine, {.alpha = 0, .lift = 1});
   // A cream and a fruit, where a scene has them chosen, sit on top of the sponge and of its chocolate.
   sprite(tray, art::doll_cake::cream[0], {.name = "cream", .at = {0, 0.35F}, .scale = 0.6F, .lift = 9, .hidden = true});
   sprite(tray, art::doll_cake::topping[0],
@@ -86,6 +86,7 @@ void layOutTray(level9& level, Color sponge) {
   const Color crust = sponge == rgb(0xffffff) ? rgb(0xf7cf8a) : sponge;
   const Obj baked = sprite(tray, pictures::bakedLevel, {.name = "baked", .color = crust, .alpha = 0, .lift = 4});
   sprite(baked, {}, {.alpha = 0, .lift = 1});
+  tray->add<bakery::RisesInTheTin>()->baked = baked;
   box(tray, {3.6F, 2}, {0, 0.2F}, Starts::off);
   level.tray = kKit.item(tray, {});
   props::aim(props::streamOf(level.batter.bowl), {.targets = {tray}, .at = {0, 0.45F}, .width = 2, .clearance = 1.7F});
@@ -97,6 +98,8 @@ void layOutTray(level9& level, Color sponge) {
   props::pipingSpots(group(coat, {.name = "spots"}),
                      {{-0.95F, 1.08F}, {-0.32F, 1.1F}, {0.32F, 1.1F}, {0.95F, 1.08F}, {-0.7F, 0.88F}, {0.7F, 0.88F}},
                      0.62F);
+  // The tin's mouth lies behind its front wall, under the batter poured into it.
+  sprite(tray, pictures::tinInside, {.name = "mouth", .lift = -1});
 }
 
 // The stove carries the pan and, standing with its foot in the pan, the crusher that the bar is grated on.
@@ -271,6 +274,9 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
   const Obj board = sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
   cake->add<bakery::BoardComesUnderTheCake>()->board = board;
+  const auto mouth = level->tray->add<bakery::MouthShowsOverTheTin>();
+  mouth->mouth = level->tray->find("mouth");
+  mouth->cake = cake;
   if (dish == Dish::cake) bakery::mittsLiftTheTin(*level);
   if (!eaten) {
     ending::endBesideTheDish(*level, {cake, level->table}, kCakeStepsAside);
@@ -345,7 +351,7 @@ void buildChocolateCake() {
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The tin bakes on a sheet on the oven's shelf, rather than stand on nothing in the middle of its window.
   sprite(level->oven.Oven, art::oven::tray,
-         {.name = "ovenSheet", .at = {0.02F, -0.42F}, .scale = {0.6F, 0.32F, 1}, .order = props::kOvenOrder + 1});
+         {.name = "ovenSheet", .at = {0.02F, -0.84F}, .scale = {0.6F, 0.32F, 1}, .order = props::kOvenOrder + 1});
   // The mat makes way for the stove, which would otherwise stand half on it.
   props::comesUpWhile(level->table, [stove = level->stoveStage.stove] { return !props::isOnStage(stove); });
   // Eaten from its right end in mouthfuls, as the tray cake is, so that each bite takes a piece a child can see go and

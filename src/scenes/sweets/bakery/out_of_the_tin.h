@@ -2,6 +2,9 @@
 // slides in under it.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/bakery.h"
 #include "game/levels/bakery/bakery.h"
 #include "scenes/stage.h"
@@ -32,6 +35,49 @@ class BoardComesUnderTheCake final : public Component {
  private:
   int frame_ = -1;
   Vec3 at_;
+};
+
+// The tin's mouth, its back lip and its inside, shows over the tin except while the cake stands in it: as the tin is
+// lifted off the cake it is behind the cake, not over it, and it shows again once the tin is clear of the cake's top.
+class MouthShowsOverTheTin final : public Component {
+ public:
+  Obj mouth;
+  Obj cake;
+  float clear = 1.8F;  // how far over the cake the tin's middle is once its foot is clear of the cake's top
+
+  void onLateFrame() override {
+    const bool inTheTin = cake->shown() && isOnStage(cake) && object()->position().y - cake->position().y < clear;
+    if (mouth->shown() == !inTheTin) return;
+    if (inTheTin) {
+      mouth->hide();
+    } else {
+      mouth->show();
+    }
+  }
+
+ private:
+  static bool isOnStage(const Obj& thing) { return std::abs(thing->position().y) < kOnStage; }
+  static constexpr float kOnStage = 6;
+};
+
+// The sponge rises in its tin as it is seen to bake: from the batter's level, just over the lips, to its risen top,
+// its foot staying behind the tin's front lip. Once risen, it stays so.
+class RisesInTheTin final : public Component {
+ public:
+  Obj baked;
+  float foot = 0.33F;     // the height of its foot in the tin's space, which stays where it is
+  float fromSize = 0.4F;  // its height, against its risen height, as it starts to show
+
+  void onLateFrame() override {
+    risen_ = std::max(risen_, std::min(1.F, baked->alpha()));  // opaque may be given as more than 1
+    const float height = fromSize + ((1 - fromSize) * risen_);
+    if (baked->scale().y == height) return;
+    baked->setScale({1, height, 1});
+    baked->setLocalPosition({0, foot * (1 - height)});
+  }
+
+ private:
+  float risen_ = 0;
 };
 
 // A pair of oven mitts, which come down onto the tin's sides, lift it off the baked cake and carry it away: a
