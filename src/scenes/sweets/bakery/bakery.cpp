@@ -218,7 +218,7 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   }
   layOutStove(*level, kitchen);
   bakery::pipesOverItsSpots(level->Cone, level->tray->child(CakeLevel::kTrayCoat)->child(0),
-                            {.top = level->tray, .at = {0, 1.0F}, .width = 1.9F});
+                            {.top = level->tray, .at = {0, 1.0F}, .width = 2.8F});
   const Obj standsAt = group(kStage, {.name = "cakePlace", .at = {-2, -0.3F}});
   const Obj cake = group(standsAt, {.name = "cupCake", .at = {2.05F, kParked}, .order = 50});
   // The cake, with the places for what the child makes before it: the cream inside it, the swirls of cream along its

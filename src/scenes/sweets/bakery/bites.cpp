@@ -26,8 +26,9 @@ constexpr float kEndBiteSize = 1.2F;
 // top, with what lies on the top; a bite of the top row takes the back of the top and the crown on it.
 constexpr float kLowestRow = -0.5F;
 constexpr float kRowSpacing = 0.6F;
-// How far a finger may press from a bite's middle and take it, on the stage, whatever the size of the mouthful.
-constexpr float kPressReach = 0.72F;
+// How far a finger may press from a bite's middle and take it, in the cake's space, whatever the size of the mouthful:
+// at the size the cake keeps from its tin, about three-quarters of the size it is drawn at, each is a finger's width.
+constexpr float kPressReach = 0.97F;
 // A bite's outline is drawn above the sponge and the stickers, sauce and cream on it, and below the pick.
 constexpr int kRimBelowTheBites = -14;
 

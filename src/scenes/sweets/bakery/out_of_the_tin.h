@@ -11,19 +11,22 @@
 
 namespace scenes::bakery {
 
+// Farther from the middle of the stage than this, a thing is parked out of sight.
+inline constexpr float kOnStage = 6;
+
 // The cake's board slides in along the counter from the right, under the cake, as the tin is lifted off it, so that
 // the cake stands on it once it is free; a cake that never stood in the tin is on its board from the first.
 class BoardComesUnderTheCake final : public Component {
  public:
   Obj board;
-  float inTheTin = 0.62F;  // the cake's size while it stands where the tin was
-  float from = 14;         // how far right the board starts, in the cake's space: off the stage
-  int frames = 36;         // how long it takes to come under the cake
+  float from = 14;  // how far right the board starts, in the cake's space: off the stage
+  int frames = 36;  // how long it takes to come under the cake
 
   void onLateFrame() override {
     if (frame_ > frames) return;
     if (frame_ < 0) {
-      if (object()->scale().x > inTheTin + 0.01F) return;
+      // A cake turned out of its tin keeps the tin's size for it, smaller than the size it is drawn at.
+      if (object()->scale().x > 0.99F || std::abs(object()->position().y) > kOnStage) return;
       frame_ = 0;
       at_ = board->localPosition();
     }
@@ -43,9 +46,11 @@ class MouthShowsOverTheTin final : public Component {
  public:
   Obj mouth;
   Obj cake;
-  float clear = 1.8F;  // how far over the cake the tin's middle is once its foot is clear of the cake's top
+  float foot = 0.98F;  // how far below its middle the tin's foot is, at its own size
+  float top = 1.16F;   // how far over its middle the cake's top is, at its own size
 
   void onLateFrame() override {
+    const float clear = (foot * object()->scale().y) + (top * cake->scale().y);
     const bool inTheTin = cake->shown() && isOnStage(cake) && object()->position().y - cake->position().y < clear;
     if (mouth->shown() == !inTheTin) return;
     if (inTheTin) {
@@ -57,7 +62,6 @@ class MouthShowsOverTheTin final : public Component {
 
  private:
   static bool isOnStage(const Obj& thing) { return std::abs(thing->position().y) < kOnStage; }
-  static constexpr float kOnStage = 6;
 };
 
 // The sponge rises in its tin as it is seen to bake: from the batter's level, just over the lips, to its risen top,
