@@ -12,10 +12,6 @@ SyringeStage::Places racksBehindTheBowls() {
   return racks;
 }
 
-// The tin comes out of the oven at the size it has on the mat, where the cake it holds is decorated and eaten at the
-// size it had in the tin.
-constexpr Vec3 kTinOut{1.2F, 1.2F, 0};
-
 const CakeLevel::Places kPlaces{.showsMixingTable = false,
                                 .stove = {.stove = {-3.46F, -1.94F},
                                           .parked = {-3.46F, -11.94F},
@@ -23,7 +19,7 @@ const CakeLevel::Places kPlaces{.showsMixingTable = false,
                                           .chips = {0.15F, -0.091F}},
                                 .cupCake = {2.05F, -0.75F},
                                 .trayBeforeCupCake = std::nullopt,
-                                .oven = {.oven = {3.39F, 0.19F}, .trayInOven = {3.41F, -0.3F}, .scaleOut = kTinOut},
+                                .oven = {.oven = {3.39F, 0.19F}, .trayInOven = {3.41F, -0.3F}},
                                 .racks = racksBehindTheBowls()};
 
 // Where the end panel's Next leads from each of the scenes.

@@ -269,6 +269,9 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   polygon(level->decoration.scope2, {{-2.3F, foot}, {2.3F, foot}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
   kKit.pressable(level->decoration.scope2);
   layOutOven(level, kKit, kitchen, false);
+  // The tin comes out of the oven at the size it has on the mat, where the cake it holds is decorated and eaten at the
+  // size it had in the tin.
+  level->oven.scaleOut = Vec3{bakery::kTinOutOfTheOven, bakery::kTinOutOfTheOven, 0};
   // The open door comes down onto the counter in front of the oven, not below it over the cupboards.
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.

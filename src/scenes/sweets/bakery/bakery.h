@@ -21,6 +21,10 @@ struct Made {
   props::Kitchen kitchen;
 };
 
+// The size of a tray cake's tin once it is out of the oven, on the mat, where the cake lifted out of it keeps the size
+// it had in it.
+inline constexpr float kTinOutOfTheOven = 1.2F;
+
 // What the decoration's tick does: end the level, or lay the table for the cake to be eaten.
 enum class Tick : std::uint8_t { ends, eats };
 

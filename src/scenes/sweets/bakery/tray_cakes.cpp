@@ -34,7 +34,6 @@ using bakery::kRosettes;
 using bakery::Tick;
 
 constexpr float kShelfThingScale = 1.4F;
-constexpr float kTinOutOfTheOven = 1.2F;
 // The cake's size while it stands in its tin, against the tin's, and how far from the tin's middle its sponge's
 // middle is then: its risen top over the rim once it is baked, and on the batter before.
 constexpr float kInTheTin = 0.62F;
@@ -107,7 +106,7 @@ void buildTrayCakeCones() {
   level->oven.finish();
   for (const Obj layer : level->batter.trayLayer(CakeLevel::kTrayBaked)) layer->setAlpha(kOpaque);
   // At the size a tin comes out of the oven with, so that the cake lifted out of it is as large as every tray cake.
-  level->tray->setScale(kTinOutOfTheOven);
+  level->tray->setScale(bakery::kTinOutOfTheOven);
   std::vector<Obj> creams;
   for (const Obj bowl : level->syringes.creamBowl) creams.push_back(bowl->child(SyringeStage::kConeCreamLayer));
   // The cake that leaves the tin carries them where they were poured: the smooth cream over its top, under the swirls.
