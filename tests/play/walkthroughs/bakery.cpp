@@ -13,6 +13,7 @@ namespace play {
 namespace {
 
 using tray::eatTheCake;
+using tray::turnOut;
 
 // The chocolate cake's batter has no second powder.
 void mixBatter(Player& child, bool secondPowder) {
@@ -44,24 +45,6 @@ void meltChocolate(Player& child) {
     child.shoot("a spoonful waits");
     child.drag("spoonD2", "cone");
   }
-}
-
-// The covered sponge is turned out of its tin onto its board before it is decorated.
-void turnOut(Player& child, bool chocolate = true) {
-  if (chocolate) {
-    child.wait(0.3F);
-    child.shoot("the chocolate runs together");
-    child.wait(0.6F);
-    child.shoot("the top is coated");
-  }
-  child.wait(0.6F);
-  child.shoot("the tin is lifted off the cake");
-  child.wait(0.45F);
-  child.shoot("the cake stands free of the tin");
-  child.wait(0.8F);
-  child.shoot("the cake is set out on the mat");
-  child.wait(0.2F);
-  child.shoot("the tin is gone");
 }
 
 // Two stamps on the cake's front and one on its top; then the cake wears what was chosen.

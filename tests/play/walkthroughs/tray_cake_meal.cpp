@@ -121,7 +121,61 @@ std::vector<engine::Vec2> cakeLeft() {
   return left;
 }
 
+// How wide a picture is drawn on the stage, and where its middle is.
+float widthOnStage(const engine::Obj& picture) {
+  const engine::Rect drawn = engine::boundsOf(*picture->sprite());
+  return (drawn.max.x - drawn.min.x) * picture->toWorld().xAxis.length();
+}
+
+float middleOnStage(const engine::Obj& picture) {
+  const engine::Rect drawn = engine::boundsOf(*picture->sprite());
+  return picture->toWorld()(engine::Vec2{(drawn.min.x + drawn.max.x) / 2, 0}).x;
+}
+
+// As the tin is lifted off it, the cake is as wide as the sponge baked in the tin; returns its width on the stage.
+float expectAsWideAsItsTin(Player& child) {
+  const float cake = widthOnStage(engine::world().find("cupCake")->find("sponge"));
+  const float sponge = widthOnStage(engine::world().find("tray")->find("baked"));
+  child.expect(std::abs(cake - sponge) < 0.06F * sponge,
+               "the cake in the tin is as wide as the sponge baked in it, not " + std::to_string(cake) + " for " +
+                   std::to_string(sponge));
+  return cake;
+}
+
+// Set out on its board, the cake is as wide as it was in its tin, and its board stands within the mat.
+void expectOneSize(Player& child, float inTheTin) {
+  const engine::Obj cake = engine::world().find("cupCake");
+  const float onTheBoard = widthOnStage(cake->find("sponge"));
+  child.expect(std::abs(onTheBoard - inTheTin) < 0.02F * inTheTin,
+               "the cake on its board is as wide as it was in its tin, not " + std::to_string(onTheBoard) + " for " +
+                   std::to_string(inTheTin));
+  // The mat's picture has a margin round it, and its edges slope in towards the back: the board keeps well inside.
+  const engine::Obj board = cake->find("board");
+  const engine::Obj mat = engine::world().find("table");
+  const float reach = std::abs(middleOnStage(board) - middleOnStage(mat)) + (widthOnStage(board) / 2);
+  child.expect(reach < 0.9F * widthOnStage(mat) / 2, "the board stands within the mat");
+}
+
 }  // namespace
+
+void turnOut(Player& child, bool chocolate) {
+  if (chocolate) {
+    child.wait(0.3F);
+    child.shoot("the chocolate runs together");
+    child.wait(0.6F);
+    child.shoot("the top is coated");
+  }
+  child.wait(0.6F);
+  child.shoot("the tin is lifted off the cake");
+  const float inTheTin = expectAsWideAsItsTin(child);
+  child.wait(0.45F);
+  child.shoot("the cake stands free of the tin");
+  child.wait(0.8F);
+  child.shoot("the cake is set out on the mat");
+  child.wait(0.2F);
+  child.shoot("the tin is gone");
+  expectOneSize(child, inTheTin);
+}
 
 void expectNothingBitten(Player& child) {
   // The masks that are on, where the scene is seen: without a scope, a mask cuts every picture masked outside it.
