@@ -47,6 +47,13 @@ void meltChocolate(Player& child) {
   }
 }
 
+// The child pipes the chocolate over the sponge, and the cone empties as it does.
+void pipeTheGlaze(Player& child) {
+  cake::pipe(child);
+  const float left = engine::world().find("cone")->child(2)->scale().x;
+  child.expect(left < 0.5F, "the cone is nearly empty once the top is covered, not " + std::to_string(left));
+}
+
 // Two stamps on the cake's front and one on its top; then the cake wears what was chosen.
 void decorate(Player& child, const std::string& choice) {
   cake::decorate(child, choice, {at(-1.2F, -1.4F), at(1.3F, -1.4F), at(0.1F, -0.2F)});
@@ -62,7 +69,7 @@ void finishTheCake(Player& child) {
   child.holdOver("bowl", "tray");
   bake(child);
   meltChocolate(child);
-  cake::pipe(child);
+  pipeTheGlaze(child);
   turnOut(child);
   decorate(child, "1");
   eatTheCake(child, [&] { expectDecorated(child, "1"); });
@@ -104,7 +111,7 @@ const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .inter
                                     child.holdOver("bowl", "tray");
                                     bake(child);
                                     meltChocolate(child);
-                                    cake::pipe(child);
+                                    pipeTheGlaze(child);
                                     turnOut(child);
                                     decorate(child, "1");
                                     eatTheCake(child, [&] {
@@ -191,7 +198,7 @@ const Walkthrough kTrayCakeCream{
       child.tap("tickBtn2");
       bake(child);
       meltChocolate(child);
-      cake::pipe(child);
+      pipeTheGlaze(child);
       turnOut(child);
       decorate(child, "3");
       // The dollop of strawberry cream and the kiwi baked on the batter are on the
@@ -261,7 +268,7 @@ const Walkthrough kTrayCakeJuice{
       child.waitUntil(shown("ovenPlace/oven"), "the oven");
       bake(child);
       meltChocolate(child);
-      cake::pipe(child);
+      pipeTheGlaze(child);
       turnOut(child);
       decorate(child, "2");
       eatTheCake(child, [&] {
@@ -290,7 +297,7 @@ void diner::makeChocolateCake(Player& child) {
   child.holdOver("bowl", "tray");
   bake(child);
   meltChocolate(child);
-  cake::pipe(child);
+  pipeTheGlaze(child);
   turnOut(child);
   decorate(child, "1");
   eatTheCake(child, [&] { cake::expectDecoration(child, engine::world().find("cupCake"), "1", 3); });
