@@ -242,10 +242,13 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // its front with the glaze.
   level->decoration.dec1->setLocalPosition({0, 0.38F});
   level->decoration.dec1->setScale({1.12F, 0.42F, 1});
+  // The topper stands a little in from the cake's right end, where it is eaten from: the first mouthful takes the cake
+  // at the end, and the topper goes with the mouthful it stands in, after it.
+  if (room == Room::diner) level->decoration.dec2->setLocalPosition({0.6F, 1.5F});
   if (room == Room::bakery) {
     // The topper stands at the right of the crown and in front of it, whole, on the middle of the top rather than its
     // back edge, and at the size of a fruit beside a whole cake.
-    level->decoration.dec2->setLocalPosition({1.3F, 1.22F});
+    level->decoration.dec2->setLocalPosition({0.8F, 1.22F});
     level->decoration.dec2->setScale(0.75F);
     level->decoration.dec2->setLift(8);
     // The trays of choices are a little larger, so that each choice is wide enough for a small finger, and they open
