@@ -178,9 +178,11 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     batter_stage::layOutBatter(
         *level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen,
         dish == Dish::batter ? bakery::berryBatter() : bakery::cocoaBatter());
+    bakery::milkTipsToPour(level->batter);
   } else if (dish == Dish::pizza) {
     batter_stage::layOutBatter(
         *level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen, bakery::pizzaDough());
+    bakery::milkTipsToPour(level->batter);
   } else {
     layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
   }

@@ -49,6 +49,8 @@ inline constexpr Color kCocoaSponge = rgb(0xc48a62);
 batter_stage::Look berryBatter();
 batter_stage::Look pizzaDough();
 batter_stage::Look cocoaBatter();
+// The milk bottle is tipped neck down over the bowl while it pours.
+void milkTipsToPour(BatterStage& batter);
 // The cocoa heaps up in the bowl in its own brown, as it pours from its bag.
 void cocoaHeapsBrown(BatterStage& batter);
 
