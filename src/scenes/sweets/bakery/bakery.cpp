@@ -308,14 +308,12 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
              !props::isOnStage(level->syringes.hanger) && !props::isOnStage(level->syringes.hangerCone);
     });
   }
-  // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
-  // The bakery's stove stands right of her corner, so she stays to watch the chocolate melt; the diner's comes by it.
+  // She ducks while the fruit plates, the creams or a rack stand in her corner, too. The stove stands right of her
+  // corner, so she stays to watch the chocolate melt.
   props::chef(
       *level,
-      [level, room] {
-        return props::isOnStage(level->decoration.gridBtns) ||
-               (room == Room::diner && props::isOnStage(level->stoveStage.stove)) ||
-               props::isOnStage(level->cream.platesF) ||
+      [level] {
+        return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->cream.platesF) ||
                (level->cream.gridCream && level->cream.gridCream->child(0)->active()) ||
                props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone) ||
                (!level->characters.empty() && level->characters[0]->shown());
