@@ -61,6 +61,9 @@ using bakery::Made;
 using bakery::Room;
 using bakery::Tick;
 
+// How far the column of kinds of decoration stands out of the cook's corner, on the canvas.
+constexpr float kColumnBesideTheCook = 250;
+
 // At the end the dish steps left, out of the way of the card.
 constexpr float kCakeStepsAside = -1.5F;
 
@@ -247,6 +250,13 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // The topper stands a little in from the cake's right end, where it is eaten from: the first mouthful takes the cake
   // at the end, and the topper goes with the mouthful it stands in, after it.
   if (room == Room::diner) level->decoration.dec2->setLocalPosition({0.6F, 1.5F});
+  // In the diner the column of kinds of decoration stands out of the cook's corner, between her and the mat, so that
+  // she stays to watch the cake decorated.
+  const bool columnBesideTheCook = room == Room::diner;
+  if (columnBesideTheCook) {
+    for (const Obj kind : level->decoration.gridBtns->children())
+      kind->setLocalPosition(kind->localPosition() + Vec3{kColumnBesideTheCook, 0, 0});
+  }
   if (room == Room::bakery) {
     // The topper stands at the right of the crown and in front of it, whole, on the middle of the top rather than its
     // back edge, and at the size of a fruit beside a whole cake.
@@ -312,8 +322,9 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // corner, so she stays to watch the chocolate melt.
   props::chef(
       *level,
-      [level] {
-        return props::isOnStage(level->decoration.gridBtns) || props::isOnStage(level->cream.platesF) ||
+      [level, columnBesideTheCook] {
+        return (!columnBesideTheCook && props::isOnStage(level->decoration.gridBtns)) ||
+               props::isOnStage(level->cream.platesF) ||
                (level->cream.gridCream && level->cream.gridCream->child(0)->active()) ||
                props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone) ||
                (!level->characters.empty() && level->characters[0]->shown());
