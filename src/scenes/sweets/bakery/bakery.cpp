@@ -75,7 +75,9 @@ constexpr Vec2 kStoveCorner = Vec2{1.77F, 1.41F} + kForward;
 void layOutTray(level9& level, Color sponge) {
   namespace pictures = art::bakery;
   const Obj lowered = group(kStage, {.name = "trayPlace", .at = {0, -0.74F}});
-  const Obj tray = sprite(lowered, pictures::tin, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
+  // As large when the batter is poured into it as when it is out of the oven, on the mat.
+  const Obj tray = sprite(lowered, pictures::tin,
+                          {.name = "tray", .at = {4.26F, kParked}, .scale = bakery::kTinOutOfTheOven, .order = 20});
   const Obj batter = sprite(tray, pictures::tinBatter, {.name = "batter", .color = sponge, .alpha = 0, .lift = 1});
   sprite(batter, pictures::tinBatterShine, {.alpha = 0, .lift = 1});
   // A cream and a fruit, where a scene has them chosen, sit on top of the sponge and of its chocolate.
