@@ -67,9 +67,6 @@ constexpr float kColumnBesideTheCook = 250;
 // At the end the dish steps left, out of the way of the card.
 constexpr float kCakeStepsAside = -1.5F;
 
-// The steps place the stove lower and further left than the counter's corner; this brings it beside the tray.
-constexpr Vec2 kStoveCorner = Vec2{1.77F, 1.41F} + kForward;
-
 // The square tray: batter (with its shine), two unseen places, the burnt and the baked sponge (each with its top),
 // and the chocolate coat that the cone reveals spot by spot.
 void layOutTray(level9& level, Color sponge) {
@@ -105,38 +102,6 @@ void layOutTray(level9& level, Color sponge) {
                      0.62F);
   // The tin's mouth lies behind its front wall, under the batter poured into it.
   sprite(tray, pictures::tinInside, {.name = "mouth", .lift = -1});
-}
-
-// The stove carries the pan and, standing with its foot in the pan, the crusher that the bar is grated on.
-void layOutStove(level9& level, const props::Kitchen& kitchen) {
-  const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
-  const props::Stove stove = layOutStove(level, kKit, kitchen,
-                                         {.corner = corner,
-                                          .place = group(kStage, {.name = "stovePlace", .at = kStoveCorner}),
-                                          .pieces = art::bakery::grated});
-  level.stoveStage.crusher =
-      sprite(stove.body, art::bakery::crusher,
-             {.name = "crusher", .at = {0.25F, 1.9F}, .angle = -8, .order = props::kOnStoveOrder + 6});
-  box(level.stoveStage.crusher, {1.1F, 1.2F}, {0, 0.1F}, Starts::off);
-  // The shavings fall from the grater's foot into the pan, on the chocolate already grated, not down its front.
-  const auto shavings = props::stream(level.stoveStage.crusher, {0, -0.6F}, {props::Flow::chocolate, kChocolate, 0.6F});
-  props::aim(shavings, {.targets = {stove.body}, .at = {0.15F, 0.8F}, .width = 0.5F, .clearance = 0});
-
-  const Obj bar = sprite(corner, art::bakery::chocolateBar,
-                         {.name = "choclate", .at = {3.57F, kParked}, .order = props::kToolOrder});
-  boxAround(bar, Starts::off);
-  level.stoveStage.choclate = kKit.item(bar, {});
-  level.rubSound = audio(kitchen.sounds, sound::fx::rub);
-
-  props::soundCue(
-      kitchen.sounds, [bar = level.stoveStage.choclate] { return bar->get<Shape>()->enabled(); },
-      sound::voice::meltChocolate);
-  props::soundCue(
-      kitchen.sounds,
-      [filling = level.Cone->child(CakeLevel::kConeFilling), spoon = level.stoveStage.spoonD2] {
-        return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1;
-      },
-      sound::voice::coverTheCake);
 }
 
 // The diners who come to watch the dish eaten, and what they say when its last helping is gone.
@@ -223,7 +188,7 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     runs->coat = coat;
     runs->spots = coat->child(0);
   }
-  layOutStove(*level, kitchen);
+  bakery::layOutStove(*level, kitchen);
   bakery::pipesOverItsSpots(level->Cone, level->tray->child(CakeLevel::kTrayCoat)->child(0),
                             {.top = level->tray, .at = {0, 1.0F}, .width = 2.8F});
   const Obj standsAt = group(kStage, {.name = "cakePlace", .at = {-2, -0.3F}});

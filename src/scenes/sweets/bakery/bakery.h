@@ -43,6 +43,9 @@ void layOutDough(level9& level, const props::Kitchen& kitchen);
 void layOutCutting(level9& level, const props::Kitchen& kitchen);
 void layOutPlate(level9& level, const props::Kitchen& kitchen);
 
+// The stove (stove.cpp): its pan, the grater standing with its foot in the pan, and the bar of chocolate.
+void layOutStove(level9& level, const props::Kitchen& kitchen);
+
 // The diner's batters (diner_batters.cpp): the berry batter that goes on to the rainbow slush, and the cocoa batter of
 // the chocolate cake, whose sponge is this colour.
 inline constexpr Color kCocoaSponge = rgb(0xc48a62);
