@@ -13,6 +13,7 @@ namespace play {
 namespace {
 
 using tray::eatTheCake;
+using tray::turnOut;
 
 // The chocolate cake's batter has no second powder.
 void mixBatter(Player& child, bool secondPowder) {
@@ -46,22 +47,11 @@ void meltChocolate(Player& child) {
   }
 }
 
-// The covered sponge is turned out of its tin onto its board before it is decorated.
-void turnOut(Player& child, bool chocolate = true) {
-  if (chocolate) {
-    child.wait(0.3F);
-    child.shoot("the chocolate runs together");
-    child.wait(0.6F);
-    child.shoot("the top is coated");
-  }
-  child.wait(0.6F);
-  child.shoot("the tin is lifted off the cake");
-  child.wait(0.45F);
-  child.shoot("the cake stands free of the tin");
-  child.wait(0.8F);
-  child.shoot("the cake is set out on the mat");
-  child.wait(0.2F);
-  child.shoot("the tin is gone");
+// The child pipes the chocolate over the sponge, and the cone empties as it does.
+void pipeTheGlaze(Player& child) {
+  cake::pipe(child);
+  const float left = engine::world().find("cone")->child(2)->scale().x;
+  child.expect(left < 0.5F, "the cone is nearly empty once the top is covered, not " + std::to_string(left));
 }
 
 // Two stamps on the cake's front and one on its top; then the cake wears what was chosen.
@@ -79,7 +69,7 @@ void finishTheCake(Player& child) {
   child.holdOver("bowl", "tray");
   bake(child);
   meltChocolate(child);
-  cake::pipe(child);
+  pipeTheGlaze(child);
   turnOut(child);
   decorate(child, "1");
   eatTheCake(child, [&] { expectDecorated(child, "1"); });
@@ -121,7 +111,7 @@ const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .inter
                                     child.holdOver("bowl", "tray");
                                     bake(child);
                                     meltChocolate(child);
-                                    cake::pipe(child);
+                                    pipeTheGlaze(child);
                                     turnOut(child);
                                     decorate(child, "1");
                                     eatTheCake(child, [&] {
@@ -208,7 +198,7 @@ const Walkthrough kTrayCakeCream{
       child.tap("tickBtn2");
       bake(child);
       meltChocolate(child);
-      cake::pipe(child);
+      pipeTheGlaze(child);
       turnOut(child);
       decorate(child, "3");
       // The dollop of strawberry cream and the kiwi baked on the batter are on the
@@ -278,7 +268,7 @@ const Walkthrough kTrayCakeJuice{
       child.waitUntil(shown("ovenPlace/oven"), "the oven");
       bake(child);
       meltChocolate(child);
-      cake::pipe(child);
+      pipeTheGlaze(child);
       turnOut(child);
       decorate(child, "2");
       eatTheCake(child, [&] {
@@ -307,7 +297,7 @@ void diner::makeChocolateCake(Player& child) {
   child.holdOver("bowl", "tray");
   bake(child);
   meltChocolate(child);
-  cake::pipe(child);
+  pipeTheGlaze(child);
   turnOut(child);
   decorate(child, "1");
   eatTheCake(child, [&] { cake::expectDecoration(child, engine::world().find("cupCake"), "1", 3); });

@@ -1,5 +1,7 @@
 #include "play/walkthroughs/cake_steps.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace play::cake {
@@ -10,6 +12,25 @@ using engine::Object;
 bool isOpenSpot(Object& spot) {
   const auto shape = spot.get<engine::Shape>();
   return spot.tag == "mask" && shape && shape->enabled();
+}
+
+// The open spot nearest the cone's tip, so that the tip is carried from one spot to the next, as a child pipes, and
+// not across the others to a far one.
+engine::Obj nearestOpenSpot(const engine::Obj& tip) {
+  engine::Obj nearest;
+  float best = 0;
+  std::function<void(const engine::Obj&)> look = [&](const engine::Obj& thing) {
+    if (isOpenSpot(*thing)) {
+      const float away = (thing->position().xy() - tip->position().xy()).length();
+      if (!nearest || away < best) {
+        nearest = thing;
+        best = away;
+      }
+    }
+    for (const engine::Obj& inside : thing->children()) look(inside);
+  };
+  for (const engine::Obj& thing : engine::world().roots()) look(thing);
+  return nearest;
 }
 
 }  // namespace
@@ -53,11 +74,14 @@ void pipe(Player& child, const std::string& coneName, const std::function<void()
   const engine::Obj cone = child.press(coneName);
   const engine::Obj tip = cone->child(0);
   bool first = true;
-  while (const engine::Obj spot = openSpot.find()) {
+  while (const engine::Obj spot = nearestOpenSpot(tip)) {
     if (!tip->get<engine::Shape>()->enabled()) break;
     child.carryTo(
         spot, [spot] { return !spot->get<engine::Shape>()->enabled(); }, tip);
-    if (!std::exchange(first, false)) continue;
+    if (!std::exchange(first, false)) {
+      child.shoot("piping along the top");
+      continue;
+    }
     child.shoot("the first spot");
     if (atTheFirstSpot) atTheFirstSpot();
   }

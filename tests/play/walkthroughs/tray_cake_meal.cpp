@@ -45,16 +45,31 @@ bool bitten(engine::Vec2 point, float within) {
   return false;
 }
 
+// Whether a bite taken has taken the crown at the point, with the cake under it.
+bool takenFromTheCrown(engine::Vec2 point) {
+  constexpr float kWithin = 0.55F;  // of the bite's picture, which is scalloped round its edge
+  for (const engine::Obj& bite : engine::world().find("cupCake")->find("bites")->children()) {
+    const engine::Obj crown = bite->find("crownBite");
+    if (!crown || !crown->get<engine::SpriteMask>()->enabled()) continue;
+    const engine::Affine& at = crown->toWorld();
+    const engine::Vec2 off = point - at.origin;
+    const auto dot = [](engine::Vec2 a, engine::Vec2 b) { return (a.x * b.x) + (a.y * b.y); };
+    const float across = dot(off, at.xAxis) / dot(at.xAxis, at.xAxis);
+    const float up = dot(off, at.yAxis) / dot(at.yAxis, at.yAxis);
+    if ((across * across) + (up * up) < kWithin * kWithin) return true;
+  }
+  return false;
+}
+
 // What stands up in the cake, its pick and its candles, stands on cake that is still there: it goes with the mouthful
-// its foot is in, not bitten into, which would leave its top on air. So does the crown on the top, which rises above
-// it where no bite reaches: it is never cut, and goes whole with the mouthful that takes the cake along its foot. A
-// sticker goes once a bite is taken over its middle, and is never left on the board.
+// its foot is in, not bitten into, which would leave its top on air. The crown on the top, which rises above it, is
+// eaten with the cake under it. A sticker goes once a bite is taken over its middle, and is never left on the board.
 void expectNothingOnAir(Player& child) {
   const engine::Obj cake = engine::world().find("cupCake");
   std::function<void(engine::Obj)> look = [&](engine::Obj part) {
     const std::string seen = cake::looksOf(part);
     const bool standing = seen != "nothing" && (part->name == "candle" || seen.starts_with("cupcake/topper"));
-    const bool lying = seen.starts_with("makeup/crown") || (part->name == "stamp" && seen != "nothing");
+    const bool lying = part->name == "stamp" && seen != "nothing";
     if (standing || lying) {
       const engine::Rect drawn = engine::boundsOf(*part->sprite());
       const float x = (drawn.min.x + drawn.max.x) / 2;
@@ -64,19 +79,19 @@ void expectNothingOnAir(Player& child) {
       child.expect(!bitten(at, within), seen + " is left where the cake under it is eaten");
     }
     if (seen.starts_with("makeup/crown")) {
+      // It is eaten with the cake under it: where a bite has taken the top of the cake under a flower, that flower has
+      // gone with the bite, and none of it is left over cake that has gone.
       const engine::Rect drawn = engine::boundsOf(*part->sprite());
       const engine::Vec2 size = drawn.max - drawn.min;
-      const bool masked = part->get<engine::SpriteRenderer>()->masking != engine::Masking::none;
-      bool cut = false;
+      const float top = cake->find("sponge")->toWorld()(engine::Vec2{0, 1}).y;
       bool onAir = false;
       for (float u = 0.1F; u < 1; u += 0.2F) {
-        const float x = drawn.min.x + (u * size.x);
-        onAir = onAir || (u > 0.2F && u < 0.8F && bitten(part->toWorld()(engine::Vec2{x, drawn.min.y}), 0.85F));
-        for (float v = 0.1F; v < 1; v += 0.2F)
-          cut = cut || (masked && bitten(part->toWorld()(engine::Vec2{x, drawn.min.y + (v * size.y)}), 0.98F));
+        for (float v = 0.1F; v < 1; v += 0.2F) {
+          const engine::Vec2 point = part->toWorld()(drawn.min + engine::Vec2{u * size.x, v * size.y});
+          onAir = onAir || (bitten({point.x, top}, 0.78F) && !takenFromTheCrown(point));
+        }
       }
-      child.expect(!cut, seen + " is cut by a bite, and left in pieces above the cake");
-      child.expect(!onAir, seen + " is left on air where the cake along its foot is eaten");
+      child.expect(!onAir, seen + " is left on air where the cake under it is eaten");
     }
     for (const engine::Obj& inside : part->children()) look(inside);
   };
@@ -121,7 +136,61 @@ std::vector<engine::Vec2> cakeLeft() {
   return left;
 }
 
+// How wide a picture is drawn on the stage, and where its middle is.
+float widthOnStage(const engine::Obj& picture) {
+  const engine::Rect drawn = engine::boundsOf(*picture->sprite());
+  return (drawn.max.x - drawn.min.x) * picture->toWorld().xAxis.length();
+}
+
+float middleOnStage(const engine::Obj& picture) {
+  const engine::Rect drawn = engine::boundsOf(*picture->sprite());
+  return picture->toWorld()(engine::Vec2{(drawn.min.x + drawn.max.x) / 2, 0}).x;
+}
+
+// As the tin is lifted off it, the cake is as wide as the sponge baked in the tin; returns its width on the stage.
+float expectAsWideAsItsTin(Player& child) {
+  const float cake = widthOnStage(engine::world().find("cupCake")->find("sponge"));
+  const float sponge = widthOnStage(engine::world().find("tray")->find("baked"));
+  child.expect(std::abs(cake - sponge) < 0.06F * sponge,
+               "the cake in the tin is as wide as the sponge baked in it, not " + std::to_string(cake) + " for " +
+                   std::to_string(sponge));
+  return cake;
+}
+
+// Set out on its board, the cake is as wide as it was in its tin, and its board stands within the mat.
+void expectOneSize(Player& child, float inTheTin) {
+  const engine::Obj cake = engine::world().find("cupCake");
+  const float onTheBoard = widthOnStage(cake->find("sponge"));
+  child.expect(std::abs(onTheBoard - inTheTin) < 0.02F * inTheTin,
+               "the cake on its board is as wide as it was in its tin, not " + std::to_string(onTheBoard) + " for " +
+                   std::to_string(inTheTin));
+  // The mat's picture has a margin round it, and its edges slope in towards the back: the board keeps well inside.
+  const engine::Obj board = cake->find("board");
+  const engine::Obj mat = engine::world().find("table");
+  const float reach = std::abs(middleOnStage(board) - middleOnStage(mat)) + (widthOnStage(board) / 2);
+  child.expect(reach < 0.9F * widthOnStage(mat) / 2, "the board stands within the mat");
+}
+
 }  // namespace
+
+void turnOut(Player& child, bool chocolate) {
+  if (chocolate) {
+    child.wait(0.3F);
+    child.shoot("the chocolate runs together");
+    child.wait(0.6F);
+    child.shoot("the top is coated");
+  }
+  child.wait(0.6F);
+  child.shoot("the tin is lifted off the cake");
+  const float inTheTin = expectAsWideAsItsTin(child);
+  child.wait(0.45F);
+  child.shoot("the cake stands free of the tin");
+  child.wait(0.8F);
+  child.shoot("the cake is set out on the mat");
+  child.wait(0.2F);
+  child.shoot("the tin is gone");
+  expectOneSize(child, inTheTin);
+}
 
 void expectNothingBitten(Player& child) {
   // The masks that are on, where the scene is seen: without a scope, a mask cuts every picture masked outside it.
@@ -157,8 +226,13 @@ void eatTheCake(Player& child, const std::function<void()>& atTheFirstBite) {
   });
   child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the bites");
   child.shoot("the cake to eat");
-  // As the first bite is taken, which may take the pick that stands at the cake's corner with it.
+  // As the first bite is taken: it takes a mouthful of the cake's end, and nothing that was put on the cake goes
+  // whole with it, not the pick nor the crown.
   atTheFirstBite();
+  std::vector<engine::Obj> toppings;
+  for (const engine::Obj& part : engine::world().find("cupCake")->children()) {
+    if (part->name == "topping" && cake::looksOf(part) != "nothing") toppings.push_back(part);
+  }
   // Every bite takes cake that was there to be seen, and the cake lasts to the last bite.
   const auto takesCake = [&](int count) {
     const std::vector<engine::Vec2> before = cakeLeft();
@@ -168,8 +242,20 @@ void eatTheCake(Player& child, const std::function<void()>& atTheFirstBite) {
     if (count < 20) child.expect(!cakeLeft().empty(), "some cake is left after bite " + std::to_string(count));
   };
   takesCake(1);
+  for (const engine::Obj& topping : toppings) {
+    child.expect(cake::looksOf(topping) != "nothing",
+                 "the first bite leaves " + std::string(topping->sprite()->name) + " on the cake");
+  }
   for (int i = 1; i < 20; ++i) {
     if (i == 5) expectEatenFromTheTop(child);
+    // The crown is eaten with the cake under it: with half the cake still there, so is some of the crown.
+    if (i == 10) {
+      for (const engine::Obj& topping : toppings) {
+        const std::string crown = std::string(topping->sprite()->name);
+        if (crown.starts_with("makeup/crown"))
+          child.expect(topping->shown(), crown + " is still on the half cake left");
+      }
+    }
     expectNothingOnAir(child);
     takesCake(i + 1);
   }

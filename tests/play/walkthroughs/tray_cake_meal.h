@@ -10,6 +10,10 @@ namespace play::tray {
 // Before the meal nothing of the cake is cut away, whatever is being piped or put on it.
 void expectNothingBitten(Player& child);
 
+// The sponge, covered in chocolate unless `chocolate` is false, is turned out of its tin onto its board before it is
+// decorated: it keeps one size from the tin to the board, and its board stands within the mat.
+void turnOut(Player& child, bool chocolate = true);
+
 // The cake is eaten to the board; `atTheFirstBite` checks, as the first bite is taken, that it is what was made.
 void eatTheCake(Player& child, const std::function<void()>& atTheFirstBite);
 

@@ -19,7 +19,7 @@ const CakeLevel::Places kPlaces{.showsMixingTable = false,
                                           .chips = {0.15F, -0.091F}},
                                 .cupCake = {2.05F, -0.75F},
                                 .trayBeforeCupCake = std::nullopt,
-                                .oven = {.oven = {3.39F, 0.19F}, .trayInOven = {3.41F, 0.12F}},
+                                .oven = {.oven = {3.39F, 0.19F}, .trayInOven = {3.41F, -0.3F}},
                                 .racks = racksBehindTheBowls()};
 
 // Where the end panel's Next leads from each of the scenes.

@@ -220,7 +220,7 @@ Routine level9::turnOutOfTheTin() {
   // the tin's sides go up, it settles down onto the tin's loose base.
   constexpr float kRisen = 0.5F;
   constexpr float kOnTheBase = 0.05F;
-  constexpr float kAway = 12;  // how far right the tin is carried, wholly out of sight
+  constexpr float kAway = 15;  // how far right the tin is carried, wholly out of sight
   const Vec3 standsAt = tray->position();
   const float tinSize = tray->scale().x;
   const int tinOrder = tray->order();
@@ -263,9 +263,9 @@ Routine level9::turnOutOfTheTin() {
     cupCake->setPosition(standsAt + Vec3{0, (kOnTheBase + (kRisen * (1 - eased))) * tinSize, 0});
     co_await seconds(kStep);
   }
-  // And carried away to the right, held all the way, as the cake comes forward on its board to be decorated.
+  // And carried away to the right, held all the way, as the cake comes forward on its board to be decorated, at the
+  // size it had in the tin.
   slide(cupCake, places().cupCake, 0.8F);
-  resize(cupCake, {1, 1, 1}, 0.8F);
   for (int step = 1; step <= kSteps; ++step) {
     const float t = static_cast<float>(step) / kSteps;
     tray->setPosition(standsAt + Vec3{kAway * t * t, kLift, 0});

@@ -104,7 +104,7 @@ Routine OvenStage::takeTrayOut() {
   setDoorOpen(true);
   level_.dragSound->play();
   slide(tray_, places_.beside, 0.8F);
-  resize(tray_, places_.scaleOut, 1);
+  resize(tray_, scaleOut.value_or(places_.scaleOut), 1);
   co_await seconds(0.7F);
   setDoorOpen(false);
   level_.celebrate();

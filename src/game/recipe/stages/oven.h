@@ -51,6 +51,8 @@ class OvenStage : public OvenBake {
   Links links;
   // The tray's size in the oven, for a dish that is wider than the places' tray; otherwise the places' own.
   std::optional<float> scaleInOven;
+  // And its size as it comes out, for a dish that is shown at another size afterwards; otherwise the places' own.
+  std::optional<Vec3> scaleOut;
   void addRules(TouchRules& rules);
   const Places& places() const { return places_; }
   // Once a frame: the heat, and what it leads to.

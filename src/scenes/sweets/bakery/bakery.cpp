@@ -61,20 +61,22 @@ using bakery::Made;
 using bakery::Room;
 using bakery::Tick;
 
+// How far the column of kinds of decoration stands out of the cook's corner, on the canvas.
+constexpr float kColumnBesideTheCook = 250;
+
 // At the end the dish steps left, out of the way of the card.
 constexpr float kCakeStepsAside = -1.5F;
-
-// The steps place the stove lower and further left than the counter's corner; this brings it beside the tray.
-constexpr Vec2 kStoveCorner = Vec2{1.77F, 1.41F} + kForward;
 
 // The square tray: batter (with its shine), two unseen places, the burnt and the baked sponge (each with its top),
 // and the chocolate coat that the cone reveals spot by spot.
 void layOutTray(level9& level, Color sponge) {
   namespace pictures = art::bakery;
   const Obj lowered = group(kStage, {.name = "trayPlace", .at = {0, -0.74F}});
-  const Obj tray = sprite(lowered, pictures::tray, {.name = "tray", .at = {4.26F, kParked}, .order = 20});
-  const Obj batter = sprite(tray, pictures::batter, {.name = "batter", .color = sponge, .alpha = 0, .lift = 1});
-  sprite(batter, pictures::batterShine, {.alpha = 0, .lift = 1});
+  // As large when the batter is poured into it as when it is out of the oven, on the mat.
+  const Obj tray = sprite(lowered, pictures::tin,
+                          {.name = "tray", .at = {4.26F, kParked}, .scale = bakery::kTinOutOfTheOven, .order = 20});
+  const Obj batter = sprite(tray, pictures::tinBatter, {.name = "batter", .color = sponge, .alpha = 0, .lift = 1});
+  sprite(batter, pictures::tinBatterShine, {.alpha = 0, .lift = 1});
   // A cream and a fruit, where a scene has them chosen, sit on top of the sponge and of its chocolate.
   sprite(tray, art::doll_cake::cream[0], {.name = "cream", .at = {0, 0.35F}, .scale = 0.6F, .lift = 9, .hidden = true});
   sprite(tray, art::doll_cake::topping[0],
@@ -86,6 +88,7 @@ void layOutTray(level9& level, Color sponge) {
   const Color crust = sponge == rgb(0xffffff) ? rgb(0xf7cf8a) : sponge;
   const Obj baked = sprite(tray, pictures::bakedLevel, {.name = "baked", .color = crust, .alpha = 0, .lift = 4});
   sprite(baked, {}, {.alpha = 0, .lift = 1});
+  tray->add<bakery::RisesInTheTin>()->baked = baked;
   box(tray, {3.6F, 2}, {0, 0.2F}, Starts::off);
   level.tray = kKit.item(tray, {});
   props::aim(props::streamOf(level.batter.bowl), {.targets = {tray}, .at = {0, 0.45F}, .width = 2, .clearance = 1.7F});
@@ -97,38 +100,8 @@ void layOutTray(level9& level, Color sponge) {
   props::pipingSpots(group(coat, {.name = "spots"}),
                      {{-0.95F, 1.08F}, {-0.32F, 1.1F}, {0.32F, 1.1F}, {0.95F, 1.08F}, {-0.7F, 0.88F}, {0.7F, 0.88F}},
                      0.62F);
-}
-
-// The stove carries the pan and, standing with its foot in the pan, the crusher that the bar is grated on.
-void layOutStove(level9& level, const props::Kitchen& kitchen) {
-  const Obj corner = group(kStage, {.name = "stoveCorner", .at = kForward});
-  const props::Stove stove = layOutStove(level, kKit, kitchen,
-                                         {.corner = corner,
-                                          .place = group(kStage, {.name = "stovePlace", .at = kStoveCorner}),
-                                          .pieces = art::bakery::grated});
-  level.stoveStage.crusher =
-      sprite(stove.body, art::bakery::crusher,
-             {.name = "crusher", .at = {0.25F, 1.9F}, .angle = -8, .order = props::kOnStoveOrder + 6});
-  box(level.stoveStage.crusher, {1.1F, 1.2F}, {0, 0.1F}, Starts::off);
-  // The shavings fall from the grater's foot into the pan, on the chocolate already grated, not down its front.
-  const auto shavings = props::stream(level.stoveStage.crusher, {0, -0.6F}, {props::Flow::chocolate, kChocolate, 0.6F});
-  props::aim(shavings, {.targets = {stove.body}, .at = {0.15F, 0.8F}, .width = 0.5F, .clearance = 0});
-
-  const Obj bar = sprite(corner, art::bakery::chocolateBar,
-                         {.name = "choclate", .at = {3.57F, kParked}, .order = props::kToolOrder});
-  boxAround(bar, Starts::off);
-  level.stoveStage.choclate = kKit.item(bar, {});
-  level.rubSound = audio(kitchen.sounds, sound::fx::rub);
-
-  props::soundCue(
-      kitchen.sounds, [bar = level.stoveStage.choclate] { return bar->get<Shape>()->enabled(); },
-      sound::voice::meltChocolate);
-  props::soundCue(
-      kitchen.sounds,
-      [filling = level.Cone->child(CakeLevel::kConeFilling), spoon = level.stoveStage.spoonD2] {
-        return filling->shown() && !spoon->get<Shape>()->enabled() && spoon->localPosition().y < 1;
-      },
-      sound::voice::coverTheCake);
+  // The tin's mouth lies behind its front wall, under the batter poured into it.
+  sprite(tray, pictures::tinInside, {.name = "mouth", .lift = -1});
 }
 
 // The diners who come to watch the dish eaten, and what they say when its last helping is gone.
@@ -175,9 +148,11 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     batter_stage::layOutBatter(
         *level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen,
         dish == Dish::batter ? bakery::berryBatter() : bakery::cocoaBatter());
+    bakery::milkTipsToPour(level->batter);
   } else if (dish == Dish::pizza) {
     batter_stage::layOutBatter(
         *level, level->batter, [](Obj thing) { return kKit.item(thing, {}); }, kitchen, bakery::pizzaDough());
+    bakery::milkTipsToPour(level->batter);
   } else {
     layOutBatter(*level, kKit, kitchen, art::kitchen::bowlCustard, true);
   }
@@ -213,9 +188,9 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     runs->coat = coat;
     runs->spots = coat->child(0);
   }
-  layOutStove(*level, kitchen);
+  bakery::layOutStove(*level, kitchen);
   bakery::pipesOverItsSpots(level->Cone, level->tray->child(CakeLevel::kTrayCoat)->child(0),
-                            {.top = level->tray, .at = {0, 1.0F}, .width = 1.9F});
+                            {.top = level->tray, .at = {0, 1.0F}, .width = 2.8F});
   const Obj standsAt = group(kStage, {.name = "cakePlace", .at = {-2, -0.3F}});
   const Obj cake = group(standsAt, {.name = "cupCake", .at = {2.05F, kParked}, .order = 50});
   // The cake, with the places for what the child makes before it: the cream inside it, the swirls of cream along its
@@ -239,10 +214,20 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // its front with the glaze.
   level->decoration.dec1->setLocalPosition({0, 0.38F});
   level->decoration.dec1->setScale({1.12F, 0.42F, 1});
+  // The topper stands a little in from the cake's right end, where it is eaten from: the first mouthful takes the cake
+  // at the end, and the topper goes with the mouthful it stands in, after it.
+  if (room == Room::diner) level->decoration.dec2->setLocalPosition({0.6F, 1.5F});
+  // In the diner the column of kinds of decoration stands out of the cook's corner, between her and the mat, so that
+  // she stays to watch the cake decorated.
+  const bool columnBesideTheCook = room == Room::diner;
+  if (columnBesideTheCook) {
+    for (const Obj kind : level->decoration.gridBtns->children())
+      kind->setLocalPosition(kind->localPosition() + Vec3{kColumnBesideTheCook, 0, 0});
+  }
   if (room == Room::bakery) {
     // The topper stands at the right of the crown and in front of it, whole, on the middle of the top rather than its
     // back edge, and at the size of a fruit beside a whole cake.
-    level->decoration.dec2->setLocalPosition({1.3F, 1.22F});
+    level->decoration.dec2->setLocalPosition({0.8F, 1.22F});
     level->decoration.dec2->setScale(0.75F);
     level->decoration.dec2->setLift(8);
     // The trays of choices are a little larger, so that each choice is wide enough for a small finger, and they open
@@ -266,11 +251,17 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   polygon(level->decoration.scope2, {{-2.3F, foot}, {2.3F, foot}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
   kKit.pressable(level->decoration.scope2);
   layOutOven(level, kKit, kitchen, false);
+  // The tin comes out of the oven at the size it has on the mat, where the cake it holds is decorated and eaten at the
+  // size it had in the tin.
+  level->oven.scaleOut = Vec3{bakery::kTinOutOfTheOven, bakery::kTinOutOfTheOven, 0};
   // The open door comes down onto the counter in front of the oven, not below it over the cupboards.
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
   const Obj board = sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
   cake->add<bakery::BoardComesUnderTheCake>()->board = board;
+  const auto mouth = level->tray->add<bakery::MouthShowsOverTheTin>();
+  mouth->mouth = level->tray->find("mouth");
+  mouth->cake = cake;
   if (dish == Dish::cake) bakery::mittsLiftTheTin(*level);
   if (!eaten) {
     ending::endBesideTheDish(*level, {cake, level->table}, kCakeStepsAside);
@@ -294,13 +285,12 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
              !props::isOnStage(level->syringes.hanger) && !props::isOnStage(level->syringes.hangerCone);
     });
   }
-  // She ducks while the fruit plates, the creams or a rack stand in her corner, too.
-  // The bakery's stove stands right of her corner, so she stays to watch the chocolate melt; the diner's comes by it.
+  // She ducks while the fruit plates, the creams or a rack stand in her corner, too. The stove stands right of her
+  // corner, so she stays to watch the chocolate melt.
   props::chef(
       *level,
-      [level, room] {
-        return props::isOnStage(level->decoration.gridBtns) ||
-               (room == Room::diner && props::isOnStage(level->stoveStage.stove)) ||
+      [level, columnBesideTheCook] {
+        return (!columnBesideTheCook && props::isOnStage(level->decoration.gridBtns)) ||
                props::isOnStage(level->cream.platesF) ||
                (level->cream.gridCream && level->cream.gridCream->child(0)->active()) ||
                props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone) ||
@@ -345,7 +335,7 @@ void buildChocolateCake() {
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The tin bakes on a sheet on the oven's shelf, rather than stand on nothing in the middle of its window.
   sprite(level->oven.Oven, art::oven::tray,
-         {.name = "ovenSheet", .at = {0.02F, -0.42F}, .scale = {0.6F, 0.32F, 1}, .order = props::kOvenOrder + 1});
+         {.name = "ovenSheet", .at = {0.02F, -0.84F}, .scale = {0.6F, 0.32F, 1}, .order = props::kOvenOrder + 1});
   // The mat makes way for the stove, which would otherwise stand half on it.
   props::comesUpWhile(level->table, [stove = level->stoveStage.stove] { return !props::isOnStage(stove); });
   // Eaten from its right end in mouthfuls, as the tray cake is, so that each bite takes a piece a child can see go and

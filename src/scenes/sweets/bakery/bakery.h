@@ -21,6 +21,10 @@ struct Made {
   props::Kitchen kitchen;
 };
 
+// The size of a tray cake's tin once it is out of the oven, on the mat, where the cake lifted out of it keeps the size
+// it had in it.
+inline constexpr float kTinOutOfTheOven = 1.2F;
+
 // What the decoration's tick does: end the level, or lay the table for the cake to be eaten.
 enum class Tick : std::uint8_t { ends, eats };
 
@@ -39,12 +43,17 @@ void layOutDough(level9& level, const props::Kitchen& kitchen);
 void layOutCutting(level9& level, const props::Kitchen& kitchen);
 void layOutPlate(level9& level, const props::Kitchen& kitchen);
 
+// The stove (stove.cpp): its pan, the grater standing with its foot in the pan, and the bar of chocolate.
+void layOutStove(level9& level, const props::Kitchen& kitchen);
+
 // The diner's batters (diner_batters.cpp): the berry batter that goes on to the rainbow slush, and the cocoa batter of
 // the chocolate cake, whose sponge is this colour.
 inline constexpr Color kCocoaSponge = rgb(0xc48a62);
 batter_stage::Look berryBatter();
 batter_stage::Look pizzaDough();
 batter_stage::Look cocoaBatter();
+// The milk bottle is tipped neck down over the bowl while it pours.
+void milkTipsToPour(BatterStage& batter);
 // The cocoa heaps up in the bowl in its own brown, as it pours from its bag.
 void cocoaHeapsBrown(BatterStage& batter);
 

@@ -26,23 +26,35 @@ constexpr float kEndBiteSize = 1.2F;
 // top, with what lies on the top; a bite of the top row takes the back of the top and the crown on it.
 constexpr float kLowestRow = -0.5F;
 constexpr float kRowSpacing = 0.6F;
-// How far a finger may press from a bite's middle and take it, on the stage, whatever the size of the mouthful.
-constexpr float kPressReach = 0.72F;
+// How far a finger may press from a bite's middle and take it, in the cake's space, whatever the size of the mouthful:
+// at the size the cake keeps from its tin, about three-quarters of the size it is drawn at, each is a finger's width.
+constexpr float kPressReach = 0.97F;
 // A bite's outline is drawn above the sponge and the stickers, sauce and cream on it, and below the pick.
 constexpr int kRimBelowTheBites = -14;
 
-// A bite taken shows its outline, wherever the cake is left round it.
+// A bite taken shows its outline, wherever the cake is left round it, and takes with it the crown's flowers over it,
+// up to the crown's top, so that the crown is eaten with the cake under it, column by column, and none of it is left
+// over cake that has gone.
 class OutlinedWhereBitten final : public Component {
  public:
-  List<Obj> rims;  // one on each bite
+  List<Obj> rims;        // one on each bite
+  List<Obj> crownBites;  // and what each one takes of the crown
 
   void onLateFrame() override {
     for (const Obj& rim : rims) {
       const bool eaten = rim->parent()->get<SpriteMask>()->enabled();
       if (eaten != rim->shown()) eaten ? rim->show() : rim->hide();
     }
+    for (const Obj& crown : crownBites) {
+      const bool eaten = crown->parent()->get<SpriteMask>()->enabled();
+      if (eaten != crown->get<SpriteMask>()->enabled()) crown->enable<SpriteMask>(eaten);
+    }
   }
 };
+
+// What a bite takes of the crown, in the bite's own space: from the cake's top to over the crown's top.
+constexpr Vec2 kCrownBiteAt{0, 0.5F};
+constexpr Vec3 kCrownBiteSize{1, 2, 1};
 
 // A sticker is stuck on the cake and shows only over it: where it is pressed on near the cake's foot or its back edge,
 // what would stand out past the cake, over the board or the wall, is not seen.
@@ -80,10 +92,9 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
   for (const Obj layer : cake->child(0)->children()) layer->get<SpriteRenderer>()->masking = Masking::outside;
   // And so do the stamps, which are copies of this one.
   level.decoration.IngredientPrefabe->get<SpriteRenderer>()->masking = Masking::outside;
-  // But the topper is a pick pushed into the cake: it goes whole, with the mouthful it stands in; and the crown, which
-  // rises above the top, goes whole with the mouthful that takes the cake it lies on, rather than be cut on air.
+  // But the topper is a pick pushed into the cake: it goes whole, with the mouthful it stands in. The crown, which
+  // rises above the top, is eaten with the cake under it, each bite taking the flowers over it.
   level.decoration.dec2->get<SpriteRenderer>()->masking = Masking::none;
-  level.decoration.dec3->get<SpriteRenderer>()->masking = Masking::none;
   const Obj bites = group(cake, {.name = "bites", .lift = 20});
   bites->setSiblingIndex(level9::kBiteSpots);
   const auto fromTheTop = bites->add<bakery::EatenFromTheTop>();
@@ -128,6 +139,11 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
     offTheCake->sprite = art::bakery::trayCakeAir;
     offTheCake->scope = rim;
     outlines->rims.push_back(rim);
+    const Obj crown = group(bite, {.name = "crownBite", .at = kCrownBiteAt, .scale = kCrownBiteSize});
+    crown->add<SpriteMask>()->sprite = art::bakery::trayBite;
+    crown->get<SpriteMask>()->scope = level.decoration.dec3;
+    crown->disable<SpriteMask>();
+    outlines->crownBites.push_back(crown);
     // Each a mouthful a finger can find.
     circle(bite, kPressReach / size, {}, Starts::off);
     kKit.pressable(bite);
@@ -140,9 +156,8 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
   picks->bites = bites;
   // What goes with a mouthful goes as far from its middle on the stage, whatever the size of the mouthful.
   picks->reach *= bakery::kBiteSize / size;
-  // The topper stands in the cake; the crown lies on its top.
+  // The topper stands in the cake.
   picks->standing = {level.decoration.dec2};
-  picks->lying = {level.decoration.dec3};
   picks->stuck = {level.decoration.scope, level.decoration.scope2};
   return bites->child(level9::kCupCakeBites - 1);
 }

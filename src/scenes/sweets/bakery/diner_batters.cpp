@@ -20,7 +20,36 @@ batter_stage::Look dinerLook() {
   return {.powderTilt = -70, .milkTilt = -60, .whiskClips = {"granderAni", "granderAni7"}, .eggHeight = 2.3F};
 }
 
+// Held over the bowl and pouring, the milk bottle is tipped past lying flat, its neck down into the bowl and its base
+// up, as milk is poured; it is stood up again when it is done.
+class TipsToPour final : public Component {
+ public:
+  Ref<ParticleSystem> stream;
+  float pouring = -118;  // degrees, the neck down
+  float lifted = 0.75F;  // how much higher it is held, so that its neck is over the rim and not in the milk
+
+  void onLateFrame() override {
+    const bool emitting = stream->isEmitting();
+    if (emitting == was_) return;
+    was_ = emitting;
+    if (!emitting) {
+      object()->flourish.position = {};
+      return;  // the pour stands the bottle up as it ends
+    }
+    object()->setAngle(pouring);
+    object()->flourish.position = {0, lifted, 0};
+  }
+
+ private:
+  bool was_ = false;
+};
+
 }  // namespace
+
+void milkTipsToPour(BatterStage& batter) {
+  const Obj milk = batter.milk;
+  milk->add<TipsToPour>()->stream = milk->child(0)->get<ParticleSystem>();
+}
 
 batter_stage::Look berryBatter() {
   batter_stage::Look look = dinerLook();

@@ -177,14 +177,13 @@ void buildTrayCakeCandles() {
   boxAround(candles, Starts::off);
   level->candles = kKit.item(candles, {});
   // Pushed into the back of the cake's top, set apart along its left half and wholly on it, a little smaller than they
-  // stood on the counter; the crown and the topper stand a little to the right of their usual places to leave them
-  // room. The candles are one wide target for the finger that blows them out.
+  // stood on the counter; the crown stands a little to the right of its usual place to leave them room, and the topper
+  // in its own, right of them. The candles are one wide target for the finger that blows them out.
   level->candlesC =
       sprite(cake, art::bakery::candles, {.name = "candlesC", .at = {-1.05F, 1.2F}, .scale = 0.75F, .lift = 8});
   level->candlesC->disable<SpriteRenderer>();
   box(level->candlesC, {2.9F, 2.2F}, {0, 0.5F}, Starts::off);
   level->decoration.dec3->setLocalPosition(level->decoration.dec3->localPosition() + Vec3{1.2F, 0, 0});
-  level->decoration.dec2->setLocalPosition(level->decoration.dec2->localPosition() + Vec3{0.8F, 0, 0});
   kKit.hears(level->candlesC);
   const auto blown = level->candlesC->add<BlownOutAtTheMeal>();
   blown->level = level;

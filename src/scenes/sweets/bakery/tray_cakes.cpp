@@ -38,7 +38,7 @@ constexpr float kShelfThingScale = 1.4F;
 // middle is then: its risen top over the rim once it is baked, and on the batter before.
 constexpr float kInTheTin = 0.62F;
 constexpr float kTinToCake = 0.55F - (0.4F * kInTheTin);
-constexpr float kOnTheBatter = 0.05F - (0.4F * kInTheTin);
+constexpr float kOnTheBatter = 0.16F - (0.4F * kInTheTin);
 // The first of two rows of swirls on the batter lies a little behind the second, between its swirls.
 constexpr Vec3 kBackRow{0.22F, 0.2F};
 // The two creams baked into the juice cake lie one on the other between its soaked layers, each a band a little
@@ -105,6 +105,8 @@ void buildTrayCakeCones() {
   // first one's cream spread smooth on its top and the second's in swirls over that, before it leaves its tin.
   level->oven.finish();
   for (const Obj layer : level->batter.trayLayer(CakeLevel::kTrayBaked)) layer->setAlpha(kOpaque);
+  // At the size a tin comes out of the oven with, so that the cake lifted out of it is as large as every tray cake.
+  level->tray->setScale(bakery::kTinOutOfTheOven);
   std::vector<Obj> creams;
   for (const Obj bowl : level->syringes.creamBowl) creams.push_back(bowl->child(SyringeStage::kConeCreamLayer));
   // The cake that leaves the tin carries them where they were poured: the smooth cream over its top, under the swirls.
@@ -187,9 +189,10 @@ void buildTrayCakeJuice() {
   for (int i = 0; i < JuiceStage::kJuices; ++i) {
     const Obj bowl = level->juices.injectionBowl[i]->child(0);
     looksLike(juiced->child(kJuices + i), {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juice[i]});
-    const Vec2 quarter{-1.2F + (0.8F * static_cast<float>(i)), 0.3F};
-    const Obj swirl =
-        sprite(level->tray, art::bakery::juiceSwirl[i], {.name = "juice", .at = quarter, .alpha = 0, .lift = 5});
+    // Each lies on the batter in the tin's mouth, behind its front lip.
+    const Vec2 quarter{-1.05F + (0.7F * static_cast<float>(i)), 0.45F};
+    const Obj swirl = sprite(level->tray, art::bakery::juiceSwirl[i],
+                             {.name = "juice", .at = quarter, .scale = {0.75F, 0.6F}, .alpha = 0, .lift = 5});
     swirl->disable<SpriteRenderer>();
     looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
     // Tipped over the tin's rim, the bowl pours its juice from the lip it is tipped towards onto the batter, in an arc

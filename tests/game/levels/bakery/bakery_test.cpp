@@ -16,8 +16,8 @@ TEST_F(BakeryTest, TheCupcakeComesWithoutMovingTheTray) {
 }
 
 // The covered sponge leaves its tin right side up, its chocolate on top: the tin's sides are lifted off it and go off
-// the stage in the mitts that came down onto its sides, and the cake comes, whole-sized, to where it is decorated, from
-// where the tin stood.
+// the stage in the mitts that came down onto its sides, and the cake comes to where it is decorated, from where the
+// tin stood, at the size it had in the tin: as wide as the sponge in it.
 TEST_F(BakeryTest, TheCakeIsTurnedOutOfItsTin) {
   openAt("sweets/tray-cake", &StoveStage::stoveCome);
   const Vec3 tin = level->tray->position();
@@ -31,10 +31,12 @@ TEST_F(BakeryTest, TheCakeIsTurnedOutOfItsTin) {
   EXPECT_GT(level->tray->position().y, tin.y + 2) << "the tin is lifted clear of the cake";
   EXPECT_TRUE(level->cupCake->shown());
   EXPECT_LT(std::abs(level->cupCake->position().x - tin.x), 0.1F) << "the cake is where the tin was";
+  const Vec3 inTheTin = level->cupCake->scale();
+  EXPECT_NEAR(inTheTin.x, 0.62F * level->tray->scale().x, 0.01F) << "as wide as the sponge in the tin";
   run(2);
   EXPECT_GT(std::abs(level->tray->position().x), 9.0F) << "the empty tin is off the stage";
   EXPECT_TRUE(isNear(level->cupCake->localPosition(), {2.05F, -0.75F}));
-  EXPECT_TRUE(isNear(level->cupCake->scale(), {1, 1, 1}));
+  EXPECT_TRUE(isNear(level->cupCake->scale(), inTheTin)) << "it keeps its size from the tin to its board";
   for (const Obj mitt : level->tinMitts) EXPECT_FALSE(mitt->shown()) << "the mitts go with the tin";
 }
 
