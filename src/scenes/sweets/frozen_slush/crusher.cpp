@@ -177,6 +177,7 @@ void standByBowl(level5& level) {
 
 void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
   constexpr float kHeapOnTop = 0.85F;  // the heap over a small bowl's rim, as wide as its mouth
+  constexpr float kHeapFoot = 0.3F;    // its foot, on the ice within the bowl
   level.machine->setPosition(level5::kIcePlaces.machine);
   level.bowlIce->setPosition(level5::kIcePlaces.iceBowl);
   item(level.bowlIce);
@@ -195,8 +196,10 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
     level.slushMachine.crushIceInBowl.push_back(bowl->child(0));
     const auto heaps = bowl->add<HeapsOverTheRim>();
     heaps->contents = bowl->child(0);
-    heaps->size = Vec3{kHeapOnTop, kHeapOnTop, 1};
-    heaps->heap = sprite(bowl, art::ice::crushedIce, {.name = "heap", .at = {0, 0.8F}, .scale = 0, .alpha = 0});
+    heaps->size = Vec3{kHeapOnTop, kHeapOnTop * 1.4F, 1};
+    // Heaped from inside the bowl over its rim, behind the glass's front, so that the ice reads as one heap.
+    heaps->heap = sprite(bowl, art::ice::crushedIce, {.name = "heap", .at = {0, kHeapFoot}, .scale = 0, .alpha = 0});
+    heaps->heap->setSiblingIndex(1);
   }
   // From the rim that the carried bowl tips down, drawn in front of both bowls so that the ice is seen to fall.
   const Ref<ParticleSystem> pour = props::stream(level.bowlIce, {1.5F, 0.6F}, {props::Flow::chunks, rgb(0xf2fbff)});
