@@ -249,10 +249,10 @@ void layOutWrapper(level5& level) {
   level.bowlIce2 =
       props::glassBowl(kStage, art::ice::bowlCrushed, {.name = "bowlIce2", .at = {places.bowlIce2.x, kParked}});
   // Heaped up to the rim, so that it holds the three spoonfuls that the glass is given; raised as it grows, so that it
-  // still stands on the bowl's floor.
+  // still stands on the bowl's floor, and no wider than the bowl's floor lets it be there.
   constexpr float kHeaped = 1.25F;
   const Obj heap = level.bowlIce2->child(0);
-  heap->setScale(kHeaped);
+  heap->setScale({1, kHeaped, 1});
   heap->setLocalPosition({0, -boundsOf(art::ice::bowlCrushed).min.y * (kHeaped - 1)});
   level.iceWrapper.wrapper =
       item(props::wrapper(kStage, props::intoGlassBowl(level.bowlIce2), {.at = {places.wrapper.x, kParked}}));
