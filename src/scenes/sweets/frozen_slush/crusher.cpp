@@ -202,7 +202,7 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
     heaps->heap->setSiblingIndex(1);
   }
   // From the rim that the carried bowl tips down, drawn in front of both bowls so that the ice is seen to fall.
-  const Ref<ParticleSystem> pour = props::stream(level.bowlIce, {1.5F, 0.6F}, {props::Flow::chunks, rgb(0xf2fbff)});
+  const Ref<ParticleSystem> pour = props::stream(level.bowlIce, {1.5F, 0.6F}, {props::Flow::grains, rgb(0xf2fbff)});
   pour->object()->setSiblingIndex(0);
   pour->object()->setLift(props::kVesselDepth + 3);
   props::aim(pour, {.targets = level.slushMachine.icecreamBowls,
