@@ -257,8 +257,7 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // The open door comes down onto the counter in front of the oven, not below it over the cupboards.
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
-  const Obj board = sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
-  cake->add<bakery::BoardComesUnderTheCake>()->board = board;
+  sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
   const auto mouth = level->tray->add<bakery::MouthShowsOverTheTin>();
   mouth->mouth = level->tray->find("mouth");
   mouth->cake = cake;
