@@ -1,6 +1,7 @@
 // The tray cakes of the bakery's kitchen: the plain one, the one after the shelf is tidied, and those whose cake
 // carries what is made before it (the cones' creams, a chosen cream and fruit, four juices).
 #include <array>
+#include <tuple>
 
 #include "art/bakery.h"
 #include "art/doll_cake.h"
@@ -41,6 +42,10 @@ constexpr float kTinToCake = 0.55F - (0.4F * kInTheTin);
 constexpr float kOnTheBatter = 0.16F - (0.4F * kInTheTin);
 // The first of two rows of swirls on the batter lies a little behind the second, between its swirls.
 constexpr Vec3 kBackRow{0.22F, 0.2F};
+// What tops the batter rides up on the sponge as it bakes, to just over its risen top, in the tin's space, and
+// comes out with a golden crust on its peaks.
+constexpr float kOnTheTop = 0.05F;
+const Color kBakedCream = rgb(0xffe2bd);
 // The two creams baked into the juice cake lie one on the other between its soaked layers, each a band a little
 // thicker than a single cream's line, so that both show plainly at the cake's side under the glaze's drips: the upper
 // just under the drips' tips, the lower under it, over the juices.
@@ -167,8 +172,8 @@ void buildTrayCakeCream() {
   const auto rides = group(kStage, {.name = "ridesUp"})->add<bakery::RidesUpAsItBakes>();
   rides->baked = level->tray->child(CakeLevel::kTrayBaked);
   rides->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};
-  rides->rise = kTinToCake - kOnTheBatter + 0.05F;
-  rides->tint = rgb(0xffe2bd);  // a golden crust on the cream's peaks and the fruit's edges
+  rides->rise = kTinToCake - kOnTheBatter + kOnTheTop;
+  rides->tint = kBakedCream;  // a golden crust on the cream's peaks and the fruit's edges
   // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
   backdrops(*level).fruits->disable<SpriteRenderer>();
   level->batter.finish();
@@ -229,9 +234,22 @@ void buildTrayCakeJuice() {
   frontRow->setLocalPosition({0, kOnTheBatter});
   looksLike(inTheTin, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 0);
   looksLike(frontRow, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
-  const auto sinks = group(kStage, {.name = "creamsBakeIn"})->add<bakery::SinksAsItBakes>();
-  sinks->baked = level->tray->child(CakeLevel::kTrayBaked);
-  sinks->toppings = {inTheTin, frontRow};
+  // In the oven the sponge rises under the swirls and they ride up on its top, taking a golden crust, so that they
+  // come out of the oven as they went in; the chocolate poured over the top afterwards runs round them. The cake
+  // turned out of the tin carries both rows where they were, over its glaze.
+  const auto rides = group(kStage, {.name = "ridesUp"})->add<bakery::RidesUpAsItBakes>();
+  rides->baked = level->tray->child(CakeLevel::kTrayBaked);
+  rides->toppings = {inTheTin, frontRow};
+  rides->rise = kTinToCake - kOnTheBatter + kOnTheTop;
+  rides->tint = kBakedCream;
+  const float onTheTop = kOnTheTop / kInTheTin;
+  for (const auto& [nth, at, lift] :
+       {std::tuple{0, Vec2{kBackRow.x, kBackRow.y + onTheTop}, 4}, std::tuple{1, Vec2{0, onTheTop}, 5}}) {
+    const Obj baked = sprite(sponge, art::bakery::rosettes[0], {.name = "bakedSwirls", .at = at, .lift = lift});
+    baked->disable<SpriteRenderer>();
+    baked->get<SpriteRenderer>()->color = kBakedCream;
+    looksLike(baked, creams, art::doll_cake::bowlCream, art::bakery::rosettes, nth);
+  }
   // Each bowl pours in a stream of its own cream while it is tipped mouth down over the tin's rim.
   const List<Color> syringeCreams{rgb(0xff9fb5), rgb(0xffc46e), rgb(0xb6e683), rgb(0xcf9df3)};
   for (const Obj bowl : level->syringes.creamBowl) {
