@@ -2,6 +2,7 @@
 // carries what is made before it (the cones' creams, a chosen cream and fruit, four juices).
 #include <array>
 #include <tuple>
+#include <utility>
 
 #include "art/bakery.h"
 #include "art/doll_cake.h"
@@ -46,6 +47,12 @@ constexpr Vec3 kBackRow{0.22F, 0.2F};
 // comes out with a golden crust on its peaks.
 constexpr float kOnTheTop = 0.05F;
 const Color kBakedCream = rgb(0xffe2bd);
+// A dollop of cream baked on the batter comes out like a meringue, toasted golden.
+const Color kToastedCream = rgb(0xf8d0a4);
+// On the cream cake the crown stands at the left end of the top, behind the fruit, and the pick at the back of the
+// top behind the baked cream, its head over the cream's right shoulder: the cream is seen whole in front of them.
+constexpr Vec3 kPickBehindTheCream{0.85F, 1.5F};
+constexpr Vec3 kCrownAtTheEnd{-1.65F, 1.6F};
 // The two creams baked into the juice cake lie one on the other between its soaked layers, each a band a little
 // thicker than a single cream's line, so that both show plainly at the cake's side under the glaze's drips: the upper
 // just under the drips' tips, the lower under it, over the juices.
@@ -168,12 +175,24 @@ void buildTrayCakeCream() {
   after->cake = level->cupCake;
   after->onTheCake = {sponge->child(kRosettes), sponge->child(kFruit)};
   after->plates = level->cream.platesF;
-  // In the tin they rise with the sponge to its top, where the cake turned out of the tin carries them.
-  const auto rides = group(kStage, {.name = "ridesUp"})->add<bakery::RidesUpAsItBakes>();
-  rides->baked = level->tray->child(CakeLevel::kTrayBaked);
-  rides->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};
-  rides->rise = kTinToCake - kOnTheBatter + kOnTheTop;
-  rides->tint = kBakedCream;  // a golden crust on the cream's peaks and the fruit's edges
+  // In the tin they rise with the sponge to its top, where the cake turned out of the tin carries them. The cream
+  // bakes like a meringue, its peaks toasted a deep gold; the fruit takes only a warm crust on its edges.
+  const Obj ridesUp = group(kStage, {.name = "ridesUp"});
+  for (const auto& [topping, tint] :
+       {std::pair{CakeLevel::kTrayCream, kToastedCream}, std::pair{CakeLevel::kTrayFruit, kBakedCream}}) {
+    const auto rides = ridesUp->add<bakery::RidesUpAsItBakes>();
+    rides->baked = level->tray->child(CakeLevel::kTrayBaked);
+    rides->toppings = {level->tray->child(topping)};
+    rides->rise = kTinToCake - kOnTheBatter + kOnTheTop;
+    rides->tint = tint;
+  }
+  // The sauce chosen later runs over the top round the baked cream, not over it, and the pick and the crown stand
+  // clear of the cream this cake is made for.
+  level->decoration.dec1->setLift(1);
+  level->decoration.dec2->setLocalPosition(kPickBehindTheCream);
+  level->decoration.dec2->setLift(1);
+  level->decoration.dec3->setLocalPosition(kCrownAtTheEnd);
+  level->decoration.dec3->setLift(1);
   // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
   backdrops(*level).fruits->disable<SpriteRenderer>();
   level->batter.finish();
