@@ -13,6 +13,7 @@ namespace play {
 namespace {
 
 using tray::eatTheCake;
+using tray::swirlsOf;
 using tray::turnOut;
 
 // The chocolate cake's batter has no second powder.
@@ -222,17 +223,6 @@ bool aJuicePours() {
                 return stream && stream->isEmitting();
               })
               .empty();
-}
-
-// Which creams the swirls of this name in a dish are, those that are seen, in order: "57" for the orange and the grape.
-std::string swirlsOf(const engine::Obj& dish, const std::string& name) {
-  std::string creams;
-  for (const engine::Obj& part : dish->children()) {
-    const std::string look = cake::looksOf(part);
-    if (part->name == name && look != "nothing" && part->alpha() >= 0.5F) creams += cake::variantOf(look);
-  }
-  std::ranges::sort(creams);
-  return creams;
 }
 
 // Two coins for each of the four juices, one for each bowl of cream, three for the chocolate and one for the piping.

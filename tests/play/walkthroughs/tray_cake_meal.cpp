@@ -226,6 +226,16 @@ class TinIsLifted {
 
 }  // namespace
 
+std::string swirlsOf(const engine::Obj& dish, const std::string& name) {
+  std::string creams;
+  for (const engine::Obj& part : dish->children()) {
+    const std::string look = cake::looksOf(part);
+    if (part->name == name && look != "nothing" && part->alpha() >= 0.5F) creams += cake::variantOf(look);
+  }
+  std::ranges::sort(creams);
+  return creams;
+}
+
 void turnOut(Player& child, bool chocolate) {
   TinIsLifted tin;
   if (chocolate) {
