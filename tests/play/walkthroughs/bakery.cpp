@@ -13,6 +13,7 @@ namespace play {
 namespace {
 
 using tray::eatTheCake;
+using tray::swirlsOf;
 using tray::turnOut;
 
 // The chocolate cake's batter has no second powder.
@@ -267,14 +268,20 @@ const Walkthrough kTrayCakeJuice{
       child.shoot("the bowls are empty");
       child.waitUntil(shown("ovenPlace/oven"), "the oven");
       bake(child);
+      // The two rows of swirls poured on the batter come out of the oven on the sponge's top, in their two creams.
+      child.expect(swirlsOf(engine::world().find("tray"), "cream") == "57",
+                   "the swirls come out of the oven, not " + swirlsOf(engine::world().find("tray"), "cream"));
       meltChocolate(child);
       pipeTheGlaze(child);
       turnOut(child);
       decorate(child, "2");
       eatTheCake(child, [&] {
         expectDecorated(child, "2");
-        // The orange and the grape creams of the syringes are baked in the cake, in two layers.
         const engine::Obj sponge = engine::world().find("cupCake")->find("sponge");
+        // The swirls are on the top of the cake that is eaten, as they were on the sponge in its tin.
+        child.expect(swirlsOf(sponge, "bakedSwirls") == "57",
+                     "the swirls are on the cake, not " + swirlsOf(sponge, "bakedSwirls"));
+        // The orange and the grape creams of the syringes are baked in the cake, in two layers.
         const std::string creams = cake::variantOf(cake::looksOf(sponge->find("filling"))) +
                                    cake::variantOf(cake::looksOf(sponge->find("rosettes")));
         child.expect(creams == "57" || creams == "75", "the syringes' creams are the cake's, not " + creams);

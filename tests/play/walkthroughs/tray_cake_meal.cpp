@@ -171,24 +171,89 @@ void expectOneSize(Player& child, float inTheTin) {
   child.expect(reach < 0.9F * widthOnStage(mat) / 2, "the board stands within the mat");
 }
 
+// Watches the tin, frame by frame, as it is lifted off the cake: it only goes up, so that a cake once seen free is
+// never covered again; the cake stands still while the tin is lifted straight up off it; and its board is never seen
+// beside the tin while the cake may be in it.
+class TinIsLifted {
+ public:
+  void watch(Player& child, float seconds) {
+    for (long frame = 0; frame < std::lround(seconds * engine::kFramesPerSecond); ++frame) {
+      child.wait(1.F / engine::kFramesPerSecond);
+      look();
+    }
+  }
+
+  void expectLiftedCleanly(Player& child) const {
+    child.expect(lowered_.empty(), "the tin only goes up as it is lifted off the cake" + lowered_);
+    child.expect(moved_.empty(), "the cake stays on its board as the tin is lifted off it" + moved_);
+    child.expect(poking_.empty(),
+                 "the cake's board stands under it, hidden by the tin until the tin is lifted" + poking_);
+  }
+
+ private:
+  void look() {
+    const engine::Obj tin = engine::world().find("tray");
+    const engine::Obj cake = engine::world().find("cupCake");
+    if (!tin->shown() || !cake->shown() || std::abs(cake->position().y) > 6) return;
+    const engine::Vec3 at = tin->position();
+    if (seen_) {
+      if (at.y < tin_.y - 1e-4F && lowered_.empty()) lowered_ = ", not down to " + std::to_string(at.y);
+      // While the tin goes straight up, over the cake, the cake stands still.
+      const bool lifting = at.y > tin_.y + 1e-4F && std::abs(at.x - tin_.x) < 1e-4F;
+      const float moved = (cake->position() - cake_).length();
+      if (lifting && moved > 1e-4F && moved_.empty())
+        moved_ = ", not moved by " + std::to_string(moved) + " as the tin goes up";
+    }
+    // The board stands under the cake all the while, behind the tin until the tin is lifted off: it never slides in
+    // from beside the tin.
+    const engine::Vec3 under = cake->find("board")->localPosition();
+    if (seen_ && (under - board_).length() > 1e-4F && poking_.empty())
+      poking_ = ", not moved from under the cake by " + std::to_string((under - board_).length());
+    board_ = under;
+    seen_ = true;
+    tin_ = at;
+    cake_ = cake->position();
+  }
+
+  bool seen_ = false;
+  engine::Vec3 tin_;
+  engine::Vec3 cake_;
+  engine::Vec3 board_;
+  std::string lowered_;
+  std::string moved_;
+  std::string poking_;
+};
+
 }  // namespace
 
+std::string swirlsOf(const engine::Obj& dish, const std::string& name) {
+  std::string creams;
+  for (const engine::Obj& part : dish->children()) {
+    const std::string look = cake::looksOf(part);
+    if (part->name == name && look != "nothing" && part->alpha() >= 0.5F) creams += cake::variantOf(look);
+  }
+  std::ranges::sort(creams);
+  return creams;
+}
+
 void turnOut(Player& child, bool chocolate) {
+  TinIsLifted tin;
   if (chocolate) {
-    child.wait(0.3F);
+    tin.watch(child, 0.3F);
     child.shoot("the chocolate runs together");
-    child.wait(0.6F);
+    tin.watch(child, 0.6F);
     child.shoot("the top is coated");
   }
-  child.wait(0.6F);
+  tin.watch(child, 0.6F);
   child.shoot("the tin is lifted off the cake");
   const float inTheTin = expectAsWideAsItsTin(child);
-  child.wait(0.45F);
+  tin.watch(child, 0.45F);
   child.shoot("the cake stands free of the tin");
-  child.wait(0.8F);
+  tin.watch(child, 0.8F);
   child.shoot("the cake is set out on the mat");
-  child.wait(0.2F);
+  tin.watch(child, 0.2F);
   child.shoot("the tin is gone");
+  tin.expectLiftedCleanly(child);
   expectOneSize(child, inTheTin);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "play/player.h"
 
@@ -16,5 +17,9 @@ void turnOut(Player& child, bool chocolate = true);
 
 // The cake is eaten to the board; `atTheFirstBite` checks, as the first bite is taken, that it is what was made.
 void eatTheCake(Player& child, const std::function<void()>& atTheFirstBite);
+
+// Which creams the swirls of this name among a dish's parts are, of those that are seen, in order: "57" for the
+// orange and the grape.
+std::string swirlsOf(const engine::Obj& dish, const std::string& name);
 
 }  // namespace play::tray

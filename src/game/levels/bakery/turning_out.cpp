@@ -214,20 +214,23 @@ Routine level9::juicesIntoTheTin() {
 Routine level9::turnOutOfTheTin() {
   constexpr int kSteps = 16;
   constexpr float kStep = 0.04F;
-  constexpr float kLift = 2.4F;       // how high the tin is lifted, clear of the cake and all that is on it
   constexpr float kInTheTin = 0.62F;  // the cake's size while it stands where the tin was, against the tin's
-  // Its risen top stands over the tin's rim, as the sponge in the tin shows it, by this much of the tin's size; as
-  // the tin's sides go up, it settles down onto the tin's loose base.
-  constexpr float kRisen = 0.5F;
-  constexpr float kOnTheBase = 0.05F;
+  // Its risen top stands over the tin's rim, as the sponge in the tin shows it, by this much of the tin's size. It
+  // stays just there, on its board behind the tin's front, while the tin is lifted off it.
+  constexpr float kRisen = 0.55F;
+  // How high the tin is lifted, in the tin's size: straight up until its foot is clear over the cake's top and all that
+  // is on it, and no lower after that.
+  constexpr float kLift = 2.75F;
   constexpr float kAway = 15;  // how far right the tin is carried, wholly out of sight
+  // The mitts hold the tin by its side walls, halfway down them, their thumbs over the front.
+  constexpr float kGripOut = 1.78F;
+  constexpr float kGripUp = -0.3F;
   const Vec3 standsAt = tray->position();
   const float tinSize = tray->scale().x;
   const int tinOrder = tray->order();
-  // The mitts hold the tin by its sides, a little below its rim, and come down onto them from above the stage.
   const auto grip = [&](std::size_t side) {
-    const float out = side == 0 ? -kRimHalf : kRimHalf;
-    return tray->position() + Vec3{out * tinSize, kRimUp * 0.4F * tinSize, 0};
+    const float out = side == 0 ? -kGripOut : kGripOut;
+    return tray->position() + Vec3{out * tinSize, kGripUp * tinSize, 0};
   };
   const auto holdTheTin = [&](float above) {
     for (std::size_t side = 0; side < tinMitts.size(); ++side) {
@@ -237,11 +240,12 @@ Routine level9::turnOutOfTheTin() {
       tinMitts[side]->setOrder(tray->order() + 1);
     }
   };
-  // The cake stands in the tin, its top as it was made, as large as the sponge in it; the tin's sides are in front.
+  // The cake stands in the tin, its top as it was made, as large as the sponge in it; the tin's sides are in front,
+  // and hide its board.
   for (const Obj inside : tray->children()) inside->hide();
   tray->setOrder(cupCake->order() + 10);
   cupCake->setScale(kInTheTin * tinSize);
-  cupCake->setPosition(standsAt + Vec3{0, (kOnTheBase + kRisen) * tinSize, 0});
+  cupCake->setPosition(standsAt + Vec3{0, kRisen * tinSize, 0});
   co_await seconds(0.15F);
   if (tinMitts[0]) {
     constexpr float kAbove = 5;  // out of view over the stage
@@ -254,21 +258,20 @@ Routine level9::turnOutOfTheTin() {
     }
     co_await seconds(0.1F);
   }
-  // The tin's sides are lifted straight up off the cake, which stays right side up.
+  // The tin's sides are lifted straight up off the cake, which stays where it stands, right side up, on its board.
   for (int step = 1; step <= kSteps; ++step) {
     const float t = static_cast<float>(step) / kSteps;
     const float eased = 1 - ((1 - t) * (1 - t));
-    tray->setPosition(standsAt + Vec3{0, kLift * eased, 0});
+    tray->setPosition(standsAt + Vec3{0, kLift * tinSize * eased, 0});
     holdTheTin(0);
-    cupCake->setPosition(standsAt + Vec3{0, (kOnTheBase + (kRisen * (1 - eased))) * tinSize, 0});
     co_await seconds(kStep);
   }
-  // And carried away to the right, held all the way, as the cake comes forward on its board to be decorated, at the
-  // size it had in the tin.
+  // And carried away to the right at that height, held all the way, as the cake, free of it, comes forward on its
+  // board to be decorated, at the size it had in the tin.
   slide(cupCake, places().cupCake, 0.8F);
   for (int step = 1; step <= kSteps; ++step) {
     const float t = static_cast<float>(step) / kSteps;
-    tray->setPosition(standsAt + Vec3{kAway * t * t, kLift, 0});
+    tray->setPosition(standsAt + Vec3{kAway * t * t, kLift * tinSize, 0});
     holdTheTin(0);
     co_await seconds(kStep);
   }

@@ -85,7 +85,7 @@ void layOutTray(level9& level, Color sponge) {
   sprite(burnt, pictures::burntTop, {.alpha = 0, .lift = 1});
   // A pale sponge bakes to a golden crust in the oven, so that the bake is seen through its door. It rises to a level,
   // square top over the rim, the top of the cake that is turned out of the tin.
-  const Color crust = sponge == rgb(0xffffff) ? rgb(0xf7cf8a) : sponge;
+  const Color crust = sponge == rgb(0xffffff) ? rgb(0xf7cf8a) : bakery::kCocoaBaked;
   const Obj baked = sprite(tray, pictures::bakedLevel, {.name = "baked", .color = crust, .alpha = 0, .lift = 4});
   sprite(baked, {}, {.alpha = 0, .lift = 1});
   tray->add<bakery::RisesInTheTin>()->baked = baked;
@@ -179,7 +179,8 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     return {level, kitchen};
   }
 
-  // The chocolate cake's sponge is the cocoa batter's colour, from the tray to the bite.
+  // The chocolate cake's batter is the cocoa batter's colour in the tray, and it bakes to a chocolate-brown sponge,
+  // from the oven to the bite.
   const Color spongeColour = chocolate ? bakery::kCocoaSponge : rgb(0xffffff);
   layOutTray(*level, spongeColour);
   if (room == Room::bakery) {
@@ -195,7 +196,8 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   const Obj cake = group(standsAt, {.name = "cupCake", .at = {2.05F, kParked}, .order = 50});
   // The cake, with the places for what the child makes before it: the cream inside it, the swirls of cream along its
   // glaze and the fruit on top. Each shows only in a scene where it is made.
-  const Obj sponge = sprite(cake, art::bakery::cake, {.name = "sponge", .at = {0, -0.4F}, .color = spongeColour});
+  const Color baked = chocolate ? bakery::kCocoaBaked : rgb(0xffffff);
+  const Obj sponge = sprite(cake, art::bakery::cake, {.name = "sponge", .at = {0, -0.4F}, .color = baked});
   sprite(sponge, art::bakery::filling[0], {.name = "filling", .lift = 1})->disable<SpriteRenderer>();
   sprite(sponge, art::bakery::rosettes[0], {.name = "rosettes", .lift = 2})->disable<SpriteRenderer>();
   sprite(sponge, art::doll_cake::topping[0], {.name = "fruit", .at = {-1.2F, 1.05F}, .scale = 0.62F, .lift = 3})
@@ -257,8 +259,7 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // The open door comes down onto the counter in front of the oven, not below it over the cupboards.
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
-  const Obj board = sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
-  cake->add<bakery::BoardComesUnderTheCake>()->board = board;
+  sprite(cake, art::bakery::cakeBoard, {.name = "board", .at = {0, -0.4F}, .lift = -1});
   const auto mouth = level->tray->add<bakery::MouthShowsOverTheTin>();
   mouth->mouth = level->tray->find("mouth");
   mouth->cake = cake;

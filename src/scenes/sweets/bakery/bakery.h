@@ -49,6 +49,8 @@ void layOutStove(level9& level, const props::Kitchen& kitchen);
 // The diner's batters (diner_batters.cpp): the berry batter that goes on to the rainbow slush, and the cocoa batter of
 // the chocolate cake, whose sponge is this colour.
 inline constexpr Color kCocoaSponge = rgb(0xc48a62);
+// Baked, the cocoa sponge is as dark as the batter looked in its bowl: a chocolate brown, not a pale caramel.
+inline constexpr Color kCocoaBaked = rgb(0x9e6244);
 batter_stage::Look berryBatter();
 batter_stage::Look pizzaDough();
 batter_stage::Look cocoaBatter();

@@ -1,5 +1,5 @@
-// How the baked tray cake leaves its tin: a pair of oven mitts lift the tin off it and carry it away, and its board
-// slides in under it.
+// How the baked tray cake leaves its tin: a pair of oven mitts lift the tin straight up off it, standing on its board,
+// and carry it away.
 #pragma once
 
 #include <algorithm>
@@ -13,32 +13,6 @@ namespace scenes::bakery {
 
 // Farther from the middle of the stage than this, a thing is parked out of sight.
 inline constexpr float kOnStage = 6;
-
-// The cake's board slides in along the counter from the right, under the cake, as the tin is lifted off it, so that
-// the cake stands on it once it is free; a cake that never stood in the tin is on its board from the first.
-class BoardComesUnderTheCake final : public Component {
- public:
-  Obj board;
-  float from = 14;  // how far right the board starts, in the cake's space: off the stage
-  int frames = 36;  // how long it takes to come under the cake
-
-  void onLateFrame() override {
-    if (frame_ > frames) return;
-    if (frame_ < 0) {
-      // A cake turned out of its tin keeps the tin's size for it, smaller than the size it is drawn at.
-      if (object()->scale().x > 0.99F || std::abs(object()->position().y) > kOnStage) return;
-      frame_ = 0;
-      at_ = board->localPosition();
-    }
-    const float t = static_cast<float>(frame_++) / static_cast<float>(frames);
-    const float left = (1 - t) * (1 - t);
-    board->setLocalPosition(at_ + Vec3{from * left, 0, 0});
-  }
-
- private:
-  int frame_ = -1;
-  Vec3 at_;
-};
 
 // The tin's mouth, its back lip and its inside, shows over the tin except while the cake stands in it: as the tin is
 // lifted off the cake it is behind the cake, not over it, and it shows again once the tin is clear of the cake's top.

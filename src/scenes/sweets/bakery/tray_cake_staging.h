@@ -100,21 +100,6 @@ class ToppedAfterBaking final : public Component {
   bool placed_ = false;
 };
 
-// What was poured onto the batter bakes into the sponge: as the sponge is seen to bake, it rises over it and hides it.
-class SinksAsItBakes final : public Component {
- public:
-  Obj baked;
-  List<Obj> toppings;
-
-  void onLateFrame() override {
-    const float bake = std::min(1.F, baked->alpha());  // opaque may be given as more than 1
-    if (bake <= 0) return;
-    for (const Obj& topping : toppings) {
-      if (topping->alpha() > 1 - bake) topping->setAlpha(1 - bake);
-    }
-  }
-};
-
 // What was set on the batter rides up on the sponge as it rises in the oven, to its top over the tin's rim, and takes
 // a warm, baked tint as the sponge goes golden.
 class RidesUpAsItBakes final : public Component {

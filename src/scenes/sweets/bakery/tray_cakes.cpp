@@ -1,6 +1,8 @@
 // The tray cakes of the bakery's kitchen: the plain one, the one after the shelf is tidied, and those whose cake
 // carries what is made before it (the cones' creams, a chosen cream and fruit, four juices).
 #include <array>
+#include <tuple>
+#include <utility>
 
 #include "art/bakery.h"
 #include "art/doll_cake.h"
@@ -41,6 +43,16 @@ constexpr float kTinToCake = 0.55F - (0.4F * kInTheTin);
 constexpr float kOnTheBatter = 0.16F - (0.4F * kInTheTin);
 // The first of two rows of swirls on the batter lies a little behind the second, between its swirls.
 constexpr Vec3 kBackRow{0.22F, 0.2F};
+// What tops the batter rides up on the sponge as it bakes, to just over its risen top, in the tin's space, and
+// comes out with a golden crust on its peaks.
+constexpr float kOnTheTop = 0.05F;
+const Color kBakedCream = rgb(0xffe2bd);
+// A dollop of cream baked on the batter comes out like a meringue, toasted golden.
+const Color kToastedCream = rgb(0xf8d0a4);
+// On the cream cake the crown stands at the left end of the top, behind the fruit, and the pick at the back of the
+// top behind the baked cream, its head over the cream's right shoulder: the cream is seen whole in front of them.
+constexpr Vec3 kPickBehindTheCream{0.85F, 1.5F};
+constexpr Vec3 kCrownAtTheEnd{-1.65F, 1.6F};
 // The two creams baked into the juice cake lie one on the other between its soaked layers, each a band a little
 // thicker than a single cream's line, so that both show plainly at the cake's side under the glaze's drips: the upper
 // just under the drips' tips, the lower under it, over the juices.
@@ -163,12 +175,24 @@ void buildTrayCakeCream() {
   after->cake = level->cupCake;
   after->onTheCake = {sponge->child(kRosettes), sponge->child(kFruit)};
   after->plates = level->cream.platesF;
-  // In the tin they rise with the sponge to its top, where the cake turned out of the tin carries them.
-  const auto rides = group(kStage, {.name = "ridesUp"})->add<bakery::RidesUpAsItBakes>();
-  rides->baked = level->tray->child(CakeLevel::kTrayBaked);
-  rides->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};
-  rides->rise = kTinToCake - kOnTheBatter + 0.05F;
-  rides->tint = rgb(0xffe2bd);  // a golden crust on the cream's peaks and the fruit's edges
+  // In the tin they rise with the sponge to its top, where the cake turned out of the tin carries them. The cream
+  // bakes like a meringue, its peaks toasted a deep gold; the fruit takes only a warm crust on its edges.
+  const Obj ridesUp = group(kStage, {.name = "ridesUp"});
+  for (const auto& [topping, tint] :
+       {std::pair{CakeLevel::kTrayCream, kToastedCream}, std::pair{CakeLevel::kTrayFruit, kBakedCream}}) {
+    const auto rides = ridesUp->add<bakery::RidesUpAsItBakes>();
+    rides->baked = level->tray->child(CakeLevel::kTrayBaked);
+    rides->toppings = {level->tray->child(topping)};
+    rides->rise = kTinToCake - kOnTheBatter + kOnTheTop;
+    rides->tint = tint;
+  }
+  // The sauce chosen later runs over the top round the baked cream, not over it, and the pick and the crown stand
+  // clear of the cream this cake is made for.
+  level->decoration.dec1->setLift(1);
+  level->decoration.dec2->setLocalPosition(kPickBehindTheCream);
+  level->decoration.dec2->setLift(1);
+  level->decoration.dec3->setLocalPosition(kCrownAtTheEnd);
+  level->decoration.dec3->setLift(1);
   // The fruit is chosen in the same kitchen as the cream: its wall is not papered anew.
   backdrops(*level).fruits->disable<SpriteRenderer>();
   level->batter.finish();
@@ -229,9 +253,22 @@ void buildTrayCakeJuice() {
   frontRow->setLocalPosition({0, kOnTheBatter});
   looksLike(inTheTin, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 0);
   looksLike(frontRow, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
-  const auto sinks = group(kStage, {.name = "creamsBakeIn"})->add<bakery::SinksAsItBakes>();
-  sinks->baked = level->tray->child(CakeLevel::kTrayBaked);
-  sinks->toppings = {inTheTin, frontRow};
+  // In the oven the sponge rises under the swirls and they ride up on its top, taking a golden crust, so that they
+  // come out of the oven as they went in; the chocolate poured over the top afterwards runs round them. The cake
+  // turned out of the tin carries both rows where they were, over its glaze.
+  const auto rides = group(kStage, {.name = "ridesUp"})->add<bakery::RidesUpAsItBakes>();
+  rides->baked = level->tray->child(CakeLevel::kTrayBaked);
+  rides->toppings = {inTheTin, frontRow};
+  rides->rise = kTinToCake - kOnTheBatter + kOnTheTop;
+  rides->tint = kBakedCream;
+  const float onTheTop = kOnTheTop / kInTheTin;
+  for (const auto& [nth, at, lift] :
+       {std::tuple{0, Vec2{kBackRow.x, kBackRow.y + onTheTop}, 4}, std::tuple{1, Vec2{0, onTheTop}, 5}}) {
+    const Obj baked = sprite(sponge, art::bakery::rosettes[0], {.name = "bakedSwirls", .at = at, .lift = lift});
+    baked->disable<SpriteRenderer>();
+    baked->get<SpriteRenderer>()->color = kBakedCream;
+    looksLike(baked, creams, art::doll_cake::bowlCream, art::bakery::rosettes, nth);
+  }
   // Each bowl pours in a stream of its own cream while it is tipped mouth down over the tin's rim.
   const List<Color> syringeCreams{rgb(0xff9fb5), rgb(0xffc46e), rgb(0xb6e683), rgb(0xcf9df3)};
   for (const Obj bowl : level->syringes.creamBowl) {
