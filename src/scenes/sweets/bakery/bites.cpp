@@ -1,6 +1,7 @@
 // The bites that the diners take out of a decorated cake.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "art/bakery.h"
@@ -52,9 +53,12 @@ class OutlinedWhereBitten final : public Component {
   }
 };
 
-// What a bite takes of the crown, in the bite's own space: from the cake's top to over the crown's top.
-constexpr Vec2 kCrownBiteAt{0, 0.5F};
-constexpr Vec3 kCrownBiteSize{1, 2, 1};
+// What a bite takes of the crown, in the bite's own space: from the cake's top to well over the crown's top. A bite of
+// an end column takes as well what of the crown stands out past that end, so that nothing of it is left in the air.
+constexpr Vec2 kCrownBiteAt{0, 1};
+constexpr Vec3 kCrownBiteSize{1, 3, 1};
+constexpr float kPastTheEnd = 1;         // the end columns' share of the crown reaches this far further out
+constexpr Vec2 kAboveTheTopAt{0, 1.5F};  // what a bite of the top row takes of all that stands over the top
 
 // A sticker is stuck on the cake and shows only over it: where it is pressed on near the cake's foot or its back edge,
 // what would stand out past the cake, over the board or the wall, is not seen.
@@ -139,11 +143,23 @@ Obj layOutBites(level9& level, bool fromTheEnd) {
     offTheCake->sprite = art::bakery::trayCakeAir;
     offTheCake->scope = rim;
     outlines->rims.push_back(rim);
-    const Obj crown = group(bite, {.name = "crownBite", .at = kCrownBiteAt, .scale = kCrownBiteSize});
+    const bool leftEnd = column == 0;
+    const bool rightEnd = column == bakery::kBiteColumns - 1;
+    const float out = leftEnd ? -kPastTheEnd : (rightEnd ? kPastTheEnd : 0);
+    const Obj crown = group(bite, {.name = "crownBite",
+                                   .at = kCrownBiteAt + Vec2{out / 2, 0},
+                                   .scale = kCrownBiteSize + Vec3{std::abs(out), 0, 0}});
     crown->add<SpriteMask>()->sprite = art::bakery::trayBite;
     crown->get<SpriteMask>()->scope = level.decoration.dec3;
     crown->disable<SpriteMask>();
     outlines->crownBites.push_back(crown);
+    // A bite of the top row takes as well all that stands higher over it, such as the peak of a dollop of cream.
+    if (row == bakery::kBiteRows - 1) {
+      const Obj above = group(bite, {.name = "aboveBite", .at = kAboveTheTopAt, .scale = kCrownBiteSize});
+      above->add<SpriteMask>()->sprite = art::bakery::trayBite;
+      above->disable<SpriteMask>();
+      outlines->crownBites.push_back(above);
+    }
     // Each a mouthful a finger can find.
     circle(bite, kPressReach / size, {}, Starts::off);
     kKit.pressable(bite);

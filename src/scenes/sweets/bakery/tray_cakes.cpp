@@ -52,7 +52,7 @@ const Color kToastedCream = rgb(0xf8d0a4);
 // On the cream cake the crown stands at the left end of the top, behind the fruit, and the pick at the back of the
 // top behind the baked cream, its head over the cream's right shoulder: the cream is seen whole in front of them.
 constexpr Vec3 kPickBehindTheCream{0.85F, 1.5F};
-constexpr Vec3 kCrownAtTheEnd{-1.65F, 1.6F};
+constexpr Vec3 kCrownAtTheEnd{-1.4F, 1.6F};
 // The two creams baked into the juice cake lie one on the other between its soaked layers, each a band a little
 // thicker than a single cream's line, so that both show plainly at the cake's side under the glaze's drips: the upper
 // just under the drips' tips, the lower under it, over the juices.
