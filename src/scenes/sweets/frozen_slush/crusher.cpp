@@ -53,21 +53,6 @@ class GivesItsIce final : public Component {
   }
 };
 
-// The ice a small bowl is given heaps up over its rim as it fills, white over the clear glass, so that each bowl is
-// seen to hold its share.
-class HeapsOverTheRim final : public Component {
- public:
-  Obj contents;
-  Obj heap;
-  Vec3 size;
-
-  void onLateFrame() override {
-    const float filled = std::clamp(contents->alpha(), 0.0F, 1.0F);
-    heap->setAlpha(filled > 0.02F ? 1.0F : 0.0F);
-    heap->setScale(size * (0.35F + 0.65F * filled));
-  }
-};
-
 // The machine's tanks, from left to right.
 List<Obj> tanksOf(Obj machine) {
   List<Obj> tanks;
@@ -156,6 +141,20 @@ void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
 
 }  // namespace
 
+void standsOnTheFloor(Obj bowl, Vec2 size) {
+  // The bowl's inner floor, above its foot.
+  constexpr float kFloor = -0.88F;
+  const Obj layer = bowl->child(0);
+  layer->setScale(1);
+  layer->setLocalPosition({});
+  // The heap grows from its foot on the floor, and its picture stands on that foot.
+  const Obj heap = layer->find("heap");
+  heap->setLocalPosition({0, kFloor});
+  const Obj picture = heap->child(0);
+  picture->setScale({size.x, size.y, 1});
+  picture->setLocalPosition({0, -boundsOf(art::ice::bowlCrushed).min.y * size.y});
+}
+
 void layOutCrusher(level5& level, const props::Kitchen& kitchen, Vec2 at) {
   const props::Crusher made = props::crusher(kStage, {.at = at});
   level.machine = pressable(made.machine, {.pulses = false});
@@ -176,10 +175,10 @@ void standByBowl(level5& level) {
 }
 
 void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
-  constexpr float kHeapOnTop = 0.85F;  // the heap over a small bowl's rim, as wide as its mouth
-  constexpr float kHeapFoot = 0.3F;    // its foot, on the ice within the bowl
   level.machine->setPosition(level5::kIcePlaces.machine);
   level.bowlIce->setPosition(level5::kIcePlaces.iceBowl);
+  // As large as it is once carried and set down again.
+  level.bowlIce->setScale(0.9F);
   item(level.bowlIce);
   level.iceFall = level.machine->find("snow")->get<ParticleSystem>();
 
@@ -194,12 +193,8 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
         {.name = std::to_string(i), .tag = level5::kMouldTag, .at = {kBowlColumns[i], 0}, .scale = 0.55F});
     level.slushMachine.icecreamBowls.push_back(bowl);
     level.slushMachine.crushIceInBowl.push_back(bowl->child(0));
-    const auto heaps = bowl->add<HeapsOverTheRim>();
-    heaps->contents = bowl->child(0);
-    heaps->size = Vec3{kHeapOnTop, kHeapOnTop * 1.4F, 1};
-    // Heaped from inside the bowl over its rim, behind the glass's front, so that the ice reads as one heap.
-    heaps->heap = sprite(bowl, art::ice::crushedIce, {.name = "heap", .at = {0, kHeapFoot}, .scale = 0, .alpha = 0});
-    heaps->heap->setSiblingIndex(1);
+    // Narrower than the bowl's floor and a little taller than wide, so that it heaps up to the rim within its sides.
+    standsOnTheFloor(bowl, {0.78F, 1.0F});
   }
   // From the rim that the carried bowl tips down, drawn in front of both bowls so that the ice is seen to fall.
   const Ref<ParticleSystem> pour = props::stream(level.bowlIce, {1.5F, 0.6F}, {props::Flow::grains, rgb(0xf2fbff)});
