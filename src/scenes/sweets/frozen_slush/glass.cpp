@@ -56,8 +56,9 @@ Obj glassToFill(Obj tray, int number) {
                                 .at = insideTheGlass({0, kGlassMouth - 0.1F}),
                                 .scale = {0, 0, 0},
                                 .lift = props::kToppingLift + 1});
-  // A heap of chips across the whole mouth, so that the spooned ice reads as crushed and shows between the fruit.
-  sprite(ice, art::ice::crushedIce, {.name = "crushed", .at = {0, 0.1F}, .scale = {1.26F, 1.62F}});
+  // A heap of chips on the slush that domes over the mouth, narrower than the rim, so that it reads as crushed ice
+  // heaped on the slush with the slush showing round it, rather than a lid.
+  sprite(ice, art::ice::crushedIce, {.name = "crushed", .at = {0, 0.75F}, .scale = {0.9F, 1.3F}});
   // The cream rises behind the cones, a little smaller than the glass's mouth, so that the ice cream the child made
   // stays in front of it and the topper crowns its peak.
   slot(glass, "cream", {0, kGlassMouth + 0.8F}, 0, props::kToppingLift)->setScale(kGlassInner * 0.78F);
