@@ -122,13 +122,13 @@ void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
                             const Vec3 size = heap->scale();
                             const auto soaks = [heap, lying, size, slush, full, fullPlace, flavour](float sunk) {
                               constexpr float kSinks = 0.35F;
-                              constexpr float kMelts = 0.45F;
                               constexpr float kTakesTheColour = 0.7F;
                               heap->setLocalPosition(lying + Vec3{0, -kSinks * sunk});
                               heap->setScale(size * (1 - 0.3F * sunk));
-                              // What is left floats in it as chips, the ice in the slush that the taps pour, and
-                              // takes the syrup's colour as it soaks in it.
-                              heap->setAlpha(1 - (kMelts * sunk));
+                              // It takes the syrup's colour as it soaks in it and melts away wholly, so that the
+                              // tank is left holding clean slush of its flavour, the ice in it all slush now.
+                              heap->setAlpha(1 - sunk);
+                              if (sunk >= 1) heap->hide();
                               const float tint = kTakesTheColour * sunk;
                               heap->get<Graphic>()->color = {1 + (flavour.r - 1) * tint, 1 + (flavour.g - 1) * tint,
                                                              1 + (flavour.b - 1) * tint, 1};
