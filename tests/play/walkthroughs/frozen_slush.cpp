@@ -219,13 +219,17 @@ void decorateAndEat(Player& child) {
   }
   child.expect(drainsFromTheTop, "the slush is drunk from the top down");
   child.wait(2);
-  // The stick went with the last bite, and its stamps with it: nothing is left hanging in the empty glass.
-  bool hanging = false;
+  // What the child stuck on stays on the glass: the stick and its stamps stand in the empty glass with the straw, at
+  // the size they had before the last bite.
+  int stamps = 0;
   for (const engine::Obj& part : engine::world().find("cakeEat")->children()) {
     const engine::Obj stick = part->shown() ? part->find("scope") : nullptr;
-    hanging = hanging || (stick && stick->shown());
+    if (!stick || !stick->shown() || stick->scale().x < 0.99F * game::level5::instance->decoration.scope->scale().x) {
+      continue;
+    }
+    for (const engine::Obj& stamp : stick->children()) stamps += stamp->shown() && stamp->sprite() ? 1 : 0;
   }
-  child.expect(!hanging, "neither the stick nor its stamps are left once the glass is drunk");
+  child.expect(stamps > 0, "the stick and its stamps are still on the glass once it is drunk");
   child.waitUntilPressable("endReplay");
   child.wait(1);
   child.shoot("the end");

@@ -65,10 +65,10 @@ Obj bitten(Obj cream, float left) {
 // When the treat is shown it takes the place of the glass, which has just been hidden. The bites eat it from the top
 // down, so that nothing is left standing on what has gone and each bite takes what it reaches: the first takes the
 // topper, the garnish, the top of the cream and the outer cones; the second the rest of the cream, the other cones,
-// the crushed ice and the top half of the slush with the fruit frozen in it; the last the stick with its stamps and the
-// rest of the slush, drunk through the straw, which is left standing in the empty glass. Nothing of a bite vanishes at
-// once: what it takes is eaten away piece by piece, from the top, while the slush goes down through the straw, so that
-// each bite is seen being taken.
+// the crushed ice and the top half of the slush with the fruit frozen in it; the last the rest of the slush, drunk
+// through the straw, which is left standing in the empty glass with the stick and the stamps the child stuck on.
+// Nothing of a bite vanishes at once: what it takes is eaten away piece by piece, from the top, while the slush goes
+// down through the straw, so that each bite is seen being taken.
 class Serving final : public Component {
  public:
   Ref<level5> level;
@@ -166,7 +166,7 @@ class Serving final : public Component {
               top_ = std::max(top_, picture->fill);
             }
           }
-        } else if (part->shown() && (down > 0 || part->name != "straw")) {
+        } else if (part->shown() && (down > 0 || (part->name != "straw" && part->name != "scope"))) {
           pieces_.push_back({part, part->scale()});
         }
       }
@@ -192,7 +192,8 @@ class Serving final : public Component {
           if (in->localPosition().y > top) in->hide();
         }
       }
-      // The last bite drinks the glass dry through its straw, which stays in the empty glass; the stick is eaten.
+      // The last bite drinks the glass dry through its straw, which stays in the empty glass with the stick and the
+      // stamps the child stuck on.
       const float gap = pieces_.size() > 1 ? (kEatingTime - kPieceTime) / static_cast<float>(pieces_.size() - 1) : 0;
       for (int i = 0; i < std::ssize(pieces_); ++i) {
         const auto& [piece, whole] = pieces_[i];
