@@ -164,13 +164,19 @@ class Serving final : public Component {
             if (const Ref<Image> picture = layer->get<Image>()) {
               layers_.push_back({layer, picture, picture->fill});
               top_ = std::max(top_, picture->fill);
+              const Rect whole = picture->rect();
+              depth_ = std::max(depth_, (whole.max.y - whole.min.y) * layer->scale().y * part->scale().y);
             }
           }
         } else if (part->shown() && (down > 0 || (part->name != "straw" && part->name != "scope"))) {
-          pieces_.push_back({part, part->scale()});
+          pieces_.push_back({part, part->scale(), part->localPosition()});
         }
       }
+      // The crushed ice, which lies on the slush, is taken first, so that it never hangs over a glass drunk below it.
       std::ranges::sort(pieces_, [](const Piece& a, const Piece& b) {
+        const bool aIce = a.piece->name == "ice";
+        const bool bIce = b.piece->name == "ice";
+        if (aIce != bIce) return aIce;
         return a.piece->localPosition().y > b.piece->localPosition().y;
       });
     }
@@ -196,9 +202,11 @@ class Serving final : public Component {
       // stamps the child stuck on.
       const float gap = pieces_.size() > 1 ? (kEatingTime - kPieceTime) / static_cast<float>(pieces_.size() - 1) : 0;
       for (int i = 0; i < std::ssize(pieces_); ++i) {
-        const auto& [piece, whole] = pieces_[i];
+        const auto& [piece, whole, place] = pieces_[i];
         const float left = 1 - std::clamp((time_ - gap * static_cast<float>(i)) / kPieceTime, 0.0F, 1.0F);
         piece->setScale(whole * std::max(left, 0.001F));
+        // While it is being eaten, what lies on the slush goes down with it, rather than hang over the glass.
+        piece->setLocalPosition(place - Vec3{0, (top_ - surface) * depth_});
         if (left <= 0) piece->hide();
       }
       if (time_ > kEatingTime && down_ > 0) copy_->hide();
@@ -213,10 +221,12 @@ class Serving final : public Component {
     struct Piece {
       Obj piece;
       Vec3 whole;
+      Vec3 place;
     };
     Obj copy_;
     float down_ = 0;
-    float top_ = 0;  // the slush's surface before the bite
+    float top_ = 0;    // the slush's surface before the bite
+    float depth_ = 0;  // how far the surface goes down, in the bite's units, from full to empty
     float time_ = 0;
     std::vector<Layer> layers_;
     std::vector<Piece> pieces_;
