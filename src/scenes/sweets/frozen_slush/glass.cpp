@@ -46,7 +46,8 @@ Obj glassToFill(Obj tray, int number) {
   using props::kGlassMouth;
   const Obj glass =
       group(tray, {.name = std::to_string(number), .tag = level5::kGlassTag, .scale = kUnderTap, .hidden = true});
-  slot(glass, "topper", {0, kGlassMouth + 1.45F}, 0, props::kToppingLift + 2);
+  // The topper sits on the cream's peak, small enough to leave the cream under it in view.
+  slot(glass, "topper", {0.1F, kGlassMouth + 2.05F}, 0, props::kToppingLift + 2)->setScale(kGlassInner * 0.75F);
   // The stage shrinks the layers of glass 1, and their parent makes up for it.
   group(glass, {.name = "layers", .scale = kGlassInner * (number == 1 ? 1 / 0.9F : 1), .lift = props::kSlushLift});
   sprite(glass, art::slush::glassBack[number], {.name = "back", .scale = kGlassInner, .lift = props::kGlassBackLift});

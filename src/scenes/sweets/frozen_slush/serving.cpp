@@ -307,6 +307,8 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
       level.toppings.gridStick, [] { return true; }, hiding(level.toppings.spoonIce));
   level.toppings.tickBtn6 =
       props::tickButton(kitchen.hud, "tickBtn6", callback(Ref(level), &level5::tick6Press))->object();
+  // Between the glass and the tray of sticks, clear of the tray's corner.
+  level.toppings.tickBtn6->setLocalPosition({200, -196});
 }
 
 // The toppers with the star first, as it stands for them on their category button: the garnish's button already shows
