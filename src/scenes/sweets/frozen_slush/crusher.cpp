@@ -53,6 +53,34 @@ class GivesItsIce final : public Component {
   }
 };
 
+// Once its ice has melted into it, a tank's slush goes down while its tap pours, so that what fills the glass is seen
+// to leave the tank; some is always left in it.
+class PoursOut final : public Component {
+ public:
+  Obj slush;
+  Obj nozzle;  // the tap's, under the tank
+  Vec3 full;
+  Vec3 fullPlace;
+  bool melted = false;
+
+  void onLateFrame() override {
+    if (!melted) return;
+    bool pouring = false;
+    for (const Obj& part : nozzle->children()) {
+      const Ref<ParticleSystem> stream = part->get<ParticleSystem>();
+      pouring = pouring || (stream && stream->isEmitting());
+    }
+    if (!pouring) return;
+    constexpr float kDrains = 0.2F;  // of a full tank, each second
+    constexpr float kLowest = 0.5F;
+    left_ = std::max(kLowest, left_ - kDrains * world().frameTime());
+    sink(slush, full, fullPlace, left_);
+  }
+
+ private:
+  float left_ = 1;
+};
+
 // The machine's tanks, from left to right.
 List<Obj> tanksOf(Obj machine) {
   List<Obj> tanks;
@@ -67,6 +95,16 @@ List<Obj> tanksOf(Obj machine) {
 Color flavourOf(Obj tank) {
   const int colour = tank->name.back() - '0';
   return props::kSlushTints[std::clamp(colour, 0, props::kSlushColours - 1)];
+}
+
+// The nozzles of the machine's taps, from left to right, as its tanks are.
+List<Obj> nozzlesOf(Obj machine) {
+  List<Obj> nozzles;
+  for (const Obj part : machine->child(0)->children()) {
+    if (part->name == "nozzle") nozzles.push_back(part);
+  }
+  std::ranges::sort(nozzles, {}, [](Obj nozzle) { return nozzle->position().x; });
+  return nozzles;
 }
 
 // Before the ice goes in, each tank holds only a little of its flavour's syrup, in its colour, on its floor: the ice
@@ -85,7 +123,8 @@ void syrupInTheTanks(Obj machine) {
 void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
   constexpr float kSoaking = 2.0F;
   const List<Obj> tanks = tanksOf(machine);
-  for (int i = 0; i < bowls.count() && i < tanks.count(); ++i) {
+  const List<Obj> nozzles = nozzlesOf(machine);
+  for (int i = 0; i < bowls.count() && i < tanks.count() && i < nozzles.count(); ++i) {
     const Obj bowl = bowls[i];
     const float delay = kMachineArrives + 0.2F * static_cast<float>(i);
     // The bowls and the machine hang from the same rack, which is still coming down: the way up to each tank is
@@ -109,18 +148,24 @@ void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
     const Vec3 full{syrupSize.x / (0.5F + 0.5F * kSyrup), syrupSize.y / kSyrup, syrupSize.z};
     const Vec3 fullPlace = syrupPlace - Vec3{0, foot * (full.y - syrupSize.y)};
     const Color flavour = flavourOf(tanks[i]);
+    const auto drains = tanks[i]->add<PoursOut>();
+    drains->slush = slush;
+    drains->nozzle = nozzles[i];
+    drains->full = full;
+    drains->fullPlace = fullPlace;
     tween::scaleTo(bowl, {.scale = bowl->scale() * 0.5F,
                           .time = 0.5F,
                           .delay = delay,
                           .ease = Ease::easeInCubic,
-                          .onComplete = [bowl, heap, slush, full, fullPlace, flavour] {
+                          .onComplete = [bowl, heap, slush, full, fullPlace, flavour, drains] {
                             bowl->hide();
                             heap->show();
                             // The ice sinks into the syrup of the tank it lies in and melts into its slush, so
                             // that the slush the tap pours is seen to be made of the ice the child tipped in.
                             const Vec3 lying = heap->localPosition();
                             const Vec3 size = heap->scale();
-                            const auto soaks = [heap, lying, size, slush, full, fullPlace, flavour](float sunk) {
+                            const auto soaks = [heap, lying, size, slush, full, fullPlace, flavour,
+                                                drains](float sunk) {
                               constexpr float kSinks = 0.35F;
                               constexpr float kTakesTheColour = 0.7F;
                               heap->setLocalPosition(lying + Vec3{0, -kSinks * sunk});
@@ -128,7 +173,10 @@ void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
                               // It takes the syrup's colour as it soaks in it and melts away wholly, so that the
                               // tank is left holding clean slush of its flavour, the ice in it all slush now.
                               heap->setAlpha(1 - sunk);
-                              if (sunk >= 1) heap->hide();
+                              if (sunk >= 1) {
+                                heap->hide();
+                                drains->melted = true;
+                              }
                               const float tint = kTakesTheColour * sunk;
                               heap->get<Graphic>()->color = {1 + (flavour.r - 1) * tint, 1 + (flavour.g - 1) * tint,
                                                              1 + (flavour.b - 1) * tint, 1};
