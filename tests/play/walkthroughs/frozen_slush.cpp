@@ -284,6 +284,22 @@ void expectTheTanksTakeTheIce(Player& child) {
   }
 }
 
+// Each small bowl's crushed ice stands on the bowl's floor, above its foot, and within its sides.
+void expectTheIceInTheBowls(Player& child) {
+  for (const engine::Obj& bowl : engine::world().find("iceBowls")->children()) {
+    const engine::Obj picture = bowl->child(0)->find("heap")->child(0);
+    const engine::Affine& toWorld = picture->toWorld();
+    const engine::Rect local = engine::boundsOf(*picture->sprite());
+    const engine::Vec2 low = toWorld(local.min);
+    const engine::Vec2 high = toWorld(local.max);
+    // The glass bowl's body ends at 1 below its middle, where its foot begins, and its rim is 1.65 either side.
+    const engine::Affine& ofTheBowl = bowl->toWorld();
+    const engine::Vec2 floor = ofTheBowl(engine::Vec2{0, -1});
+    const float rim = ofTheBowl(engine::Vec2{1.65F, 0}).x - ofTheBowl(engine::Vec2{}).x;
+    child.expect(low.y > floor.y && high.x - low.x < 2 * rim, "the ice in bowl " + bowl->name + " stands within it");
+  }
+}
+
 // The machine crushes the ice, and four bowls of it are filled before the glass.
 const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [](Player& child) {
                                 child.hold("machine");
@@ -291,6 +307,7 @@ const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [
                                   const std::string target = "iceBowls/" + std::to_string(bowl);
                                   child.holdOver("bowlIce", target, full(target));
                                 }
+                                expectTheIceInTheBowls(child);
                                 expectTheTanksTakeTheIce(child);
                                 fillGlass(child);
                                 topGlass(child);
