@@ -260,46 +260,6 @@ const Walkthrough kCrusher{"sweets/frozen-slush-crusher", {.coins = 13}, [](Play
                              decorateAndEat(child);
                            }};
 
-// The height of a tank's slush.
-float slushIn(int tank) {
-  return engine::world().find("slushMachine")->find(numbered("tank", tank))->child(0)->scale().y;
-}
-
-// The machine comes with a little syrup of each flavour in its tanks, which the white ice tipped in fills with slush
-// of that colour; and the bowl that the glass's ice is spooned from is not standing by, full, before it slides in.
-void expectTheTanksTakeTheIce(Player& child) {
-  child.waitUntilShown("slushMachine");
-  std::array<float, 4> syrup{};
-  for (int tank = 0; tank < 4; ++tank) syrup[tank] = slushIn(tank);
-  child.wait(0.6F);
-  child.shoot("the-machine-comes-with-a-little-syrup");
-  child.wait(1);
-  child.shoot("the-ice-soaks-up-the-syrup");
-  child.waitUntilPressable("gridWaffles/1");
-  child.expect(!stage().contains(game::level5::instance->bowlIce2->position().xy()),
-               "the bowl for the glass's ice is out of view while the glass is chosen");
-  child.wait(3);
-  for (int tank = 0; tank < 4; ++tank) {
-    child.expect(slushIn(tank) > syrup[tank] * 2, numbered("the ice fills tank ", tank) + " with slush");
-  }
-}
-
-// Each small bowl's crushed ice stands on the bowl's floor, above its foot, and within its sides.
-void expectTheIceInTheBowls(Player& child) {
-  for (const engine::Obj& bowl : engine::world().find("iceBowls")->children()) {
-    const engine::Obj picture = bowl->child(0)->find("heap")->child(0);
-    const engine::Affine& toWorld = picture->toWorld();
-    const engine::Rect local = engine::boundsOf(*picture->sprite());
-    const engine::Vec2 low = toWorld(local.min);
-    const engine::Vec2 high = toWorld(local.max);
-    // The glass bowl's body ends at 1 below its middle, where its foot begins, and its rim is 1.65 either side.
-    const engine::Affine& ofTheBowl = bowl->toWorld();
-    const engine::Vec2 floor = ofTheBowl(engine::Vec2{0, -1});
-    const float rim = ofTheBowl(engine::Vec2{1.65F, 0}).x - ofTheBowl(engine::Vec2{}).x;
-    child.expect(low.y > floor.y && high.x - low.x < 2 * rim, "the ice in bowl " + bowl->name + " stands within it");
-  }
-}
-
 // The machine crushes the ice, and four bowls of it are filled before the glass.
 const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [](Player& child) {
                                 child.hold("machine");
@@ -307,8 +267,8 @@ const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [
                                   const std::string target = "iceBowls/" + std::to_string(bowl);
                                   child.holdOver("bowlIce", target, full(target));
                                 }
-                                expectTheIceInTheBowls(child);
-                                expectTheTanksTakeTheIce(child);
+                                frozen::expectTheIceInTheBowls(child);
+                                frozen::expectTheTanksTakeTheIce(child);
                                 fillGlass(child);
                                 topGlass(child);
                                 decorateAndEat(child);
