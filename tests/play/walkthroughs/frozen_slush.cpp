@@ -219,13 +219,17 @@ void decorateAndEat(Player& child) {
   }
   child.expect(drainsFromTheTop, "the slush is drunk from the top down");
   child.wait(2);
-  // The stick went with the last bite, and its stamps with it: nothing is left hanging in the empty glass.
-  bool hanging = false;
+  // What the child stuck on stays on the glass: the stick and its stamps stand in the empty glass with the straw, at
+  // the size they had before the last bite.
+  int stamps = 0;
   for (const engine::Obj& part : engine::world().find("cakeEat")->children()) {
     const engine::Obj stick = part->shown() ? part->find("scope") : nullptr;
-    hanging = hanging || (stick && stick->shown());
+    if (!stick || !stick->shown() || stick->scale().x < 0.99F * game::level5::instance->decoration.scope->scale().x) {
+      continue;
+    }
+    for (const engine::Obj& stamp : stick->children()) stamps += stamp->shown() && stamp->sprite() ? 1 : 0;
   }
-  child.expect(!hanging, "neither the stick nor its stamps are left once the glass is drunk");
+  child.expect(stamps > 0, "the stick and its stamps are still on the glass once it is drunk");
   child.waitUntilPressable("endReplay");
   child.wait(1);
   child.shoot("the end");
@@ -256,30 +260,6 @@ const Walkthrough kCrusher{"sweets/frozen-slush-crusher", {.coins = 13}, [](Play
                              decorateAndEat(child);
                            }};
 
-// The height of a tank's slush.
-float slushIn(int tank) {
-  return engine::world().find("slushMachine")->find(numbered("tank", tank))->child(0)->scale().y;
-}
-
-// The machine comes with a little syrup of each flavour in its tanks, which the white ice tipped in fills with slush
-// of that colour; and the bowl that the glass's ice is spooned from is not standing by, full, before it slides in.
-void expectTheTanksTakeTheIce(Player& child) {
-  child.waitUntilShown("slushMachine");
-  std::array<float, 4> syrup{};
-  for (int tank = 0; tank < 4; ++tank) syrup[tank] = slushIn(tank);
-  child.wait(0.6F);
-  child.shoot("the-machine-comes-with-a-little-syrup");
-  child.wait(1);
-  child.shoot("the-ice-soaks-up-the-syrup");
-  child.waitUntilPressable("gridWaffles/1");
-  child.expect(!stage().contains(game::level5::instance->bowlIce2->position().xy()),
-               "the bowl for the glass's ice is out of view while the glass is chosen");
-  child.wait(3);
-  for (int tank = 0; tank < 4; ++tank) {
-    child.expect(slushIn(tank) > syrup[tank] * 2, numbered("the ice fills tank ", tank) + " with slush");
-  }
-}
-
 // The machine crushes the ice, and four bowls of it are filled before the glass.
 const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [](Player& child) {
                                 child.hold("machine");
@@ -287,7 +267,8 @@ const Walkthrough kCrushedIce{"sweets/frozen-slush-crushed-ice", {.coins = 0}, [
                                   const std::string target = "iceBowls/" + std::to_string(bowl);
                                   child.holdOver("bowlIce", target, full(target));
                                 }
-                                expectTheTanksTakeTheIce(child);
+                                frozen::expectTheIceInTheBowls(child);
+                                frozen::expectTheTanksTakeTheIce(child);
                                 fillGlass(child);
                                 topGlass(child);
                                 decorateAndEat(child);

@@ -1,11 +1,13 @@
 #include "play/walkthroughs/frozen_treat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "game/levels/frozen_slush/frozen_slush.h"
+#include "play/sight.h"
 #include "play/walkthroughs/cake_steps.h"
 
 namespace play::frozen {
@@ -16,7 +18,47 @@ std::string pictureOf(engine::Obj part) {
   return part && part->sprite() ? std::string(part->sprite()->name) : "nothing";
 }
 
+// The height of a tank's slush.
+float slushIn(int tank) {
+  return engine::world().find("slushMachine")->find("tank" + std::to_string(tank))->child(0)->scale().y;
+}
+
 }  // namespace
+
+// The machine comes with a little syrup of each flavour in its tanks, which the white ice tipped in fills with slush
+// of that colour; and the bowl that the glass's ice is spooned from is not standing by, full, before it slides in.
+void expectTheTanksTakeTheIce(Player& child) {
+  child.waitUntilShown("slushMachine");
+  std::array<float, 4> syrup{};
+  for (int tank = 0; tank < 4; ++tank) syrup[tank] = slushIn(tank);
+  child.wait(0.6F);
+  child.shoot("the-machine-comes-with-a-little-syrup");
+  child.wait(1);
+  child.shoot("the-ice-soaks-up-the-syrup");
+  child.waitUntilPressable("gridWaffles/1");
+  child.expect(!stage().contains(game::level5::instance->bowlIce2->position().xy()),
+               "the bowl for the glass's ice is out of view while the glass is chosen");
+  child.wait(3);
+  for (int tank = 0; tank < 4; ++tank) {
+    child.expect(slushIn(tank) > syrup[tank] * 2, "the ice fills tank " + std::to_string(tank) + " with slush");
+  }
+}
+
+// Each small bowl's crushed ice stands on the bowl's floor, above its foot, and within its sides.
+void expectTheIceInTheBowls(Player& child) {
+  for (const engine::Obj& bowl : engine::world().find("iceBowls")->children()) {
+    const engine::Obj picture = bowl->child(0)->find("heap")->child(0);
+    const engine::Affine& toWorld = picture->toWorld();
+    const engine::Rect local = engine::boundsOf(*picture->sprite());
+    const engine::Vec2 low = toWorld(local.min);
+    const engine::Vec2 high = toWorld(local.max);
+    // The glass bowl's body ends at 1 below its middle, where its foot begins, and its rim is 1.65 either side.
+    const engine::Affine& ofTheBowl = bowl->toWorld();
+    const engine::Vec2 floor = ofTheBowl(engine::Vec2{0, -1});
+    const float rim = ofTheBowl(engine::Vec2{1.65F, 0}).x - ofTheBowl(engine::Vec2{}).x;
+    child.expect(low.y > floor.y && high.x - low.x < 2 * rim, "the ice in bowl " + bowl->name + " stands within it");
+  }
+}
 
 // What was made is what is eaten: the treat is the glass filled, with its slush in the layers poured at every bite. It
 // is eaten from the top down: the topper, the garnish and the top of the cream go with the first bite; the rest of the

@@ -1,4 +1,4 @@
-// What the frozen slushes' walkthroughs check of the treat that is eaten.
+// What the frozen slushes' walkthroughs check of the ice, the tanks and the treat that is eaten.
 #pragma once
 
 #include "play/player.h"
@@ -7,5 +7,10 @@ namespace play::frozen {
 
 // What was made is what is eaten: the slush as it was poured, its crown, its stick and stamps, and every cone filled.
 void expectTheTreat(Player& child);
+
+// The machine comes with a little syrup of each flavour, which the ice tipped into its tanks fills with slush.
+void expectTheTanksTakeTheIce(Player& child);
+// Each small bowl's crushed ice stands on its floor and within its sides.
+void expectTheIceInTheBowls(Player& child);
 
 }  // namespace play::frozen

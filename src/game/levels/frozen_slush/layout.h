@@ -82,6 +82,8 @@ struct FrozenSlushLayout {
   inline static constexpr SlushMachineStage::Places kSlushPlaces{
       .forGlass = {2.17F, 0.32F},
       .iceBowlGone = {-13.5F, -1.31F},
+      // Carried at the size it stands at, so that it never seems to shrink in the child's hand.
+      .iceBowlCarried = 0.9F,
       .forIce = {2.16F, 2.4F},
       .served = {0.7F, -1.8F},
       .servedScale = {1.45F, 1.45F, 1},

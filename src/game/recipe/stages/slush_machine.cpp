@@ -11,7 +11,6 @@ namespace {
 constexpr int kCarriedOrder = 80;
 constexpr int kTapStream = 2;  // the child of a tank that streams from its tap
 constexpr float kCarriedTilt = -65;
-constexpr float kCarriedScale = 0.6F;
 constexpr float kPutDownScale = 0.9F;
 
 }  // namespace
@@ -77,7 +76,7 @@ void SlushMachineStage::addIceRules(TouchRules& rules) {
     arm(icecreamBowls[shared_.turn]);
     pulse(held, false);
     held->setAngle(kCarriedTilt);
-    held->setScale(kCarriedScale);
+    held->setScale(places_.iceBowlCarried);
   });
   rules.onRelease(named("bowlIce"), [this](Obj held) {
     level_.handIndi->hide();

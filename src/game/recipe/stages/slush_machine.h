@@ -30,8 +30,9 @@ class SlushMachineStage {
     Vec3 iceBowl{-1.58F, -1.31F};      // the bowl of crushed ice, waiting, and after each pour
     Vec3 iceBowlOffered{-4.83F, -1.31F};
     Vec3 iceBowlGone{-1.58F, -11.31F};
-    Vec3 forIce{2.16F, 4.65F};  // the machine, while the ice goes into its tanks
-    Vec3 served;                // the full glass
+    float iceBowlCarried = 0.6F;  // the size of the bowl of crushed ice in the hand; it is 0.9 set down
+    Vec3 forIce{2.16F, 4.65F};    // the machine, while the ice goes into its tanks
+    Vec3 served;                  // the full glass
     Vec3 servedScale{1, 1, 1};
     std::optional<Vec3> forTanks;  // the machine, while the bowls pour into its tanks, if not where the tanks put it
   };

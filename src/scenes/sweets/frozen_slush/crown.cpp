@@ -313,8 +313,9 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
           const Obj glass = self->CurrentGlass;
           glass->find("cream")->setLocalPosition(insideTheGlass({0, kGlassMouth + 0.78F}));
           glass->find("cream")->setScale(kGlassInner * 0.7F);
-          glass->find("topper")->setLocalPosition(insideTheGlass({0, kGlassMouth + 1.42F}));
-          glass->find("topper")->setScale(kGlassInner * 0.7F);
+          // The topper sits on the top of the crown, small enough to leave the ice cream under it in view.
+          glass->find("topper")->setLocalPosition(insideTheGlass({0.1F, kGlassMouth + 2.05F}));
+          glass->find("topper")->setScale(kGlassInner * 0.58F);
           // The garnish rests on the scoops' shoulder, in front of the cream, rather than hanging past its side.
           glass->find("garnish")->setLocalPosition(insideTheGlass({-0.62F, kGlassMouth + 0.3F}));
           glass->find("garnish")->setScale(kGlassInner * 0.66F);

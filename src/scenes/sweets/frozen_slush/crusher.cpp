@@ -53,19 +53,32 @@ class GivesItsIce final : public Component {
   }
 };
 
-// The ice a small bowl is given heaps up over its rim as it fills, white over the clear glass, so that each bowl is
-// seen to hold its share.
-class HeapsOverTheRim final : public Component {
+// Once its ice has melted into it, a tank's slush goes down while its tap pours, so that what fills the glass is seen
+// to leave the tank; some is always left in it.
+class PoursOut final : public Component {
  public:
-  Obj contents;
-  Obj heap;
-  Vec3 size;
+  Obj slush;
+  Obj nozzle;  // the tap's, under the tank
+  Vec3 full;
+  Vec3 fullPlace;
+  bool melted = false;
 
   void onLateFrame() override {
-    const float filled = std::clamp(contents->alpha(), 0.0F, 1.0F);
-    heap->setAlpha(filled > 0.02F ? 1.0F : 0.0F);
-    heap->setScale(size * (0.35F + 0.65F * filled));
+    if (!melted) return;
+    bool pouring = false;
+    for (const Obj& part : nozzle->children()) {
+      const Ref<ParticleSystem> stream = part->get<ParticleSystem>();
+      pouring = pouring || (stream && stream->isEmitting());
+    }
+    if (!pouring) return;
+    constexpr float kDrains = 0.2F;  // of a full tank, each second
+    constexpr float kLowest = 0.5F;
+    left_ = std::max(kLowest, left_ - kDrains * world().frameTime());
+    sink(slush, full, fullPlace, left_);
   }
+
+ private:
+  float left_ = 1;
 };
 
 // The machine's tanks, from left to right.
@@ -84,6 +97,16 @@ Color flavourOf(Obj tank) {
   return props::kSlushTints[std::clamp(colour, 0, props::kSlushColours - 1)];
 }
 
+// The nozzles of the machine's taps, from left to right, as its tanks are.
+List<Obj> nozzlesOf(Obj machine) {
+  List<Obj> nozzles;
+  for (const Obj part : machine->child(0)->children()) {
+    if (part->name == "nozzle") nozzles.push_back(part);
+  }
+  std::ranges::sort(nozzles, {}, [](Obj nozzle) { return nozzle->position().x; });
+  return nozzles;
+}
+
 // Before the ice goes in, each tank holds only a little of its flavour's syrup, in its colour, on its floor: the ice
 // the child tipped in melts into it and it rises to a tank of slush, so that the colour is seen to come from the tank.
 constexpr float kSyrup = 0.35F;
@@ -100,7 +123,8 @@ void syrupInTheTanks(Obj machine) {
 void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
   constexpr float kSoaking = 2.0F;
   const List<Obj> tanks = tanksOf(machine);
-  for (int i = 0; i < bowls.count() && i < tanks.count(); ++i) {
+  const List<Obj> nozzles = nozzlesOf(machine);
+  for (int i = 0; i < bowls.count() && i < tanks.count() && i < nozzles.count(); ++i) {
     const Obj bowl = bowls[i];
     const float delay = kMachineArrives + 0.2F * static_cast<float>(i);
     // The bowls and the machine hang from the same rack, which is still coming down: the way up to each tank is
@@ -124,26 +148,35 @@ void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
     const Vec3 full{syrupSize.x / (0.5F + 0.5F * kSyrup), syrupSize.y / kSyrup, syrupSize.z};
     const Vec3 fullPlace = syrupPlace - Vec3{0, foot * (full.y - syrupSize.y)};
     const Color flavour = flavourOf(tanks[i]);
+    const auto drains = tanks[i]->add<PoursOut>();
+    drains->slush = slush;
+    drains->nozzle = nozzles[i];
+    drains->full = full;
+    drains->fullPlace = fullPlace;
     tween::scaleTo(bowl, {.scale = bowl->scale() * 0.5F,
                           .time = 0.5F,
                           .delay = delay,
                           .ease = Ease::easeInCubic,
-                          .onComplete = [bowl, heap, slush, full, fullPlace, flavour] {
+                          .onComplete = [bowl, heap, slush, full, fullPlace, flavour, drains] {
                             bowl->hide();
                             heap->show();
                             // The ice sinks into the syrup of the tank it lies in and melts into its slush, so
                             // that the slush the tap pours is seen to be made of the ice the child tipped in.
                             const Vec3 lying = heap->localPosition();
                             const Vec3 size = heap->scale();
-                            const auto soaks = [heap, lying, size, slush, full, fullPlace, flavour](float sunk) {
+                            const auto soaks = [heap, lying, size, slush, full, fullPlace, flavour,
+                                                drains](float sunk) {
                               constexpr float kSinks = 0.35F;
-                              constexpr float kMelts = 0.45F;
                               constexpr float kTakesTheColour = 0.7F;
                               heap->setLocalPosition(lying + Vec3{0, -kSinks * sunk});
                               heap->setScale(size * (1 - 0.3F * sunk));
-                              // What is left floats in it as chips, the ice in the slush that the taps pour, and
-                              // takes the syrup's colour as it soaks in it.
-                              heap->setAlpha(1 - (kMelts * sunk));
+                              // It takes the syrup's colour as it soaks in it and melts away wholly, so that the
+                              // tank is left holding clean slush of its flavour, the ice in it all slush now.
+                              heap->setAlpha(1 - sunk);
+                              if (sunk >= 1) {
+                                heap->hide();
+                                drains->melted = true;
+                              }
                               const float tint = kTakesTheColour * sunk;
                               heap->get<Graphic>()->color = {1 + (flavour.r - 1) * tint, 1 + (flavour.g - 1) * tint,
                                                              1 + (flavour.b - 1) * tint, 1};
@@ -155,6 +188,20 @@ void bowlsIntoTheTanks(const List<Obj>& bowls, Obj machine) {
 }
 
 }  // namespace
+
+void standsOnTheFloor(Obj bowl, Vec2 size) {
+  // The bowl's inner floor, above its foot.
+  constexpr float kFloor = -0.88F;
+  const Obj layer = bowl->child(0);
+  layer->setScale(1);
+  layer->setLocalPosition({});
+  // The heap grows from its foot on the floor, and its picture stands on that foot.
+  const Obj heap = layer->find("heap");
+  heap->setLocalPosition({0, kFloor});
+  const Obj picture = heap->child(0);
+  picture->setScale({size.x, size.y, 1});
+  picture->setLocalPosition({0, -boundsOf(art::ice::bowlCrushed).min.y * size.y});
+}
 
 void layOutCrusher(level5& level, const props::Kitchen& kitchen, Vec2 at) {
   const props::Crusher made = props::crusher(kStage, {.at = at});
@@ -176,10 +223,10 @@ void standByBowl(level5& level) {
 }
 
 void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
-  constexpr float kHeapOnTop = 0.85F;  // the heap over a small bowl's rim, as wide as its mouth
-  constexpr float kHeapFoot = 0.3F;    // its foot, on the ice within the bowl
   level.machine->setPosition(level5::kIcePlaces.machine);
   level.bowlIce->setPosition(level5::kIcePlaces.iceBowl);
+  // As large as it is once carried and set down again.
+  level.bowlIce->setScale(0.9F);
   item(level.bowlIce);
   level.iceFall = level.machine->find("snow")->get<ParticleSystem>();
 
@@ -194,12 +241,8 @@ void crushIntoBowls(level5& level, const props::Kitchen& kitchen) {
         {.name = std::to_string(i), .tag = level5::kMouldTag, .at = {kBowlColumns[i], 0}, .scale = 0.55F});
     level.slushMachine.icecreamBowls.push_back(bowl);
     level.slushMachine.crushIceInBowl.push_back(bowl->child(0));
-    const auto heaps = bowl->add<HeapsOverTheRim>();
-    heaps->contents = bowl->child(0);
-    heaps->size = Vec3{kHeapOnTop, kHeapOnTop * 1.4F, 1};
-    // Heaped from inside the bowl over its rim, behind the glass's front, so that the ice reads as one heap.
-    heaps->heap = sprite(bowl, art::ice::crushedIce, {.name = "heap", .at = {0, kHeapFoot}, .scale = 0, .alpha = 0});
-    heaps->heap->setSiblingIndex(1);
+    // Narrower than the bowl's floor and a little taller than wide, so that it heaps up to the rim within its sides.
+    standsOnTheFloor(bowl, {0.78F, 1.0F});
   }
   // From the rim that the carried bowl tips down, drawn in front of both bowls so that the ice is seen to fall.
   const Ref<ParticleSystem> pour = props::stream(level.bowlIce, {1.5F, 0.6F}, {props::Flow::grains, rgb(0xf2fbff)});

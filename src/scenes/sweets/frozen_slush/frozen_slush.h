@@ -81,6 +81,8 @@ void layOutJuicer(level5& level);
 
 // For a scene that starts by crushing ice with it, for four bowls.
 void crushIntoBowls(level5& level, const props::Kitchen& kitchen);
+// A glass bowl's crushed ice stands on the bowl's floor, `size` of its picture, rather than down through its foot.
+void standsOnTheFloor(Obj bowl, Vec2 size);
 
 // The stand mixer with its three buttons, the powder that tints it and the second bowl.
 void layOutMixer(level5& level);

@@ -46,7 +46,8 @@ Obj glassToFill(Obj tray, int number) {
   using props::kGlassMouth;
   const Obj glass =
       group(tray, {.name = std::to_string(number), .tag = level5::kGlassTag, .scale = kUnderTap, .hidden = true});
-  slot(glass, "topper", {0, kGlassMouth + 1.45F}, 0, props::kToppingLift + 2);
+  // The topper sits on the cream's peak, small enough to leave the cream under it in view.
+  slot(glass, "topper", {0.1F, kGlassMouth + 2.05F}, 0, props::kToppingLift + 2)->setScale(kGlassInner * 0.75F);
   // The stage shrinks the layers of glass 1, and their parent makes up for it.
   group(glass, {.name = "layers", .scale = kGlassInner * (number == 1 ? 1 / 0.9F : 1), .lift = props::kSlushLift});
   sprite(glass, art::slush::glassBack[number], {.name = "back", .scale = kGlassInner, .lift = props::kGlassBackLift});
@@ -56,8 +57,9 @@ Obj glassToFill(Obj tray, int number) {
                                 .at = insideTheGlass({0, kGlassMouth - 0.1F}),
                                 .scale = {0, 0, 0},
                                 .lift = props::kToppingLift + 1});
-  // A heap of chips across the whole mouth, so that the spooned ice reads as crushed and shows between the fruit.
-  sprite(ice, art::ice::crushedIce, {.name = "crushed", .at = {0, 0.1F}, .scale = {1.26F, 1.62F}});
+  // A heap of chips on the slush that domes over the mouth, narrower than the rim, so that it reads as crushed ice
+  // heaped on the slush with the slush showing round it, rather than a lid.
+  sprite(ice, art::ice::crushedIce, {.name = "crushed", .at = {0, 0.75F}, .scale = {0.9F, 1.3F}});
   // The cream rises behind the cones, a little smaller than the glass's mouth, so that the ice cream the child made
   // stays in front of it and the topper crowns its peak.
   slot(glass, "cream", {0, kGlassMouth + 0.8F}, 0, props::kToppingLift)->setScale(kGlassInner * 0.78F);

@@ -248,12 +248,9 @@ void layOutWrapper(level5& level) {
   const Wrapper::WrapperPlaces& places = Wrapper::kWrapperPlaces;
   level.bowlIce2 =
       props::glassBowl(kStage, art::ice::bowlCrushed, {.name = "bowlIce2", .at = {places.bowlIce2.x, kParked}});
-  // Heaped up to the rim, so that it holds the three spoonfuls that the glass is given; raised as it grows, so that it
-  // still stands on the bowl's floor, and no wider than the bowl's floor lets it be there.
-  constexpr float kHeaped = 1.25F;
-  const Obj heap = level.bowlIce2->child(0);
-  heap->setScale({1, kHeaped, 1});
-  heap->setLocalPosition({0, -boundsOf(art::ice::bowlCrushed).min.y * (kHeaped - 1)});
+  // Heaped up to the rim, so that it holds the three spoonfuls that the glass is given, standing on the bowl's floor
+  // and no wider than the bowl lets it be there.
+  standsOnTheFloor(level.bowlIce2, {0.8F, 1.0F});
   level.iceWrapper.wrapper =
       item(props::wrapper(kStage, props::intoGlassBowl(level.bowlIce2), {.at = {places.wrapper.x, kParked}}));
   level.iceWrapper.iceFall2 = streamOf(level.iceWrapper.wrapper, props::Wrapper::spill);

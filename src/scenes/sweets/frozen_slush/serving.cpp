@@ -65,10 +65,10 @@ Obj bitten(Obj cream, float left) {
 // When the treat is shown it takes the place of the glass, which has just been hidden. The bites eat it from the top
 // down, so that nothing is left standing on what has gone and each bite takes what it reaches: the first takes the
 // topper, the garnish, the top of the cream and the outer cones; the second the rest of the cream, the other cones,
-// the crushed ice and the top half of the slush with the fruit frozen in it; the last the stick with its stamps and the
-// rest of the slush, drunk through the straw, which is left standing in the empty glass. Nothing of a bite vanishes at
-// once: what it takes is eaten away piece by piece, from the top, while the slush goes down through the straw, so that
-// each bite is seen being taken.
+// the crushed ice and the top half of the slush with the fruit frozen in it; the last the rest of the slush, drunk
+// through the straw, which is left standing in the empty glass with the stick and the stamps the child stuck on.
+// Nothing of a bite vanishes at once: what it takes is eaten away piece by piece, from the top, while the slush goes
+// down through the straw, so that each bite is seen being taken.
 class Serving final : public Component {
  public:
   Ref<level5> level;
@@ -164,13 +164,19 @@ class Serving final : public Component {
             if (const Ref<Image> picture = layer->get<Image>()) {
               layers_.push_back({layer, picture, picture->fill});
               top_ = std::max(top_, picture->fill);
+              const Rect whole = picture->rect();
+              depth_ = std::max(depth_, (whole.max.y - whole.min.y) * layer->scale().y * part->scale().y);
             }
           }
-        } else if (part->shown() && (down > 0 || part->name != "straw")) {
-          pieces_.push_back({part, part->scale()});
+        } else if (part->shown() && (down > 0 || (part->name != "straw" && part->name != "scope"))) {
+          pieces_.push_back({part, part->scale(), part->localPosition()});
         }
       }
+      // The crushed ice, which lies on the slush, is taken first, so that it never hangs over a glass drunk below it.
       std::ranges::sort(pieces_, [](const Piece& a, const Piece& b) {
+        const bool aIce = a.piece->name == "ice";
+        const bool bIce = b.piece->name == "ice";
+        if (aIce != bIce) return aIce;
         return a.piece->localPosition().y > b.piece->localPosition().y;
       });
     }
@@ -192,12 +198,15 @@ class Serving final : public Component {
           if (in->localPosition().y > top) in->hide();
         }
       }
-      // The last bite drinks the glass dry through its straw, which stays in the empty glass; the stick is eaten.
+      // The last bite drinks the glass dry through its straw, which stays in the empty glass with the stick and the
+      // stamps the child stuck on.
       const float gap = pieces_.size() > 1 ? (kEatingTime - kPieceTime) / static_cast<float>(pieces_.size() - 1) : 0;
       for (int i = 0; i < std::ssize(pieces_); ++i) {
-        const auto& [piece, whole] = pieces_[i];
+        const auto& [piece, whole, place] = pieces_[i];
         const float left = 1 - std::clamp((time_ - gap * static_cast<float>(i)) / kPieceTime, 0.0F, 1.0F);
         piece->setScale(whole * std::max(left, 0.001F));
+        // While it is being eaten, what lies on the slush goes down with it, rather than hang over the glass.
+        piece->setLocalPosition(place - Vec3{0, (top_ - surface) * depth_});
         if (left <= 0) piece->hide();
       }
       if (time_ > kEatingTime && down_ > 0) copy_->hide();
@@ -212,10 +221,12 @@ class Serving final : public Component {
     struct Piece {
       Obj piece;
       Vec3 whole;
+      Vec3 place;
     };
     Obj copy_;
     float down_ = 0;
-    float top_ = 0;  // the slush's surface before the bite
+    float top_ = 0;    // the slush's surface before the bite
+    float depth_ = 0;  // how far the surface goes down, in the bite's units, from full to empty
     float time_ = 0;
     std::vector<Layer> layers_;
     std::vector<Piece> pieces_;
@@ -296,6 +307,8 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
       level.toppings.gridStick, [] { return true; }, hiding(level.toppings.spoonIce));
   level.toppings.tickBtn6 =
       props::tickButton(kitchen.hud, "tickBtn6", callback(Ref(level), &level5::tick6Press))->object();
+  // Between the glass and the tray of sticks, clear of the tray's corner.
+  level.toppings.tickBtn6->setLocalPosition({200, -196});
 }
 
 // The toppers with the star first, as it stands for them on their category button: the garnish's button already shows
