@@ -188,8 +188,26 @@ void decorateAndEat(Player& child) {
   child.wait(2);
   child.shoot("the first bite taken");
   child.expect(biteMarksInView() > 0, "the first bite leaves the marks of teeth in what it bit into");
+  // The cones on the saucer stand under the glass: while a bite drinks the slush down they stay where they stand.
+  const auto conesOnTheSaucer = [] {
+    std::vector<engine::Vec2> at;
+    for (const engine::Obj& part : engine::world().find("cakeEat")->children()) {
+      for (const engine::Obj& cone : part->children()) {
+        if (part->shown() && cone->shown() && cone->name == "iceCream") at.push_back(cone->position().xy());
+      }
+    }
+    return at;
+  };
+  const std::vector<engine::Vec2> standing = conesOnTheSaucer();
   child.tap("cakeEat");
-  child.wait(2);
+  child.wait(1);
+  bool stayed = true;
+  for (const engine::Vec2 cone : conesOnTheSaucer()) {
+    stayed =
+        stayed && std::ranges::any_of(standing, [cone](engine::Vec2 was) { return (was - cone).length() < 0.05F; });
+  }
+  child.expect(stayed, "the cones on the saucer stay where they stand while the slush is drunk");
+  child.wait(1);
   // Each bite takes what it reaches: the second drinks the slush below the mouth, and takes the ice that sat on it, so
   // that none is left hanging over the slush.
   bool iceLeft = false;
