@@ -138,7 +138,7 @@ class LiesOnTheCounter final : public Component {
 
 using props::kParked;
 
-constexpr Vec2 kStylesPlace{6.35F, -0.15F};
+constexpr Vec2 kStylesPlace{6.35F, -0.4F};
 constexpr int kIceOrder = 60;  // the frozen tray, in front of the bowl that the ice falls into
 
 void layOutTray(level5& level, const props::Kitchen& kitchen) {
