@@ -205,9 +205,10 @@ class Serving final : public Component {
         const auto& [piece, whole, place] = pieces_[i];
         const float left = 1 - std::clamp((time_ - gap * static_cast<float>(i)) / kPieceTime, 0.0F, 1.0F);
         piece->setScale(whole * std::max(left, 0.001F));
-        // While it is being eaten, what lies on the slush goes down with it, rather than hang over the glass; the
-        // cones on the saucer, a bite's own "iceCream" children, stand under the glass and stay where they are.
-        if (piece->name != "iceCream") piece->setLocalPosition(place - Vec3{0, (top_ - surface) * depth_});
+        // While it is being eaten, the crushed ice that lies on the slush goes down with it, rather than hang over
+        // the glass. All else stays where it is as it goes: the fruit frozen in the slush, the scoops in its mouth,
+        // the cones on the saucer.
+        if (piece->name == "ice") piece->setLocalPosition(place - Vec3{0, (top_ - surface) * depth_});
         if (left <= 0) piece->hide();
       }
       if (time_ > kEatingTime && down_ > 0) copy_->hide();
