@@ -152,6 +152,10 @@ class Serving final : public Component {
   static constexpr float kEatingTime = 1.6F;
   static constexpr float kPieceTime = 0.45F;
 
+  static bool liesOnTheSlush(Obj piece) {
+    return piece->name == "ice" || piece->name == "cream" || piece->name == "topper" || piece->name == "garnish";
+  }
+
   // The copy of a bite being eaten: its slush's surface goes down to what the next bite has, and its pieces shrink away
   // one by one, the highest first.
   class Going {
@@ -205,10 +209,10 @@ class Serving final : public Component {
         const auto& [piece, whole, place] = pieces_[i];
         const float left = 1 - std::clamp((time_ - gap * static_cast<float>(i)) / kPieceTime, 0.0F, 1.0F);
         piece->setScale(whole * std::max(left, 0.001F));
-        // While it is being eaten, the crushed ice that lies on the slush goes down with it, rather than hang over
-        // the glass. All else stays where it is as it goes: the fruit frozen in the slush, the scoops in its mouth,
-        // the cones on the saucer.
-        if (piece->name == "ice") piece->setLocalPosition(place - Vec3{0, (top_ - surface) * depth_});
+        // While it is being eaten, what lies on the slush goes down with it, rather than hang over the glass: the
+        // crushed ice, and the cream, topper and garnish on it. All else stays where it is as it goes: the fruit
+        // frozen in the slush, the scoops set in its mouth, the cones on the saucer.
+        if (liesOnTheSlush(piece)) piece->setLocalPosition(place - Vec3{0, (top_ - surface) * depth_});
         if (left <= 0) piece->hide();
       }
       if (time_ > kEatingTime && down_ > 0) copy_->hide();
