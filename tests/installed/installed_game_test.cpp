@@ -84,6 +84,24 @@ class InstalledGame : public testing::Test {
                  home / "game.log");
   }
 
+  // Starts a copy and waits until it shows the scene, or ends. Once in many runs on a loaded machine, a copy has shown
+  // nothing at all for a minute: where each of its threads stood is then printed, and a second copy is started, since
+  // what the tests check is what the game does, not how soon it opens.
+  bool startShowing(const std::string& options, const std::string& scene,
+                    const std::string& sound = "SDL_AUDIODRIVER=none") {
+    const auto shownOrEnded = [&] { return shows(scene) || game->hasEnded(); };
+    start(options, sound);
+    if (!eventually(shownOrEnded)) {
+      Process stacks(join("gdb -batch -p ", game->id(), " -ex 'thread apply all bt'"), home / "stacks.log");
+      stacks.exitCode();
+      std::cerr << "A copy showed nothing in a minute; where it stood:\n" << game->output() << stacks.output();
+      game.reset();
+      start(options, sound);
+      if (!eventually(shownOrEnded)) return false;
+    }
+    return shows(scene);
+  }
+
   // Waits for the end of a copy of the game that cannot go on, and answers the message box that tells why, if it
   // shows one, as a grown-up would. Whether it did.
   bool answerTheBox(Process& copy) {
@@ -138,8 +156,7 @@ class InstalledGame : public testing::Test {
 
 TEST_F(InstalledGame, KeepsACoinFromOneStartToTheNext) {
   const Spots spots;
-  start("--log-level debug");
-  ASSERT_TRUE(eventually([&] { return shows("frame/title"); })) << game->output();
+  ASSERT_TRUE(startShowing("--log-level debug", "frame/title")) << game->output();
   xdotool(click(spots.playButton));
   ASSERT_TRUE(eventually([&] { return shows("frame/selection"); })) << game->output();
   ASSERT_TRUE(repeat(click(spots.hut), [&] { return shows("sweets/cupcake"); })) << game->output();
@@ -149,8 +166,7 @@ TEST_F(InstalledGame, KeepsACoinFromOneStartToTheNext) {
   EXPECT_FALSE(game->printed("error:") || game->printed("warning:")) << game->output();
   EXPECT_EQ(savedCoins(), 1);
 
-  start("--log-level debug --scene sweets/cupcake");
-  ASSERT_TRUE(eventually([&] { return shows("sweets/cupcake"); })) << game->output();
+  ASSERT_TRUE(startShowing("--log-level debug --scene sweets/cupcake", "sweets/cupcake")) << game->output();
   ASSERT_TRUE(pourTheFlour(spots)) << game->output();
   EXPECT_EQ(savedCoins(), 2);
 }
@@ -279,21 +295,9 @@ TEST_F(InstalledGame, RefusesInOneClearLine) {
   expectRefusal("", "no display", false);
 }
 
-// The sound libraries that are tried in turn have much to say when there is no sound card. Once in many runs on a
-// loaded machine, a copy has shown nothing at all for a minute while they were tried: where each thread stood is then
-// printed, and a second copy is started, since what is checked here is what the game says, not how soon.
+// The sound libraries that are tried in turn have much to say when there is no sound card.
 TEST_F(InstalledGame, SaysInItsOwnLineThatThereIsNoSound) {
-  const auto titleOrEnd = [&] { return shows("frame/title") || game->hasEnded(); };
-  start("--log-level debug", "");
-  if (!eventually(titleOrEnd)) {
-    Process stacks(join("gdb -batch -p ", game->id(), " -ex 'thread apply all bt'"), home / "stacks.log");
-    stacks.exitCode();
-    std::cerr << "The first copy showed nothing in a minute; where it stood:\n" << stacks.output();
-    game.reset();
-    start("--log-level debug", "");
-    ASSERT_TRUE(eventually(titleOrEnd));
-  }
-  ASSERT_TRUE(shows("frame/title")) << game->output();
+  ASSERT_TRUE(startShowing("--log-level debug", "frame/title", "")) << game->output();
   game->signal(SIGTERM);
   EXPECT_EQ(game->exitCode(), 0) << game->output();
   if (!game->printed("no sound device")) GTEST_SKIP() << "this machine has a sound device";
