@@ -293,8 +293,11 @@ TEST_F(BakeryTest, AToppingStampsOnBothPlacesOfTheDishUntilTheConfirm) {
   tap(decoration.decGrids[3]->find("1"));
   ASSERT_TRUE(level->decoration.scope->get<PolygonShape>()->enabled());
   ASSERT_TRUE(level->decoration.scope2->get<PolygonShape>()->enabled());
-  const Vec3 onCake = level->cupCake->position() + Vec3{0.5F, 0.3F};
-  const Vec3 onFront = level->cupCake->position() + Vec3{-1, -0.45F};
+  // On the top, and low on the front, where a whole sticker fits on the cake.
+  const Vec2 top = level->cupCake->toWorld()(Vec2{0.6F, 0.4F});
+  const Vec2 front = level->cupCake->toWorld()(Vec2{-1.2F, -0.09F});
+  const Vec3 onCake{top.x, top.y, 0};
+  const Vec3 onFront{front.x, front.y, 0};
   tap(onFront);
   tap(onCake);
   ASSERT_EQ(level->decoration.scope2->childCount(), 1);
