@@ -1,12 +1,9 @@
 #include "play/walkthroughs/tray_cake_meal.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstddef>
 #include <functional>
 #include <map>
-#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,28 +123,6 @@ std::vector<engine::Vec2> pointsOfTheCake() {
   return points;
 }
 
-// The cake's outline, in the sponge's space, from its foot round by its right end and the back of its top: a sticker
-// shows only within it.
-constexpr std::array<engine::Vec2, 10> kOutline{{{-2.2F, -0.2F},
-                                                 {2.2F, -0.2F},
-                                                 {2.2F, 0.8F},
-                                                 {2.22F, 0.9F},
-                                                 {1.96F, 1.46F},
-                                                 {1.8F, 1.56F},
-                                                 {-1.8F, 1.56F},
-                                                 {-1.96F, 1.46F},
-                                                 {-2.22F, 0.9F},
-                                                 {-2.2F, 0.8F}}};
-
-bool withinTheOutline(engine::Vec2 point) {
-  for (std::size_t i = 0; i < kOutline.size(); ++i) {
-    const engine::Vec2 a = kOutline[i];
-    const engine::Vec2 b = kOutline[(i + 1) % kOutline.size()];
-    if (((b.x - a.x) * (point.y - a.y)) - ((b.y - a.y) * (point.x - a.x)) < 0) return false;
-  }
-  return true;
-}
-
 // How far from its middle a bite taken surely takes the cake, and how far it may take it, as a part of its picture.
 constexpr float kSurelyTaken = 0.78F;
 constexpr float kMayBeTaken = 0.98F;
@@ -196,9 +171,9 @@ void expectOneSize(Player& child, float inTheTin) {
   child.expect(reach < 0.9F * widthOnStage(mat) / 2, "the board stands within the mat");
 }
 
-// Watches the tin, frame by frame, as it is lifted off the cake: it only goes up, so that a cake once seen free is
-// never covered again; the cake stands still while the tin is lifted straight up off it; and its board is never seen
-// beside the tin while the cake may be in it.
+// Watches the tin, frame by frame, as the cake is turned out of it: once the cake is seen free it only goes up, so that
+// the cake is never covered again; the cake stands still while the tin is lifted straight up off it; and the cake's
+// board stays under it all the while.
 class TinIsLifted {
  public:
   void watch(Player& child, float seconds) {
@@ -209,7 +184,8 @@ class TinIsLifted {
   }
 
   void expectLiftedCleanly(Player& child) const {
-    child.expect(lowered_.empty(), "the tin only goes up as it is lifted off the cake" + lowered_);
+    child.expect(free_, "the cake stands free of its tin");
+    child.expect(lowered_.empty(), "the tin never comes down again once the cake stands free of it" + lowered_);
     child.expect(moved_.empty(), "the cake stays on its board as the tin is lifted off it" + moved_);
     child.expect(poking_.empty(),
                  "the cake's board stands under it, hidden by the tin until the tin is lifted" + poking_);
@@ -221,12 +197,16 @@ class TinIsLifted {
     const engine::Obj cake = engine::world().find("cupCake");
     if (!tin->shown() || !cake->shown() || std::abs(cake->position().y) > 6) return;
     const engine::Vec3 at = tin->position();
+    // The cake stands free once the tin's mouth shows over it, clear of its top.
+    free_ = free_ || (tin->find("mouth")->shown() && at.y > cake->position().y);
     if (seen_) {
-      if (at.y < tin_.y - 1e-4F && lowered_.empty()) lowered_ = ", not down to " + std::to_string(at.y);
-      // While the tin goes straight up, over the cake, the cake stands still.
+      if (free_ && at.y < tin_.y - 1e-4F && lowered_.empty()) lowered_ = ", not down to " + std::to_string(at.y);
+      // While the tin goes straight up, over the cake, the cake stands still, unless the tin is lifted with the cake
+      // in it.
       const bool lifting = at.y > tin_.y + 1e-4F && std::abs(at.x - tin_.x) < 1e-4F;
       const float moved = (cake->position() - cake_).length();
-      if (lifting && moved > 1e-4F && moved_.empty())
+      const bool carried = ((cake->position() - cake_) - (at - tin_)).length() < 1e-4F;
+      if (lifting && moved > 1e-4F && !carried && moved_.empty())
         moved_ = ", not moved by " + std::to_string(moved) + " as the tin goes up";
     }
     // The board stands under the cake all the while, behind the tin until the tin is lifted off: it never slides in
@@ -241,6 +221,7 @@ class TinIsLifted {
   }
 
   bool seen_ = false;
+  bool free_ = false;
   engine::Vec3 tin_;
   engine::Vec3 cake_;
   engine::Vec3 board_;
@@ -270,8 +251,16 @@ void turnOut(Player& child, bool chocolate) {
     child.shoot("the top is coated");
   }
   tin.watch(child, 0.6F);
-  child.shoot("the tin is lifted off the cake");
+  child.shoot("the mitts take the tin");
   const float inTheTin = expectAsWideAsItsTin(child);
+  tin.watch(child, 0.6F);
+  child.shoot("the tin is lifted over the mat");
+  tin.watch(child, 0.35F);
+  child.shoot("a board slides in under the tin");
+  tin.watch(child, 0.7F);
+  child.shoot("the tin is set down on the board");
+  tin.watch(child, 0.2F);
+  child.shoot("the tin is lifted off the cake");
   tin.watch(child, 0.45F);
   child.shoot("the cake stands free of the tin");
   tin.watch(child, 0.8F);
@@ -305,31 +294,6 @@ void expectNothingBitten(Player& child) {
     for (const engine::Obj& inside : part->children()) look(inside);
   };
   look(engine::world().find("cupCake"));
-}
-
-void expectStickersWhole(Player& child) {
-  const engine::Obj cake = engine::world().find("cupCake");
-  const engine::Affine sponge = cake->find("sponge")->toWorld();
-  for (const char* place : {"scope", "scope2"}) {
-    const engine::Obj area = cake->find(place);
-    if (!area) continue;
-    for (const engine::Obj& sticker : area->children()) {
-      if (cake::looksOf(sticker) == "nothing") continue;
-      // Round its drawn edge, a little inside its picture's square.
-      const engine::Rect drawn = engine::boundsOf(*sticker->sprite());
-      const engine::Vec2 middle = (drawn.min + drawn.max) / 2;
-      const float reach = 0.9F * (drawn.max.x - drawn.min.x) / 2;
-      bool whole = true;
-      for (int step = 0; step < 16; ++step) {
-        const float turn = static_cast<float>(step) * 2 * std::numbers::pi_v<float> / 16;
-        const engine::Vec2 edge = middle + engine::Vec2{reach * std::cos(turn), reach * std::sin(turn)};
-        whole = whole && withinTheOutline(sponge.undo(sticker->toWorld()(edge)));
-      }
-      const engine::Vec2 at = sponge.undo(sticker->toWorld()(middle));
-      child.expect(whole, cake::looksOf(sticker) + " lies whole on the cake, not cut by its outline at " +
-                              std::to_string(at.x) + ", " + std::to_string(at.y));
-    }
-  }
 }
 
 // The decorated cake is eaten in front of the children, twenty bites from the top down: as the first bite is taken
