@@ -254,6 +254,9 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // The tin comes out of the oven at the size it has on the mat, where the cake it holds is decorated and eaten at the
   // size it had in the tin.
   level->oven.scaleOut = Vec3{bakery::kTinOutOfTheOven, bakery::kTinOutOfTheOven, 0};
+  // The tin stands low in the oven, so that the risen sponge and what rides up on its top, such as a dollop of cream,
+  // are seen whole through the window, under its frame.
+  level->oven.trayInOven = Vec3{3.41F, -0.65F, 0};
   // The open door comes down onto the counter in front of the oven, not below it over the cupboards.
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
