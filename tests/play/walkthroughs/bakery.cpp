@@ -57,7 +57,7 @@ void pipeTheGlaze(Player& child) {
 
 // Two stamps on the cake's front and one on its top; then the cake wears what was chosen.
 void decorate(Player& child, const std::string& choice) {
-  cake::decorate(child, choice, {at(-1.2F, -1.4F), at(1.3F, -1.4F), at(0.1F, -0.2F)});
+  cake::decorate(child, choice, {at(-1.F, -1.05F), at(1.1F, -1.05F), at(0.1F, -0.7F)});
   cake::expectDecoration(child, engine::world().find("cupCake"), choice, 3);
 }
 

@@ -171,9 +171,9 @@ void expectOneSize(Player& child, float inTheTin) {
   child.expect(reach < 0.9F * widthOnStage(mat) / 2, "the board stands within the mat");
 }
 
-// Watches the tin, frame by frame, as it is lifted off the cake: it only goes up, so that a cake once seen free is
-// never covered again; the cake stands still while the tin is lifted straight up off it; and its board is never seen
-// beside the tin while the cake may be in it.
+// Watches the tin, frame by frame, as the cake is turned out of it: once the cake is seen free it only goes up, so that
+// the cake is never covered again; the cake stands still while the tin is lifted straight up off it; and the cake's
+// board stays under it all the while.
 class TinIsLifted {
  public:
   void watch(Player& child, float seconds) {
@@ -184,7 +184,8 @@ class TinIsLifted {
   }
 
   void expectLiftedCleanly(Player& child) const {
-    child.expect(lowered_.empty(), "the tin only goes up as it is lifted off the cake" + lowered_);
+    child.expect(free_, "the cake stands free of its tin");
+    child.expect(lowered_.empty(), "the tin never comes down again once the cake stands free of it" + lowered_);
     child.expect(moved_.empty(), "the cake stays on its board as the tin is lifted off it" + moved_);
     child.expect(poking_.empty(),
                  "the cake's board stands under it, hidden by the tin until the tin is lifted" + poking_);
@@ -196,12 +197,16 @@ class TinIsLifted {
     const engine::Obj cake = engine::world().find("cupCake");
     if (!tin->shown() || !cake->shown() || std::abs(cake->position().y) > 6) return;
     const engine::Vec3 at = tin->position();
+    // The cake stands free once the tin's mouth shows over it, clear of its top.
+    free_ = free_ || (tin->find("mouth")->shown() && at.y > cake->position().y);
     if (seen_) {
-      if (at.y < tin_.y - 1e-4F && lowered_.empty()) lowered_ = ", not down to " + std::to_string(at.y);
-      // While the tin goes straight up, over the cake, the cake stands still.
+      if (free_ && at.y < tin_.y - 1e-4F && lowered_.empty()) lowered_ = ", not down to " + std::to_string(at.y);
+      // While the tin goes straight up, over the cake, the cake stands still, unless the tin is lifted with the cake
+      // in it.
       const bool lifting = at.y > tin_.y + 1e-4F && std::abs(at.x - tin_.x) < 1e-4F;
       const float moved = (cake->position() - cake_).length();
-      if (lifting && moved > 1e-4F && moved_.empty())
+      const bool carried = ((cake->position() - cake_) - (at - tin_)).length() < 1e-4F;
+      if (lifting && moved > 1e-4F && !carried && moved_.empty())
         moved_ = ", not moved by " + std::to_string(moved) + " as the tin goes up";
     }
     // The board stands under the cake all the while, behind the tin until the tin is lifted off: it never slides in
@@ -216,6 +221,7 @@ class TinIsLifted {
   }
 
   bool seen_ = false;
+  bool free_ = false;
   engine::Vec3 tin_;
   engine::Vec3 cake_;
   engine::Vec3 board_;
@@ -245,8 +251,16 @@ void turnOut(Player& child, bool chocolate) {
     child.shoot("the top is coated");
   }
   tin.watch(child, 0.6F);
-  child.shoot("the tin is lifted off the cake");
+  child.shoot("the mitts take the tin");
   const float inTheTin = expectAsWideAsItsTin(child);
+  tin.watch(child, 0.6F);
+  child.shoot("the tin is lifted over the mat");
+  tin.watch(child, 0.35F);
+  child.shoot("a board slides in under the tin");
+  tin.watch(child, 0.7F);
+  child.shoot("the tin is set down on the board");
+  tin.watch(child, 0.2F);
+  child.shoot("the tin is lifted off the cake");
   tin.watch(child, 0.45F);
   child.shoot("the cake stands free of the tin");
   tin.watch(child, 0.8F);
@@ -291,6 +305,7 @@ void eatTheCake(Player& child, const std::function<void()>& atTheFirstBite) {
   });
   child.waitUntil([&] { return static_cast<bool>(bite.find()); }, "the bites");
   child.shoot("the cake to eat");
+  expectStickersWhole(child);
   // As the first bite is taken: it takes a mouthful of the cake's end, and nothing that was put on the cake goes
   // whole with it, not the pick nor the crown.
   atTheFirstBite();

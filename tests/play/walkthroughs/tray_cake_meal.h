@@ -15,6 +15,9 @@ void expectNothingBitten(Player& child);
 // decorated: it keeps one size from the tin to the board, and its board stands within the mat.
 void turnOut(Player& child, bool chocolate = true);
 
+// Every sticker stamped on the cake lies whole on it: none is cut by the cake's outline, which it shows only within.
+void expectStickersWhole(Player& child);
+
 // The cake is eaten to the board; `atTheFirstBite` checks, as the first bite is taken, that it is what was made.
 void eatTheCake(Player& child, const std::function<void()>& atTheFirstBite);
 

@@ -1,6 +1,7 @@
-// The baked sponge leaves its tin for the board it is decorated on: it was baked on the tin's loose base, so the tin's
-// sides are lifted straight up off it and away, leaving the cake right side up, with all that was put on its top, as
-// wide as the tin it was baked in, on its board. The cake then comes forward to be decorated.
+// The baked sponge leaves its tin for the board it is decorated on: it was baked on the tin's loose base, so the tin is
+// lifted, a board is slid in under it and the tin set down on the board, and then the tin's sides are lifted straight
+// up off the cake and away, leaving it right side up, with all that was put on its top, as wide as the tin it was
+// baked in, on its board. The cake then comes forward to be decorated.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -246,6 +247,18 @@ Routine level9::turnOutOfTheTin() {
   tray->setOrder(cupCake->order() + 10);
   cupCake->setScale(kInTheTin * tinSize);
   cupCake->setPosition(standsAt + Vec3{0, kRisen * tinSize, 0});
+  // The board it is to stand on, seen slid in under the tin before the tin is lifted off the cake: a copy of the
+  // cake's own, which takes its place once the tin is set down on it.
+  const Obj cakeBoard = cupCake->find("board");
+  const Obj board = cakeBoard->clone();
+  board->name = "boardUnderTheTin";
+  board->setParent(cupCake);
+  board->setLocalPosition(cakeBoard->localPosition());
+  board->setScale(cakeBoard->scale());
+  board->setParent(cupCake->parent());
+  board->setOrder(cupCake->order());
+  const Vec3 boardAt = board->position();
+  board->setPosition(boardAt + Vec3{kAway, 0, 0});
   co_await seconds(0.15F);
   if (tinMitts[0]) {
     constexpr float kAbove = 5;  // out of view over the stage
@@ -258,6 +271,30 @@ Routine level9::turnOutOfTheTin() {
     }
     co_await seconds(0.1F);
   }
+  // The tin, the cake in it, is lifted off the mat until its foot is over the board's front edge; the board slides in
+  // under it along the mat from the right, and the tin is set down on it.
+  const auto tinAndCakeAt = [&](float up) {
+    tray->setPosition(standsAt + Vec3{0, up * tinSize, 0});
+    cupCake->setPosition(standsAt + Vec3{0, (kRisen + up) * tinSize, 0});
+    holdTheTin(0);
+  };
+  constexpr float kOverTheBoard = 1.3F;  // in the tin's size
+  constexpr int kLiftSteps = 8;
+  for (int step = 1; step <= kLiftSteps; ++step) {
+    const float t = static_cast<float>(step) / kLiftSteps;
+    tinAndCakeAt(kOverTheBoard * (1 - ((1 - t) * (1 - t))));
+    co_await seconds(kStep);
+  }
+  board->show();
+  slideInWorld(board, boardAt, 0.5F);
+  co_await seconds(0.55F);
+  for (int step = 1; step <= kLiftSteps; ++step) {
+    const float t = static_cast<float>(step) / kLiftSteps;
+    tinAndCakeAt(kOverTheBoard * (1 - (t * t)));
+    co_await seconds(kStep);
+  }
+  board->destroy();
+  co_await seconds(0.15F);
   // The tin's sides are lifted straight up off the cake, which stays where it stands, right side up, on its board.
   for (int step = 1; step <= kSteps; ++step) {
     const float t = static_cast<float>(step) / kSteps;

@@ -61,7 +61,8 @@ Routine OvenStage::OvenCome() {
 }
 
 Routine OvenStage::trayMoveInOven() {
-  co_await takeIn(tray_, places_.trayInOven, scaleInOven.value_or(places_.scaleInOven), links.cheer);
+  co_await takeIn(tray_, trayInOven.value_or(places_.trayInOven), scaleInOven.value_or(places_.scaleInOven),
+                  links.cheer);
   level_.start(btnOvenIndi());
   if (const auto body = Oven->get<Body>()) body->remove();
 }

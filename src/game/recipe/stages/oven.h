@@ -51,6 +51,9 @@ class OvenStage : public OvenBake {
   Links links;
   // The tray's size in the oven, for a dish that is wider than the places' tray; otherwise the places' own.
   std::optional<float> scaleInOven;
+  // Where the tray stands in the oven, for a dish that rises higher in it than the places' tray; otherwise the places'
+  // own.
+  std::optional<Vec3> trayInOven;
   // And its size as it comes out, for a dish that is shown at another size afterwards; otherwise the places' own.
   std::optional<Vec3> scaleOut;
   void addRules(TouchRules& rules);

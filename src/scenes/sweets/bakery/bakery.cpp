@@ -209,7 +209,7 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
                    {{{art::cupcake::sauceChoice, art::cupcake::sauce, {0, -0.1F}, 1.05F},
                      {art::cupcake::topper, art::cupcake::topper, {0.95F, 1.5F}, 1},
                      {art::makeup::pickCrown, art::makeup::crown, {0, 1.55F}, 1}}},
-                   {{-2.3F, -0.05F}, {2.3F, -0.05F}, {1.95F, 1.2F}, {-1.95F, 1.2F}},
+                   bakery::kStickersOnTheTop,
                    tick == Tick::eats ? std::optional(callback(level, &level9::tickPress)) : std::nullopt);
   // The crown sits on the flat top, behind the fruit, rather than hover over it.
   // The sauces are drawn to run down a cupcake's dome; on the flat top of this cake they lie spread out, and run over
@@ -246,16 +246,17 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
     }
   }
   // The glazed top takes stamps, and so does the sponge's front below it, like sprinkles scattered on the dish; the
-  // two meet in the drips of the glaze. In the bakery the front ends at the sponge's foot, so that nothing is stuck
-  // on the board, where no bite would take it.
+  // two meet in the drips of the glaze.
   level->decoration.scope2 = group(cake, {.name = "scope2"});
-  const float foot = room == Room::bakery ? -0.55F : -1.1F;
-  polygon(level->decoration.scope2, {{-2.3F, foot}, {2.3F, foot}, {2.2F, 0.15F}, {-2.2F, 0.15F}}, Starts::off);
+  polygon(level->decoration.scope2, bakery::kStickersOnTheFront, Starts::off);
   kKit.pressable(level->decoration.scope2);
   layOutOven(level, kKit, kitchen, false);
   // The tin comes out of the oven at the size it has on the mat, where the cake it holds is decorated and eaten at the
   // size it had in the tin.
   level->oven.scaleOut = Vec3{bakery::kTinOutOfTheOven, bakery::kTinOutOfTheOven, 0};
+  // The tin stands low in the oven, so that the risen sponge and what rides up on its top, such as a dollop of cream,
+  // are seen whole through the window, under its frame.
+  level->oven.trayInOven = Vec3{3.41F, -0.65F, 0};
   // The open door comes down onto the counter in front of the oven, not below it over the cupboards.
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.

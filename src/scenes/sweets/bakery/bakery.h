@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/levels/bakery/bakery.h"
 #include "scenes/props/kitchen.h"
@@ -24,6 +25,20 @@ struct Made {
 // The size of a tray cake's tin once it is out of the oven, on the mat, where the cake lifted out of it keeps the size
 // it had in it.
 inline constexpr float kTinOutOfTheOven = 1.2F;
+
+// Where a sticker may be pressed on a tray cake, in the cake's space: only where the whole of it lies on the cake,
+// which is all a sticker shows over, so that none is cut by the cake's back edge, its ends or its foot. The top and the
+// front meet in the drips of the glaze. The cake's outline runs along its foot at -0.6, its ends at 2.2 either side,
+// the front's top edge at 0.58 and the back of its top at 1.16, cut in at its corners as the top is seen from above.
+inline constexpr float kStickerHalf = 0.38F * 1.2F + 0.02F;  // half a sticker's width on the cake, and a hair more
+inline constexpr float kStickersReachAlong = 2.2F - kStickerHalf;
+inline const std::vector<Vec2> kStickersOnTheTop{{-kStickersReachAlong, -0.05F}, {kStickersReachAlong, -0.05F},
+                                                 {kStickersReachAlong, 0.48F},   {1.6F, 1.16F - kStickerHalf},
+                                                 {-1.6F, 1.16F - kStickerHalf},  {-kStickersReachAlong, 0.48F}};
+inline const std::vector<Vec2> kStickersOnTheFront{{-kStickersReachAlong, -0.6F + kStickerHalf},
+                                                   {kStickersReachAlong, -0.6F + kStickerHalf},
+                                                   {kStickersReachAlong, 0.15F},
+                                                   {-kStickersReachAlong, 0.15F}};
 
 // What the decoration's tick does: end the level, or lay the table for the cake to be eaten.
 enum class Tick : std::uint8_t { ends, eats };

@@ -15,14 +15,18 @@ TEST_F(BakeryTest, TheCupcakeComesWithoutMovingTheTray) {
   EXPECT_TRUE(isNear(level->tray->localPosition(), tray));
 }
 
-// The covered sponge leaves its tin right side up, its chocolate on top: the tin's sides are lifted off it and go off
-// the stage in the mitts that came down onto its sides, and the cake comes to where it is decorated, from where the
-// tin stood, at the size it had in the tin: as wide as the sponge in it.
+// The covered sponge leaves its tin right side up, its chocolate on top: the tin is lifted onto a board slid in under
+// it, its sides are lifted off the cake and go off the stage in the mitts that came down onto its sides, and the cake
+// comes to where it is decorated, from where the tin stood, at the size it had in the tin: as wide as the sponge in it.
 TEST_F(BakeryTest, TheCakeIsTurnedOutOfItsTin) {
   openAt("sweets/tray-cake", &StoveStage::stoveCome);
   const Vec3 tin = level->tray->position();
   level->start(level->links.afterPiping());
-  run(2.5F);
+  run(2.8F);
+  const Obj board = world().find("boardUnderTheTin");
+  ASSERT_TRUE(board && board->shown()) << "a board is slid in under the lifted tin";
+  EXPECT_LT(std::abs(board->position().x - tin.x), 0.1F) << "along the mat";
+  run(1.1F);
   for (const Obj mitt : level->tinMitts) {
     EXPECT_TRUE(mitt->shown()) << "the tin is held as it is lifted";
     EXPECT_LT(std::abs(mitt->position().y - level->tray->position().y), 1) << "by its sides";
@@ -293,8 +297,11 @@ TEST_F(BakeryTest, AToppingStampsOnBothPlacesOfTheDishUntilTheConfirm) {
   tap(decoration.decGrids[3]->find("1"));
   ASSERT_TRUE(level->decoration.scope->get<PolygonShape>()->enabled());
   ASSERT_TRUE(level->decoration.scope2->get<PolygonShape>()->enabled());
-  const Vec3 onCake = level->cupCake->position() + Vec3{0.5F, 0.3F};
-  const Vec3 onFront = level->cupCake->position() + Vec3{-1, -0.45F};
+  // On the top, and low on the front, where a whole sticker fits on the cake.
+  const Vec2 top = level->cupCake->toWorld()(Vec2{0.6F, 0.4F});
+  const Vec2 front = level->cupCake->toWorld()(Vec2{-1.2F, -0.09F});
+  const Vec3 onCake{top.x, top.y, 0};
+  const Vec3 onFront{front.x, front.y, 0};
   tap(onFront);
   tap(onCake);
   ASSERT_EQ(level->decoration.scope2->childCount(), 1);
