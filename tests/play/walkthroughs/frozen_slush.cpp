@@ -182,6 +182,7 @@ void decorateAndEat(Player& child) {
   child.tap("tickBtnDec");
   child.waitUntilPressable("cakeEat");
   frozen::expectTheTreat(child);
+  frozen::expectTheSaucedConesInView(child);
   const engine::Obj machine = game::level5::instance->machines.machine4;
   child.expect(!machine->shown(), "the ice-cream machine has gone");
   child.tap("cakeEat");
