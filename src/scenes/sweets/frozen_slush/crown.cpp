@@ -252,11 +252,10 @@ void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& serve
   machine->setScale(size * 0.01F);
   machine->hide();
   for (const auto& [cone, cup] : served) cone->hide();
-  // Once the bowl of ice has left with the scoop that rests in it, so that the machine stands in its place alone.
-  const Obj bowl = level.bowlIce2;
-  const Obj scoop = level.toppings.spoonIce;
+  // As the sticks come, by when the bowl of ice has left with the scoop that rests in it, so that the machine stands in
+  // its place alone.
   props::cue(
-      level.tableItems, [bowl, scoop] { return !scoop->shown() && bowl->position().y < kWhereTheBowlStood.y - 3; },
+      level.tableItems, [sticks = level.toppings.gridStick] { return sticks->shown(); },
       [self = Ref(&level), machine, size, served] {
         machine->show();
         tween::scaleTo(machine, {.scale = size, .time = kComes, .ease = Ease::easeOutBack});
