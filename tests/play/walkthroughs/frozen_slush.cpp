@@ -144,26 +144,7 @@ void topGlass(Player& child) {
     const engine::Obj spoon = engine::world().find("spoonIce");
     child.expect(!spoon->child(lump)->shown(), "the spoon's ice has gone into the glass as it is dropped there");
   }
-  // Where ice cream was made, the machine comes back with it and hands its cones to the glass's saucer: on the counter
-  // it stands wholly in view, never part way across the screen's edge, and it goes once it is empty.
-  const auto& cups = game::level5::instance->creamBowl;
-  if (!cups.empty() && cups[0]->name == "machineCollider" && cups[0]->child(0)->scale().x > 0.5F) {
-    const engine::Obj machine = game::level5::instance->machines.machine4;
-    child.waitUntil([&] { return machine->shown(); }, "the ice-cream machine to come back with the cones");
-    bool wholly = true;
-    child.waitUntil(
-        [&] {
-          const engine::Rect bounds = engine::boundsOf(*machine->get<engine::Graphic>()->sprite);
-          const engine::Affine& toWorld = machine->toWorld();
-          for (const engine::Vec2 corner : {bounds.min, bounds.max, engine::Vec2{bounds.min.x, bounds.max.y},
-                                            engine::Vec2{bounds.max.x, bounds.min.y}}) {
-            wholly = wholly && (!machine->shown() || stage().contains(toWorld(corner)));
-          }
-          return !machine->shown();
-        },
-        "the empty ice-cream machine to go");
-    child.expect(wholly, "the ice-cream machine stands wholly in view while it brings the cones");
-  }
+  frozen::expectTheMachineToHandOverTheCones(child);
   child.drag("gridStick/0", tagged("circle2"));
   child.drag("gridStick/3", tagged("circle2"));
   child.tap("tickBtn6");
@@ -202,7 +183,6 @@ void decorateAndEat(Player& child) {
   child.tap("tickBtnDec");
   child.waitUntilPressable("cakeEat");
   frozen::expectTheTreat(child);
-  frozen::expectTheSaucedConesInView(child);
   const engine::Obj machine = game::level5::instance->machines.machine4;
   child.expect(!machine->shown(), "the ice-cream machine has gone");
   child.tap("cakeEat");

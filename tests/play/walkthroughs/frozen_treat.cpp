@@ -158,10 +158,33 @@ void expectTheSaucedConesInView(Player& child) {
                                                " cones the child sauced stand on the dish with the sauce in view");
 }
 
+// Where ice cream was made, the machine comes back with it and hands its cones to the glass's saucer: on the counter
+// it stands wholly in view, never part way across the screen's edge, and it goes once it is empty.
+void expectTheMachineToHandOverTheCones(Player& child) {
+  const auto& cups = game::level5::instance->creamBowl;
+  if (!cups.empty() && cups[0]->name == "machineCollider" && cups[0]->child(0)->scale().x > 0.5F) {
+    const engine::Obj machine = game::level5::instance->machines.machine4;
+    child.waitUntil([&] { return machine->shown(); }, "the ice-cream machine to come back with the cones");
+    bool wholly = true;
+    child.waitUntil(
+        [&] {
+          const engine::Rect bounds = engine::boundsOf(*machine->get<engine::Graphic>()->sprite);
+          const engine::Affine& toWorld = machine->toWorld();
+          for (const engine::Vec2 corner : {bounds.min, bounds.max, engine::Vec2{bounds.min.x, bounds.max.y},
+                                            engine::Vec2{bounds.max.x, bounds.min.y}}) {
+            wholly = wholly && (!machine->shown() || stage().contains(toWorld(corner)));
+          }
+          return !machine->shown();
+        },
+        "the empty ice-cream machine to go");
+    child.expect(wholly, "the ice-cream machine stands wholly in view while it brings the cones");
+  }
+}
+
 // What was made is what is eaten: the treat is the glass filled, with its slush in the layers poured at every bite. It
 // is eaten from the top down: the topper, the garnish and the top of the cream go with the first bite; the rest of the
-// cream, the crushed ice and the other cones with the second; the stick chosen, with its two stamps, with the last,
-// and the straw stays in the empty glass.
+// cream and the crushed ice with the second; the stick chosen, with its two stamps, with the last, and the straw stays
+// in the empty glass. The cones on the saucer go across the three bites, the plain ones first.
 void expectTheTreat(Player& child) {
   using game::level5;
   const engine::Obj glass = level5::instance->CurrentGlass;
@@ -247,6 +270,7 @@ void expectTheTreat(Player& child) {
                "every cone filled stands on the saucer, the sauced ones eaten after the first bite");
   child.expect(shownIn(treat->child(0)->find("scoops"), "iceCream").empty() && shownIn(scoops, "iceCream").empty(),
                "no cone is heaped on the glass's crown");
+  expectTheSaucedConesInView(child);
 }
 
 }  // namespace play::frozen
