@@ -144,6 +144,7 @@ void topGlass(Player& child) {
     const engine::Obj spoon = engine::world().find("spoonIce");
     child.expect(!spoon->child(lump)->shown(), "the spoon's ice has gone into the glass as it is dropped there");
   }
+  frozen::expectTheMachineToHandOverTheCones(child);
   child.drag("gridStick/0", tagged("circle2"));
   child.drag("gridStick/3", tagged("circle2"));
   child.tap("tickBtn6");
@@ -182,12 +183,12 @@ void decorateAndEat(Player& child) {
   child.tap("tickBtnDec");
   child.waitUntilPressable("cakeEat");
   frozen::expectTheTreat(child);
-  const engine::Obj machine = game::level5::instance->machines.machine4;
-  child.expect(!machine->shown(), "the ice-cream machine has gone");
+  child.expect(!game::level5::instance->machines.machine4->shown(), "the ice-cream machine has gone");
   child.tap("cakeEat");
   child.wait(2);
   child.shoot("the first bite taken");
   child.expect(biteMarksInView() > 0, "the first bite leaves the marks of teeth in what it bit into");
+  frozen::expectTheSaucedConesInView(child);
   // The cones on the saucer stand under the glass: while a bite drinks the slush down they stay where they stand.
   const auto conesOnTheSaucer = [] {
     std::vector<engine::Vec2> at;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/draw_list.h"
+#include "engine/world.h"
 #include "game/levels/frozen_slush/frozen_slush.h"
 #include "play/sight.h"
 #include "play/walkthroughs/cake_steps.h"
@@ -16,6 +19,41 @@ namespace {
 // The picture of a part of the glass, which is hidden once the treat has taken its place.
 std::string pictureOf(engine::Obj part) {
   return part && part->sprite() ? std::string(part->sprite()->name) : "nothing";
+}
+
+// Whether a point lies within a quad whose corners go round it one way.
+bool within(const std::array<engine::Vec2, 4>& corners, engine::Vec2 point) {
+  int left = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const engine::Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+    const engine::Vec2 to = point - corners[i];
+    left += edge.x * to.y - edge.y * to.x > 0 ? 1 : -1;
+  }
+  return std::abs(left) == static_cast<int>(corners.size());
+}
+
+// Where in the frame's draw list a picture is drawn: the quad of its sprite whose middle is the picture's, in pixels.
+std::optional<std::size_t> quadOf(engine::Obj picture, const engine::DrawList& list) {
+  const engine::Ref<engine::Graphic> look = picture ? picture->get<engine::Graphic>() : nullptr;
+  if (!look || !look->sprite) return std::nullopt;
+  const engine::Rect bounds = engine::boundsOf(*picture->sprite());
+  const engine::Vec2 middle = engine::world().camera().toPixels()(picture->toWorld()((bounds.min + bounds.max) / 2));
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const engine::Quad& quad = list.items[i].quad;
+    engine::Vec2 at{};
+    for (const engine::Vec2 corner : quad.corners) at = at + corner / 4;
+    if (quad.sprite == look->sprite && (at - middle).length() < 2) return i;
+  }
+  return std::nullopt;
+}
+
+// Every picture of a part of the dish, and of each of its parts, that is shown.
+void picturesOf(engine::Obj part, std::vector<engine::Obj>& pictures) {
+  if (!part->shown()) return;
+  if (const engine::Ref<engine::Graphic> look = part->get<engine::Graphic>(); look && look->sprite) {
+    pictures.push_back(part);
+  }
+  for (const engine::Obj& in : part->children()) picturesOf(in, pictures);
 }
 
 // The height of a tank's slush.
@@ -60,10 +98,93 @@ void expectTheIceInTheBowls(Player& child) {
   }
 }
 
+// Every cone whose ice cream the child sauced stands on the dish with its sauce in view: the middle of the sauce is
+// drawn over by nothing else of the dish, neither the crown on the glass nor the glass nor another cone.
+void expectTheSaucedConesInView(Player& child) {
+  using game::level5;
+  const engine::Obj treat = engine::world().find("cakeEat");
+  std::vector<engine::Obj> sauces;
+  for (const engine::Obj& cup : level5::instance->creamBowl) {
+    const engine::Obj sauce = cup->name == "machineCollider" ? cup->child(0)->child(0) : nullptr;
+    if (sauce && cup->child(0)->scale().x > 0.5F && sauce->alpha() > 0.5F) sauces.push_back(sauce);
+  }
+  std::vector<engine::Obj> cones;
+  for (const engine::Obj& bite : treat->children()) {
+    for (const engine::Obj& part : bite->children()) {
+      if (part->name == "iceCream" && part->shown()) cones.push_back(part);
+      if (part->name == "saucer" || part->name == "scoops") {
+        for (const engine::Obj& cone : part->children()) {
+          if (cone->name == "iceCream" && cone->shown()) cones.push_back(cone);
+        }
+      }
+    }
+  }
+  const engine::DrawList& list = engine::world().draw();
+  std::vector<engine::Obj> dish;
+  picturesOf(treat, dish);
+  int seen = 0;
+  for (const engine::Obj& sauce : sauces) {
+    const engine::Color colour = sauce->get<engine::Graphic>()->color;
+    const auto same = [&](engine::Obj cone) {
+      const engine::Obj its = cone->find("scoop") ? cone->find("scoop")->child(0) : nullptr;
+      if (!its || its->get<engine::Graphic>()->sprite != sauce->get<engine::Graphic>()->sprite || its->alpha() < 0.5F) {
+        return false;
+      }
+      const engine::Color c = its->get<engine::Graphic>()->color;
+      return std::abs(c.r - colour.r) + std::abs(c.g - colour.g) + std::abs(c.b - colour.b) < 0.05F;
+    };
+    const auto cone = std::ranges::find_if(cones, same);
+    if (cone == cones.end()) continue;
+    const engine::Obj its = (*cone)->find("scoop")->child(0);
+    const std::optional<std::size_t> drawn = quadOf(its, list);
+    if (!drawn) continue;
+    std::vector<engine::Obj> ownParts;
+    picturesOf(*cone, ownParts);
+    std::vector<std::size_t> own;
+    for (const engine::Obj& part : ownParts) {
+      if (const auto at = quadOf(part, list)) own.push_back(*at);
+    }
+    engine::Vec2 middle{};
+    for (const engine::Vec2 corner : list.items[*drawn].quad.corners) middle = middle + corner / 4;
+    bool covered = false;
+    for (const engine::Obj& part : dish) {
+      const std::optional<std::size_t> over = quadOf(part, list);
+      covered = covered || (over && *over > *drawn && std::ranges::find(own, *over) == own.end() &&
+                            within(list.items[*over].quad.corners, middle));
+    }
+    seen += covered ? 0 : 1;
+  }
+  child.expect(seen == std::ssize(sauces), std::to_string(seen) + " of the " + std::to_string(sauces.size()) +
+                                               " cones the child sauced stand on the dish with the sauce in view");
+}
+
+// Where ice cream was made, the machine comes back with it and hands its cones to the glass's saucer: on the counter
+// it stands wholly in view, never part way across the screen's edge, and it goes once it is empty.
+void expectTheMachineToHandOverTheCones(Player& child) {
+  const auto& cups = game::level5::instance->creamBowl;
+  if (!cups.empty() && cups[0]->name == "machineCollider" && cups[0]->child(0)->scale().x > 0.5F) {
+    const engine::Obj machine = game::level5::instance->machines.machine4;
+    child.waitUntil([&] { return machine->shown(); }, "the ice-cream machine to come back with the cones");
+    bool wholly = true;
+    child.waitUntil(
+        [&] {
+          const engine::Rect bounds = engine::boundsOf(*machine->get<engine::Graphic>()->sprite);
+          const engine::Affine& toWorld = machine->toWorld();
+          for (const engine::Vec2 corner : {bounds.min, bounds.max, engine::Vec2{bounds.min.x, bounds.max.y},
+                                            engine::Vec2{bounds.max.x, bounds.min.y}}) {
+            wholly = wholly && (!machine->shown() || stage().contains(toWorld(corner)));
+          }
+          return !machine->shown();
+        },
+        "the empty ice-cream machine to go");
+    child.expect(wholly, "the ice-cream machine stands wholly in view while it brings the cones");
+  }
+}
+
 // What was made is what is eaten: the treat is the glass filled, with its slush in the layers poured at every bite. It
 // is eaten from the top down: the topper, the garnish and the top of the cream go with the first bite; the rest of the
-// cream, the crushed ice and the other cones with the second; the stick chosen, with its two stamps, with the last,
-// and the straw stays in the empty glass.
+// cream and the crushed ice with the second; the stick chosen, with its two stamps, with the last, and the straw stays
+// in the empty glass. The cones on the saucer go across the three bites, the plain ones first.
 void expectTheTreat(Player& child) {
   using game::level5;
   const engine::Obj glass = level5::instance->CurrentGlass;
@@ -87,7 +208,6 @@ void expectTheTreat(Player& child) {
   // Every scene that makes the ice cream crowns the glass with it, the creamed cups first.
   const auto& cups = level5::instance->creamBowl;
   const bool madeIceCream = !cups.empty() && cups[0]->name == "machineCollider" && cups[0]->child(0)->scale().x > 0.5F;
-  // The cones are shared between the first two bites: the outer two go with the first.
   const engine::Obj scoops = treat->child(1)->find("scoops");
   const auto shownIn = [](engine::Obj group, const std::string& name) {
     std::vector<engine::Obj> found;
@@ -96,11 +216,6 @@ void expectTheTreat(Player& child) {
     }
     return found;
   };
-  const auto first = shownIn(treat->child(0)->find("scoops"), "iceCream");
-  const auto second = shownIn(scoops, "iceCream");
-  child.expect(!madeIceCream || (first.size() == 2 && second.size() == 2 &&
-                                 cake::looksOf(second[0]->find("scoop")) == "ice/cup_scoop"),
-               "the ice cream made is on it, two cones for each of the first two bites");
   // The fruit frozen in the moulds comes down from the tanks onto the glass.
   bool frozeFruit = false;
   for (const engine::Obj& mould : level5::instance->basketCollider) {
@@ -136,17 +251,26 @@ void expectTheTreat(Player& child) {
                    cake::looksOf(stick->child(0)) == "slush/stamp_2" &&
                    cake::looksOf(stick->child(1)) == "slush/stamp_4",
                "the two stamps are on the stick, eaten with it");
-  // Every cone filled is on the dish: four crown the glass and the others stand on its saucer, one going with each of
-  // the first two bites and two with the last.
+  // Every cone filled is on the dish, standing on the saucer under the glass rather than on its crown, and the bites
+  // share them out: the plain ones go first, so the first bite takes no sauced cone.
   int filled = 0;
   for (const engine::Obj& cup : cups)
     filled += cup->name == "machineCollider" && cup->child(0)->scale().x > 0.5F ? 1 : 0;
   int onTheSaucer = 0;
+  bool saucedFirst = false;
   for (int bite = 0; bite < 3; ++bite) {
-    for (const engine::Obj& part : treat->child(bite)->children()) onTheSaucer += part->name == "iceCream" ? 1 : 0;
+    for (const engine::Obj& part : treat->child(bite)->children()) {
+      if (part->name != "iceCream") continue;
+      ++onTheSaucer;
+      saucedFirst = saucedFirst || (bite == 0 && part->find("scoop")->child(0)->alpha() > 0.5F);
+    }
   }
-  child.expect(filled <= 4 || (onTheSaucer == filled - 4 && treat->find("saucer")),
-               "the cones the glass had no room for are on its saucer");
+  child.expect(!madeIceCream || (onTheSaucer == filled && treat->find("saucer") && !saucedFirst &&
+                                 cake::looksOf(treat->child(2)->find("iceCream")->find("scoop")) == "ice/cup_scoop"),
+               "every cone filled stands on the saucer, the sauced ones eaten after the first bite");
+  child.expect(shownIn(treat->child(0)->find("scoops"), "iceCream").empty() && shownIn(scoops, "iceCream").empty(),
+               "no cone is heaped on the glass's crown");
+  expectTheSaucedConesInView(child);
 }
 
 }  // namespace play::frozen

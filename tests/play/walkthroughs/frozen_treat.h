@@ -7,6 +7,11 @@ namespace play::frozen {
 
 // What was made is what is eaten: the slush as it was poured, its crown, its stick and stamps, and every cone filled.
 void expectTheTreat(Player& child);
+// Every cone the child sauced is on the dish, its sauce drawn over by nothing else of the dish; expectTheTreat holds
+// it to this too.
+void expectTheSaucedConesInView(Player& child);
+// Where ice cream was made, the machine brings the cones to the glass's saucer wholly in view, and goes once empty.
+void expectTheMachineToHandOverTheCones(Player& child);
 
 // The machine comes with a little syrup of each flavour, which the ice tipped into its tanks fills with slush.
 void expectTheTanksTakeTheIce(Player& child);

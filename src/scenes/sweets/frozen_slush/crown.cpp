@@ -22,8 +22,6 @@
 
 namespace scenes::frozen {
 
-using props::kGlassMouth;
-
 // Each frozen mould's fruit, on the slush of the tank of the mould's colour.
 void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
   constexpr int kFrozen = 5;  // the mould's ice, which fades in as it freezes
@@ -93,24 +91,16 @@ void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks) {
 
 namespace {
 
-// Where the scoops of ice cream sit on a glass's mouth, leaning out a little, and how large they are there. Each is
-// set down into the slush within the mouth, its waffle too, so that none hangs past the rim nor sticks out behind
-// the glass's top at its sides.
+// Where a cone stands, and how far it leans.
 struct ConePlace {
   Vec2 at;
   float angle;
 };
-constexpr std::array<ConePlace, 4> kConePlaces{
-    {{{-0.34F, 0.05F}, 6}, {{0.34F, 0.05F}, -6}, {{-0.72F, -0.22F}, 10}, {{0.72F, -0.22F}, -10}}};
-constexpr float kConeSize = 0.85F;
 
-// The ice cream that the machine made crowns the full glass: four scoops of the cones the child filled, the creamed
-// ones first, each with its sprinkles, set in the glass's mouth as the glass comes out from under the tap. The
-// waffles stay behind, as a sundae is scooped rather than stood in cones. The cups are taken as they are laid out,
-// since a side stage may later give the list to its own bowls. What the child froze in the moulds, which lay on the
-// tanks' slush, comes down with it: a piece from each tank is set along the glass's slush under the scoops, seen
-// through the glass, so that what the child froze is on what is eaten. A piece of fruit comes as it lay on its tank;
-// a mould of cream alone, heaped up in its tank, comes as a frosted chunk of that frozen cream, in the tank's colour.
+// What the child froze in the moulds, which lay on the tanks' slush, comes down with the slush: a piece from each tank
+// is set along the glass's slush, seen through the glass, so that what the child froze is on what is eaten. A piece
+// of fruit comes as it lay on its tank; a mould of cream alone, heaped up in its tank, comes as a frosted chunk of that
+// frozen cream, in the tank's colour.
 // The chunk of frozen cream, in its colour, and the frost over it, which stays white.
 struct FrozenCream {
   Sprite chunk;
@@ -175,13 +165,38 @@ void crownWithTheFrozenFruit(Obj scoops, const List<Obj>& tanks, const FrozenCre
   }
 }
 
-// The cones the crown has no room for stand on a saucer under the glass, two each side of its foot and clear of its
-// bowl, so that every cone the child filled is on what is eaten.
+// The ice cream that the machine made is served beside the slush rather than heaped on its crown, which keeps to its
+// crushed ice, cream and topper: every cone the child filled stands on a saucer under the glass, the sauced ones in a
+// fan along its front, before the glass's foot, each with its sauce and sprinkles in view, and the plain ones behind
+// them at its sides. Each place says which bite takes its cone: the plain ones go first, so that the colours the child
+// chose stay on the dish the longest.
 constexpr int kSaucerLift = props::kGlassBackLift - 2;
-constexpr int kOnTheSaucer = 2;  // the cones, over the saucer
-constexpr float kLyingSize = 0.7F;
-constexpr std::array<ConePlace, 4> kSaucerPlaces{
-    {{{-2.1F, 0.45F}, 0}, {{2.1F, 0.45F}, 0}, {{-1.6F, 0.05F}, 0}, {{1.6F, 0.05F}, 0}}};
+constexpr int kBehind = 2;  // the cones at the back, over the saucer but behind the glass
+constexpr int kInFront = props::kToppingLift + 2 - kSaucerLift;  // the fan, over the glass's foot
+constexpr float kConeSize = 0.72F;
+struct SaucerPlace {
+  ConePlace place;
+  int bite;
+  int lift;
+};
+constexpr std::size_t kFan = 4;  // the places along the front, which come first
+constexpr std::array<SaucerPlace, 8> kSaucerPlaces{{
+    {{{-1.55F, -0.3F}, 10}, 1, kInFront},
+    {{{-0.55F, -0.48F}, 4}, 2, kInFront},
+    {{{0.55F, -0.48F}, -4}, 2, kInFront},
+    {{{1.55F, -0.3F}, -10}, 1, kInFront},
+    {{{-2.2F, 0.5F}, 6}, 0, kBehind},
+    {{{2.2F, 0.5F}, -6}, 0, kBehind},
+    {{{-1.7F, 0.75F}, 0}, 1, kBehind},
+    {{{1.7F, 0.75F}, 0}, 1, kBehind},
+}};
+
+// The saucer place that a cone stands on.
+const SaucerPlace& placeOf(Obj cone) {
+  const Vec2 at = cone->localPosition().xy();
+  return *std::ranges::min_element(kSaucerPlaces, {},
+                                   [at](const SaucerPlace& place) { return (place.place.at - at).length(); });
+}
 
 Obj saucerUnder(Obj glass) {
   const Obj front = glass->child(3);
@@ -196,6 +211,8 @@ Obj saucerUnder(Obj glass) {
   return saucer;
 }
 
+constexpr int kSprinklesLift = 2;
+
 // A copy of a cup's cone, whole, as `parent`'s child: its waffle, its ice cream and its sprinkles.
 Obj copyOfTheCone(Obj parent, Obj cup, const ConePlace& place, float size, int waffleLift = 0) {
   const Obj cone = group(parent, {.name = "iceCream", .at = place.at, .scale = size, .angle = place.angle});
@@ -209,49 +226,62 @@ Obj copyOfTheCone(Obj parent, Obj cup, const ConePlace& place, float size, int w
     if (part == 1 || part == 2) copy->name = part == 1 ? "waffleBack" : "waffleFront";
     copy->setLocalPosition(at);
     copy->setScale(scale);
-    copy->setLift(part == 1 || part == 2 ? waffleLift : 0);
+    // The sprinkles lie over the sauce, which the scoop's tint draws just over the scoop.
+    copy->setLift(part == 1 || part == 2 ? waffleLift : part == 3 ? kSprinklesLift : 0);
   }
   return cone;
 }
 
-// Once the crushed ice is on the glass, the ice-cream machine comes back along the counter from the left, a little
-// smaller, near where the bowl of ice stood, and the cones that crown the glass are lifted one by one from the rack
-// onto it, each whole, so that the child sees where they come from and no empty shell is left behind; the others are
-// laid on the saucer under it. The machine then goes back the way it came, empty, so that the counter is cleared for
-// the glass.
-void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& crown) {
+// Once the crushed ice is on the glass, the ice-cream machine comes back onto the counter, a little smaller, where the
+// bowl of ice stood: it grows up out of the counter there, wholly in view, rather than slide in across the screen's
+// edge. The cones are lifted from it one by one onto the saucer, each whole, so that the child sees where they come
+// from and no empty shell is left behind; and as soon as the last has left it, the empty machine shrinks away, so that
+// the counter is cleared for the glass.
+void bringTheScoops(level5& level, const std::vector<std::pair<Obj, Obj>>& served) {
   // Clear of the chef's hat on its left and of the glass, which the eating moves a little to the left.
   constexpr Vec3 kWhereTheBowlStood{-4.35F, -0.6F};
   constexpr float kSmaller = 0.8F;
-  constexpr float kComes = 0.4F;
+  constexpr float kComes = 0.35F;
   constexpr float kFlight = 0.5F;
   constexpr float kOneAfterAnother = 0.15F;
-  if (crown.empty()) return;
+  constexpr float kGoes = 0.3F;
+  if (served.empty()) return;
   const Obj machine = level.machines.machine4;
-  // Along the counter from the left, rather than up through its front.
-  constexpr Vec3 kOffTheLeft{-12, kWhereTheBowlStood.y};
-  machine->setPosition(kOffTheLeft);
-  machine->setScale(machine->scale() * kSmaller);
-  slideInWorld(machine, kWhereTheBowlStood, kComes);
-  for (std::size_t i = 0; i < crown.size(); ++i) {
-    // A cone on the glass, and the machine's cone that it was copied from.
-    const auto& [cone, cup] = crown[i];
-    const Vec3 target = cone->localPosition();
-    const Vec3 size = cone->scale();
-    cone->hide();
-    level.after(kComes + kOneAfterAnother * static_cast<float>(i), [cone, cup, target, size] {
-      const float ratio = cup->toWorld().xAxis.length() / std::max(cone->toWorld().xAxis.length(), 1e-4F);
-      cone->setPosition(cup->position());
-      cone->setScale(size * ratio);
-      cone->show();
-      cup->hide();
-      tween::moveTo(cone, {.position = target, .time = kFlight, .ease = Ease::easeInOutCubic, .local = true});
-      tween::scaleTo(cone, {.scale = size, .time = kFlight, .ease = Ease::easeInOutCubic});
-    });
-  }
-  const float lastLanded = kComes + kOneAfterAnother * static_cast<float>(crown.size() - 1) + kFlight;
-  level.after(lastLanded + kComes, [machine] { slideInWorld(machine, kOffTheLeft, kComes); });
-  level.after(lastLanded + 3 * kComes, [machine] { machine->hide(); });
+  const Vec3 size = machine->scale() * kSmaller;
+  machine->setPosition(kWhereTheBowlStood);
+  machine->setScale(size * 0.01F);
+  machine->hide();
+  for (const auto& [cone, cup] : served) cone->hide();
+  // As the sticks come, by when the bowl of ice has left with the scoop that rests in it, so that the machine stands in
+  // its place alone.
+  props::cue(
+      level.tableItems, [sticks = level.toppings.gridStick] { return sticks->shown(); },
+      [self = Ref(&level), machine, size, served] {
+        machine->show();
+        tween::scaleTo(machine, {.scale = size, .time = kComes, .ease = Ease::easeOutBack});
+        for (std::size_t i = 0; i < served.size(); ++i) {
+          // A cone on the saucer, and the machine's cone that it was copied from.
+          const auto& [cone, cup] = served[i];
+          self->after(kComes + kOneAfterAnother * static_cast<float>(i), [cone, cup, target = cone->localPosition(),
+                                                                          scale = cone->scale()] {
+            const float ratio = cup->toWorld().xAxis.length() / std::max(cone->toWorld().xAxis.length(), 1e-4F);
+            cone->setPosition(cup->position());
+            cone->setScale(scale * ratio);
+            cone->show();
+            cup->hide();
+            tween::moveTo(cone, {.position = target, .time = kFlight, .ease = Ease::easeInOutCubic, .local = true});
+            tween::scaleTo(cone, {.scale = scale, .time = kFlight, .ease = Ease::easeInOutCubic});
+          });
+        }
+        const float emptied = kComes + kOneAfterAnother * static_cast<float>(served.size());
+        self->after(emptied, [machine, size] {
+          tween::scaleTo(machine, {.scale = size * 0.01F, .time = kGoes, .ease = Ease::easeInBack});
+        });
+        self->after(emptied + kGoes, [machine, size] {
+          machine->hide();
+          machine->setScale(size * (1 / kSmaller));
+        });
+      });
 }
 
 }  // namespace
@@ -276,8 +306,7 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
                (glass->child(level5::kIceLayer)->scale().x >= kIceFull || self->toppings.gridStick->shown());
       },
       [self, machineCups = level.creamBowl] {
-        const Obj scoops = self->CurrentGlass->child(kScoops);
-        if (scoops->find("iceCream")) return;
+        if (self->CurrentGlass->find("saucer")) return;
         std::vector<Obj> cups;
         for (const bool creamed : {true, false}) {
           for (const Obj cup : machineCups) {
@@ -285,49 +314,36 @@ void crownWithTheIceCream(level5& level, const List<Obj>& tanks) {
             if (made && (cup->child(0)->child(0)->alpha() > 0.5F) == creamed) cups.push_back(cup);
           }
         }
-        // The outer cones first, so that the middle ones stand in front of them.
-        constexpr std::array<std::size_t, 4> kDrawn{2, 3, 0, 1};
-        std::vector<std::pair<Obj, Obj>> crown;
-        for (const std::size_t place : kDrawn) {
-          if (place >= cups.size()) continue;
-          // The waffle stands in the slush, seen through the glass, and the ice cream with its sprinkles rises over
-          // the rim: the waffle under the glass's front, the ice cream under the cream.
-          const Obj cone = copyOfTheCone(scoops, cups[place], kConePlaces[place], kConeSize,
-                                         props::kSlushLift - props::kToppingLift);
-          crown.emplace_back(cone, cups[place]);
+        if (cups.empty()) return;
+        // The sauced cones take the fan, in the machine's order from the left, and the plain ones the places behind;
+        // what one kind leaves over stands in the other's places.
+        std::vector<std::size_t> free{0, 1, 2, 3, 4, 5, 6, 7};
+        const auto take = [&free](bool inFront) {
+          const auto it =
+              std::ranges::find_if(free, [inFront](std::size_t place) { return (place < kFan) == inFront; });
+          const std::size_t place = it != free.end() ? *it : free.front();
+          std::erase(free, place);
+          return place;
+        };
+        const Obj saucer = saucerUnder(self->CurrentGlass);
+        saucer->show();
+        std::vector<std::pair<Obj, Obj>> served;
+        for (const Obj cup : cups) {
+          if (free.empty()) break;
+          const SaucerPlace& place = kSaucerPlaces[take(cup->child(0)->child(0)->alpha() > 0.5F)];
+          const Obj cone = copyOfTheCone(saucer, cup, place.place, kConeSize);
+          cone->setLift(place.lift);
+          served.emplace_back(cone, cup);
         }
-        if (cups.size() > kDrawn.size()) {
-          const Obj saucer = saucerUnder(self->CurrentGlass);
-          saucer->show();
-          for (std::size_t i = kDrawn.size(); i < cups.size() && i - kDrawn.size() < kSaucerPlaces.size(); ++i) {
-            const Obj cone = copyOfTheCone(saucer, cups[i], kSaucerPlaces[i - kDrawn.size()], kLyingSize);
-            cone->setLift(kOnTheSaucer);
-            crown.emplace_back(cone, cups[i]);
-          }
-        }
-        bringTheScoops(*self, crown);
-        // Over a crown of scoops the cream rises a little higher, so that its peak shows above them and the topper
-        // crowns it rather than sitting on the scoops.
-        if (!crown.empty()) {
-          using props::kGlassMouth;
-          const Obj glass = self->CurrentGlass;
-          glass->find("cream")->setLocalPosition(insideTheGlass({0, kGlassMouth + 0.78F}));
-          glass->find("cream")->setScale(kGlassInner * 0.7F);
-          // The topper sits on the top of the crown, small enough to leave the ice cream under it in view.
-          glass->find("topper")->setLocalPosition(insideTheGlass({0.1F, kGlassMouth + 2.05F}));
-          glass->find("topper")->setScale(kGlassInner * 0.58F);
-          // The garnish rests on the scoops' shoulder, in front of the cream, rather than hanging past its side.
-          glass->find("garnish")->setLocalPosition(insideTheGlass({-0.62F, kGlassMouth + 0.3F}));
-          glass->find("garnish")->setScale(kGlassInner * 0.66F);
-        }
+        bringTheScoops(*self, served);
       });
 }
 
-// The first bite takes the outer cones of the crown with the cream's top, and the second the cones between them with
-// the fruit frozen in the slush, so that each bite is seen to take some of the ice cream. The saucer stays under the
-// glass to the end, and its cones go one with each of the first two bites and two with the last, so that every bite
-// takes one; each is set on the bite as it lies on the saucer.
+// The saucer stays under the glass to the end, and each of its cones goes with the bite its place gives, set on the
+// bite as it stands on the saucer.
 void shareOutTheCones(Obj glass, Obj treat) {
+  const Obj saucer = glass->find("saucer");
+  if (!saucer || !saucer->shown()) return;
   const auto laidOn = [](Obj part, Obj parent, Vec3 at, Vec3 scale, float angle, int lift) {
     part->setParent(parent);
     part->setLocalPosition(at);
@@ -336,32 +352,17 @@ void shareOutTheCones(Obj glass, Obj treat) {
     part->setLift(lift);
     part->show();
   };
-  const Obj scoops = glass->child(kScoops);
-  if (scoops->shown()) {
-    constexpr int kConesFirst = 2;
-    const Obj outer = scoops->clone();
-    laidOn(outer, treat->child(0), scoops->localPosition(), scoops->scale(), 0, props::kToppingLift);
-    const Obj rest = treat->child(1)->find(scoops->name);
-    int cone = 0;
-    for (int i = 0; i < outer->childCount(); ++i) {
-      const bool first = outer->child(i)->name == "iceCream" && cone++ < kConesFirst;
-      (first ? rest : outer)->child(i)->hide();
-    }
-  }
-  const Obj saucer = glass->find("saucer");
-  if (!saucer || !saucer->shown()) return;
-  constexpr std::array kBiteOfCone{0, 1, 2, 2};
   const Obj plate = saucer->clone();
   laidOn(plate, treat, saucer->localPosition(), saucer->scale(), 0, kSaucerLift);
   for (const Obj& cone : plate->children()) {
     if (cone->name == "iceCream") cone->hide();
   }
-  std::size_t next = 0;
   for (const Obj& cone : saucer->children()) {
-    if (cone->name != "iceCream" || next == kBiteOfCone.size()) continue;
+    if (cone->name != "iceCream") continue;
+    const SaucerPlace& place = placeOf(cone);
     const Vec3 at = saucer->localPosition() + (cone->localPosition() * saucer->scale().x);
-    laidOn(cone->clone(), treat->child(kBiteOfCone[next++]), at, cone->scale() * saucer->scale().x,
-           cone->localRotation().z, kSaucerLift + kOnTheSaucer);
+    laidOn(cone->clone(), treat->child(place.bite), at, cone->scale() * saucer->scale().x, cone->localRotation().z,
+           kSaucerLift + place.lift);
   }
 }
 

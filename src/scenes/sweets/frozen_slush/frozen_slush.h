@@ -50,10 +50,11 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen);
 inline constexpr Vec3 kIceBowlWaits{-13.5F, Toppings::kToppingPlaces.iceBowl.y};
 // Each frozen mould's fruit, on the slush of the tank of the mould's colour.
 void fruitIntoTanks(const List<Obj>& moulds, const List<Obj>& tanks);
-// The ice cream of the machine's cups and the frozen fruit crown the glass as it comes out from under the tap.
+// The frozen fruit comes down in the glass's slush as it comes out from under the tap, and the cones of the machine's
+// cups stand on a saucer under it once its crushed ice is on.
 void crownWithTheIceCream(level5& level, const List<Obj>& tanks);
-// The cones of the glass's crown and of its saucer, if it has one, shared out between the bites of the treat that takes
-// the glass's place.
+// The cones of the glass's saucer, if it has one, shared out between the bites of the treat that takes the glass's
+// place.
 void shareOutTheCones(Obj glass, Obj treat);
 // The glass's tick hands the taps to the level's own tick, which hides it.
 void tickOpensTheLevelsTaps(level5& level);

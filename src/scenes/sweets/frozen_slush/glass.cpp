@@ -40,14 +40,14 @@ Obj slot(Obj glass, const char* name, Vec2 at, float angle, int lift) {
 }
 
 // Children as the level knows them: 0 the topper, 1 the layers, 2 the back, 3 the front, 4 the crushed ice, 5 the
-// cream, 6 the garnish, 7 the stick, which takes the stamps, 8 its sparkle and 9 the straw; then 10, the scoops of
-// ice cream from the machine's cups.
+// cream, 6 the garnish, 7 the stick, which takes the stamps, 8 its sparkle and 9 the straw; then 10, what the child
+// froze, set in the slush. A saucer for the machine's cones joins them once the crushed ice is on.
 Obj glassToFill(Obj tray, int number) {
   using props::kGlassMouth;
   const Obj glass =
       group(tray, {.name = std::to_string(number), .tag = level5::kGlassTag, .scale = kUnderTap, .hidden = true});
   // The topper sits on the cream's peak, small enough to leave the cream under it in view.
-  slot(glass, "topper", {0.1F, kGlassMouth + 2.05F}, 0, props::kToppingLift + 2)->setScale(kGlassInner * 0.75F);
+  slot(glass, "topper", {0.1F, kGlassMouth + 2.05F}, 0, props::kToppingLift + 3)->setScale(kGlassInner * 0.75F);
   // The stage shrinks the layers of glass 1, and their parent makes up for it.
   group(glass, {.name = "layers", .scale = kGlassInner * (number == 1 ? 1 / 0.9F : 1), .lift = props::kSlushLift});
   sprite(glass, art::slush::glassBack[number], {.name = "back", .scale = kGlassInner, .lift = props::kGlassBackLift});
@@ -60,9 +60,9 @@ Obj glassToFill(Obj tray, int number) {
   // A heap of chips on the slush that domes over the mouth, narrower than the rim, so that it reads as crushed ice
   // heaped on the slush with the slush showing round it, rather than a lid.
   sprite(ice, art::ice::crushedIce, {.name = "crushed", .at = {0, 0.75F}, .scale = {0.9F, 1.3F}});
-  // The cream rises behind the cones, a little smaller than the glass's mouth, so that the ice cream the child made
-  // stays in front of it and the topper crowns its peak.
-  slot(glass, "cream", {0, kGlassMouth + 0.8F}, 0, props::kToppingLift)->setScale(kGlassInner * 0.78F);
+  // The cream sits on the heap of ice, a little smaller than the glass's mouth, as a scoop is set on a sundae's bed of
+  // crushed ice, and the topper crowns its peak.
+  slot(glass, "cream", {0, kGlassMouth + 0.8F}, 0, props::kToppingLift + 2)->setScale(kGlassInner * 0.78F);
   // On the shoulder of the heap, inside the rim, a little smaller than the cones, so that it trims the sundae rather
   // than hiding it and rests on the ice rather than hanging past the glass.
   slot(glass, "garnish", {-0.8F, kGlassMouth + 0.5F}, 18, props::kToppingLift + 2)->setScale(kGlassInner * 0.8F);

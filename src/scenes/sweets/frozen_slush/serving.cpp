@@ -64,9 +64,10 @@ Obj bitten(Obj cream, float left) {
 
 // When the treat is shown it takes the place of the glass, which has just been hidden. The bites eat it from the top
 // down, so that nothing is left standing on what has gone and each bite takes what it reaches: the first takes the
-// topper, the garnish, the top of the cream and the outer cones; the second the rest of the cream, the other cones,
-// the crushed ice and the top half of the slush with the fruit frozen in it; the last the rest of the slush, drunk
-// through the straw, which is left standing in the empty glass with the stick and the stamps the child stuck on.
+// topper, the garnish, the top of the cream and two plain cones from the saucer's back; the second the rest of the
+// cream, the crushed ice and the top half of the slush with the fruit frozen in it, and the next cones; the last the
+// rest of the slush, drunk through the straw, which is left standing in the empty glass with the stick and the stamps
+// the child stuck on, and the sauced cones in the middle of the saucer's front.
 // Nothing of a bite vanishes at once: what it takes is eaten away piece by piece, from the top, while the slush goes
 // down through the straw, so that each bite is seen being taken.
 class Serving final : public Component {
@@ -211,7 +212,7 @@ class Serving final : public Component {
         piece->setScale(whole * std::max(left, 0.001F));
         // While it is being eaten, what lies on the slush goes down with it, rather than hang over the glass: the
         // crushed ice, and the cream, topper and garnish on it. All else stays where it is as it goes: the fruit
-        // frozen in the slush, the scoops set in its mouth, the cones on the saucer.
+        // frozen in the slush, the cones on the saucer.
         if (liesOnTheSlush(piece)) piece->setLocalPosition(place - Vec3{0, (top_ - surface) * depth_});
         if (left <= 0) piece->hide();
       }
