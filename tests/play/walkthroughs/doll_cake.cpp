@@ -43,30 +43,44 @@ bool kissesIn(const std::string& cream) {
   });
 }
 
+// The bag is filled with the chosen cream: it is drawn in that cream, and its stream's core is the cream's deeper
+// shade, the colour of the beads it leaves on her skirt, not the bag's pink or the skirt's own pale cream.
+void expectTheBagPipesItsCream(Player& child, const std::string& cream, const engine::Color& beads) {
+  const engine::Obj cone = engine::world().find("cone");
+  const engine::Color piped = cone->find("strand")->get<engine::ParticleSystem>()->emitter.colors.at(0);
+  child.expect(cake::looksOf(cone->child(0)->child(0)) == "doll_cake/piping_bag." + cream,
+               "the bag is filled with the chosen cream");
+  child.expect(piped == beads, "the bag pipes the chosen cream's colour");
+}
+
 // One coin for the shelf, seven for the batter and the tin, one for the dress.
-const Walkthrough kDollCake{"sweets/doll-cake", {.coins = 9, .interstitials = 1}, [](Player& child) {
-                              cake::tidyShelf(child, 9);
-                              child.wait(0.8F);
-                              child.shoot("the shelf is tidy");
-                              mixBatter(child);
-                              topIt(child);
-                              child.drag("tray", "oven");
-                              cake::burnAndRetry(child);
-                              cake::bake(child);
-                              turnOut(child);
-                              cake::pipe(child);
-                              cake::decorate(child, "1");
-                              // Her dress is the vanilla cream of the tin, with its strawberries round her waist.
-                              const engine::Obj doll = engine::world().find("finalCake");
-                              child.expect(cake::looksOf(doll->find("skirt")) == "doll_cake/dress.2",
-                                           "the doll wears the vanilla cream");
-                              child.expect(cake::looksOf(doll->find("stars")) == "doll_cake/dress_stars",
-                                           "the vanilla cream's stars are piped on her skirt");
-                              child.expect(cake::looksOf(doll->find("garland")) == "doll_cake/topping_0",
-                                           "the strawberries are round her waist");
-                              cake::expectDecoration(child, doll, "1", 3);
-                              cake::reachTheEnd(child);
-                            }};
+const Walkthrough kDollCake{
+    "sweets/doll-cake", {.coins = 9, .interstitials = 1}, [](Player& child) {
+      cake::tidyShelf(child, 9);
+      child.wait(0.8F);
+      child.shoot("the shelf is tidy");
+      mixBatter(child);
+      topIt(child);
+      child.drag("tray", "oven");
+      cake::burnAndRetry(child);
+      cake::bake(child);
+      turnOut(child);
+      // Vanilla, a deep gold that shows on the pale gold of her skirt.
+      constexpr engine::Color vanilla = engine::rgb(0xf2b81e);
+      cake::pipe(child, "cone", [&child, vanilla] { expectTheBagPipesItsCream(child, "2", vanilla); });
+      cake::decorate(child, "1");
+      // Her dress is the vanilla cream of the tin, with its strawberries round her waist.
+      const engine::Obj doll = engine::world().find("finalCake");
+      child.expect(cake::looksOf(doll->find("skirt")) == "doll_cake/dress.2", "the doll wears the vanilla cream");
+      child.expect(cake::looksOf(doll->find("stars")) == "doll_cake/dress_stars",
+                   "the vanilla cream's stars are piped on her skirt");
+      child.expect(cake::looksOf(doll->find("beads")) == "doll_cake/piped_beads.2",
+                   "the beads the bag piped stay on her skirt, in its cream");
+      child.expect(cake::looksOf(doll->find("garland")) == "doll_cake/topping_0",
+                   "the strawberries are round her waist");
+      cake::expectDecoration(child, doll, "1", 3);
+      cake::reachTheEnd(child);
+    }};
 
 // A coin for each bowl filled from a cone; the decoration pays nothing.
 const Walkthrough kCones{"sweets/doll-cake-cones", {.coins = 2, .interstitials = 1}, [](Player& child) {

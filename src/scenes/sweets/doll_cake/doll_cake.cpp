@@ -70,10 +70,13 @@ Shelf dollShelf() {
   return shelf;
 }
 
-// The cone pipes the cream that was chosen for the tin, in the colour of the skirt it makes.
+// The bag is filled with the cream that was chosen for the tin, and pipes it in the colour of the beads it leaves on
+// the skirt.
 class PipesTheChosenCream final : public Component {
  public:
-  Obj cream;  // the tin's
+  Obj cream;          // the tin's
+  Obj bag;            // the cone's picture
+  List<Sprite> bags;  // its picture, filled with each cream
   Ref<ParticleSystem> stream;
   void onLateFrame() override {
     const Sprite chosen = cream->sprite();
@@ -81,12 +84,14 @@ class PipesTheChosenCream final : public Component {
     shown_ = chosen->name;
     for (std::size_t i = 0; i < art::doll_cake::cream.size(); ++i) {
       if (chosen->name != art::doll_cake::cream[i].name) continue;
+      bag->setSprite(bags.at(i));
       props::recolour(stream, kCreams.at(i));
     }
   }
 
  private:
-  static constexpr std::array kCreams{rgb(0xffb3cd), rgb(0x9c6540), rgb(0xffe08a), rgb(0xa6ecca)};
+  // The colours of the beads that each cream leaves on her skirt.
+  static constexpr std::array kCreams{rgb(0xff7aa8), rgb(0x8f5430), rgb(0xf2b81e), rgb(0x45c39f)};
   std::string_view shown_;
 };
 
@@ -97,6 +102,14 @@ class SameSkirt final : public Component {
  public:
   Obj cake;
   void onLateFrame() override { object()->setSprite(cake->child(0)->sprite()); }
+};
+
+// What is piped over her skirt shows only where the cone has been, as her skirt does.
+class OnlyWhereTheSkirtIs final : public Component {
+ public:
+  void onLateFrame() override {
+    object()->get<SpriteRenderer>()->masking = object()->parent()->get<SpriteRenderer>()->masking;
+  }
 };
 
 // The cone is held by its tip, and stands up from it; over the doll it leans away from her face, to the side of the
@@ -142,9 +155,14 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
   // in the skirt's colour alone.
   List<Sprite> piped(art::doll_cake::cream.size(), Sprite{});
   piped[kStarCream] = art::doll_cake::dressStars;
+  // The bag also leaves beads of its cream along the skirt's scallops, a shade deeper than the skirt, under the stars.
   for (const Obj skirt : {level->finalCake->child(0), level->doll->child(level6::kDress)}) {
+    const Obj beads = sprite(skirt, art::doll_cake::pipedBeads[0], {.name = "beads", .lift = 1});
+    beads->get<SpriteRenderer>()->setEnabled(false);  // until a cream is chosen
+    looksLike(beads, {level->tray->child(CakeLevel::kTrayCream)}, art::doll_cake::cream, art::doll_cake::pipedBeads);
     const Obj stars = sprite(skirt, art::doll_cake::dressStars, {.name = "stars", .lift = 1});
     looksLike(stars, {level->tray->child(CakeLevel::kTrayCream)}, art::doll_cake::cream, piped);
+    for (const Obj over : {beads, stars}) over->add<OnlyWhereTheSkirtIs>();
   }
 
   // The fruit that topped the batter is a garland round her waist, on the dress and on the doll being dressed. It is
@@ -162,6 +180,8 @@ void layOutDoll(Ref<level6> level, const props::Kitchen& kitchen) {
   level->Cone->add<LeansOffHerFace>()->doll = level->doll;
   const auto pipes = level->Cone->add<PipesTheChosenCream>();
   pipes->cream = level->tray->child(CakeLevel::kTrayCream);
+  pipes->bag = level->Cone->child(0)->child(0);  // under the tip, which it stands up from
+  pipes->bags = art::doll_cake::pipingBag;
   pipes->stream = level->Cone->child(1)->get<ParticleSystem>();  // the cone's stream, after its tip
   level->rubSound = audio(kitchen.sounds, sound::fx::cream);
   props::soundCue(
