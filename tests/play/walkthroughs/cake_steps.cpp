@@ -62,7 +62,11 @@ void bake(Player& child) {
 void burnAndRetry(Player& child) {
   child.waitUntilPressable("btnOven");
   child.press("btnOven");
+  // Held on, the heat climbs through the bake for a while before it burns.
+  child.wait(1);
+  child.shoot("the bake goes on");
   child.waitUntilShown("burntPanel");
+  child.wait(0.5F);  // the card has opened
   child.shoot("burnt");
   child.release();
   child.tap("retry");
