@@ -151,8 +151,8 @@ Backdrops backdrops(CakeSteps& level);
 
 // For a kitchen whose end card stands aside: the dish steps to the left of the card, and the confetti falls on the wall
 // behind them both, so that what the child made and the card's buttons stay in view and clear of the celebration. What
-// the dish stands on goes with it.
-void keepInViewAtTheEnd(RecipeLevel& level, Obj dish, std::vector<Obj> under = {});
+// the dish stands on goes with it, `by` world units along x.
+void keepInViewAtTheEnd(RecipeLevel& level, Obj dish, std::vector<Obj> under = {}, float by = -1.5F);
 // While the oven's door is let down it shows its inside, lying on the counter at the oven's foot, not the empty frame
 // of its window.
 void showTheDoorLaidDown(const OvenBake& oven);

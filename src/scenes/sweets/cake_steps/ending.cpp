@@ -18,24 +18,26 @@ class StepsAsideForTheCard final : public Component {
  public:
   Obj card;
   std::vector<Obj> under;
+  float by = 0;
   void onLateFrame() override {
     if (moved_ || !card->shown()) return;
     moved_ = true;
-    slideInWorld(object(), object()->position() + kAside, 0.5F);
-    for (const Obj& thing : under) slideInWorld(thing, thing->position() + kAside, 0.5F);
+    const Vec3 aside{by, 0};
+    slideInWorld(object(), object()->position() + aside, 0.5F);
+    for (const Obj& thing : under) slideInWorld(thing, thing->position() + aside, 0.5F);
   }
 
  private:
-  static constexpr Vec3 kAside{-1.5F, 0};
   bool moved_ = false;
 };
 
 }  // namespace
 
-void keepInViewAtTheEnd(RecipeLevel& level, Obj dish, std::vector<Obj> under) {
+void keepInViewAtTheEnd(RecipeLevel& level, Obj dish, std::vector<Obj> under, float by) {
   const auto aside = dish->add<StepsAsideForTheCard>();
   aside->card = level.levelUp;
   aside->under = std::move(under);
+  aside->by = by;
   const Obj confetti = level.explosion1->object();
   confetti->setLayer(Layer::backdrop);
   confetti->setOrder(kOverTheWalls);

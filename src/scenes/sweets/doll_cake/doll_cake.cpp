@@ -296,7 +296,9 @@ Scene layOutDollCake(bool withShelf) {
     spot->child(0)->get<SpriteRenderer>()->color = {0.74F, 0.56F, 1, 1};
   }
   keepOffHerFace(level);
-  keepInViewAtTheEnd(*level, level->finalCake, {level->table});
+  // Her board is wide: she steps far enough from the card that a hand's breadth of counter shows between them.
+  constexpr float kClearOfTheCard = -2;
+  keepInViewAtTheEnd(*level, level->finalCake, {level->table}, kClearOfTheCard);
   confettiBesideTheDish(*level);
   layOutDecoration(level, kKit, level->finalCake,
                    {{{art::makeup::pickCrown, art::makeup::crown, {0.05F, 3.6F}, 1.1F, kPicks + 1},
