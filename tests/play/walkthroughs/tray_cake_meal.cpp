@@ -201,13 +201,13 @@ void turnOut(Player& child, bool chocolate) {
   child.shoot("the cake is lifted out of the tin");
   cake.watch(child, 0.35F);
   child.shoot("the cake is carried across to its board");
-  cake.watch(child, 0.85F);
+  cake.watch(child, 0.55F);
   child.shoot("the cake is set down on its board");
   cake.watch(child, 0.5F);
   child.shoot("the paper is drawn out from under it");
-  cake.watch(child, 0.6F);
+  cake.watch(child, 0.7F);
   child.shoot("the empty tin slides away");
-  cake.watch(child, 1.2F);
+  cake.watch(child, 1.4F);
   child.shoot("the cake is set out on the mat");
   cake.watch(child, 0.3F);
   child.shoot("the tin is gone");

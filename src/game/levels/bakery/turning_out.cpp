@@ -214,7 +214,6 @@ Routine level9::juicesIntoTheTin() {
 }
 
 Routine level9::turnOutOfTheTin() {
-  constexpr float kStep = 0.04F;
   constexpr float kInTheTin = 0.62F;  // the cake's size while it stands in the tin, against the tin's
   // Its risen top stands over the tin's rim, as the sponge in the tin shows it, by this much of the tin's size.
   constexpr float kRisen = 0.55F;
@@ -277,36 +276,37 @@ Routine level9::turnOutOfTheTin() {
   co_await seconds(0.7F);
   if (tinMitts[0]) {
     constexpr float kAbove = 5;  // out of view over the stage
-    constexpr int kReach = 8;    // steps to come down
+    constexpr int kReach = 19;   // frames to come down
     for (const Obj mitt : tinMitts) mitt->show();
     for (int step = 0; step <= kReach; ++step) {
       const float t = static_cast<float>(step) / kReach;
       holdTheEars(kAbove * (1 - t) * (1 - t));
-      co_await seconds(kStep);
+      co_await nextFrame();
     }
     co_await seconds(0.15F);
   }
   // Lifted by the ears straight up out of the tin, behind its front, until its foot is clear over the rim; carried
-  // across at that height, over the board; and set down on it.
+  // across at that height, over the board; and set down on it, a little each frame.
   const auto carry = [&](Vec3 from, Vec3 to, int steps, bool easeOut) -> Routine {
     for (int step = 1; step <= steps; ++step) {
       const float t = static_cast<float>(step) / static_cast<float>(steps);
       const float eased = easeOut ? 1 - ((1 - t) * (1 - t)) : t * t * (3 - (2 * t));
       cupCake->setPosition(from + ((to - from) * eased));
       holdTheEars(0);
-      co_await seconds(kStep);
+      co_await nextFrame();
     }
   };
-  co_await carry(inTheTin, lifted, 12, true);
+  co_await carry(inTheTin, lifted, 29, true);
   co_await seconds(0.1F);
   const Vec3 over{setDown.x, lifted.y, lifted.z};
-  co_await carry(lifted, over, 16, false);
-  co_await carry(over, setDown, 10, true);
+  co_await carry(lifted, over, 38, false);
+  co_await carry(over, setDown, 24, true);
   co_await seconds(0.15F);
   // The mitts let go: the left goes up out of view, and the right draws the paper out from under the cake and takes
   // it away.
-  for (int step = 1; step <= 12; ++step) {
-    const float t = static_cast<float>(step) / 12;
+  constexpr int kLetGo = 29;  // frames
+  for (int step = 1; step <= kLetGo; ++step) {
+    const float t = static_cast<float>(step) / kLetGo;
     if (tinMitts[0]) {
       holdTheEars(0);
       const Obj left = tinMitts[0];
@@ -317,7 +317,7 @@ Routine level9::turnOutOfTheTin() {
       const Vec3 local = cupCake->child(0)->localPosition();
       bakingPaper->setLocalPosition(local + Vec3{kAway * t * t / cakeSize, 0, 0});
     }
-    co_await seconds(kStep);
+    co_await nextFrame();
   }
   for (const Obj mitt : tinMitts) {
     if (mitt) mitt->hide();
@@ -326,13 +326,14 @@ Routine level9::turnOutOfTheTin() {
   // It stands on its own board, which is where the copy was.
   cakeBoard->show();
   board->destroy();
-  // The empty tin slides away along the counter to the left, and the cake comes to its place to be decorated.
+  // The empty tin slides away along the counter to the left, behind the chef, and the cake comes to its place to be
+  // decorated.
   tray->setOrder(tinOrder);
   for (const Obj inside : tray->children()) {
     if (inside->name == "mouth") inside->show();
   }
-  slideInWorld(tray, standsAt - Vec3{kAway, 0, 0}, 0.7F);
-  co_await seconds(0.6F);
+  slideInWorld(tray, standsAt - Vec3{kAway, 0, 0}, 1.2F);
+  co_await seconds(0.8F);
   slide(cupCake, places().cupCake, 0.8F);
   co_await seconds(0.9F);
 }

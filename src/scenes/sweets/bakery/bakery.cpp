@@ -298,12 +298,13 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
                props::isOnStage(level->cream.platesF) ||
                (level->cream.gridCream && level->cream.gridCream->child(0)->active()) ||
                props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone) ||
-               // and while the empty tin slides off past her, once the cake is out of it
-               (props::isOnStage(level->cupCake) && props::isOnStage(level->tray) &&
-                level->tray->position().x < level->table->position().x - 1) ||
                (!level->characters.empty() && level->characters[0]->shown());
       },
       /*fromTheStart=*/dish == Dish::cake && room == Room::bakery);
+  // The empty tin, once the cake is out of it, slides off along the counter behind her.
+  constexpr int kInFrontOfTheTin = 30;
+  props::chefInFrontWhile([level] { return props::isOnStage(level->cupCake) && props::isOnStage(level->tray); },
+                          kInFrontOfTheTin);
   return {level, kitchen};
 }
 
