@@ -1,5 +1,7 @@
 #include "game/recipe/oven.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -25,9 +27,14 @@ void OvenBake::setDoorOpen(bool open) const {
 Routine OvenBake::takeIn(Obj tray, Vec3 place, float scale, std::function<void()> onShut) {
   RecipeLevel::drop(tray, Oven);
   level_.dragSound->play();
-  slide(tray, place);
-  resize(tray, {scale, scale, 0}, 0.7F);
-  co_await seconds(0.7F);
+  if (setInSeconds) {
+    slide(tray, place, *setInSeconds);
+    resize(tray, {scale, scale, 0}, *setInSeconds);
+  } else {
+    slide(tray, place);
+    resize(tray, {scale, scale, 0}, 0.7F);
+  }
+  co_await seconds(std::max(setInSeconds.value_or(0), 0.7F));
   setDoorOpen(false);
   level_.celebrate();
   if (onShut) onShut();

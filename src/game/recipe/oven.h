@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "game/recipe/hold.h"
 #include "game/recipe/recipe_level.h"
@@ -38,6 +39,9 @@ class OvenBake {
   // How far the open door reaches down, as its y scale about the hinge. A short one lies forward on the counter at the
   // oven's foot, clear of the tray beside it.
   float openDoorScale = -0.7F;
+  // How long the tray takes to slide to its place in the oven and take its size there. The door shuts a little after,
+  // so that a tray set in quickly is seen standing still in the open oven before it is shut in.
+  std::optional<float> setInSeconds;
 
   void setDoorOpen(bool open) const;
   // The tray goes in, shrinking to `scale`, and the door shuts behind it.

@@ -11,6 +11,7 @@
 #include "engine/graphics.h"
 #include "play/walkthrough.h"
 #include "play/walkthroughs/cake_steps.h"
+#include "play/walkthroughs/out_of_the_tin.h"
 
 namespace play::tray {
 namespace {
@@ -171,65 +172,6 @@ void expectOneSize(Player& child, float inTheTin) {
   child.expect(reach < 0.9F * widthOnStage(mat) / 2, "the board stands within the mat");
 }
 
-// Watches the tin, frame by frame, as the cake is turned out of it: once the cake is seen free it only goes up, so that
-// the cake is never covered again; the cake stands still while the tin is lifted straight up off it; and the cake's
-// board stays under it all the while.
-class TinIsLifted {
- public:
-  void watch(Player& child, float seconds) {
-    for (long frame = 0; frame < std::lround(seconds * engine::kFramesPerSecond); ++frame) {
-      child.wait(1.F / engine::kFramesPerSecond);
-      look();
-    }
-  }
-
-  void expectLiftedCleanly(Player& child) const {
-    child.expect(free_, "the cake stands free of its tin");
-    child.expect(lowered_.empty(), "the tin never comes down again once the cake stands free of it" + lowered_);
-    child.expect(moved_.empty(), "the cake stays on its board as the tin is lifted off it" + moved_);
-    child.expect(poking_.empty(),
-                 "the cake's board stands under it, hidden by the tin until the tin is lifted" + poking_);
-  }
-
- private:
-  void look() {
-    const engine::Obj tin = engine::world().find("tray");
-    const engine::Obj cake = engine::world().find("cupCake");
-    if (!tin->shown() || !cake->shown() || std::abs(cake->position().y) > 6) return;
-    const engine::Vec3 at = tin->position();
-    // The cake stands free once the tin's mouth shows over it, clear of its top.
-    free_ = free_ || (tin->find("mouth")->shown() && at.y > cake->position().y);
-    if (seen_) {
-      if (free_ && at.y < tin_.y - 1e-4F && lowered_.empty()) lowered_ = ", not down to " + std::to_string(at.y);
-      // While the tin goes straight up, over the cake, the cake stands still, unless the tin is lifted with the cake
-      // in it.
-      const bool lifting = at.y > tin_.y + 1e-4F && std::abs(at.x - tin_.x) < 1e-4F;
-      const float moved = (cake->position() - cake_).length();
-      const bool carried = ((cake->position() - cake_) - (at - tin_)).length() < 1e-4F;
-      if (lifting && moved > 1e-4F && !carried && moved_.empty())
-        moved_ = ", not moved by " + std::to_string(moved) + " as the tin goes up";
-    }
-    // The board stands under the cake all the while, behind the tin until the tin is lifted off: it never slides in
-    // from beside the tin.
-    const engine::Vec3 under = cake->find("board")->localPosition();
-    if (seen_ && (under - board_).length() > 1e-4F && poking_.empty())
-      poking_ = ", not moved from under the cake by " + std::to_string((under - board_).length());
-    board_ = under;
-    seen_ = true;
-    tin_ = at;
-    cake_ = cake->position();
-  }
-
-  bool seen_ = false;
-  bool free_ = false;
-  engine::Vec3 tin_;
-  engine::Vec3 cake_;
-  engine::Vec3 board_;
-  std::string lowered_;
-  std::string moved_;
-  std::string poking_;
-};
-
 }  // namespace
 
 std::string swirlsOf(const engine::Obj& dish, const std::string& name) {
@@ -243,31 +185,33 @@ std::string swirlsOf(const engine::Obj& dish, const std::string& name) {
 }
 
 void turnOut(Player& child, bool chocolate) {
-  TinIsLifted tin;
+  OutOfTheTin cake;
   if (chocolate) {
-    tin.watch(child, 0.3F);
+    cake.watch(child, 0.3F);
     child.shoot("the chocolate runs together");
-    tin.watch(child, 0.6F);
+    cake.watch(child, 0.6F);
     child.shoot("the top is coated");
   }
-  tin.watch(child, 0.6F);
-  child.shoot("the mitts take the tin");
+  cake.watch(child, 1.F);
+  child.shoot("a board waits beside the tin");
+  cake.watch(child, 0.55F);
+  child.shoot("the mitts take the ears of the paper");
   const float inTheTin = expectAsWideAsItsTin(child);
-  tin.watch(child, 0.6F);
-  child.shoot("the tin is lifted over the mat");
-  tin.watch(child, 0.35F);
-  child.shoot("a board slides in under the tin");
-  tin.watch(child, 0.7F);
-  child.shoot("the tin is set down on the board");
-  tin.watch(child, 0.2F);
-  child.shoot("the tin is lifted off the cake");
-  tin.watch(child, 0.45F);
-  child.shoot("the cake stands free of the tin");
-  tin.watch(child, 0.8F);
+  cake.watch(child, 0.5F);
+  child.shoot("the cake is lifted out of the tin");
+  cake.watch(child, 0.5F);
+  child.shoot("the cake is carried across to its board");
+  cake.watch(child, 0.75F);
+  child.shoot("the cake is set down on its board");
+  cake.watch(child, 0.35F);
+  child.shoot("the paper is drawn out from under it");
+  cake.watch(child, 0.75F);
+  child.shoot("the empty tin slides away");
+  cake.watch(child, 1.2F);
   child.shoot("the cake is set out on the mat");
-  tin.watch(child, 0.2F);
+  cake.watch(child, 0.3F);
   child.shoot("the tin is gone");
-  tin.expectLiftedCleanly(child);
+  cake.expectLiftedOut(child);
   expectOneSize(child, inTheTin);
 }
 

@@ -103,9 +103,10 @@ class level9 final : public CakeLevel {
   Obj cone2;  // child 0 its tip, "coneCollider2"; child 1 its stream
   Obj candles;
   Obj candlesC;  // where the candles stand on the cake, unseen until they do
-  // The oven mitts, left and right, that come down onto the tin's sides, lift it off the cake and carry it away; the
-  // tin is lifted on its own where there are none.
+  // The oven mitts, left and right, that take the ears of the baking paper the cake was baked on and lift the cake
+  // out of its tin by them; the cake rises out of the tin on its own where there are none.
   std::array<Obj, 2> tinMitts;
+  Obj bakingPaper;  // a part of the cake, behind it, seen only while it is lifted out of its tin
 
   Routine coneCome2();
   void cone2Apply(Obj collision);

@@ -1,7 +1,8 @@
-// The baked sponge leaves its tin for the board it is decorated on: it was baked on the tin's loose base, so the tin is
-// lifted, a board is slid in under it and the tin set down on the board, and then the tin's sides are lifted straight
-// up off the cake and away, leaving it right side up, with all that was put on its top, as wide as the tin it was
-// baked in, on its board. The cake then comes forward to be decorated.
+// The baked sponge leaves its tin for the board it is decorated on, as a tray bake is lifted out of its tin: it was
+// baked on paper whose ears stand up over the rim at its ends. Its board slides in and waits beside the tin; the mitts
+// take the ears and lift the cake straight up out of the tin, clear over its rim, carry it across and set it down on
+// the board, right side up, with all that was put on its top, as wide as the tin it was baked in. The paper is drawn
+// out from under it, the empty tin slides away, and the cake comes to its place to be decorated.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -213,110 +214,128 @@ Routine level9::juicesIntoTheTin() {
 }
 
 Routine level9::turnOutOfTheTin() {
-  constexpr int kSteps = 16;
-  constexpr float kStep = 0.04F;
-  constexpr float kInTheTin = 0.62F;  // the cake's size while it stands where the tin was, against the tin's
-  // Its risen top stands over the tin's rim, as the sponge in the tin shows it, by this much of the tin's size. It
-  // stays just there, on its board behind the tin's front, while the tin is lifted off it.
+  constexpr float kInTheTin = 0.62F;  // the cake's size while it stands in the tin, against the tin's
+  // Its risen top stands over the tin's rim, as the sponge in the tin shows it, by this much of the tin's size.
   constexpr float kRisen = 0.55F;
-  // How high the tin is lifted, in the tin's size: straight up until its foot is clear over the cake's top and all that
-  // is on it, and no lower after that.
-  constexpr float kLift = 2.75F;
-  constexpr float kAway = 15;  // how far right the tin is carried, wholly out of sight
-  // The mitts hold the tin by its side walls, halfway down them, their thumbs over the front.
-  constexpr float kGripOut = 1.78F;
-  constexpr float kGripUp = -0.3F;
+  // The tin's rim, and the cake's foot under its middle, in their own sizes.
+  constexpr float kRimUp = 0.6F;
+  constexpr float kFoot = 0.6F;
+  constexpr float kClear = 0.3F;  // how far over the rim the cake's foot is carried across, in the tin's size
+  // Where the board waits, right of the tin along the counter with a little gap between them, in the tin's size.
+  constexpr float kBeside = 3.6F;
+  constexpr float kAway = 15;  // how far off a thing goes, wholly out of sight
+  // The mitts pinch the tops of the paper's ears, which stand up at the cake's ends: in the cake's size, from its
+  // middle.
+  constexpr Vec3 kEar{2.4F, 1.1F, 0};
+  constexpr float kPinch = 0.3F;  // how far over the ear's top a mitt's middle is, in the stage's units
   const Vec3 standsAt = tray->position();
   const float tinSize = tray->scale().x;
+  const float cakeSize = kInTheTin * tinSize;
   const int tinOrder = tray->order();
-  const auto grip = [&](std::size_t side) {
-    const float out = side == 0 ? -kGripOut : kGripOut;
-    return tray->position() + Vec3{out * tinSize, kGripUp * tinSize, 0};
-  };
-  const auto holdTheTin = [&](float above) {
+  const Vec3 inTheTin = standsAt + Vec3{0, kRisen * tinSize, 0};
+  // Lifted until its foot is clear over the rim.
+  const float rise = (standsAt.y + ((kRimUp + kClear) * tinSize)) - (inTheTin.y - (kFoot * cakeSize));
+  const Vec3 lifted = inTheTin + Vec3{0, rise, 0};
+  // Set down on its board, it stands as high as it is decorated, right of the tin.
+  const Vec3 toDecorate = cupCake->parent()->position() + places().cupCake;
+  const Vec3 setDown{standsAt.x + (kBeside * tinSize), toDecorate.y, inTheTin.z};
+  const auto holdTheEars = [&](float above) {
     for (std::size_t side = 0; side < tinMitts.size(); ++side) {
       if (!tinMitts[side]) continue;
-      const Vec3 at = grip(side);
-      tinMitts[side]->setPosition({at.x, at.y + above, tinMitts[side]->position().z});
+      const float out = side == 0 ? -kEar.x : kEar.x;
+      const Vec3 at = cupCake->position() + Vec3{out * cakeSize, kEar.y * cakeSize, 0};
+      tinMitts[side]->setPosition({at.x, at.y + kPinch + above, tinMitts[side]->position().z});
       tinMitts[side]->setOrder(tray->order() + 1);
     }
   };
-  // The cake stands in the tin, its top as it was made, as large as the sponge in it; the tin's sides are in front,
-  // and hide its board.
+  // The cake stands in the tin on its paper, its top as it was made, as large as the sponge in it; the tin's front
+  // is in front of it. Its own board waits apart from it, beside the tin: a copy of it, which it is set down on.
   for (const Obj inside : tray->children()) inside->hide();
   tray->setOrder(cupCake->order() + 10);
-  cupCake->setScale(kInTheTin * tinSize);
-  cupCake->setPosition(standsAt + Vec3{0, kRisen * tinSize, 0});
-  // The board it is to stand on, seen slid in under the tin before the tin is lifted off the cake: a copy of the
-  // cake's own, which takes its place once the tin is set down on it.
+  cupCake->setScale(cakeSize);
+  cupCake->setPosition(inTheTin);
   const Obj cakeBoard = cupCake->find("board");
   const Obj board = cakeBoard->clone();
-  board->name = "boardUnderTheTin";
+  board->name = "boardBesideTheTin";
   board->setParent(cupCake);
   board->setLocalPosition(cakeBoard->localPosition());
   board->setScale(cakeBoard->scale());
   board->setParent(cupCake->parent());
-  board->setOrder(cupCake->order());
-  const Vec3 boardAt = board->position();
+  board->setOrder(cupCake->order() - 2);
+  const Vec3 boardAt = board->position() + (setDown - inTheTin);
+  cakeBoard->hide();
+  if (bakingPaper) {
+    bakingPaper->setOrder(cupCake->order() - 1);
+    bakingPaper->setLocalPosition(cupCake->child(0)->localPosition());
+    bakingPaper->show();
+  }
+  // The board slides in along the counter from the right and is seen waiting there.
   board->setPosition(boardAt + Vec3{kAway, 0, 0});
-  co_await seconds(0.15F);
+  board->show();
+  slideInWorld(board, boardAt, 0.5F);
+  co_await seconds(0.7F);
   if (tinMitts[0]) {
     constexpr float kAbove = 5;  // out of view over the stage
-    constexpr int kReach = 6;    // steps to come down
+    constexpr int kReach = 19;   // frames to come down
     for (const Obj mitt : tinMitts) mitt->show();
     for (int step = 0; step <= kReach; ++step) {
       const float t = static_cast<float>(step) / kReach;
-      holdTheTin(kAbove * (1 - t) * (1 - t));
-      co_await seconds(kStep);
+      holdTheEars(kAbove * (1 - t) * (1 - t));
+      co_await nextFrame();
     }
-    co_await seconds(0.1F);
+    co_await seconds(0.15F);
   }
-  // The tin, the cake in it, is lifted off the mat until its foot is over the board's front edge; the board slides in
-  // under it along the mat from the right, and the tin is set down on it.
-  const auto tinAndCakeAt = [&](float up) {
-    tray->setPosition(standsAt + Vec3{0, up * tinSize, 0});
-    cupCake->setPosition(standsAt + Vec3{0, (kRisen + up) * tinSize, 0});
-    holdTheTin(0);
+  // Lifted by the ears straight up out of the tin, behind its front, until its foot is clear over the rim; carried
+  // across at that height, over the board; and set down on it, a little each frame.
+  const auto carry = [&](Vec3 from, Vec3 to, int steps, bool easeOut) -> Routine {
+    for (int step = 1; step <= steps; ++step) {
+      const float t = static_cast<float>(step) / static_cast<float>(steps);
+      const float eased = easeOut ? 1 - ((1 - t) * (1 - t)) : t * t * (3 - (2 * t));
+      cupCake->setPosition(from + ((to - from) * eased));
+      holdTheEars(0);
+      co_await nextFrame();
+    }
   };
-  constexpr float kOverTheBoard = 1.3F;  // in the tin's size
-  constexpr int kLiftSteps = 8;
-  for (int step = 1; step <= kLiftSteps; ++step) {
-    const float t = static_cast<float>(step) / kLiftSteps;
-    tinAndCakeAt(kOverTheBoard * (1 - ((1 - t) * (1 - t))));
-    co_await seconds(kStep);
-  }
-  board->show();
-  slideInWorld(board, boardAt, 0.5F);
-  co_await seconds(0.55F);
-  for (int step = 1; step <= kLiftSteps; ++step) {
-    const float t = static_cast<float>(step) / kLiftSteps;
-    tinAndCakeAt(kOverTheBoard * (1 - (t * t)));
-    co_await seconds(kStep);
-  }
-  board->destroy();
+  co_await carry(inTheTin, lifted, 29, true);
+  co_await seconds(0.1F);
+  const Vec3 over{setDown.x, lifted.y, lifted.z};
+  co_await carry(lifted, over, 38, false);
+  co_await carry(over, setDown, 24, true);
   co_await seconds(0.15F);
-  // The tin's sides are lifted straight up off the cake, which stays where it stands, right side up, on its board.
-  for (int step = 1; step <= kSteps; ++step) {
-    const float t = static_cast<float>(step) / kSteps;
-    const float eased = 1 - ((1 - t) * (1 - t));
-    tray->setPosition(standsAt + Vec3{0, kLift * tinSize * eased, 0});
-    holdTheTin(0);
-    co_await seconds(kStep);
-  }
-  // And carried away to the right at that height, held all the way, as the cake, free of it, comes forward on its
-  // board to be decorated, at the size it had in the tin.
-  slide(cupCake, places().cupCake, 0.8F);
-  for (int step = 1; step <= kSteps; ++step) {
-    const float t = static_cast<float>(step) / kSteps;
-    tray->setPosition(standsAt + Vec3{kAway * t * t, kLift * tinSize, 0});
-    holdTheTin(0);
-    co_await seconds(kStep);
+  // The mitts let go: the left goes up out of view, and the right draws the paper out from under the cake and takes
+  // it away.
+  constexpr int kLetGo = 29;  // frames
+  for (int step = 1; step <= kLetGo; ++step) {
+    const float t = static_cast<float>(step) / kLetGo;
+    if (tinMitts[0]) {
+      holdTheEars(0);
+      const Obj left = tinMitts[0];
+      left->setPosition(left->position() + Vec3{0, 6 * t * t, 0});
+      tinMitts[1]->setPosition(tinMitts[1]->position() + Vec3{kAway * t * t, 0, 0});
+    }
+    if (bakingPaper) {
+      const Vec3 local = cupCake->child(0)->localPosition();
+      bakingPaper->setLocalPosition(local + Vec3{kAway * t * t / cakeSize, 0, 0});
+    }
+    co_await nextFrame();
   }
   for (const Obj mitt : tinMitts) {
     if (mitt) mitt->hide();
   }
-  co_await seconds(0.2F);
+  if (bakingPaper) bakingPaper->hide();
+  // It stands on its own board, which is where the copy was.
+  cakeBoard->show();
+  board->destroy();
+  // The empty tin slides away along the counter to the left, behind the chef, and the cake comes to its place to be
+  // decorated.
   tray->setOrder(tinOrder);
+  for (const Obj inside : tray->children()) {
+    if (inside->name == "mouth") inside->show();
+  }
+  slideInWorld(tray, standsAt - Vec3{kAway, 0, 0}, 1.2F);
+  co_await seconds(0.8F);
+  slide(cupCake, places().cupCake, 0.8F);
+  co_await seconds(0.9F);
 }
 
 }  // namespace game

@@ -257,6 +257,8 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // The tin stands low in the oven, so that the risen sponge and what rides up on its top, such as a dollop of cream,
   // are seen whole through the window, under its frame.
   level->oven.trayInOven = Vec3{3.41F, -0.65F, 0};
+  // Set in the oven, it takes its place and size there at once, and keeps them while the door is shut on it.
+  level->oven.setInSeconds = 0.25F;
   // The open door comes down onto the counter in front of the oven, not below it over the cupboards.
   level->oven.openDoorScale = props::kOvenDoorLaidDown;
   // The board it stands on, apart from it and under it, so that what is eaten of the cake never takes the board.
@@ -299,6 +301,10 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
                (!level->characters.empty() && level->characters[0]->shown());
       },
       /*fromTheStart=*/dish == Dish::cake && room == Room::bakery);
+  // The empty tin, once the cake is out of it, slides off along the counter behind her.
+  constexpr int kInFrontOfTheTin = 30;
+  props::chefInFrontWhile([level] { return props::isOnStage(level->cupCake) && props::isOnStage(level->tray); },
+                          kInFrontOfTheTin);
   return {level, kitchen};
 }
 

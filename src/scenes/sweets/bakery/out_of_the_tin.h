@@ -1,5 +1,5 @@
-// How the baked tray cake leaves its tin: a pair of oven mitts lift the tin straight up off it, standing on its board,
-// and carry it away.
+// How the baked tray cake leaves its tin: a pair of oven mitts lift it out by the ears of its baking paper and set it
+// on its board.
 #pragma once
 
 #include <algorithm>
@@ -14,18 +14,24 @@ namespace scenes::bakery {
 // Farther from the middle of the stage than this, a thing is parked out of sight.
 inline constexpr float kOnStage = 6;
 
-// The tin's mouth, its back lip and its inside, shows over the tin except while the cake stands in it: as the tin is
-// lifted off the cake it is behind the cake, not over it, and it shows again once the tin is clear of the cake's top.
+// The tin's mouth, its back lip and its inside, shows over the tin except while the cake stands in it: as the cake is
+// lifted out it is behind the cake, not over it, and it shows again once the cake's foot is clear over the rim or the
+// cake is beside the tin.
 class MouthShowsOverTheTin final : public Component {
  public:
   Obj mouth;
   Obj cake;
-  float foot = 0.98F;  // how far below its middle the tin's foot is, at its own size
-  float top = 1.16F;   // how far over its middle the cake's top is, at its own size
+  float rim = 0.64F;       // how far over its middle the tin's back lip is, at its own size
+  float halfWidth = 1.8F;  // the tin's, at its own size
+  float foot = 0.6F;       // how far below its middle the cake's foot is, at its own size
+  float cakeHalf = 2.25F;  // the cake's, at its own size
 
   void onLateFrame() override {
-    const float clear = (foot * object()->scale().y) + (top * cake->scale().y);
-    const bool inTheTin = cake->shown() && isOnStage(cake) && object()->position().y - cake->position().y < clear;
+    const Vec3 tin = object()->position();
+    const Vec3 at = cake->position();
+    const bool over = std::abs(at.x - tin.x) < (halfWidth * object()->scale().x) + (cakeHalf * cake->scale().x);
+    const bool below = at.y - (foot * cake->scale().y) < tin.y + (rim * object()->scale().y);
+    const bool inTheTin = cake->shown() && isOnStage(cake) && over && below;
     if (mouth->shown() == !inTheTin) return;
     if (inTheTin) {
       mouth->hide();
@@ -58,9 +64,10 @@ class RisesInTheTin final : public Component {
   float risen_ = 0;
 };
 
-// A pair of oven mitts, which come down onto the tin's sides, lift it off the baked cake and carry it away: a
-// grown-up's hands, reaching down, their cuffs up, each with its thumb on the tin's side.
+// A pair of oven mitts, which come down onto the ears of the paper the cake was baked on and lift the cake out of its
+// tin by them: a grown-up's hands, reaching down, their cuffs up. The paper is the cake's, behind it, on its canvas.
 inline void mittsLiftTheTin(game::level9& level) {
+  level.bakingPaper = sprite(level.cupCake, art::bakery::bakingPaper, {.name = "bakingPaper", .hidden = true});
   constexpr float kMittSize = 0.65F;
   for (std::size_t side = 0; side < level.tinMitts.size(); ++side) {
     const float mirrored = side == 0 ? -kMittSize : kMittSize;

@@ -108,6 +108,7 @@ class RidesUpAsItBakes final : public Component {
   List<Obj> toppings;
   float rise = 0;       // how far the top rises, in the tin's space
   Color tint{1, 1, 1};  // of a topping once it is wholly baked
+  List<Obj> toasts;     // what shows on the toppings as they bake, such as a meringue's golden tips
 
   void onLateFrame() override {
     if (starts_.empty()) {
@@ -122,6 +123,10 @@ class RidesUpAsItBakes final : public Component {
       Color& color = toppings[i]->get<SpriteRenderer>()->color;
       const Color warm{1 + ((tint.r - 1) * bake), 1 + ((tint.g - 1) * bake), 1 + ((tint.b - 1) * bake), color.a};
       if (color != warm) color = warm;
+    }
+    const float toasted = rise == 0 ? 0 : std::min(1.F, baked->alpha());
+    for (const Obj& toast : toasts) {
+      if (toast->alpha() != toasted) toast->setAlpha(toasted);
     }
   }
 

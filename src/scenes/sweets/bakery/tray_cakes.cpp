@@ -47,8 +47,6 @@ constexpr Vec3 kBackRow{0.22F, 0.2F};
 // comes out with a golden crust on its peaks.
 constexpr float kOnTheTop = 0.05F;
 const Color kBakedCream = rgb(0xffe2bd);
-// A dollop of cream baked on the batter comes out like a meringue, toasted golden.
-const Color kToastedCream = rgb(0xf8d0a4);
 // On the cream cake the crown stands at the left end of the top, behind the fruit, and the pick at the back of the
 // top behind the baked cream, its head over the cream's right shoulder: the cream is seen whole in front of them.
 constexpr Vec3 kPickBehindTheCream{0.85F, 1.5F};
@@ -168,23 +166,34 @@ void buildTrayCakeCream() {
   looksLike(sponge->child(kRosettes), cream, art::doll_cake::cream, art::doll_cake::cream);
   looksLike(sponge->child(kFruit), {level->tray->child(CakeLevel::kTrayFruit)}, art::doll_cake::topping,
             art::doll_cake::topping);
+  // The cream bakes like a meringue: it keeps the colour it was chosen in, and its peaks toast golden, in the tin
+  // as it bakes and on the cake turned out of it.
+  const Obj inTheTin = level->tray->child(CakeLevel::kTrayCream);
+  std::vector<Obj> tips;
+  for (const Obj dollop : {inTheTin, sponge->child(kRosettes)}) {
+    tips.push_back(sprite(dollop, art::bakery::toastedTips[0], {.name = "toastedTips", .lift = 1}));
+    tips.back()->disable<SpriteRenderer>();
+    looksLike(tips.back(), {inTheTin}, art::doll_cake::cream, art::bakery::toastedTips);
+  }
+  tips.front()->setAlpha(0);
   // They stay on the batter through the oven and are on the cake as its tin is lifted off.
   const auto after = group(kStage, {.name = "toppedAfterBaking"})->add<bakery::ToppedAfterBaking>();
   after->tray = level->tray;
-  after->toppings = {level->tray->child(CakeLevel::kTrayCream), level->tray->child(CakeLevel::kTrayFruit)};
+  after->toppings = {inTheTin, level->tray->child(CakeLevel::kTrayFruit)};
   after->cake = level->cupCake;
-  after->onTheCake = {sponge->child(kRosettes), sponge->child(kFruit)};
+  after->onTheCake = {sponge->child(kRosettes), sponge->child(kFruit), tips.back()};
   after->plates = level->cream.platesF;
-  // In the tin they rise with the sponge to its top, where the cake turned out of the tin carries them. The cream
-  // bakes like a meringue, its peaks toasted a deep gold; the fruit takes only a warm crust on its edges.
+  // In the tin they rise with the sponge to its top, where the cake turned out of the tin carries them. The cream's
+  // peaks toast golden; the fruit takes only a warm crust on its edges.
   const Obj ridesUp = group(kStage, {.name = "ridesUp"});
   for (const auto& [topping, tint] :
-       {std::pair{CakeLevel::kTrayCream, kToastedCream}, std::pair{CakeLevel::kTrayFruit, kBakedCream}}) {
+       {std::pair{CakeLevel::kTrayCream, rgb(0xffffff)}, std::pair{CakeLevel::kTrayFruit, kBakedCream}}) {
     const auto rides = ridesUp->add<bakery::RidesUpAsItBakes>();
     rides->baked = level->tray->child(CakeLevel::kTrayBaked);
     rides->toppings = {level->tray->child(topping)};
     rides->rise = kTinToCake - kOnTheBatter + kOnTheTop;
     rides->tint = tint;
+    if (topping == CakeLevel::kTrayCream) rides->toasts = {tips.front()};
   }
   // The sauce chosen later runs over the top round the baked cream, not over it, and the pick and the crown stand
   // clear of the cream this cake is made for.

@@ -15,33 +15,33 @@ TEST_F(BakeryTest, TheCupcakeComesWithoutMovingTheTray) {
   EXPECT_TRUE(isNear(level->tray->localPosition(), tray));
 }
 
-// The covered sponge leaves its tin right side up, its chocolate on top: the tin is lifted onto a board slid in under
-// it, its sides are lifted off the cake and go off the stage in the mitts that came down onto its sides, and the cake
-// comes to where it is decorated, from where the tin stood, at the size it had in the tin: as wide as the sponge in it.
-TEST_F(BakeryTest, TheCakeIsTurnedOutOfItsTin) {
+// The covered sponge leaves its tin right side up, its chocolate on top: its board slides in beside the tin and waits,
+// the mitts come down onto the ears of its paper and lift it out of the tin and onto the board, and the empty tin goes
+// off the stage; the cake comes to where it is decorated at the size it had in the tin: as wide as the sponge in it.
+TEST_F(BakeryTest, TheCakeIsLiftedOutOfItsTin) {
   openAt("sweets/tray-cake", &StoveStage::stoveCome);
+  level->tray->setPosition(level->cupCake->parent()->position() + Vec3{2.05F, -0.8F, 0});
   const Vec3 tin = level->tray->position();
   level->start(level->links.afterPiping());
-  run(2.8F);
-  const Obj board = world().find("boardUnderTheTin");
-  ASSERT_TRUE(board && board->shown()) << "a board is slid in under the lifted tin";
-  EXPECT_LT(std::abs(board->position().x - tin.x), 0.1F) << "along the mat";
-  run(1.1F);
+  run(2.4F);
+  const Obj board = world().find("boardBesideTheTin");
+  ASSERT_TRUE(board && board->shown()) << "a board waits beside the tin";
+  EXPECT_GT(board->position().x, tin.x + 2) << "right of it";
+  EXPECT_TRUE(level->bakingPaper->shown()) << "the cake is lifted by its paper";
   for (const Obj mitt : level->tinMitts) {
-    EXPECT_TRUE(mitt->shown()) << "the tin is held as it is lifted";
-    EXPECT_LT(std::abs(mitt->position().y - level->tray->position().y), 1) << "by its sides";
+    EXPECT_TRUE(mitt->shown()) << "the cake is held as it is lifted";
+    EXPECT_LT(std::abs(std::abs(mitt->position().x - level->cupCake->position().x) - 1.8F), 0.5F) << "by its ears";
   }
-  EXPECT_NEAR(level->tray->localRotation().z, 0, 1) << "the tin is never turned over onto the cake's top";
-  EXPECT_GT(level->tray->position().y, tin.y + 2) << "the tin is lifted clear of the cake";
-  EXPECT_TRUE(level->cupCake->shown());
-  EXPECT_LT(std::abs(level->cupCake->position().x - tin.x), 0.1F) << "the cake is where the tin was";
+  EXPECT_TRUE(isNear(level->tray->position(), tin)) << "the tin stays on the mat while the cake is lifted out";
   const Vec3 inTheTin = level->cupCake->scale();
   EXPECT_NEAR(inTheTin.x, 0.62F * level->tray->scale().x, 0.01F) << "as wide as the sponge in the tin";
-  run(2);
+  run(5);
   EXPECT_GT(std::abs(level->tray->position().x), 9.0F) << "the empty tin is off the stage";
   EXPECT_TRUE(isNear(level->cupCake->localPosition(), {2.05F, -0.75F}));
   EXPECT_TRUE(isNear(level->cupCake->scale(), inTheTin)) << "it keeps its size from the tin to its board";
-  for (const Obj mitt : level->tinMitts) EXPECT_FALSE(mitt->shown()) << "the mitts go with the tin";
+  EXPECT_TRUE(level->cupCake->find("board")->shown()) << "it stands on its own board";
+  EXPECT_FALSE(level->bakingPaper->shown()) << "the paper is drawn out from under it";
+  for (const Obj mitt : level->tinMitts) EXPECT_FALSE(mitt->shown()) << "the mitts are gone";
 }
 
 // The rub, the knife and the pour are started again at every contact and never stopped in between, so each is short
