@@ -314,8 +314,9 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
       level.toppings.gridStick, [] { return true; }, hiding(level.toppings.spoonIce));
   level.toppings.tickBtn6 =
       props::tickButton(kitchen.hud, "tickBtn6", callback(Ref(level), &level5::tick6Press))->object();
-  // Between the glass and the tray of sticks, clear of the tray's corner.
-  level.toppings.tickBtn6->setLocalPosition({200, -196});
+  // Left of the glass and of the cones on its saucer, away from the tray the sticks come from, so that it covers
+  // neither the glass's foot nor a stick on its way in.
+  level.toppings.tickBtn6->setLocalPosition({-270, -170});
 }
 
 // The toppers with the star first, as it stands for them on their category button: the garnish's button already shows
