@@ -306,7 +306,9 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
     // A slim stick takes presses on its whole tile.
     stick->get<Shape>()->grip = {2.2F, 2.4F};
     level.toppings.sticks.push_back(item(stick));
-    level.toppings.stickSprite.push_back(art::ice::stick[kind]);
+    // In the glass the stick is drawn with its stem running on down into the slush, so that once the glass is drunk
+    // dry it still stands in it, as the straw does, rather than hanging on the rim.
+    level.toppings.stickSprite.push_back(art::ice::glassStick[kind]);
   }
   audio(level.toppings.gridStick, sound::frozen::pickAStick)->playOnShow = true;
   // The scoop has done its work once the sticks come.
