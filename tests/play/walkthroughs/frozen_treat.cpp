@@ -243,7 +243,7 @@ void expectTheTreat(Player& child) {
                                        shownIn(treat->child(0)->find("scoops"), "frozenCream").empty()),
                "the cream frozen in the moulds is on it, in its colour, and goes with the second bite");
   child.expect(on(2, "straw") == "slush/straw_1", "the straw is in it");
-  child.expect(cake::looksOf(treat->child(2)->find("scope")) == "ice/stick_3", "the stick chosen is in it");
+  child.expect(cake::looksOf(treat->child(2)->find("scope")) == "ice/glass_stick_3", "the stick chosen is in it");
   // The stamps are stuck on the stick, and go with it in the last bite, so that none is left hanging in the empty
   // glass.
   const engine::Obj stick = treat->child(2)->find("scope");

@@ -142,10 +142,17 @@ void Toppings::returnToTray(Obj picture) const {
   going->setLocalPosition(picture->localPosition());
   going->setScale(picture->scale());
   going->setRotation(picture->rotation());
-  tween::moveTo(
-      going, {.position = sticks[tile]->position(), .time = 0.45F, .ease = Ease::easeInOutCubic, .onComplete = [going] {
-                going->destroy();
-              }});
+  // Its tile stands empty until it is back, so that it is seen going home rather than a second one waiting there.
+  const Ref<Graphic> home = sticks[tile]->get<Graphic>();
+  const float shown = home->color.a;
+  home->color.a = 0;
+  tween::moveTo(going, {.position = sticks[tile]->position(),
+                        .time = 0.45F,
+                        .ease = Ease::easeInOutCubic,
+                        .onComplete = [going, home, shown] {
+                          home->color.a = shown;
+                          going->destroy();
+                        }});
   tween::scaleTo(going, {.scale = picture->scale() * 0.6F, .time = 0.45F, .ease = Ease::easeInOutCubic});
 }
 

@@ -284,6 +284,8 @@ void layOutGlitter(level5& level, const props::Kitchen& kitchen) {
   glitter.glitterSound = loopingAudio(kitchen.sounds, sound::frozen::glitter);
   level.sideSteps.tickBtn4 =
       props::tickButton(kitchen.hud, "tickBtn4", callback(Ref(level), &level5::tickPress4))->object();
+  // In the counter's lower right corner, under the last bowl, so that it covers none of the bowls still to be shaken.
+  level.sideSteps.tickBtn4->setLocalPosition({540, -250});
 
   // The spoon lies a little left of its place, so that lying flat its handle keeps clear of the first bowl.
   constexpr Vec2 kSpoonLiesBy{-1.1F, 0};

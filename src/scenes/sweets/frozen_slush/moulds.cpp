@@ -28,7 +28,8 @@ constexpr Vec2 kRackPlace = Moulds::kMouldRack.xy();
 constexpr std::array<float, level5::kMoulds> kMouldColumns{-2.1F, -0.7F, 0.7F, 2.1F};
 constexpr float kMouldHeight = -0.6F;
 constexpr float kMouldSize = 0.98F;
-constexpr Vec2 kFreezeButton{-3.35F, -0.9F};
+// Left of the rack, a hand's width clear of the first mould, so that holding it down hides none of the fruit.
+constexpr Vec2 kFreezeButton{-4.45F, -0.9F};
 constexpr std::array<Color, level5::kMoulds> kColours = props::kSlushTints;
 constexpr Vec3 kBottleRack = Moulds::kColourRack;
 // Side by side, the last clear of the rack's left end, so that no bottle stands over a mould.

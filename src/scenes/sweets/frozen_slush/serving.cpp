@@ -306,7 +306,9 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
     // A slim stick takes presses on its whole tile.
     stick->get<Shape>()->grip = {2.2F, 2.4F};
     level.toppings.sticks.push_back(item(stick));
-    level.toppings.stickSprite.push_back(art::ice::stick[kind]);
+    // In the glass the stick is drawn with its stem running on down into the slush, so that once the glass is drunk
+    // dry it still stands in it, as the straw does, rather than hanging on the rim.
+    level.toppings.stickSprite.push_back(art::ice::glassStick[kind]);
   }
   audio(level.toppings.gridStick, sound::frozen::pickAStick)->playOnShow = true;
   // The scoop has done its work once the sticks come.
@@ -314,8 +316,9 @@ void layOutIceAndSticks(level5& level, const props::Kitchen& kitchen) {
       level.toppings.gridStick, [] { return true; }, hiding(level.toppings.spoonIce));
   level.toppings.tickBtn6 =
       props::tickButton(kitchen.hud, "tickBtn6", callback(Ref(level), &level5::tick6Press))->object();
-  // Between the glass and the tray of sticks, clear of the tray's corner.
-  level.toppings.tickBtn6->setLocalPosition({200, -196});
+  // Left of the glass and of the cones on its saucer, away from the tray the sticks come from, so that it covers
+  // neither the glass's foot nor a stick on its way in.
+  level.toppings.tickBtn6->setLocalPosition({-270, -170});
 }
 
 // The toppers with the star first, as it stands for them on their category button: the garnish's button already shows

@@ -42,6 +42,8 @@ void layOutStamps(level5& level, const props::Kitchen& kitchen) {
   }
   level.toppings.tickBtn7 =
       props::tickButton(kitchen.hud, "tickBtn7", callback(Ref(level), &level5::tick7Press))->object();
+  // Right of the glass, clear of the cones at the edge of its saucer, while the rack of stamps stands on its left.
+  level.toppings.tickBtn7->setLocalPosition({330, -196});
   // Once the rack has come, before any stamp is chosen, the hand points at a stamp to choose.
   const Ref<level5> self(level);
   const auto choosing = [self] {

@@ -233,6 +233,14 @@ TEST_F(FrozenSlushTest, TheGlassTakesTheStickThatTouchesItAndTheStampsEndForGood
   EXPECT_EQ(stick->sprite(), level->toppings.stickSprite[2]);
   run(1.1F);
   ASSERT_TRUE(level->toppings.tickBtn6->shown());
+  // A second stick takes the first one's place, and the first is seen going back: its tile stands empty until it is.
+  level->toppings.stickPlaceFun(level->toppings.sticks[3]);
+  EXPECT_EQ(stick->sprite(), level->toppings.stickSprite[3]);
+  const Ref<Graphic> firstTile = level->toppings.sticks[2]->get<Graphic>();
+  EXPECT_EQ(firstTile->color.a, 0);
+  run(1.1F);
+  EXPECT_EQ(firstTile->color.a, 1);
+  EXPECT_TRUE(level->toppings.tickBtn6->shown());
 
   level->toppings.sticksBlinkFun();
   level->tick6Press();
