@@ -222,10 +222,11 @@ void buildTrayCakeJuice() {
   for (int i = 0; i < JuiceStage::kJuices; ++i) {
     const Obj bowl = level->juices.injectionBowl[i]->child(0);
     looksLike(juiced->child(kJuices + i), {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juice[i]});
-    // Each lies on the batter in the tin's mouth, behind its front lip.
+    // Each lies on the batter in the tin's mouth, behind its front lip, and under the sponge that rises over it in the
+    // oven: baked, the cake sits down on its juices in the tin, and they show through its side once it is turned out.
     const Vec2 quarter{-1.05F + (0.7F * static_cast<float>(i)), 0.45F};
     const Obj swirl = sprite(level->tray, art::bakery::juiceSwirl[i],
-                             {.name = "juice", .at = quarter, .scale = {0.75F, 0.6F}, .alpha = 0, .lift = 5});
+                             {.name = "juice", .at = quarter, .scale = {0.75F, 0.6F}, .alpha = 0, .lift = 3});
     swirl->disable<SpriteRenderer>();
     looksLike(swirl, {bowl}, {art::kitchen::glassBowlJuice[i]}, {art::bakery::juiceSwirl[i]});
     // Tipped over the tin's rim, the bowl pours its juice from the lip it is tipped towards onto the batter, in an arc
