@@ -263,22 +263,25 @@ void buildTrayCakeJuice() {
   frontRow->setLocalPosition({0, kOnTheBatter});
   looksLike(inTheTin, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 0);
   looksLike(frontRow, creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
-  // In the oven the sponge rises under the swirls and they ride up on its top, taking a golden crust, so that they
-  // come out of the oven as they went in; the chocolate poured over the top afterwards runs round them. The cake
-  // turned out of the tin carries both rows where they were, over its glaze.
+  // In the oven the sponge rises under the swirls and they ride up on its top, so that they come out of the oven as
+  // they went in, each in its own colour; the chocolate poured over the top afterwards runs round them. The cake
+  // turned out of the tin carries both rows where they were, standing up out of its glaze, a little fuller for the
+  // bake, and the sauce chosen later runs between them rather than over them.
   const auto rides = group(kStage, {.name = "ridesUp"})->add<bakery::RidesUpAsItBakes>();
   rides->baked = level->tray->child(CakeLevel::kTrayBaked);
   rides->toppings = {inTheTin, frontRow};
   rides->rise = kTinToCake - kOnTheBatter + kOnTheTop;
-  rides->tint = kBakedCream;
   const float onTheTop = kOnTheTop / kInTheTin;
-  for (const auto& [nth, at, lift] :
-       {std::tuple{0, Vec2{kBackRow.x, kBackRow.y + onTheTop}, 4}, std::tuple{1, Vec2{0, onTheTop}, 5}}) {
-    const Obj baked = sprite(sponge, art::bakery::rosettes[0], {.name = "bakedSwirls", .at = at, .lift = lift});
+  constexpr float kRisen = 1.12F;
+  constexpr float kStandsUp = 0.06F;
+  for (const auto& [nth, at, lift] : {std::tuple{0, Vec2{kBackRow.x, kBackRow.y + onTheTop + kStandsUp}, 4},
+                                      std::tuple{1, Vec2{0, onTheTop + kStandsUp}, 5}}) {
+    const Obj baked =
+        sprite(sponge, art::bakery::rosettes[0], {.name = "bakedSwirls", .at = at, .scale = kRisen, .lift = lift});
     baked->disable<SpriteRenderer>();
-    baked->get<SpriteRenderer>()->color = kBakedCream;
     looksLike(baked, creams, art::doll_cake::bowlCream, art::bakery::rosettes, nth);
   }
+  level->decoration.dec1->setLift(1);
   // Each bowl pours in a stream of its own cream while it is tipped mouth down over the tin's rim.
   const List<Color> syringeCreams{rgb(0xff9fb5), rgb(0xffc46e), rgb(0xb6e683), rgb(0xcf9df3)};
   for (const Obj bowl : level->syringes.creamBowl) {
