@@ -55,16 +55,9 @@ void pipeTheGlaze(Player& child) {
   child.expect(left < 0.5F, "the cone is nearly empty once the top is covered, not " + std::to_string(left));
 }
 
-// Three stamps spread along the cake's top, each far enough in from its ends and its back to lie whole on it, clear of
-// the front where the sponge's layers show; then the cake wears what was chosen.
+// Three stamps spread along the cake's top; then the cake wears what was chosen.
 void decorate(Player& child, const std::string& choice) {
-  const engine::Affine cake = engine::world().find("cupCake")->toWorld();
-  std::vector<Target> spots;
-  for (const engine::Vec2 along : {engine::Vec2{-1.35F, 0.52F}, engine::Vec2{0, 0.52F}, engine::Vec2{1.35F, 0.52F}}) {
-    const engine::Vec2 place = cake(along);
-    spots.push_back(at(place.x, place.y));
-  }
-  cake::decorate(child, choice, spots);
+  cake::decorate(child, choice, tray::stickersAlongTheTop());
   cake::expectDecoration(child, engine::world().find("cupCake"), choice, 3);
 }
 

@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "play/player.h"
+#include "play/target.h"
 
 namespace play::tray {
 
@@ -17,6 +19,9 @@ void turnOut(Player& child, bool chocolate = true);
 
 // Every sticker stamped on the cake lies whole on it: none is cut by the cake's outline, which it shows only within.
 void expectStickersWhole(Player& child);
+// Three places spread along the cake's top, on the stage, where a sticker pressed lies whole on it, clear of the front
+// where the sponge's layers show.
+std::vector<Target> stickersAlongTheTop();
 
 // The cake is eaten to the board; `atTheFirstBite` checks, as the first bite is taken, that it is what was made.
 void eatTheCake(Player& child, const std::function<void()>& atTheFirstBite);

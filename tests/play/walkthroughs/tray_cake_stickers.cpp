@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/graphics.h"
 #include "play/walkthroughs/cake_steps.h"
@@ -59,6 +60,17 @@ void expectStickersWhole(Player& child) {
                               std::to_string(at.x) + ", " + std::to_string(at.y));
     }
   }
+}
+
+std::vector<Target> stickersAlongTheTop() {
+  // In the cake's space: far enough in from its ends and down from the back of its top for a whole sticker.
+  const engine::Affine cake = engine::world().find("cupCake")->toWorld();
+  std::vector<Target> spots;
+  for (const engine::Vec2 along : {engine::Vec2{-1.35F, 0.52F}, engine::Vec2{0, 0.52F}, engine::Vec2{1.35F, 0.52F}}) {
+    const engine::Vec2 place = cake(along);
+    spots.push_back(at(place.x, place.y));
+  }
+  return spots;
 }
 
 }  // namespace play::tray
