@@ -178,9 +178,9 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    child.wait(0.8F);  // the last tool back in its slot
                                    child.shoot("two bowls of cream");
                                    child.tap("tickBtn4");
-                                   child.wait(0.35F);
+                                   child.wait(0.1F);
                                    child.shoot("the cone rack slides away");
-                                   child.wait(0.8F);
+                                   child.wait(0.9F);
                                    child.shoot("the tin is carried onto the mat");
                                    child.wait(2.0F);
                                    child.shoot("the creams pour onto the sponge");

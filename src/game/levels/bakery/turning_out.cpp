@@ -19,9 +19,16 @@ Routine level9::coneDone() {
 
 // The cones' creams, piped into their bowls, are poured over the sponge in its tin, and it is turned out.
 Routine level9::creamsOntoTheCake() {
-  // The cone rack slides away first, on its own, so that the tin is seen carried across afterwards, not at once.
-  constexpr float kRackLeaves = 0.6F;
-  co_await seconds(kRackLeaves);
+  // The cone rack slides away first, on its own and unhurried, leaving the filled bowls standing where they were;
+  // only then is the tin carried across, so that each move is seen.
+  constexpr float kRackLeaves = 1.1F;
+  for (const Obj bowl : syringes.creamBowl) {
+    const Vec3 at = bowl->position();
+    bowl->setParent(tray->parent());
+    bowl->setPosition(at);
+  }
+  slide(syringes.hangerCone, syringes.places().conesAway, kRackLeaves);
+  co_await seconds(kRackLeaves - 0.3F);
   co_await pourTheCreams(SyringeStage::kConeCreamLayer, {.carried = 1.1F, .overTheRim = 1.6F});
   co_await turnOutOfTheTin();
   start(decGridCome());
