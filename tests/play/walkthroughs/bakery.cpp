@@ -182,7 +182,9 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    child.shoot("the cone rack slides away");
                                    child.wait(0.9F);
                                    child.shoot("the tin is carried onto the mat");
-                                   child.wait(2.0F);
+                                   child.wait(0.6F);
+                                   child.shoot("the mat comes up under the tin");
+                                   child.wait(1.8F);
                                    child.shoot("the creams pour onto the sponge");
                                    child.wait(1.6F);
                                    child.shoot("the empty bowls are stood down");

@@ -18,6 +18,7 @@ namespace game {
 struct CreamPour {
   float carried = 0.5F;     // seconds the tin takes to be carried onto the mat
   float overTheRim = 0.7F;  // how high over the rim a bowl's lip is held, so that its stream is seen to fall
+  float restOnTheMat = 0;   // seconds the tin stands on the mat, come up under it, before the bowls are lifted
 };
 
 class level9 final : public CakeLevel {

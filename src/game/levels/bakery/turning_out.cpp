@@ -29,7 +29,7 @@ Routine level9::creamsOntoTheCake() {
   }
   slide(syringes.hangerCone, syringes.places().conesAway, kRackLeaves);
   co_await seconds(kRackLeaves - 0.3F);
-  co_await pourTheCreams(SyringeStage::kConeCreamLayer, {.carried = 1.1F, .overTheRim = 1.6F});
+  co_await pourTheCreams(SyringeStage::kConeCreamLayer, {.carried = 1.1F, .overTheRim = 1.6F, .restOnTheMat = 0.4F});
   co_await turnOutOfTheTin();
   start(decGridCome());
 }
@@ -106,7 +106,7 @@ Routine level9::pourTheCreams(int layer, CreamPour how) {
   // size, and go in front of the tin only as they are lifted to its rim.
   slideInWorld(tray, tinOnTheMat(), carried);
   for (std::size_t i = 0; i < filled.size(); ++i) slideInWorld(filled[i], besideTheMat(sideOf(i)), carried);
-  co_await seconds(carried);
+  co_await seconds(carried + how.restOnTheMat);
   for (const Obj bowl : filled) bowl->setOrder(tray->order() + 40);
   for (std::size_t i = 0; i < filled.size(); ++i) {
     const Vec3 overTheSponge{-sideOf(i) * kInsideTheRim, how.overTheRim, 0};
