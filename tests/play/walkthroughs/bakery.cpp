@@ -178,7 +178,13 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    child.wait(0.8F);  // the last tool back in its slot
                                    child.shoot("two bowls of cream");
                                    child.tap("tickBtn4");
-                                   child.wait(1.9F);
+                                   child.wait(0.1F);
+                                   child.shoot("the cone rack slides away");
+                                   child.wait(0.9F);
+                                   child.shoot("the tin is carried onto the mat");
+                                   child.wait(0.6F);
+                                   child.shoot("the mat comes up under the tin");
+                                   child.wait(1.8F);
                                    child.shoot("the creams pour onto the sponge");
                                    child.wait(1.6F);
                                    child.shoot("the empty bowls are stood down");

@@ -14,6 +14,13 @@
 
 namespace game {
 
+// How the bowls of cream are poured over the tin.
+struct CreamPour {
+  float carried = 0.5F;     // seconds the tin takes to be carried onto the mat
+  float overTheRim = 0.7F;  // how high over the rim a bowl's lip is held, so that its stream is seen to fall
+  float restOnTheMat = 0;   // seconds the tin stands on the mat, come up under it, before the bowls are lifted
+};
+
 class level9 final : public CakeLevel {
  public:
   static constexpr float kBakeStep = 0.002F;  // of the bar, each frame the oven's button is held
@@ -146,7 +153,7 @@ class level9 final : public CakeLevel {
   Routine coneDone();
   Routine creamsOntoTheCake();
   Routine creamsIntoTheTin();
-  Routine pourTheCreams(int layer);
+  Routine pourTheCreams(int layer, CreamPour how = {});
   Routine juicesIntoTheTin();
   Routine turnOutOfTheTin();
   // Where the tin stands on the mat so that the cake turned out of it is already where it is decorated.

@@ -19,7 +19,17 @@ Routine level9::coneDone() {
 
 // The cones' creams, piped into their bowls, are poured over the sponge in its tin, and it is turned out.
 Routine level9::creamsOntoTheCake() {
-  co_await pourTheCreams(SyringeStage::kConeCreamLayer);
+  // The cone rack slides away first, on its own and unhurried, leaving the filled bowls standing where they were;
+  // only then is the tin carried across, so that each move is seen.
+  constexpr float kRackLeaves = 1.1F;
+  for (const Obj bowl : syringes.creamBowl) {
+    const Vec3 at = bowl->position();
+    bowl->setParent(tray->parent());
+    bowl->setPosition(at);
+  }
+  slide(syringes.hangerCone, syringes.places().conesAway, kRackLeaves);
+  co_await seconds(kRackLeaves - 0.3F);
+  co_await pourTheCreams(SyringeStage::kConeCreamLayer, {.carried = 1.1F, .overTheRim = 1.6F, .restOnTheMat = 0.4F});
   co_await turnOutOfTheTin();
   start(decGridCome());
 }
@@ -68,13 +78,13 @@ Vec3 level9::besideTheMat(float side) const {
 // bowl's cream makes the first of the tin's spreads and the second's the other; with one bowl, its cream makes both.
 // Both pour at once, so that what the cake takes from each bowl is settled before either is empty. An empty bowl goes
 // down with its rack.
-Routine level9::pourTheCreams(int layer) {
+Routine level9::pourTheCreams(int layer, CreamPour how) {
+  const float carried = how.carried;
   constexpr float kTip = 108;  // degrees: the bowl's mouth turned down into the tin
   constexpr int kSteps = 30;   // long enough to see each stream land and the cream spread out from where it does
   constexpr float kAway = 9;   // how far a bowl is slid off along the counter, wholly out of sight
   // The lip is held inside the rim and over it, so that the stream falls from it onto the sponge, not down the tin.
   constexpr float kInsideTheRim = 0.55F;
-  constexpr float kOverTheRim = 0.7F;
   std::vector<Obj> filled;
   for (const Obj bowl : syringes.creamBowl) {
     const Obj cream = bowl->child(layer);
@@ -94,12 +104,12 @@ Routine level9::pourTheCreams(int layer) {
   }
   // The filled bowls step aside, one to each side of the mat, as the tin comes onto it between them; they keep their
   // size, and go in front of the tin only as they are lifted to its rim.
-  slideInWorld(tray, tinOnTheMat(), 0.5F);
-  for (std::size_t i = 0; i < filled.size(); ++i) slideInWorld(filled[i], besideTheMat(sideOf(i)), 0.5F);
-  co_await seconds(0.5F);
+  slideInWorld(tray, tinOnTheMat(), carried);
+  for (std::size_t i = 0; i < filled.size(); ++i) slideInWorld(filled[i], besideTheMat(sideOf(i)), carried);
+  co_await seconds(carried + how.restOnTheMat);
   for (const Obj bowl : filled) bowl->setOrder(tray->order() + 40);
   for (std::size_t i = 0; i < filled.size(); ++i) {
-    const Vec3 overTheSponge{-sideOf(i) * kInsideTheRim, kOverTheRim, 0};
+    const Vec3 overTheSponge{-sideOf(i) * kInsideTheRim, how.overTheRim, 0};
     slideInWorld(filled[i], tippedAtTheRim(filled[i], sideOf(i), kTip) + overTheSponge, 0.45F);
     tween::rotateTo(filled[i], {0, 0, sideOf(i) * kTip}, 0.45F);
     // The bowl's other layer, which kept its cream while it was filled, pours out with it.
@@ -113,12 +123,6 @@ Routine level9::pourTheCreams(int layer) {
     layer->setAlpha(0);
     layer->show();
   }
-  // A baked sponge's risen top, over the tin's rim, settles under the cream that floods over it: the tin is filled
-  // to its brim with cream, as the cake turned out of it is topped with it.
-  List<Obj> risen;
-  for (const Obj top : batter.trayLayer(kTrayBaked)) {
-    if (top->shown() && top->alpha() > 0.5F) risen.push_back(top);
-  }
   for (int step = 1; step <= kSteps; ++step) {
     const float poured = static_cast<float>(step) / kSteps;
     for (const Obj bowl : filled) bowl->child(layer)->setAlpha(1 - poured);
@@ -127,7 +131,6 @@ Routine level9::pourTheCreams(int layer) {
       const Vec3 whole = sizes[j];
       spreads[j]->setScale({whole.x * (0.2F + (0.8F * poured)), whole.y * (0.5F + (0.5F * poured)), whole.z});
     }
-    for (const Obj top : risen) top->setAlpha(1 - poured);
     co_await seconds(0.06F);
   }
   for (const Obj bowl : filled) bowl->child(layer)->hide();

@@ -221,11 +221,8 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   if (room == Room::diner) level->decoration.dec2->setLocalPosition({0.6F, 1.5F});
   // In the diner the column of kinds of decoration stands out of the cook's corner, between her and the mat, so that
   // she stays to watch the cake decorated.
-  const bool columnBesideTheCook = room == Room::diner;
-  if (columnBesideTheCook) {
-    for (const Obj kind : level->decoration.gridBtns->children())
-      kind->setLocalPosition(kind->localPosition() + Vec3{kColumnBesideTheCook, 0, 0});
-  }
+  const float columnInHerCorner = level->decoration.gridBtns->child(0)->localPosition().x;
+  if (room == Room::diner) bakery::columnBesideTheCook(*level);
   if (room == Room::bakery) {
     // The topper stands at the right of the crown and in front of it, whole, on the middle of the top rather than its
     // back edge, and at the size of a fruit beside a whole cake.
@@ -293,9 +290,10 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   // corner, so she stays to watch the chocolate melt.
   props::chef(
       *level,
-      [level, columnBesideTheCook] {
-        return (!columnBesideTheCook && props::isOnStage(level->decoration.gridBtns)) ||
-               props::isOnStage(level->cream.platesF) ||
+      [level, columnInHerCorner] {
+        const Obj column = level->decoration.gridBtns;
+        const bool columnBeside = column->child(0)->localPosition().x > columnInHerCorner;
+        return (!columnBeside && props::isOnStage(column)) || props::isOnStage(level->cream.platesF) ||
                (level->cream.gridCream && level->cream.gridCream->child(0)->active()) ||
                props::isOnStage(level->syringes.hanger) || props::isOnStage(level->syringes.hangerCone) ||
                (!level->characters.empty() && level->characters[0]->shown());
@@ -306,6 +304,11 @@ Made bakery::buildBakery(Dish dish, Tick tick, Room room) {
   props::chefInFrontWhile([level] { return props::isOnStage(level->cupCake) && props::isOnStage(level->tray); },
                           kInFrontOfTheTin);
   return {level, kitchen};
+}
+
+void bakery::columnBesideTheCook(level9& level) {
+  for (const Obj kind : level.decoration.gridBtns->children())
+    kind->setLocalPosition(kind->localPosition() + Vec3{kColumnBesideTheCook, 0, 0});
 }
 
 // The decorated cake is eaten in front of the children, a bite at a time from the top down.

@@ -84,5 +84,8 @@ Obj layOutBites(level9& level, bool fromTheEnd = false);
 // The children who come to eat the decorated tray cake, its bites and the hand that points at the next one
 // (bakery.cpp), for a kitchen built for a dish that is eaten.
 void serveToTheChildren(level9& level, const props::Kitchen& kitchen);
+// The column of kinds of decoration stands out of the cook's corner, between her and the mat, so that she stays to
+// watch the cake decorated.
+void columnBesideTheCook(level9& level);
 
 }  // namespace scenes::bakery

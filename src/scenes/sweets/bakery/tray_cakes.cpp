@@ -147,6 +147,8 @@ void buildTrayCakeCones() {
   // A sauce chosen for it runs over the smooth cream between the swirls, rather than covering the swirls the child
   // piped and the crown behind them.
   level->decoration.dec1->setLift(1);
+  // The chef who watched the creams poured stays in her corner while the cake is decorated.
+  bakery::columnBesideTheCook(*level);
 
   bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->syringes, &SyringeStage::creamConeCome);
