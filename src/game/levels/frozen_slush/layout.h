@@ -117,8 +117,13 @@ struct FrozenSlushLayout {
       .trayInsideScale = {0.8F, 0.8F, 1},  // it fits between the fridge's walls
       .trayOut = {-1.61F, -1.61F},
       .trayOutScale = {1, 1, 1}};
-  // The chosen glitter shaker stands on the counter between the chef and the bowls, waiting for the hand.
-  inline static constexpr JarsStage::Places kJarsPlaces{.bottleChosen = {-4.0F, -1.27F}};
+  // The chosen glitter shaker leaves the rack and waits over its own bowl, cap down just above the slush, for the hand.
+  static constexpr Vec3 kShakerOverItsBowl{0, 2.2F};
+  inline static constexpr JarsStage::Places kJarsPlaces{
+      .bottleChosen = {-4.0F, -1.27F},
+      .waitsByItsBowl = true,
+      .bottlesWaiting = {{SlushTanks::kBowlRow[0] + kShakerOverItsBowl, SlushTanks::kBowlRow[1] + kShakerOverItsBowl,
+                          SlushTanks::kBowlRow[2] + kShakerOverItsBowl, SlushTanks::kBowlRow[3] + kShakerOverItsBowl}}};
 };
 
 }  // namespace game

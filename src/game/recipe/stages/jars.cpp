@@ -1,5 +1,7 @@
 #include "game/recipe/stages/jars.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -10,6 +12,7 @@ constexpr int kHeldOrder = 62;
 constexpr int kOfferedOrder = 41;
 constexpr float kBottleResting = 180;  // a glitter bottle stands on its cap
 constexpr float kGlitterRate = 0.014F;
+constexpr float kStillAway = 0.5F;  // how near its place away a bottle still counts as away
 constexpr float kJarTilt = 60;
 constexpr float kLayerLag = 0.1F;
 constexpr int kPouringOrder = 50;  // the jar's layer, as it pours;
@@ -135,7 +138,8 @@ Routine JarsStage::glitterCome() {
   co_await seconds(0.8F);
   for (int i = 0; i < glitters.count(); ++i) {
     offer(glitters[i]);
-    glitters[i]->setOrder(kOfferedOrder);
+    // A bottle already picked up again stays in front of the shelf and the bowls while the child holds it.
+    if (glitters[i]->order() != kHeldOrder) glitters[i]->setOrder(kOfferedOrder);
     arm(hanger2->child(i));
   }
   armAll(shared_.bowls);
@@ -143,9 +147,15 @@ Routine JarsStage::glitterCome() {
 }
 
 // The chosen bottle comes up as the others go down; its second slide takes the place of its first.
+// Where the level has each bottle wait over its own bowl, a bottle still away first takes the place of its button on
+// the rack, so that the child sees the one tapped leave the rack and glide to its bowl.
 void JarsStage::glitterClick() {
+  const Obj chosen = glitters[bottleCount];
+  const Vec3 off = chosen->localPosition() - places_.bottleAway;
+  const bool away = std::abs(off.x) + std::abs(off.y) < kStillAway;
+  if (places_.waitsByItsBowl && away) chosen->setPosition(hanger2->child(bottleCount)->position());
   for (int i = 0; i < kBottles; ++i) slide(glitters[i], places_.bottleAway);
-  slide(glitters[bottleCount], places_.bottleChosen);
+  slide(chosen, places_.waitsByItsBowl ? places_.bottlesWaiting.at(bottleCount) : places_.bottleChosen);
 }
 
 // The glitter takes the colour of what is in the bowl, and a finished shake stays as the glitter's own child, so a

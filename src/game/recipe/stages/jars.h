@@ -35,6 +35,9 @@ class JarsStage {
     Vec3 rackGone{3.27F, 13.06F};
     Vec3 bottleAway{-5.25F, -10.92F};  // the bottles not chosen, and each once it has shaken
     Vec3 bottleChosen{-5.25F, -0.92F};
+    // For a level whose chosen bottle leaves the rack and waits over its own bowl, rather than at bottleChosen.
+    bool waitsByItsBowl = false;
+    std::array<Vec3, kBottles> bottlesWaiting{};
     std::array<Vec3, kJars> jars{
         {{6.17F, -0.8F}, {2.26F, -0.58F}, {4.09F, -1.56F}, {-3.81F, -0.79F}, {-6.04F, -1.58F}}};
     // The last goes down less far than the others.

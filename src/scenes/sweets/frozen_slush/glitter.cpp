@@ -31,6 +31,7 @@ using props::kParked;
 constexpr const std::array<Vec3, SlushTanks::kTanks>& kLine = SlushTanks::kBowlRow;
 constexpr Vec2 kSurface{0, 0.52F};
 constexpr int kSmallBowlOrder = 40;
+constexpr int kOutOfTheRail = 61;  // over the shelf's plank and buttons (60), under a shaker in the hand
 // The shaker's cap, with its holes, at the foot of its picture.
 constexpr Vec2 kCap{0, -1.28F};
 constexpr std::array<Color, 4> kGlitterColours{rgb(0xff5fb5), rgb(0xf0b400), rgb(0x2f9fe8), rgb(0x9a5fe0)};
@@ -79,6 +80,9 @@ class StepsOutOfTheRail final : public Component {
     const Vec3 off = shaker->localPosition() - away;
     const bool out = shaker->shown() && std::abs(off.x) + std::abs(off.y) > kOut;
     object()->setAlpha(out ? 0.0F : 1.0F);
+    // Out of the rack, waiting over its bowl or coming and going, it is seen in front of the shelf and the bowls; in
+    // the hand it is raised higher still.
+    if (out && shaker->order() < kOutOfTheRail) shaker->setOrder(kOutOfTheRail);
   }
 };
 
