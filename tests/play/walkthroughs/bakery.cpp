@@ -263,12 +263,20 @@ const Walkthrough kTrayCakeJuice{
       child.shoot("the first juice pours into the tin");
       untilPour(4);
       child.shoot("the last juice pours into the tin");
+      child.wait(1.7F);
+      child.shoot("the tin is carried beside the bowls");
       child.holdOver("hanger/1", "creamBowl");
       child.holdOver("hanger/3", "creamBowl");
       child.wait(0.8F);  // the last tool back in its slot
       child.shoot("two bowls of cream");
       child.tap("tickBtn3");
-      child.wait(1.9F);
+      child.wait(0.1F);
+      child.shoot("the syringe rack slides away");
+      child.wait(0.9F);
+      child.shoot("the tin is carried onto the mat");
+      child.wait(0.6F);
+      child.shoot("the mat comes up under the tin");
+      child.wait(1.8F);
       child.shoot("the creams pour into the tin");
       child.wait(1.3F);
       child.shoot("the bowls are empty");
