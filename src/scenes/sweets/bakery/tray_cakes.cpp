@@ -75,6 +75,12 @@ void fillFromBowls(level9& level, int creamLayer) {
   looksLike(sponge->child(kRosettes), creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
 }
 
+// The chocolate is piped over the tin where it stands on the mat, where the cake turned out of it is decorated.
+Routine glazedOnTheMat(level9& level) {
+  co_await level.coneCome();
+  slideInWorld(level.tray, level.tinOnTheMat(), 0.4F);
+}
+
 }  // namespace
 
 void buildTrayCake() {
@@ -299,6 +305,9 @@ void buildTrayCakeJuice() {
   }
   level->batter.bowl->hide();  // it was emptied into the tray
   for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
+  level->stoveStage.links.next = [level] { return glazedOnTheMat(*level); };
+  // The chef who watched the juices and the creams poured stays in her corner while the cake is decorated.
+  bakery::columnBesideTheCook(*level);
   bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->juices, &JuiceStage::juicerCome);
 }
