@@ -16,6 +16,12 @@ using tray::eatTheCake;
 using tray::swirlsOf;
 using tray::turnOut;
 
+// A picture of what the child sees once the scene has gone on for a while.
+void shootAfter(Player& child, float seconds, const std::string& label) {
+  child.wait(seconds);
+  child.shoot(label);
+}
+
 // The chocolate cake's batter has no second powder.
 void mixBatter(Player& child, bool secondPowder) {
   child.holdOver("powder", "bowl");
@@ -23,8 +29,7 @@ void mixBatter(Player& child, bool secondPowder) {
   if (secondPowder) child.holdOver("powder2", "bowl");
   child.holdOver("milk", "bowl");
   child.drag("egg", "bowl");
-  child.wait(1.2F);
-  child.shoot("the egg cracks over the bowl");
+  shootAfter(child, 1.2F, "the egg cracks over the bowl");
   child.holdOver("sugar", "bowl");
   child.rub("grander", "bowlCollider");
 }
@@ -105,8 +110,7 @@ const Walkthrough kTrayCakeCheese{"sweets/tray-cake-cheese", {.coins = 8, .inter
                                     child.drag("cheez", "bowl");
                                     child.holdOver("milk", "bowl");
                                     child.drag("egg", "bowl");
-                                    child.wait(1.2F);
-                                    child.shoot("the egg cracks over the bowl");
+                                    shootAfter(child, 1.2F, "the egg cracks over the bowl");
                                     child.holdOver("sugar", "bowl");
                                     child.rub("grander", "bowlCollider");
                                     child.holdOver("bowl", "tray");
@@ -148,8 +152,7 @@ const Walkthrough kTrayCakeCandles{
         return cake::looksOf(candles) == "nothing" && standing == 3;
       };
       child.expect(blownOut(), "a tap blows the three candles out, and they stand on in the cake");
-      child.wait(2);
-      child.shoot("the candles blown out");
+      shootAfter(child, 2, "the candles blown out");
       eatTheCake(child, [&] {
         expectDecorated(child, "2");
         child.expect(blownOut(), "the three candles stand in the cake at the first bite");
@@ -178,16 +181,11 @@ const Walkthrough kTrayCakeCones{"sweets/tray-cake-cones", {.coins = 2, .interst
                                    child.wait(0.8F);  // the last tool back in its slot
                                    child.shoot("two bowls of cream");
                                    child.tap("tickBtn4");
-                                   child.wait(0.1F);
-                                   child.shoot("the cone rack slides away");
-                                   child.wait(0.9F);
-                                   child.shoot("the tin is carried onto the mat");
-                                   child.wait(0.6F);
-                                   child.shoot("the mat comes up under the tin");
-                                   child.wait(1.8F);
-                                   child.shoot("the creams pour onto the sponge");
-                                   child.wait(1.6F);
-                                   child.shoot("the empty bowls are stood down");
+                                   shootAfter(child, 0.1F, "the cone rack slides away");
+                                   shootAfter(child, 0.9F, "the tin is carried onto the mat");
+                                   shootAfter(child, 0.6F, "the mat comes up under the tin");
+                                   shootAfter(child, 1.8F, "the creams pour onto the sponge");
+                                   shootAfter(child, 1.6F, "the empty bowls are stood down");
                                    child.wait(1.2F);
                                    turnOut(child, false);
                                    decorate(child, "0");
@@ -239,8 +237,7 @@ const Walkthrough kTrayCakeJuice{
         if (juice == 0) child.shoot("the plate of fruit");
         child.drag("plate2", "jugJuicer");
         if (juice == 0) {
-          child.wait(0.9F);
-          child.shoot("the fruit slides into the jug");
+          shootAfter(child, 0.9F, "the fruit slides into the jug");
         }
         child.rub("grander2", "juicer");
         child.holdOver("juicer", "juiceBowl");
@@ -263,15 +260,17 @@ const Walkthrough kTrayCakeJuice{
       child.shoot("the first juice pours into the tin");
       untilPour(4);
       child.shoot("the last juice pours into the tin");
+      shootAfter(child, 1.7F, "the tin is carried beside the bowls");
       child.holdOver("hanger/1", "creamBowl");
       child.holdOver("hanger/3", "creamBowl");
       child.wait(0.8F);  // the last tool back in its slot
       child.shoot("two bowls of cream");
       child.tap("tickBtn3");
-      child.wait(1.9F);
-      child.shoot("the creams pour into the tin");
-      child.wait(1.3F);
-      child.shoot("the bowls are empty");
+      shootAfter(child, 0.1F, "the syringe rack slides away");
+      shootAfter(child, 0.9F, "the tin is carried onto the mat");
+      shootAfter(child, 0.6F, "the mat comes up under the tin");
+      shootAfter(child, 1.8F, "the creams pour into the tin");
+      shootAfter(child, 1.3F, "the bowls are empty");
       child.waitUntil(shown("ovenPlace/oven"), "the oven");
       bake(child);
       // The two rows of swirls poured on the batter come out of the oven on the sponge's top, in their two creams.
@@ -327,15 +326,11 @@ bool isOn(engine::Object& thing) {
 
 // The dough, the three vegetables, the cheese and the toppings, stamped in three places.
 void topThePizza(Player& child) {
-  child.wait(0.9F);
-  child.shoot("the batter kneaded into dough");
+  shootAfter(child, 0.9F, "the batter kneaded into dough");
   child.drag("bowl2", "dough");
-  child.wait(0.75F);
-  child.shoot("the bowl tips the dough out");
-  child.wait(0.35F);
-  child.shoot("the dough lands on the mat");
-  child.wait(0.5F);
-  child.shoot("the dough kneaded on the mat");
+  shootAfter(child, 0.75F, "the bowl tips the dough out");
+  shootAfter(child, 0.35F, "the dough lands on the mat");
+  shootAfter(child, 0.5F, "the dough kneaded on the mat");
   child.rub("roller", "dough");
   for (int veg = 0; veg < 3; ++veg) {
     const std::string arrow = "veg" + std::to_string(veg) + "/arrow";
@@ -344,13 +339,10 @@ void topThePizza(Player& child) {
     child.rub("knife", arrow, gone(arrow));
   }
   child.waitUntil(shown("sauceBottle"), "the sauce bottle");
-  child.wait(0.4F);
-  child.shoot("the crust pressed round");
+  shootAfter(child, 0.4F, "the crust pressed round");
   child.waitUntil(shown("raw/sauce"), "the sauce");
-  child.wait(0.4F);
-  child.shoot("the sauce squeezed on");
-  child.wait(0.6F);
-  child.shoot("the sauce spread over the crust");
+  shootAfter(child, 0.4F, "the sauce squeezed on");
+  shootAfter(child, 0.6F, "the sauce spread over the crust");
   child.rub("cheezN", "crusher2");
   const struct {
     const char* topping;

@@ -23,6 +23,8 @@ struct CreamPour {
 
 class level9 final : public CakeLevel {
  public:
+  // Where the tin stands on the mat so that the cake turned out of it is already where it is decorated.
+  Vec3 tinOnTheMat() const;
   static constexpr float kBakeStep = 0.002F;  // of the bar, each frame the oven's button is held
   static constexpr int kShelfItems = 6;       // of a scene that opens on the shelf
   // The tools wait at the bowl's right; the bowl and the tray stand higher than the other cakes', and the powders and
@@ -156,8 +158,6 @@ class level9 final : public CakeLevel {
   Routine pourTheCreams(int layer, CreamPour how = {});
   Routine juicesIntoTheTin();
   Routine turnOutOfTheTin();
-  // Where the tin stands on the mat so that the cake turned out of it is already where it is decorated.
-  Vec3 tinOnTheMat() const;
   // Where a bowl stands while it pours, tipped by `tip` degrees towards the tin with its lip resting on the tin's rim,
   // at the tin's left side (-1) or its right (1).
   Vec3 tippedAtTheRim(Obj bowl, float side, float tip) const;

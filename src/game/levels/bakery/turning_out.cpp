@@ -36,7 +36,21 @@ Routine level9::creamsOntoTheCake() {
 
 // The syringes' creams, squeezed into their bowls, are poured onto the batter in its tin, and it goes to the oven.
 Routine level9::creamsIntoTheTin() {
-  co_await pourTheCreams(SyringeStage::kCreamLayer);
+  // The rack slides away first, unhurried, with its syringes and the bowls left empty, leaving the filled bowls
+  // standing where they were; only then is the tin carried onto the mat between them, so that each move is seen.
+  constexpr float kRackLeaves = 1.1F;
+  for (const Obj bowl : syringes.creamBowl) {
+    const Obj cream = bowl->child(SyringeStage::kCreamLayer);
+    if (!cream->shown() || cream->alpha() < 0.5F) continue;
+    const Vec3 at = bowl->position();
+    bowl->setParent(tray->parent());
+    bowl->setPosition(at);
+  }
+  for (const Obj tool : syringes.creams) tool->show();
+  slide(syringes.hanger, syringes.places().syringesAway, kRackLeaves);
+  co_await seconds(kRackLeaves - 0.3F);
+  co_await pourTheCreams(SyringeStage::kCreamLayer, {.carried = 1.1F, .restOnTheMat = 0.4F});
+  for (const Obj tool : syringes.creams) tool->hide();
   co_await oven.OvenCome();
 }
 
@@ -213,6 +227,10 @@ Routine level9::juicesIntoTheTin() {
     bowl->setOrder(order);
     bowl->setPosition(home);
   }
+  // The tin is carried off the mat to stand beside the bowls, unhurried, before the syringes' rack comes.
+  constexpr float kCarried = 1.1F;
+  slide(tray, syringes.places().tray, kCarried);
+  co_await seconds(kCarried + 0.2F);
   syringes.startInjections();
 }
 

@@ -51,12 +51,11 @@ const Color kBakedCream = rgb(0xffe2bd);
 // top behind the baked cream, its head over the cream's right shoulder: the cream is seen whole in front of them.
 constexpr Vec3 kPickBehindTheCream{0.85F, 1.5F};
 constexpr Vec3 kCrownAtTheEnd{-1.4F, 1.6F};
-// The two creams baked into the juice cake lie one on the other between its soaked layers, each a band a little
-// thicker than a single cream's line, so that both show plainly at the cake's side under the glaze's drips: the upper
-// just under the drips' tips, the lower under it, over the juices.
-constexpr float kUpperCream = 0.102F;
-constexpr float kLowerCream = -0.118F;
-constexpr float kCreamBand = 1.2F;
+// The two creams baked into the juice cake lie one on the other high in its side, just under the glaze's drips, each a
+// thin band in its own colour, so that the four juices soaked into the sponge under them show as tall stripes.
+constexpr float kUpperCream = 0.17F;
+constexpr float kLowerCream = 0.02F;
+constexpr float kCreamBand = 0.7F;
 // A bowl tipped onto its right lip stands at the tin's left and pours onto the left of the sponge's middle; one tipped
 // onto its left lip, at the right, onto the right of it. Both land on the top, inside the rim.
 constexpr Vec2 whereACreamLands(float lip) {
@@ -73,6 +72,12 @@ void fillFromBowls(level9& level, int creamLayer) {
   const Obj sponge = level.cupCake->child(0);
   looksLike(sponge->child(kFilling), creams, art::doll_cake::bowlCream, art::bakery::creamTop, 0);
   looksLike(sponge->child(kRosettes), creams, art::doll_cake::bowlCream, art::bakery::rosettes, 1);
+}
+
+// The chocolate is piped over the tin where it stands on the mat, where the cake turned out of it is decorated.
+Routine glazedOnTheMat(level9& level) {
+  co_await level.coneCome();
+  slideInWorld(level.tray, level.tinOnTheMat(), 0.4F);
 }
 
 }  // namespace
@@ -299,6 +304,9 @@ void buildTrayCakeJuice() {
   }
   level->batter.bowl->hide();  // it was emptied into the tray
   for (const Obj layer : level->batter.trayLayer(BatterStage::kTrayBatter)) layer->setAlpha(kOpaque);
+  level->stoveStage.links.next = [level] { return glazedOnTheMat(*level); };
+  // The chef who watched the juices and the creams poured stays in her corner while the cake is decorated.
+  bakery::columnBesideTheCook(*level);
   bakery::serveToTheChildren(*level, kitchen);
   level->openWith(level->juices, &JuiceStage::juicerCome);
 }
