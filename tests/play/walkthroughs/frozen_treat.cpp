@@ -100,48 +100,6 @@ void expectTheIceInTheBowls(Player& child) {
 
 // Every cone whose ice cream the child sauced stands on the dish with its sauce in view: the middle of the sauce is
 // drawn over by nothing else of the dish, neither the crown on the glass nor the glass nor another cone.
-// Bites taken out of the pieces of the treat that are in view.
-int biteMarksInView(engine::Obj part) {
-  int marks = 0;
-  for (const engine::Obj& in : part->children()) {
-    if (!in->shown()) continue;
-    if (in->name == "biteMark") {
-      ++marks;
-    }
-    marks += biteMarksInView(in);
-  }
-  return marks;
-}
-
-// The corners of its picture, drawn in a little
-// for the picture's clear margin, are inside the oval that the glass's picture fits in.
-void expectTheStampsOnTheGlass(Player& child) {
-  constexpr float kMargin = 0.15F;  // of a stamp's picture, clear round its drawing
-  int stamps = 0;
-  bool inside = true;
-  // The eaten treat shows the glass's back as a piece of its own.
-  const engine::Obj back = engine::world().find("cakeEat")->find("back");
-  for (const engine::Obj& part : engine::world().find("cakeEat")->children()) {
-    const engine::Obj stick = part->shown() ? part->find("scope") : nullptr;
-    if (!stick || !back || !stick->shown()) continue;
-    const engine::Rect glass = engine::boundsOf(*back->sprite());
-    const engine::Vec2 middle = (glass.min + glass.max) * 0.5F;
-    const engine::Vec2 half = (glass.max - glass.min) * 0.5F;
-    for (const engine::Obj& stamp : stick->children()) {
-      if (!stamp->shown() || !stamp->sprite()) continue;
-      ++stamps;
-      const engine::Rect own = engine::boundsOf(*stamp->sprite());
-      const engine::Vec2 in = (own.max - own.min) * kMargin;
-      for (const engine::Vec2 corner : {own.min + in, own.max - in, engine::Vec2{own.min.x + in.x, own.max.y - in.y},
-                                        engine::Vec2{own.max.x - in.x, own.min.y + in.y}}) {
-        const engine::Vec2 at = back->toWorld().undo(stamp->toWorld()(corner)) - middle;
-        inside = inside && (at.x / half.x) * (at.x / half.x) + (at.y / half.y) * (at.y / half.y) <= 1;
-      }
-    }
-  }
-  child.expect(stamps > 0 && inside, "every stamp lies whole on the glass, none over its rim, wall or stick");
-}
-
 void expectTheSaucedConesInView(Player& child) {
   using game::level5;
   const engine::Obj treat = engine::world().find("cakeEat");

@@ -10,11 +10,6 @@ void expectTheTreat(Player& child);
 // Every cone the child sauced is on the dish, its sauce drawn over by nothing else of the dish; expectTheTreat holds
 // it to this too.
 void expectTheSaucedConesInView(Player& child);
-// The bites taken out of the pieces of the treat, under `part`, that are in view.
-int biteMarksInView(engine::Obj part);
-// Each stamp on the eaten glass lies whole within the glass's outline: on its bowl, none over its rim, its wall or the
-// stick where it leans out.
-void expectTheStampsOnTheGlass(Player& child);
 // Where ice cream was made, the machine brings the cones to the glass's saucer wholly in view, and goes once empty.
 void expectTheMachineToHandOverTheCones(Player& child);
 

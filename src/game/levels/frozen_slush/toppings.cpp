@@ -190,8 +190,10 @@ Vec3 Toppings::freeSpotOnStick(Vec3 at) const {
     }
     return false;
   };
-  // Only where a press would stamp: the scene shapes that area.
-  const auto onTheStick = [&](Vec2 spot) { return stick->get<Shape>()->takesPress(spot); };
+  const auto onTheStick = [&](Vec2 spot) {
+    const Vec2 local = toWorld.undo(spot);
+    return std::abs(local.x) <= kStickGrip.x / 2 && std::abs(local.y - kStickGripMiddle) <= kStickGrip.y / 2;
+  };
   for (int step = 0; step < 9; ++step) {
     const float along = static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0F : -1.0F);
     const Vec2 spot = at.xy() + up * along;

@@ -49,6 +49,9 @@ class Toppings {
   void SelectIngredient();
   void SpawnIng(Vec3 pos);
   Vec3 freeSpotOnStick(Vec3 at) const;
+  // The part of the stick that takes stamps, in its own units: its size and how far its middle is below the stick's.
+  inline static constexpr Vec2 kStickGrip{1.6F, 3};
+  inline static constexpr float kStickGripMiddle = -0.7F;
   void tick7Press();
 
  private:

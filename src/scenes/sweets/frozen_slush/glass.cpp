@@ -1,7 +1,5 @@
 // The slush machine that the rack brings back, the cabinet of glasses, and the glasses that its taps fill.
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,29 +39,6 @@ Obj slot(Obj glass, const char* name, Vec2 at, float angle, int lift) {
       {.name = name, .at = insideTheGlass(at), .scale = kGlassInner, .angle = angle, .lift = lift, .hidden = true});
 }
 
-// A stamp is pressed only where the whole of it lies on the bowl of the glass: the press area is the middle of the
-// glass's picture, in from its outline by more than half a stamp, so that none hangs over the rim, out past the wall or
-// across the stick where it leans out of the glass. It is traced in the stick's own units, as the stick takes the
-// press.
-void stampsOnlyOnTheBowl(Obj glass, Obj stick, Vec2 stickAt, float stickAngle) {
-  // Shares of the glass's width and height, from its lower left, that keep a stamp's middle on the bowl of every glass.
-  constexpr Vec2 kFrom{0.3F, 0.4F};
-  constexpr Vec2 kTo{0.7F, 0.62F};
-  const Rect whole = boundsOf(*glass->find("back")->sprite());
-  const Vec2 size = whole.max - whole.min;
-  const Vec3 origin = insideTheGlass(stickAt);
-  const float turn = -stickAngle * std::numbers::pi_v<float> / 180;
-  const float scale = stick->scale().x;
-  std::vector<Vec2> points;
-  for (const Vec2 share : {kFrom, Vec2{kTo.x, kFrom.y}, kTo, Vec2{kFrom.x, kTo.y}}) {
-    const Vec2 inGlass = (whole.min + Vec2{size.x * share.x, size.y * share.y}) * kGlassInner;
-    const Vec2 off = (inGlass - origin.xy()) * (1 / scale);
-    points.push_back(
-        {off.x * std::cos(turn) - off.y * std::sin(turn), off.x * std::sin(turn) + off.y * std::cos(turn)});
-  }
-  polygon(stick, points, Starts::off);
-}
-
 // Children as the level knows them: 0 the topper, 1 the layers, 2 the back, 3 the front, 4 the crushed ice, 5 the
 // cream, 6 the garnish, 7 the stick, which takes the stamps, 8 its sparkle and 9 the straw; then 10, what the child
 // froze, set in the slush. A saucer for the machine's cones joins them once the crushed ice is on.
@@ -93,11 +68,9 @@ Obj glassToFill(Obj tray, int number) {
   slot(glass, "garnish", {-0.8F, kGlassMouth + 0.5F}, 18, props::kToppingLift + 2)->setScale(kGlassInner * 0.8F);
   // The stick stands in the slush like the straw, seen through the glass and leaning out over the rim at the other
   // side, so that its top and the stamps on it show over the crown.
-  constexpr Vec2 kStickAt{1.3F, 1.85F};
-  constexpr float kStickAngle = -24;
-  const Obj stick = slot(glass, "scope", kStickAt, kStickAngle, 0);
+  const Obj stick = slot(glass, "scope", {1.3F, 1.85F}, -24, 0);
   stick->setScale(kGlassInner * 1.25F);
-  stampsOnlyOnTheBowl(glass, stick, kStickAt, kStickAngle);
+  box(stick, Toppings::kStickGrip, {0, Toppings::kStickGripMiddle}, Starts::off);
   pressable(stick);
   props::touchSparkle(glass)->object()->setLocalPosition(insideTheGlass({0, kGlassMouth}));
   // The straw stands in the slush, seen through the glass, and leans out over the rim.
