@@ -166,17 +166,22 @@ void expectTheMachineToHandOverTheCones(Player& child) {
     const engine::Obj machine = game::level5::instance->machines.machine4;
     child.waitUntil([&] { return machine->shown(); }, "the ice-cream machine to come back with the cones");
     bool wholly = true;
-    child.waitUntil(
-        [&] {
-          const engine::Rect bounds = engine::boundsOf(*machine->get<engine::Graphic>()->sprite);
-          const engine::Affine& toWorld = machine->toWorld();
-          for (const engine::Vec2 corner : {bounds.min, bounds.max, engine::Vec2{bounds.min.x, bounds.max.y},
-                                            engine::Vec2{bounds.max.x, bounds.min.y}}) {
-            wholly = wholly && (!machine->shown() || stage().contains(toWorld(corner)));
-          }
-          return !machine->shown();
-        },
-        "the empty ice-cream machine to go");
+    const auto inView = [&] {
+      const engine::Rect bounds = engine::boundsOf(*machine->get<engine::Graphic>()->sprite);
+      const engine::Affine& toWorld = machine->toWorld();
+      for (const engine::Vec2 corner : {bounds.min, bounds.max, engine::Vec2{bounds.min.x, bounds.max.y},
+                                        engine::Vec2{bounds.max.x, bounds.min.y}}) {
+        wholly = wholly && (!machine->shown() || stage().contains(toWorld(corner)));
+      }
+      return !machine->shown();
+    };
+    // Pictures of the cones on their way, so that they are seen coming from the machine to the saucer.
+    for (const char* moment : {"the ice-cream machine comes back with the cones", "its cones go to the saucer"}) {
+      const Condition soon = elapsed(0.5F);
+      child.waitUntil([&] { return inView() || soon(); }, "the ice-cream machine at work");
+      child.shoot(moment);
+    }
+    child.waitUntil(inView, "the empty ice-cream machine to go");
     child.expect(wholly, "the ice-cream machine stands wholly in view while it brings the cones");
   }
 }
