@@ -75,6 +75,11 @@ void crushIce(Player& child) {
   for (int cube = 0; cube < 4; ++cube) child.drag("bowlIce/" + std::to_string(cube), "wrapper");
   child.rub("hammer", "wrapper");
   child.holdOver("wrapper", "bowlIce2");
+  // Pictures of the crushed ice going aside to wait, and of the batter's bowl coming in after it.
+  for (const char* moment : {"the crushed ice goes aside to wait", "the batter's bowl comes in"}) {
+    child.wait(0.3F);
+    child.shoot(moment);
+  }
 }
 
 // The tools waiting on the counter for their turn stand a tool's width apart, rather than over one another.

@@ -93,9 +93,13 @@ void level5::addBatterRules() {
   });
 }
 
+// The crushed ice slides off along the counter to the right, out of the way of the batter, and waits there to come
+// back for the glass; once it has gone, the batter's bowl and its things come in.
 Routine level5::bowlCome() {
-  slide(bowlIce2, {3.92F, -10.9F});
-  return batter.bowlCome();
+  constexpr float kAside = 0.6F;
+  slide(bowlIce2, {13.5F, Wrapper::kWrapperPlaces.bowlIce2.y}, kAside);
+  co_await seconds(kAside);
+  co_await batter.bowlCome();
 }
 
 }  // namespace game

@@ -195,7 +195,8 @@ void layOutGlass(level5& level, const props::Kitchen& kitchen) {
   props::cue(
       level.tableItems, [cabinet = level.slushMachine.gridWaffles] { return cabinet->shown(); },
       [bowl = level.bowlIce2] {
-        if (bowl->position().y < -5 && !tween::count(bowl)) bowl->setLocalPosition(kIceBowlWaits);
+        const bool away = bowl->position().y < -5 || bowl->position().x > 9;
+        if (away && !tween::count(bowl)) bowl->setLocalPosition(kIceBowlWaits);
       });
   props::handClip(level.handIndi, "handIndiPop", {kTrayMiddle + Vec2{0, 0.6F}});
   stage->Grid = level.slushMachine.gridWaffles;
