@@ -90,7 +90,7 @@ Routine Toppings::iceDrop() {
   spoonIce->setAngle(0);
   if (++level_.itemDropCount == level5::kLumps) {
     // The bowl goes with the scoop resting in it, rather than leave it hanging over the counter.
-    constexpr Vec3 kBowlGone{-4.58F, -11.22F};
+    constexpr Vec3 kBowlGone{-3.48F, -11.22F};
     slide(spoonIce, spoonIce->localPosition() + (kBowlGone - level_.bowlIce2->localPosition()), 0.7F);
     slide(level_.bowlIce2, kBowlGone, 0.7F);
     level_.start(sticksCome());

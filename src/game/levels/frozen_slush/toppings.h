@@ -19,7 +19,7 @@ class Toppings {
                                                        .stampsIn = {-2.23F, -1.79F},
                                                        .stampsAway = {-2.23F, -11.79F},
                                                        .decoratedGlass = {0.7F, -1},
-                                                       .iceBowl = {-4.58F, -1.22F}};
+                                                       .iceBowl = {-3.48F, -1.22F}};
 
   explicit Toppings(level5& level) : level_(level) {}
   Toppings(const Toppings&) = delete;

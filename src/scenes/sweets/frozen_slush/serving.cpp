@@ -38,7 +38,7 @@ constexpr Vec2 kTreatPlace = Toppings::kToppingPlaces.decoratedGlass.xy();
 constexpr Vec2 kBesideTheCard{-0.9F, kTreatPlace.y};
 // Where the steps' frame for the scoop stands: its rest lies in the bowl of crushed ice, and the place it pours from
 // over the glass.
-constexpr Vec2 kScoopFrame{-5.15F, -2.26F};
+constexpr Vec2 kScoopFrame{-4.05F, -2.26F};
 // The two rows of stick tiles in their tray.
 constexpr std::array kStickRows{1.35F, -1.35F};
 // Its two columns, far enough apart for tiles a fingertip wide.
