@@ -28,6 +28,12 @@ void cutFruit(Player& child) {
     child.drag("gridFruit/" + fruit, "cuttingBoard");
     child.rub("fruitKnife", tagged("Finish"), gone("arrows"));
   }
+  // Pictures of the cut fruit on its way from the plate to the board, where its pieces wait for the moulds.
+  child.waitUntilShown("pieces/0");
+  for (const char* moment : {"the cut fruit leaves the plate", "the cut fruit comes to the board"}) {
+    child.wait(0.3F);
+    child.shoot(moment);
+  }
   for (int piece = 0; piece < 12; ++piece) {
     child.drag("pieces/" + std::to_string(piece), "mouldRack/" + std::to_string(piece / 3));
   }
