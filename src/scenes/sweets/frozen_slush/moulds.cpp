@@ -67,7 +67,8 @@ class CutPieces final : public Component {
 
 // A piece on the board is first drawn where the child's cut left its slice on the plate, as large and leaning as it
 // lay there, and glides to its place on the board, so that the fruit cut is seen carried over rather than a second
-// fruit appearing. Only its drawing moves: where it is taken up is its place on the board throughout.
+// fruit appearing. Only its picture moves: where it is taken up, and how large a place a finger has to take it by,
+// are its place on the board throughout.
 class GlidesFromThePlate final : public Component {
  public:
   Ref<level5> level;
@@ -80,8 +81,9 @@ class GlidesFromThePlate final : public Component {
     if (mould >= std::ssize(cut)) return;
     const Obj slice = level->cutting.FruitList[cut[mould]]->find("body")->child(index % 3);
     const Obj piece = object();
+    const Obj picture = piece->child(0);
     from_ = slice->position().xy() + slice->flourish.position.xy() - piece->position().xy();
-    grow_ = slice->toWorld().xAxis.length() / piece->child(0)->toWorld().xAxis.length() - 1;
+    grow_ = (slice->toWorld().xAxis.length() / picture->toWorld().xAxis.length() - 1) * picture->scale().x;
     lean_ = slice->rotation().z + slice->flourish.rotation.z;
     if (lean_ > 180) lean_ -= 360;
     time_ = 0;
@@ -93,7 +95,7 @@ class GlidesFromThePlate final : public Component {
     // Easing out of the plate and into the board, so that the whole way across is seen rather than a jump.
     const float t = time_ / kGlide;
     const float left = 1 - (t * t * (3 - (2 * t)));
-    Flourish& drawn = object()->flourish;
+    Flourish& drawn = object()->child(0)->flourish;
     drawn.position = Vec3{from_.x, from_.y} * left;
     drawn.scale = Vec3{grow_, grow_, 0} * left;
     drawn.rotation = Vec3{0, 0, lean_ * left};
@@ -174,7 +176,8 @@ void layOutPieces(level5& level) {
     const Obj piece =
         group(pieces, {.name = std::to_string(i), .tag = level5::kPieceTag, .at = at, .order = 60, .hidden = true});
     sprite(piece, props::kFruits[0].pieces[0], {.scale = 0.28F});
-    box(piece, {1, 0.9F}, {}, Starts::off);
+    // A small piece is taken up by a finger's width round it; what it touches is still its own size.
+    box(piece, {1, 0.9F}, {}, Starts::off)->grip = {1.3F, 1.25F};
     piece->add<HeartBeatAnimationEffect>()->setEnabled(false);
     level.itemP1.push_back(item(piece, {.pulses = false, .frozen = false}));
   }
