@@ -30,10 +30,7 @@ void cutFruit(Player& child) {
   }
   // Pictures of the cut fruit on its way from the plate to the board, where its pieces wait for the moulds.
   child.waitUntilShown("pieces/0");
-  for (const char* moment : {"the cut fruit leaves the plate", "the cut fruit comes to the board"}) {
-    child.wait(0.3F);
-    child.shoot(moment);
-  }
+  frozen::shootOnTheWay(child, {"the cut fruit leaves the plate", "the cut fruit comes to the board"});
   for (int piece = 0; piece < 12; ++piece) {
     child.drag("pieces/" + std::to_string(piece), "mouldRack/" + std::to_string(piece / 3));
   }
@@ -82,42 +79,19 @@ void crushIce(Player& child) {
   child.rub("hammer", "wrapper");
   child.holdOver("wrapper", "bowlIce2");
   // Pictures of the crushed ice going aside to wait, and of the batter's bowl coming in after it.
-  for (const char* moment : {"the crushed ice goes aside to wait", "the batter's bowl comes in"}) {
-    child.wait(0.3F);
-    child.shoot(moment);
-  }
-}
-
-// The tools waiting on the counter for their turn stand a tool's width apart, rather than over one another.
-void expectToolsApart(Player& child, const std::string& next) {
-  constexpr float kToolWidth = 1.6F;
-  child.waitUntilPressable(next);
-  child.wait(1.2F);  // for the last of them to have come in or gone
-  const game::BatterStage& batter = game::level5::instance->batter;
-  const std::array tools{batter.powder, batter.jug, batter.powder2, batter.milk, batter.egg, batter.sugar};
-  const engine::Rect view = stage();
-  bool apart = true;
-  for (std::size_t i = 0; i < tools.size(); ++i) {
-    for (std::size_t j = i + 1; j < tools.size(); ++j) {
-      const engine::Vec2 a = tools[i]->position().xy();
-      const engine::Vec2 b = tools[j]->position().xy();
-      const bool bothOnTheCounter = tools[i]->shown() && tools[j]->shown() && view.contains(a) && view.contains(b);
-      apart = apart && (!bothOnTheCounter || std::abs(a.x - b.x) >= kToolWidth);
-    }
-  }
-  child.expect(apart, "the tools on the counter stand apart when the " + next + " is offered");
+  frozen::shootOnTheWay(child, {"the crushed ice goes aside to wait", "the batter's bowl comes in"});
 }
 
 void mixBatter(Player& child) {
   for (const char* ingredient : {"powder", "jug", "powder2", "milk"}) {
-    expectToolsApart(child, ingredient);
+    frozen::expectToolsApart(child, ingredient);
     child.holdOver(ingredient, "bowl");
   }
-  expectToolsApart(child, "egg");
+  frozen::expectToolsApart(child, "egg");
   child.drag("egg", "bowl");
   child.wait(1.05F);
   child.shoot("the egg cracks over the bowl");
-  expectToolsApart(child, "sugar");
+  frozen::expectToolsApart(child, "sugar");
   child.holdOver("sugar", "bowl");
   child.rub("grander", "bowlCollider");
 }

@@ -278,4 +278,30 @@ void expectTheTreat(Player& child) {
   expectTheSaucedConesInView(child);
 }
 
+void expectToolsApart(Player& child, const std::string& next) {
+  constexpr float kToolWidth = 1.6F;
+  child.waitUntilPressable(next);
+  child.wait(1.2F);  // for the last of them to have come in or gone
+  const game::BatterStage& batter = game::level5::instance->batter;
+  const std::array tools{batter.powder, batter.jug, batter.powder2, batter.milk, batter.egg, batter.sugar};
+  const engine::Rect view = stage();
+  bool apart = true;
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    for (std::size_t j = i + 1; j < tools.size(); ++j) {
+      const engine::Vec2 a = tools[i]->position().xy();
+      const engine::Vec2 b = tools[j]->position().xy();
+      const bool bothOnTheCounter = tools[i]->shown() && tools[j]->shown() && view.contains(a) && view.contains(b);
+      apart = apart && (!bothOnTheCounter || std::abs(a.x - b.x) >= kToolWidth);
+    }
+  }
+  child.expect(apart, "the tools on the counter stand apart when the " + next + " is offered");
+}
+
+void shootOnTheWay(Player& child, std::initializer_list<const char*> moments) {
+  for (const char* moment : moments) {
+    child.wait(0.3F);
+    child.shoot(moment);
+  }
+}
+
 }  // namespace play::frozen

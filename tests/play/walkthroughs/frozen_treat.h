@@ -1,6 +1,9 @@
 // What the frozen slushes' walkthroughs check of the ice, the tanks and the treat that is eaten.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "play/player.h"
 
 namespace play::frozen {
@@ -17,5 +20,11 @@ void expectTheMachineToHandOverTheCones(Player& child);
 void expectTheTanksTakeTheIce(Player& child);
 // Each small bowl's crushed ice stands on its floor and within its sides.
 void expectTheIceInTheBowls(Player& child);
+
+// The tools waiting on the counter for their turn stand a tool's width apart, rather than over one another, once the
+// next of them is offered.
+void expectToolsApart(Player& child, const std::string& next);
+// Pictures a short while apart of what is on its way, so that it is seen moving rather than come in a blink.
+void shootOnTheWay(Player& child, std::initializer_list<const char*> moments);
 
 }  // namespace play::frozen
