@@ -68,6 +68,16 @@ class RisesInTheTin final : public Component {
 // tin by them: a grown-up's hands, reaching down, their cuffs up. The paper is the cake's, behind it, on its canvas.
 inline void mittsLiftTheTin(game::level9& level) {
   level.bakingPaper = sprite(level.cupCake, art::bakery::bakingPaper, {.name = "bakingPaper", .hidden = true});
+  // The tin is lined with that paper from the moment it is seen empty, its ears standing over the rim at its ends, so
+  // that the batter is poured onto it and the sponge bakes on it. It lies where the cake's paper is once the cake
+  // stands in the tin, at the cake's size there, so that nothing moves when the cake's own takes over. It lies in front
+  // of the tin's inside and behind its front wall.
+  constexpr float kCakeInTheTin = 0.62F;  // the cake's size in the tin, against the tin's
+  constexpr float kCakeRisen = 0.55F;     // how high the cake's middle stands over the tin's, in the tin's size
+  constexpr float kSpongeUp = -0.4F;      // where the sponge, and so the paper, lies from the cake's middle
+  level.tray->find("mouth")->setOrder(level.tray->order() - 2);
+  sprite(level.tray, art::bakery::bakingPaper,
+         {.name = "lining", .at = {0, kCakeRisen + (kSpongeUp * kCakeInTheTin)}, .scale = kCakeInTheTin, .lift = -1});
   constexpr float kMittSize = 0.65F;
   for (std::size_t side = 0; side < level.tinMitts.size(); ++side) {
     const float mirrored = side == 0 ? -kMittSize : kMittSize;
