@@ -322,6 +322,9 @@ Routine level9::turnOutOfTheTin() {
   const Vec3 over{setDown.x, lifted.y, lifted.z};
   co_await carry(lifted, over, 38, false);
   co_await carry(over, setDown, 24, true);
+  // Set down, the paper lies between the cake and its board: it goes behind the board, so that the board is seen
+  // as it waited and as it stays, and only the paper's ear is seen as it is drawn out.
+  if (bakingPaper) bakingPaper->setOrder(board->order() - 1);
   co_await seconds(0.15F);
   // The mitts let go: the left goes up out of view, and the right draws the paper out from under the cake and takes
   // it away.
