@@ -197,20 +197,18 @@ void turnOut(Player& child, bool chocolate) {
   cake.watch(child, 0.55F);
   child.shoot("the mitts take the ears of the paper");
   const float inTheTin = expectAsWideAsItsTin(child);
-  cake.watch(child, 0.5F);
-  child.shoot("the cake is lifted out of the tin");
-  cake.watch(child, 0.5F);
-  child.shoot("the cake is carried across to its board");
-  cake.watch(child, 0.75F);
-  child.shoot("the cake is set down on its board");
-  cake.watch(child, 0.35F);
-  child.shoot("the paper is drawn out from under it");
-  cake.watch(child, 0.75F);
-  child.shoot("the empty tin slides away");
-  cake.watch(child, 1.2F);
-  child.shoot("the cake is set out on the mat");
-  cake.watch(child, 0.3F);
-  child.shoot("the tin is gone");
+  // A picture at each of the cake's moves, watched all the while.
+  const std::pair<float, const char*> moves[] = {{0.5F, "the cake is lifted out of the tin"},
+                                                 {0.5F, "the cake is carried across to its board"},
+                                                 {0.75F, "the cake is set down on its board"},
+                                                 {0.35F, "the paper is drawn out from under it"},
+                                                 {0.75F, "the empty tin slides away"},
+                                                 {1.2F, "the cake is set out on the mat"},
+                                                 {0.3F, "the tin is gone"}};
+  for (const auto& [seconds, moment] : moves) {
+    cake.watch(child, seconds);
+    child.shoot(moment);
+  }
   cake.expectLiftedOut(child);
   expectOneSize(child, inTheTin);
 }
